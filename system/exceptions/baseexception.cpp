@@ -1,0 +1,85 @@
+#include "system/exceptions/baseexception.h"
+
+#include "system/debug/dumpwriter.h"
+#include "system/system.h"
+
+#include <QCoreApplication>
+
+BaseException::BaseException()
+{
+    registerMetaType();
+}
+
+BaseException::BaseException(int level, int type, int subcode, const QString& message, int line,
+                             const QString& file, const QString& function)
+    : message(message), code(level | type | subcode), line(line), file(file), function(function)
+{
+    if (type != TYPE_REPORT)
+        generateCallStack();
+    registerMetaType();
+}
+
+BaseException::BaseException(const BaseException& other) = default;
+
+BaseException& BaseException::operator=(const BaseException& other)
+{
+    if (this != &other) {
+        message = other.message;
+        code = other.code;
+        line = other.line;
+        file = other.file;
+        function = other.function;
+        callStack = other.callStack;
+    }
+    return *this;
+}
+
+BaseException::~BaseException() = default;
+
+bool BaseException::operator==(const BaseException& other) const
+{
+    return code == other.code && file == other.file && line == other.line && function == other.function;
+}
+
+QString BaseException::getLevelStr() const
+{
+    switch (static_cast<unsigned>(getLevel())) {
+    case 0x40000000u:
+        return QCoreApplication::translate("Application", "Warning");
+    case 0x80000000u:
+        return QCoreApplication::translate("Application", "Error");
+    case 0xC0000000u:
+        return QCoreApplication::translate("Application", "Critical");
+    default:
+        return QCoreApplication::translate("Application", "Unknown exception level");
+    }
+}
+
+QString BaseException::generateCallStack(const QString& stack)
+{
+    callStack = stack;
+    return callStack;
+}
+
+QString BaseException::generateCallStack()
+{
+    const QString reason = QStringLiteral("exception 0x") +
+                           QString::number(static_cast<unsigned>(code), 16).rightJustified(8, QLatin1Char('0')) +
+                           QStringLiteral(" at ") + file + QLatin1Char(':') + QString::number(line) +
+                           QStringLiteral(" in ") + function + QStringLiteral(": ") + message;
+    // The path is kept even when the dump could not be written; it then names no file.
+    callStack = DumpWriter::writeDump(System::getTempPath(), reason);
+    return callStack;
+}
+
+void BaseException::registerMetaType()
+{
+    static const int id = qRegisterMetaType<BaseException>("BaseException");
+    Q_UNUSED(id);
+}
+
+void assert_raise(int subcode, const QString& message)
+{
+    throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_ASSERTION, subcode, message, __LINE__,
+                        QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
+}

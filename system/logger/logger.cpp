@@ -1,0 +1,183 @@
+#include "system/logger/logger.h"
+
+#include "system/exceptions/baseexception.h"
+#include "system/logger/consolelog.h"
+#include "system/logger/emessage.h"
+#include "system/logger/filelog.h"
+
+#include <QDateTime>
+
+Logger::Logger(quint8 kinds) : outputs(std::make_shared<const OutputList>()), kinds(kinds)
+{
+    OutputList list;
+    if (kinds & FILE)
+        list.push_back(std::make_shared<FileLog>(QStringLiteral("logger.log"), 0));
+    if (kinds & CONSOLE)
+        list.push_back(std::make_shared<ConsoleLog>(0));
+    outputs = std::make_shared<const OutputList>(std::move(list));
+}
+
+Logger::Logger(const Logger& other)
+{
+    QMutexLocker lock(&other.mutex);
+    outputs = other.outputs;
+    kinds = other.kinds;
+}
+
+Logger& Logger::operator=(const Logger& other)
+{
+    if (this == &other)
+        return *this;
+    std::shared_ptr<const OutputList> otherOutputs;
+    quint8 otherKinds;
+    {
+        QMutexLocker lock(&other.mutex);
+        otherOutputs = other.outputs;
+        otherKinds = other.kinds;
+    }
+    QMutexLocker lock(&mutex);
+    outputs = otherOutputs;
+    kinds = otherKinds;
+    return *this;
+}
+
+Logger::~Logger()
+{
+    for (const auto& output : *snapshot())
+        output->deinit();
+}
+
+std::shared_ptr<const Logger::OutputList> Logger::snapshot() const
+{
+    QMutexLocker lock(&mutex);
+    return outputs;
+}
+
+void Logger::replaceOutputs(OutputList list)
+{
+    outputs = std::make_shared<const OutputList>(std::move(list));
+}
+
+std::shared_ptr<LogOutput> Logger::firstOfType(const OutputList& list, int type) const
+{
+    for (const auto& output : list) {
+        if (output->getLogType() == type)
+            return output;
+    }
+    return nullptr;
+}
+
+void Logger::addLogOutput(quint8 newKinds, const QString& name)
+{
+    QMutexLocker lock(&mutex);
+    OutputList list = *outputs;
+    if ((newKinds & FILE) && !firstOfType(list, LogOutput::FILE_LOG))
+        list.push_back(std::make_shared<FileLog>(name + QStringLiteral(".log"), 0));
+    if ((newKinds & CONSOLE) && !firstOfType(list, LogOutput::CONSOLE_LOG))
+        list.push_back(std::make_shared<ConsoleLog>(0));
+    replaceOutputs(std::move(list));
+    kinds |= newKinds & (FILE | CONSOLE | RAPORT);
+}
+
+void Logger::removeLogOutput(quint8 oldKinds)
+{
+    std::vector<std::shared_ptr<LogOutput>> removed;
+    {
+        QMutexLocker lock(&mutex);
+        OutputList list = *outputs;
+        for (int type : {int(LogOutput::FILE_LOG), int(LogOutput::CONSOLE_LOG)}) {
+            const quint8 bit = type == LogOutput::FILE_LOG ? FILE : CONSOLE;
+            if (!(oldKinds & bit))
+                continue;
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if ((*it)->getLogType() == type) {
+                    removed.push_back(*it);
+                    list.erase(it);
+                    break;
+                }
+            }
+        }
+        replaceOutputs(std::move(list));
+        kinds &= static_cast<quint8>(~(oldKinds & (FILE | CONSOLE)));
+    }
+    for (const auto& output : removed)
+        output->deinit();
+}
+
+void Logger::setLogTypeFilter(quint8 which, quint16 filter)
+{
+    QMutexLocker lock(&mutex);
+    const std::pair<quint8, int> map[] = {
+        {FILE, LogOutput::FILE_LOG}, {CONSOLE, LogOutput::CONSOLE_LOG}, {RAPORT, LogOutput::RAPORT_LOG}};
+    for (const auto& entry : map) {
+        if ((which & entry.first) && (kinds & entry.first)) {
+            if (auto output = firstOfType(*outputs, entry.second))
+                output->setTypeFilter(filter);
+        }
+    }
+}
+
+void Logger::setLogTypeFilter(quint16 filter)
+{
+    for (const auto& output : *snapshot())
+        output->setTypeFilter(filter);
+}
+
+quint8 Logger::getKinds() const
+{
+    QMutexLocker lock(&mutex);
+    return kinds;
+}
+
+Logger::OutputList Logger::getOutputs() const
+{
+    return *snapshot();
+}
+
+QString Logger::currentTimeText()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz"));
+}
+
+QString Logger::formatLine(const EMessage& message, const QString& timeText)
+{
+    QString line = QStringLiteral("[%1] %2 %3: %4")
+                       .arg(timeText, message.getStringType(), message.getMethodName(), message.getMessage());
+    if (const BaseException* e = message.getBaseException()) {
+        line += QStringLiteral(" (") + e->getFileName() + QLatin1Char(':') + e->getMethodName() + QLatin1Char(':') +
+                QString::number(e->getLineNumber()) + QLatin1Char('-') + QString::number(e->getCode()) +
+                QLatin1Char(')');
+    }
+    return line;
+}
+
+void Logger::log(EMessage* message)
+{
+    if (!message)
+        return;
+    const auto list = snapshot();
+    const quint16 level = message->getType();
+    bool wanted = false;
+    for (const auto& output : *list)
+        wanted = wanted || output->accepts(level);
+    if (!wanted)
+        return; // nothing to format for a record every output drops
+
+    const QString timeText = currentTimeText();
+    const QString line = formatLine(*message, timeText);
+    for (const auto& output : *list) {
+        if (!output->accepts(level))
+            continue;
+        if (output->getLogType() == LogOutput::RAPORT_LOG) {
+            message->setMessagePrefix(timeText);
+            output->write(message);
+        } else {
+            output->write(line);
+        }
+    }
+}
+
+void Logger::log(EMessage message)
+{
+    log(&message);
+}

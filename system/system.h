@@ -1,0 +1,119 @@
+#pragma once
+
+#include "foundation_export.h"
+
+#include <QLocale>
+#include <QMutex>
+#include <QString>
+#include <QTranslator>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class Logger;
+class QFontComboBox;
+class QTextCodec;
+
+/// The process-wide service object: program log and numbered loggers, paths, versions, locale and
+/// component provider, memory and disk figures, allowed fonts and the machine report that error
+/// reports carry. Reached through getInstance from any thread.
+class FOUNDATION_EXPORT System
+{
+public:
+    /// Revision and version text reported while none was set.
+    static constexpr int DEFAULT_REVISION = 5322;
+    static constexpr const char* DEFAULT_VERSION_TEXT = "2.2.5322_64-bit";
+    /// Memory budget of the program in MiB.
+    static constexpr unsigned MAX_MEMORY_MIB = 4096;
+
+    enum Provider { KORVAN = 1, BRUX = 2, TELVO = 4 };
+
+    static System* getInstance();
+    virtual ~System();
+    System(const System&) = delete;
+    System& operator=(const System&) = delete;
+
+    // Paths
+    /// Takes the program's first command-line argument.
+    void initialize(const char* argv0);
+    QString getExecuteDirPath() const;
+    QString getExecuteFilePath() const;
+    static QString getHomePath();
+    /// The private per-user temporary folder (mode 0700, owned by this user).
+    static QString getTempPath();
+    /// The updater's lock file ".zok2_lock" in the temporary folder.
+    static QString getLockFilePath();
+    /// The per-user data folder: the folder of the settings file plus "/ZOK2", created on demand.
+    static QString getUserAppDataPath();
+    static QString getInstallPath();
+
+    // Versions
+    void setZokVersion(int revision);
+    int getZokVersion() const;
+    void setZOKStringVersion(const QString& text);
+    QString getZOKStringVersion() const;
+    void setTopLibraryVersion(int version);
+    int getTopLibraryVersion() const;
+
+    // Locale
+    QLocale getLocale() const;
+    /// "Windows-1251" for a Russian interface, otherwise "Windows-1250".
+    QTextCodec* getLocalSystemCodec() const;
+
+    // Loggers
+    quint16 createLogger();
+    /// The logger with that number, or an empty pointer past the end of the list.
+    std::shared_ptr<Logger> getLogger(quint16 number) const;
+
+    // Memory, disk and platform
+    static unsigned getMaxMemoryAvailable();
+    /// Private memory of the process (anonymous resident plus swapped) in MiB; 0 when unknown.
+    static unsigned getMemoryUse();
+    static unsigned getSystemMemoryCurrentlyAvailable();
+    static unsigned getSystemMemoryUsePercent();
+    static unsigned getTotalSystemMemory();
+    /// Free bytes of the file system that holds the temporary folder.
+    static quint64 getDiskFreeSpace();
+    static bool is64BitSystem() { return true; }
+    static QString getUserName();
+
+    // Text metrics at 96 pixels per inch
+    static double pointSizeToPixel(int points);
+    static double calculateTextLineHeightPx(int points);
+
+    // Program state
+    static void setProgramRunning(bool running);
+    static bool isProgramRunning();
+
+    // Fonts
+    static bool isFontAllowed(const QString& family);
+    static void filterAllowedFonts(QFontComboBox* box);
+    static QString fontFileName(const QString& family);
+
+    // Machine report
+    static QString getSystemInfo();
+    /// Path of the machine report file ".zok2xinfo" in the temporary folder.
+    static QString getSystemInfoFilePath();
+
+protected:
+    System();
+    /// Writes the machine report file that getSystemInfo reads.
+    static void startCreateInfoFile();
+
+private:
+    mutable QMutex loggersMutex;
+    std::vector<std::shared_ptr<Logger>> loggers;
+    QLocale programLocale;
+    QString executeDirPath;
+    QString executeFilePath;
+    std::atomic<int> zokVersion{-1};
+    QString zokStringVersion;
+    mutable QMutex textMutex; // guards the texts set after start-up
+    std::atomic<int> topLibraryVersion{-1};
+    QString (System::*libraryTranslateFunc)(const QString& context, const QString& text) const = nullptr;
+    QTranslator libraryTranslator;
+
+    static std::atomic<bool> programRunning;
+    static std::atomic<int> currentProviderId;
+};

@@ -1,0 +1,3 @@
+#include "system/system.h"
+#include <gtest/gtest.h>
+TEST(Smoke, SystemExists) { EXPECT_NE(System::getInstance(), nullptr); }

@@ -1,0 +1,109 @@
+#include "system/utils/textcompare.h"
+
+namespace {
+
+QChar at(const QString& s, int i)
+{
+    return i < s.size() ? s.at(i) : QChar();
+}
+
+// Runs of digits without leading zeros: the longer run is the greater number, runs of one
+// length are decided by their first differing digit.
+int compareRight(const QString& a, const QString& b, int i)
+{
+    int pending = 0;
+    for (int j = i;; ++j) {
+        const QChar ca = at(a, j);
+        const QChar cb = at(b, j);
+        const bool da = ca.isDigit();
+        const bool db = cb.isDigit();
+        if (!da && !db)
+            return pending;
+        if (!da)
+            return -1;
+        if (!db)
+            return 1;
+        if (ca != cb && pending == 0)
+            pending = ca.unicode() < cb.unicode() ? -1 : 1;
+    }
+}
+
+// Runs that begin with a zero compare like fractions, digit by digit.
+int compareLeft(const QString& a, const QString& b, int i)
+{
+    for (int j = i;; ++j) {
+        const QChar ca = at(a, j);
+        const QChar cb = at(b, j);
+        const bool da = ca.isDigit();
+        const bool db = cb.isDigit();
+        if (!da && !db)
+            return 0;
+        if (!da)
+            return -1;
+        if (!db)
+            return 1;
+        if (ca.unicode() < cb.unicode())
+            return -1;
+        if (ca.unicode() > cb.unicode())
+            return 1;
+    }
+}
+
+} // namespace
+
+int naturalCompare(const QString& s1, const QString& s2, Qt::CaseSensitivity cs)
+{
+    if (s1.isEmpty() && s2.isEmpty())
+        return 0;
+    const QString a = s1.trimmed();
+    const QString b = s2.trimmed();
+    const QChar zero(QLatin1Char('0'));
+    const QChar hash(QLatin1Char('#'));
+
+    for (int i = 0;; ++i) {
+        QChar ca = at(a, i);
+        QChar cb = at(b, i);
+        if (ca.isDigit() && cb.isDigit()) {
+            const int result = (ca == zero || cb == zero) ? compareLeft(a, b, i) : compareRight(a, b, i);
+            if (result != 0)
+                return result;
+        } else if (ca == hash || cb == hash) {
+            if (ca == cb)
+                return 0;
+            return ca == hash ? 1 : -1;
+        }
+        if (ca.isNull() && cb.isNull())
+            return 0;
+        if (cs == Qt::CaseInsensitive) {
+            ca = ca.toUpper();
+            cb = cb.toUpper();
+        }
+        if (ca.unicode() < cb.unicode())
+            return -1;
+        if (ca.unicode() > cb.unicode())
+            return 1;
+    }
+}
+
+bool caseInsensitiveNaturalOrderLessThen(const QString& s1, const QString& s2)
+{
+    return naturalCompare(s1, s2, Qt::CaseInsensitive) < 0;
+}
+
+bool caseSensitiveNaturalOrderLessThen(const QString& s1, const QString& s2)
+{
+    return naturalCompare(s1, s2, Qt::CaseSensitive) < 0;
+}
+
+int levenshtein(QString s1, QString s2)
+{
+    const int n = qMin(s1.size(), s2.size());
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        if (s1.at(i) != s2.at(i))
+            ++count;
+    }
+    if (s2.size() > s1.size())
+        count += s2.size() - s1.size();
+    return count;
+}

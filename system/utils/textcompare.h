@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation_export.h"
+
+#include <QString>
+
+/// Natural order: embedded numbers compare by value (item2 before item10). Letters are compared
+/// after conversion to upper case. A "#" ends the comparison: two texts that reach "#" at the
+/// same place are equal, and a "#" sorts after any other character.
+FOUNDATION_EXPORT bool caseInsensitiveNaturalOrderLessThen(const QString& s1, const QString& s2);
+/// Natural order with letters compared as they are.
+FOUNDATION_EXPORT bool caseSensitiveNaturalOrderLessThen(const QString& s1, const QString& s2);
+/// Three-way natural comparison (-1, 0 or 1) behind the two less-than functions.
+FOUNDATION_EXPORT int naturalCompare(const QString& s1, const QString& s2, Qt::CaseSensitivity cs);
+
+/// A cheap difference count: differing characters over the common length, plus the length by
+/// which s2 is longer than s1. Not symmetric and not an edit distance.
+FOUNDATION_EXPORT int levenshtein(QString s1, QString s2);
