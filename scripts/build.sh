@@ -12,4 +12,7 @@ if [ ! -f "$build/build.ninja" ]; then
 else
     cmake "$build" "$@" >/dev/null
 fi
+# Automoc under Ninja does not notice headers that a glob picked up after the first build; letting
+# it look again costs a second and only regenerates what changed.
+find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build "$build" -- -j"$(nproc)"
