@@ -236,3 +236,14 @@ TEST(SystemState, programRunningFlag)
     EXPECT_FALSE(System::isProgramRunning());
     System::setProgramRunning(true);
 }
+
+TEST(SystemPaths, executablePathFromFirstArgument)
+{
+    System* s = System::getInstance();
+    s->initialize("/opt/korvan/bin/ZOK2");
+    EXPECT_EQ(s->getExecuteFilePath(), QStringLiteral("/opt/korvan/bin/ZOK2"));
+    EXPECT_EQ(s->getExecuteDirPath(), QStringLiteral("/opt/korvan/bin"));
+    s->initialize("relative/prog");
+    EXPECT_EQ(s->getExecuteFilePath(), QDir::current().absoluteFilePath(QStringLiteral("relative/prog")));
+    EXPECT_EQ(System::getHomePath(), QDir::homePath());
+}
