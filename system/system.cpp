@@ -1,15 +1,20 @@
 #include "system/system.h"
 
+#include "system/logger/emessage.h"
 #include "system/logger/logger.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QReadWriteLock>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
@@ -161,6 +166,7 @@ System* System::getInstance()
 
 System::System() : programLocale(QLocale())
 {
+    libraryTranslateFunc = &System::libraryTranslate;
     loggers.push_back(std::make_shared<Logger>(Logger::FILE | Logger::CONSOLE));
     startCreateInfoFile();
 }
@@ -516,4 +522,165 @@ QString System::getSystemInfo()
                                "Driver Name:", "Driver File Version:", "Driver Version:"});
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------------------------------------- locale and providers
+
+namespace {
+
+const QString languageKey = QStringLiteral("Environment/Language");
+const QString providerKey = QStringLiteral("Library.Provider (application restart is required)");
+const QString libraryFolderKey = QStringLiteral("Library/Data base dir");
+
+// Guards the library translator and the choice of the translate function: library texts are
+// translated on worker threads while a settings change reloads them.
+QReadWriteLock& libraryTranslationLock()
+{
+    static QReadWriteLock lock;
+    return lock;
+}
+
+int settingsLanguage()
+{
+    const int language = Settings::getInstance()->getValue(languageKey).value<SelectionList>().getCurrent();
+    // The number indexes the toolkit's locale tables: one from a damaged or hand-edited file is
+    // taken as the system's language rather than read past their end.
+    return language >= 0 && language <= QLocale::LastLanguage ? language : 0;
+}
+
+} // namespace
+
+void System::initLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    // While the provider is BRUX the interface is Russian whatever the setting says.
+    const int language = currentProviderId.load() == BRUX ? int(QLocale::Russian) : settingsLanguage();
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Settings QLocale::Language: %1").arg(language));
+
+    const QLocale locale =
+        language != 0 ? QLocale(static_cast<QLocale::Language>(language)) : QLocale(QLocale::system().language());
+    {
+        QMutexLocker lock(&textMutex);
+        programLocale = locale;
+    }
+    if (locale.language() == QLocale::Slovak) {
+        currentProviderId.store(TELVO);
+        return;
+    }
+    const QString provider = Settings::getInstance()->getValue(providerKey).toString();
+    currentProviderId.store(provider == QLatin1String("BRUX") ? BRUX : KORVAN);
+}
+
+int System::getCurrentProviderId()
+{
+    return currentProviderId.load();
+}
+
+bool System::isKorvanProvider()
+{
+    return currentProviderId.load() == KORVAN;
+}
+
+bool System::isBruxProvider()
+{
+    return currentProviderId.load() == BRUX;
+}
+
+bool System::isTelvoProvider()
+{
+    return currentProviderId.load() == TELVO;
+}
+
+int System::getProviderListIndex(Provider provider)
+{
+    switch (provider) {
+    case KORVAN:
+        return 0;
+    case BRUX:
+        return 1;
+    case TELVO:
+        return 2;
+    }
+    qWarning().noquote() << QStringLiteral("Brak obsługi przypisania indeksu dla dostawcy o id:") << int(provider);
+    return -1;
+}
+
+int System::getCurrentProviderListIndex()
+{
+    return getProviderListIndex(static_cast<Provider>(currentProviderId.load()));
+}
+
+void System::loadLibraryLanguage()
+{
+    const QString folder = Settings::getInstance()->getValue(libraryFolderKey).toString();
+    QWriteLocker lock(&libraryTranslationLock());
+    libraryTranslator.load(QString()); // a load starts by emptying the translator
+
+    if (currentProviderId.load() == BRUX) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Dostawca BRUX"));
+        if (!libraryTranslator.load(QStringLiteral("libBRUX"), folder))
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Nie można załadować tłumaczenia dla producenta BRUX"));
+        return;
+    }
+
+    const QLocale locale = getLocale();
+    if (locale.language() == QLocale::Polish) {
+        // Library texts are written in Polish.
+        libraryTranslateFunc = &System::libraryPLTranslate;
+        return;
+    }
+    libraryTranslateFunc = &System::libraryTranslate;
+    const QString absoluteFolder = QDir(folder).absolutePath();
+    if (libraryTranslator.load(locale, QStringLiteral("lib"), QStringLiteral("-"), absoluteFolder)) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Library language load: OK"));
+        return;
+    }
+    ZOK_LOG(EMessage::INFO, QStringLiteral("library language load: false, try loading english"));
+    const QLocale english(QLocale::English);
+    {
+        QMutexLocker textLock(&textMutex);
+        programLocale = english;
+    }
+    libraryTranslator.load(english, QStringLiteral("lib"), QStringLiteral("-"), absoluteFolder);
+}
+
+void System::settingsChange()
+{
+    if (currentProviderId.load() == BRUX)
+        return;
+    if (settingsLanguage() == getLocale().language())
+        return;
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Aktualizacja języka dla tłumaczeń"));
+    initLocale();
+    loadLibraryLanguage();
+}
+
+QString System::libraryTranslateFunction(const QString& context, const QString& text) const
+{
+    QString (System::*function)(const QString&, const QString&) const = nullptr;
+    {
+        QReadLocker lock(&libraryTranslationLock());
+        function = libraryTranslateFunc;
+    }
+    return function ? (this->*function)(context, text) : text;
+}
+
+QString System::libraryTranslate(const QString& context, const QString& text) const
+{
+    const QByteArray contextBytes = context.toUtf8();
+    const QByteArray textBytes = text.toUtf8();
+    QReadLocker lock(&libraryTranslationLock());
+    const QString translated = libraryTranslator.translate(contextBytes.constData(), textBytes.constData());
+    return translated.isNull() ? text : translated;
+}
+
+QString System::libraryPLTranslate(const QString& context, const QString& text) const
+{
+    if (context == QLatin1String("Parameter")) {
+        if (text == QLatin1String("serialNumber"))
+            return QStringLiteral("Numer katalogowy");
+        if (text == QLatin1String("cdn_code"))
+            return QStringLiteral("Symbol");
+    }
+    return text;
 }

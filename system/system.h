@@ -96,6 +96,34 @@ public:
     /// Path of the machine report file ".zok2xinfo" in the temporary folder.
     static QString getSystemInfoFilePath();
 
+    // Locale, component providers and library translations
+    /// Chooses the interface language from "Environment/Language" (Russian while the provider is
+    /// BRUX) and the component provider: Telvo for Slovak, else BRUX or the maker's own libraries as
+    /// "Library.Provider (application restart is required)" says.
+    void initLocale();
+    /// The provider id: 1, 2 or 4 (Provider), 0 before initLocale ran.
+    static int getCurrentProviderId();
+    static bool isKorvanProvider();
+    static bool isBruxProvider();
+    static bool isTelvoProvider();
+    /// Position of the provider in provider lists (KORVAN 0, BRUX 1, TELVO 2); -1 with a warning
+    /// for any other id.
+    static int getProviderListIndex(Provider provider);
+    static int getCurrentProviderListIndex();
+    /// Reloads the library translation from "Library/Data base dir" for the provider and the program
+    /// locale and chooses the library translate function; a missing translation is only logged.
+    void loadLibraryLanguage();
+    /// Re-chooses the language after a settings change when "Environment/Language" differs from
+    /// the program locale.
+    void settingsChange();
+    /// Translates a text of a component library with the function loadLibraryLanguage chose; the
+    /// one entry other code uses. Safe from any thread.
+    QString libraryTranslateFunction(const QString& context, const QString& text) const;
+    /// The library translator's translation of the text, or the text itself.
+    QString libraryTranslate(const QString& context, const QString& text) const;
+    /// Library texts are written in Polish: only two parameter keys need Polish names.
+    QString libraryPLTranslate(const QString& context, const QString& text) const;
+
 protected:
     System();
     /// Writes the machine report file that getSystemInfo reads.

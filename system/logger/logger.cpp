@@ -3,7 +3,10 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/consolelog.h"
 #include "system/logger/emessage.h"
+#include "system/logger/errorraportlog.h"
 #include "system/logger/filelog.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 
 #include <QDateTime>
 
@@ -69,14 +72,49 @@ std::shared_ptr<LogOutput> Logger::firstOfType(const OutputList& list, int type)
 
 void Logger::addLogOutput(quint8 newKinds, const QString& name)
 {
+    // The settings are read, and the refusal logged, outside the lock: both may log, possibly to
+    // this very logger.
+    bool collectorWanted = false;
+    if (newKinds & RAPORT) {
+        QMutexLocker lock(&mutex);
+        collectorWanted = !(kinds & RAPORT) && !firstOfType(*outputs, LogOutput::RAPORT_LOG);
+    }
+    std::shared_ptr<ErrorRaportLog> collector;
+    bool collectorRefused = false;
+    if (collectorWanted) {
+        Settings* settings = Settings::getInstance();
+        if (settings->getValue(QStringLiteral("System/Error handle/Turn off")).toBool()) {
+            collectorRefused = true;
+        } else {
+            const SelectionList level =
+                settings->getValue(QStringLiteral("System/Error handle/Raporting level")).value<SelectionList>();
+            collector = std::make_shared<ErrorRaportLog>(static_cast<quint16>(level.getCurrent()));
+        }
+    }
+    {
+        QMutexLocker lock(&mutex);
+        OutputList list = *outputs;
+        if ((newKinds & FILE) && !firstOfType(list, LogOutput::FILE_LOG))
+            list.push_back(std::make_shared<FileLog>(name + QStringLiteral(".log"), 0));
+        if ((newKinds & CONSOLE) && !firstOfType(list, LogOutput::CONSOLE_LOG))
+            list.push_back(std::make_shared<ConsoleLog>(0));
+        if (collector && !(kinds & RAPORT) && !firstOfType(list, LogOutput::RAPORT_LOG))
+            list.push_back(collector);
+        replaceOutputs(std::move(list));
+        kinds |= newKinds & (FILE | CONSOLE | RAPORT);
+    }
+    if (collectorRefused) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Nie można utworzyć logera dla raportowania ponieważ opcja jest "
+                                               "wyłączona przez użytkownika"));
+    }
+}
+
+std::shared_ptr<ErrorRaportLog> Logger::getRaportLog() const
+{
     QMutexLocker lock(&mutex);
-    OutputList list = *outputs;
-    if ((newKinds & FILE) && !firstOfType(list, LogOutput::FILE_LOG))
-        list.push_back(std::make_shared<FileLog>(name + QStringLiteral(".log"), 0));
-    if ((newKinds & CONSOLE) && !firstOfType(list, LogOutput::CONSOLE_LOG))
-        list.push_back(std::make_shared<ConsoleLog>(0));
-    replaceOutputs(std::move(list));
-    kinds |= newKinds & (FILE | CONSOLE | RAPORT);
+    if (!(kinds & RAPORT))
+        return nullptr;
+    return std::static_pointer_cast<ErrorRaportLog>(firstOfType(*outputs, LogOutput::RAPORT_LOG));
 }
 
 void Logger::removeLogOutput(quint8 oldKinds)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class EMessage;
+class ErrorRaportLog;
 class LogOutput;
 
 /// A numbered log: turns records into time-stamped lines and hands them to its outputs (a file,
@@ -26,6 +27,9 @@ public:
     virtual ~Logger();
 
     /// Adds the outputs of the given kinds that the logger lacks; a file output is named name + ".log".
+    /// A collector (bit 4) takes its filter from "System/Error handle/Raporting level" and is not
+    /// added while "System/Error handle/Turn off" is on; bit 4 is recorded either way, so a later
+    /// call does not add one.
     void addLogOutput(quint8 kinds, const QString& name);
     /// Removes the first file output (bit 1) and the first console output (bit 2).
     void removeLogOutput(quint8 kinds);
@@ -38,6 +42,9 @@ public:
     /// record itself, with the time text put in front of its message.
     void log(EMessage* message);
     void log(EMessage message);
+
+    /// The report collector, or an empty pointer when the logger has none.
+    std::shared_ptr<ErrorRaportLog> getRaportLog() const;
 
     quint8 getKinds() const;
     /// A snapshot of the outputs, in the order they were added.

@@ -1,0 +1,1088 @@
+#include "io/dxf/dxfwriter.h"
+
+#include "io/dxf/dxfinterface.h"
+#include "io/dxf/entities/dxf3dface.h"
+#include "io/dxf/entities/dxfarc.h"
+#include "io/dxf/entities/dxfblock.h"
+#include "io/dxf/entities/dxfcircle.h"
+#include "io/dxf/entities/dxfdimaligned.h"
+#include "io/dxf/entities/dxfdimangular.h"
+#include "io/dxf/entities/dxfdimangular3p.h"
+#include "io/dxf/entities/dxfdimdiametric.h"
+#include "io/dxf/entities/dxfdimension.h"
+#include "io/dxf/entities/dxfdimlinear.h"
+#include "io/dxf/entities/dxfdimordinate.h"
+#include "io/dxf/entities/dxfdimradial.h"
+#include "io/dxf/entities/dxfellipse.h"
+#include "io/dxf/entities/dxfhatch.h"
+#include "io/dxf/entities/dxfimage.h"
+#include "io/dxf/entities/dxfinsert.h"
+#include "io/dxf/entities/dxfleader.h"
+#include "io/dxf/entities/dxflwpolyline.h"
+#include "io/dxf/entities/dxfmtext.h"
+#include "io/dxf/entities/dxfpoint.h"
+#include "io/dxf/entities/dxfpolyline.h"
+#include "io/dxf/entities/dxfray.h"
+#include "io/dxf/entities/dxfsolid.h"
+#include "io/dxf/entities/dxfspline.h"
+#include "io/dxf/entities/dxftext.h"
+#include "io/dxf/entities/dxftrace.h"
+#include "io/dxf/entities/dxfxline.h"
+#include "io/dxf/private/dxfnumber.h"
+#include "io/dxf/private/dxftextcodec.h"
+#include "io/dxf/tables/dxfdimstyle.h"
+#include "io/dxf/tables/dxfheader.h"
+#include "io/dxf/tables/dxfimagedef.h"
+#include "io/dxf/tables/dxflayer.h"
+#include "io/dxf/tables/dxfltype.h"
+#include "io/dxf/tables/dxftextstyle.h"
+#include "system/system.h"
+
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int flushBytes = 64 * 1024;
+constexpr int mtextChunk = 250;
+
+QString codePageOfProgram()
+{
+    return System::getInstance()->getLocale().language() == QLocale::Russian ? QStringLiteral("ANSI_1251")
+                                                                            : QStringLiteral("ANSI_1250");
+}
+
+} // namespace
+
+DxfWriter::DxfWriter(const QString& path) : DxfWriter(path, codePageOfProgram()) {}
+
+DxfWriter::DxfWriter(const QString& path, const QString& codePage)
+    : path(path), codePage(codePage == QLatin1String("ANSI_1251") ? codePage : QStringLiteral("ANSI_1250")),
+      codec(std::make_unique<DxfTextCodec>())
+{
+    codec->setWriteCodePage(this->codePage);
+}
+
+DxfWriter::~DxfWriter() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+void DxfWriter::emitLine(const QByteArray& value)
+{
+    buffer += value;
+    buffer += '\n';
+    if (buffer.size() >= flushBytes)
+        flush();
+}
+
+void DxfWriter::writeCode(int code)
+{
+    emitLine(DxfNumber::formatInt(code));
+}
+
+void DxfWriter::flush()
+{
+    if (buffer.isEmpty())
+        return;
+    if (!failed && file && file->write(buffer) != buffer.size()) {
+        failed = true;
+        errorText = QStringLiteral("%1: %2").arg(path, file->errorString());
+    }
+    buffer.clear();
+}
+
+bool DxfWriter::writeString(int code, const QString& text)
+{
+    writeCode(code);
+    emitLine(codec->encode(text));
+    return !failed;
+}
+
+bool DxfWriter::writeInt(int code, int value)
+{
+    writeCode(code);
+    emitLine(DxfNumber::formatInt(value));
+    return !failed;
+}
+
+bool DxfWriter::writeDouble(int code, double value)
+{
+    writeCode(code);
+    emitLine(DxfNumber::formatReal(value));
+    return !failed;
+}
+
+bool DxfWriter::writeBool(int code, bool value)
+{
+    writeCode(code);
+    emitLine(value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
+    return !failed;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file
+
+bool DxfWriter::write(std::shared_ptr<DxfInterface> interface)
+{
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly)) {
+        errorText = QStringLiteral("%1: %2").arg(path, target.errorString());
+        return false;
+    }
+    // The save file lives on this stack frame: an exception from the interface discards it and
+    // leaves the previous target untouched.
+    struct FileScope
+    {
+        DxfWriter* writer;
+        ~FileScope()
+        {
+            writer->file = nullptr;
+            writer->buffer.clear();
+        }
+    } scope{this};
+    file = &target;
+    failed = false;
+    errorText.clear();
+    buffer.clear();
+    iface = std::move(interface);
+
+    DxfHeader header;
+    iface->writeHeader(header);
+
+    writeString(0, QStringLiteral("SECTION"));
+    handleCounter = 48;
+    header.write(this);
+    writeString(0, QStringLiteral("ENDSEC"));
+
+    writeString(0, QStringLiteral("SECTION"));
+    writeString(2, QStringLiteral("CLASSES"));
+    writeString(0, QStringLiteral("ENDSEC"));
+
+    writeString(0, QStringLiteral("SECTION"));
+    writeString(2, QStringLiteral("TABLES"));
+    writeTables();
+    writeString(0, QStringLiteral("ENDSEC"));
+
+    writeString(0, QStringLiteral("SECTION"));
+    writeString(2, QStringLiteral("BLOCKS"));
+    writeString(0, QStringLiteral("ENDSEC"));
+
+    writeString(0, QStringLiteral("SECTION"));
+    writeString(2, QStringLiteral("ENTITIES"));
+    iface->writeEntities(this);
+    writeString(0, QStringLiteral("ENDSEC"));
+
+    writeString(0, QStringLiteral("EOF"));
+    flush();
+    header.clearVariables();
+
+    if (failed) {
+        target.cancelWriting();
+        return false;
+    }
+    if (!target.commit()) {
+        errorText = QStringLiteral("%1: %2").arg(path, target.errorString());
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tables and blocks
+
+bool DxfWriter::writeTables()
+{
+    writeString(0, QStringLiteral("TABLE"));
+    writeString(2, QStringLiteral("STYLE"));
+    writeString(5, QStringLiteral("3"));
+    writeString(100, QStringLiteral("AcDbSymbolTable"));
+    const QList<DxfTextstyle> styles = iface ? iface->getTextStyles() : QList<DxfTextstyle>();
+    writeInt(70, styles.size() + 1);
+    if (styles.isEmpty()) {
+        DxfTextstyle standard;
+        standard.name = QStringLiteral("Standard");
+        writeTextstyle(&standard);
+    } else {
+        for (const DxfTextstyle& style : styles)
+            writeTextstyle(&style);
+    }
+    writeString(0, QStringLiteral("ENDTAB"));
+    return true;
+}
+
+bool DxfWriter::writeTextstyle(const DxfTextstyle* style)
+{
+    writeString(0, QStringLiteral("STYLE"));
+    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
+    writeString(100, QStringLiteral("AcDbTextStyleTableRecord"));
+    writeString(2, style->name);
+    writeInt(70, style->flags);
+    writeDouble(40, style->height);
+    writeDouble(41, style->width);
+    writeDouble(50, style->oblique);
+    writeInt(71, style->generationFlags);
+    writeDouble(42, style->lastHeight);
+    writeString(3, style->font);
+    writeString(4, style->bigFont);
+    if (style->fontFamily != 0)
+        writeInt(1071, style->fontFamily);
+    return true;
+}
+
+bool DxfWriter::writeLayer(const DxfLayer* layer)
+{
+    writeString(0, QStringLiteral("LAYER"));
+    if (!layer0Written && layer->name == QLatin1String("0")) {
+        layer0Written = true;
+        writeString(5, QStringLiteral("10"));
+    } else {
+        writeString(5, newHandleText());
+    }
+    writeString(330, QStringLiteral("2"));
+    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
+    writeString(100, QStringLiteral("AcDbLayerTableRecord"));
+    writeString(2, layer->name);
+    writeInt(70, layer->flags);
+    writeInt(62, layer->color);
+    writeString(6, layer->lineType);
+    if (!layer->plotFlag)
+        writeBool(290, false);
+    writeInt(370, layer->lineWeight);
+    writeString(390, QStringLiteral("F"));
+    return true;
+}
+
+bool DxfWriter::writeLineType(DxfLType* lineType)
+{
+    const QString upper = lineType->name.toUpper();
+    if (upper == QLatin1String("BYLAYER") || upper == QLatin1String("BYBLOCK") ||
+        upper == QLatin1String("CONTINUOUS"))
+        return true;
+    writeString(0, QStringLiteral("LTYPE"));
+    writeString(5, newHandleText());
+    writeString(330, QStringLiteral("5"));
+    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
+    writeString(100, QStringLiteral("AcDbLinetypeTableRecord"));
+    writeString(2, lineType->name);
+    writeInt(70, lineType->flags);
+    writeString(3, lineType->description);
+    lineType->update();
+    writeInt(72, 65);
+    writeInt(73, lineType->elementCount);
+    writeDouble(40, lineType->patternLength);
+    for (double dash : qAsConst(lineType->dashes)) {
+        writeDouble(49, dash);
+        writeInt(74, 0);
+    }
+    return true;
+}
+
+bool DxfWriter::writeDimstyle(const DxfDimstyle* style)
+{
+    writeString(0, QStringLiteral("DIMSTYLE"));
+    writeString(105, newHandleText());
+    writeString(330, QStringLiteral("A"));
+    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
+    writeString(100, QStringLiteral("AcDbDimStyleTableRecord"));
+    writeString(2, style->name);
+    writeInt(70, style->flags);
+    writeDouble(41, style->dimasz);
+    writeDouble(42, style->dimexo);
+    writeDouble(44, style->dimexe);
+    writeDouble(140, style->dimtxt);
+    writeDouble(147, style->dimgap);
+    return true;
+}
+
+bool DxfWriter::writeBlockRecord(const QString& name)
+{
+    const int number = newHandle();
+    blockNumbers[name] = number;
+    // The block's BLOCK and ENDBLK take the next two numbers.
+    handleCounter += 2;
+    writeString(0, QStringLiteral("BLOCK_RECORD"));
+    writeString(5, QString::number(number));
+    writeString(330, QStringLiteral("1"));
+    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
+    writeString(100, QStringLiteral("AcDbBlockTableRecord"));
+    writeString(2, name);
+    writeInt(70, 0);
+    writeInt(280, 1);
+    writeInt(281, 0);
+    return true;
+}
+
+bool DxfWriter::writeBlocks()
+{
+    const auto spaceBlock = [this](const char* name, const char* begin, const char* end, const char* owner) {
+        writeString(0, QStringLiteral("BLOCK"));
+        writeString(5, QLatin1String(begin));
+        writeString(330, QLatin1String(owner));
+        writeString(100, QStringLiteral("AcDbEntity"));
+        writeString(8, QStringLiteral("0"));
+        writeString(100, QStringLiteral("AcDbBlockBegin"));
+        writeString(2, QLatin1String(name));
+        writeInt(70, 0);
+        writeDouble(10, 0);
+        writeDouble(20, 0);
+        writeDouble(30, 0);
+        writeString(3, QLatin1String(name));
+        writeString(1, QString());
+        writeString(0, QStringLiteral("ENDBLK"));
+        writeString(5, QLatin1String(end));
+        writeString(330, QLatin1String(owner));
+        writeString(100, QStringLiteral("AcDbEntity"));
+        writeString(8, QStringLiteral("0"));
+        writeString(100, QStringLiteral("AcDbBlockEnd"));
+    };
+    spaceBlock("*Model_Space", "20", "21", "1F");
+    spaceBlock("*Paper_Space", "1C", "1D", "1B");
+    blockOpen = false;
+    if (iface)
+        iface->writeBlocks();
+    if (blockOpen) {
+        writeString(0, QStringLiteral("ENDBLK"));
+        writeString(5, QString::number(openBlockNumber + 2));
+        writeString(330, QString::number(openBlockNumber));
+        writeString(100, QStringLiteral("AcDbEntity"));
+        writeString(8, QStringLiteral("0"));
+        writeString(100, QStringLiteral("AcDbBlockEnd"));
+        blockOpen = false;
+    }
+    return true;
+}
+
+bool DxfWriter::writeBlock(const DxfBlock* block)
+{
+    const auto found = blockNumbers.constFind(block->name);
+    if (found == blockNumbers.constEnd())
+        return false;
+    if (blockOpen) {
+        writeString(0, QStringLiteral("ENDBLK"));
+        writeString(5, QString::number(openBlockNumber + 2));
+        writeString(330, QString::number(openBlockNumber));
+        writeString(100, QStringLiteral("AcDbEntity"));
+        writeString(8, QStringLiteral("0"));
+        writeString(100, QStringLiteral("AcDbBlockEnd"));
+    }
+    blockOpen = true;
+    openBlockNumber = found.value();
+    writeString(0, QStringLiteral("BLOCK"));
+    writeString(5, QString::number(openBlockNumber + 1));
+    writeString(330, QString::number(openBlockNumber));
+    writeString(100, QStringLiteral("AcDbEntity"));
+    writeString(8, QStringLiteral("0"));
+    writeString(100, QStringLiteral("AcDbBlockBegin"));
+    writeString(2, block->name);
+    writeInt(70, block->flags);
+    writeDouble(10, block->point.x);
+    writeDouble(20, block->point.y);
+    if (block->point.z != 0)
+        writeDouble(30, block->point.z);
+    writeString(3, block->name);
+    writeString(1, QString());
+    return true;
+}
+
+bool DxfWriter::writeObjects()
+{
+    writeString(0, QStringLiteral("DICTIONARY"));
+    writeString(5, QStringLiteral("C"));
+    writeString(330, QStringLiteral("0"));
+    writeString(100, QStringLiteral("AcDbDictionary"));
+    writeInt(281, 1);
+    writeString(3, QStringLiteral("ACAD_GROUP"));
+    writeString(350, QStringLiteral("D"));
+    QString imageDictionary;
+    if (!imageDefinitions.isEmpty()) {
+        imageDictionary = newHandleText();
+        writeString(3, QStringLiteral("ACAD_IMAGE_DICT"));
+        writeString(350, imageDictionary);
+    }
+    writeString(0, QStringLiteral("DICTIONARY"));
+    writeString(5, QStringLiteral("D"));
+    writeString(330, QStringLiteral("C"));
+    writeString(100, QStringLiteral("AcDbDictionary"));
+    writeInt(281, 1);
+    for (const DxfImageDef* definition : qAsConst(imageDefinitions)) {
+        for (auto it = definition->reactors.constBegin(); it != definition->reactors.constEnd(); ++it) {
+            writeString(0, QStringLiteral("IMAGEDEF_REACTOR"));
+            writeString(5, it.key());
+            writeString(330, it.value());
+            writeString(100, QStringLiteral("AcDbRasterImageDefReactor"));
+            writeInt(90, 2);
+            writeString(330, it.value());
+        }
+    }
+    if (!imageDefinitions.isEmpty()) {
+        writeString(0, QStringLiteral("DICTIONARY"));
+        writeString(5, imageDictionary);
+        writeString(330, QStringLiteral("C"));
+        writeString(100, QStringLiteral("AcDbDictionary"));
+        writeInt(281, 1);
+        for (const DxfImageDef* definition : qAsConst(imageDefinitions)) {
+            const QString& fileName = definition->fileName;
+            const int slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+            QString base = fileName.mid(slash + 1);
+            const int dot = base.lastIndexOf(QLatin1Char('.'));
+            if (dot >= 0)
+                base = base.left(dot);
+            writeString(3, base);
+            writeString(350, definition->handle);
+        }
+    }
+    for (const DxfImageDef* definition : qAsConst(imageDefinitions)) {
+        writeString(0, QStringLiteral("IMAGEDEF"));
+        writeString(5, definition->handle);
+        writeString(102, QStringLiteral("{ACAD_REACTORS"));
+        for (auto it = definition->reactors.constBegin(); it != definition->reactors.constEnd(); ++it)
+            writeString(330, it.key());
+        writeString(102, QStringLiteral("}"));
+        writeString(100, QStringLiteral("AcDbRasterImageDef"));
+        writeInt(90, 0);
+        writeString(1, definition->fileName);
+        writeDouble(10, definition->sizeU);
+        writeDouble(20, definition->sizeV);
+        writeDouble(11, definition->pixelSizeU);
+        writeDouble(21, definition->pixelSizeV);
+        writeInt(280, definition->loaded);
+        writeInt(281, definition->resolutionUnits);
+    }
+    imageDefinitions.clear();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entities
+
+bool DxfWriter::writeEntity(DxfEntity* entity)
+{
+    entity->handle = newHandleText();
+    writeString(5, entity->handle);
+    writeString(100, QStringLiteral("AcDbEntity"));
+    if (entity->space == 1)
+        writeInt(67, 1);
+    writeString(8, entity->layer);
+    writeString(6, entity->lineType);
+    writeInt(62, entity->color);
+    return true;
+}
+
+bool DxfWriter::writePoint(DxfPoint* point)
+{
+    writeString(0, QStringLiteral("POINT"));
+    writeEntity(point);
+    writeString(100, QStringLiteral("AcDbPoint"));
+    writeDouble(10, point->point.x);
+    writeDouble(20, point->point.y);
+    if (point->point.z != 0)
+        writeDouble(30, point->point.z);
+    return true;
+}
+
+bool DxfWriter::writeLine(DxfLine* line)
+{
+    writeString(0, QStringLiteral("LINE"));
+    writeEntity(line);
+    writeString(100, QStringLiteral("AcDbLine"));
+    writeDouble(10, line->point.x);
+    writeDouble(20, line->point.y);
+    if (line->point.z == 0 && line->secondPoint.z == 0) {
+        writeDouble(11, line->secondPoint.x);
+        writeDouble(21, line->secondPoint.y);
+    } else {
+        writeDouble(30, line->point.z);
+        writeDouble(11, line->secondPoint.x);
+        writeDouble(21, line->secondPoint.y);
+        writeDouble(31, line->secondPoint.z);
+    }
+    return true;
+}
+
+namespace {
+
+template <typename Writer> void writeDirected(Writer* writer, const DxfLine* line)
+{
+    DxfCoord direction = line->secondPoint;
+    direction.unitize();
+    writer->writeDouble(10, line->point.x);
+    writer->writeDouble(20, line->point.y);
+    if (line->point.z == 0 && direction.z == 0) {
+        writer->writeDouble(11, direction.x);
+        writer->writeDouble(21, direction.y);
+    } else {
+        writer->writeDouble(30, line->point.z);
+        writer->writeDouble(11, direction.x);
+        writer->writeDouble(21, direction.y);
+        writer->writeDouble(31, direction.z);
+    }
+}
+
+} // namespace
+
+bool DxfWriter::writeRay(DxfRay* ray)
+{
+    writeString(0, QStringLiteral("RAY"));
+    writeEntity(ray);
+    writeString(100, QStringLiteral("AcDbRay"));
+    writeDirected(this, ray);
+    return true;
+}
+
+bool DxfWriter::writeXline(DxfXline* xline)
+{
+    writeString(0, QStringLiteral("XLINE"));
+    writeEntity(xline);
+    writeString(100, QStringLiteral("AcDbXline"));
+    writeDirected(this, xline);
+    return true;
+}
+
+bool DxfWriter::writeCircle(DxfCircle* circle)
+{
+    writeString(0, QStringLiteral("CIRCLE"));
+    writeEntity(circle);
+    writeString(100, QStringLiteral("AcDbCircle"));
+    writeDouble(10, circle->point.x);
+    writeDouble(20, circle->point.y);
+    if (circle->point.z != 0)
+        writeDouble(30, circle->point.z);
+    writeDouble(40, circle->radius);
+    return true;
+}
+
+bool DxfWriter::writeArc(DxfArc* arc)
+{
+    writeString(0, QStringLiteral("ARC"));
+    writeEntity(arc);
+    writeString(100, QStringLiteral("AcDbCircle"));
+    writeDouble(10, arc->point.x);
+    writeDouble(20, arc->point.y);
+    if (arc->point.z != 0)
+        writeDouble(30, arc->point.z);
+    writeDouble(40, arc->radius);
+    writeString(100, QStringLiteral("AcDbArc"));
+    writeDouble(50, arc->startAngle);
+    writeDouble(51, arc->endAngle);
+    return true;
+}
+
+bool DxfWriter::writeEllipse(DxfEllipse* ellipse)
+{
+    if (ellipse->startParameter == ellipse->endParameter)
+        ellipse->endParameter = 6.28318530718;
+    writeString(0, QStringLiteral("ELLIPSE"));
+    writeEntity(ellipse);
+    writeString(100, QStringLiteral("AcDbEllipse"));
+    writeDouble(10, ellipse->point.x);
+    writeDouble(20, ellipse->point.y);
+    writeDouble(30, ellipse->point.z);
+    writeDouble(11, ellipse->secondPoint.x);
+    writeDouble(21, ellipse->secondPoint.y);
+    writeDouble(31, ellipse->secondPoint.z);
+    writeDouble(40, ellipse->ratio);
+    writeDouble(41, ellipse->startParameter);
+    writeDouble(42, ellipse->endParameter);
+    return true;
+}
+
+void DxfWriter::writeCorners(const DxfTrace* trace)
+{
+    const DxfCoord* corners[] = {&trace->point, &trace->secondPoint, &trace->thirdPoint, &trace->fourthPoint};
+    for (int i = 0; i < 4; ++i) {
+        writeDouble(10 + i, corners[i]->x);
+        writeDouble(20 + i, corners[i]->y);
+        writeDouble(30 + i, corners[i]->z);
+    }
+}
+
+bool DxfWriter::writeTrace(DxfTrace* trace)
+{
+    writeString(0, QStringLiteral("TRACE"));
+    writeEntity(trace);
+    writeString(100, QStringLiteral("AcDbTrace"));
+    writeCorners(trace);
+    return true;
+}
+
+bool DxfWriter::writeSolid(DxfSolid* solid)
+{
+    writeString(0, QStringLiteral("SOLID"));
+    writeEntity(solid);
+    writeString(100, QStringLiteral("AcDbTrace"));
+    writeCorners(solid);
+    return true;
+}
+
+bool DxfWriter::write3dface(Dxf3Dface* face)
+{
+    writeString(0, QStringLiteral("3DFACE"));
+    writeEntity(face);
+    writeString(100, QStringLiteral("AcDbFace"));
+    writeCorners(face);
+    writeInt(70, face->edgeFlags);
+    return true;
+}
+
+bool DxfWriter::writeInsert(DxfInsert* insert)
+{
+    writeString(0, QStringLiteral("INSERT"));
+    writeEntity(insert);
+    writeString(100, QStringLiteral("AcDbBlockReference"));
+    writeString(2, insert->name);
+    writeDouble(10, insert->point.x);
+    writeDouble(20, insert->point.y);
+    writeDouble(30, insert->point.z);
+    writeDouble(41, insert->xScale);
+    writeDouble(42, insert->yScale);
+    writeDouble(43, insert->zScale);
+    writeDouble(50, insert->angle);
+    writeInt(70, insert->columnCount);
+    writeInt(71, insert->rowCount);
+    writeDouble(44, insert->columnSpacing);
+    writeDouble(45, insert->rowSpacing);
+    return true;
+}
+
+bool DxfWriter::writeLWPolyline(DxfLWPolyline* polyline)
+{
+    writeString(0, QStringLiteral("LWPOLYLINE"));
+    writeEntity(polyline);
+    writeString(100, QStringLiteral("AcDbPolyline"));
+    polyline->vertexCount = int(polyline->vertices.size());
+    writeInt(90, polyline->vertexCount);
+    writeInt(70, polyline->flags);
+    writeDouble(43, polyline->width);
+    for (const DxfVertex2D& vertex : polyline->vertices) {
+        writeDouble(10, vertex.x);
+        writeDouble(20, vertex.y);
+        if (vertex.startWidth != 0)
+            writeDouble(40, vertex.startWidth);
+        if (vertex.endWidth != 0)
+            writeDouble(41, vertex.endWidth);
+        if (vertex.bulge != 0)
+            writeDouble(42, vertex.bulge);
+    }
+    return true;
+}
+
+bool DxfWriter::writePolyline(DxfPolyline* polyline)
+{
+    writeString(0, QStringLiteral("POLYLINE"));
+    writeEntity(polyline);
+    const bool is3d = (polyline->flags & (8 | 16)) != 0;
+    writeString(100, is3d ? QStringLiteral("AcDb3dPolyline") : QStringLiteral("AcDb2dPolyline"));
+    writeDouble(10, 0);
+    writeDouble(20, 0);
+    writeDouble(30, polyline->point.z);
+    if (polyline->thickness != 0)
+        writeDouble(39, polyline->thickness);
+    writeInt(70, polyline->flags);
+    if (polyline->defaultStartWidth != 0)
+        writeDouble(40, polyline->defaultStartWidth);
+    if (polyline->defaultEndWidth != 0)
+        writeDouble(41, polyline->defaultEndWidth);
+    if (polyline->flags & (16 | 32)) {
+        writeInt(71, polyline->vertexCount);
+        writeInt(72, polyline->faceCount);
+    }
+    if (polyline->smoothM != 0)
+        writeInt(73, polyline->smoothM);
+    if (polyline->smoothN != 0)
+        writeInt(74, polyline->smoothN);
+    if (polyline->curveType != 0)
+        writeInt(75, polyline->curveType);
+    if (polyline->extrusion != DxfCoord(0, 0, 1)) {
+        writeDouble(210, polyline->extrusion.x);
+        writeDouble(220, polyline->extrusion.y);
+        writeDouble(230, polyline->extrusion.z);
+    }
+    for (const auto& vertex : polyline->vertices) {
+        writeString(0, QStringLiteral("VERTEX"));
+        writeEntity(polyline);
+        writeString(100, QStringLiteral("AcDbVertex"));
+        if ((vertex->flags & 128) && !(vertex->flags & 64)) {
+            writeDouble(10, 0);
+            writeDouble(20, 0);
+            writeDouble(30, 0);
+        } else {
+            writeDouble(10, vertex->point.x);
+            writeDouble(20, vertex->point.y);
+            writeDouble(30, vertex->point.z);
+        }
+        if (vertex->startWidth != 0)
+            writeDouble(40, vertex->startWidth);
+        if (vertex->endWidth != 0)
+            writeDouble(41, vertex->endWidth);
+        if (vertex->bulge != 0)
+            writeDouble(42, vertex->bulge);
+        if (vertex->flags != 0)
+            writeInt(70, vertex->flags);
+        if (vertex->flags & 2)
+            writeDouble(50, vertex->tangentDirection);
+        if (vertex->flags & 128) {
+            if (vertex->vertexIndex1 != 0)
+                writeInt(71, vertex->vertexIndex1);
+            if (vertex->vertexIndex2 != 0)
+                writeInt(72, vertex->vertexIndex2);
+            if (vertex->vertexIndex3 != 0)
+                writeInt(73, vertex->vertexIndex3);
+            if (vertex->vertexIndex4 != 0)
+                writeInt(74, vertex->vertexIndex4);
+            if (!(vertex->flags & 64))
+                writeInt(91, vertex->identifier);
+        }
+    }
+    writeString(0, QStringLiteral("SEQEND"));
+    writeEntity(polyline);
+    return true;
+}
+
+bool DxfWriter::writeText(DxfText* text)
+{
+    writeString(0, QStringLiteral("TEXT"));
+    writeEntity(text);
+    writeString(100, QStringLiteral("AcDbText"));
+    writeDouble(10, text->point.x);
+    writeDouble(20, text->point.y);
+    writeDouble(30, text->point.z);
+    writeDouble(40, text->height);
+    writeString(1, text->text);
+    writeDouble(50, text->angle);
+    writeDouble(41, text->widthScale);
+    writeDouble(51, text->oblique);
+    writeString(7, text->style);
+    writeInt(71, text->generationFlags);
+    if (text->horizontalAlignment != 0)
+        writeInt(72, text->horizontalAlignment);
+    if (text->horizontalAlignment != 0 || text->verticalAlignment != 0) {
+        writeDouble(11, text->secondPoint.x);
+        writeDouble(21, text->secondPoint.y);
+        writeDouble(31, text->secondPoint.z);
+    }
+    writeDouble(210, text->extrusion.x);
+    writeDouble(220, text->extrusion.y);
+    writeDouble(230, text->extrusion.z);
+    writeString(100, QStringLiteral("AcDbText"));
+    if (text->verticalAlignment != 0)
+        writeInt(73, text->verticalAlignment);
+    return true;
+}
+
+bool DxfWriter::writeMText(DxfMText* text)
+{
+    writeString(0, QStringLiteral("MTEXT"));
+    writeEntity(text);
+    writeString(100, QStringLiteral("AcDbMText"));
+    writeDouble(10, text->point.x);
+    writeDouble(20, text->point.y);
+    writeDouble(30, text->point.z);
+    writeDouble(40, text->height);
+    writeDouble(41, text->widthScale);
+    writeInt(71, text->generationFlags);
+    writeInt(72, text->horizontalAlignment);
+    const QString& content = text->text;
+    int at = 0;
+    while (content.size() - at > mtextChunk) {
+        int length = mtextChunk;
+        // A surrogate pair stays in one chunk.
+        if (content.at(at + length - 1).isHighSurrogate())
+            --length;
+        writeString(3, content.mid(at, length));
+        at += length;
+    }
+    writeString(1, content.mid(at));
+    writeString(7, text->style);
+    writeDouble(210, text->extrusion.x);
+    writeDouble(220, text->extrusion.y);
+    writeDouble(230, text->extrusion.z);
+    writeDouble(50, text->angle);
+    writeInt(73, text->verticalAlignment);
+    writeDouble(44, text->lineSpacingFactor);
+    return true;
+}
+
+bool DxfWriter::writeHatch(DxfHatch* hatch)
+{
+    writeString(0, QStringLiteral("HATCH"));
+    writeEntity(hatch);
+    writeString(100, QStringLiteral("AcDbHatch"));
+    writeDouble(10, 0);
+    writeDouble(20, 0);
+    writeDouble(30, hatch->point.z);
+    writeDouble(210, hatch->extrusion.x);
+    writeDouble(220, hatch->extrusion.y);
+    writeDouble(230, hatch->extrusion.z);
+    writeString(2, hatch->patternName);
+    writeInt(70, hatch->solid);
+    writeInt(71, hatch->associative);
+    hatch->loopCount = int(hatch->loops.size());
+    writeInt(91, hatch->loopCount);
+    for (const auto& loop : hatch->loops) {
+        writeInt(92, loop->loopType);
+        if (loop->loopType & 2) {
+            // A polyline boundary carries its vertices in the loop itself.
+            const DxfLWPolyline* polyline = nullptr;
+            for (const auto& edge : loop->edges) {
+                if ((polyline = dynamic_cast<const DxfLWPolyline*>(edge.get())))
+                    break;
+            }
+            bool hasBulge = false;
+            if (polyline) {
+                for (const DxfVertex2D& vertex : polyline->vertices)
+                    hasBulge = hasBulge || vertex.bulge != 0;
+            }
+            writeInt(72, hasBulge ? 1 : 0);
+            writeInt(73, polyline ? (polyline->flags & 1) : 1);
+            writeInt(93, polyline ? int(polyline->vertices.size()) : 0);
+            if (polyline) {
+                for (const DxfVertex2D& vertex : polyline->vertices) {
+                    writeDouble(10, vertex.x);
+                    writeDouble(20, vertex.y);
+                    if (hasBulge)
+                        writeDouble(42, vertex.bulge);
+                }
+            }
+            writeInt(97, 0);
+            continue;
+        }
+        // Only edges this writer can express are written, and counted.
+        std::vector<const DxfEntity*> edges;
+        for (const auto& edge : loop->edges) {
+            if (dynamic_cast<const DxfArc*>(edge.get()) || dynamic_cast<const DxfEllipse*>(edge.get()) ||
+                edge->entityType == DxfEntity::LINE)
+                edges.push_back(edge.get());
+        }
+        loop->edgeCount = int(edges.size());
+        writeInt(93, loop->edgeCount);
+        for (const DxfEntity* edge : edges) {
+            if (const auto arc = dynamic_cast<const DxfArc*>(edge)) {
+                writeInt(72, 2);
+                writeDouble(10, arc->point.x);
+                writeDouble(20, arc->point.y);
+                writeDouble(40, arc->radius);
+                writeDouble(50, arc->startAngle);
+                writeDouble(51, arc->endAngle);
+                writeInt(73, int(arc->counterClockwise));
+            } else if (const auto ellipse = dynamic_cast<const DxfEllipse*>(edge)) {
+                writeInt(72, 3);
+                writeDouble(10, ellipse->point.x);
+                writeDouble(20, ellipse->point.y);
+                writeDouble(11, ellipse->secondPoint.x);
+                writeDouble(21, ellipse->secondPoint.y);
+                writeDouble(40, ellipse->ratio);
+                writeDouble(50, ellipse->startParameter);
+                writeDouble(51, ellipse->endParameter);
+                writeInt(73, 1);
+            } else if (const auto line = dynamic_cast<const DxfLine*>(edge)) {
+                writeInt(72, 1);
+                writeDouble(10, line->point.x);
+                writeDouble(20, line->point.y);
+                writeDouble(11, line->secondPoint.x);
+                writeDouble(21, line->secondPoint.y);
+            }
+        }
+        writeInt(97, 0);
+    }
+    writeInt(75, hatch->hatchStyle);
+    writeInt(76, hatch->patternType);
+    writeDouble(52, hatch->angle);
+    writeDouble(41, hatch->scale);
+    writeInt(77, hatch->doubleFlag);
+    // Pattern definition lines are not held by the record, so none are announced.
+    writeInt(78, 0);
+    writeInt(98, 0);
+    return true;
+}
+
+bool DxfWriter::writeSpline(DxfSpline* spline)
+{
+    writeString(0, QStringLiteral("SPLINE"));
+    writeEntity(spline);
+    writeString(100, QStringLiteral("AcDbSpline"));
+    writeDouble(210, spline->normal.x);
+    writeDouble(220, spline->normal.y);
+    writeDouble(230, spline->normal.z);
+    // Stated counts never run past the lists: the file holds what it announces.
+    const int knots = std::clamp(spline->knotCount, 0, int(spline->knots.size()));
+    const int controls = std::clamp(spline->controlCount, 0, int(spline->controlPoints.size()));
+    writeInt(70, spline->flags);
+    writeInt(71, spline->degree);
+    writeInt(72, knots);
+    writeInt(73, controls);
+    writeInt(74, 0); // fit points are not written
+    writeDouble(42, spline->knotTolerance);
+    writeDouble(43, spline->controlTolerance);
+    for (int i = 0; i < knots; ++i)
+        writeDouble(40, spline->knots[size_t(i)]);
+    for (int i = 0; i < controls; ++i) {
+        const DxfCoord& point = spline->controlPoints[size_t(i)];
+        writeDouble(10, point.x);
+        writeDouble(20, point.y);
+        writeDouble(30, point.z);
+    }
+    return true;
+}
+
+bool DxfWriter::writeDimension(DxfDimension* dimension)
+{
+    writeString(0, QStringLiteral("DIMENSION"));
+    writeEntity(dimension);
+    writeString(100, QStringLiteral("AcDbDimension"));
+    const DxfCoord def = dimension->getDefPoint();
+    writeDouble(10, def.x);
+    writeDouble(20, def.y);
+    writeDouble(30, def.z);
+    const DxfCoord textPoint = dimension->getTextPoint();
+    writeDouble(11, textPoint.x);
+    writeDouble(21, textPoint.y);
+    writeDouble(31, textPoint.z);
+    if (!(dimension->dimensionType & 32))
+        dimension->dimensionType |= 32;
+    writeInt(70, dimension->dimensionType);
+    if (!dimension->getText().isEmpty())
+        writeString(1, dimension->getText());
+    writeInt(71, dimension->getAlign());
+    if (dimension->getTextLineStyle() != 1)
+        writeInt(72, dimension->getTextLineStyle());
+    if (dimension->getTextLineFactor() != 1)
+        writeDouble(41, dimension->getTextLineFactor());
+    writeString(3, dimension->getStyle());
+    if (dimension->getDir() != 0)
+        writeDouble(53, dimension->getDir());
+    const DxfCoord extrusion = dimension->getExtrusion();
+    writeDouble(210, extrusion.x);
+    writeDouble(220, extrusion.y);
+    writeDouble(230, extrusion.z);
+    const auto point = [this](int code, DxfCoord c) {
+        writeDouble(code, c.x);
+        writeDouble(code + 10, c.y);
+        writeDouble(code + 20, c.z);
+    };
+    switch (dimension->entityType) {
+    case DxfEntity::DIMALIGNED:
+    case DxfEntity::DIMLINEAR: {
+        const auto aligned = static_cast<DxfDimAligned*>(dimension);
+        writeString(100, QStringLiteral("AcDbAlignedDimension"));
+        if (aligned->getClonepoint() != DxfCoord(0, 0, 0))
+            point(12, aligned->getClonepoint());
+        point(13, aligned->getDef1Point());
+        point(14, aligned->getDef2Point());
+        if (dimension->entityType == DxfEntity::DIMLINEAR) {
+            const auto linear = static_cast<DxfDimLinear*>(dimension);
+            writeString(100, QStringLiteral("AcDbRotatedDimension"));
+            if (linear->getAngle() != 0)
+                writeDouble(50, linear->getAngle());
+            if (linear->getOblique() != 0)
+                writeDouble(52, linear->getOblique());
+        }
+        break;
+    }
+    case DxfEntity::DIMRADIAL: {
+        const auto radial = static_cast<DxfDimRadial*>(dimension);
+        writeString(100, QStringLiteral("AcDbRadialDimension"));
+        point(15, radial->getDiameterPoint());
+        writeDouble(40, radial->getLeaderLength());
+        break;
+    }
+    case DxfEntity::DIMDIAMETRIC: {
+        const auto diametric = static_cast<DxfDimDiametric*>(dimension);
+        writeString(100, QStringLiteral("AcDbDiametricDimension"));
+        point(15, diametric->getDiameter1Point());
+        writeDouble(40, diametric->getLeaderLength());
+        break;
+    }
+    case DxfEntity::DIMANGULAR: {
+        const auto angular = static_cast<DxfDimAngular*>(dimension);
+        writeString(100, QStringLiteral("AcDb2LineAngularDimension"));
+        point(13, angular->getFirstLine1());
+        point(14, angular->getFirstLine2());
+        point(15, angular->getSecondLine1());
+        point(16, angular->getDimPoint());
+        break;
+    }
+    case DxfEntity::DIMANGULAR3P: {
+        const auto angular = static_cast<DxfDimAngular3p*>(dimension);
+        point(13, angular->getFirstLine());
+        point(14, angular->getSecondLine());
+        point(15, angular->getVertexPoint());
+        break;
+    }
+    case DxfEntity::DIMORDINATE: {
+        const auto ordinate = static_cast<DxfDimOrdinate*>(dimension);
+        writeString(100, QStringLiteral("AcDbOrdinateDimension"));
+        point(13, ordinate->getFirstLine());
+        point(14, ordinate->getSecondLine());
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+bool DxfWriter::writeLeader(DxfLeader* leader)
+{
+    writeString(0, QStringLiteral("LEADER"));
+    writeEntity(leader);
+    writeString(100, QStringLiteral("AcDbLeader"));
+    writeString(3, leader->style);
+    writeInt(71, leader->arrowFlag);
+    writeInt(72, leader->pathType);
+    writeInt(73, leader->creationFlag);
+    writeInt(74, leader->hookDirection);
+    writeInt(75, leader->hookFlag);
+    writeDouble(40, leader->textHeight);
+    writeDouble(41, leader->textWidth);
+    // One vertex count, the number of vertices that follow.
+    writeInt(76, int(leader->vertices.size()));
+    for (const DxfCoord& vertex : leader->vertices) {
+        writeDouble(10, vertex.x);
+        writeDouble(20, vertex.y);
+        writeDouble(30, vertex.z);
+    }
+    return true;
+}
+
+DxfImageDef* DxfWriter::writeImage(DxfImage* image, const QString& fileName)
+{
+    DxfImageDef* definition = nullptr;
+    for (DxfImageDef* candidate : qAsConst(imageDefinitions)) {
+        if (candidate->fileName == fileName)
+            definition = candidate;
+    }
+    if (!definition) {
+        ownedDefinitions.push_back(std::make_unique<DxfImageDef>());
+        definition = ownedDefinitions.back().get();
+        definition->handle = newHandleText();
+        imageDefinitions.append(definition);
+    }
+    definition->fileName = fileName;
+    const QString reactor = newHandleText();
+
+    writeString(0, QStringLiteral("IMAGE"));
+    writeEntity(image);
+    writeString(100, QStringLiteral("AcDbRasterImage"));
+    writeDouble(10, image->point.x);
+    writeDouble(20, image->point.y);
+    writeDouble(30, image->point.z);
+    writeDouble(11, image->secondPoint.x);
+    writeDouble(21, image->secondPoint.y);
+    writeDouble(31, image->secondPoint.z);
+    writeDouble(12, image->vVector.x);
+    writeDouble(22, image->vVector.y);
+    writeDouble(32, image->vVector.z);
+    writeDouble(13, image->sizeU);
+    writeDouble(23, image->sizeV);
+    writeString(340, definition->handle);
+    writeInt(70, 1);
+    writeInt(280, image->clipping);
+    writeInt(281, image->brightness);
+    writeInt(282, image->contrast);
+    writeInt(283, image->fade);
+    writeString(360, reactor);
+    definition->reactors.insert(reactor, image->handle);
+    return definition;
+}

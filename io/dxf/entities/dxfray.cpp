@@ -1,0 +1,6 @@
+#include "io/dxf/entities/dxfray.h"
+
+DxfRay::DxfRay()
+{
+    entityType = RAY;
+}

@@ -1,0 +1,6 @@
+#include "io/dxf/entities/dxfsolid.h"
+
+DxfSolid::DxfSolid()
+{
+    entityType = SOLID;
+}

@@ -1,0 +1,53 @@
+#include "io/dxf/entities/dxftext.h"
+
+#include "io/dxf/dxfreader.h"
+
+DxfText::DxfText()
+{
+    entityType = TEXT;
+}
+
+void DxfText::parseCode(int code, DxfReader* reader)
+{
+    switch (code) {
+    case 11:
+        secondPoint.x = reader->getDouble();
+        break;
+    case 21:
+        secondPoint.y = reader->getDouble();
+        break;
+    case 31:
+        secondPoint.z = reader->getDouble();
+        break;
+    case 40:
+        height = reader->getDouble();
+        break;
+    case 1:
+        text = reader->getString();
+        break;
+    case 50:
+        angle = reader->getDouble();
+        break;
+    case 41:
+        widthScale = reader->getDouble();
+        break;
+    case 51:
+        oblique = reader->getDouble();
+        break;
+    case 7:
+        style = reader->getString();
+        break;
+    case 71:
+        generationFlags = reader->getInt();
+        break;
+    case 72:
+        horizontalAlignment = reader->getInt();
+        break;
+    case 73:
+        verticalAlignment = reader->getInt();
+        break;
+    default:
+        DxfPoint::parseCode(code, reader);
+        break;
+    }
+}

@@ -1,0 +1,6 @@
+#include "io/dxf/entities/dxfxline.h"
+
+DxfXline::DxfXline()
+{
+    entityType = XLINE;
+}

@@ -1,0 +1,81 @@
+#include "io/dxf/private/dxfnumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+inline bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+void trim(const char*& begin, const char*& end)
+{
+    while (begin < end && isSpace(*begin))
+        ++begin;
+    while (end > begin && isSpace(end[-1]))
+        --end;
+}
+
+} // namespace
+
+namespace DxfNumber {
+
+bool parseInt(const char* begin, const char* end, int64_t& value)
+{
+    trim(begin, end);
+    if (begin < end && *begin == '+')
+        ++begin;
+    if (begin == end)
+        return false;
+    int64_t parsed = 0;
+    const auto result = std::from_chars(begin, end, parsed, 10);
+    if (result.ec != std::errc() || result.ptr != end)
+        return false;
+    value = parsed;
+    return true;
+}
+
+bool parseReal(const char* begin, const char* end, double& value)
+{
+    trim(begin, end);
+    if (begin < end && *begin == '+')
+        ++begin;
+    if (begin == end)
+        return false;
+    // from_chars would take "inf" and "nan"; a DXF real is always a plain number.
+    const char first = *begin == '-' && begin + 1 < end ? begin[1] : *begin;
+    if (!(first >= '0' && first <= '9') && first != '.')
+        return false;
+    double parsed = 0;
+    const auto result = std::from_chars(begin, end, parsed, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+QByteArray formatReal(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return QByteArray(buffer, int(result.ptr - buffer));
+}
+
+QByteArray formatInt(int64_t value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, int(result.ptr - buffer));
+}
+
+int toInt32(int64_t value)
+{
+    if (value >= std::numeric_limits<int32_t>::min() && value <= int64_t(std::numeric_limits<uint32_t>::max()))
+        return int32_t(uint32_t(uint64_t(value)));
+    return value < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+}
+
+} // namespace DxfNumber

@@ -1,0 +1,194 @@
+#include "io/files/occ/occfile.h"
+
+#include "io/files/occ/occprogressindicator.h"
+#include "io/files/occ/occsignalguard.h"
+#include "system/logger/emessage.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+
+#include <IFSelect_ReturnStatus.hxx>
+#include <IGESControl_Reader.hxx>
+#include <STEPControl_Reader.hxx>
+#include <ShapeFix_Solid.hxx>
+#include <ShapeUpgrade_RemoveLocations.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Shell.hxx>
+#include <TopoDS_Solid.hxx>
+
+OCCFile::OCCFile(const QString& path, QObject* parent, StepImportOption option)
+    : Task(QCoreApplication::translate("Application", "Import file"), path, 1, parent), importOption(option),
+      filePath(path)
+{
+    connect(this, &Task::sigTerminated, this, &OCCFile::finishedImport);
+}
+
+OCCFile::~OCCFile()
+{
+    if (isRunning()) {
+        // The kernel cannot be stopped by force safely: ask the transfer to break off and wait.
+        cancelled.store(true);
+        {
+            QMutexLocker lock(&indicatorMutex);
+            if (!indicator.IsNull())
+                indicator->requestBreak();
+        }
+        wait();
+    }
+}
+
+QList<TopoDS_Shape> OCCFile::getResults() const
+{
+    QMutexLocker lock(&resultsMutex);
+    return results;
+}
+
+TopoDS_Shape OCCFile::takeShape()
+{
+    QMutexLocker lock(&resultsMutex);
+    return results.isEmpty() ? TopoDS_Shape() : results.takeFirst();
+}
+
+bool OCCFile::isStepFileName(const QString& path)
+{
+    return path.endsWith(QLatin1String("step"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String("stp"), Qt::CaseInsensitive);
+}
+
+bool OCCFile::isIgesFileName(const QString& path)
+{
+    return path.endsWith(QLatin1String("iges"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String("igs"), Qt::CaseInsensitive);
+}
+
+void OCCFile::import()
+{
+    start();
+}
+
+void OCCFile::run()
+{
+    runGuarded(ZOK_TASK_UNKNOWN_EXCEPTION("void OCCFile::run()"), [this] {
+        setPos(0);
+        setEnd(100);
+        status.store(RUNNING);
+
+        QList<TopoDS_Shape> shapes;
+        const bool step = isStepFileName(filePath);
+        if (!step && !isIgesFileName(filePath)) {
+            ZOK_LOG(EMessage::INFO, QStringLiteral("Unknow file extension!!!"));
+            readResult.store(UNKNOWN_FILE_TYPE);
+            return;
+        }
+        QList<TopoDS_Shape> imported;
+        // A damaged file can make the kernel fault; on this thread that becomes a Standard_Failure.
+        OCCSignalGuard guard;
+        try {
+            OCC_CATCH_SIGNALS
+            if (step)
+                importStep(shapes);
+            else
+                importIges(shapes);
+            if (readResult.load() != READ_OK || cancelled.load())
+                return;
+            for (const TopoDS_Shape& shape : qAsConst(shapes)) {
+                ShapeUpgrade_RemoveLocations remover;
+                remover.SetRemoveLevel(TopAbs_COMPOUND);
+                remover.Remove(shape);
+                imported.append(remover.GetResult());
+            }
+        } catch (const Standard_Failure& failure) {
+            // A damaged file makes the kernel throw: that is a file that cannot be read, not a
+            // failure of the program.
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Import of %1 failed: %2")
+                                        .arg(filePath, QString::fromLocal8Bit(failure.GetMessageString())));
+            readResult.store(READ_FAILED);
+            return;
+        }
+        {
+            QMutexLocker lock(&resultsMutex);
+            results.append(imported);
+        }
+        status.store(COMPLETED);
+        emit finishedImport();
+    });
+}
+
+void OCCFile::importStep(QList<TopoDS_Shape>& shapes)
+{
+    STEPControl_Reader reader;
+    const QByteArray path = filePath.toUtf8();
+    if (reader.ReadFile(path.constData()) != IFSelect_RetDone || reader.NbRootsForTransfer() == 0) {
+        readResult.store(READ_FAILED);
+        return;
+    }
+    Handle(OCCProgressIndicator) progress = new OCCProgressIndicator(this);
+    {
+        QMutexLocker lock(&indicatorMutex);
+        indicator = progress;
+    }
+    if (cancelled.load())
+        progress->requestBreak();
+    qDebug() << "nb roots" << reader.NbRootsForTransfer() << "\n";
+    reader.TransferRoots(progress->Start());
+    setPos(100);
+    {
+        QMutexLocker lock(&indicatorMutex);
+        indicator.Nullify();
+    }
+
+    for (int i = 1; i <= reader.NbShapes(); ++i) {
+        const TopoDS_Shape shape = reader.Shape(i);
+        TopTools_IndexedMapOfShape solids;
+        TopExp::MapShapes(shape, TopAbs_SOLID, solids);
+        for (int s = 1; s <= solids.Extent(); ++s)
+            shapes.append(TopoDS::Solid(solids(s)));
+        for (TopExp_Explorer shells(shape, TopAbs_SHELL, TopAbs_SOLID); shells.More(); shells.Next()) {
+            ShapeFix_Solid fix;
+            shapes.append(fix.SolidFromShell(TopoDS::Shell(shells.Current())));
+        }
+    }
+}
+
+void OCCFile::importIges(QList<TopoDS_Shape>& shapes)
+{
+    IGESControl_Reader reader;
+    const std::string path = filePath.toUtf8().toStdString();
+    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
+        readResult.store(READ_FAILED);
+        return;
+    }
+    reader.TransferRoots();
+    for (int i = 1; i <= reader.NbShapes(); ++i)
+        shapes.append(reader.Shape(i));
+}
+
+void OCCFile::finishedMethod()
+{
+    QString title;
+    QString text;
+    switch (readResult.load()) {
+    case READ_FAILED:
+        if (isStepFileName(filePath)) {
+            title = tr("Error while reading STEP file...");
+            text = tr("Cannot read STEP file %1").arg(filePath);
+        } else {
+            title = tr("Error while reading IGES file...");
+            text = tr("Cannot read IGES file %1").arg(filePath);
+        }
+        break;
+    case UNKNOWN_FILE_TYPE:
+        title = tr("Error while reading file...");
+        text = tr("Unknown file type: %1").arg(filePath);
+        break;
+    case READ_OK:
+        return;
+    }
+    QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
+}

@@ -1,0 +1,501 @@
+// The DXF writer: number format, section layout, handles, entity groups, failure reporting.
+#include "dxf_testsupport.h"
+
+#include "io/dxf/dxfwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <stdexcept>
+#include <sys/resource.h>
+
+using namespace dxftest;
+
+namespace {
+
+/// Writes a file with the exporter and returns its lines; fails the test when write fails.
+QStringList writeLines(const std::shared_ptr<Exporter>& exporter, const QString& codePage = "ANSI_1250")
+{
+    const QString path = QDir::temp().filePath("out.dxf");
+    DxfWriter writer(path, codePage);
+    EXPECT_TRUE(writer.write(exporter)) << writer.errorString().toStdString();
+    return lines(readFile(path));
+}
+
+/// The lines from the group "0 <name>" of the n-th such entity up to the next code-0 group.
+QStringList entity(const QStringList& all, const QString& name, int n = 0)
+{
+    for (int i = 0; i + 1 < all.size(); i += 2) {
+        if (all[i] == "0" && all[i + 1] == name && n-- == 0) {
+            QStringList out{all[i], all[i + 1]};
+            for (int k = i + 2; k + 1 < all.size() && all[k] != "0"; k += 2)
+                out << all[k] << all[k + 1];
+            return out;
+        }
+    }
+    return {};
+}
+
+/// The values of the groups with that code, in order.
+QStringList values(const QStringList& groupLines, const QString& code)
+{
+    QStringList out;
+    for (int i = 0; i + 1 < groupLines.size(); i += 2) {
+        if (groupLines[i] == code)
+            out << groupLines[i + 1];
+    }
+    return out;
+}
+
+QStringList groups(std::initializer_list<std::pair<int, const char*>> list)
+{
+    QStringList out;
+    for (const auto& g : list)
+        out << QString::number(g.first) << QString::fromUtf8(g.second);
+    return out;
+}
+
+} // namespace
+
+TEST(DxfWriter, realsAreWrittenInTheShortestSixDigitForm)
+{
+    const std::vector<std::pair<double, const char*>> cases = {
+        {1234.5678, "1234.57"}, {2.0, "2"},   {123456, "123456"}, {1234567, "1.23457e+06"},
+        {1e20, "1e+20"},        {0.00001, "1e-05"}, {0.5, "0.5"},   {6.28318530718, "6.28319"},
+        {0.1, "0.1"},           {-2.5, "-2.5"},     {0, "0"},       {-1e20, "-1e+20"}};
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [&](DxfWriter* writer) {
+        for (const auto& c : cases)
+            writer->writeDouble(40, c.first);
+    };
+    const QStringList all = writeLines(exporter);
+    const int start = all.indexOf("ENTITIES") + 1;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(all.value(start + 2 * int(i)), "40");
+        EXPECT_EQ(all.value(start + 2 * int(i) + 1).toStdString(), cases[i].second) << cases[i].first;
+    }
+}
+
+TEST(DxfWriter, everyLineEndsWithLineFeedAlone)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfText text;
+        text.text = "A\r\nB";
+        writer->writeText(&text);
+    };
+    const QString path = QDir::temp().filePath("lf.dxf");
+    DxfWriter writer(path, "ANSI_1250");
+    ASSERT_TRUE(writer.write(exporter));
+    const QByteArray bytes = readFile(path);
+    EXPECT_FALSE(bytes.contains('\r'));
+    EXPECT_TRUE(bytes.endsWith("0\nEOF\n"));
+    // Group codes are plain numbers, values right after them.
+    EXPECT_TRUE(bytes.startsWith("0\nSECTION\n2\nHEADER\n9\n$DWGCODEPAGE\n3\nANSI_1250\n"));
+}
+
+TEST(DxfWriter, emptyInterfaceWritesTheFixedSectionsInOrder)
+{
+    const QStringList expected = groups({
+        {0, "SECTION"},      {2, "HEADER"},
+        {9, "$DWGCODEPAGE"}, {3, "ANSI_1250"},
+        {9, "$INSBASE"},     {10, "0"},        {20, "0"},      {30, "0"},
+        {9, "$EXTMIN"},      {10, "1e+20"},    {20, "1e+20"},  {30, "1e+20"},
+        {9, "$EXTMAX"},      {10, "-1e+20"},   {20, "-1e+20"}, {30, "-1e+20"},
+        {9, "$LIMMIN"},      {10, "0"},        {20, "0"},
+        {9, "$LIMMAX"},      {10, "420"},      {20, "297"},
+        {9, "$ORTHOMODE"},   {70, "0"},
+        {9, "$LTSCALE"},     {40, "1"},
+        {9, "$TEXTSTYLE"},   {7, "STANDARD"},
+        {9, "$DIMASZ"},      {40, "2.5"},
+        {9, "$DIMEXO"},      {40, "0.625"},
+        {9, "$DIMEXE"},      {40, "1.25"},
+        {9, "$DIMTXT"},      {40, "2.5"},
+        {9, "$DIMTSZ"},      {40, "0"},
+        {9, "$DIMAUNIT"},    {70, "0"},
+        {9, "$DIMADEC"},     {70, "0"},
+        {9, "$DIMSTYLE"},    {2, "STANDARD"},
+        {9, "$DIMGAP"},      {40, "0.625"},
+        {9, "$DIMTIH"},      {70, "0"},
+        {9, "$LUNITS"},      {70, "2"},
+        {9, "$LUPREC"},      {70, "4"},
+        {9, "$AUNITS"},      {70, "0"},
+        {9, "$AUPREC"},      {70, "2"},
+        {9, "$SPLINESEGS"},  {70, "8"},
+        {9, "$PINSBASE"},    {10, "0"},        {20, "0"},      {30, "0"},
+        {9, "$PLIMMIN"},     {10, "0"},        {20, "0"},
+        {9, "$PLIMMAX"},     {10, "297"},      {20, "210"},
+        {9, "$INSUNITS"},    {70, "0"},
+        {9, "$PSVPSCALE"},   {40, "0"},
+        {0, "ENDSEC"},
+        {0, "SECTION"},      {2, "CLASSES"},   {0, "ENDSEC"},
+        {0, "SECTION"},      {2, "TABLES"},
+        {0, "TABLE"},        {2, "STYLE"},     {5, "3"},       {100, "AcDbSymbolTable"}, {70, "1"},
+        {0, "STYLE"},        {100, "AcDbSymbolTableRecord"},   {100, "AcDbTextStyleTableRecord"},
+        {2, "Standard"},     {70, "0"},        {40, "0"},      {41, "1"},  {50, "0"}, {71, "0"}, {42, "1"},
+        {3, "txt"},          {4, ""},
+        {0, "ENDTAB"},       {0, "ENDSEC"},
+        {0, "SECTION"},      {2, "BLOCKS"},    {0, "ENDSEC"},
+        {0, "SECTION"},      {2, "ENTITIES"},  {0, "ENDSEC"},
+        {0, "EOF"},
+    });
+    EXPECT_EQ(writeLines(std::make_shared<Exporter>()), expected);
+}
+
+TEST(DxfWriter, headerVariablesReplaceDefaultsAndOptionalOnesAppearWhenStored)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->header = [](DxfHeader& header) {
+        header.addCoord("$EXTMIN", DxfCoord(-1, -2, 0));
+        header.addInt("$LTSCALE", 3); // wrong kind: the default is written
+        header.addInt("$GRIDMODE", 1);
+        header.addString("$UNKNOWN", "x");
+    };
+    const QStringList all = writeLines(exporter);
+    const int extmin = all.indexOf("$EXTMIN");
+    EXPECT_EQ(all.mid(extmin + 1, 6), QStringList({"10", "-1", "20", "-2", "30", "0"}));
+    EXPECT_EQ(all.mid(all.indexOf("$LTSCALE") + 1, 2), QStringList({"40", "1"}));
+    const int grid = all.indexOf("$GRIDMODE");
+    ASSERT_GT(grid, 0);
+    EXPECT_EQ(all.mid(grid - 1, 5), QStringList({"9", "$GRIDMODE", "70", "1", "9"}));
+    EXPECT_EQ(all.value(grid - 4), "$SPLINESEGS");
+    EXPECT_EQ(all.value(grid + 4), "$PINSBASE");
+    EXPECT_FALSE(all.contains("$UNKNOWN"));
+}
+
+TEST(DxfWriter, takenHeaderVariablesLeaveTheRecord)
+{
+    DxfHeader header;
+    header.addInt("$LTSCALE", 2);
+    double value = 0;
+    EXPECT_FALSE(header.takeDouble("$LTSCALE", value));
+    EXPECT_EQ(header.value("$LTSCALE"), nullptr);
+    header.addDouble("$DIMASZ", 3.5);
+    EXPECT_TRUE(header.takeDouble("$DIMASZ", value));
+    EXPECT_EQ(value, 3.5);
+    EXPECT_FALSE(header.takeDouble("$DIMASZ", value));
+}
+
+TEST(DxfWriter, textStylesFromTheInterfaceAreCountedPlusOne)
+{
+    auto exporter = std::make_shared<Exporter>();
+    DxfTextstyle a;
+    a.name = "A";
+    DxfTextstyle b;
+    b.name = "B";
+    b.fontFamily = 34;
+    exporter->styles = {a, b};
+    const QStringList all = writeLines(exporter);
+    const int table = all.indexOf("AcDbSymbolTable");
+    EXPECT_EQ(all.mid(table + 1, 2), QStringList({"70", "3"}));
+    EXPECT_EQ(all.count("STYLE"), 3); // the table and two entries
+    EXPECT_FALSE(all.contains("Standard"));
+    EXPECT_EQ(all.mid(all.indexOf("1071"), 2), QStringList({"1071", "34"}));
+}
+
+TEST(DxfWriter, firstEntityGetsHandle49AndThePartGroups)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfLine line;
+        line.point = DxfCoord(0, 0, 0);
+        line.secondPoint = DxfCoord(10, 0, 0);
+        writer->writeLine(&line);
+        EXPECT_EQ(line.handle, "49");
+        DxfLine raised;
+        raised.point = DxfCoord(0, 0, 1);
+        raised.secondPoint = DxfCoord(10, 0, 0);
+        writer->writeLine(&raised);
+    };
+    const QStringList all = writeLines(exporter);
+    EXPECT_EQ(entity(all, "LINE", 0), groups({{0, "LINE"},
+                                              {5, "49"},
+                                              {100, "AcDbEntity"},
+                                              {8, "0"},
+                                              {6, "BYLAYER"},
+                                              {62, "256"},
+                                              {100, "AcDbLine"},
+                                              {10, "0"},
+                                              {20, "0"},
+                                              {11, "10"},
+                                              {21, "0"}}));
+    EXPECT_EQ(entity(all, "LINE", 1), groups({{0, "LINE"},
+                                              {5, "50"},
+                                              {100, "AcDbEntity"},
+                                              {8, "0"},
+                                              {6, "BYLAYER"},
+                                              {62, "256"},
+                                              {100, "AcDbLine"},
+                                              {10, "0"},
+                                              {20, "0"},
+                                              {30, "1"},
+                                              {11, "10"},
+                                              {21, "0"},
+                                              {31, "0"}}));
+}
+
+TEST(DxfWriter, polylineOfTwoVerticesTakesFourHandles)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfPolyline polyline;
+        polyline.addVertex(DxfVertex(0, 0, 0, 0));
+        polyline.addVertex(DxfVertex(5, 5, 0, 0.5));
+        writer->writePolyline(&polyline);
+        EXPECT_EQ(polyline.handle, "52"); // the SEQEND's
+        DxfPoint point;
+        writer->writePoint(&point);
+        EXPECT_EQ(point.handle, "53");
+    };
+    const QStringList all = writeLines(exporter);
+    EXPECT_EQ(entity(all, "POLYLINE").mid(2, 2), QStringList({"5", "49"}));
+    EXPECT_EQ(entity(all, "VERTEX", 0).mid(2, 2), QStringList({"5", "50"}));
+    EXPECT_EQ(entity(all, "VERTEX", 1).mid(2, 2), QStringList({"5", "51"}));
+    EXPECT_EQ(entity(all, "SEQEND").mid(2, 2), QStringList({"5", "52"}));
+    EXPECT_TRUE(entity(all, "VERTEX", 1).join(' ').contains("42 0.5"));
+}
+
+TEST(DxfWriter, recordsAreAdjustedAsTheyAreWritten)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfEllipse ellipse;
+        writer->writeEllipse(&ellipse);
+        EXPECT_EQ(ellipse.endParameter, 6.28318530718);
+        DxfDimAligned dimension;
+        dimension.dimensionType = 1;
+        writer->writeDimension(&dimension);
+        EXPECT_EQ(dimension.dimensionType, 33);
+    };
+    const QStringList all = writeLines(exporter);
+    EXPECT_TRUE(entity(all, "ELLIPSE").join(' ').contains("41 0 42 6.28319"));
+    EXPECT_TRUE(entity(all, "DIMENSION").join(' ').contains("70 33"));
+    EXPECT_FALSE(entity(all, "DIMENSION").contains("AcDbRotatedDimension"));
+}
+
+TEST(DxfWriter, mtextIsSplitIntoChunksOf250)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfMText longText;
+        longText.text = QString(600, 'a');
+        writer->writeMText(&longText);
+        DxfMText exact;
+        exact.text = QString(250, 'b');
+        writer->writeMText(&exact);
+    };
+    const QStringList all = writeLines(exporter);
+    const QStringList first = entity(all, "MTEXT", 0);
+    ASSERT_EQ(values(first, "3").size(), 2);
+    EXPECT_EQ(values(first, "3")[0], QString(250, 'a'));
+    EXPECT_EQ(values(first, "3")[1], QString(250, 'a'));
+    EXPECT_EQ(values(first, "1"), QStringList({QString(100, 'a')}));
+    const QStringList second = entity(all, "MTEXT", 1);
+    EXPECT_TRUE(values(second, "3").isEmpty());
+    EXPECT_EQ(values(second, "1"), QStringList({QString(250, 'b')}));
+}
+
+TEST(DxfWriter, continuousLineTypeWritesNothingAndOthersAreUpdated)
+{
+    auto exporter = std::make_shared<Exporter>();
+    DxfLType dashed;
+    exporter->entities = [&](DxfWriter* writer) {
+        DxfLType continuous;
+        continuous.name = "continuous";
+        writer->writeLineType(&continuous);
+        dashed.name = "Dashed";
+        dashed.dashes = {0.5, -0.25, 0, -0.25};
+        writer->writeLineType(&dashed);
+    };
+    const QStringList all = writeLines(exporter);
+    EXPECT_EQ(all.count("LTYPE"), 1);
+    EXPECT_EQ(dashed.elementCount, 4);
+    EXPECT_EQ(dashed.patternLength, 1.0);
+    EXPECT_TRUE(entity(all, "LTYPE").join(' ').contains("2 Dashed 70 0 3  72 65 73 4 40 1 49 0.5 74 0 49 -0.25"));
+}
+
+TEST(DxfWriter, imagesOfOneFileShareTheirDefinition)
+{
+    auto exporter = std::make_shared<Exporter>();
+    QStringList objects;
+    exporter->entities = [&](DxfWriter* writer) {
+        DxfImage first;
+        DxfImage second;
+        DxfImageDef* a = writer->writeImage(&first, "C:\\pics\\plan.v1.png");
+        DxfImageDef* b = writer->writeImage(&second, "C:\\pics\\plan.v1.png");
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a->handle, "49");
+        EXPECT_EQ(first.handle, "51");
+        EXPECT_EQ(a->reactors.value("50"), "51");
+        EXPECT_EQ(a->reactors.size(), 2);
+    };
+    const QStringList all = writeLines(exporter);
+    const QStringList image = entity(all, "IMAGE");
+    EXPECT_TRUE(image.join(' ').contains("340 49 70 1 280 0 281 50 282 50 283 0 360 50"));
+}
+
+TEST(DxfWriter, hatchPolylineBoundaryKeepsItsVertices)
+{
+    // A polyline loop written as its type alone would leave a HATCH no reader can use.
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfHatch hatch;
+        auto loop = new DxfHatchLoop(2);
+        auto polyline = std::make_unique<DxfLWPolyline>();
+        polyline->flags = 1;
+        polyline->addVertex(DxfVertex2D(0, 0));
+        polyline->addVertex(DxfVertex2D(4, 0));
+        polyline->addVertex(DxfVertex2D(4, 3));
+        loop->edges.push_back(std::move(polyline));
+        hatch.appendLoop(loop);
+        writer->writeHatch(&hatch);
+    };
+    const QString written = entity(writeLines(exporter), "HATCH").join(' ');
+    EXPECT_TRUE(written.contains("91 1 92 2 72 0 73 1 93 3 10 0 20 0 10 4 20 0 10 4 20 3 97 0 75 0")) << written.toStdString();
+}
+
+TEST(DxfWriter, splineCountsNeverRunPastTheLists)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfSpline spline;
+        spline.degree = 1;
+        spline.knotCount = 10;
+        spline.controlCount = 5;
+        spline.fitCount = 3;
+        spline.knots = {0, 0, 1, 1};
+        spline.controlPoints = {DxfCoord(0, 0, 0), DxfCoord(1, 1, 0)};
+        writer->writeSpline(&spline);
+    };
+    const QStringList spline = entity(writeLines(exporter), "SPLINE");
+    EXPECT_TRUE(spline.join(' ').contains("72 4 73 2 74 0")) << spline.join(' ').toStdString();
+    EXPECT_EQ(spline.count("40"), 4);
+    EXPECT_EQ(spline.count("10"), 2);
+}
+
+TEST(DxfWriter, writeFailureIsReportedAndTheOldFileStays)
+{
+    const QString path = QDir::temp().filePath("full.dxf");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+
+    // A file-size limit makes writes fail as on a full disk.
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 32 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        for (int i = 0; i < 5000; ++i) {
+            DxfLine line;
+            line.secondPoint = DxfCoord(i, i, 0);
+            writer->writeLine(&line);
+        }
+    };
+    DxfWriter writer(path, "ANSI_1250");
+    const bool ok = writer.write(exporter);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(writer.errorString().isEmpty());
+    EXPECT_EQ(readFile(path), "old content");
+    EXPECT_EQ(QDir::temp().entryList({"full.dxf*"}, QDir::Files), QStringList({"full.dxf"}));
+}
+
+TEST(DxfWriter, exceptionFromTheInterfaceLeavesTheOldFile)
+{
+    const QString path = QDir::temp().filePath("throw.dxf");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfLine line;
+        writer->writeLine(&line);
+        throw std::runtime_error("export failed");
+    };
+    DxfWriter writer(path, "ANSI_1250");
+    EXPECT_THROW(writer.write(exporter), std::runtime_error);
+    EXPECT_EQ(readFile(path), "old content");
+}
+
+TEST(DxfWriter, unopenableTargetFailsWithoutCallingTheInterface)
+{
+    auto exporter = std::make_shared<Exporter>();
+    bool called = false;
+    exporter->header = [&](DxfHeader&) { called = true; };
+    DxfWriter writer("/nonexistent-folder/x.dxf", "ANSI_1250");
+    EXPECT_FALSE(writer.write(exporter));
+    EXPECT_FALSE(called);
+}
+
+TEST(DxfWriter, codePageFollowsTheChoice)
+{
+    EXPECT_EQ(DxfWriter("a.dxf", "ANSI_1251").getdwgcodepage(), "ANSI_1251");
+    EXPECT_EQ(DxfWriter("a.dxf", "ANSI_1252").getdwgcodepage(), "ANSI_1250");
+    const QString byLanguage = DxfWriter("a.dxf").getdwgcodepage();
+    EXPECT_TRUE(byLanguage == "ANSI_1250" || byLanguage == "ANSI_1251");
+}
+
+TEST(DxfWriter, textIsEncodedInTheCodePageAndEscapedBeyondIt)
+{
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [](DxfWriter* writer) {
+        DxfText text;
+        text.text = QString::fromUtf8("Zażółć Щит ^");
+        writer->writeText(&text);
+    };
+    const QString path = QDir::temp().filePath("cp.dxf");
+    DxfWriter writer(path, "ANSI_1250");
+    ASSERT_TRUE(writer.write(exporter));
+    const QByteArray bytes = readFile(path);
+    // Polish letters in windows-1250, Cyrillic as \U+ escapes, a caret in caret form.
+    EXPECT_TRUE(bytes.contains("Za\xbf\xf3\xb3\xe6 \\U+0429\\U+0438\\U+0442 ^ \n"));
+
+    DxfWriter russian(path, "ANSI_1251");
+    ASSERT_TRUE(russian.write(exporter));
+    EXPECT_TRUE(readFile(path).contains("\\U+017C\\U+00F3\\U+0142\\U+0107 \xd9\xe8\xf2"));
+}
+
+TEST(DxfInterface, geometryHelpers)
+{
+    Exporter helper;
+    const DxfLine flipped = helper.lineToDxfLine({1, 2}, {3, 4}, true);
+    EXPECT_EQ(flipped.point, DxfCoord(1, -2, 0));
+    EXPECT_EQ(flipped.secondPoint, DxfCoord(3, -4, 0));
+    EXPECT_EQ(helper.lineToDxfLine({1, 2}, {3, 4}, false).point, DxfCoord(1, 2, 0));
+    EXPECT_EQ(flipped.layer, "0");
+    EXPECT_EQ(flipped.color, 256);
+
+    const QList<DxfLine> box = helper.rectangleToLines({0, 0}, {2, 1}, true);
+    ASSERT_EQ(box.size(), 4);
+    EXPECT_EQ(box[0].point, DxfCoord(0, 0, 0));
+    EXPECT_EQ(box[0].secondPoint, DxfCoord(0, 1, 0));
+    EXPECT_EQ(box[1].secondPoint, DxfCoord(2, 1, 0));
+    EXPECT_EQ(box[2].secondPoint, DxfCoord(2, 0, 0));
+    EXPECT_EQ(box[3].secondPoint, DxfCoord(0, 0, 0));
+
+    const QList<DxfLine> quad = helper.rectangleToLines({0, 0}, {1, 0}, {1, 1}, {0, 1}, false);
+    EXPECT_EQ(quad[3].point, DxfCoord(0, 1, 0));
+    EXPECT_EQ(quad[3].secondPoint, DxfCoord(0, 0, 0));
+
+    QPointF p(1, 0);
+    helper.rotatePoint(p, 90, {0, 0});
+    EXPECT_NEAR(p.x(), -4.37e-8, 1e-9); // the angle passes through single precision
+    EXPECT_NE(p.x(), 0.0);
+    EXPECT_NEAR(p.y(), 1.0, 1e-12);
+
+    QPointF s(2, -3);
+    helper.scalePoint(s, 0.5f);
+    EXPECT_EQ(s, QPointF(1, -1.5));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+/// The program's configuration vocabulary: every settings key with its built-in default. The store
+/// accepts exactly these keys, and the settings editor shows them with the editor that the kind of
+/// the default calls for.
+class SettingsDefaults
+{
+public:
+    struct Entry
+    {
+        QString key;
+        QVariant value;
+    };
+
+    /// Every key with its default, in table order. Folders computed at run time come from the
+    /// program folder and the per-user data folder given here. Translatable item texts are
+    /// translated with whatever translation is installed now.
+    static std::vector<Entry> table(const QString& programDir, const QString& userDataDir);
+
+    /// The library paths that are written into the store when it holds none, so that the stored
+    /// path keeps pointing at the same folder when a later program version moves.
+    static QStringList libraryPathKeys();
+};

@@ -1,0 +1,288 @@
+#include "system/signals.h"
+
+#include "system/debug/dumpwriter.h"
+#include "system/errraportmanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/system.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+// ------------------------------------------------------------------------------------ fatal error
+
+std::atomic_flag fatalEntered = ATOMIC_FLAG_INIT;
+
+QString errorReportProgram()
+{
+    return QDir::toNativeSeparators(System::getInstance()->getExecuteDirPath() + QStringLiteral("/ZOK2_er"));
+}
+
+// ------------------------------------------------------------------------------------ interrupts
+
+// Set by the first interrupt; the next one forces the end.
+std::atomic<bool> interruptFlag{false};
+// The handler writes one byte per interrupt: the signal number, with 0x80 for a forced end.
+int interruptPipe[2] = {-1, -1};
+constexpr unsigned char FORCED_BIT = 0x80;
+
+void installInterruptHandler()
+{
+    struct sigaction action = {};
+    action.sa_handler = sig_sigint;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+}
+
+void readInterrupts()
+{
+    unsigned char bytes[64];
+    for (;;) {
+        const ssize_t n = ::read(interruptPipe[0], bytes, sizeof(bytes));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        for (ssize_t i = 0; i < n; ++i) {
+            const int number = bytes[i] & 0x7f;
+            ZOK_LOG(EMessage::INFO, QStringLiteral("SIGNAL %1: Interrupt").arg(number));
+            if (bytes[i] & FORCED_BIT) {
+                ZOK_LOG(EMessage::WARN, QStringLiteral("Forcing application terminate"));
+            } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                // Each window gets a close request as if the user closed it (with its questions).
+                QApplication::closeAllWindows();
+            }
+        }
+    }
+}
+
+// Runs when an application object exists: the interrupt reaches the event loop through the pipe.
+void attachInterruptNotifier()
+{
+    static std::atomic<bool> attached{false};
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || interruptPipe[0] < 0)
+        return;
+    if (QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, &attachInterruptNotifier, Qt::QueuedConnection);
+        return;
+    }
+    if (attached.exchange(true))
+        return;
+    auto* notifier = new QSocketNotifier(interruptPipe[0], QSocketNotifier::Read, app);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { readInterrupts(); });
+    QObject::connect(app, &QObject::destroyed, [] { attached.store(false); });
+}
+
+// ------------------------------------------------------------------------------------ crashes
+
+// Everything the crash handler uses is prepared here, outside any signal handler.
+struct CrashState {
+    char dumpPath[4096] = {};
+    char programPath[4096] = {};
+    char* argv[3] = {};
+    bool installed = false;
+};
+CrashState crashState;
+std::atomic<bool> errorReportSending{true};
+std::atomic_flag crashEntered = ATOMIC_FLAG_INIT;
+
+const char* crashReason(int signal)
+{
+    switch (signal) {
+    case SIGSEGV:
+        return "SIGSEGV: Segmentation violation";
+    case SIGBUS:
+        return "SIGBUS: Bus error";
+    case SIGILL:
+        return "SIGILL: Program crash or Illegal instruction";
+    case SIGFPE:
+        return "SIGFPE: Floating point exception: \"erroneous arithmetic operation\"";
+    case SIGABRT:
+        return "SIGABRT: Process aborted";
+    default:
+        return "fatal signal";
+    }
+}
+
+void crashHandler(int signal, siginfo_t*, void*)
+{
+    if (crashEntered.test_and_set()) {
+        // Another thread crashed as well: the first one ends the process.
+        for (;;)
+            ::pause();
+    }
+    const int fd = ::open(crashState.dumpPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        DumpWriter::writeDumpTo(fd, crashReason(signal));
+        ::close(fd);
+    }
+    if (errorReportSending.load() && crashState.programPath[0] != '\0') {
+        // A raw fork: the C library's fork runs fork handlers and takes locks that the crashed
+        // thread may hold.
+        const long pid = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
+        if (pid == 0) {
+            sigset_t all;
+            sigemptyset(&all);
+            sigprocmask(SIG_SETMASK, &all, nullptr); // the handler's blocked signal must not be inherited
+            ::execve(crashState.programPath, crashState.argv, environ);
+            ::_exit(127);
+        }
+    }
+    ::_exit(1);
+}
+
+bool copyInto(char* target, size_t size, const QByteArray& text)
+{
+    if (text.isEmpty() || static_cast<size_t>(text.size()) >= size || text.contains('\0'))
+        return false;
+    std::memcpy(target, text.constData(), static_cast<size_t>(text.size()));
+    target[text.size()] = '\0';
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------- fatal error
+
+void closeAppAfterException(BaseException exception)
+{
+    if (fatalEntered.test_and_set())
+        return;
+
+    zokLog(EMessage(EMessage::INFO, __LINE__, QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO),
+                    QStringLiteral("Obsługa programu po wystąpieniu błędu: system/signals")));
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Memory used by program: %1 MB").arg(System::getMemoryUse()));
+
+    QString reportPath;
+    try {
+        auto* manager = new ErrRaportManager(nullptr, nullptr); // never freed: the process ends below
+        manager->addMessage(EMessage(&exception));
+        reportPath = manager->forceSave();
+    } catch (...) {
+        // The report is best effort; the program still ends below.
+    }
+
+    const QString program = errorReportProgram();
+    const QByteArray lines = QByteArray("Running ER! ") + program.toLocal8Bit() + "\nPath: " +
+                             reportPath.toLocal8Bit() + "\n";
+    std::fwrite(lines.constData(), 1, static_cast<size_t>(lines.size()), stdout);
+    std::fflush(stdout); // _exit below does not flush
+
+    if (QProcess::startDetached(program, {reportPath})) {
+        try {
+            Settings* settings = Settings::getInstance();
+            settings->setValue(QStringLiteral("System.Last session ended with error report"), true);
+            settings->sync(); // written before the process ends itself
+        } catch (...) {
+        }
+    }
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+
+// ---------------------------------------------------------------------------------------- interrupts
+
+void signals_init()
+{
+    if (interruptPipe[0] < 0) {
+        if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            interruptPipe[0] = interruptPipe[1] = -1;
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Interrupt pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+    installInterruptHandler();
+    // Called at once when an application object exists, else when it is created.
+    qAddPreRoutine(attachInterruptNotifier);
+}
+
+void sig_sigint(int signal)
+{
+    const int savedErrno = errno;
+    const bool forced = interruptFlag.exchange(true);
+    if (forced) {
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, nullptr); // the next interrupt ends the process at once
+    }
+    if (interruptPipe[1] >= 0) {
+        const unsigned char byte = static_cast<unsigned char>((signal & 0x7f) | (forced ? FORCED_BIT : 0));
+        ssize_t written;
+        do {
+            written = ::write(interruptPipe[1], &byte, 1);
+        } while (written < 0 && errno == EINTR);
+    }
+    errno = savedErrno;
+}
+
+// ---------------------------------------------------------------------------------------- crashes
+
+void signals_installCrashHandler()
+{
+    DumpWriter::prepare();
+
+    const QString dump = QDir(System::getTempPath()).absoluteFilePath(DumpWriter::newDumpName());
+    copyInto(crashState.dumpPath, sizeof(crashState.dumpPath), QFile::encodeName(dump));
+    const QString dir = System::getInstance()->getExecuteDirPath();
+    if (dir.isEmpty() ||
+        !copyInto(crashState.programPath, sizeof(crashState.programPath), QFile::encodeName(errorReportProgram())))
+        crashState.programPath[0] = '\0';
+    crashState.argv[0] = crashState.programPath;
+    crashState.argv[1] = crashState.dumpPath;
+    crashState.argv[2] = nullptr;
+
+    if (crashState.installed)
+        return;
+    crashState.installed = true;
+
+    // The handler must run even when the stack itself is what overflowed.
+    static const size_t stackSize = 256 * 1024;
+    static void* stackMemory = std::malloc(stackSize);
+    if (stackMemory) {
+        stack_t stack = {};
+        stack.ss_sp = stackMemory;
+        stack.ss_size = stackSize;
+        sigaltstack(&stack, nullptr);
+    }
+
+    struct sigaction action = {};
+    action.sa_sigaction = crashHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+        sigaction(signal, &action, nullptr);
+}
+
+void signals_setErrorReportSending(bool on)
+{
+    errorReportSending.store(on);
+}
+
+bool signals_isErrorReportSending()
+{
+    return errorReportSending.load();
+}

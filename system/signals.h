@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation_export.h"
+
+class BaseException;
+
+/// The orderly end after an exception nobody could handle: logs it and the memory in use, writes an
+/// error report, starts the error-report program "ZOK2_er" from the program's folder with the report
+/// and ends the process with exit code 1 at once. Runs once per process: a call that arrives while
+/// another one (of any thread) is under way returns at once.
+FOUNDATION_EXPORT void closeAppAfterException(BaseException exception);
+
+/// Installs sig_sigint for the interrupt signal. The handler itself only hands the interrupt over;
+/// logging and closing the windows happen on the user-interface thread once an application object
+/// exists (it may be created after this call).
+FOUNDATION_EXPORT void signals_init();
+
+/// The interrupt handler: the first interrupt closes every top-level window, the second is logged as
+/// "Forcing application terminate" and the third ends the process by the default action.
+/// Async-signal-safe.
+FOUNDATION_EXPORT void sig_sigint(int signal);
+
+/// Installs the process-wide crash handler for SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT. It runs
+/// on an alternate signal stack, writes a text dump "<uuid>.dmp" into the private temporary folder,
+/// starts "ZOK2_er" from the program's folder with the dump path when error reports are on, and ends
+/// the process with exit code 1. Everything it needs (paths, arguments) is prepared by this call, so
+/// call it again after the program's folder is known.
+FOUNDATION_EXPORT void signals_installCrashHandler();
+
+/// Whether a crash starts the error-report program; true at start. The main window clears it when
+/// the user forces the program to quit.
+FOUNDATION_EXPORT void signals_setErrorReportSending(bool on);
+FOUNDATION_EXPORT bool signals_isErrorReportSending();

@@ -1,0 +1,120 @@
+#include "signals_childprocess.h"
+
+#include "system/debug/dumpwriter.h"
+#include "system/errraportmanager.h"
+#include "system/system.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/types.h>
+
+using childprocess::Helper;
+using childprocess::ProgramFolder;
+
+namespace {
+
+QStringList filesInTemp(const QString& pattern)
+{
+    return QDir(System::getTempPath()).entryList({pattern}, QDir::Files);
+}
+
+} // namespace
+
+TEST(Signals, interruptsCloseTheWindowsThenForceThenEndTheProcess)
+{
+    Helper child({QStringLiteral("interrupt")});
+    ASSERT_TRUE(child.waitForOutput(QStringLiteral("ready\n")));
+    const pid_t pid = static_cast<pid_t>(child.pid());
+
+    ::kill(pid, SIGINT);
+    ASSERT_TRUE(child.waitForOutput(QStringLiteral("window closed"))) << child.output().toStdString();
+    EXPECT_TRUE(child.output().contains(QStringLiteral("SIGNAL 2: Interrupt")));
+    EXPECT_FALSE(child.output().contains(QStringLiteral("Forcing application terminate")));
+
+    ::kill(pid, SIGINT);
+    ASSERT_TRUE(child.waitForOutput(QStringLiteral("Forcing application terminate"))) << child.output().toStdString();
+    EXPECT_EQ(child.output().count(QStringLiteral("SIGNAL 2: Interrupt")), 2);
+    EXPECT_EQ(child.output().count(QStringLiteral("window closed")), 1);
+
+    ::kill(pid, SIGINT);
+    ASSERT_TRUE(child.finish());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit); // ended by the signal's default action
+}
+
+// With no error-report program next to the executable the process still ends with code 1, the report
+// stays and the setting is left alone.
+TEST(Signals, missingErrorReportProgramStillEndsTheProcess)
+{
+    childprocess::storeSetting(QStringLiteral("System.Last session ended with error report"), false);
+    ProgramFolder program(false);
+    Helper child({QStringLiteral("throw"), QStringLiteral("text")}, program.path());
+    ASSERT_TRUE(child.finish());
+    EXPECT_EQ(child.exitCode(), 1);
+    const QString out = child.output();
+    const int at = out.indexOf(QStringLiteral("Path: "));
+    ASSERT_GE(at, 0) << out.toStdString();
+    const QString report = out.mid(at + 6, out.indexOf(QLatin1Char('\n'), at) - at - 6);
+    EXPECT_TRUE(QFileInfo(report).fileName().startsWith(QStringLiteral("ZOK2_er_")));
+    EXPECT_TRUE(QFile::exists(report));
+    EXPECT_FALSE(childprocess::storedSetting(QStringLiteral("System.Last session ended with error report")).toBool());
+}
+
+// The entry of the fatal-error path is a test-and-set: threads that meet fatal errors at once leave
+// one report and one start of the error-report program.
+TEST(Signals, concurrentFatalErrorsLeaveOneReport)
+{
+    ProgramFolder program;
+    Helper child({QStringLiteral("fatal-race")}, program.path());
+    ASSERT_TRUE(child.finish());
+    EXPECT_EQ(child.exitCode(), 1);
+    EXPECT_EQ(child.output().count(QStringLiteral("Running ER! ")), 1) << child.output().toStdString();
+    EXPECT_EQ(child.output().count(QStringLiteral("Path: ")), 1);
+    EXPECT_EQ(child.output().count(QStringLiteral("Obsługa programu po wystąpieniu błędu: system/signals")), 1);
+    const QList<QStringList> starts = program.waitForStarts();
+    EXPECT_EQ(starts.size(), 1);
+    EXPECT_EQ(filesInTemp(QStringLiteral("ZOK2_er_*")).size(), 1);
+}
+
+TEST(Signals, crashWritesADumpStartsTheReportProgramAndEndsWithCodeOne)
+{
+    struct Case {
+        const char* how;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"segv", "reason: SIGSEGV"},
+        {"abort", "reason: SIGABRT"},
+        {"overflow", "reason: SIGSEGV"}, // needs the alternate stack
+        {"thread", "reason: SIGSEGV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        for (const QString& old : filesInTemp(QStringLiteral("*.dmp")))
+            QFile::remove(QDir(System::getTempPath()).filePath(old));
+        ProgramFolder program;
+        Helper child({QStringLiteral("crash"), QString::fromLatin1(c.how)}, program.path());
+        ASSERT_TRUE(child.finish());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 1);
+
+        const QStringList dumps = filesInTemp(QStringLiteral("*.dmp"));
+        ASSERT_EQ(dumps.size(), 1);
+        const QString dump = QDir(System::getTempPath()).absoluteFilePath(dumps.first());
+        QFile file(dump);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        EXPECT_TRUE(text.startsWith(DumpWriter::HEADER));
+        EXPECT_TRUE(text.contains(c.reason)) << text.left(300).constData();
+        EXPECT_TRUE(text.contains("\nframes:\n"));
+        EXPECT_TRUE(text.endsWith("end\n"));
+
+        const QList<QStringList> starts = program.waitForStarts();
+        ASSERT_EQ(starts.size(), 1);
+        EXPECT_EQ(starts.first(), QStringList{dump});
+    }
+}

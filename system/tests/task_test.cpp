@@ -1,0 +1,239 @@
+#include "system/task.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <atomic>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// Delivers the task's queued calls on this (the owner's) thread until one of them throws E.
+template <typename E> std::optional<E> deliverUntilThrown(QObject* receiver)
+{
+    for (int round = 0; round < 16; ++round) {
+        try {
+            QCoreApplication::sendPostedEvents(receiver, 0);
+        } catch (const E& raised) {
+            return raised;
+        }
+    }
+    return std::nullopt;
+}
+
+// A task whose body is given by the test and runs inside the catch ladder.
+class BodyTask : public Task
+{
+public:
+    explicit BodyTask(std::function<void()> body) : Task(QStringLiteral("body"), QString(), 10), body(std::move(body))
+    {
+    }
+    ~BodyTask() override
+    {
+        if (isRunning())
+            terminate();
+    }
+
+    std::atomic<bool> bodyEntered{false};
+    bool terminatedHook = false;
+    QThread* finishedOn = nullptr;
+
+protected:
+    void run() override
+    {
+        runGuarded(ZOK_TASK_UNKNOWN_EXCEPTION("void BodyTask::run()"), [this] {
+            bodyEntered = true;
+            body();
+        });
+    }
+    void runTerminated() override { terminatedHook = true; }
+    void finishedMethod() override { finishedOn = QThread::currentThread(); }
+
+private:
+    std::function<void()> body;
+};
+
+void waitUntil(const std::atomic<bool>& flag)
+{
+    while (!flag)
+        QThread::msleep(1);
+}
+
+} // namespace
+
+TEST(Task, progressFollowsPositionOverEnd)
+{
+    struct Case
+    {
+        qint64 end;
+        qint64 pos;
+        int progress;
+    };
+    const Case cases[] = {
+        {50, 0, 0},   {50, 25, 50}, {3, 1, 33}, // truncating
+        {-1, 25, -1}, {-1, 0, -1},  {1, std::numeric_limits<qint32>::max(), std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        Task task(QStringLiteral("n"), QStringLiteral("d"), static_cast<int>(c.end));
+        task.setPos(c.pos);
+        EXPECT_EQ(task.getProgress(), c.progress) << "end " << c.end << " pos " << c.pos;
+    }
+}
+
+TEST(Task, progressWithEndZeroIsZeroNotACrash)
+{
+    Task task(QStringLiteral("n"), QStringLiteral("d"), 0);
+    task.setPos(25);
+    EXPECT_EQ(task.getProgress(), 0);
+}
+
+TEST(Task, positionAndEndKeepTheLow32Bits)
+{
+    Task task;
+    task.setEnd((qint64(1) << 32) | 50);
+    task.setPos((qint64(7) << 32) | 25);
+    EXPECT_EQ(task.getEnd(), 50);
+    EXPECT_EQ(task.getPos(), 25);
+    EXPECT_EQ(task.getProgress(), 50);
+}
+
+TEST(Task, descriptionChangeIsSignalledNameChangeIsNot)
+{
+    Task task;
+    QStringList descriptions;
+    QObject::connect(&task, &Task::descriptionChange, [&](const QString& text) { descriptions << text; });
+    task.setName(QStringLiteral("Import"));
+    EXPECT_TRUE(descriptions.isEmpty());
+    task.setDescription(QStringLiteral("Reading: a.step"));
+    EXPECT_EQ(descriptions, QStringList{QStringLiteral("Reading: a.step")});
+    EXPECT_EQ(task.getName(), QStringLiteral("Import"));
+    EXPECT_EQ(task.getDescripton(), QStringLiteral("Reading: a.step"));
+}
+
+TEST(Task, startAndFinishAreReportedOnTheOwnersThread)
+{
+    BodyTask task([] {});
+    task.setID(17);
+    QList<Task*> started;
+    QList<quint32> finished;
+    QObject::connect(&task, &Task::taskStarted, [&](Task* t) { started << t; });
+    QObject::connect(&task, &Task::taskFinished, [&](quint32 id) { finished << id; });
+
+    task.start();
+    ASSERT_TRUE(task.wait());
+    QCoreApplication::sendPostedEvents(&task, 0);
+
+    EXPECT_EQ(started, QList<Task*>{&task});
+    EXPECT_EQ(finished, QList<quint32>{17});
+    EXPECT_EQ(task.finishedOn, QThread::currentThread());
+}
+
+TEST(Task, startAndFinishSignalsOfATaskThatRunsNoThread)
+{
+    BodyTask task([] {});
+    int started = 0;
+    int finished = 0;
+    QObject::connect(&task, &Task::taskStarted, [&](Task*) { ++started; });
+    QObject::connect(&task, &Task::taskFinished, [&](quint32) { ++finished; });
+
+    emit task.sigStarted();
+    EXPECT_EQ(started, 1);
+    emit task.sigFinished();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(task.finishedOn, QThread::currentThread());
+}
+
+TEST(Task, baseExceptionThrownInRunIsRaisedOnTheOwnersThread)
+{
+    for (bool byPointer : {false, true}) {
+        BodyTask task([byPointer] {
+            static BaseException kept(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 5,
+                                      QStringLiteral("by pointer"), 1, QStringLiteral("f"), QStringLiteral("g"));
+            if (byPointer)
+                throw &kept;
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 7, QStringLiteral("disk gone"));
+        });
+        task.start();
+        ASSERT_TRUE(task.wait());
+
+        const auto raised = deliverUntilThrown<BaseException>(&task);
+        ASSERT_TRUE(raised.has_value());
+        if (byPointer) {
+            EXPECT_EQ(raised->getMessage(), QStringLiteral("by pointer"));
+            EXPECT_EQ(raised->getSubcode(), 5);
+        } else {
+            EXPECT_EQ(raised->getMessage(), QStringLiteral("disk gone"));
+            EXPECT_EQ(raised->getType(), BaseException::TYPE_OUTPUT);
+            EXPECT_EQ(raised->getSubcode(), 7);
+        }
+    }
+}
+
+TEST(Task, textsAndUnknownThrowsAreRaisedAsTexts)
+{
+    struct Case
+    {
+        std::function<void()> body;
+        std::string text;
+    };
+    const Case cases[] = {
+        {[] { throw "bad frame"; }, "bad frame"},
+        {[] { throw 42; }, "Unknown exception in Thread: void BodyTask::run()"},
+        {[] { throw std::runtime_error("boom"); }, "Unknown exception in Thread: void BodyTask::run()"},
+        {[] { throw static_cast<BaseException*>(nullptr); }, "Unknown exception in Thread: void BodyTask::run()"},
+    };
+    for (const Case& c : cases) {
+        BodyTask task(c.body);
+        task.start();
+        ASSERT_TRUE(task.wait());
+        const auto raised = deliverUntilThrown<const char*>(&task);
+        ASSERT_TRUE(raised.has_value()) << c.text;
+        EXPECT_EQ(std::string(*raised), c.text);
+    }
+}
+
+TEST(Task, taskEndedByAnExceptionStillReportsItsEnd)
+{
+    BodyTask task([] { throw 1; });
+    int finished = 0;
+    QObject::connect(&task, &Task::taskFinished, [&](quint32) { ++finished; });
+    task.start();
+    ASSERT_TRUE(task.wait());
+    ASSERT_TRUE(deliverUntilThrown<const char*>(&task).has_value());
+    QCoreApplication::sendPostedEvents(&task, 0);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(Task, forcedStopPassesThroughTheCatchLadder)
+{
+    // A catch-all that swallowed the unwinding of a forced stop would abort the whole process.
+    BodyTask task([] {
+        for (;;)
+            QThread::msleep(2);
+    });
+    QList<Task*> terminated;
+    QObject::connect(&task, &Task::sigTerminated, [&](Task* t) { terminated << t; });
+    task.start();
+    waitUntil(task.bodyEntered);
+
+    task.terminate();
+
+    EXPECT_TRUE(task.isFinished());
+    EXPECT_TRUE(task.terminatedHook);
+    EXPECT_EQ(terminated, QList<Task*>{&task});
+}
+
+TEST(Task, destroyingARunningTaskStopsIt)
+{
+    auto* task = new Task(QStringLiteral("demo"), QString(), 100);
+    int terminated = 0;
+    QObject::connect(task, &Task::sigTerminated, [&](Task*) { ++terminated; });
+    task->start();
+    ASSERT_TRUE(task->isRunning());
+    delete task; // must not wait for the demonstration body's four seconds
+    EXPECT_EQ(terminated, 1);
+}
