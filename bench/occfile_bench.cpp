@@ -76,30 +76,38 @@ int main(int argc, char** argv)
 
     std::vector<double> kernel;
     std::vector<double> task;
-    for (int round = 0; round < rounds; ++round) {
+    const auto readWithKernel = [&path] {
         QElapsedTimer clock;
         clock.start();
-        {
-            STEPControl_Reader reader;
-            reader.ReadFile(path.toUtf8().constData());
-            reader.TransferRoots();
-            TopoDS_Shape result = reader.OneShape();
-        }
-        kernel.push_back(clock.nsecsElapsed() / 1e6);
+        STEPControl_Reader reader;
+        reader.ReadFile(path.toUtf8().constData());
+        reader.TransferRoots();
+        const TopoDS_Shape result = reader.OneShape();
+        return clock.nsecsElapsed() / 1e6;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        // Alternate the order, so that neither side always runs on a warm or a cold heap.
+        if (round % 2 == 0)
+            kernel.push_back(readWithKernel());
 
         OCCFile file(path);
         QSet<int> positions;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] { positions.insert(file.getPos()); });
-        sampler.start(1);
+        sampler.start(10);
         bool done = false;
         QObject::connect(&file, &Task::taskFinished, [&done] { done = true; });
-        clock.restart();
+        QElapsedTimer clock;
+        clock.start();
         file.import();
         while (!done)
-            app.processEvents(QEventLoop::AllEvents, 5);
+            app.processEvents(QEventLoop::WaitForMoreEvents, 5);
         task.push_back(clock.nsecsElapsed() / 1e6);
+        sampler.stop();
         positions.insert(file.getPos());
+
+        if (round % 2 == 1)
+            kernel.push_back(readWithKernel());
         QList<int> seen = positions.values();
         std::sort(seen.begin(), seen.end());
         std::printf("round %d: kernel %.1f ms, import task %.1f ms, %d results, positions seen %d..%d (%d distinct)\n",
