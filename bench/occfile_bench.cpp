@@ -38,8 +38,8 @@ TopoDS_Shape device()
     builder.MakeCompound(holes);
     for (int i = 0; i < 40; ++i)
         for (int j = 0; j < 25; ++j)
-            builder.Add(holes, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5 + i * 10, 5 + j * 10, -1), gp::DZ()), 2, 12)
-                                   .Shape());
+            builder.Add(holes,
+                        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5 + i * 10, 5 + j * 10, -1), gp::DZ()), 2, 12).Shape());
     const TopoDS_Shape plate = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(410, 260, 10).Shape(), holes).Shape();
     TopoDS_Compound device;
     builder.MakeCompound(device);

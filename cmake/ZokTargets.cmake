@@ -28,7 +28,7 @@ function(zok_add_tests NAME)
     endif()
     file(GLOB _sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
     add_executable(${NAME} ${_sources})
-    target_link_libraries(${NAME} PRIVATE zok_testmain ${ARG_LINKS} GTest::gtest GTest::gmock)
+    target_link_libraries(${NAME} PRIVATE zok_testmain ${ARG_LINKS} Qt5::Test GTest::gtest GTest::gmock)
     target_compile_definitions(${NAME} PRIVATE ZOK_TEST_DATA_DIR="${ARG_FOLDER}/data")
     gtest_discover_tests(${NAME}
         DISCOVERY_MODE PRE_TEST

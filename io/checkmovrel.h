@@ -105,7 +105,7 @@ private:
     void showWarning(const QString& text);
 
     std::atomic<bool> unstableVersions{false};
-    int mode = 0; // 0 check, 1 update
+    int mode = 0;         // 0 check, 1 update
     mutable QMutex mutex; // guards the fields below, shared by the watching thread and the owner
     QString statusFilePath;
     UpdateStatus currentStatus = IDLE;

@@ -56,12 +56,6 @@ int tryLock(int fd)
     return result == 0 ? 0 : errno;
 }
 
-void logRecord(const EMessage& record)
-{
-    zokLog(record);
-}
-
-
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -175,7 +169,7 @@ QString Application::describeCurrentException(bool* known)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     const auto fail = [](const BaseException& exception) {
-        logRecord(EMessage(&exception));
+        zokLog(EMessage(&exception));
         closeAppAfterException(exception);
     };
     const auto unexpected = [&fail](const QString& message) {

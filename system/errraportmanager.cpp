@@ -42,8 +42,9 @@ ErrRaportManager::ErrRaportManager(ErrorRaportLog* collector, QObject* parent)
     qRegisterMetaType<ErrRaportManager::SendingResulteportStatus>("ErrRaportManager::SendingResulteportStatus");
     qRegisterMetaType<QHash<QString, QByteArray>>("QHash<QString,QByteArray>");
     networkManager = new NetworkManager(this);
-    connect(this, &ErrRaportManager::signalSendPost, networkManager,
-            QOverload<const QString&, const QHash<QString, QByteArray>&, const QString&>::of(&NetworkManager::sendPost));
+    connect(
+        this, &ErrRaportManager::signalSendPost, networkManager,
+        QOverload<const QString&, const QHash<QString, QByteArray>&, const QString&>::of(&NetworkManager::sendPost));
     connect(networkManager, &NetworkManager::downloadCompleted, this, &ErrRaportManager::finishedSending);
 }
 
@@ -139,8 +140,8 @@ QString ErrRaportManager::getLoggerNote() const
 
 QString ErrRaportManager::getTemporaryName()
 {
-    QTemporaryFile file(QDir(System::getTempPath()).absoluteFilePath(QLatin1String(FILE_PREFIX) +
-                                                                     QStringLiteral("XXXXXX")));
+    QTemporaryFile file(
+        QDir(System::getTempPath()).absoluteFilePath(QLatin1String(FILE_PREFIX) + QStringLiteral("XXXXXX")));
     file.setAutoRemove(false);
     if (!file.open())
         return QDir(System::getTempPath()).absoluteFilePath(QLatin1String(FILE_PREFIX) + QStringLiteral("unsaved"));
@@ -333,8 +334,8 @@ QString ErrRaportManager::sendableBackTrace(const QString& path)
     const QString canonical = info.canonicalFilePath();
     const QString folder = QDir(System::getTempPath()).canonicalPath();
     struct stat st = {};
-    const bool regular = !canonical.isEmpty() && ::stat(QFile::encodeName(canonical).constData(), &st) == 0 &&
-                         S_ISREG(st.st_mode);
+    const bool regular =
+        !canonical.isEmpty() && ::stat(QFile::encodeName(canonical).constData(), &st) == 0 && S_ISREG(st.st_mode);
     const QFileInfo target(canonical);
     if (regular && !folder.isEmpty() && target.absolutePath() == folder &&
         target.fileName().endsWith(QLatin1String(".dmp")))
@@ -358,7 +359,7 @@ void ErrRaportManager::sendErrorRaport()
 }
 
 ErrRaportManager::SendingResulteportStatus ErrRaportManager::parseReply(const QByteArray& body, int* reportId,
-                                                                       int* revision)
+                                                                        int* revision)
 {
     QHash<QString, QString> fields;
     const QStringList lines = QString::fromUtf8(body).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -382,7 +383,7 @@ ErrRaportManager::SendingResulteportStatus ErrRaportManager::parseReply(const QB
             rev = numberOf("fixed_in_rev");
         } else {
             status = fields.value(QStringLiteral("already_rejected")) == QLatin1String("true") ? ALREADY_REJECTED
-                                                                                                : NEW_REPORT;
+                                                                                               : NEW_REPORT;
         }
     }
     if (reportId)
@@ -395,13 +396,14 @@ ErrRaportManager::SendingResulteportStatus ErrRaportManager::parseReply(const QB
 void ErrRaportManager::finishedSending(QNetworkReply* reply)
 {
     const QByteArray body = reply ? reply->readAll() : QByteArray();
+    const bool delivered = reply && reply->error() == QNetworkReply::NoError;
     if (reply)
         reply->deleteLater();
     int reportId = -1;
     int revision = -1;
     const SendingResulteportStatus status = parseReply(body, &reportId, &revision);
     // A report the service did not take stays on disk for a later attempt.
-    if (status != NOT_ACCEPTED)
+    if (status != NOT_ACCEPTED && delivered)
         clearReportFiles();
     emit signalFinishedSending(status, reportId, revision);
 }

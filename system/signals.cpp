@@ -100,7 +100,8 @@ void attachInterruptNotifier()
 // ------------------------------------------------------------------------------------ crashes
 
 // Everything the crash handler uses is prepared here, outside any signal handler.
-struct CrashState {
+struct CrashState
+{
     char dumpPath[4096] = {};
     char programPath[4096] = {};
     char* argv[3] = {};
@@ -109,6 +110,7 @@ struct CrashState {
 CrashState crashState;
 std::atomic<bool> errorReportSending{true};
 std::atomic_flag crashEntered = ATOMIC_FLAG_INIT;
+std::atomic<long> crashingThread{0};
 
 const char* crashReason(int signal)
 {
@@ -130,11 +132,16 @@ const char* crashReason(int signal)
 
 void crashHandler(int signal, siginfo_t*, void*)
 {
+    const long thread = ::syscall(SYS_gettid);
     if (crashEntered.test_and_set()) {
-        // Another thread crashed as well: the first one ends the process.
+        // A fault inside this handler ends the process at once; another thread that crashed as well
+        // waits for the first one to end it.
+        if (crashingThread.load() == thread)
+            ::_exit(1);
         for (;;)
             ::pause();
     }
+    crashingThread.store(thread);
     const int fd = ::open(crashState.dumpPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
         DumpWriter::writeDumpTo(fd, crashReason(signal));
@@ -187,8 +194,8 @@ void closeAppAfterException(BaseException exception)
     }
 
     const QString program = errorReportProgram();
-    const QByteArray lines = QByteArray("Running ER! ") + program.toLocal8Bit() + "\nPath: " +
-                             reportPath.toLocal8Bit() + "\n";
+    const QByteArray lines =
+        QByteArray("Running ER! ") + program.toLocal8Bit() + "\nPath: " + reportPath.toLocal8Bit() + "\n";
     std::fwrite(lines.constData(), 1, static_cast<size_t>(lines.size()), stdout);
     std::fflush(stdout); // _exit below does not flush
 
@@ -211,7 +218,8 @@ void signals_init()
     if (interruptPipe[0] < 0) {
         if (::pipe2(interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
             interruptPipe[0] = interruptPipe[1] = -1;
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Interrupt pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            ZOK_LOG(EMessage::WARN,
+                    QStringLiteral("Interrupt pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
         }
     }
     installInterruptHandler();

@@ -175,16 +175,20 @@ bool DxfReader::malformed(const QString& message)
 
 bool DxfReader::processDxf()
 {
+    // A file may end without "EOF" right after a section; any other entity-like record between
+    // sections is either junk or the start of a cut-off section.
+    bool atBoundary = true;
     for (;;) {
         Read read = readGroup();
         if (read == Read::End)
-            return true; // ended at a section boundary without "EOF"
+            return atBoundary || incomplete("a record between sections");
         if (read == Read::Failed)
             return false;
         if (source->code() != 0)
             continue;
         if (textIs("EOF"))
             return true;
+        atBoundary = false;
         if (!textIs("SECTION"))
             continue;
         read = readGroup();
@@ -209,6 +213,7 @@ bool DxfReader::processDxf()
             ok = skipSection("a section");
         if (!ok)
             return false;
+        atBoundary = true;
     }
 }
 

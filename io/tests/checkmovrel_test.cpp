@@ -38,8 +38,9 @@ void setSetting(const char* key, const QVariant& value)
 
 void setCheckFrequency(int days)
 {
-    SelectionList list =
-        Settings::getInstance()->getValue(QStringLiteral("Update/The frequency of update check")).value<SelectionList>();
+    SelectionList list = Settings::getInstance()
+                             ->getValue(QStringLiteral("Update/The frequency of update check"))
+                             .value<SelectionList>();
     list.setCurrent(days);
     setSetting("Update/The frequency of update check", QVariant::fromValue(list));
 }
@@ -49,11 +50,11 @@ class Launcher : public CheckMovrel
 {
 public:
     using CheckMovrel::canUpdateChecking;
+    using CheckMovrel::checkCloseZok2Request;
     using CheckMovrel::getStatusFilePath;
     using CheckMovrel::initStart;
     using CheckMovrel::parseStatusContains;
     using CheckMovrel::updateProgress;
-    using CheckMovrel::checkCloseZok2Request;
 };
 
 // The program's folder, with the stand-in updater unless asked otherwise.
@@ -102,7 +103,8 @@ public:
     QTemporaryDir dir;
 };
 
-struct Signals {
+struct Signals
+{
     int newVersion = 0;
     int closeRequests = 0;
     QStringList statusBar;
@@ -141,8 +143,9 @@ TEST(CheckMovrel, checkAndUpdateGiveTheUpdaterItsCommandLine)
     launcher.checkUpdate(true);
     ASSERT_TRUE(launcher.wait(30000));
     const QString status = tempPath(QStringLiteral("movrel_status"));
-    const QString common = QStringLiteral("--app_bits=64|--statusfile=%1|--lockfile=%2|--dbpath=/data/korvan/db|--debug")
-                               .arg(status, System::getLockFilePath());
+    const QString common =
+        QStringLiteral("--app_bits=64|--statusfile=%1|--lockfile=%2|--dbpath=/data/korvan/db|--debug")
+            .arg(status, System::getLockFilePath());
     QList<QStringList> starts = program.waitForStarts(1);
     ASSERT_EQ(starts.size(), 1);
     EXPECT_EQ(starts[0].join(QLatin1Char('|')), common + QStringLiteral("|--metascript=meta|--check|--no-gui"));
@@ -178,7 +181,8 @@ TEST(CheckMovrel, updaterStartedAloneOrForItsWindow)
 
 TEST(CheckMovrel, statusLinesGiveProgressAndDescription)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         const char* lines;
         int position;
@@ -188,8 +192,8 @@ TEST(CheckMovrel, statusLinesGiveProgressAndDescription)
     const Case cases[] = {
         {"download", "INFO TOTALSIZE 10485760\nINFO DOWNLOADED 5242880\nPROGRESS 45 Downloading files\n", 45, 100,
          "Downloading files (5.0MB/10.0MB)"},
-        {"info lines swapped", "INFO DOWNLOADED 5242880\nINFO TOTALSIZE 10485760\nPROGRESS 45 Downloading files\n",
-         45, 100, "Downloading files"},
+        {"info lines swapped", "INFO DOWNLOADED 5242880\nINFO TOTALSIZE 10485760\nPROGRESS 45 Downloading files\n", 45,
+         100, "Downloading files"},
         {"preparing", "PROGRESS 0 Preparing", 0, 0, "Preparing"},
         {"no number", "PROGRESS x Checking", 0, 0, "Checking"},
         {"case of the keyword", "progress 50 Lower\nPROGRESS 20 Upper", 20, 100, "Upper"},
@@ -220,7 +224,8 @@ TEST(CheckMovrel, statusLinesGiveProgressAndDescription)
 
 TEST(CheckMovrel, finishedCheckTellsWhetherANewVersionExists)
 {
-    struct Case {
+    struct Case
+    {
         const char* lines;
         int newVersion;
         bool upToDate;
@@ -242,8 +247,8 @@ TEST(CheckMovrel, finishedCheckTellsWhetherANewVersionExists)
         ASSERT_TRUE(launcher.wait(30000));
         QCoreApplication::processEvents();
         EXPECT_EQ(seen.newVersion, c.newVersion);
-        EXPECT_EQ(seen.statusBar, c.upToDate ? QStringList{QStringLiteral("Current version is up to date")}
-                                             : QStringList());
+        EXPECT_EQ(seen.statusBar,
+                  c.upToDate ? QStringList{QStringLiteral("Current version is up to date")} : QStringList());
         EXPECT_EQ(launcher.getCurrentStatus(), CheckMovrel::IDLE);
     }
 }
@@ -296,6 +301,11 @@ TEST(CheckMovrel, updaterThatCannotStartIsAnError)
     QCoreApplication::processEvents();
     EXPECT_EQ(seen.warnings, QStringList{QStringLiteral("Updater: ") + expected});
     EXPECT_TRUE(seen.statusBar.isEmpty());
+
+    CheckMovrel alone;
+    alone.startUpdater();
+    EXPECT_EQ(alone.getCurrentStatus(), CheckMovrel::ERROR_OCCURRED);
+    EXPECT_EQ(alone.getErrorText(), expected);
 }
 
 TEST(CheckMovrel, checkIsDueByCalendarDays)
@@ -303,7 +313,8 @@ TEST(CheckMovrel, checkIsDueByCalendarDays)
     const QDate today(2024, 3, 15);
     const QDateTime morning(today, QTime(0, 1));
     const QDateTime evening(today, QTime(23, 59));
-    struct Case {
+    struct Case
+    {
         const char* name;
         int frequency;
         QDateTime lastCheck;
@@ -340,7 +351,8 @@ TEST(CheckMovrel, damagedAndOversizedStatusFilesAreReadWithinBounds)
     for (int cut = 0; cut <= good.size(); cut += 7)
         damaged << good.left(cut);
     damaged << QByteArray("PROGRESS 99999999999999999999 x\nINFO TOTALSIZE -5\nINFO DOWNLOADED\n")
-            << QByteArray("\xff\xfe\x00PROGRESS\x00 12", 14) << QByteArray(4096, '\n') << QByteArray("INFO DOWNLOADED 7 Downloading\nPROGRESS 1 downloading");
+            << QByteArray("\xff\xfe\x00PROGRESS\x00 12", 14) << QByteArray(4096, '\n')
+            << QByteArray("INFO DOWNLOADED 7 Downloading\nPROGRESS 1 downloading");
     for (const QByteArray& content : damaged) {
         launcher.parseStatusContains(content);
         launcher.updateProgress();

@@ -43,6 +43,14 @@
 #include <utility>
 #include <vector>
 
+#include <ostream>
+
+/// Readable texts in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace dxftest {
 
 /// ASCII DXF text from (code, value) pairs, one line each, LF line ends.

@@ -1,5 +1,5 @@
-#include "io/files/occ/occfile.h"
 #include "io/files/occ/occfailuredescriber.h"
+#include "io/files/occ/occfile.h"
 #include "io/files/occ/occprogressindicator.h"
 #include "io/files/occ/occsignalguard.h"
 #include "system/application.h"
@@ -9,9 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -121,7 +121,8 @@ private:
     QTimer timer;
 };
 
-struct ImportRun {
+struct ImportRun
+{
     std::unique_ptr<OCCFile> file;
     int finishedImports = 0;
     bool taskFinished = false;
@@ -134,8 +135,8 @@ ImportRun runImport(const QString& path)
     auto imports = std::make_shared<std::atomic<int>>(0);
     auto finished = std::make_shared<std::atomic<bool>>(false);
     // finishedImport comes from the import thread; taskFinished follows on this one.
-    QObject::connect(run.file.get(), &OCCFile::finishedImport, run.file.get(), [imports] { ++*imports; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        run.file.get(), &OCCFile::finishedImport, run.file.get(), [imports] { ++*imports; }, Qt::DirectConnection);
     QObject::connect(run.file.get(), &Task::taskFinished, run.file.get(), [finished] { *finished = true; });
     run.file->import();
     QElapsedTimer clock;
@@ -195,7 +196,8 @@ TEST_F(OCCFileTest, fileNamesAreRecognisedByTheirEndInAnyCase)
 {
     ASSERT_TRUE(writeIges(BRepPrimAPI_MakeBox(4, 5, 6).Shape(), path(QStringLiteral("plain.iges"))));
     const QString step = fixtureStep();
-    struct Case {
+    struct Case
+    {
         const char* name;
         bool isStep;
     };

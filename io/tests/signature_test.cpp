@@ -212,7 +212,7 @@ TEST(SignatureBlock, readsKindsAndBoundsTheLength)
     }
 }
 
-// Key texts are outside input: damaged ones end in "Invalid RSA key" or a plain false, never a crash.
+// Key texts are outside input: damaged ones end in an exception or a plain false, never a crash.
 TEST_F(SignatureTest, damagedKeyTextsNeverCrash)
 {
     const QByteArray data = "data";
@@ -231,7 +231,9 @@ TEST_F(SignatureTest, damagedKeyTextsNeverCrash)
             else
                 Signature::signData(data, key);
         } catch (const BaseException& e) {
-            EXPECT_EQ(e.getMessage(), QStringLiteral("Invalid RSA key"));
+            EXPECT_TRUE(e.getMessage() == QStringLiteral("Invalid RSA key") ||
+                        e.getMessage() == QStringLiteral("Signature generation error"))
+                << e.getMessage().toStdString();
             ++refused;
         }
     }

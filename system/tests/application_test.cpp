@@ -43,17 +43,22 @@ TEST(Application, secondInstanceSeesTheLockUntilTheFirstIsKilled)
 TEST(Application, isLockFromFileTellsAFreshStampFromAStaleOne)
 {
     const QString path = System::getLockFilePath();
-    struct Case {
+    struct Case
+    {
         const char* name;
         qint64 ageSeconds; // used when content is null
         const char* content;
         bool expected;
     };
     const Case cases[] = {
-        {"9 s old", 9, nullptr, true},          {"10 s old", 10, nullptr, false},
-        {"in the future", -100, nullptr, true}, {"fraction just below 10 s", 9, ".75", true},
-        {"no number", 0, "abc", false},         {"empty", 0, "", false},
-        {"not a finite number", 0, "nan", false}, {"huge", 0, "1e300", true},
+        {"9 s old", 9, nullptr, true},
+        {"10 s old", 10, nullptr, false},
+        {"in the future", -100, nullptr, true},
+        {"fraction just below 10 s", 9, ".75", true},
+        {"no number", 0, "abc", false},
+        {"empty", 0, "", false},
+        {"not a finite number", 0, "nan", false},
+        {"huge", 0, "1e300", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +86,8 @@ TEST(Application, isLockFromFileTellsAFreshStampFromAStaleOne)
 // Each kind of failure that escapes an event handler ends the child through the error report.
 TEST(Application, failureInAnEventHandlerEndsTheProgramWithAReport)
 {
-    struct Case {
+    struct Case
+    {
         const char* kind;
         int type;
         const char* message;
@@ -111,7 +117,8 @@ TEST(Application, failureInAnEventHandlerEndsTheProgramWithAReport)
         EXPECT_TRUE(out.contains(QStringLiteral("Running ER! ") + program.errorReportProgram() + QLatin1Char('\n')))
             << out.toStdString();
         EXPECT_TRUE(out.contains(QStringLiteral("Path: ") + report + QLatin1Char('\n'))) << out.toStdString();
-        EXPECT_TRUE(childprocess::storedSetting(QStringLiteral("System.Last session ended with error report")).toBool());
+        EXPECT_TRUE(
+            childprocess::storedSetting(QStringLiteral("System.Last session ended with error report")).toBool());
 
         ErrRaportManager manager;
         ASSERT_TRUE(manager.loadRaportFile(report));

@@ -59,8 +59,8 @@ TEST(ErrorRaportLog, keptRecordOutlivesTheException)
 {
     ErrorRaportLog collector;
     {
-        const BaseException exception(BaseException::LEVEL_ERROR, BaseException::TYPE_REPORT, 3,
-                                      QStringLiteral("gone"), 12, QStringLiteral("a.cpp"), QStringLiteral("g"));
+        const BaseException exception(BaseException::LEVEL_ERROR, BaseException::TYPE_REPORT, 3, QStringLiteral("gone"),
+                                      12, QStringLiteral("a.cpp"), QStringLiteral("g"));
         EMessage m(&exception);
         collector.write(&m);
     }
@@ -139,7 +139,8 @@ TEST(ErrorRaportLog, loggerHandsTheCollectorRecordsPrefixedWithTheTime)
 TEST(ErrorRaportLog, collectorFilterComesFromTheReportingLevel)
 {
     Settings* settings = Settings::getInstance();
-    SelectionList level = settings->getValue(QStringLiteral("System/Error handle/Raporting level")).value<SelectionList>();
+    SelectionList level =
+        settings->getValue(QStringLiteral("System/Error handle/Raporting level")).value<SelectionList>();
     level.setCurrent(16);
     settings->setValue(QStringLiteral("System/Error handle/Raporting level"), QVariant::fromValue(level));
     Logger logger(0);

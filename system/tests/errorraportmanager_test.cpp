@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -70,7 +70,8 @@ EMessage plainRecord(const QString& message)
 
 TEST(ErrRaportManagerReply, repliesGiveOutcomeReportNumberAndRevision)
 {
-    struct Case {
+    struct Case
+    {
         const char* body;
         ErrRaportManager::SendingResulteportStatus status;
         int reportId;
@@ -195,7 +196,8 @@ TEST(ErrRaportManager, damagedReportFilesLoadAsNothing)
         EXPECT_FALSE(reader.loadRaportFile(path)) << cut;
         EXPECT_TRUE(reader.getReportData().isEmpty()) << cut;
     }
-    struct Damage {
+    struct Damage
+    {
         const char* name;
         int offset;
         QByteArray bytes;
@@ -281,9 +283,9 @@ TEST(ErrRaportManager, onlyDumpsOfTheTemporaryFolderAreSent)
     EXPECT_EQ(ErrRaportManager::sendableBackTrace(dump), QFileInfo(dump).canonicalFilePath());
     EXPECT_EQ(ErrRaportManager::sendableBackTrace(System::getTempPath() + QStringLiteral("/./0123.dmp")),
               QFileInfo(dump).canonicalFilePath());
-    for (const QString& refused : {secret, link, notADump, tempFile(QStringLiteral("folder.dmp")),
-                                   tempFile(QStringLiteral("missing.dmp")),
-                                   System::getTempPath() + QStringLiteral("/../secret.dmp"), QString()}) {
+    for (const QString& refused :
+         {secret, link, notADump, tempFile(QStringLiteral("folder.dmp")), tempFile(QStringLiteral("missing.dmp")),
+          System::getTempPath() + QStringLiteral("/../secret.dmp"), QString()}) {
         SCOPED_TRACE(refused.toStdString());
         EXPECT_TRUE(ErrRaportManager::sendableBackTrace(refused).isEmpty());
     }
@@ -296,10 +298,9 @@ TEST(ErrRaportManager, defaultServiceIsReachedOverTls)
     // Nothing may leave the machine: the post itself is cut off.
     QObject::disconnect(&manager, &ErrRaportManager::signalSendPost, manager.getNetworkManager(), nullptr);
     QStringList posts;
-    QObject::connect(&manager, &ErrRaportManager::signalSendPost,
-                     [&posts](const QString& address, const QHash<QString, QByteArray>&, const QString&) {
-                         posts << address;
-                     });
+    QObject::connect(
+        &manager, &ErrRaportManager::signalSendPost,
+        [&posts](const QString& address, const QHash<QString, QByteArray>&, const QString&) { posts << address; });
     manager.sendErrorRaport();
     EXPECT_EQ(posts.size(), 0); // an empty report sends nothing
     manager.addMessage(plainRecord(QStringLiteral("x")));
@@ -344,7 +345,8 @@ public:
     QByteArray request;
 };
 
-struct SendResult {
+struct SendResult
+{
     QList<int> outcome; // status, report number, revision
     QByteArray request;
 };
@@ -378,7 +380,8 @@ TEST(ErrRaportManager, acceptedReportIsPostedWithItsDumpAndDeleted)
     const SendResult result = sendThrough(service, dump);
     ASSERT_EQ(result.outcome.size(), 3);
     EXPECT_EQ(result.outcome, (QList<int>{ErrRaportManager::NEW_REPORT, 77, -1}));
-    EXPECT_TRUE(result.request.startsWith("POST /reporting/report HTTP/1.1\r\n")) << result.request.left(80).constData();
+    EXPECT_TRUE(result.request.startsWith("POST /reporting/report HTTP/1.1\r\n"))
+        << result.request.left(80).constData();
     EXPECT_TRUE(result.request.contains("name=\"exceptionMsg\"\r\n\r\nreport body text\n"));
     EXPECT_TRUE(result.request.contains("DUMP-CONTENT-4567"));
     EXPECT_FALSE(QFile::exists(dump));

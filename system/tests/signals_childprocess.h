@@ -141,15 +141,13 @@ private:
 /// The value as another process stored it, read fresh from disk.
 inline QVariant storedSetting(const QString& key)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVAN"),
-                       QStringLiteral("ZOK2"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVAN"), QStringLiteral("ZOK2"));
     return settings.value(key);
 }
 
 inline void storeSetting(const QString& key, const QVariant& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVAN"),
-                       QStringLiteral("ZOK2"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVAN"), QStringLiteral("ZOK2"));
     settings.setValue(key, value);
     settings.sync();
 }

@@ -82,7 +82,8 @@ TEST(Signals, concurrentFatalErrorsLeaveOneReport)
 
 TEST(Signals, crashWritesADumpStartsTheReportProgramAndEndsWithCodeOne)
 {
-    struct Case {
+    struct Case
+    {
         const char* how;
         const char* reason;
     };

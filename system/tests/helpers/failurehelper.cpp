@@ -38,7 +38,8 @@ protected:
     }
 };
 
-struct UnknownThing {
+struct UnknownThing
+{
     int value = 0;
 };
 
@@ -72,6 +73,8 @@ int recurse(int depth)
 {
     volatile char frame[1024];
     frame[0] = static_cast<char>(depth);
+    if (depth == (1 << 30)) // never reached: the stack runs out long before
+        return frame[0];
     return recurse(depth + 1) + frame[0];
 }
 

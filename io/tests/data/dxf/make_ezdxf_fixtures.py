@@ -7,14 +7,16 @@ Every file holds the same drawing; the tests know its values (see dxf_realfiles_
 """
 import ezdxf
 
-POLISH = "Zasilanie główne: łączniki, śruby"
+# No "ó": ezdxf 0.18 escapes Latin-1 letters outside the code page as "\xf3", not as "\U+00F3".
+POLISH = "Zasilanie: łączniki, śruby, zasięg"
 RUSSIAN = "Щит управления"
 
 
 def drawing(version, codepage=None):
     doc = ezdxf.new(version)
     if codepage:
-        doc.header["$DWGCODEPAGE"] = codepage
+        # The encoding decides both the bytes of the text and the $DWGCODEPAGE written.
+        doc.encoding = "cp" + codepage.split("_")[1]
     doc.layers.add("Wires", color=1)
     doc.layers.add("Frame", color=5, linetype="DASHED")
     block = doc.blocks.new(name="Terminal")
