@@ -50,7 +50,7 @@ constexpr int mtextChunk = 250;
 QString codePageOfProgram()
 {
     return System::getInstance()->getLocale().language() == QLocale::Russian ? QStringLiteral("ANSI_1251")
-                                                                            : QStringLiteral("ANSI_1250");
+                                                                             : QStringLiteral("ANSI_1250");
 }
 
 } // namespace
@@ -257,8 +257,7 @@ bool DxfWriter::writeLayer(const DxfLayer* layer)
 bool DxfWriter::writeLineType(DxfLType* lineType)
 {
     const QString upper = lineType->name.toUpper();
-    if (upper == QLatin1String("BYLAYER") || upper == QLatin1String("BYBLOCK") ||
-        upper == QLatin1String("CONTINUOUS"))
+    if (upper == QLatin1String("BYLAYER") || upper == QLatin1String("BYBLOCK") || upper == QLatin1String("CONTINUOUS"))
         return true;
     writeString(0, QStringLiteral("LTYPE"));
     writeString(5, newHandleText());
@@ -865,7 +864,7 @@ bool DxfWriter::writeHatch(DxfHatch* hatch)
                 writeDouble(40, arc->radius);
                 writeDouble(50, arc->startAngle);
                 writeDouble(51, arc->endAngle);
-                writeInt(73, int(arc->counterClockwise));
+                writeInt(73, DxfNumber::toInt32(DxfNumber::truncate(arc->counterClockwise)));
             } else if (const auto ellipse = dynamic_cast<const DxfEllipse*>(edge)) {
                 writeInt(72, 3);
                 writeDouble(10, ellipse->point.x);

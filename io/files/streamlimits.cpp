@@ -66,15 +66,27 @@ bool StreamLimits::inflate(const QByteArray& data, QByteArray& out, qint64 maxLe
     if (qint64(declared) > input * MAX_INFLATE_RATIO)
         return fail(QStringLiteral("declared length %1 cannot come from %2 compressed bytes").arg(declared).arg(input));
 
-    out.resize(int(declared));
+    // The declared length is only a claim: the buffer grows with what the stream really yields, so
+    // a frame that claims a gigabyte and holds a few bytes allocates a few bytes.
+    const qint64 firstGuess = std::max<qint64>(64 * 1024, input * 8);
+    out.resize(int(std::min<qint64>(declared, firstGuess)));
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         return fail(QStringLiteral("zlib could not start"));
     zs.next_in = const_cast<Bytef*>(bytes + 4);
     zs.avail_in = uInt(input);
     zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = uInt(declared);
-    int rc = ::inflate(&zs, Z_FINISH);
+    zs.avail_out = uInt(out.size());
+    int rc = Z_OK;
+    for (;;) {
+        rc = ::inflate(&zs, Z_FINISH);
+        if (rc != Z_BUF_ERROR || zs.avail_out != 0 || qint64(zs.total_out) >= qint64(declared))
+            break;
+        const qint64 grown = std::min<qint64>(declared, qint64(out.size()) * 2);
+        out.resize(int(grown));
+        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + zs.total_out;
+        zs.avail_out = uInt(grown - qint64(zs.total_out));
+    }
     if (rc == Z_BUF_ERROR && zs.avail_out == 0) {
         // The output is full: the stream either ends exactly here or holds more than it declared.
         unsigned char probe = 0;

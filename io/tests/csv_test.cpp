@@ -155,6 +155,20 @@ TEST(CSVParser, readsPriceListWrittenByAnotherProgram)
     EXPECT_EQ(parser.findRecords("Kod", "XB-2000").value(0).get("Waluta"), "EUR");
 }
 
+// The same dialect as a committed file, written by Python's csv module (CRLF line ends, UTF-8).
+TEST(CSVParser, readsCommittedPriceListFixture)
+{
+    CSVParser parser(";");
+    ASSERT_TRUE(parser.parse(QStringLiteral(ZOK_TEST_DATA_DIR "/zok/cennik.csv")))
+        << parser.getLastStatus().toStdString();
+    EXPECT_EQ(parser.getHeader(), QStringList({"Kod", "Nazwa", "Cena", "Waluta"}));
+    const QList<CSVRecord> found = parser.findRecords("Kod", "TH35-1M");
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().get("Nazwa"), QStringLiteral("Szyna montażowa TH35 1 m"));
+    EXPECT_EQ(found.first().get("Cena"), "7,45");
+    EXPECT_EQ(parser.getColumn("Waluta"), QStringList({"PLN", "EUR", "PLN"}));
+}
+
 TEST(CSVRecord, accessByNameAndIndex)
 {
     CSVRecord record(";", {"a", "b"}, {"1", "2"});
@@ -209,8 +223,9 @@ TEST(CSVParser, truncatedAndMutatedInputNeverCrashes)
             data[int(random() % data.size())] = char(random() % 256);
         CSVParser parser(";");
         const bool ok = parser.parse(data);
-        if (!ok)
+        if (!ok) {
             EXPECT_TRUE(parser.getLastStatus().startsWith(wrongColumns)) << round;
+        }
         for (const CSVRecord& record : parser.getRecords())
             EXPECT_EQ(record.getValues().size(), record.getHeader().size());
     }

@@ -94,15 +94,20 @@ TEST(DxfReader, fileLevelCases)
         {"empty file", "", true, {}},
         {"blank lines only", "\n\n  \n", true, {}},
         {"section name with a trailing space is skipped",
-         "0\nSECTION\n2\nENTITIES \n" + line + "0\nENDSEC\n0\nEOF\n", true, {}},
+         "0\nSECTION\n2\nENTITIES \n" + line + "0\nENDSEC\n0\nEOF\n",
+         true,
+         {}},
         {"EOF in the middle ends the read", "0\nEOF\n0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n", true, {}},
         {"CLASSES and unknown sections are skipped",
-         "0\nSECTION\n2\nCLASSES\n0\nCLASS\n1\nX\n0\nENDSEC\n0\nSECTION\n2\nTHUMBNAILIMAGE\n90\n3\n310\nABCDEF\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+         "0\nSECTION\n2\nCLASSES\n0\nCLASS\n1\nX\n0\nENDSEC\n0\nSECTION\n2\nTHUMBNAILIMAGE\n90\n3\n310\nABCDEF\n0\nENDS"
+         "EC\n0\nSECTION\n2\nENTITIES\n" +
              line + "0\nENDSEC\n0\nEOF\n",
          true,
          {"addLine 1,2,0 3,4,0"}},
         {"missing EOF after a complete section is accepted",
-         "0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n", true, {"addLine 1,2,0 3,4,0"}},
+         "0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n",
+         true,
+         {"addLine 1,2,0 3,4,0"}},
         {"group codes right-aligned with spaces, UTF-8 byte-order mark",
          "\xEF\xBB\xBF  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n1\n 20\n2\n 11\n3\n 21\n4\n  0\nENDSEC\n  0\nEOF\n",
          true,
@@ -181,20 +186,14 @@ TEST(DxfReader, malformedGroupsAreFormatErrorsNamingTheLine)
 
 TEST(DxfReader, eachTableEntryStartsFromFreshDefaults)
 {
-    const QByteArray bytes = ascii({{0, "SECTION"}, {2, "TABLES"},
-                                    {0, "TABLE"},   {2, "LTYPE"},
-                                    {0, "LTYPE"},   {2, "DASHED"}, {3, "Dashed"}, {73, "2"}, {40, "0.75"}, {49, "0.5"}, {49, "-0.25"},
-                                    {0, "LTYPE"},   {2, "PLAIN"},
-                                    {0, "ENDTAB"},
-                                    {0, "TABLE"},   {2, "LAYER"},
-                                    {0, "LAYER"},   {2, "A"}, {62, "1"}, {6, "DASHED"}, {290, "0"}, {370, "50"}, {5, "AA"},
-                                    {0, "LAYER"},   {2, "B"},
-                                    {0, "ENDTAB"},
-                                    {0, "TABLE"},   {2, "DIMSTYLE"},
-                                    {0, "DIMSTYLE"}, {105, "D1"}, {2, "ISO"}, {5, "_ArchTick"}, {41, "5"},
-                                    {0, "DIMSTYLE"}, {2, "Second"},
-                                    {0, "ENDTAB"},
-                                    {0, "ENDSEC"},  {0, "EOF"}});
+    const QByteArray bytes =
+        ascii({{0, "SECTION"}, {2, "TABLES"},    {0, "TABLE"}, {2, "LTYPE"},    {0, "LTYPE"},    {2, "DASHED"},
+               {3, "Dashed"},  {73, "2"},        {40, "0.75"}, {49, "0.5"},     {49, "-0.25"},   {0, "LTYPE"},
+               {2, "PLAIN"},   {0, "ENDTAB"},    {0, "TABLE"}, {2, "LAYER"},    {0, "LAYER"},    {2, "A"},
+               {62, "1"},      {6, "DASHED"},    {290, "0"},   {370, "50"},     {5, "AA"},       {0, "LAYER"},
+               {2, "B"},       {0, "ENDTAB"},    {0, "TABLE"}, {2, "DIMSTYLE"}, {0, "DIMSTYLE"}, {105, "D1"},
+               {2, "ISO"},     {5, "_ArchTick"}, {41, "5"},    {0, "DIMSTYLE"}, {2, "Second"},   {0, "ENDTAB"},
+               {0, "ENDSEC"},  {0, "EOF"}});
     const ReadResult result = readBytes(bytes);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const Recorder& r = *result.recorder;
@@ -218,12 +217,10 @@ TEST(DxfReader, eachTableEntryStartsFromFreshDefaults)
 
 TEST(DxfReader, firstGroupOfABlocksFirstEntityReachesIt)
 {
-    const QByteArray bytes = ascii({{0, "SECTION"}, {2, "BLOCKS"},
-                                    {0, "BLOCK"},   {8, "0"}, {2, "Sym"}, {10, "1"}, {20, "2"},
-                                    {0, "LINE"},    {8, "Symbols"}, {10, "0"}, {20, "0"}, {11, "5"}, {21, "0"},
-                                    {0, "CIRCLE"},  {5, "7F"}, {10, "1"}, {20, "1"}, {40, "2"},
-                                    {0, "ENDBLK"},  {8, "0"},
-                                    {0, "ENDSEC"},  {0, "EOF"}});
+    const QByteArray bytes = ascii({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"},   {8, "0"},  {2, "Sym"}, {10, "1"},
+                                    {20, "2"},      {0, "LINE"},   {8, "Symbols"}, {10, "0"}, {20, "0"},  {11, "5"},
+                                    {21, "0"},      {0, "CIRCLE"}, {5, "7F"},      {10, "1"}, {20, "1"},  {40, "2"},
+                                    {0, "ENDBLK"},  {8, "0"},      {0, "ENDSEC"},  {0, "EOF"}});
     const ReadResult result = readBytes(bytes);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const Recorder& r = *result.recorder;
@@ -235,19 +232,32 @@ TEST(DxfReader, firstGroupOfABlocksFirstEntityReachesIt)
 
 TEST(DxfReader, vertexListWithoutSeqendHoldsEachVertexOnce)
 {
-    const ReadResult result = readBytes(entitiesFile({{0, "POLYLINE"}, {70, "0"},
-                                                      {0, "VERTEX"},   {10, "1"}, {20, "1"},
-                                                      {0, "VERTEX"},   {10, "2"}, {20, "2"},
-                                                      {0, "LINE"},     {10, "0"}, {11, "1"}}));
+    const ReadResult result = readBytes(entitiesFile({{0, "POLYLINE"},
+                                                      {70, "0"},
+                                                      {0, "VERTEX"},
+                                                      {10, "1"},
+                                                      {20, "1"},
+                                                      {0, "VERTEX"},
+                                                      {10, "2"},
+                                                      {20, "2"},
+                                                      {0, "LINE"},
+                                                      {10, "0"},
+                                                      {11, "1"}}));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.recorder->calls, QStringList({"addPolyline 2", "addLine 0,0,0 1,0,0"}));
 }
 
 TEST(DxfReader, seqendGroupsDoNotOverwriteThePolyline)
 {
-    const ReadResult result = readBytes(entitiesFile({{0, "POLYLINE"}, {5, "A0"}, {8, "Wires"},
-                                                      {0, "VERTEX"},   {10, "1"}, {20, "1"},
-                                                      {0, "SEQEND"},   {5, "A9"}, {8, "Other"}}));
+    const ReadResult result = readBytes(entitiesFile({{0, "POLYLINE"},
+                                                      {5, "A0"},
+                                                      {8, "Wires"},
+                                                      {0, "VERTEX"},
+                                                      {10, "1"},
+                                                      {20, "1"},
+                                                      {0, "SEQEND"},
+                                                      {5, "A9"},
+                                                      {8, "Other"}}));
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.recorder->polylines.at(0).handle, "A0");
     EXPECT_EQ(result.recorder->polylines.at(0).layer, "Wires");
@@ -264,9 +274,17 @@ TEST(DxfReader, statedCountsReserveNoMoreThanTheFileCanHold)
         void addSpline(const DxfSpline* data) override { knotCapacity = data->knots.capacity(); }
         void addHatch(const DxfHatch* data) override { loopCapacity = data->loops.capacity(); }
     };
-    const QByteArray bytes = entitiesFile({{0, "LWPOLYLINE"}, {90, "2147483647"}, {10, "1"}, {20, "2"},
-                                           {0, "SPLINE"},     {72, "2147483647"}, {73, "-5"}, {40, "0"},
-                                           {0, "HATCH"},      {91, "2147483647"}, {92, "1"}});
+    const QByteArray bytes = entitiesFile({{0, "LWPOLYLINE"},
+                                           {90, "2147483647"},
+                                           {10, "1"},
+                                           {20, "2"},
+                                           {0, "SPLINE"},
+                                           {72, "2147483647"},
+                                           {73, "-5"},
+                                           {40, "0"},
+                                           {0, "HATCH"},
+                                           {91, "2147483647"},
+                                           {92, "1"}});
     CapacityProbe probe;
     DxfReader reader(writeFile("counts.dxf", bytes));
     ASSERT_TRUE(reader.readDxf(&probe)) << reader.errorString().toStdString();
@@ -279,18 +297,48 @@ TEST(DxfReader, binaryFilesFollowThePublishedLayout)
 {
     // R13 and later: two-byte group codes, values sized by the code's range.
     BinaryDxf r2000;
-    r2000.text(0, "SECTION").text(2, "HEADER").text(9, "$ACADVER").text(1, "AC1015")
-        .text(9, "$DWGCODEPAGE").text(3, "ANSI_1250")
+    r2000.text(0, "SECTION")
+        .text(2, "HEADER")
+        .text(9, "$ACADVER")
+        .text(1, "AC1015")
+        .text(9, "$DWGCODEPAGE")
+        .text(3, "ANSI_1250")
         .text(0, "ENDSEC")
-        .text(0, "SECTION").text(2, "TABLES").text(0, "TABLE").text(2, "LAYER")
-        .text(0, "LAYER").text(2, "Binary").int16(70, 0).int16(62, 3).boolean(290, false).int16(370, -3)
-        .text(0, "ENDTAB").text(0, "ENDSEC")
-        .text(0, "SECTION").text(2, "ENTITIES")
-        .text(0, "LWPOLYLINE").text(5, "2A").text(8, "P\xB3yty").int32(90, 2).int16(70, 1)
-        .real(10, 1.5).real(20, -2).real(10, 3).real(20, 4).real(42, 0.5)
-        .text(1001, "APP").int16(1070, 12).int32(1071, 70000)
-        .text(0, "MTEXT").real(10, 0).real(20, 0).real(40, 2.5).text(1, "Tekst").chunk(310, QByteArray("\x00\x01\x02", 3))
-        .text(0, "ENDSEC").text(0, "EOF");
+        .text(0, "SECTION")
+        .text(2, "TABLES")
+        .text(0, "TABLE")
+        .text(2, "LAYER")
+        .text(0, "LAYER")
+        .text(2, "Binary")
+        .int16(70, 0)
+        .int16(62, 3)
+        .boolean(290, false)
+        .int16(370, -3)
+        .text(0, "ENDTAB")
+        .text(0, "ENDSEC")
+        .text(0, "SECTION")
+        .text(2, "ENTITIES")
+        .text(0, "LWPOLYLINE")
+        .text(5, "2A")
+        .text(8, "P\xB3yty")
+        .int32(90, 2)
+        .int16(70, 1)
+        .real(10, 1.5)
+        .real(20, -2)
+        .real(10, 3)
+        .real(20, 4)
+        .real(42, 0.5)
+        .text(1001, "APP")
+        .int16(1070, 12)
+        .int32(1071, 70000)
+        .text(0, "MTEXT")
+        .real(10, 0)
+        .real(20, 0)
+        .real(40, 2.5)
+        .text(1, "Tekst")
+        .chunk(310, QByteArray("\x00\x01\x02", 3))
+        .text(0, "ENDSEC")
+        .text(0, "EOF");
     ReadResult result = readBytes(r2000.bytes());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const Recorder& r = *result.recorder;
@@ -313,10 +361,20 @@ TEST(DxfReader, binaryFilesFollowThePublishedLayout)
 TEST(DxfReader, binaryR12UsesOneByteCodesWithEscape255)
 {
     BinaryDxf r12(false);
-    r12.text(999, "comment").text(0, "SECTION").text(2, "ENTITIES")
-        .text(0, "LINE").text(8, "L").real(10, 1).real(20, 2).real(11, 3).real(21, 4).int16(62, 1)
-        .text(1001, "APP").text(1000, "data")
-        .text(0, "ENDSEC").text(0, "EOF");
+    r12.text(999, "comment")
+        .text(0, "SECTION")
+        .text(2, "ENTITIES")
+        .text(0, "LINE")
+        .text(8, "L")
+        .real(10, 1)
+        .real(20, 2)
+        .real(11, 3)
+        .real(21, 4)
+        .int16(62, 1)
+        .text(1001, "APP")
+        .text(1000, "data")
+        .text(0, "ENDSEC")
+        .text(0, "EOF");
     const ReadResult result = readBytes(r12.bytes());
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     EXPECT_EQ(result.recorder->calls, QStringList({"addLine 1,2,0 3,4,0"}));
@@ -357,7 +415,8 @@ TEST(DxfReader, textIsDecodedByTheFilesCodePage)
         QString expected;
     };
     const std::vector<Case> cases = {
-        {"ANSI_1250", "9\n$DWGCODEPAGE\n3\nANSI_1250\n", "Zasilanie g\xb3\xf3wne", QString::fromUtf8("Zasilanie główne")},
+        {"ANSI_1250", "9\n$DWGCODEPAGE\n3\nANSI_1250\n", "Zasilanie g\xb3\xf3wne",
+         QString::fromUtf8("Zasilanie główne")},
         {"ANSI_1251", "9\n$DWGCODEPAGE\n3\nANSI_1251\n", "\xd9\xe8\xf2 \xf3\xef\xf0\xe0\xe2\xeb\xe5\xed\xe8\xff",
          QString::fromUtf8("Щит управления")},
         {"R2007 is UTF-8 whatever the code page", "9\n$ACADVER\n1\nAC1021\n9\n$DWGCODEPAGE\n3\nANSI_1250\n",
@@ -368,8 +427,8 @@ TEST(DxfReader, textIsDecodedByTheFilesCodePage)
         {"no code page: ANSI_1252 otherwise", "", "caf\xe9", QString::fromUtf8("café")},
     };
     for (const Case& c : cases) {
-        const QByteArray bytes = "0\nSECTION\n2\nHEADER\n" + c.header + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n" +
-                                 c.text + "\n0\nENDSEC\n0\nEOF\n";
+        const QByteArray bytes = "0\nSECTION\n2\nHEADER\n" + c.header +
+                                 "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n" + c.text + "\n0\nENDSEC\n0\nEOF\n";
         const ReadResult result = readBytes(bytes);
         ASSERT_TRUE(result.ok) << c.name << result.error.toStdString();
         EXPECT_EQ(result.recorder->texts.at(0).text, c.expected) << c.name;

@@ -38,31 +38,49 @@ QStringList topLevel(const QStringList& calls)
     return out;
 }
 
-const QStringList r12Entities = {"addLine 0,0,0 10,0,0", "addCircle 2,3,0", "addArc", "addPoint 7,8,0",
-                                 "addText " + polish, "addPolyline 3", "addSolid", "addTrace", "add3dFace",
-                                 "addInsert Terminal", "addCircle 2,3,0"};
+const QStringList r12Entities = {
+    "addLine 0,0,0 10,0,0", "addCircle 2,3,0", "addArc",   "addPoint 7,8,0", "addText " + polish,
+    "addPolyline 3",        "addSolid",        "addTrace", "add3dFace",      "addInsert Terminal",
+    "addCircle 2,3,0"};
 
 QStringList r2000Entities()
 {
-    return r12Entities + QStringList{"addEllipse", "addMText " + russian, "addLWPolyline 3", "addSpline", "addRay",
-                                     "addXline", "addLeader", "addHatch 2", "addDimLinear", "addDimLinear", // ezdxf writes aligned dimensions as rotated ones
-                                     
-                                     "addDimAngular", "addDimAngular3P", "addDimDiametric", "addDimRadial",
-                                     "addDimOrdinate", "addImage", "linkImage schemat.png"};
+    return r12Entities + QStringList{"addEllipse",
+                                     "addMText " + russian,
+                                     "addLWPolyline 3",
+                                     "addSpline",
+                                     "addRay",
+                                     "addXline",
+                                     "addLeader",
+                                     "addHatch 2",
+                                     "addDimLinear",
+                                     "addDimLinear", // ezdxf writes aligned dimensions as rotated ones
+
+                                     "addDimAngular",
+                                     "addDimAngular3P",
+                                     "addDimDiametric",
+                                     "addDimRadial",
+                                     "addDimOrdinate",
+                                     "addImage",
+                                     "linkImage schemat.png"};
 }
 
 void expectCommonValues(const Recorder& r)
 {
-    const auto wires = std::find_if(r.layers.begin(), r.layers.end(), [](const DxfLayer& l) { return l.name == "Wires"; });
+    const auto wires =
+        std::find_if(r.layers.begin(), r.layers.end(), [](const DxfLayer& l) { return l.name == "Wires"; });
     ASSERT_NE(wires, r.layers.end());
     EXPECT_EQ(wires->color, 1);
-    const auto terminal = std::find_if(r.blocks.begin(), r.blocks.end(), [](const DxfBlock& b) { return b.name == "Terminal"; });
+    const auto terminal =
+        std::find_if(r.blocks.begin(), r.blocks.end(), [](const DxfBlock& b) { return b.name == "Terminal"; });
     ASSERT_NE(terminal, r.blocks.end());
     const int start = r.calls.indexOf("addBlock Terminal");
-    EXPECT_EQ(r.calls.mid(start, 4), QStringList({"addBlock Terminal", "addLine 0,0,0 2,0,0", "addCircle 1,1,0", "endBlock"}));
+    EXPECT_EQ(r.calls.mid(start, 4),
+              QStringList({"addBlock Terminal", "addLine 0,0,0 2,0,0", "addCircle 1,1,0", "endBlock"}));
 
     // The last such line: dimension blocks come first and hold lines of their own.
-    const auto line = std::find_if(r.lines.rbegin(), r.lines.rend(), [](const DxfLine& l) { return l.layer == "Wires"; });
+    const auto line =
+        std::find_if(r.lines.rbegin(), r.lines.rend(), [](const DxfLine& l) { return l.layer == "Wires"; });
     ASSERT_NE(line, r.lines.rend());
     EXPECT_EQ(line->secondPoint, DxfCoord(10, 0, 0));
     EXPECT_EQ(line->layer, "Wires");
@@ -288,7 +306,8 @@ QString writeEveryKind(const QString& name, const QString& codePage, bool withIn
         auto polyLoop = new DxfHatchLoop(2 | 1);
         auto boundary = std::make_unique<DxfLWPolyline>();
         boundary->flags = 1;
-        for (const auto& p : {std::make_pair(0, 0), std::make_pair(10, 0), std::make_pair(10, 10), std::make_pair(0, 10)})
+        for (const auto& p :
+             {std::make_pair(0, 0), std::make_pair(10, 0), std::make_pair(10, 10), std::make_pair(0, 10)})
             boundary->addVertex(DxfVertex2D(p.first, p.second));
         polyLoop->edges.push_back(std::move(boundary));
         hatch.appendLoop(polyLoop);
@@ -329,10 +348,26 @@ QString writeEveryKind(const QString& name, const QString& codePage, bool withIn
     return path;
 }
 
-const QStringList everyKind = {"addLine 0,0,0 10,0,0", "addPoint 1,2,3", "addCircle 5,5,0", "addArc", "addEllipse",
-                               "addText " + polish, "addMText " + russian, "addLWPolyline 3", "addPolyline 3",
-                               "addSolid", "addTrace", "add3dFace", "addRay", "addXline", "addSpline", "addLeader",
-                               "addHatch 2", "addInsert Terminal", "addDimLinear", "addDimRadial"};
+const QStringList everyKind = {"addLine 0,0,0 10,0,0",
+                               "addPoint 1,2,3",
+                               "addCircle 5,5,0",
+                               "addArc",
+                               "addEllipse",
+                               "addText " + polish,
+                               "addMText " + russian,
+                               "addLWPolyline 3",
+                               "addPolyline 3",
+                               "addSolid",
+                               "addTrace",
+                               "add3dFace",
+                               "addRay",
+                               "addXline",
+                               "addSpline",
+                               "addLeader",
+                               "addHatch 2",
+                               "addInsert Terminal",
+                               "addDimLinear",
+                               "addDimRadial"};
 
 } // namespace
 

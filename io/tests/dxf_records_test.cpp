@@ -33,7 +33,8 @@ QByteArray number(double value)
 
 TEST(DxfRecords, lineTakesItsGroupsAndKeepsDefinedDefaults)
 {
-    const auto r = readEntities({{0, "LINE"}, {8, "Frame"}, {10, "1"}, {20, "2"}, {30, "3"}, {11, "4"}, {21, "5"}, {31, "6"}});
+    const auto r =
+        readEntities({{0, "LINE"}, {8, "Frame"}, {10, "1"}, {20, "2"}, {30, "3"}, {11, "4"}, {21, "5"}, {31, "6"}});
     const DxfLine& line = r->lines.at(0);
     EXPECT_EQ(line.layer, "Frame");
     EXPECT_EQ(line.point, DxfCoord(1, 2, 3));
@@ -58,7 +59,8 @@ TEST(DxfRecords, lineTakesItsGroupsAndKeepsDefinedDefaults)
 
 TEST(DxfRecords, visibilityAndFaceFlags)
 {
-    const auto r = readEntities({{0, "POINT"}, {60, "1"}, {0, "POINT"}, {60, "0"}, {0, "3DFACE"}, {10, "1.5"}, {70, "5"}});
+    const auto r =
+        readEntities({{0, "POINT"}, {60, "1"}, {0, "POINT"}, {60, "0"}, {0, "3DFACE"}, {10, "1.5"}, {70, "5"}});
     EXPECT_FALSE(r->points.at(0).visible);
     EXPECT_TRUE(r->points.at(1).visible);
     EXPECT_EQ(r->faces.at(0).edgeFlags, 5);
@@ -75,18 +77,30 @@ TEST(DxfRecords, mtextJoinsItsPiecesInFileOrder)
 
 TEST(DxfRecords, mtextAngleFollowsTheXAxisDirection)
 {
-    const std::vector<std::tuple<double, double, double>> cases = {
-        {0, 2, 90}, {0, -2, 270}, {0, 0, 270}, {1, 1, 45}, {-1, 1, -45}, {1e-13, 1, 90}};
+    const std::vector<std::tuple<double, double, double>> cases = {{0, 2, 90}, {0, -2, 270}, {0, 0, 270},
+                                                                   {1, 1, 45}, {-1, 1, -45}, {1e-13, 1, 90}};
     for (const auto& c : cases) {
-        const auto r = readEntities({{0, "MTEXT"}, {11, number(std::get<0>(c))}, {21, number(std::get<1>(c))}, {1, "x"}});
+        const auto r =
+            readEntities({{0, "MTEXT"}, {11, number(std::get<0>(c))}, {21, number(std::get<1>(c))}, {1, "x"}});
         EXPECT_NEAR(r->mtexts.at(0).angle, std::get<2>(c), 1e-12) << std::get<0>(c) << "," << std::get<1>(c);
     }
 }
 
 TEST(DxfRecords, lightWeightPolylineVertices)
 {
-    const auto r = readEntities({{0, "LWPOLYLINE"}, {20, "9"}, {42, "9"}, {90, "3"}, {70, "1"}, {43, "0.5"},
-                                 {10, "0"}, {20, "0"}, {10, "1"}, {20, "0"}, {42, "1"}, {10, "1"}, {20, "1"}});
+    const auto r = readEntities({{0, "LWPOLYLINE"},
+                                 {20, "9"},
+                                 {42, "9"},
+                                 {90, "3"},
+                                 {70, "1"},
+                                 {43, "0.5"},
+                                 {10, "0"},
+                                 {20, "0"},
+                                 {10, "1"},
+                                 {20, "0"},
+                                 {42, "1"},
+                                 {10, "1"},
+                                 {20, "1"}});
     const DxfLWPolyline& polyline = r->lwPolylines.at(0);
     EXPECT_EQ(polyline.vertexCount, 3);
     EXPECT_EQ(polyline.flags, 1);
@@ -101,19 +115,24 @@ TEST(DxfRecords, lightWeightPolylineVertices)
 
 TEST(DxfRecords, extrusionMovesCirclesToWorldCoordinatesWhenSwitchedOn)
 {
-    const Groups mirrored = {{0, "CIRCLE"}, {10, "2"}, {20, "3"}, {30, "0"}, {40, "1"}, {210, "0"}, {220, "0"}, {230, "-1"}};
+    const Groups mirrored = {{0, "CIRCLE"}, {10, "2"},  {20, "3"},  {30, "0"},
+                             {40, "1"},     {210, "0"}, {220, "0"}, {230, "-1"}};
     EXPECT_EQ(readEntities(mirrored, true)->circles.at(0).point, DxfCoord(-2, 3, 0));
     EXPECT_EQ(readEntities(mirrored, false)->circles.at(0).point, DxfCoord(2, 3, 0));
-    EXPECT_EQ(readEntities({{0, "CIRCLE"}, {10, "2"}, {20, "3"}, {210, "0"}, {220, "0"}, {230, "1"}}, true)->circles.at(0).point,
+    EXPECT_EQ(readEntities({{0, "CIRCLE"}, {10, "2"}, {20, "3"}, {210, "0"}, {220, "0"}, {230, "1"}}, true)
+                  ->circles.at(0)
+                  .point,
               DxfCoord(2, 3, 0));
     EXPECT_EQ(readEntities({{0, "ARC"}, {10, "2"}, {20, "3"}}, true)->arcs.at(0).point, DxfCoord(2, 3, 0));
 
     // Light-weight polyline vertices move too; the elevation goes along the normal.
-    const auto polyline = readEntities({{0, "LWPOLYLINE"}, {38, "5"}, {10, "1"}, {20, "2"}, {210, "0"}, {220, "0"}, {230, "-1"}}, true);
+    const auto polyline =
+        readEntities({{0, "LWPOLYLINE"}, {38, "5"}, {10, "1"}, {20, "2"}, {210, "0"}, {220, "0"}, {230, "-1"}}, true);
     EXPECT_EQ(polyline->lwPolylines.at(0).vertices.at(0).x, -1);
     EXPECT_EQ(polyline->lwPolylines.at(0).vertices.at(0).y, 2);
     EXPECT_EQ(polyline->lwPolylines.at(0).elevation, 5);
-    const auto solid = readEntities({{0, "SOLID"}, {10, "1"}, {11, "2"}, {12, "3"}, {13, "4"}, {210, "0"}, {220, "0"}, {230, "-1"}}, true);
+    const auto solid = readEntities(
+        {{0, "SOLID"}, {10, "1"}, {11, "2"}, {12, "3"}, {13, "4"}, {210, "0"}, {220, "0"}, {230, "-1"}}, true);
     EXPECT_EQ(solid->solids.at(0).fourthPoint, DxfCoord(-4, 0, 0));
 }
 
@@ -121,8 +140,9 @@ TEST(DxfRecords, arbitraryAxisSwitchesRuleAtOneSixtyFourth)
 {
     // A unit point (1, 0, 0) in the object system lands on the computed x axis.
     const auto axisOf = [](double nx, double ny, double nz) {
-        const auto r = readEntities({{0, "CIRCLE"}, {10, "1"}, {20, "0"}, {30, "0"}, {210, number(nx)}, {220, number(ny)}, {230, number(nz)}},
-                                    true);
+        const auto r = readEntities(
+            {{0, "CIRCLE"}, {10, "1"}, {20, "0"}, {30, "0"}, {210, number(nx)}, {220, number(ny)}, {230, number(nz)}},
+            true);
         return r->circles.at(0).point;
     };
     const double edge = 1.0 / 64.0;
@@ -142,14 +162,13 @@ TEST(DxfRecords, arbitraryAxisSwitchesRuleAtOneSixtyFourth)
 
 TEST(DxfRecords, hatchLoopsAndEdges)
 {
-    const auto r = readEntities({{0, "HATCH"}, {10, "7"}, {20, "8"}, {30, "2"}, {2, "SOLID"}, {70, "1"}, {91, "3"},
-                                 {92, "2"}, {72, "0"}, {73, "1"}, {93, "4"},
-                                 {10, "0"}, {20, "0"}, {10, "1"}, {20, "0"}, {10, "1"}, {20, "1"}, {10, "0"}, {20, "1"}, {97, "0"},
-                                 {92, "1"}, {93, "2"},
-                                 {72, "1"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"},
-                                 {72, "2"}, {10, "1"}, {20, "1"}, {40, "1"}, {50, "0"}, {51, "90"}, {73, "0"}, {97, "1"}, {330, "9F"},
-                                 {92, "1"}, {93, "1"}, {72, "4"}, {94, "3"}, {40, "0"}, {10, "5"}, {20, "5"},
-                                 {75, "1"}, {76, "1"}, {98, "1"}, {10, "3"}, {20, "3"}});
+    const auto r =
+        readEntities({{0, "HATCH"}, {10, "7"}, {20, "8"}, {30, "2"},   {2, "SOLID"}, {70, "1"}, {91, "3"}, {92, "2"},
+                      {72, "0"},    {73, "1"}, {93, "4"}, {10, "0"},   {20, "0"},    {10, "1"}, {20, "0"}, {10, "1"},
+                      {20, "1"},    {10, "0"}, {20, "1"}, {97, "0"},   {92, "1"},    {93, "2"}, {72, "1"}, {10, "0"},
+                      {20, "0"},    {11, "1"}, {21, "0"}, {72, "2"},   {10, "1"},    {20, "1"}, {40, "1"}, {50, "0"},
+                      {51, "90"},   {73, "0"}, {97, "1"}, {330, "9F"}, {92, "1"},    {93, "1"}, {72, "4"}, {94, "3"},
+                      {40, "0"},    {10, "5"}, {20, "5"}, {75, "1"},   {76, "1"},    {98, "1"}, {10, "3"}, {20, "3"}});
     const DxfHatch& hatch = r->hatches.at(0);
     EXPECT_EQ(hatch.point, DxfCoord(0, 0, 2));
     EXPECT_EQ(hatch.patternName, "SOLID");
@@ -181,11 +200,10 @@ TEST(DxfRecords, hatchLoopsAndEdges)
 
 TEST(DxfRecords, splineAndLeaderPoints)
 {
-    const auto r = readEntities({{0, "SPLINE"}, {20, "9"}, {71, "3"}, {72, "4"}, {73, "3"}, {74, "1"},
-                                 {40, "0"}, {40, "0"}, {40, "1"}, {40, "1"},
-                                 {10, "0"}, {20, "0"}, {30, "0"}, {10, "1"}, {20, "2"}, {30, "0"}, {10, "2"}, {20, "0"}, {30, "1"},
-                                 {11, "5"}, {21, "6"}, {31, "7"},
-                                 {0, "LEADER"}, {76, "2"}, {10, "1"}, {20, "2"}, {10, "3"}, {20, "4"}});
+    const auto r = readEntities({{0, "SPLINE"}, {20, "9"},     {71, "3"}, {72, "4"}, {73, "3"}, {74, "1"}, {40, "0"},
+                                 {40, "0"},     {40, "1"},     {40, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {10, "1"},
+                                 {20, "2"},     {30, "0"},     {10, "2"}, {20, "0"}, {30, "1"}, {11, "5"}, {21, "6"},
+                                 {31, "7"},     {0, "LEADER"}, {76, "2"}, {10, "1"}, {20, "2"}, {10, "3"}, {20, "4"}});
     const DxfSpline& spline = r->splines.at(0);
     EXPECT_EQ(spline.knots, std::vector<double>({0, 0, 1, 1}));
     ASSERT_EQ(spline.controlPoints.size(), 3u);
@@ -202,22 +220,30 @@ TEST(DxfRecords, splineAndLeaderPoints)
 
 TEST(DxfRecords, everyDimensionKindReachesItsCallback)
 {
-    const std::vector<std::pair<int, const char*>> kinds = {{0, "addDimLinear"},   {1, "addDimAlign"},
-                                                            {2, "addDimAngular"},  {3, "addDimDiametric"},
-                                                            {4, "addDimRadial"},   {5, "addDimAngular3P"},
-                                                            {6, "addDimOrdinate"}, {160, "addDimLinear"}};
+    const std::vector<std::pair<int, const char*>> kinds = {
+        {0, "addDimLinear"}, {1, "addDimAlign"},     {2, "addDimAngular"},  {3, "addDimDiametric"},
+        {4, "addDimRadial"}, {5, "addDimAngular3P"}, {6, "addDimOrdinate"}, {160, "addDimLinear"}};
     for (const auto& kind : kinds) {
-        const auto r = readEntities({{0, "DIMENSION"}, {70, QByteArray::number(kind.first)}, {10, "1"}, {15, "2"}, {40, "3"}});
+        const auto r =
+            readEntities({{0, "DIMENSION"}, {70, QByteArray::number(kind.first)}, {10, "1"}, {15, "2"}, {40, "3"}});
         EXPECT_EQ(r->calls, QStringList({kind.second})) << kind.first;
-        EXPECT_EQ(r->dimensions.at(0)->entityType, 20 + QStringList({"addDimAlign", "addDimLinear", "addDimRadial",
-                                                                      "addDimDiametric", "addDimAngular", "addDimAngular3P",
-                                                                      "addDimOrdinate"})
-                                                            .indexOf(kind.second));
+        EXPECT_EQ(r->dimensions.at(0)->entityType,
+                  20 + QStringList({"addDimAlign", "addDimLinear", "addDimRadial", "addDimDiametric", "addDimAngular",
+                                    "addDimAngular3P", "addDimOrdinate"})
+                           .indexOf(kind.second));
     }
     EXPECT_TRUE(readEntities({{0, "DIMENSION"}, {70, "7"}})->calls.isEmpty());
 
-    const auto radial = readEntities({{0, "DIMENSION"}, {70, "4"}, {10, "1"}, {20, "1"}, {15, "2"}, {25, "2"}, {40, "3"},
-                                      {210, "0"}, {220, "0"}, {230, "-1"}});
+    const auto radial = readEntities({{0, "DIMENSION"},
+                                      {70, "4"},
+                                      {10, "1"},
+                                      {20, "1"},
+                                      {15, "2"},
+                                      {25, "2"},
+                                      {40, "3"},
+                                      {210, "0"},
+                                      {220, "0"},
+                                      {230, "-1"}});
     const auto dimension = std::dynamic_pointer_cast<DxfDimRadial>(radial->dimensions.at(0));
     ASSERT_TRUE(dimension);
     EXPECT_EQ(dimension->getCenterPoint(), DxfCoord(1, 1, 0));
@@ -264,18 +290,13 @@ TEST(DxfRecords, copiesOwnTheirItems)
 
 TEST(DxfRecords, headerAndObjectGroups)
 {
-    const QByteArray bytes = ascii({{0, "SECTION"}, {2, "HEADER"}, {70, "9"},
-                                    {9, "$INSBASE"}, {10, "1"}, {20, "2"}, {30, "3"},
-                                    {9, "$LUNITS"}, {70, "4"},
-                                    {9, "$HANDSEED"}, {5, "FFFF"},
-                                    {9, "$EXTMIN"}, {10, "1"}, {20, "1"},
-                                    {9, "$EXTMIN"}, {10, "5"}, {20, "6"},
-                                    {9, "$LTSCALE"}, {20, "7"}, {40, "2.5"},
-                                    {9, "$PLINEGEN"}, {290, "1"},
-                                    {0, "ENDSEC"},
-                                    {0, "SECTION"}, {2, "OBJECTS"},
-                                    {0, "IMAGEDEF"}, {5, "E1"}, {1, "a.png"}, {12, "0.5"}, {21, "0.25"},
-                                    {0, "ENDSEC"}, {0, "EOF"}});
+    const QByteArray bytes =
+        ascii({{0, "SECTION"}, {2, "HEADER"},   {70, "9"},        {9, "$INSBASE"},  {10, "1"},     {20, "2"},
+               {30, "3"},      {9, "$LUNITS"},  {70, "4"},        {9, "$HANDSEED"}, {5, "FFFF"},   {9, "$EXTMIN"},
+               {10, "1"},      {20, "1"},       {9, "$EXTMIN"},   {10, "5"},        {20, "6"},     {9, "$LTSCALE"},
+               {20, "7"},      {40, "2.5"},     {9, "$PLINEGEN"}, {290, "1"},       {0, "ENDSEC"}, {0, "SECTION"},
+               {2, "OBJECTS"}, {0, "IMAGEDEF"}, {5, "E1"},        {1, "a.png"},     {12, "0.5"},   {21, "0.25"},
+               {0, "ENDSEC"},  {0, "EOF"}});
     const ReadResult result = readBytes(bytes);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
     const auto& header = result.recorder->header;

@@ -76,8 +76,8 @@ QByteArray mutate(QByteArray bytes, std::mt19937& random)
 }
 
 const std::vector<std::pair<const char*, bool>> corpus = {
-    {"callorder.dxf", false},          {"ezdxf_r12.dxf", false},        {"ezdxf_r2000.dxf", false},
-    {"ezdxf_r12_binary.dxf", true},    {"ezdxf_r2000_binary.dxf", true}, {"dxflib_transform_insert.dxf", false}};
+    {"callorder.dxf", false},       {"ezdxf_r12.dxf", false},         {"ezdxf_r2000.dxf", false},
+    {"ezdxf_r12_binary.dxf", true}, {"ezdxf_r2000_binary.dxf", true}, {"dxflib_transform_insert.dxf", false}};
 
 } // namespace
 
@@ -87,13 +87,14 @@ TEST(DxfRobustness, truncatedFilesAreIncompleteReads)
         const QByteArray whole = readFile(fixture(file.first));
         ASSERT_FALSE(whole.isEmpty()) << file.first;
         ASSERT_TRUE(readChecked(whole, file.first)) << file.first;
-        // Every cut of the small file, about 300 evenly spread cuts of the others.
+        // About 300 evenly spread cuts of each file.
         const int step = std::max(1, whole.size() / 300);
         for (int cut = 0; cut < whole.size(); cut += step) {
             const std::string what = std::string(file.first) + " cut at " + std::to_string(cut);
             const bool ok = readChecked(whole.left(cut), what);
-            if (ok)
+            if (ok) {
                 EXPECT_TRUE(cutAtBoundary(whole, cut, file.second)) << what << " read as complete";
+            }
         }
     }
 }
@@ -127,7 +128,8 @@ TEST(DxfRobustness, pathologicalInputs)
         {"nested sections", "0\nSECTION\n2\nENTITIES\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n"},
         {"block without end", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n0\nENDSEC\n0\nEOF\n"},
         {"table without ENDTAB", "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nL\n0\nENDSEC\n0\nEOF\n"},
-        {"hatch edges before any loop", "0\nSECTION\n2\nENTITIES\n0\nHATCH\n93\n5\n72\n1\n10\n1\n20\n2\n42\n1\n73\n1\n0\nENDSEC\n"},
+        {"hatch edges before any loop",
+         "0\nSECTION\n2\nENTITIES\n0\nHATCH\n93\n5\n72\n1\n10\n1\n20\n2\n42\n1\n73\n1\n0\nENDSEC\n"},
         {"vertex groups with no polyline vertex", "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n20\n1\n42\n1\n0\nENDSEC\n"},
     };
     for (const auto& c : cases)

@@ -227,8 +227,9 @@ TEST_F(ZOKFileRobustness, damagedLibraryFilesEndWithAResultCode)
         ++results[result];
         EXPECT_TRUE(result == 1 || result == -1 || result == -2 || result == -3 || result == -4 || result == -20)
             << round << " gave " << result;
-        if (result != 1)
+        if (result != 1) {
             EXPECT_FALSE(library.getErrorString().isEmpty()) << round;
+        }
     }
     EXPECT_GT(results.value(-20), 50);
     EXPECT_GT(results.value(-3), 50);

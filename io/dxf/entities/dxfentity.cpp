@@ -8,9 +8,9 @@ DxfEntity::DxfEntity() = default;
 
 DxfEntity::DxfEntity(const DxfEntity& other)
     : entityType(other.entityType), handle(other.handle), parentHandle(other.parentHandle), layer(other.layer),
-      lineType(other.lineType), color(other.color), lineWeight(other.lineWeight),
-      lineTypeScale(other.lineTypeScale), visible(other.visible), color24(other.color24),
-      colorName(other.colorName), space(other.space), hasExtrusion(other.hasExtrusion)
+      lineType(other.lineType), color(other.color), lineWeight(other.lineWeight), lineTypeScale(other.lineTypeScale),
+      visible(other.visible), color24(other.color24), colorName(other.colorName), space(other.space),
+      hasExtrusion(other.hasExtrusion)
 {
 }
 

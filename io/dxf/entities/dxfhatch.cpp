@@ -15,8 +15,7 @@ DxfHatch::DxfHatch()
 DxfHatch::DxfHatch(const DxfHatch& other)
     : DxfPoint(other), patternName(other.patternName), solid(other.solid), associative(other.associative),
       hatchStyle(other.hatchStyle), patternType(other.patternType), doubleFlag(other.doubleFlag),
-      loopCount(other.loopCount), angle(other.angle), scale(other.scale),
-      definitionLineCount(other.definitionLineCount)
+      loopCount(other.loopCount), angle(other.angle), scale(other.scale), definitionLineCount(other.definitionLineCount)
 {
     loops.reserve(other.loops.size());
     for (const auto& loop : other.loops)

@@ -25,8 +25,8 @@ QString excerpt(const char* p, int n)
 
 DxfAsciiSource::DxfAsciiSource(QIODevice* device, int64_t fileSize) : DxfGroupSource(device, fileSize)
 {
-    if (fill(3) && static_cast<unsigned char>(data()[0]) == 0xEF &&
-        static_cast<unsigned char>(data()[1]) == 0xBB && static_cast<unsigned char>(data()[2]) == 0xBF)
+    if (fill(3) && static_cast<unsigned char>(data()[0]) == 0xEF && static_cast<unsigned char>(data()[1]) == 0xBB &&
+        static_cast<unsigned char>(data()[2]) == 0xBF)
         consume(3);
 }
 
@@ -108,8 +108,9 @@ DxfGroupSource::Status DxfAsciiSource::next()
     switch (currentKind) {
     case Kind::Real:
         if (!DxfNumber::parseReal(line, line + size, realValue))
-            return fail(QStringLiteral("group %1: \"%2\" is not a real number").arg(currentCode).arg(excerpt(line, size)));
-        intValue = int64_t(realValue);
+            return fail(
+                QStringLiteral("group %1: \"%2\" is not a real number").arg(currentCode).arg(excerpt(line, size)));
+        intValue = DxfNumber::truncate(realValue);
         boolValue = realValue != 0;
         break;
     case Kind::Int16:

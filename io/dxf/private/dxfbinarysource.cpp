@@ -1,6 +1,7 @@
 #include "io/dxf/private/dxfbinarysource.h"
 
 #include "io/dxf/dxflimits.h"
+#include "io/dxf/private/dxfnumber.h"
 
 #include <cmath>
 #include <cstring>
@@ -91,7 +92,7 @@ DxfGroupSource::Status DxfBinarySource::next()
         consume(8);
         if (!std::isfinite(realValue))
             return fail(QStringLiteral("group %1 holds no finite real number").arg(currentCode));
-        intValue = int64_t(realValue);
+        intValue = DxfNumber::truncate(realValue);
         break;
     case Kind::Int16:
         if (!fill(2))

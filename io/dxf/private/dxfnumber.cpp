@@ -71,6 +71,17 @@ QByteArray formatInt(int64_t value)
     return QByteArray(buffer, int(result.ptr - buffer));
 }
 
+int64_t truncate(double value)
+{
+    // 2^63 as a double; anything at or beyond it does not fit.
+    constexpr double limit = 9223372036854775808.0;
+    if (!(value > -limit))
+        return std::numeric_limits<int64_t>::min();
+    if (!(value < limit))
+        return std::numeric_limits<int64_t>::max();
+    return int64_t(value);
+}
+
 int toInt32(int64_t value)
 {
     if (value >= std::numeric_limits<int32_t>::min() && value <= int64_t(std::numeric_limits<uint32_t>::max()))

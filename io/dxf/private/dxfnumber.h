@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <QByteArray>
+#include <cstdint>
 
 /// Locale-free number conversion for DXF values. A field counts as a number only when all of it,
 /// apart from surrounding white space, was consumed.
@@ -18,6 +18,9 @@ QByteArray formatReal(double value);
 
 /// Plain decimal digits with a leading "-" when negative.
 QByteArray formatInt(int64_t value);
+
+/// The real truncated toward zero and clamped to the 64-bit range (a plain cast of 1e20 is undefined).
+int64_t truncate(double value);
 
 /// The 32-bit value a DXF integer field holds: values up to 2^32 - 1 keep their low 32 bits (DXF
 /// writes some flag words unsigned), anything further out is clamped.

@@ -1,0 +1,29 @@
+#!/usr/bin/python3
+"""Writes the input of dxf_bench: an ASCII R2000 DXF of about 500,000 mixed entities (~50 MB), made
+by ezdxf (Debian package python3-ezdxf). Usage: dxf_bench_input.py OUTPUT [COUNT]"""
+import random
+import sys
+
+import ezdxf
+
+out = sys.argv[1]
+count = int(sys.argv[2]) if len(sys.argv) > 2 else 500_000
+random.seed(1)
+doc = ezdxf.new("R2000")
+doc.layers.add("Wires", color=1)
+msp = doc.modelspace()
+r = random.random
+for i in range(count):
+    kind = i % 5
+    x, y = r() * 1000, r() * 1000
+    if kind == 0:
+        msp.add_line((x, y), (x + r() * 10, y + r() * 10), dxfattribs={"layer": "Wires"})
+    elif kind == 1:
+        msp.add_circle((x, y), r() * 5 + 0.1)
+    elif kind == 2:
+        msp.add_arc((x, y), r() * 5 + 0.1, r() * 360, r() * 360)
+    elif kind == 3:
+        msp.add_lwpolyline([(x, y), (x + 1, y), (x + 1, y + 1), (x, y + 1)], dxfattribs={"closed": True})
+    else:
+        msp.add_text(f"X{i} zacisk", dxfattribs={"height": 2.5, "insert": (x, y)})
+doc.saveas(out)
