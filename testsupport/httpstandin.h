@@ -1,8 +1,8 @@
 #pragma once
 
+#include "testsupport/testenv.h"
+
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QPointer>
@@ -16,24 +16,9 @@
 #include <QSslSocket>
 #endif
 
-#include <functional>
 #include <memory>
 
 namespace zoktest {
-
-/// Spins the event loop of this thread until done() holds. The guard only keeps a broken test from
-/// hanging the run; it is no timing assertion.
-inline bool processEventsUntil(const std::function<bool()>& done, int guardMs = 20000)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (!done()) {
-        if (guard.elapsed() > guardMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 /// A stand-in HTTP server on 127.0.0.1 for tests: records the raw bytes of every connection and of
 /// every complete request (head plus Content-Length bytes of body), answers each request with a fixed
@@ -86,7 +71,7 @@ public:
 
     bool waitForRequests(int count)
     {
-        return processEventsUntil([&] { return requests.size() >= count; });
+        return waitUntil([&] { return requests.size() >= count; });
     }
 
 protected:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace zoktest {
 
@@ -10,5 +13,13 @@ QString sandboxRoot();
 
 /// Path of an executable built next to the running test executable.
 QString siblingExecutable(const QString& name);
+
+/// Runs the event loop until the condition holds, so that queued work and signals arrive. False
+/// when it still does not hold after timeoutMs: the deadline only keeps a broken build from
+/// hanging the run.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
+
+/// The whole content of the file; empty when it cannot be read.
+QByteArray readFile(const QString& path);
 
 } // namespace zoktest

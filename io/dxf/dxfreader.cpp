@@ -402,6 +402,15 @@ template <typename Record> bool DxfReader::readRecord(Record& record, const char
     }
 }
 
+template <typename Record, typename Deliver> bool DxfReader::readEntity(const char* name, Deliver deliver)
+{
+    Record record;
+    if (!readRecord(record, name))
+        return false;
+    deliver(record);
+    return true;
+}
+
 bool DxfReader::skipRecord(const char* name)
 {
     for (;;) {
@@ -424,110 +433,65 @@ bool DxfReader::processEntity()
         if (extrusionSwitch)
             entity.applyExtrusion();
     };
-    if (name == "LINE") {
-        DxfLine line;
-        if (!readRecord(line, "a LINE"))
-            return false;
-        iface->addLine(line);
-    } else if (name == "CIRCLE") {
-        DxfCircle circle;
-        if (!readRecord(circle, "a CIRCLE"))
-            return false;
-        extrude(circle);
-        iface->addCircle(circle);
-    } else if (name == "ARC") {
-        DxfArc arc;
-        if (!readRecord(arc, "an ARC"))
-            return false;
-        extrude(arc);
-        iface->addArc(arc);
-    } else if (name == "LWPOLYLINE") {
-        DxfLWPolyline polyline;
-        if (!readRecord(polyline, "an LWPOLYLINE"))
-            return false;
-        extrude(polyline);
-        iface->addLWPolyline(polyline);
-    } else if (name == "TEXT") {
-        DxfText text;
-        if (!readRecord(text, "a TEXT"))
-            return false;
-        iface->addText(text);
-    } else if (name == "MTEXT") {
-        DxfMText text;
-        if (!readRecord(text, "an MTEXT"))
-            return false;
-        text.updateAngle();
-        iface->addMText(text);
-    } else if (name == "POINT") {
-        DxfPoint point;
-        if (!readRecord(point, "a POINT"))
-            return false;
-        iface->addPoint(point);
-    } else if (name == "ELLIPSE") {
-        DxfEllipse ellipse;
-        if (!readRecord(ellipse, "an ELLIPSE"))
-            return false;
-        iface->addEllipse(ellipse);
-    } else if (name == "INSERT") {
-        DxfInsert insert;
-        if (!readRecord(insert, "an INSERT"))
-            return false;
-        iface->addInsert(insert);
-    } else if (name == "POLYLINE") {
+    if (name == "LINE")
+        return readEntity<DxfLine>("a LINE", [this](DxfLine& line) { iface->addLine(line); });
+    if (name == "CIRCLE")
+        return readEntity<DxfCircle>("a CIRCLE", [&](DxfCircle& circle) {
+            extrude(circle);
+            iface->addCircle(circle);
+        });
+    if (name == "ARC")
+        return readEntity<DxfArc>("an ARC", [&](DxfArc& arc) {
+            extrude(arc);
+            iface->addArc(arc);
+        });
+    if (name == "LWPOLYLINE")
+        return readEntity<DxfLWPolyline>("an LWPOLYLINE", [&](DxfLWPolyline& polyline) {
+            extrude(polyline);
+            iface->addLWPolyline(polyline);
+        });
+    if (name == "TEXT")
+        return readEntity<DxfText>("a TEXT", [this](DxfText& text) { iface->addText(text); });
+    if (name == "MTEXT")
+        return readEntity<DxfMText>("an MTEXT", [this](DxfMText& text) {
+            text.updateAngle();
+            iface->addMText(text);
+        });
+    if (name == "POINT")
+        return readEntity<DxfPoint>("a POINT", [this](DxfPoint& point) { iface->addPoint(point); });
+    if (name == "ELLIPSE")
+        return readEntity<DxfEllipse>("an ELLIPSE", [this](DxfEllipse& ellipse) { iface->addEllipse(ellipse); });
+    if (name == "INSERT")
+        return readEntity<DxfInsert>("an INSERT", [this](DxfInsert& insert) { iface->addInsert(insert); });
+    if (name == "POLYLINE")
         return processPolyline();
-    } else if (name == "DIMENSION") {
+    if (name == "DIMENSION")
         return processDimension();
-    } else if (name == "HATCH") {
-        DxfHatch hatch;
-        if (!readRecord(hatch, "a HATCH"))
-            return false;
-        iface->addHatch(&hatch);
-    } else if (name == "SPLINE") {
-        DxfSpline spline;
-        if (!readRecord(spline, "a SPLINE"))
-            return false;
-        iface->addSpline(&spline);
-    } else if (name == "TRACE") {
-        DxfTrace trace;
-        if (!readRecord(trace, "a TRACE"))
-            return false;
-        extrude(trace);
-        iface->addTrace(trace);
-    } else if (name == "SOLID") {
-        DxfSolid solid;
-        if (!readRecord(solid, "a SOLID"))
-            return false;
-        extrude(solid);
-        iface->addSolid(solid);
-    } else if (name == "3DFACE") {
-        Dxf3Dface face;
-        if (!readRecord(face, "a 3DFACE"))
-            return false;
-        iface->add3dFace(face);
-    } else if (name == "IMAGE") {
-        DxfImage image;
-        if (!readRecord(image, "an IMAGE"))
-            return false;
-        iface->addImage(&image);
-    } else if (name == "LEADER") {
-        DxfLeader leader;
-        if (!readRecord(leader, "a LEADER"))
-            return false;
-        iface->addLeader(&leader);
-    } else if (name == "RAY") {
-        DxfRay ray;
-        if (!readRecord(ray, "a RAY"))
-            return false;
-        iface->addRay(ray);
-    } else if (name == "XLINE") {
-        DxfXline xline;
-        if (!readRecord(xline, "an XLINE"))
-            return false;
-        iface->addXline(xline);
-    } else {
-        return skipRecord("an entity");
-    }
-    return true;
+    if (name == "HATCH")
+        return readEntity<DxfHatch>("a HATCH", [this](DxfHatch& hatch) { iface->addHatch(&hatch); });
+    if (name == "SPLINE")
+        return readEntity<DxfSpline>("a SPLINE", [this](DxfSpline& spline) { iface->addSpline(&spline); });
+    if (name == "TRACE")
+        return readEntity<DxfTrace>("a TRACE", [&](DxfTrace& trace) {
+            extrude(trace);
+            iface->addTrace(trace);
+        });
+    if (name == "SOLID")
+        return readEntity<DxfSolid>("a SOLID", [&](DxfSolid& solid) {
+            extrude(solid);
+            iface->addSolid(solid);
+        });
+    if (name == "3DFACE")
+        return readEntity<Dxf3Dface>("a 3DFACE", [this](Dxf3Dface& face) { iface->add3dFace(face); });
+    if (name == "IMAGE")
+        return readEntity<DxfImage>("an IMAGE", [this](DxfImage& image) { iface->addImage(&image); });
+    if (name == "LEADER")
+        return readEntity<DxfLeader>("a LEADER", [this](DxfLeader& leader) { iface->addLeader(&leader); });
+    if (name == "RAY")
+        return readEntity<DxfRay>("a RAY", [this](DxfRay& ray) { iface->addRay(ray); });
+    if (name == "XLINE")
+        return readEntity<DxfXline>("an XLINE", [this](DxfXline& xline) { iface->addXline(xline); });
+    return skipRecord("an entity");
 }
 
 bool DxfReader::processPolyline()
@@ -558,47 +522,45 @@ bool DxfReader::processVertices(DxfPolyline& polyline)
     return true;
 }
 
+namespace {
+
+// Hands the dimension over as the kind its type names.
+template <typename Kind>
+void deliverAs(DxfInterface* iface, void (DxfInterface::*add)(const Kind*), const DxfDimension& dimension)
+{
+    const Kind kind(dimension);
+    (iface->*add)(&kind);
+}
+
+} // namespace
+
 bool DxfReader::processDimension()
 {
     DxfDimension dimension;
     if (!readRecord(dimension, "a DIMENSION"))
         return false;
     switch (dimension.dimensionType & 0x0F) {
-    case 0: {
-        const DxfDimLinear kind(dimension);
-        iface->addDimLinear(&kind);
+    case 0:
+        deliverAs(iface, &DxfInterface::addDimLinear, dimension);
         break;
-    }
-    case 1: {
-        const DxfDimAligned kind(dimension);
-        iface->addDimAlign(&kind);
+    case 1:
+        deliverAs(iface, &DxfInterface::addDimAlign, dimension);
         break;
-    }
-    case 2: {
-        const DxfDimAngular kind(dimension);
-        iface->addDimAngular(&kind);
+    case 2:
+        deliverAs(iface, &DxfInterface::addDimAngular, dimension);
         break;
-    }
-    case 3: {
-        const DxfDimDiametric kind(dimension);
-        iface->addDimDiametric(&kind);
+    case 3:
+        deliverAs(iface, &DxfInterface::addDimDiametric, dimension);
         break;
-    }
-    case 4: {
-        const DxfDimRadial kind(dimension);
-        iface->addDimRadial(&kind);
+    case 4:
+        deliverAs(iface, &DxfInterface::addDimRadial, dimension);
         break;
-    }
-    case 5: {
-        const DxfDimAngular3p kind(dimension);
-        iface->addDimAngular3P(&kind);
+    case 5:
+        deliverAs(iface, &DxfInterface::addDimAngular3P, dimension);
         break;
-    }
-    case 6: {
-        const DxfDimOrdinate kind(dimension);
-        iface->addDimOrdinate(&kind);
+    case 6:
+        deliverAs(iface, &DxfInterface::addDimOrdinate, dimension);
         break;
-    }
     default:
         break;
     }

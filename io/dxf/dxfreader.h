@@ -74,6 +74,8 @@ private:
     bool processEntities(bool insideBlock);
     bool processEntity();
     template <typename Record> bool readRecord(Record& record, const char* name);
+    /// Reads one entity record and hands it to deliver.
+    template <typename Record, typename Deliver> bool readEntity(const char* name, Deliver deliver);
     bool skipRecord(const char* name);
     bool skipSection(const char* name);
     bool processPolyline();

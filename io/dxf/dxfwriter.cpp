@@ -121,6 +121,34 @@ bool DxfWriter::writeBool(int code, bool value)
     return !failed;
 }
 
+void DxfWriter::writeCoord(int code, const DxfCoord& coord)
+{
+    writeDouble(code, coord.x);
+    writeDouble(code + 10, coord.y);
+    writeDouble(code + 20, coord.z);
+}
+
+void DxfWriter::writeFlatCoord(int code, const DxfCoord& coord)
+{
+    writeDouble(code, coord.x);
+    writeDouble(code + 10, coord.y);
+    if (coord.z != 0)
+        writeDouble(code + 20, coord.z);
+}
+
+void DxfWriter::writeSegment(const DxfCoord& start, const DxfCoord& end)
+{
+    writeDouble(10, start.x);
+    writeDouble(20, start.y);
+    if (start.z == 0 && end.z == 0) {
+        writeDouble(11, end.x);
+        writeDouble(21, end.y);
+    } else {
+        writeDouble(30, start.z);
+        writeCoord(11, end);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The file
 
@@ -295,6 +323,26 @@ bool DxfWriter::writeDimstyle(const DxfDimstyle* style)
     return true;
 }
 
+void DxfWriter::writeBlockBegin(const QString& handle, const QString& owner)
+{
+    writeString(0, QStringLiteral("BLOCK"));
+    writeString(5, handle);
+    writeString(330, owner);
+    writeString(100, QStringLiteral("AcDbEntity"));
+    writeString(8, QStringLiteral("0"));
+    writeString(100, QStringLiteral("AcDbBlockBegin"));
+}
+
+void DxfWriter::writeBlockEnd(const QString& handle, const QString& owner)
+{
+    writeString(0, QStringLiteral("ENDBLK"));
+    writeString(5, handle);
+    writeString(330, owner);
+    writeString(100, QStringLiteral("AcDbEntity"));
+    writeString(8, QStringLiteral("0"));
+    writeString(100, QStringLiteral("AcDbBlockEnd"));
+}
+
 bool DxfWriter::writeBlockRecord(const QString& name)
 {
     const int number = newHandle();
@@ -316,25 +364,13 @@ bool DxfWriter::writeBlockRecord(const QString& name)
 bool DxfWriter::writeBlocks()
 {
     const auto spaceBlock = [this](const char* name, const char* begin, const char* end, const char* owner) {
-        writeString(0, QStringLiteral("BLOCK"));
-        writeString(5, QLatin1String(begin));
-        writeString(330, QLatin1String(owner));
-        writeString(100, QStringLiteral("AcDbEntity"));
-        writeString(8, QStringLiteral("0"));
-        writeString(100, QStringLiteral("AcDbBlockBegin"));
+        writeBlockBegin(QLatin1String(begin), QLatin1String(owner));
         writeString(2, QLatin1String(name));
         writeInt(70, 0);
-        writeDouble(10, 0);
-        writeDouble(20, 0);
-        writeDouble(30, 0);
+        writeCoord(10, DxfCoord());
         writeString(3, QLatin1String(name));
         writeString(1, QString());
-        writeString(0, QStringLiteral("ENDBLK"));
-        writeString(5, QLatin1String(end));
-        writeString(330, QLatin1String(owner));
-        writeString(100, QStringLiteral("AcDbEntity"));
-        writeString(8, QStringLiteral("0"));
-        writeString(100, QStringLiteral("AcDbBlockEnd"));
+        writeBlockEnd(QLatin1String(end), QLatin1String(owner));
     };
     spaceBlock("*Model_Space", "20", "21", "1F");
     spaceBlock("*Paper_Space", "1C", "1D", "1B");
@@ -342,12 +378,7 @@ bool DxfWriter::writeBlocks()
     if (iface)
         iface->writeBlocks();
     if (blockOpen) {
-        writeString(0, QStringLiteral("ENDBLK"));
-        writeString(5, QString::number(openBlockNumber + 2));
-        writeString(330, QString::number(openBlockNumber));
-        writeString(100, QStringLiteral("AcDbEntity"));
-        writeString(8, QStringLiteral("0"));
-        writeString(100, QStringLiteral("AcDbBlockEnd"));
+        writeBlockEnd(QString::number(openBlockNumber + 2), QString::number(openBlockNumber));
         blockOpen = false;
     }
     return true;
@@ -359,27 +390,14 @@ bool DxfWriter::writeBlock(const DxfBlock* block)
     if (found == blockNumbers.constEnd())
         return false;
     if (blockOpen) {
-        writeString(0, QStringLiteral("ENDBLK"));
-        writeString(5, QString::number(openBlockNumber + 2));
-        writeString(330, QString::number(openBlockNumber));
-        writeString(100, QStringLiteral("AcDbEntity"));
-        writeString(8, QStringLiteral("0"));
-        writeString(100, QStringLiteral("AcDbBlockEnd"));
+        writeBlockEnd(QString::number(openBlockNumber + 2), QString::number(openBlockNumber));
     }
     blockOpen = true;
     openBlockNumber = found.value();
-    writeString(0, QStringLiteral("BLOCK"));
-    writeString(5, QString::number(openBlockNumber + 1));
-    writeString(330, QString::number(openBlockNumber));
-    writeString(100, QStringLiteral("AcDbEntity"));
-    writeString(8, QStringLiteral("0"));
-    writeString(100, QStringLiteral("AcDbBlockBegin"));
+    writeBlockBegin(QString::number(openBlockNumber + 1), QString::number(openBlockNumber));
     writeString(2, block->name);
     writeInt(70, block->flags);
-    writeDouble(10, block->point.x);
-    writeDouble(20, block->point.y);
-    if (block->point.z != 0)
-        writeDouble(30, block->point.z);
+    writeFlatCoord(10, block->point);
     writeString(3, block->name);
     writeString(1, QString());
     return true;
@@ -474,10 +492,7 @@ bool DxfWriter::writePoint(DxfPoint* point)
     writeString(0, QStringLiteral("POINT"));
     writeEntity(point);
     writeString(100, QStringLiteral("AcDbPoint"));
-    writeDouble(10, point->point.x);
-    writeDouble(20, point->point.y);
-    if (point->point.z != 0)
-        writeDouble(30, point->point.z);
+    writeFlatCoord(10, point->point);
     return true;
 }
 
@@ -486,47 +501,23 @@ bool DxfWriter::writeLine(DxfLine* line)
     writeString(0, QStringLiteral("LINE"));
     writeEntity(line);
     writeString(100, QStringLiteral("AcDbLine"));
-    writeDouble(10, line->point.x);
-    writeDouble(20, line->point.y);
-    if (line->point.z == 0 && line->secondPoint.z == 0) {
-        writeDouble(11, line->secondPoint.x);
-        writeDouble(21, line->secondPoint.y);
-    } else {
-        writeDouble(30, line->point.z);
-        writeDouble(11, line->secondPoint.x);
-        writeDouble(21, line->secondPoint.y);
-        writeDouble(31, line->secondPoint.z);
-    }
+    writeSegment(line->point, line->secondPoint);
     return true;
 }
 
-namespace {
-
-template <typename Writer> void writeDirected(Writer* writer, const DxfLine* line)
+void DxfWriter::writeDirected(const DxfLine* line)
 {
     DxfCoord direction = line->secondPoint;
     direction.unitize();
-    writer->writeDouble(10, line->point.x);
-    writer->writeDouble(20, line->point.y);
-    if (line->point.z == 0 && direction.z == 0) {
-        writer->writeDouble(11, direction.x);
-        writer->writeDouble(21, direction.y);
-    } else {
-        writer->writeDouble(30, line->point.z);
-        writer->writeDouble(11, direction.x);
-        writer->writeDouble(21, direction.y);
-        writer->writeDouble(31, direction.z);
-    }
+    writeSegment(line->point, direction);
 }
-
-} // namespace
 
 bool DxfWriter::writeRay(DxfRay* ray)
 {
     writeString(0, QStringLiteral("RAY"));
     writeEntity(ray);
     writeString(100, QStringLiteral("AcDbRay"));
-    writeDirected(this, ray);
+    writeDirected(ray);
     return true;
 }
 
@@ -535,7 +526,7 @@ bool DxfWriter::writeXline(DxfXline* xline)
     writeString(0, QStringLiteral("XLINE"));
     writeEntity(xline);
     writeString(100, QStringLiteral("AcDbXline"));
-    writeDirected(this, xline);
+    writeDirected(xline);
     return true;
 }
 
@@ -544,10 +535,7 @@ bool DxfWriter::writeCircle(DxfCircle* circle)
     writeString(0, QStringLiteral("CIRCLE"));
     writeEntity(circle);
     writeString(100, QStringLiteral("AcDbCircle"));
-    writeDouble(10, circle->point.x);
-    writeDouble(20, circle->point.y);
-    if (circle->point.z != 0)
-        writeDouble(30, circle->point.z);
+    writeFlatCoord(10, circle->point);
     writeDouble(40, circle->radius);
     return true;
 }
@@ -557,10 +545,7 @@ bool DxfWriter::writeArc(DxfArc* arc)
     writeString(0, QStringLiteral("ARC"));
     writeEntity(arc);
     writeString(100, QStringLiteral("AcDbCircle"));
-    writeDouble(10, arc->point.x);
-    writeDouble(20, arc->point.y);
-    if (arc->point.z != 0)
-        writeDouble(30, arc->point.z);
+    writeFlatCoord(10, arc->point);
     writeDouble(40, arc->radius);
     writeString(100, QStringLiteral("AcDbArc"));
     writeDouble(50, arc->startAngle);
@@ -575,12 +560,8 @@ bool DxfWriter::writeEllipse(DxfEllipse* ellipse)
     writeString(0, QStringLiteral("ELLIPSE"));
     writeEntity(ellipse);
     writeString(100, QStringLiteral("AcDbEllipse"));
-    writeDouble(10, ellipse->point.x);
-    writeDouble(20, ellipse->point.y);
-    writeDouble(30, ellipse->point.z);
-    writeDouble(11, ellipse->secondPoint.x);
-    writeDouble(21, ellipse->secondPoint.y);
-    writeDouble(31, ellipse->secondPoint.z);
+    writeCoord(10, ellipse->point);
+    writeCoord(11, ellipse->secondPoint);
     writeDouble(40, ellipse->ratio);
     writeDouble(41, ellipse->startParameter);
     writeDouble(42, ellipse->endParameter);
@@ -590,11 +571,8 @@ bool DxfWriter::writeEllipse(DxfEllipse* ellipse)
 void DxfWriter::writeCorners(const DxfTrace* trace)
 {
     const DxfCoord* corners[] = {&trace->point, &trace->secondPoint, &trace->thirdPoint, &trace->fourthPoint};
-    for (int i = 0; i < 4; ++i) {
-        writeDouble(10 + i, corners[i]->x);
-        writeDouble(20 + i, corners[i]->y);
-        writeDouble(30 + i, corners[i]->z);
-    }
+    for (int i = 0; i < 4; ++i)
+        writeCoord(10 + i, *corners[i]);
 }
 
 bool DxfWriter::writeTrace(DxfTrace* trace)
@@ -631,9 +609,7 @@ bool DxfWriter::writeInsert(DxfInsert* insert)
     writeEntity(insert);
     writeString(100, QStringLiteral("AcDbBlockReference"));
     writeString(2, insert->name);
-    writeDouble(10, insert->point.x);
-    writeDouble(20, insert->point.y);
-    writeDouble(30, insert->point.z);
+    writeCoord(10, insert->point);
     writeDouble(41, insert->xScale);
     writeDouble(42, insert->yScale);
     writeDouble(43, insert->zScale);
@@ -694,22 +670,16 @@ bool DxfWriter::writePolyline(DxfPolyline* polyline)
     if (polyline->curveType != 0)
         writeInt(75, polyline->curveType);
     if (polyline->extrusion != DxfCoord(0, 0, 1)) {
-        writeDouble(210, polyline->extrusion.x);
-        writeDouble(220, polyline->extrusion.y);
-        writeDouble(230, polyline->extrusion.z);
+        writeCoord(210, polyline->extrusion);
     }
     for (const auto& vertex : polyline->vertices) {
         writeString(0, QStringLiteral("VERTEX"));
         writeEntity(polyline);
         writeString(100, QStringLiteral("AcDbVertex"));
         if ((vertex->flags & 128) && !(vertex->flags & 64)) {
-            writeDouble(10, 0);
-            writeDouble(20, 0);
-            writeDouble(30, 0);
+            writeCoord(10, DxfCoord());
         } else {
-            writeDouble(10, vertex->point.x);
-            writeDouble(20, vertex->point.y);
-            writeDouble(30, vertex->point.z);
+            writeCoord(10, vertex->point);
         }
         if (vertex->startWidth != 0)
             writeDouble(40, vertex->startWidth);
@@ -744,9 +714,7 @@ bool DxfWriter::writeText(DxfText* text)
     writeString(0, QStringLiteral("TEXT"));
     writeEntity(text);
     writeString(100, QStringLiteral("AcDbText"));
-    writeDouble(10, text->point.x);
-    writeDouble(20, text->point.y);
-    writeDouble(30, text->point.z);
+    writeCoord(10, text->point);
     writeDouble(40, text->height);
     writeString(1, text->text);
     writeDouble(50, text->angle);
@@ -757,13 +725,9 @@ bool DxfWriter::writeText(DxfText* text)
     if (text->horizontalAlignment != 0)
         writeInt(72, text->horizontalAlignment);
     if (text->horizontalAlignment != 0 || text->verticalAlignment != 0) {
-        writeDouble(11, text->secondPoint.x);
-        writeDouble(21, text->secondPoint.y);
-        writeDouble(31, text->secondPoint.z);
+        writeCoord(11, text->secondPoint);
     }
-    writeDouble(210, text->extrusion.x);
-    writeDouble(220, text->extrusion.y);
-    writeDouble(230, text->extrusion.z);
+    writeCoord(210, text->extrusion);
     writeString(100, QStringLiteral("AcDbText"));
     if (text->verticalAlignment != 0)
         writeInt(73, text->verticalAlignment);
@@ -775,9 +739,7 @@ bool DxfWriter::writeMText(DxfMText* text)
     writeString(0, QStringLiteral("MTEXT"));
     writeEntity(text);
     writeString(100, QStringLiteral("AcDbMText"));
-    writeDouble(10, text->point.x);
-    writeDouble(20, text->point.y);
-    writeDouble(30, text->point.z);
+    writeCoord(10, text->point);
     writeDouble(40, text->height);
     writeDouble(41, text->widthScale);
     writeInt(71, text->generationFlags);
@@ -794,9 +756,7 @@ bool DxfWriter::writeMText(DxfMText* text)
     }
     writeString(1, content.mid(at));
     writeString(7, text->style);
-    writeDouble(210, text->extrusion.x);
-    writeDouble(220, text->extrusion.y);
-    writeDouble(230, text->extrusion.z);
+    writeCoord(210, text->extrusion);
     writeDouble(50, text->angle);
     writeInt(73, text->verticalAlignment);
     writeDouble(44, text->lineSpacingFactor);
@@ -811,9 +771,7 @@ bool DxfWriter::writeHatch(DxfHatch* hatch)
     writeDouble(10, 0);
     writeDouble(20, 0);
     writeDouble(30, hatch->point.z);
-    writeDouble(210, hatch->extrusion.x);
-    writeDouble(220, hatch->extrusion.y);
-    writeDouble(230, hatch->extrusion.z);
+    writeCoord(210, hatch->extrusion);
     writeString(2, hatch->patternName);
     writeInt(70, hatch->solid);
     writeInt(71, hatch->associative);
@@ -901,9 +859,7 @@ bool DxfWriter::writeSpline(DxfSpline* spline)
     writeString(0, QStringLiteral("SPLINE"));
     writeEntity(spline);
     writeString(100, QStringLiteral("AcDbSpline"));
-    writeDouble(210, spline->normal.x);
-    writeDouble(220, spline->normal.y);
-    writeDouble(230, spline->normal.z);
+    writeCoord(210, spline->normal);
     // Stated counts never run past the lists: the file holds what it announces.
     const int knots = std::clamp(spline->knotCount, 0, int(spline->knots.size()));
     const int controls = std::clamp(spline->controlCount, 0, int(spline->controlPoints.size()));
@@ -918,9 +874,7 @@ bool DxfWriter::writeSpline(DxfSpline* spline)
         writeDouble(40, spline->knots[size_t(i)]);
     for (int i = 0; i < controls; ++i) {
         const DxfCoord& point = spline->controlPoints[size_t(i)];
-        writeDouble(10, point.x);
-        writeDouble(20, point.y);
-        writeDouble(30, point.z);
+        writeCoord(10, point);
     }
     return true;
 }
@@ -931,13 +885,9 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
     writeEntity(dimension);
     writeString(100, QStringLiteral("AcDbDimension"));
     const DxfCoord def = dimension->getDefPoint();
-    writeDouble(10, def.x);
-    writeDouble(20, def.y);
-    writeDouble(30, def.z);
+    writeCoord(10, def);
     const DxfCoord textPoint = dimension->getTextPoint();
-    writeDouble(11, textPoint.x);
-    writeDouble(21, textPoint.y);
-    writeDouble(31, textPoint.z);
+    writeCoord(11, textPoint);
     if (!(dimension->dimensionType & 32))
         dimension->dimensionType |= 32;
     writeInt(70, dimension->dimensionType);
@@ -952,23 +902,16 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
     if (dimension->getDir() != 0)
         writeDouble(53, dimension->getDir());
     const DxfCoord extrusion = dimension->getExtrusion();
-    writeDouble(210, extrusion.x);
-    writeDouble(220, extrusion.y);
-    writeDouble(230, extrusion.z);
-    const auto point = [this](int code, DxfCoord c) {
-        writeDouble(code, c.x);
-        writeDouble(code + 10, c.y);
-        writeDouble(code + 20, c.z);
-    };
+    writeCoord(210, extrusion);
     switch (dimension->entityType) {
     case DxfEntity::DIMALIGNED:
     case DxfEntity::DIMLINEAR: {
         const auto aligned = static_cast<DxfDimAligned*>(dimension);
         writeString(100, QStringLiteral("AcDbAlignedDimension"));
         if (aligned->getClonepoint() != DxfCoord(0, 0, 0))
-            point(12, aligned->getClonepoint());
-        point(13, aligned->getDef1Point());
-        point(14, aligned->getDef2Point());
+            writeCoord(12, aligned->getClonepoint());
+        writeCoord(13, aligned->getDef1Point());
+        writeCoord(14, aligned->getDef2Point());
         if (dimension->entityType == DxfEntity::DIMLINEAR) {
             const auto linear = static_cast<DxfDimLinear*>(dimension);
             writeString(100, QStringLiteral("AcDbRotatedDimension"));
@@ -982,38 +925,38 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
     case DxfEntity::DIMRADIAL: {
         const auto radial = static_cast<DxfDimRadial*>(dimension);
         writeString(100, QStringLiteral("AcDbRadialDimension"));
-        point(15, radial->getDiameterPoint());
+        writeCoord(15, radial->getDiameterPoint());
         writeDouble(40, radial->getLeaderLength());
         break;
     }
     case DxfEntity::DIMDIAMETRIC: {
         const auto diametric = static_cast<DxfDimDiametric*>(dimension);
         writeString(100, QStringLiteral("AcDbDiametricDimension"));
-        point(15, diametric->getDiameter1Point());
+        writeCoord(15, diametric->getDiameter1Point());
         writeDouble(40, diametric->getLeaderLength());
         break;
     }
     case DxfEntity::DIMANGULAR: {
         const auto angular = static_cast<DxfDimAngular*>(dimension);
         writeString(100, QStringLiteral("AcDb2LineAngularDimension"));
-        point(13, angular->getFirstLine1());
-        point(14, angular->getFirstLine2());
-        point(15, angular->getSecondLine1());
-        point(16, angular->getDimPoint());
+        writeCoord(13, angular->getFirstLine1());
+        writeCoord(14, angular->getFirstLine2());
+        writeCoord(15, angular->getSecondLine1());
+        writeCoord(16, angular->getDimPoint());
         break;
     }
     case DxfEntity::DIMANGULAR3P: {
         const auto angular = static_cast<DxfDimAngular3p*>(dimension);
-        point(13, angular->getFirstLine());
-        point(14, angular->getSecondLine());
-        point(15, angular->getVertexPoint());
+        writeCoord(13, angular->getFirstLine());
+        writeCoord(14, angular->getSecondLine());
+        writeCoord(15, angular->getVertexPoint());
         break;
     }
     case DxfEntity::DIMORDINATE: {
         const auto ordinate = static_cast<DxfDimOrdinate*>(dimension);
         writeString(100, QStringLiteral("AcDbOrdinateDimension"));
-        point(13, ordinate->getFirstLine());
-        point(14, ordinate->getSecondLine());
+        writeCoord(13, ordinate->getFirstLine());
+        writeCoord(14, ordinate->getSecondLine());
         break;
     }
     default:
@@ -1038,9 +981,7 @@ bool DxfWriter::writeLeader(DxfLeader* leader)
     // One vertex count, the number of vertices that follow.
     writeInt(76, int(leader->vertices.size()));
     for (const DxfCoord& vertex : leader->vertices) {
-        writeDouble(10, vertex.x);
-        writeDouble(20, vertex.y);
-        writeDouble(30, vertex.z);
+        writeCoord(10, vertex);
     }
     return true;
 }
@@ -1064,15 +1005,9 @@ DxfImageDef* DxfWriter::writeImage(DxfImage* image, const QString& fileName)
     writeString(0, QStringLiteral("IMAGE"));
     writeEntity(image);
     writeString(100, QStringLiteral("AcDbRasterImage"));
-    writeDouble(10, image->point.x);
-    writeDouble(20, image->point.y);
-    writeDouble(30, image->point.z);
-    writeDouble(11, image->secondPoint.x);
-    writeDouble(21, image->secondPoint.y);
-    writeDouble(31, image->secondPoint.z);
-    writeDouble(12, image->vVector.x);
-    writeDouble(22, image->vVector.y);
-    writeDouble(32, image->vVector.z);
+    writeCoord(10, image->point);
+    writeCoord(11, image->secondPoint);
+    writeCoord(12, image->vVector);
     writeDouble(13, image->sizeU);
     writeDouble(23, image->sizeV);
     writeString(340, definition->handle);

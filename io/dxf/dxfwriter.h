@@ -14,6 +14,7 @@ class Dxf3Dface;
 class DxfArc;
 class DxfBlock;
 class DxfCircle;
+class DxfCoord;
 class DxfDimension;
 class DxfDimstyle;
 class DxfEllipse;
@@ -114,7 +115,17 @@ private:
     void writeCode(int code);
     void emitLine(const QByteArray& value);
     void flush();
+    /// x, y and z under code, code + 10 and code + 20.
+    void writeCoord(int code, const DxfCoord& coord);
+    /// The same, but z only when it is not 0.
+    void writeFlatCoord(int code, const DxfCoord& coord);
+    /// A start point (10/20/30) and an end point or direction (11/21/31), both flat when both z are 0.
+    void writeSegment(const DxfCoord& start, const DxfCoord& end);
+    void writeDirected(const DxfLine* line);
     void writeCorners(const DxfTrace* trace);
+    /// The groups that open and close a block in the BLOCKS section.
+    void writeBlockBegin(const QString& handle, const QString& owner);
+    void writeBlockEnd(const QString& handle, const QString& owner);
 
     QString path;
     QString codePage;

@@ -605,7 +605,7 @@ bool BaseFile::openFileForWrite(QIODevice::OpenMode openMode)
 
 // -------------------------------------------------------------------------------------------- serialization
 
-QIODevice* BaseFile::getDeviceToWriteFromSerializable(std::shared_ptr<Serializable> object, QString fileName)
+void BaseFile::announceSerializing(const QString& fileName)
 {
     runFinished.store(false);
     const QString text = tr("Writing: %1").arg(QFileInfo(fileName).completeBaseName());
@@ -613,6 +613,11 @@ QIODevice* BaseFile::getDeviceToWriteFromSerializable(std::shared_ptr<Serializab
     emit userInfo(text, false);
     setEnd(-1);
     emit sigStarted();
+}
+
+QIODevice* BaseFile::getDeviceToWriteFromSerializable(std::shared_ptr<Serializable> object, QString fileName)
+{
+    announceSerializing(fileName);
 
     QFile* device = createFileDeviceToWrite(QIODevice::ReadWrite);
     if (!device) {
@@ -655,12 +660,7 @@ QIODevice* BaseFile::getDeviceToWriteFromSerializable(std::shared_ptr<Serializab
 
 QByteArray BaseFile::getDataToWriteFromSerializable(std::shared_ptr<Serializable> object, QString fileName)
 {
-    runFinished.store(false);
-    const QString text = tr("Writing: %1").arg(QFileInfo(fileName).completeBaseName());
-    setDescription(text);
-    emit userInfo(text, false);
-    setEnd(-1);
-    emit sigStarted();
+    announceSerializing(fileName);
     struct AnnounceEnd
     {
         BaseFile* file;

@@ -184,6 +184,8 @@ private:
     /// Announces and starts the transfer once open succeeded: registry, description, queue or run.
     bool startTransfer(const QString& fileName, int options);
     void logSynchronousSignals(int options);
+    /// Announces the serialization of an object that is about to be written to the file.
+    void announceSerializing(const QString& fileName);
     void transfer();
     void writeDevices();
     void readDevice();

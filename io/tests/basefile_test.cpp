@@ -3,6 +3,7 @@
 #include "io/files/serializable.h"
 
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -30,18 +30,7 @@
 
 namespace {
 
-// Lets queued completions arrive. The deadline only keeps a broken build from hanging the run.
-bool waitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using zoktest::waitUntil;
 
 QByteArray contents(const QString& path)
 {

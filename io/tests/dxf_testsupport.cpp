@@ -31,14 +31,6 @@ QString writeFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QString fixture(const QString& name)
 {
     return QStringLiteral(ZOK_TEST_DATA_DIR "/dxf/") + name;

@@ -32,6 +32,7 @@
 #include "io/dxf/tables/dxfimagedef.h"
 #include "io/dxf/tables/dxflayer.h"
 #include "io/dxf/tables/dxfltype.h"
+#include "testsupport/testenv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,7 +59,7 @@ QByteArray ascii(const std::vector<std::pair<int, QByteArray>>& groups);
 
 /// A file in this test's private temporary folder holding the bytes; returns its path.
 QString writeFile(const QString& name, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
+using zoktest::readFile;
 
 /// Path of a fixture under io/tests/data/dxf.
 QString fixture(const QString& name);

@@ -2,11 +2,10 @@
 #include "io/files/otherfile.h"
 
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -21,17 +20,7 @@
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using zoktest::waitUntil;
 
 // What happened, in order, across the test thread and the tasks' threads.
 class Journal

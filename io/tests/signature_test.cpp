@@ -1,6 +1,7 @@
 #include "io/files/signature.h"
 
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,7 @@ bool openssl(const QStringList& arguments, QByteArray* output = nullptr)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using zoktest::readFile;
 
 class SignatureTest : public ::testing::Test
 {
@@ -47,8 +44,8 @@ protected:
         ASSERT_TRUE(
             openssl({"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out", path("private.pem")}));
         ASSERT_TRUE(openssl({"pkey", "-in", path("private.pem"), "-pubout", "-out", path("public.pem")}));
-        privateKey = readAll(path("private.pem"));
-        publicKey = readAll(path("public.pem"));
+        privateKey = readFile(path("private.pem"));
+        publicKey = readFile(path("public.pem"));
         ASSERT_FALSE(privateKey.isEmpty());
         ASSERT_FALSE(publicKey.isEmpty());
     }
@@ -122,7 +119,7 @@ TEST_F(SignatureTest, signaturesAgreeWithTheOpensslTool)
         << verdict.constData();
 
     ASSERT_TRUE(openssl({"dgst", "-sha1", "-sign", path("private.pem"), "-out", path("theirs.sig"), path("data.bin")}));
-    const QByteArray theirs = readAll(path("theirs.sig"));
+    const QByteArray theirs = readFile(path("theirs.sig"));
     EXPECT_TRUE(Signature::checkSignature(data, theirs, publicKey));
     EXPECT_EQ(theirs, Signature::signData(data, privateKey)); // PKCS #1 v1.5 is deterministic
 }
@@ -148,10 +145,10 @@ TEST_F(SignatureTest, keysOfOtherKindsOrWithPassPhrasesAreRefused)
     ASSERT_TRUE(openssl(
         {"pkey", "-in", path("private.pem"), "-aes256", "-passout", "pass:secret", "-out", path("encrypted.pem")}));
 
-    expectInvalidKey([&] { Signature::signData("data", readAll(path("ec.pem"))); });
-    expectInvalidKey([&] { Signature::checkSignature("data", QByteArray(64, 'x'), readAll(path("ec_public.pem"))); });
+    expectInvalidKey([&] { Signature::signData("data", readFile(path("ec.pem"))); });
+    expectInvalidKey([&] { Signature::checkSignature("data", QByteArray(64, 'x'), readFile(path("ec_public.pem"))); });
     // Must fail at once instead of asking for the pass phrase on a terminal.
-    expectInvalidKey([&] { Signature::signData("data", readAll(path("encrypted.pem"))); });
+    expectInvalidKey([&] { Signature::signData("data", readFile(path("encrypted.pem"))); });
 }
 
 TEST(SignaturePublicKey, isTheBuiltInPemPublicKey)

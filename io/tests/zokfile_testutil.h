@@ -6,6 +6,7 @@
 
 #include "io/files/serializable.h"
 #include "io/files/zokfile.h"
+#include "testsupport/testenv.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -18,11 +19,7 @@
 
 namespace zokfiletest {
 
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using zoktest::readFile;
 
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {

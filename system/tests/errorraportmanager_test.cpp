@@ -4,20 +4,18 @@
 #include "system/logger/errorraportlog.h"
 #include "system/networkmanager.h"
 #include "system/system.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -36,24 +34,9 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using zoktest::readFile;
 
-// Runs the event loop until the condition holds (bounded).
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using zoktest::waitUntil;
 
 BaseException failure(int type, int subcode, const QString& message)
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
@@ -15,7 +16,7 @@
 #include <thread>
 
 using zoktest::HttpStandIn;
-using zoktest::processEventsUntil;
+using zoktest::waitUntil;
 
 namespace {
 
@@ -149,7 +150,7 @@ protected:
     {
         manager.setUrlAddress(server.address(path));
         QNetworkReply* reply = manager.sendPost();
-        EXPECT_TRUE(processEventsUntil([&] { return completed.contains(reply); }));
+        EXPECT_TRUE(waitUntil([&] { return completed.contains(reply); }));
         EXPECT_EQ(server.requests.size(), 1);
         return server.requests.isEmpty() ? Request() : parseRequest(server.requests.last());
     }
@@ -158,7 +159,7 @@ protected:
     {
         const int before = completed.size();
         manager.sendPost(server.address(QStringLiteral("/report")), fields, backTrace);
-        EXPECT_TRUE(processEventsUntil([&] { return completed.size() > before; }));
+        EXPECT_TRUE(waitUntil([&] { return completed.size() > before; }));
         return server.requests.isEmpty() ? Request() : parseRequest(server.requests.last());
     }
 
@@ -349,10 +350,9 @@ TEST_F(NetworkManagerTest, tlsFollowsTheSchemeNotTheText)
             manager.sendPost();
         }
         // The stand-in speaks no TLS: once the first bytes are in, it hangs up.
-        ASSERT_TRUE(
-            processEventsUntil([&] { return !server.connections.isEmpty() && !server.connections[0].isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] { return !server.connections.isEmpty() && !server.connections[0].isEmpty(); }));
         server.dropConnections();
-        ASSERT_TRUE(processEventsUntil([&] { return completed.size() > before; })) << c.address.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return completed.size() > before; })) << c.address.toStdString();
         const QByteArray& first = server.connections[0];
         if (c.tls) {
             ASSERT_FALSE(first.isEmpty());
@@ -381,7 +381,7 @@ TEST_F(NetworkManagerTest, untrustedCertificateAbortsThePost)
     // Self-signed: the check refuses it and nothing of the form reaches the server.
     manager.setUrlAddress(server.address(QStringLiteral("/p"), QStringLiteral("https")));
     QNetworkReply* reply = manager.sendPost();
-    ASSERT_TRUE(processEventsUntil([&] { return completed.contains(reply); }));
+    ASSERT_TRUE(waitUntil([&] { return completed.contains(reply); }));
     EXPECT_NE(reply->error(), QNetworkReply::NoError);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_TRUE(server.requests.isEmpty());
@@ -399,7 +399,7 @@ TEST_F(NetworkManagerTest, untrustedCertificateAbortsThePost)
     trusted.addPostValue(QStringLiteral("secret"), QStringLiteral("s3cr3t"));
     trusted.setUrlAddress(server.address(QStringLiteral("/p"), QStringLiteral("https")));
     reply = trusted.sendPost();
-    ASSERT_TRUE(processEventsUntil([&] { return trustedDone.contains(reply); }));
+    ASSERT_TRUE(waitUntil([&] { return trustedDone.contains(reply); }));
     EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(server.requests[0].contains("s3cr3t"));
@@ -408,7 +408,7 @@ TEST_F(NetworkManagerTest, untrustedCertificateAbortsThePost)
 TEST_F(NetworkManagerTest, terminateAbortsTheRunningPost)
 {
     manager.terminateNetworkTask(); // nothing posted yet: nothing happens
-    EXPECT_TRUE(processEventsUntil([] { return true; }));
+    EXPECT_TRUE(waitUntil([] { return true; }));
     EXPECT_TRUE(server.connections.isEmpty());
 
     server.setHolding(true);
@@ -461,7 +461,7 @@ TEST(NetworkManager, urlExistsProbesPort80WithAnEncodedTarget)
             done = true;
         });
         // The probe blocks its own thread; this thread keeps serving.
-        processEventsUntil([&] { return done.load(); }, 70000);
+        waitUntil([&] { return done.load(); }, 70000);
         prober.join();
         return answer;
     };

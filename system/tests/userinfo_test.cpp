@@ -1,28 +1,18 @@
 #include "system/exceptions/baseexception.h"
 #include "system/userinfo.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 #include <QWidget>
 
-#include <functional>
 #include <thread>
 
 using zoktest::ModalAnswerer;
 
 namespace {
-
-void processEventsUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer guard; // only keeps a broken test from hanging the run
-    guard.start();
-    while (!done() && guard.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 enum class Question { OkCancel, YesNo, YesNoCancel };
 
@@ -184,7 +174,7 @@ TEST(UserInfo, messagesFromAWorkerThreadArriveOnTheUserInterfaceThread)
         info->showMessageError(QStringLiteral("failed"), QStringLiteral("why"), QStringLiteral("Import"));
     });
     worker.join();
-    processEventsUntil([&] { return received.size() == 3; });
+    zoktest::waitUntil([&] { return received.size() == 3; });
 
     ASSERT_EQ(received.size(), 3);
     EXPECT_EQ(received[0].kind, QStringLiteral("info"));

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfdimension.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfDimension::DxfDimension()
 {
@@ -15,30 +16,17 @@ DxfDimension::DxfDimension(const DxfDimension& other) : DxfEntity(other)
 
 void DxfDimension::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 10, reader, defPoint) || DxfCoordGroup::parse(code, 11, reader, textPoint) ||
+        DxfCoordGroup::parse(code, 12, reader, pt2) || DxfCoordGroup::parse(code, 13, reader, pt3) ||
+        DxfCoordGroup::parse(code, 14, reader, pt4) || DxfCoordGroup::parse(code, 15, reader, pt5) ||
+        DxfCoordGroup::parse(code, 16, reader, pt6))
+        return;
     switch (code) {
     case 70:
         dimensionType = reader->getInt();
         break;
     case 2:
         name = reader->getString();
-        break;
-    case 10:
-        defPoint.x = reader->getDouble();
-        break;
-    case 20:
-        defPoint.y = reader->getDouble();
-        break;
-    case 30:
-        defPoint.z = reader->getDouble();
-        break;
-    case 11:
-        textPoint.x = reader->getDouble();
-        break;
-    case 21:
-        textPoint.y = reader->getDouble();
-        break;
-    case 31:
-        textPoint.z = reader->getDouble();
         break;
     case 1:
         text = reader->getString();
@@ -58,56 +46,11 @@ void DxfDimension::parseCode(int code, DxfReader* reader)
     case 53:
         dir = reader->getDouble();
         break;
-    case 12:
-        pt2.x = reader->getDouble();
-        break;
-    case 22:
-        pt2.y = reader->getDouble();
-        break;
-    case 32:
-        pt2.z = reader->getDouble();
-        break;
-    case 13:
-        pt3.x = reader->getDouble();
-        break;
-    case 23:
-        pt3.y = reader->getDouble();
-        break;
-    case 33:
-        pt3.z = reader->getDouble();
-        break;
-    case 14:
-        pt4.x = reader->getDouble();
-        break;
-    case 24:
-        pt4.y = reader->getDouble();
-        break;
-    case 34:
-        pt4.z = reader->getDouble();
-        break;
     case 50:
         an50 = reader->getDouble();
         break;
     case 52:
         ob52 = reader->getDouble();
-        break;
-    case 15:
-        pt5.x = reader->getDouble();
-        break;
-    case 25:
-        pt5.y = reader->getDouble();
-        break;
-    case 35:
-        pt5.z = reader->getDouble();
-        break;
-    case 16:
-        pt6.x = reader->getDouble();
-        break;
-    case 26:
-        pt6.y = reader->getDouble();
-        break;
-    case 36:
-        pt6.z = reader->getDouble();
         break;
     case 40:
         ra40 = reader->getDouble();

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfellipse.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfEllipse::DxfEllipse()
 {
@@ -9,16 +10,9 @@ DxfEllipse::DxfEllipse()
 
 void DxfEllipse::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 11, reader, secondPoint))
+        return;
     switch (code) {
-    case 11:
-        secondPoint.x = reader->getDouble();
-        break;
-    case 21:
-        secondPoint.y = reader->getDouble();
-        break;
-    case 31:
-        secondPoint.z = reader->getDouble();
-        break;
     case 40:
         ratio = reader->getDouble();
         break;

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfentity.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 #include <cmath>
 
@@ -57,6 +58,13 @@ void DxfEntity::parseCode(int code, DxfReader* reader)
     default:
         break;
     }
+}
+
+bool DxfEntity::parseExtrusion(int code, DxfReader* reader, DxfCoord& extrusion)
+{
+    if (code == 210)
+        hasExtrusion = true;
+    return DxfCoordGroup::parse(code, 210, reader, extrusion);
 }
 
 void DxfEntity::calculateAxis(DxfCoord n)

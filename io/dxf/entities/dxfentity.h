@@ -74,6 +74,9 @@ public:
 
 protected:
     void parseCode(int code, DxfReader* reader);
+    /// Reads the extrusion direction's groups (210, 220, 230) into the given coordinate; a 210 group
+    /// also marks the record as having one. False for any other code.
+    bool parseExtrusion(int code, DxfReader* reader, DxfCoord& extrusion);
     /// The arbitrary axes of the extrusion direction (taken as given, not normalised).
     void calculateAxis(DxfCoord extrusionDirection);
     /// Moves the point from the object coordinate system into world coordinates.

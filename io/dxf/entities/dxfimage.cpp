@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfimage.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfImage::DxfImage()
 {
@@ -9,27 +10,11 @@ DxfImage::DxfImage()
 
 void DxfImage::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 11, reader, secondPoint) || DxfCoordGroup::parse(code, 12, reader, vVector))
+        return;
     switch (code) {
-    case 11:
-        secondPoint.x = reader->getDouble();
-        break;
-    case 21:
-        secondPoint.y = reader->getDouble();
-        break;
-    case 31:
-        secondPoint.z = reader->getDouble();
-        break;
     case 340:
         imageDefHandle = reader->getString();
-        break;
-    case 12:
-        vVector.x = reader->getDouble();
-        break;
-    case 22:
-        vVector.y = reader->getDouble();
-        break;
-    case 32:
-        vVector.z = reader->getDouble();
         break;
     case 13:
         sizeU = reader->getDouble();

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfleader.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfLeader::DxfLeader()
 {
@@ -44,6 +45,12 @@ DxfLeader& DxfLeader::operator=(const DxfLeader& other)
 
 void DxfLeader::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 210, reader, extrusion) ||
+        DxfCoordGroup::parse(code, 211, reader, horizontalDirection) ||
+        DxfCoordGroup::parse(code, 212, reader, blockOffset) ||
+        DxfCoordGroup::parse(code, 213, reader, annotationOffset) ||
+        DxfCoordGroup::parseListed(code, 10, reader, vertices, currentVertex))
+        return;
     switch (code) {
     case 3:
         style = reader->getString();
@@ -78,54 +85,6 @@ void DxfLeader::parseCode(int code, DxfReader* reader)
         break;
     case 340:
         annotationHandle = reader->getString();
-        break;
-    case 210:
-        extrusion.x = reader->getDouble();
-        break;
-    case 220:
-        extrusion.y = reader->getDouble();
-        break;
-    case 230:
-        extrusion.z = reader->getDouble();
-        break;
-    case 211:
-        horizontalDirection.x = reader->getDouble();
-        break;
-    case 221:
-        horizontalDirection.y = reader->getDouble();
-        break;
-    case 231:
-        horizontalDirection.z = reader->getDouble();
-        break;
-    case 212:
-        blockOffset.x = reader->getDouble();
-        break;
-    case 222:
-        blockOffset.y = reader->getDouble();
-        break;
-    case 232:
-        blockOffset.z = reader->getDouble();
-        break;
-    case 213:
-        annotationOffset.x = reader->getDouble();
-        break;
-    case 223:
-        annotationOffset.y = reader->getDouble();
-        break;
-    case 233:
-        annotationOffset.z = reader->getDouble();
-        break;
-    case 10:
-        vertices.emplace_back(reader->getDouble(), 0.0, 0.0);
-        currentVertex = int(vertices.size()) - 1;
-        break;
-    case 20:
-        if (currentVertex >= 0)
-            vertices[size_t(currentVertex)].y = reader->getDouble();
-        break;
-    case 30:
-        if (currentVertex >= 0)
-            vertices[size_t(currentVertex)].z = reader->getDouble();
         break;
     default:
         DxfEntity::parseCode(code, reader);

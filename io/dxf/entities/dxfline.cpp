@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfline.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfLine::DxfLine()
 {
@@ -9,18 +10,7 @@ DxfLine::DxfLine()
 
 void DxfLine::parseCode(int code, DxfReader* reader)
 {
-    switch (code) {
-    case 11:
-        secondPoint.x = reader->getDouble();
-        break;
-    case 21:
-        secondPoint.y = reader->getDouble();
-        break;
-    case 31:
-        secondPoint.z = reader->getDouble();
-        break;
-    default:
-        DxfPoint::parseCode(code, reader);
-        break;
-    }
+    if (DxfCoordGroup::parse(code, 11, reader, secondPoint))
+        return;
+    DxfPoint::parseCode(code, reader);
 }

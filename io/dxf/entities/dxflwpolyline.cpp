@@ -28,6 +28,8 @@ DxfLWPolyline& DxfLWPolyline::operator=(const DxfLWPolyline& other)
 
 void DxfLWPolyline::parseCode(int code, DxfReader* reader)
 {
+    if (parseExtrusion(code, reader, extrusion))
+        return;
     switch (code) {
     case 90:
         vertexCount = reader->getInt();
@@ -61,16 +63,6 @@ void DxfLWPolyline::parseCode(int code, DxfReader* reader)
         break;
     case 70:
         flags = reader->getInt();
-        break;
-    case 210:
-        hasExtrusion = true;
-        extrusion.x = reader->getDouble();
-        break;
-    case 220:
-        extrusion.y = reader->getDouble();
-        break;
-    case 230:
-        extrusion.z = reader->getDouble();
         break;
     default:
         DxfEntity::parseCode(code, reader);

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfpoint.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfPoint::DxfPoint()
 {
@@ -9,28 +10,11 @@ DxfPoint::DxfPoint()
 
 void DxfPoint::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 10, reader, point) || parseExtrusion(code, reader, extrusion))
+        return;
     switch (code) {
-    case 10:
-        point.x = reader->getDouble();
-        break;
-    case 20:
-        point.y = reader->getDouble();
-        break;
-    case 30:
-        point.z = reader->getDouble();
-        break;
     case 39:
         thickness = reader->getDouble();
-        break;
-    case 210:
-        hasExtrusion = true;
-        extrusion.x = reader->getDouble();
-        break;
-    case 220:
-        extrusion.y = reader->getDouble();
-        break;
-    case 230:
-        extrusion.z = reader->getDouble();
         break;
     default:
         DxfEntity::parseCode(code, reader);

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxfspline.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfSpline::DxfSpline()
 {
@@ -42,34 +43,12 @@ DxfSpline& DxfSpline::operator=(const DxfSpline& other)
 
 void DxfSpline::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 210, reader, normal) || DxfCoordGroup::parse(code, 12, reader, startTangent) ||
+        DxfCoordGroup::parse(code, 13, reader, endTangent) ||
+        DxfCoordGroup::parseListed(code, 10, reader, controlPoints, currentControlPoint) ||
+        DxfCoordGroup::parseListed(code, 11, reader, fitPoints, currentFitPoint))
+        return;
     switch (code) {
-    case 210:
-        normal.x = reader->getDouble();
-        break;
-    case 220:
-        normal.y = reader->getDouble();
-        break;
-    case 230:
-        normal.z = reader->getDouble();
-        break;
-    case 12:
-        startTangent.x = reader->getDouble();
-        break;
-    case 22:
-        startTangent.y = reader->getDouble();
-        break;
-    case 32:
-        startTangent.z = reader->getDouble();
-        break;
-    case 13:
-        endTangent.x = reader->getDouble();
-        break;
-    case 23:
-        endTangent.y = reader->getDouble();
-        break;
-    case 33:
-        endTangent.z = reader->getDouble();
-        break;
     case 70:
         flags = reader->getInt();
         break;
@@ -99,30 +78,6 @@ void DxfSpline::parseCode(int code, DxfReader* reader)
         break;
     case 40:
         knots.push_back(reader->getDouble());
-        break;
-    case 10:
-        controlPoints.emplace_back(reader->getDouble(), 0.0, 0.0);
-        currentControlPoint = int(controlPoints.size()) - 1;
-        break;
-    case 20:
-        if (currentControlPoint >= 0)
-            controlPoints[size_t(currentControlPoint)].y = reader->getDouble();
-        break;
-    case 30:
-        if (currentControlPoint >= 0)
-            controlPoints[size_t(currentControlPoint)].z = reader->getDouble();
-        break;
-    case 11:
-        fitPoints.emplace_back(reader->getDouble(), 0.0, 0.0);
-        currentFitPoint = int(fitPoints.size()) - 1;
-        break;
-    case 21:
-        if (currentFitPoint >= 0)
-            fitPoints[size_t(currentFitPoint)].y = reader->getDouble();
-        break;
-    case 31:
-        if (currentFitPoint >= 0)
-            fitPoints[size_t(currentFitPoint)].z = reader->getDouble();
         break;
     default:
         DxfEntity::parseCode(code, reader);

@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxftext.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfText::DxfText()
 {
@@ -9,16 +10,9 @@ DxfText::DxfText()
 
 void DxfText::parseCode(int code, DxfReader* reader)
 {
+    if (DxfCoordGroup::parse(code, 11, reader, secondPoint))
+        return;
     switch (code) {
-    case 11:
-        secondPoint.x = reader->getDouble();
-        break;
-    case 21:
-        secondPoint.y = reader->getDouble();
-        break;
-    case 31:
-        secondPoint.z = reader->getDouble();
-        break;
     case 40:
         height = reader->getDouble();
         break;

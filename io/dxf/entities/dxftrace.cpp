@@ -1,6 +1,7 @@
 #include "io/dxf/entities/dxftrace.h"
 
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/private/dxfcoordgroup.h"
 
 DxfTrace::DxfTrace()
 {
@@ -9,38 +10,10 @@ DxfTrace::DxfTrace()
 
 void DxfTrace::parseCode(int code, DxfReader* reader)
 {
-    switch (code) {
-    case 11:
-        secondPoint.x = reader->getDouble();
-        break;
-    case 21:
-        secondPoint.y = reader->getDouble();
-        break;
-    case 31:
-        secondPoint.z = reader->getDouble();
-        break;
-    case 12:
-        thirdPoint.x = reader->getDouble();
-        break;
-    case 22:
-        thirdPoint.y = reader->getDouble();
-        break;
-    case 32:
-        thirdPoint.z = reader->getDouble();
-        break;
-    case 13:
-        fourthPoint.x = reader->getDouble();
-        break;
-    case 23:
-        fourthPoint.y = reader->getDouble();
-        break;
-    case 33:
-        fourthPoint.z = reader->getDouble();
-        break;
-    default:
-        DxfPoint::parseCode(code, reader);
-        break;
-    }
+    if (DxfCoordGroup::parse(code, 11, reader, secondPoint) || DxfCoordGroup::parse(code, 12, reader, thirdPoint) ||
+        DxfCoordGroup::parse(code, 13, reader, fourthPoint))
+        return;
+    DxfPoint::parseCode(code, reader);
 }
 
 void DxfTrace::applyExtrusion()
