@@ -548,7 +548,8 @@ TEST_F(ZOKFileTest, failedSaveKeepsThePreviousFile)
         {
             if (pos() >= 50000)
                 return -1;
-            memset(data, 'a', size_t(max));
+            if (max > 0)
+                memset(data, 'a', size_t(max));
             return max;
         }
         qint64 writeData(const char*, qint64) override { return -1; }
