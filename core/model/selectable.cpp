@@ -1,0 +1,13 @@
+#include "core/model/selectable.h"
+
+Selectable::~Selectable() = default;
+
+void Selectable::select()
+{
+    selected = true;
+}
+
+void Selectable::unselect()
+{
+    selected = false;
+}
