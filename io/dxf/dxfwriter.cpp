@@ -742,8 +742,12 @@ bool DxfWriter::writeMText(DxfMText* text)
     writeCoord(10, text->point);
     writeDouble(40, text->height);
     writeDouble(41, text->widthScale);
-    writeInt(71, text->generationFlags);
-    writeInt(72, text->horizontalAlignment);
+    // Readers accept attachment points 1 to 9 and drawing directions 1, 3 and 5 only; a record that
+    // holds none of them (0 by default) is written top left, left to right.
+    const int attachment = text->generationFlags;
+    writeInt(71, attachment >= 1 && attachment <= 9 ? attachment : 1);
+    const int direction = text->horizontalAlignment;
+    writeInt(72, direction == 1 || direction == 3 || direction == 5 ? direction : 1);
     const QString& content = text->text;
     int at = 0;
     while (content.size() - at > mtextChunk) {

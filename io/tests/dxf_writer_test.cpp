@@ -94,7 +94,7 @@ TEST(DxfWriter, everyLineEndsWithLineFeedAlone)
     EXPECT_FALSE(bytes.contains('\r'));
     EXPECT_TRUE(bytes.endsWith("0\nEOF\n"));
     // Group codes are plain numbers, values right after them.
-    EXPECT_TRUE(bytes.startsWith("0\nSECTION\n2\nHEADER\n9\n$DWGCODEPAGE\n3\nANSI_1250\n"));
+    EXPECT_TRUE(bytes.startsWith("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1250\n"));
 }
 
 TEST(DxfWriter, emptyInterfaceWritesTheFixedSectionsInOrder)
@@ -102,6 +102,8 @@ TEST(DxfWriter, emptyInterfaceWritesTheFixedSectionsInOrder)
     const QStringList expected = groups({
         {0, "SECTION"},
         {2, "HEADER"},
+        {9, "$ACADVER"},
+        {1, "AC1015"},
         {9, "$DWGCODEPAGE"},
         {3, "ANSI_1250"},
         {9, "$INSBASE"},
@@ -227,6 +229,35 @@ TEST(DxfWriter, headerVariablesReplaceDefaultsAndOptionalOnesAppearWhenStored)
     EXPECT_EQ(all.value(grid - 4), "$SPLINESEGS");
     EXPECT_EQ(all.value(grid + 4), "$PINSBASE");
     EXPECT_FALSE(all.contains("$UNKNOWN"));
+}
+
+TEST(DxfWriter, versionAndCodePageOpenTheHeaderWhateverTheInterfaceStores)
+{
+    // Without the version a reader takes the file for an old one and ignores its code page.
+    auto exporter = std::make_shared<Exporter>();
+    exporter->header = [](DxfHeader& header) {
+        header.addString("$ACADVER", "AC1009");
+        header.addString("$DWGCODEPAGE", "ANSI_1252");
+    };
+    for (const char* page : {"ANSI_1250", "ANSI_1251"}) {
+        const QStringList all = writeLines(exporter, page);
+        EXPECT_EQ(all.mid(0, 12), QStringList({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "9",
+                                               "$DWGCODEPAGE", "3", page}));
+        EXPECT_EQ(all.count("$ACADVER"), 1);
+        EXPECT_EQ(all.count("$DWGCODEPAGE"), 1);
+        EXPECT_FALSE(all.contains("AC1009"));
+        EXPECT_FALSE(all.contains("ANSI_1252"));
+    }
+    // Neither stored value is taken out of the record.
+    DxfHeader header;
+    header.addString("$ACADVER", "AC1009");
+    header.addString("$DWGCODEPAGE", "ANSI_1252");
+    DxfWriter writer(QDir::temp().filePath("unused.dxf"), "ANSI_1250");
+    header.write(&writer);
+    ASSERT_NE(header.value("$ACADVER"), nullptr);
+    EXPECT_EQ(header.value("$ACADVER")->stringValue, "AC1009");
+    ASSERT_NE(header.value("$DWGCODEPAGE"), nullptr);
+    EXPECT_EQ(header.value("$DWGCODEPAGE")->stringValue, "ANSI_1252");
 }
 
 TEST(DxfWriter, takenHeaderVariablesLeaveTheRecord)
@@ -359,6 +390,37 @@ TEST(DxfWriter, mtextIsSplitIntoChunksOf250)
     const QStringList second = entity(all, "MTEXT", 1);
     EXPECT_TRUE(values(second, "3").isEmpty());
     EXPECT_EQ(values(second, "1"), QStringList({QString(250, 'b')}));
+}
+
+TEST(DxfWriter, mtextAttachmentAndDirectionOutsideTheirRangesAreWrittenTopLeftLeftToRight)
+{
+    // Readers accept attachment points 1 to 9 and drawing directions 1, 3 and 5; the record's
+    // defaults are 0 for both.
+    struct Case
+    {
+        int attachment, direction;
+        const char* written71;
+        const char* written72;
+    };
+    const std::vector<Case> cases = {{0, 0, "1", "1"}, {1, 1, "1", "1"},  {5, 3, "5", "3"},
+                                     {9, 5, "9", "5"}, {10, 2, "1", "1"}, {-1, 4, "1", "1"}};
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [&](DxfWriter* writer) {
+        for (const Case& c : cases) {
+            DxfMText text;
+            text.generationFlags = c.attachment;
+            text.horizontalAlignment = c.direction;
+            writer->writeMText(&text);
+            EXPECT_EQ(text.generationFlags, c.attachment); // the record stays as it was
+        }
+    };
+    const QStringList all = writeLines(exporter);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QStringList mtext = entity(all, "MTEXT", int(i));
+        EXPECT_EQ(values(mtext, "71"), QStringList({cases[i].written71})) << cases[i].attachment;
+        EXPECT_EQ(values(mtext, "72"), QStringList({cases[i].written72})) << cases[i].direction;
+        EXPECT_EQ(values(mtext, "73"), QStringList({"2"})); // the default line spacing style is valid
+    }
 }
 
 TEST(DxfWriter, continuousLineTypeWritesNothingAndOthersAreUpdated)
