@@ -64,9 +64,26 @@ QStringList groups(std::initializer_list<std::pair<int, const char*>> list)
 TEST(DxfWriter, realsAreWrittenInTheShortestSixDigitForm)
 {
     const std::vector<std::pair<double, const char*>> cases = {
-        {1234.5678, "1234.57"}, {2.0, "2"},         {123456, "123456"}, {1234567, "1.23457e+06"},
-        {1e20, "1e+20"},        {0.00001, "1e-05"}, {0.5, "0.5"},       {6.28318530718, "6.28319"},
-        {0.1, "0.1"},           {-2.5, "-2.5"},     {0, "0"},           {-1e20, "-1e+20"}};
+        {1234.5678, "1234.57"},
+        {2.0, "2"},
+        {123456, "123456"},
+        {1234567, "1.23457e+06"},
+        {1e20, "1e+20"},
+        {0.00001, "1e-05"},
+        {0.5, "0.5"},
+        {6.28318530718, "6.28319"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {0, "0"},
+        {-1e20, "-1e+20"},
+        // Whole numbers take a shorter road; its edges print as the general form does.
+        {-0.0, "-0"},
+        {999999, "999999"},
+        {-999999, "-999999"},
+        {1e6, "1e+06"},
+        {999999.5, "1e+06"},
+        {-1e6, "-1e+06"},
+        {2147483648.0, "2.14748e+09"}};
     auto exporter = std::make_shared<Exporter>();
     exporter->entities = [&](DxfWriter* writer) {
         for (const auto& c : cases)
