@@ -41,11 +41,20 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int flushBytes = 64 * 1024;
 constexpr int mtextChunk = 250;
+
+/// Readers refuse an ellipse whose minor axis is less than 1e-6 of its major axis: a flat one (ratio
+/// 0, the record's default) is written with the thinnest ratio they accept.
+double acceptedRatio(double ratio)
+{
+    constexpr double thinnest = 1e-6;
+    return std::fabs(ratio) < thinnest ? thinnest : ratio;
+}
 
 QString codePageOfProgram()
 {
@@ -587,7 +596,7 @@ bool DxfWriter::writeEllipse(DxfEllipse* ellipse)
     writeName(100, QLatin1String("AcDbEllipse"));
     writeCoord(10, ellipse->point);
     writeCoord(11, ellipse->secondPoint);
-    writeDouble(40, ellipse->ratio);
+    writeDouble(40, acceptedRatio(ellipse->ratio));
     writeDouble(41, ellipse->startParameter);
     writeDouble(42, ellipse->endParameter);
     return true;
@@ -858,7 +867,7 @@ bool DxfWriter::writeHatch(DxfHatch* hatch)
                 writeDouble(20, ellipse->point.y);
                 writeDouble(11, ellipse->secondPoint.x);
                 writeDouble(21, ellipse->secondPoint.y);
-                writeDouble(40, ellipse->ratio);
+                writeDouble(40, acceptedRatio(ellipse->ratio));
                 writeDouble(50, ellipse->startParameter);
                 writeDouble(51, ellipse->endParameter);
                 writeInt(73, 1);

@@ -441,6 +441,34 @@ TEST(DxfWriter, mtextAttachmentAndDirectionOutsideTheirRangesAreWrittenTopLeftLe
     }
 }
 
+TEST(DxfWriter, flatEllipseIsWrittenWithTheThinnestRatioReadersAccept)
+{
+    const std::vector<std::pair<double, const char*>> cases = {{0, "1e-06"},    {1e-7, "1e-06"}, {-1e-7, "1e-06"},
+                                                               {1e-6, "1e-06"}, {0.5, "0.5"},    {1, "1"}};
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [&](DxfWriter* writer) {
+        DxfHatch hatch;
+        auto loop = new DxfHatchLoop(1);
+        for (const auto& c : cases) {
+            DxfEllipse ellipse;
+            ellipse.secondPoint = DxfCoord(2, 0, 0);
+            ellipse.ratio = c.first;
+            writer->writeEllipse(&ellipse);
+            EXPECT_EQ(ellipse.ratio, c.first); // the record stays as it was
+            loop->edges.push_back(std::make_unique<DxfEllipse>(ellipse));
+        }
+        hatch.appendLoop(loop);
+        writer->writeHatch(&hatch);
+    };
+    const QStringList all = writeLines(exporter);
+    const QStringList edges = values(entity(all, "HATCH"), "40");
+    ASSERT_EQ(edges.size(), int(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(values(entity(all, "ELLIPSE", int(i)), "40"), QStringList({cases[i].second})) << cases[i].first;
+        EXPECT_EQ(edges[int(i)], cases[i].second) << cases[i].first;
+    }
+}
+
 TEST(DxfWriter, continuousLineTypeWritesNothingAndOthersAreUpdated)
 {
     auto exporter = std::make_shared<Exporter>();
