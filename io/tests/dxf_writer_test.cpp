@@ -807,24 +807,14 @@ void writeFixedDrawing(DxfWriter* writer)
     linear.setTextLineFactor(1.5);
     linear.setDir(30);
     writer->writeDimension(&linear);
-    DxfDimAligned aligned;
-    aligned.dimensionType = 1;
-    writer->writeDimension(&aligned);
-    DxfDimRadial radial;
-    radial.dimensionType = 4;
-    writer->writeDimension(&radial);
-    DxfDimDiametric diametric;
-    diametric.dimensionType = 3;
-    writer->writeDimension(&diametric);
-    DxfDimAngular angular;
-    angular.dimensionType = 2;
-    writer->writeDimension(&angular);
-    DxfDimAngular3p angular3p;
-    angular3p.dimensionType = 5;
-    writer->writeDimension(&angular3p);
-    DxfDimOrdinate ordinate;
-    ordinate.dimensionType = 6;
-    writer->writeDimension(&ordinate);
+    std::unique_ptr<DxfDimension> kinds[] = {std::make_unique<DxfDimAligned>(),   std::make_unique<DxfDimRadial>(),
+                                             std::make_unique<DxfDimDiametric>(), std::make_unique<DxfDimAngular>(),
+                                             std::make_unique<DxfDimAngular3p>(), std::make_unique<DxfDimOrdinate>()};
+    const int types[] = {1, 4, 3, 2, 5, 6};
+    for (int i = 0; i < 6; ++i) {
+        kinds[i]->dimensionType = types[i];
+        writer->writeDimension(kinds[i].get());
+    }
 
     DxfImage first;
     first.sizeU = 640;
