@@ -209,28 +209,22 @@ bool DxfWriter::write(std::shared_ptr<DxfInterface> interface)
     DxfHeader header;
     iface->writeHeader(header);
 
-    writeName(0, QLatin1String("SECTION"));
-    handleCounter = 48;
-    header.write(this);
-    writeName(0, QLatin1String("ENDSEC"));
-
-    writeName(0, QLatin1String("SECTION"));
-    writeName(2, QLatin1String("CLASSES"));
-    writeName(0, QLatin1String("ENDSEC"));
-
-    writeName(0, QLatin1String("SECTION"));
-    writeName(2, QLatin1String("TABLES"));
-    writeTables();
-    writeName(0, QLatin1String("ENDSEC"));
-
-    writeName(0, QLatin1String("SECTION"));
-    writeName(2, QLatin1String("BLOCKS"));
-    writeName(0, QLatin1String("ENDSEC"));
-
-    writeName(0, QLatin1String("SECTION"));
-    writeName(2, QLatin1String("ENTITIES"));
-    iface->writeEntities(this);
-    writeName(0, QLatin1String("ENDSEC"));
+    // A section: its markers around the body; the header's body names its section itself.
+    const auto section = [this](const char* name, const auto& body) {
+        writeName(0, QLatin1String("SECTION"));
+        if (name)
+            writeName(2, QLatin1String(name));
+        body();
+        writeName(0, QLatin1String("ENDSEC"));
+    };
+    section(nullptr, [&] {
+        handleCounter = 48;
+        header.write(this);
+    });
+    section("CLASSES", [] {});
+    section("TABLES", [this] { writeTables(); });
+    section("BLOCKS", [] {});
+    section("ENTITIES", [this] { iface->writeEntities(this); });
 
     writeName(0, QLatin1String("EOF"));
     flush();
