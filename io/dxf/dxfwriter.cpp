@@ -41,11 +41,20 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int flushBytes = 64 * 1024;
 constexpr int mtextChunk = 250;
+
+/// Readers refuse an ellipse whose minor axis is less than 1e-6 of its major axis: a flat one (ratio
+/// 0, the record's default) is written with the thinnest ratio they accept.
+double acceptedRatio(double ratio)
+{
+    constexpr double thinnest = 1e-6;
+    return std::fabs(ratio) < thinnest ? thinnest : ratio;
+}
 
 QString codePageOfProgram()
 {
@@ -69,17 +78,23 @@ DxfWriter::~DxfWriter() = default;
 // ---------------------------------------------------------------------------------------------
 // Values
 
-void DxfWriter::emitLine(const QByteArray& value)
+void DxfWriter::appendNumberLine(const char* begin, const char* end)
 {
-    buffer += value;
-    buffer += '\n';
+    buffer.append(begin, int(end - begin));
+    buffer.append('\n');
+}
+
+void DxfWriter::endLine()
+{
+    buffer.append('\n');
     if (buffer.size() >= flushBytes)
         flush();
 }
 
 void DxfWriter::writeCode(int code)
 {
-    emitLine(DxfNumber::formatInt(code));
+    char digits[DxfNumber::maxPrinted];
+    appendNumberLine(digits, DxfNumber::printInt(digits, code));
 }
 
 void DxfWriter::flush()
@@ -90,34 +105,48 @@ void DxfWriter::flush()
         failed = true;
         errorText = QStringLiteral("%1: %2").arg(path, file->errorString());
     }
-    buffer.clear();
+    buffer.resize(0); // keeps the capacity
 }
 
 bool DxfWriter::writeString(int code, const QString& text)
 {
     writeCode(code);
-    emitLine(codec->encode(text));
+    codec->appendEncoded(text, buffer);
+    endLine();
     return !failed;
+}
+
+void DxfWriter::writeName(int code, QLatin1String name)
+{
+    // Only the writer's own names come here: printable ASCII, which the codec leaves as it is.
+    writeCode(code);
+    buffer.append(name.data(), name.size());
+    endLine();
 }
 
 bool DxfWriter::writeInt(int code, int value)
 {
     writeCode(code);
-    emitLine(DxfNumber::formatInt(value));
+    char digits[DxfNumber::maxPrinted];
+    buffer.append(digits, int(DxfNumber::printInt(digits, value) - digits));
+    endLine();
     return !failed;
 }
 
 bool DxfWriter::writeDouble(int code, double value)
 {
     writeCode(code);
-    emitLine(DxfNumber::formatReal(value));
+    char digits[DxfNumber::maxPrinted];
+    buffer.append(digits, int(DxfNumber::printReal(digits, value) - digits));
+    endLine();
     return !failed;
 }
 
 bool DxfWriter::writeBool(int code, bool value)
 {
     writeCode(code);
-    emitLine(value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
+    buffer.append(value ? '1' : '0');
+    endLine();
     return !failed;
 }
 
@@ -174,35 +203,30 @@ bool DxfWriter::write(std::shared_ptr<DxfInterface> interface)
     failed = false;
     errorText.clear();
     buffer.clear();
+    buffer.reserve(flushBytes + 4096);
     iface = std::move(interface);
 
     DxfHeader header;
     iface->writeHeader(header);
 
-    writeString(0, QStringLiteral("SECTION"));
-    handleCounter = 48;
-    header.write(this);
-    writeString(0, QStringLiteral("ENDSEC"));
+    // A section: its markers around the body; the header's body names its section itself.
+    const auto section = [this](const char* name, const auto& body) {
+        writeName(0, QLatin1String("SECTION"));
+        if (name)
+            writeName(2, QLatin1String(name));
+        body();
+        writeName(0, QLatin1String("ENDSEC"));
+    };
+    section(nullptr, [&] {
+        handleCounter = 48;
+        header.write(this);
+    });
+    section("CLASSES", [] {});
+    section("TABLES", [this] { writeTables(); });
+    section("BLOCKS", [] {});
+    section("ENTITIES", [this] { iface->writeEntities(this); });
 
-    writeString(0, QStringLiteral("SECTION"));
-    writeString(2, QStringLiteral("CLASSES"));
-    writeString(0, QStringLiteral("ENDSEC"));
-
-    writeString(0, QStringLiteral("SECTION"));
-    writeString(2, QStringLiteral("TABLES"));
-    writeTables();
-    writeString(0, QStringLiteral("ENDSEC"));
-
-    writeString(0, QStringLiteral("SECTION"));
-    writeString(2, QStringLiteral("BLOCKS"));
-    writeString(0, QStringLiteral("ENDSEC"));
-
-    writeString(0, QStringLiteral("SECTION"));
-    writeString(2, QStringLiteral("ENTITIES"));
-    iface->writeEntities(this);
-    writeString(0, QStringLiteral("ENDSEC"));
-
-    writeString(0, QStringLiteral("EOF"));
+    writeName(0, QLatin1String("EOF"));
     flush();
     header.clearVariables();
 
@@ -222,10 +246,10 @@ bool DxfWriter::write(std::shared_ptr<DxfInterface> interface)
 
 bool DxfWriter::writeTables()
 {
-    writeString(0, QStringLiteral("TABLE"));
-    writeString(2, QStringLiteral("STYLE"));
-    writeString(5, QStringLiteral("3"));
-    writeString(100, QStringLiteral("AcDbSymbolTable"));
+    writeName(0, QLatin1String("TABLE"));
+    writeName(2, QLatin1String("STYLE"));
+    writeName(5, QLatin1String("3"));
+    writeName(100, QLatin1String("AcDbSymbolTable"));
     const QList<DxfTextstyle> styles = iface ? iface->getTextStyles() : QList<DxfTextstyle>();
     writeInt(70, styles.size() + 1);
     if (styles.isEmpty()) {
@@ -236,15 +260,15 @@ bool DxfWriter::writeTables()
         for (const DxfTextstyle& style : styles)
             writeTextstyle(&style);
     }
-    writeString(0, QStringLiteral("ENDTAB"));
+    writeName(0, QLatin1String("ENDTAB"));
     return true;
 }
 
 bool DxfWriter::writeTextstyle(const DxfTextstyle* style)
 {
-    writeString(0, QStringLiteral("STYLE"));
-    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
-    writeString(100, QStringLiteral("AcDbTextStyleTableRecord"));
+    writeName(0, QLatin1String("STYLE"));
+    writeName(100, QLatin1String("AcDbSymbolTableRecord"));
+    writeName(100, QLatin1String("AcDbTextStyleTableRecord"));
     writeString(2, style->name);
     writeInt(70, style->flags);
     writeDouble(40, style->height);
@@ -261,16 +285,16 @@ bool DxfWriter::writeTextstyle(const DxfTextstyle* style)
 
 bool DxfWriter::writeLayer(const DxfLayer* layer)
 {
-    writeString(0, QStringLiteral("LAYER"));
+    writeName(0, QLatin1String("LAYER"));
     if (!layer0Written && layer->name == QLatin1String("0")) {
         layer0Written = true;
-        writeString(5, QStringLiteral("10"));
+        writeName(5, QLatin1String("10"));
     } else {
         writeString(5, newHandleText());
     }
-    writeString(330, QStringLiteral("2"));
-    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
-    writeString(100, QStringLiteral("AcDbLayerTableRecord"));
+    writeName(330, QLatin1String("2"));
+    writeName(100, QLatin1String("AcDbSymbolTableRecord"));
+    writeName(100, QLatin1String("AcDbLayerTableRecord"));
     writeString(2, layer->name);
     writeInt(70, layer->flags);
     writeInt(62, layer->color);
@@ -278,7 +302,7 @@ bool DxfWriter::writeLayer(const DxfLayer* layer)
     if (!layer->plotFlag)
         writeBool(290, false);
     writeInt(370, layer->lineWeight);
-    writeString(390, QStringLiteral("F"));
+    writeName(390, QLatin1String("F"));
     return true;
 }
 
@@ -287,11 +311,11 @@ bool DxfWriter::writeLineType(DxfLType* lineType)
     const QString upper = lineType->name.toUpper();
     if (upper == QLatin1String("BYLAYER") || upper == QLatin1String("BYBLOCK") || upper == QLatin1String("CONTINUOUS"))
         return true;
-    writeString(0, QStringLiteral("LTYPE"));
+    writeName(0, QLatin1String("LTYPE"));
     writeString(5, newHandleText());
-    writeString(330, QStringLiteral("5"));
-    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
-    writeString(100, QStringLiteral("AcDbLinetypeTableRecord"));
+    writeName(330, QLatin1String("5"));
+    writeName(100, QLatin1String("AcDbSymbolTableRecord"));
+    writeName(100, QLatin1String("AcDbLinetypeTableRecord"));
     writeString(2, lineType->name);
     writeInt(70, lineType->flags);
     writeString(3, lineType->description);
@@ -308,11 +332,11 @@ bool DxfWriter::writeLineType(DxfLType* lineType)
 
 bool DxfWriter::writeDimstyle(const DxfDimstyle* style)
 {
-    writeString(0, QStringLiteral("DIMSTYLE"));
+    writeName(0, QLatin1String("DIMSTYLE"));
     writeString(105, newHandleText());
-    writeString(330, QStringLiteral("A"));
-    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
-    writeString(100, QStringLiteral("AcDbDimStyleTableRecord"));
+    writeName(330, QLatin1String("A"));
+    writeName(100, QLatin1String("AcDbSymbolTableRecord"));
+    writeName(100, QLatin1String("AcDbDimStyleTableRecord"));
     writeString(2, style->name);
     writeInt(70, style->flags);
     writeDouble(41, style->dimasz);
@@ -325,22 +349,22 @@ bool DxfWriter::writeDimstyle(const DxfDimstyle* style)
 
 void DxfWriter::writeBlockBegin(const QString& handle, const QString& owner)
 {
-    writeString(0, QStringLiteral("BLOCK"));
+    writeName(0, QLatin1String("BLOCK"));
     writeString(5, handle);
     writeString(330, owner);
-    writeString(100, QStringLiteral("AcDbEntity"));
-    writeString(8, QStringLiteral("0"));
-    writeString(100, QStringLiteral("AcDbBlockBegin"));
+    writeName(100, QLatin1String("AcDbEntity"));
+    writeName(8, QLatin1String("0"));
+    writeName(100, QLatin1String("AcDbBlockBegin"));
 }
 
 void DxfWriter::writeBlockEnd(const QString& handle, const QString& owner)
 {
-    writeString(0, QStringLiteral("ENDBLK"));
+    writeName(0, QLatin1String("ENDBLK"));
     writeString(5, handle);
     writeString(330, owner);
-    writeString(100, QStringLiteral("AcDbEntity"));
-    writeString(8, QStringLiteral("0"));
-    writeString(100, QStringLiteral("AcDbBlockEnd"));
+    writeName(100, QLatin1String("AcDbEntity"));
+    writeName(8, QLatin1String("0"));
+    writeName(100, QLatin1String("AcDbBlockEnd"));
 }
 
 bool DxfWriter::writeBlockRecord(const QString& name)
@@ -349,11 +373,11 @@ bool DxfWriter::writeBlockRecord(const QString& name)
     blockNumbers[name] = number;
     // The block's BLOCK and ENDBLK take the next two numbers.
     handleCounter += 2;
-    writeString(0, QStringLiteral("BLOCK_RECORD"));
+    writeName(0, QLatin1String("BLOCK_RECORD"));
     writeString(5, QString::number(number));
-    writeString(330, QStringLiteral("1"));
-    writeString(100, QStringLiteral("AcDbSymbolTableRecord"));
-    writeString(100, QStringLiteral("AcDbBlockTableRecord"));
+    writeName(330, QLatin1String("1"));
+    writeName(100, QLatin1String("AcDbSymbolTableRecord"));
+    writeName(100, QLatin1String("AcDbBlockTableRecord"));
     writeString(2, name);
     writeInt(70, 0);
     writeInt(280, 1);
@@ -365,10 +389,10 @@ bool DxfWriter::writeBlocks()
 {
     const auto spaceBlock = [this](const char* name, const char* begin, const char* end, const char* owner) {
         writeBlockBegin(QLatin1String(begin), QLatin1String(owner));
-        writeString(2, QLatin1String(name));
+        writeName(2, QLatin1String(name));
         writeInt(70, 0);
         writeCoord(10, DxfCoord());
-        writeString(3, QLatin1String(name));
+        writeName(3, QLatin1String(name));
         writeString(1, QString());
         writeBlockEnd(QLatin1String(end), QLatin1String(owner));
     };
@@ -405,39 +429,39 @@ bool DxfWriter::writeBlock(const DxfBlock* block)
 
 bool DxfWriter::writeObjects()
 {
-    writeString(0, QStringLiteral("DICTIONARY"));
-    writeString(5, QStringLiteral("C"));
-    writeString(330, QStringLiteral("0"));
-    writeString(100, QStringLiteral("AcDbDictionary"));
+    writeName(0, QLatin1String("DICTIONARY"));
+    writeName(5, QLatin1String("C"));
+    writeName(330, QLatin1String("0"));
+    writeName(100, QLatin1String("AcDbDictionary"));
     writeInt(281, 1);
-    writeString(3, QStringLiteral("ACAD_GROUP"));
-    writeString(350, QStringLiteral("D"));
+    writeName(3, QLatin1String("ACAD_GROUP"));
+    writeName(350, QLatin1String("D"));
     QString imageDictionary;
     if (!imageDefinitions.isEmpty()) {
         imageDictionary = newHandleText();
-        writeString(3, QStringLiteral("ACAD_IMAGE_DICT"));
+        writeName(3, QLatin1String("ACAD_IMAGE_DICT"));
         writeString(350, imageDictionary);
     }
-    writeString(0, QStringLiteral("DICTIONARY"));
-    writeString(5, QStringLiteral("D"));
-    writeString(330, QStringLiteral("C"));
-    writeString(100, QStringLiteral("AcDbDictionary"));
+    writeName(0, QLatin1String("DICTIONARY"));
+    writeName(5, QLatin1String("D"));
+    writeName(330, QLatin1String("C"));
+    writeName(100, QLatin1String("AcDbDictionary"));
     writeInt(281, 1);
     for (const DxfImageDef* definition : qAsConst(imageDefinitions)) {
         for (auto it = definition->reactors.constBegin(); it != definition->reactors.constEnd(); ++it) {
-            writeString(0, QStringLiteral("IMAGEDEF_REACTOR"));
+            writeName(0, QLatin1String("IMAGEDEF_REACTOR"));
             writeString(5, it.key());
             writeString(330, it.value());
-            writeString(100, QStringLiteral("AcDbRasterImageDefReactor"));
+            writeName(100, QLatin1String("AcDbRasterImageDefReactor"));
             writeInt(90, 2);
             writeString(330, it.value());
         }
     }
     if (!imageDefinitions.isEmpty()) {
-        writeString(0, QStringLiteral("DICTIONARY"));
+        writeName(0, QLatin1String("DICTIONARY"));
         writeString(5, imageDictionary);
-        writeString(330, QStringLiteral("C"));
-        writeString(100, QStringLiteral("AcDbDictionary"));
+        writeName(330, QLatin1String("C"));
+        writeName(100, QLatin1String("AcDbDictionary"));
         writeInt(281, 1);
         for (const DxfImageDef* definition : qAsConst(imageDefinitions)) {
             const QString& fileName = definition->fileName;
@@ -451,13 +475,13 @@ bool DxfWriter::writeObjects()
         }
     }
     for (const DxfImageDef* definition : qAsConst(imageDefinitions)) {
-        writeString(0, QStringLiteral("IMAGEDEF"));
+        writeName(0, QLatin1String("IMAGEDEF"));
         writeString(5, definition->handle);
-        writeString(102, QStringLiteral("{ACAD_REACTORS"));
+        writeName(102, QLatin1String("{ACAD_REACTORS"));
         for (auto it = definition->reactors.constBegin(); it != definition->reactors.constEnd(); ++it)
             writeString(330, it.key());
-        writeString(102, QStringLiteral("}"));
-        writeString(100, QStringLiteral("AcDbRasterImageDef"));
+        writeName(102, QLatin1String("}"));
+        writeName(100, QLatin1String("AcDbRasterImageDef"));
         writeInt(90, 0);
         writeString(1, definition->fileName);
         writeDouble(10, definition->sizeU);
@@ -476,9 +500,13 @@ bool DxfWriter::writeObjects()
 
 bool DxfWriter::writeEntity(DxfEntity* entity)
 {
-    entity->handle = newHandleText();
-    writeString(5, entity->handle);
-    writeString(100, QStringLiteral("AcDbEntity"));
+    char digits[DxfNumber::maxPrinted];
+    const int length = int(DxfNumber::printInt(digits, newHandle()) - digits);
+    entity->handle = QString::fromLatin1(digits, length);
+    writeCode(5);
+    buffer.append(digits, length);
+    endLine();
+    writeName(100, QLatin1String("AcDbEntity"));
     if (entity->space == 1)
         writeInt(67, 1);
     writeString(8, entity->layer);
@@ -489,18 +517,18 @@ bool DxfWriter::writeEntity(DxfEntity* entity)
 
 bool DxfWriter::writePoint(DxfPoint* point)
 {
-    writeString(0, QStringLiteral("POINT"));
+    writeName(0, QLatin1String("POINT"));
     writeEntity(point);
-    writeString(100, QStringLiteral("AcDbPoint"));
+    writeName(100, QLatin1String("AcDbPoint"));
     writeFlatCoord(10, point->point);
     return true;
 }
 
 bool DxfWriter::writeLine(DxfLine* line)
 {
-    writeString(0, QStringLiteral("LINE"));
+    writeName(0, QLatin1String("LINE"));
     writeEntity(line);
-    writeString(100, QStringLiteral("AcDbLine"));
+    writeName(100, QLatin1String("AcDbLine"));
     writeSegment(line->point, line->secondPoint);
     return true;
 }
@@ -514,27 +542,27 @@ void DxfWriter::writeDirected(const DxfLine* line)
 
 bool DxfWriter::writeRay(DxfRay* ray)
 {
-    writeString(0, QStringLiteral("RAY"));
+    writeName(0, QLatin1String("RAY"));
     writeEntity(ray);
-    writeString(100, QStringLiteral("AcDbRay"));
+    writeName(100, QLatin1String("AcDbRay"));
     writeDirected(ray);
     return true;
 }
 
 bool DxfWriter::writeXline(DxfXline* xline)
 {
-    writeString(0, QStringLiteral("XLINE"));
+    writeName(0, QLatin1String("XLINE"));
     writeEntity(xline);
-    writeString(100, QStringLiteral("AcDbXline"));
+    writeName(100, QLatin1String("AcDbXline"));
     writeDirected(xline);
     return true;
 }
 
 bool DxfWriter::writeCircle(DxfCircle* circle)
 {
-    writeString(0, QStringLiteral("CIRCLE"));
+    writeName(0, QLatin1String("CIRCLE"));
     writeEntity(circle);
-    writeString(100, QStringLiteral("AcDbCircle"));
+    writeName(100, QLatin1String("AcDbCircle"));
     writeFlatCoord(10, circle->point);
     writeDouble(40, circle->radius);
     return true;
@@ -542,12 +570,12 @@ bool DxfWriter::writeCircle(DxfCircle* circle)
 
 bool DxfWriter::writeArc(DxfArc* arc)
 {
-    writeString(0, QStringLiteral("ARC"));
+    writeName(0, QLatin1String("ARC"));
     writeEntity(arc);
-    writeString(100, QStringLiteral("AcDbCircle"));
+    writeName(100, QLatin1String("AcDbCircle"));
     writeFlatCoord(10, arc->point);
     writeDouble(40, arc->radius);
-    writeString(100, QStringLiteral("AcDbArc"));
+    writeName(100, QLatin1String("AcDbArc"));
     writeDouble(50, arc->startAngle);
     writeDouble(51, arc->endAngle);
     return true;
@@ -557,12 +585,12 @@ bool DxfWriter::writeEllipse(DxfEllipse* ellipse)
 {
     if (ellipse->startParameter == ellipse->endParameter)
         ellipse->endParameter = 6.28318530718;
-    writeString(0, QStringLiteral("ELLIPSE"));
+    writeName(0, QLatin1String("ELLIPSE"));
     writeEntity(ellipse);
-    writeString(100, QStringLiteral("AcDbEllipse"));
+    writeName(100, QLatin1String("AcDbEllipse"));
     writeCoord(10, ellipse->point);
     writeCoord(11, ellipse->secondPoint);
-    writeDouble(40, ellipse->ratio);
+    writeDouble(40, acceptedRatio(ellipse->ratio));
     writeDouble(41, ellipse->startParameter);
     writeDouble(42, ellipse->endParameter);
     return true;
@@ -577,27 +605,27 @@ void DxfWriter::writeCorners(const DxfTrace* trace)
 
 bool DxfWriter::writeTrace(DxfTrace* trace)
 {
-    writeString(0, QStringLiteral("TRACE"));
+    writeName(0, QLatin1String("TRACE"));
     writeEntity(trace);
-    writeString(100, QStringLiteral("AcDbTrace"));
+    writeName(100, QLatin1String("AcDbTrace"));
     writeCorners(trace);
     return true;
 }
 
 bool DxfWriter::writeSolid(DxfSolid* solid)
 {
-    writeString(0, QStringLiteral("SOLID"));
+    writeName(0, QLatin1String("SOLID"));
     writeEntity(solid);
-    writeString(100, QStringLiteral("AcDbTrace"));
+    writeName(100, QLatin1String("AcDbTrace"));
     writeCorners(solid);
     return true;
 }
 
 bool DxfWriter::write3dface(Dxf3Dface* face)
 {
-    writeString(0, QStringLiteral("3DFACE"));
+    writeName(0, QLatin1String("3DFACE"));
     writeEntity(face);
-    writeString(100, QStringLiteral("AcDbFace"));
+    writeName(100, QLatin1String("AcDbFace"));
     writeCorners(face);
     writeInt(70, face->edgeFlags);
     return true;
@@ -605,9 +633,9 @@ bool DxfWriter::write3dface(Dxf3Dface* face)
 
 bool DxfWriter::writeInsert(DxfInsert* insert)
 {
-    writeString(0, QStringLiteral("INSERT"));
+    writeName(0, QLatin1String("INSERT"));
     writeEntity(insert);
-    writeString(100, QStringLiteral("AcDbBlockReference"));
+    writeName(100, QLatin1String("AcDbBlockReference"));
     writeString(2, insert->name);
     writeCoord(10, insert->point);
     writeDouble(41, insert->xScale);
@@ -623,9 +651,9 @@ bool DxfWriter::writeInsert(DxfInsert* insert)
 
 bool DxfWriter::writeLWPolyline(DxfLWPolyline* polyline)
 {
-    writeString(0, QStringLiteral("LWPOLYLINE"));
+    writeName(0, QLatin1String("LWPOLYLINE"));
     writeEntity(polyline);
-    writeString(100, QStringLiteral("AcDbPolyline"));
+    writeName(100, QLatin1String("AcDbPolyline"));
     polyline->vertexCount = int(polyline->vertices.size());
     writeInt(90, polyline->vertexCount);
     writeInt(70, polyline->flags);
@@ -645,10 +673,10 @@ bool DxfWriter::writeLWPolyline(DxfLWPolyline* polyline)
 
 bool DxfWriter::writePolyline(DxfPolyline* polyline)
 {
-    writeString(0, QStringLiteral("POLYLINE"));
+    writeName(0, QLatin1String("POLYLINE"));
     writeEntity(polyline);
     const bool is3d = (polyline->flags & (8 | 16)) != 0;
-    writeString(100, is3d ? QStringLiteral("AcDb3dPolyline") : QStringLiteral("AcDb2dPolyline"));
+    writeName(100, is3d ? QLatin1String("AcDb3dPolyline") : QLatin1String("AcDb2dPolyline"));
     writeDouble(10, 0);
     writeDouble(20, 0);
     writeDouble(30, polyline->point.z);
@@ -673,9 +701,9 @@ bool DxfWriter::writePolyline(DxfPolyline* polyline)
         writeCoord(210, polyline->extrusion);
     }
     for (const auto& vertex : polyline->vertices) {
-        writeString(0, QStringLiteral("VERTEX"));
+        writeName(0, QLatin1String("VERTEX"));
         writeEntity(polyline);
-        writeString(100, QStringLiteral("AcDbVertex"));
+        writeName(100, QLatin1String("AcDbVertex"));
         if ((vertex->flags & 128) && !(vertex->flags & 64)) {
             writeCoord(10, DxfCoord());
         } else {
@@ -704,16 +732,16 @@ bool DxfWriter::writePolyline(DxfPolyline* polyline)
                 writeInt(91, vertex->identifier);
         }
     }
-    writeString(0, QStringLiteral("SEQEND"));
+    writeName(0, QLatin1String("SEQEND"));
     writeEntity(polyline);
     return true;
 }
 
 bool DxfWriter::writeText(DxfText* text)
 {
-    writeString(0, QStringLiteral("TEXT"));
+    writeName(0, QLatin1String("TEXT"));
     writeEntity(text);
-    writeString(100, QStringLiteral("AcDbText"));
+    writeName(100, QLatin1String("AcDbText"));
     writeCoord(10, text->point);
     writeDouble(40, text->height);
     writeString(1, text->text);
@@ -728,7 +756,7 @@ bool DxfWriter::writeText(DxfText* text)
         writeCoord(11, text->secondPoint);
     }
     writeCoord(210, text->extrusion);
-    writeString(100, QStringLiteral("AcDbText"));
+    writeName(100, QLatin1String("AcDbText"));
     if (text->verticalAlignment != 0)
         writeInt(73, text->verticalAlignment);
     return true;
@@ -736,14 +764,18 @@ bool DxfWriter::writeText(DxfText* text)
 
 bool DxfWriter::writeMText(DxfMText* text)
 {
-    writeString(0, QStringLiteral("MTEXT"));
+    writeName(0, QLatin1String("MTEXT"));
     writeEntity(text);
-    writeString(100, QStringLiteral("AcDbMText"));
+    writeName(100, QLatin1String("AcDbMText"));
     writeCoord(10, text->point);
     writeDouble(40, text->height);
     writeDouble(41, text->widthScale);
-    writeInt(71, text->generationFlags);
-    writeInt(72, text->horizontalAlignment);
+    // Readers accept attachment points 1 to 9 and drawing directions 1, 3 and 5 only; a record that
+    // holds none of them (0 by default) is written top left, left to right.
+    const int attachment = text->generationFlags;
+    writeInt(71, attachment >= 1 && attachment <= 9 ? attachment : 1);
+    const int direction = text->horizontalAlignment;
+    writeInt(72, direction == 1 || direction == 3 || direction == 5 ? direction : 1);
     const QString& content = text->text;
     int at = 0;
     while (content.size() - at > mtextChunk) {
@@ -765,9 +797,9 @@ bool DxfWriter::writeMText(DxfMText* text)
 
 bool DxfWriter::writeHatch(DxfHatch* hatch)
 {
-    writeString(0, QStringLiteral("HATCH"));
+    writeName(0, QLatin1String("HATCH"));
     writeEntity(hatch);
-    writeString(100, QStringLiteral("AcDbHatch"));
+    writeName(100, QLatin1String("AcDbHatch"));
     writeDouble(10, 0);
     writeDouble(20, 0);
     writeDouble(30, hatch->point.z);
@@ -829,7 +861,7 @@ bool DxfWriter::writeHatch(DxfHatch* hatch)
                 writeDouble(20, ellipse->point.y);
                 writeDouble(11, ellipse->secondPoint.x);
                 writeDouble(21, ellipse->secondPoint.y);
-                writeDouble(40, ellipse->ratio);
+                writeDouble(40, acceptedRatio(ellipse->ratio));
                 writeDouble(50, ellipse->startParameter);
                 writeDouble(51, ellipse->endParameter);
                 writeInt(73, 1);
@@ -856,9 +888,9 @@ bool DxfWriter::writeHatch(DxfHatch* hatch)
 
 bool DxfWriter::writeSpline(DxfSpline* spline)
 {
-    writeString(0, QStringLiteral("SPLINE"));
+    writeName(0, QLatin1String("SPLINE"));
     writeEntity(spline);
-    writeString(100, QStringLiteral("AcDbSpline"));
+    writeName(100, QLatin1String("AcDbSpline"));
     writeCoord(210, spline->normal);
     // Stated counts never run past the lists: the file holds what it announces.
     const int knots = std::clamp(spline->knotCount, 0, int(spline->knots.size()));
@@ -881,9 +913,9 @@ bool DxfWriter::writeSpline(DxfSpline* spline)
 
 bool DxfWriter::writeDimension(DxfDimension* dimension)
 {
-    writeString(0, QStringLiteral("DIMENSION"));
+    writeName(0, QLatin1String("DIMENSION"));
     writeEntity(dimension);
-    writeString(100, QStringLiteral("AcDbDimension"));
+    writeName(100, QLatin1String("AcDbDimension"));
     const DxfCoord def = dimension->getDefPoint();
     writeCoord(10, def);
     const DxfCoord textPoint = dimension->getTextPoint();
@@ -907,14 +939,14 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
     case DxfEntity::DIMALIGNED:
     case DxfEntity::DIMLINEAR: {
         const auto aligned = static_cast<DxfDimAligned*>(dimension);
-        writeString(100, QStringLiteral("AcDbAlignedDimension"));
+        writeName(100, QLatin1String("AcDbAlignedDimension"));
         if (aligned->getClonepoint() != DxfCoord(0, 0, 0))
             writeCoord(12, aligned->getClonepoint());
         writeCoord(13, aligned->getDef1Point());
         writeCoord(14, aligned->getDef2Point());
         if (dimension->entityType == DxfEntity::DIMLINEAR) {
             const auto linear = static_cast<DxfDimLinear*>(dimension);
-            writeString(100, QStringLiteral("AcDbRotatedDimension"));
+            writeName(100, QLatin1String("AcDbRotatedDimension"));
             if (linear->getAngle() != 0)
                 writeDouble(50, linear->getAngle());
             if (linear->getOblique() != 0)
@@ -924,21 +956,21 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
     }
     case DxfEntity::DIMRADIAL: {
         const auto radial = static_cast<DxfDimRadial*>(dimension);
-        writeString(100, QStringLiteral("AcDbRadialDimension"));
+        writeName(100, QLatin1String("AcDbRadialDimension"));
         writeCoord(15, radial->getDiameterPoint());
         writeDouble(40, radial->getLeaderLength());
         break;
     }
     case DxfEntity::DIMDIAMETRIC: {
         const auto diametric = static_cast<DxfDimDiametric*>(dimension);
-        writeString(100, QStringLiteral("AcDbDiametricDimension"));
+        writeName(100, QLatin1String("AcDbDiametricDimension"));
         writeCoord(15, diametric->getDiameter1Point());
         writeDouble(40, diametric->getLeaderLength());
         break;
     }
     case DxfEntity::DIMANGULAR: {
         const auto angular = static_cast<DxfDimAngular*>(dimension);
-        writeString(100, QStringLiteral("AcDb2LineAngularDimension"));
+        writeName(100, QLatin1String("AcDb2LineAngularDimension"));
         writeCoord(13, angular->getFirstLine1());
         writeCoord(14, angular->getFirstLine2());
         writeCoord(15, angular->getSecondLine1());
@@ -954,7 +986,7 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
     }
     case DxfEntity::DIMORDINATE: {
         const auto ordinate = static_cast<DxfDimOrdinate*>(dimension);
-        writeString(100, QStringLiteral("AcDbOrdinateDimension"));
+        writeName(100, QLatin1String("AcDbOrdinateDimension"));
         writeCoord(13, ordinate->getFirstLine());
         writeCoord(14, ordinate->getSecondLine());
         break;
@@ -967,9 +999,9 @@ bool DxfWriter::writeDimension(DxfDimension* dimension)
 
 bool DxfWriter::writeLeader(DxfLeader* leader)
 {
-    writeString(0, QStringLiteral("LEADER"));
+    writeName(0, QLatin1String("LEADER"));
     writeEntity(leader);
-    writeString(100, QStringLiteral("AcDbLeader"));
+    writeName(100, QLatin1String("AcDbLeader"));
     writeString(3, leader->style);
     writeInt(71, leader->arrowFlag);
     writeInt(72, leader->pathType);
@@ -1002,9 +1034,9 @@ DxfImageDef* DxfWriter::writeImage(DxfImage* image, const QString& fileName)
     definition->fileName = fileName;
     const QString reactor = newHandleText();
 
-    writeString(0, QStringLiteral("IMAGE"));
+    writeName(0, QLatin1String("IMAGE"));
     writeEntity(image);
-    writeString(100, QStringLiteral("AcDbRasterImage"));
+    writeName(100, QLatin1String("AcDbRasterImage"));
     writeCoord(10, image->point);
     writeCoord(11, image->secondPoint);
     writeCoord(12, image->vVector);

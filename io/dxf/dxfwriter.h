@@ -113,7 +113,11 @@ private:
     int newHandle() { return ++handleCounter; }
     QString newHandleText() { return QString::number(newHandle()); }
     void writeCode(int code);
-    void emitLine(const QByteArray& value);
+    /// A group of one of the writer's own names (printable ASCII), which need no encoding.
+    void writeName(int code, QLatin1String name);
+    void appendNumberLine(const char* begin, const char* end);
+    /// Ends the value line and hands a full buffer to the file.
+    void endLine();
     void flush();
     /// x, y and z under code, code + 10 and code + 20.
     void writeCoord(int code, const DxfCoord& coord);

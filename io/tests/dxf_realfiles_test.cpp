@@ -374,10 +374,12 @@ const QStringList everyKind = {"addLine 0,0,0 10,0,0",
 TEST(DxfRealFiles, writtenFilesReadBackWithTheirValues)
 {
     for (const char* codePage : {"ANSI_1250", "ANSI_1251"}) {
-        const ReadResult result = read(writeEveryKind("every.dxf", codePage));
+        const QString path = writeEveryKind("every.dxf", codePage);
+        const ReadResult result = read(path);
         ASSERT_TRUE(result.ok) << codePage << result.error.toStdString();
         const Recorder& r = *result.recorder;
-        EXPECT_EQ(r.calls, QStringList{"addHeader 29"} + everyKind) << codePage;
+        EXPECT_EQ(r.calls, QStringList{"addHeader 30"} + everyKind) << codePage;
+        EXPECT_EQ(r.header.at("$ACADVER").stringValue, "AC1015");
         EXPECT_EQ(r.header.at("$DWGCODEPAGE").stringValue, codePage);
         EXPECT_EQ(r.header.at("$ORTHOMODE").getInt(), 1);
         EXPECT_EQ(r.lines.at(0).handle, "49");
@@ -399,6 +401,16 @@ TEST(DxfRealFiles, writtenFilesReadBackWithTheirValues)
         const auto radial = std::dynamic_pointer_cast<DxfDimRadial>(r.dimensions.at(1));
         ASSERT_TRUE(radial);
         EXPECT_EQ(radial->getDiameterPoint(), DxfCoord(55, 50, 0));
+
+        // Files of older writers name no version: the code page alone decodes their text.
+        QByteArray unversioned = readFile(path);
+        ASSERT_EQ(unversioned.count("9\n$ACADVER\n1\nAC1015\n"), 1);
+        unversioned.replace("9\n$ACADVER\n1\nAC1015\n", "");
+        const ReadResult old = readBytes(unversioned);
+        ASSERT_TRUE(old.ok) << codePage << old.error.toStdString();
+        EXPECT_EQ(old.recorder->calls, QStringList{"addHeader 29"} + everyKind) << codePage;
+        EXPECT_EQ(old.recorder->texts.at(0).text, polish);
+        EXPECT_EQ(old.recorder->mtexts.at(0).text, russian);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -63,9 +64,26 @@ QStringList groups(std::initializer_list<std::pair<int, const char*>> list)
 TEST(DxfWriter, realsAreWrittenInTheShortestSixDigitForm)
 {
     const std::vector<std::pair<double, const char*>> cases = {
-        {1234.5678, "1234.57"}, {2.0, "2"},         {123456, "123456"}, {1234567, "1.23457e+06"},
-        {1e20, "1e+20"},        {0.00001, "1e-05"}, {0.5, "0.5"},       {6.28318530718, "6.28319"},
-        {0.1, "0.1"},           {-2.5, "-2.5"},     {0, "0"},           {-1e20, "-1e+20"}};
+        {1234.5678, "1234.57"},
+        {2.0, "2"},
+        {123456, "123456"},
+        {1234567, "1.23457e+06"},
+        {1e20, "1e+20"},
+        {0.00001, "1e-05"},
+        {0.5, "0.5"},
+        {6.28318530718, "6.28319"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {0, "0"},
+        {-1e20, "-1e+20"},
+        // Whole numbers take a shorter road; its edges print as the general form does.
+        {-0.0, "-0"},
+        {999999, "999999"},
+        {-999999, "-999999"},
+        {1e6, "1e+06"},
+        {999999.5, "1e+06"},
+        {-1e6, "-1e+06"},
+        {2147483648.0, "2.14748e+09"}};
     auto exporter = std::make_shared<Exporter>();
     exporter->entities = [&](DxfWriter* writer) {
         for (const auto& c : cases)
@@ -94,7 +112,7 @@ TEST(DxfWriter, everyLineEndsWithLineFeedAlone)
     EXPECT_FALSE(bytes.contains('\r'));
     EXPECT_TRUE(bytes.endsWith("0\nEOF\n"));
     // Group codes are plain numbers, values right after them.
-    EXPECT_TRUE(bytes.startsWith("0\nSECTION\n2\nHEADER\n9\n$DWGCODEPAGE\n3\nANSI_1250\n"));
+    EXPECT_TRUE(bytes.startsWith("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_1250\n"));
 }
 
 TEST(DxfWriter, emptyInterfaceWritesTheFixedSectionsInOrder)
@@ -102,6 +120,8 @@ TEST(DxfWriter, emptyInterfaceWritesTheFixedSectionsInOrder)
     const QStringList expected = groups({
         {0, "SECTION"},
         {2, "HEADER"},
+        {9, "$ACADVER"},
+        {1, "AC1015"},
         {9, "$DWGCODEPAGE"},
         {3, "ANSI_1250"},
         {9, "$INSBASE"},
@@ -227,6 +247,35 @@ TEST(DxfWriter, headerVariablesReplaceDefaultsAndOptionalOnesAppearWhenStored)
     EXPECT_EQ(all.value(grid - 4), "$SPLINESEGS");
     EXPECT_EQ(all.value(grid + 4), "$PINSBASE");
     EXPECT_FALSE(all.contains("$UNKNOWN"));
+}
+
+TEST(DxfWriter, versionAndCodePageOpenTheHeaderWhateverTheInterfaceStores)
+{
+    // Without the version a reader takes the file for an old one and ignores its code page.
+    auto exporter = std::make_shared<Exporter>();
+    exporter->header = [](DxfHeader& header) {
+        header.addString("$ACADVER", "AC1009");
+        header.addString("$DWGCODEPAGE", "ANSI_1252");
+    };
+    for (const char* page : {"ANSI_1250", "ANSI_1251"}) {
+        const QStringList all = writeLines(exporter, page);
+        EXPECT_EQ(all.mid(0, 12), QStringList({"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "9",
+                                               "$DWGCODEPAGE", "3", page}));
+        EXPECT_EQ(all.count("$ACADVER"), 1);
+        EXPECT_EQ(all.count("$DWGCODEPAGE"), 1);
+        EXPECT_FALSE(all.contains("AC1009"));
+        EXPECT_FALSE(all.contains("ANSI_1252"));
+    }
+    // Neither stored value is taken out of the record.
+    DxfHeader header;
+    header.addString("$ACADVER", "AC1009");
+    header.addString("$DWGCODEPAGE", "ANSI_1252");
+    DxfWriter writer(QDir::temp().filePath("unused.dxf"), "ANSI_1250");
+    header.write(&writer);
+    ASSERT_NE(header.value("$ACADVER"), nullptr);
+    EXPECT_EQ(header.value("$ACADVER")->stringValue, "AC1009");
+    ASSERT_NE(header.value("$DWGCODEPAGE"), nullptr);
+    EXPECT_EQ(header.value("$DWGCODEPAGE")->stringValue, "ANSI_1252");
 }
 
 TEST(DxfWriter, takenHeaderVariablesLeaveTheRecord)
@@ -359,6 +408,65 @@ TEST(DxfWriter, mtextIsSplitIntoChunksOf250)
     const QStringList second = entity(all, "MTEXT", 1);
     EXPECT_TRUE(values(second, "3").isEmpty());
     EXPECT_EQ(values(second, "1"), QStringList({QString(250, 'b')}));
+}
+
+TEST(DxfWriter, mtextAttachmentAndDirectionOutsideTheirRangesAreWrittenTopLeftLeftToRight)
+{
+    // Readers accept attachment points 1 to 9 and drawing directions 1, 3 and 5; the record's
+    // defaults are 0 for both.
+    struct Case
+    {
+        int attachment, direction;
+        const char* written71;
+        const char* written72;
+    };
+    const std::vector<Case> cases = {{0, 0, "1", "1"}, {1, 1, "1", "1"},  {5, 3, "5", "3"},
+                                     {9, 5, "9", "5"}, {10, 2, "1", "1"}, {-1, 4, "1", "1"}};
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [&](DxfWriter* writer) {
+        for (const Case& c : cases) {
+            DxfMText text;
+            text.generationFlags = c.attachment;
+            text.horizontalAlignment = c.direction;
+            writer->writeMText(&text);
+            EXPECT_EQ(text.generationFlags, c.attachment); // the record stays as it was
+        }
+    };
+    const QStringList all = writeLines(exporter);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QStringList mtext = entity(all, "MTEXT", int(i));
+        EXPECT_EQ(values(mtext, "71"), QStringList({cases[i].written71})) << cases[i].attachment;
+        EXPECT_EQ(values(mtext, "72"), QStringList({cases[i].written72})) << cases[i].direction;
+        EXPECT_EQ(values(mtext, "73"), QStringList({"2"})); // the default line spacing style is valid
+    }
+}
+
+TEST(DxfWriter, flatEllipseIsWrittenWithTheThinnestRatioReadersAccept)
+{
+    const std::vector<std::pair<double, const char*>> cases = {{0, "1e-06"},    {1e-7, "1e-06"}, {-1e-7, "1e-06"},
+                                                               {1e-6, "1e-06"}, {0.5, "0.5"},    {1, "1"}};
+    auto exporter = std::make_shared<Exporter>();
+    exporter->entities = [&](DxfWriter* writer) {
+        DxfHatch hatch;
+        auto loop = new DxfHatchLoop(1);
+        for (const auto& c : cases) {
+            DxfEllipse ellipse;
+            ellipse.secondPoint = DxfCoord(2, 0, 0);
+            ellipse.ratio = c.first;
+            writer->writeEllipse(&ellipse);
+            EXPECT_EQ(ellipse.ratio, c.first); // the record stays as it was
+            loop->edges.push_back(std::make_unique<DxfEllipse>(ellipse));
+        }
+        hatch.appendLoop(loop);
+        writer->writeHatch(&hatch);
+    };
+    const QStringList all = writeLines(exporter);
+    const QStringList edges = values(entity(all, "HATCH"), "40");
+    ASSERT_EQ(edges.size(), int(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(values(entity(all, "ELLIPSE", int(i)), "40"), QStringList({cases[i].second})) << cases[i].first;
+        EXPECT_EQ(edges[int(i)], cases[i].second) << cases[i].first;
+    }
 }
 
 TEST(DxfWriter, continuousLineTypeWritesNothingAndOthersAreUpdated)
@@ -529,6 +637,229 @@ TEST(DxfWriter, textIsEncodedInTheCodePageAndEscapedBeyondIt)
     DxfWriter russian(path, "ANSI_1251");
     ASSERT_TRUE(russian.write(exporter));
     EXPECT_TRUE(readFile(path).contains("\\U+017C\\U+00F3\\U+0142\\U+0107 \xd9\xe8\xf2"));
+}
+
+namespace {
+
+/// A fixed drawing that passes through every writer operation, with texts that need the code page,
+/// escapes and caret forms, and reals of every form.
+void writeFixedDrawing(DxfWriter* writer)
+{
+    const QString texts[] = {QString::fromUtf8("Rozdzielnica zażółć gęślą jaźń"),
+                             QString::fromUtf8("Распределительный щит"), QString::fromUtf8("tab\there ^ caret\r\n"),
+                             QString::fromUtf8("emoji \xF0\x9F\x94\x8C and \xE2\x82\xAC"), QString()};
+    const double reals[] = {0,        1,        -1,     0.5,  2.5,           1234.5678, 123456,
+                            1234567,  1e20,     -1e20,  1e-5, 6.28318530718, 0.1,       -0.000123456,
+                            99999.95, 3.0e-300, 1.0 / 3};
+
+    DxfLayer layer0;
+    layer0.name = "0";
+    writer->writeLayer(&layer0);
+    DxfLayer wires;
+    wires.name = QString::fromUtf8("Przewody ł");
+    wires.color = 1;
+    wires.plotFlag = false;
+    writer->writeLayer(&wires);
+    DxfLType dashed;
+    dashed.name = "Dashed";
+    dashed.description = "__ __";
+    dashed.dashes = {0.5, -0.25, 0, -0.25};
+    writer->writeLineType(&dashed);
+    DxfDimstyle dimstyle;
+    dimstyle.name = "ISO";
+    writer->writeDimstyle(&dimstyle);
+    writer->writeBlockRecord("Terminal");
+    writer->writeBlocks();
+    DxfBlock block;
+    block.name = "Terminal";
+    block.point = DxfCoord(1, 2, 3);
+    writer->writeBlock(&block);
+
+    int n = 0;
+    for (const double r : reals) {
+        const double x = r, y = -r / 7, z = n % 3 == 0 ? 0 : r * 3;
+        DxfLine line;
+        line.point = DxfCoord(x, y, z);
+        line.secondPoint = DxfCoord(y, x, 0);
+        line.layer = wires.name;
+        line.color = n;
+        line.space = n % 2;
+        writer->writeLine(&line);
+        DxfPoint point;
+        point.point = DxfCoord(x, y, z);
+        writer->writePoint(&point);
+        DxfCircle circle;
+        circle.point = DxfCoord(x, y, z);
+        circle.radius = r;
+        writer->writeCircle(&circle);
+        DxfArc arc;
+        arc.point = DxfCoord(y, x, z);
+        arc.radius = r + 1;
+        arc.startAngle = r;
+        arc.endAngle = 90 + r;
+        writer->writeArc(&arc);
+        ++n;
+    }
+    for (const QString& text : texts) {
+        DxfText line;
+        line.point = DxfCoord(1, 2, 0);
+        line.secondPoint = DxfCoord(3, 4, 0);
+        line.height = 2.5;
+        line.text = text;
+        line.horizontalAlignment = n % 3;
+        line.verticalAlignment = n % 2;
+        writer->writeText(&line);
+        DxfMText mtext;
+        mtext.text = text + QString(260, QChar(0x0105)) + QString::fromUtf8("\xF0\x9F\x94\x8C") + text;
+        mtext.generationFlags = n % 11;
+        mtext.horizontalAlignment = n % 6;
+        writer->writeMText(&mtext);
+        ++n;
+    }
+    DxfEllipse ellipse;
+    ellipse.secondPoint = DxfCoord(4, 0, 0);
+    ellipse.ratio = 0.5;
+    writer->writeEllipse(&ellipse);
+    DxfRay ray;
+    ray.secondPoint = DxfCoord(3, 4, 0);
+    writer->writeRay(&ray);
+    DxfXline xline;
+    xline.point = DxfCoord(0, 0, 1);
+    xline.secondPoint = DxfCoord(0, 0, 0);
+    writer->writeXline(&xline);
+    DxfTrace trace;
+    trace.secondPoint = DxfCoord(1, 0, 0);
+    trace.thirdPoint = DxfCoord(0, 1, 0);
+    trace.fourthPoint = DxfCoord(1, 1, 0);
+    writer->writeTrace(&trace);
+    DxfSolid solid;
+    writer->writeSolid(&solid);
+    Dxf3Dface face;
+    face.edgeFlags = 5;
+    writer->write3dface(&face);
+    DxfInsert insert;
+    insert.name = "Terminal";
+    insert.angle = 45;
+    writer->writeInsert(&insert);
+    DxfLWPolyline lw;
+    lw.flags = 1;
+    lw.addVertex(DxfVertex2D(0, 0, 0.5, 0.25, 0));
+    lw.addVertex(DxfVertex2D(5, 0, 0, 0, 1));
+    writer->writeLWPolyline(&lw);
+    for (const int flags : {0, 8, 16, 64}) {
+        DxfPolyline polyline;
+        polyline.flags = flags;
+        polyline.point = DxfCoord(0, 0, 2);
+        polyline.extrusion = DxfCoord(0, 0, flags == 8 ? -1 : 1);
+        DxfVertex a(0, 0, 0, 0.5);
+        a.flags = flags == 64 ? 128 | 64 : 2;
+        a.tangentDirection = 30;
+        polyline.addVertex(a);
+        DxfVertex b(4, 4, 1, 0);
+        b.flags = flags == 64 ? 128 : 0;
+        b.vertexIndex1 = 1;
+        b.identifier = 7;
+        polyline.addVertex(b);
+        writer->writePolyline(&polyline);
+    }
+    DxfHatch hatch;
+    hatch.patternName = "SOLID";
+    auto polyLoop = new DxfHatchLoop(2 | 1);
+    auto boundary = std::make_unique<DxfLWPolyline>();
+    boundary->flags = 1;
+    boundary->addVertex(DxfVertex2D(0, 0));
+    boundary->addVertex(DxfVertex2D(10, 0, 0, 0, 0.5));
+    boundary->addVertex(DxfVertex2D(10, 10));
+    polyLoop->edges.push_back(std::move(boundary));
+    hatch.appendLoop(polyLoop);
+    auto edgeLoop = new DxfHatchLoop(1);
+    auto edgeLine = std::make_unique<DxfLine>();
+    edgeLine->secondPoint = DxfCoord(20, 0, 0);
+    edgeLoop->edges.push_back(std::move(edgeLine));
+    auto edgeArc = std::make_unique<DxfArc>();
+    edgeArc->radius = 5;
+    edgeArc->endAngle = 180;
+    edgeLoop->edges.push_back(std::move(edgeArc));
+    auto edgeEllipse = std::make_unique<DxfEllipse>();
+    edgeEllipse->secondPoint = DxfCoord(2, 0, 0);
+    edgeEllipse->ratio = 0.5;
+    edgeLoop->edges.push_back(std::move(edgeEllipse));
+    hatch.appendLoop(edgeLoop);
+    writer->writeHatch(&hatch);
+    DxfSpline spline;
+    spline.degree = 3;
+    spline.knots = {0, 0, 0, 0, 1, 1, 1, 1};
+    spline.knotCount = 8;
+    spline.controlPoints = {DxfCoord(0, 0, 0), DxfCoord(2, 3, 0), DxfCoord(5, 1, 0), DxfCoord(8, 4, 0)};
+    spline.controlCount = 4;
+    writer->writeSpline(&spline);
+    DxfLeader leader;
+    leader.vertices = {DxfCoord(0, 0, 0), DxfCoord(5, 5, 0)};
+    writer->writeLeader(&leader);
+
+    DxfDimLinear linear;
+    linear.setDef1Point(DxfCoord(0, 0, 0));
+    linear.setDef2Point(DxfCoord(10, 0, 0));
+    linear.setDefPoint(DxfCoord(0, 10, 0));
+    linear.setTextPoint(DxfCoord(5, 10, 0));
+    linear.setText(QString::fromUtf8("<> mm ł"));
+    linear.setTextLineStyle(2);
+    linear.setTextLineFactor(1.5);
+    linear.setDir(30);
+    writer->writeDimension(&linear);
+    std::unique_ptr<DxfDimension> kinds[] = {std::make_unique<DxfDimAligned>(),   std::make_unique<DxfDimRadial>(),
+                                             std::make_unique<DxfDimDiametric>(), std::make_unique<DxfDimAngular>(),
+                                             std::make_unique<DxfDimAngular3p>(), std::make_unique<DxfDimOrdinate>()};
+    const int types[] = {1, 4, 3, 2, 5, 6};
+    for (int i = 0; i < 6; ++i) {
+        kinds[i]->dimensionType = types[i];
+        writer->writeDimension(kinds[i].get());
+    }
+
+    DxfImage first;
+    first.sizeU = 640;
+    first.sizeV = 480;
+    writer->writeImage(&first, "C:\\plans\\plan.v1.png");
+    DxfImage second;
+    writer->writeImage(&second, "/srv/plan");
+    writer->writeObjects();
+}
+
+} // namespace
+
+TEST(DxfWriter, fixedDrawingIsWrittenByteForByteAsStored)
+{
+    // The stored files were written before the writer was made faster: speed changes no byte.
+    auto exporter = std::make_shared<Exporter>();
+    exporter->header = [](DxfHeader& header) {
+        header.addCoord("$EXTMAX", DxfCoord(100, 50, 0));
+        header.addInt("$GRIDMODE", 1);
+        header.addCoord("$VIEWCTR", DxfCoord(5, 6, 0));
+    };
+    DxfTextstyle standard;
+    standard.name = "Standard";
+    DxfTextstyle arial;
+    arial.name = QString::fromUtf8("Opis ż");
+    arial.font = "arial.ttf";
+    arial.fontFamily = 34;
+    exporter->styles = {standard, arial};
+    exporter->entities = writeFixedDrawing;
+    for (const char* codePage : {"ANSI_1250", "ANSI_1251"}) {
+        const QString path = QDir::temp().filePath("fixed.dxf");
+        DxfWriter writer(path, codePage);
+        ASSERT_TRUE(writer.write(exporter));
+        const QByteArray expected = readFile(fixture(QStringLiteral("writer_fixed_%1.dxf").arg(codePage)));
+        const QByteArray written = readFile(path);
+        ASSERT_FALSE(expected.isEmpty()) << codePage;
+        EXPECT_EQ(written.size(), expected.size()) << codePage;
+        EXPECT_TRUE(written == expected)
+            << codePage << ": the first difference is at line "
+            << written.left(int(std::mismatch(written.begin(), written.end(), expected.begin(), expected.end()).first -
+                                written.begin()))
+                       .count('\n') +
+                   1;
+        QFile::remove(path);
+    }
 }
 
 TEST(DxfInterface, geometryHelpers)

@@ -57,18 +57,33 @@ bool parseReal(const char* begin, const char* end, double& value)
     return true;
 }
 
+char* printReal(char* out, double value)
+{
+    // Whole numbers of up to six digits print as their digits alone in the %g form; most values of
+    // a drawing are such, and integer printing is several times faster. -0 keeps its sign.
+    if (value > -1e6 && value < 1e6) {
+        const auto whole = int32_t(value);
+        if (double(whole) == value && (whole != 0 || !std::signbit(value)))
+            return printInt(out, whole);
+    }
+    return std::to_chars(out, out + maxPrinted, value, std::chars_format::general, 6).ptr;
+}
+
 QByteArray formatReal(double value)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return QByteArray(buffer, int(result.ptr - buffer));
+    char buffer[maxPrinted];
+    return QByteArray(buffer, int(printReal(buffer, value) - buffer));
+}
+
+char* printInt(char* out, int64_t value)
+{
+    return std::to_chars(out, out + maxPrinted, value).ptr;
 }
 
 QByteArray formatInt(int64_t value)
 {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QByteArray(buffer, int(result.ptr - buffer));
+    char buffer[maxPrinted];
+    return QByteArray(buffer, int(printInt(buffer, value) - buffer));
 }
 
 int64_t truncate(double value)

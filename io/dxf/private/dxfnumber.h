@@ -13,10 +13,16 @@ bool parseInt(const char* begin, const char* end, int64_t& value);
 /// Parses a finite real in C notation (decimal point, optional exponent); false otherwise.
 bool parseReal(const char* begin, const char* end, double& value);
 
+/// Room that printReal and printInt need at most.
+constexpr int maxPrinted = 32;
+
 /// The form of C's "%.6g" in the C locale: at most six significant digits, trailing zeros dropped.
+/// Writes into out (maxPrinted chars of room) and returns the end of what it wrote.
+char* printReal(char* out, double value);
 QByteArray formatReal(double value);
 
-/// Plain decimal digits with a leading "-" when negative.
+/// Plain decimal digits with a leading "-" when negative; as printReal.
+char* printInt(char* out, int64_t value);
 QByteArray formatInt(int64_t value);
 
 /// The real truncated toward zero and clamped to the 64-bit range (a plain cast of 1e20 is undefined).

@@ -153,10 +153,34 @@ QString DxfTextCodec::decodeEscapes(const QString& text) const
 
 QByteArray DxfTextCodec::encode(const QString& input) const
 {
-    // The UTF-8 round trip turns unpaired surrogates into "?".
-    const QString text = QString::fromUtf8(input.toUtf8());
     QByteArray out;
-    out.reserve(text.size());
+    appendEncoded(input, out);
+    return out;
+}
+
+void DxfTextCodec::appendEncoded(const QString& input, QByteArray& out) const
+{
+    // Most values are printable ASCII without a caret: they are their own bytes.
+    const int start = out.size();
+    const int n = input.size();
+    out.resize(start + n);
+    const ushort* from = input.utf16();
+    char* to = out.data() + start;
+    int plain = 0;
+    while (plain < n && from[plain] >= 0x20 && from[plain] < 0x7F && from[plain] != '^') {
+        to[plain] = char(from[plain]);
+        ++plain;
+    }
+    if (plain == n)
+        return;
+    out.resize(start);
+
+    // The UTF-8 round trip turns unpaired surrogates into "?".
+    bool surrogates = false;
+    for (int i = plain; i < n && !surrogates; ++i)
+        surrogates = QChar::isSurrogate(from[i]);
+    const QString text = surrogates ? QString::fromUtf8(input.toUtf8()) : input;
+    out.reserve(start + text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const ushort u = c.unicode();
@@ -183,5 +207,4 @@ QByteArray DxfTextCodec::encode(const QString& input) const
         }
         out += "\\U+" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
     }
-    return out;
 }

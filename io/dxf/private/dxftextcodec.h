@@ -23,6 +23,8 @@ public:
 
     QString decode(const char* data, int size) const;
     QByteArray encode(const QString& text) const;
+    /// The same, appended to out.
+    void appendEncoded(const QString& text, QByteArray& out) const;
 
     /// The codec of a "$DWGCODEPAGE" name, or null when it names none we know.
     static QTextCodec* codecForCodePage(const QString& codePage);

@@ -146,6 +146,10 @@ void DxfHeader::parseCode(int code, DxfReader* reader)
 void DxfHeader::write(DxfWriter* writer)
 {
     writer->writeString(2, QStringLiteral("HEADER"));
+    // The file uses R2000 records (LWPOLYLINE, subclass markers, handles); a reader that is not told
+    // the version takes it for an older file and ignores the code page below.
+    writer->writeString(9, QStringLiteral("$ACADVER"));
+    writer->writeString(1, QStringLiteral("AC1015"));
     writer->writeString(9, QStringLiteral("$DWGCODEPAGE"));
     writer->writeString(3, writer->getdwgcodepage());
 

@@ -25,7 +25,8 @@ public:
 
     void parseCode(int code, DxfReader* reader);
     /// Writes the body of the HEADER section (from group 2 "HEADER" on) and takes the variables it
-    /// writes out of the header.
+    /// writes out of the header. It opens with "$ACADVER" "AC1015" and "$DWGCODEPAGE", whose values
+    /// are the writer's own: values stored under those names are neither written nor removed.
     void write(DxfWriter* writer);
     void clearVariables();
 
