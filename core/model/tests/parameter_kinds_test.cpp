@@ -146,3 +146,17 @@ TEST(ParameterCompositionMap, repeatedStoredKeysAllStay)
     v3.head(50, Parameter::KindCompositionMap, 3) << QStringLiteral("A") << quint32(0);
     EXPECT_FALSE(readList(v3.data, 50).value(0)->isEmptyValue());
 }
+
+TEST(ParameterCompositionMap, hugeStoredCountsAreCorruptData)
+{
+    Bytes entries;
+    entries.head(102, Parameter::KindCompositionMap) << QStringLiteral("A") << quint32(0xffffffff);
+    Bytes ids;
+    ids.head(102, Parameter::KindCompositionMap) << QStringLiteral("A") << quint32(1) << QStringLiteral("A")
+                                                 << quint32(0x20000000) << qint32(1) << false;
+    for (const QByteArray& data : {entries.data, ids.data}) {
+        const BaseException e = thrownBy([&] { readOne(data, 102); });
+        EXPECT_EQ(e.getType(), BaseException::TYPE_UNREADABLE_DATA);
+        EXPECT_EQ(e.getSubcode(), Serializable::SUBCODE_CORRUPT);
+    }
+}
