@@ -47,7 +47,7 @@ QByteArray storedList()
 QByteArray oldList(int outerVersion)
 {
     Bytes b;
-    b << qint32(3);
+    b << qint32(5);
     const int own = outerVersion >= 3 && outerVersion <= 99 ? 3 : -1;
     b.head(outerVersion, Parameter::KindLabel, own) << QStringLiteral("lst");
     if (outerVersion > 3 && (own < 0 || own > 3))
@@ -71,6 +71,8 @@ QByteArray oldList(int outerVersion)
         << QStringLiteral("A") << quint32(1) << QStringLiteral("A") << quint32(2) << qint32(4) << qint32(5);
     if (outerVersion > 3 && (own < 0 || own > 3))
         b << false;
+    b.head(outerVersion, Parameter::KindDescription, own) << QStringLiteral("opis");
+    b.head(outerVersion, Parameter::KindBool, own) << true;
     return b.data;
 }
 
