@@ -114,9 +114,7 @@ TEST(ParameterCompositionMap, writtenFromTheLargestKeyAndReadInKeyOrder)
     m->addCombination(QStringLiteral("B"), QList<int>{2});
     m->addCombination(QStringLiteral("A"), QList<int>{1});
     m->setCurrentCombinationName(QStringLiteral("B"));
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    m->serialize(out);
+    const QByteArray data = serialized(*m);
 
     Bytes expected;
     expected.head(102, Parameter::KindCompositionMap, -1, 1, 2, false, QStringLiteral("map"))
@@ -152,8 +150,8 @@ TEST(ParameterCompositionMap, hugeStoredCountsAreCorruptData)
     Bytes entries;
     entries.head(102, Parameter::KindCompositionMap) << QStringLiteral("A") << quint32(0xffffffff);
     Bytes ids;
-    ids.head(102, Parameter::KindCompositionMap) << QStringLiteral("A") << quint32(1) << QStringLiteral("A")
-                                                 << quint32(0x20000000) << qint32(1) << false;
+    ids.head(102, Parameter::KindCompositionMap)
+        << QStringLiteral("A") << quint32(1) << QStringLiteral("A") << quint32(0x20000000) << qint32(1) << false;
     for (const QByteArray& data : {entries.data, ids.data}) {
         const BaseException e = thrownBy([&] { readOne(data, 102); });
         EXPECT_EQ(e.getType(), BaseException::TYPE_UNREADABLE_DATA);

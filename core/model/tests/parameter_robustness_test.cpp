@@ -86,19 +86,13 @@ QByteArray combinationMap()
     map.insert(QStringLiteral("a:1>b:2"), value);
     map.insert(QStringLiteral("a:2"), value);
     manager.setCombinationMap(map);
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    manager.serialize(out);
-    return data;
+    return serialized(manager);
 }
 
 QByteArray identity()
 {
     PGUID id;
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    id.serialize(out);
-    return data;
+    return serialized(id);
 }
 
 QByteArray versionTree()
@@ -108,10 +102,7 @@ QByteArray versionTree()
     child->addChild(std::make_shared<VersionPack>());
     root.addChild(child);
     root.addChild(std::make_shared<VersionPack>());
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    root.serialize(out);
-    return data;
+    return serialized(root);
 }
 
 std::function<void(QDataStream&)> listReader(int version)

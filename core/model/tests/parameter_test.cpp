@@ -87,9 +87,7 @@ TEST(ParameterStream, blockLayoutOfALabel)
 {
     auto l = std::make_shared<PLabel>(Parameter::Exchangeable, Parameter::OwnerAll, true, QStringLiteral("k"),
                                       QStringLiteral("t"));
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    l->serialize(out);
+    const QByteArray data = serialized(*l);
     Bytes expected;
     expected << qint32(102) << qint32(101) << qint64(4 * 3 + 1 + 6 + 1 + 6 + 1) << qint32(0) << qint32(1) << qint32(2)
              << true << QStringLiteral("k") << false << QStringLiteral("t") << false;

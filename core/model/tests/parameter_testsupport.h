@@ -61,28 +61,35 @@ inline QByteArray writeList(const ParameterList& list)
     return data;
 }
 
-/// Reads a list from the bytes and checks that everything was consumed.
-inline ParameterList readList(const QByteArray& data, int version)
+/// The object's stored block.
+inline QByteArray serialized(Serializable& object)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    ParameterList list = Parameter::unserializeParametersList(in, version);
-    EXPECT_EQ(buffer.pos(), data.size()) << "bytes left unread";
-    return list;
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    object.serialize(out);
+    return data;
 }
 
-/// Reads one parameter from the bytes and checks that everything was consumed.
-inline std::shared_ptr<Parameter> readOne(const QByteArray& data, int version)
+/// Runs the reader over the bytes and checks that it consumed all of them.
+template <typename Reader> auto readWhole(const QByteArray& data, const Reader& reader)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
-    auto p = Parameter::deserialize_child(in, version);
+    auto result = reader(in);
     EXPECT_EQ(buffer.pos(), data.size()) << "bytes left unread";
-    return p;
+    return result;
+}
+
+inline ParameterList readList(const QByteArray& data, int version)
+{
+    return readWhole(data, [version](QDataStream& in) { return Parameter::unserializeParametersList(in, version); });
+}
+
+inline std::shared_ptr<Parameter> readOne(const QByteArray& data, int version)
+{
+    return readWhole(data, [version](QDataStream& in) { return Parameter::deserialize_child(in, version); });
 }
 
 /// The exception the call throws; fails the test when it throws none.

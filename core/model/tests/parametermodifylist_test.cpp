@@ -31,14 +31,6 @@ ParameterModifyListManager::ListValue entry(const QStringList& keys, const QStri
     return value;
 }
 
-QByteArray write(ParameterModifyListManager& manager)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    manager.serialize(out);
-    return data;
-}
-
 } // namespace
 
 TEST(ParameterModifyList, combinationsAreNormalised)
@@ -102,7 +94,7 @@ TEST(ParameterModifyList, mapRoundTripsLargestKeyFirst)
     map.insert(QStringLiteral("a:1"), entry({"k"}, {"v"}));
     map.insert(QStringLiteral("b:1"), entry({"k", "l"}, {"w", "x"}));
     manager.setCombinationMap(map);
-    const QByteArray data = write(manager);
+    const QByteArray data = serialized(manager);
 
     Bytes expected;
     expected << qint32(101) << qint32(101) << qint64(data.size() - 16) << qint32(2) << QStringLiteral("b:1")

@@ -2,21 +2,17 @@
 
 #include "system/exceptions/baseexception.h"
 
+#include "parameter_testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 
-namespace {
+using paramtest::serialized;
 
-QByteArray write(PGUID& id)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    id.serialize(out);
-    return data;
-}
+namespace {
 
 PGUID read(const QByteArray& data, int version)
 {
@@ -51,13 +47,13 @@ TEST(PGUID, copiesAndReadBackCompareEqual)
     PGUID assigned;
     assigned = id;
     EXPECT_TRUE(assigned == id);
-    EXPECT_TRUE(read(write(id), 102) == id);
+    EXPECT_TRUE(read(serialized(id), 102) == id);
 }
 
 TEST(PGUID, layoutWritesZerosInTheUnusedFields)
 {
     PGUID id;
-    const QByteArray data = write(id);
+    const QByteArray data = serialized(id);
     ASSERT_EQ(data.size(), 16 + 8 + 8 + 4 + 1 + 4 + 16);
     QDataStream in(data);
     in.setVersion(QDataStream::Qt_4_6);
@@ -113,7 +109,7 @@ TEST(PGUID, oldDataWithoutUuidReadsTheSameEveryTime)
 TEST(PGUID, truncatedIdentityIsAReadError)
 {
     PGUID id;
-    const QByteArray data = write(id);
+    const QByteArray data = serialized(id);
     for (int cut = 0; cut < data.size(); cut += 5) {
         PGUID target;
         QDataStream in(data.left(cut));

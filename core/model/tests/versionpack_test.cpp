@@ -2,19 +2,15 @@
 
 #include "system/exceptions/baseexception.h"
 
+#include "parameter_testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDataStream>
 
-namespace {
+using paramtest::serialized;
 
-QByteArray write(VersionPack& pack)
-{
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    pack.serialize(out);
-    return data;
-}
+namespace {
 
 std::shared_ptr<VersionPack> pack(int version, int first, int second)
 {
@@ -33,7 +29,7 @@ TEST(VersionPack, defaultRecordLayout)
     QByteArray expected;
     QDataStream out(&expected, QIODevice::WriteOnly);
     out << qint32(101) << qint32(101) << qint64(16) << qint32(1) << qint32(-1) << qint32(-1) << qint32(0);
-    EXPECT_EQ(write(p).toHex(), expected.toHex());
+    EXPECT_EQ(serialized(p).toHex(), expected.toHex());
 }
 
 TEST(VersionPack, deepCopyIsIndependentAssignmentShares)
@@ -59,7 +55,7 @@ TEST(VersionPack, threeLevelTreeReadsAndWritesBackByteForByte)
     a->addChild(pack(8, 2, 2));
     root.addChild(a);
     root.addChild(pack(1, -1, -1));
-    const QByteArray data = write(root);
+    const QByteArray data = serialized(root);
 
     VersionPack read;
     QDataStream in(data);
@@ -67,14 +63,14 @@ TEST(VersionPack, threeLevelTreeReadsAndWritesBackByteForByte)
     ASSERT_EQ(read.getChildren().size(), 2);
     EXPECT_EQ(read.getChildren()[0]->getChildren().size(), 2);
     EXPECT_EQ(read.getChildren()[0]->getChildren()[1]->getFirstSymbolId(), 2);
-    EXPECT_EQ(write(read), data);
+    EXPECT_EQ(serialized(read), data);
 }
 
 TEST(VersionPack, damagedRecordsFailTheLoad)
 {
     VersionPack root;
     root.addChild(pack(3, 1, -1));
-    const QByteArray data = write(root);
+    const QByteArray data = serialized(root);
     for (int cut = 0; cut < data.size(); ++cut) {
         VersionPack target;
         QDataStream in(data.left(cut));

@@ -19,16 +19,8 @@ ParameterModifyListManager::~ParameterModifyListManager() = default;
 void ParameterModifyListManager::setParameters(const ParameterList& parameters)
 {
     clearParameter();
-    allParameters = parameters;
-    for (const auto& parameter : parameters) {
-        if (!parameter)
-            continue;
-        const auto type = parameter->getModifyType();
-        if (type == Parameter::ValueList)
-            valueListParameters.append(parameter);
-        else if (type == Parameter::CombinationList || type == Parameter::MaterialCombinationList)
-            combinationListParameters.append(parameter);
-    }
+    for (const auto& parameter : parameters)
+        addParameter(parameter);
 }
 
 void ParameterModifyListManager::addParameter(const std::shared_ptr<Parameter>& parameter)
