@@ -1,5 +1,5 @@
 #include "core/model/compositiongroup.h"
-#include "objectsmutations.h"
+#include "objectstreams.h"
 #include "standins.h"
 #include "viewerfixture.h"
 
@@ -27,24 +27,10 @@ CompositionGroupPtr group(const QString& name, const QList<Object3DPtr>& members
     return g;
 }
 
-QByteArray stored(CompositionGroup& g)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    g.serialize(out);
-    return bytes;
-}
-
 CompositionGroupPtr read(const QByteArray& bytes, int version = 103)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
     auto g = std::make_shared<CompositionGroup>();
-    g->deserialize(in, version);
+    objectstest::readBytes(*g, bytes, version);
     return g;
 }
 
@@ -268,7 +254,7 @@ TEST(GroupTest, groupOfGroupsWithNamesRoundTrips)
     const auto leaf = group("leaf");
     const auto middle = group("middle", {leaf, group("sibling")});
     const auto top = group("top", {middle});
-    const QByteArray bytes = stored(*top);
+    const QByteArray bytes = objectstest::storedBytes(*top);
 
     const auto back = read(bytes);
     EXPECT_EQ(back->getName(), QStringLiteral("top"));
@@ -378,5 +364,6 @@ TEST(GroupTest, compositionMemberPassesOnTheReadersException)
 TEST(GroupTest, damagedGroupBlocksGiveAResultOrAReadError)
 {
     const auto top = group("top", {group("a", {group("a1"), group("a2")}), group("b")});
-    objectstest::feedDamaged(stored(*top), [](const QByteArray& bytes) { read(bytes)->getAllGroups(); });
+    objectstest::feedDamaged(objectstest::storedBytes(*top),
+                             [](const QByteArray& bytes) { read(bytes)->getAllGroups(); });
 }

@@ -1,5 +1,5 @@
 #include "core/model/material.h"
-#include "objectsmutations.h"
+#include "objectstreams.h"
 
 #include "system/exceptions/baseexception.h"
 
@@ -16,22 +16,13 @@ const Color SMC_COLOR(231.0f / 255.0f, 236.0f / 255.0f, 225.0f / 255.0f);
 
 QByteArray stored(Material& material)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    material.serialize(out);
-    return bytes;
+    return objectstest::storedBytes(material);
 }
 
 Material read(const QByteArray& bytes, int version = 102)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
     Material material;
-    material.deserialize(in, version);
+    objectstest::readBytes(material, bytes, version);
     return material;
 }
 
@@ -286,12 +277,8 @@ TEST(MaterialTest, truncatedBlockIsAReadErrorAndChangesNothing)
 {
     Material source(Graphic3d_NOM_COPPER, Color(0, 1, 0));
     const QByteArray bytes = stored(source);
-    QBuffer buffer;
-    buffer.setData(bytes.left(bytes.size() - 3));
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
     Material target;
-    EXPECT_THROW(target.deserialize(in, 102), BaseException);
+    EXPECT_THROW(objectstest::readBytes(target, bytes.left(bytes.size() - 3), 102), BaseException);
     EXPECT_TRUE(target == Material());
 }
 

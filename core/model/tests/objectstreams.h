@@ -1,19 +1,44 @@
 #pragma once
 
-// Damaged copies of stored blocks for the robustness tests of materials and groups: every prefix of a
-// good block and seeded mutations of it. Deterministic, so a failure names the input that caused it.
+// Stored blocks of materials and groups for their tests: writing and reading one, and damaged copies
+// for the robustness tests (every prefix of a good block and seeded mutations of it, deterministic, so
+// that a failure names the input that caused it).
 
+#include "io/files/serializable.h"
 #include "system/exceptions/baseexception.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QDataStream>
 #include <QFile>
 
 #include <functional>
 #include <random>
 
 namespace objectstest {
+
+/// The bytes the object writes.
+inline QByteArray storedBytes(Serializable& object)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    object.serialize(out);
+    return bytes;
+}
+
+/// Reads the bytes into the object with the outer version given.
+inline void readBytes(Serializable& object, const QByteArray& bytes, int version)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    object.deserialize(in, version);
+}
 
 /// Peak resident memory of the process in KiB, from /proc/self/status.
 inline qint64 peakResidentKiB()
