@@ -577,7 +577,8 @@ void Material::deserialize(QDataStream& stream, int version)
     float values[9] = {};
     for (float& value : values)
         stream >> value;
-    // Nothing changes unless the whole record was there.
+    // Nothing changes unless the whole record was there: on a failed stream read_end throws the
+    // corrupt-data exception.
     if (stream.status() != QDataStream::Ok)
         read_end(stream);
 
