@@ -37,10 +37,15 @@ function(zok_add_tests NAME)
         set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
         target_link_libraries(${NAME} PRIVATE ${CMAKE_DL_LIBS})
     endif()
+    # The sanitizers slow the robustness loops (thousands of damaged inputs) down several times over.
+    set(_timeout 300)
+    if(ZOK2_SANITIZE)
+        set(_timeout 1500)
+    endif()
     gtest_discover_tests(${NAME}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT ${_timeout})
 endfunction()
 
 # zok_label_tests(<test executable> LABELS <labels...> REASON <why> TESTS <Suite.case...>)
