@@ -36,8 +36,8 @@ cmake --build "$build" -- -j"$jobs"
 # A report fails the test that caused it: UBSan stops at once, ASan and LSan always do, TSan ends
 # the process with a non-zero code after its reports.
 # Open CASCADE has no frame pointers: allocations are unwound in full so that the leak suppressions
-# find the kernel functions they name.
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:check_initialization_order=1:strict_string_checks=1"
+# find the kernel functions they name (16 frames reach them and cost less than the default 30).
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
