@@ -30,8 +30,54 @@ function(zok_add_tests NAME)
     add_executable(${NAME} ${_sources})
     target_link_libraries(${NAME} PRIVATE zok_testmain ${ARG_LINKS} Qt5::Test GTest::gtest GTest::gmock)
     target_compile_definitions(${NAME} PRIVATE ZOK_TEST_DATA_DIR="${ARG_FOLDER}/data")
+    if(ZOK2_SANITIZE STREQUAL "thread")
+        # Makes Qt's locks visible to ThreadSanitizer (see the file); exported so that the calls of
+        # our libraries bind to it.
+        target_sources(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/sanitizers/qtlocks_tsan.cpp)
+        set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
+        target_link_libraries(${NAME} PRIVATE ${CMAKE_DL_LIBS})
+    endif()
+    # The sanitizers slow the robustness loops (thousands of damaged inputs) down several times over.
+    set(_timeout 300)
+    if(ZOK2_SANITIZE)
+        set(_timeout 1500)
+    endif()
     gtest_discover_tests(${NAME}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 300)
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT ${_timeout})
+endfunction()
+
+# zok_label_tests(<test executable> LABELS <labels...> REASON <why> TESTS <Suite.case...>)
+# Gives test cases of an executable made by zok_add_tests ctest labels: no-asan / no-tsan mark a case
+# that cannot run under that sanitizer, and scripts/sanitize.sh leaves it out of that run only
+# (ctest -LE). The cases are discovered when ctest runs, so the labels are set then as well, by a
+# file that ctest includes after the discovered tests. Names are exact; a name that no longer exists
+# makes ctest report an error instead of silently losing the label. Call it after zok_add_tests, in
+# the same folder; it may be called more than once per executable, labels add up.
+function(zok_label_tests TARGET)
+    cmake_parse_arguments(ARG "" "REASON" "LABELS;TESTS" ${ARGN})
+    if(NOT ARG_LABELS OR NOT ARG_TESTS OR NOT ARG_REASON)
+        message(FATAL_ERROR "zok_label_tests(${TARGET}): LABELS, TESTS and REASON are all needed")
+    endif()
+    if(NOT TARGET ${TARGET})
+        return() # tests are not built
+    endif()
+    get_property(_count TARGET ${TARGET} PROPERTY ZOK_LABEL_FILE_COUNT)
+    if(NOT _count)
+        set(_count 0)
+    endif()
+    math(EXPR _count "${_count} + 1")
+    set_property(TARGET ${TARGET} PROPERTY ZOK_LABEL_FILE_COUNT ${_count})
+
+    string(REPLACE "\n" "\n# " _reason "${ARG_REASON}")
+    string(REPLACE ";" "\\;" _labels "${ARG_LABELS}")
+    set(_content "# ${ARG_LABELS}: ${_reason}\nif(EXISTS \"$<TARGET_FILE:${TARGET}>\")\n")
+    foreach(_test ${ARG_TESTS})
+        string(APPEND _content "  set_tests_properties([==[${_test}]==] PROPERTIES LABELS \"${_labels}\")\n")
+    endforeach()
+    string(APPEND _content "endif()\n")
+    set(_file "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_labels${_count}.cmake")
+    file(GENERATE OUTPUT "${_file}" CONTENT "${_content}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_file}")
 endfunction()

@@ -110,7 +110,12 @@ private:
 
 Q_DECLARE_METATYPE(const char*)
 
-template <typename Body> bool Task::runGuarded(const char* unknownExceptionText, Body&& body)
+// The null check is off here alone: GCC's undefined-behaviour sanitizer binds the handler's reference
+// to the object of the caught exception and reports "reference binding to null pointer of type
+// 'struct __forced_unwind'" when a forced stop passes, because that unwinding carries no C++ object.
+// The reference is never used, nothing is undefined; clang does not check handler parameters.
+template <typename Body>
+__attribute__((no_sanitize("null"))) bool Task::runGuarded(const char* unknownExceptionText, Body&& body)
 {
     try {
         body();

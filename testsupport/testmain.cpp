@@ -39,11 +39,10 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
 
-    // Test discovery only lists names: no sandbox, no application object.
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]).rfind("--gtest_list_tests", 0) == 0)
-            return RUN_ALL_TESTS();
-    }
+    // Test discovery only lists names: no sandbox, no application object. InitGoogleTest has taken
+    // its own options out of argv by now, so the flag is asked for, not looked for in argv.
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
 
     const std::string root = makeSandbox();
     setenv("ZOK2_TEST_SANDBOX", root.c_str(), 1);

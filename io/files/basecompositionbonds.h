@@ -16,7 +16,9 @@
 class DATAVAULT_EXPORT BaseCompositionBonds : public Serializable
 {
 public:
-    enum BondType { OldType = 0, NewType = 1 };
+    // A fixed underlying type: any stored number is a valid value, and one that is neither kind
+    // counts as the newer kind (see getbondsID).
+    enum BondType : int { OldType = 0, NewType = 1 };
 
     static constexpr int VERSION = 101;
     static constexpr int COMPATIBLE_VERSION = 101;

@@ -98,13 +98,16 @@ struct Signals
     QStringList warnings;
 };
 
+// The launcher raises these on its watching thread: each is received on this thread (the context
+// objects live here), where the test reads what was seen.
 void watch(CheckMovrel& launcher, Signals& seen)
 {
-    QObject::connect(&launcher, &CheckMovrel::signalNewVersionAvailable, [&seen] { ++seen.newVersion; });
-    QObject::connect(&launcher, &CheckMovrel::signalCloseZok2Request, [&seen] { ++seen.closeRequests; });
-    QObject::connect(&launcher, &CheckMovrel::signalStatusBarInfo, [&seen](const QString& t) { seen.statusBar << t; });
+    QObject::connect(&launcher, &CheckMovrel::signalNewVersionAvailable, &launcher, [&seen] { ++seen.newVersion; });
+    QObject::connect(&launcher, &CheckMovrel::signalCloseZok2Request, &launcher, [&seen] { ++seen.closeRequests; });
+    QObject::connect(&launcher, &CheckMovrel::signalStatusBarInfo, &launcher,
+                     [&seen](const QString& t) { seen.statusBar << t; });
     UserInfo::initInstance(nullptr);
-    QObject::connect(UserInfo::getInstance(), &UserInfo::sigShowMessageWarn,
+    QObject::connect(UserInfo::getInstance(), &UserInfo::sigShowMessageWarn, &launcher,
                      [&seen](const QString& message, const QString&, const QString& title) {
                          seen.warnings << title + QStringLiteral(": ") + message;
                      });

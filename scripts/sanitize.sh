@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the whole tree under a sanitizer, in a build folder of its own, and runs every test under it.
+# Usage: scripts/sanitize.sh asan|tsan [ctest arguments...]
+#   asan  AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, into build-asan/
+#   tsan  ThreadSanitizer, into build-tsan/
+# Tests labelled no-asan or no-tsan (see zok_label_tests in cmake/ZokTargets.cmake) are left out of
+# that run only. Suppressions come from testsupport/sanitizers/, one file per sanitizer.
+# JOBS sets the build and test parallelism (default: every processor); CXX the compiler of a new
+# build folder (default: clang++).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+kind=${1:-}
+case "$kind" in
+asan) sanitizer=address ;;
+tsan) sanitizer=thread ;;
+*)
+    echo "usage: $0 asan|tsan [ctest arguments...]" >&2
+    exit 2
+    ;;
+esac
+shift
+build=$root/build-$kind
+suppressions=$root/testsupport/sanitizers
+jobs=${JOBS:-$(nproc)}
+
+"$root/scripts/install-deps.sh"
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
+export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+if [ ! -f "$build/build.ninja" ]; then
+    CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DZOK2_BUILD_TESTS=ON -DZOK2_SANITIZE="$sanitizer" >/dev/null
+fi
+find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+cmake --build "$build" -- -j"$jobs"
+
+# A report fails the test that caused it: UBSan stops at once, ASan and LSan always do, TSan ends
+# the process with a non-zero code after its reports.
+# Open CASCADE has no frame pointers: allocations are unwound in full so that the leak suppressions
+# find the kernel functions they name (16 frames reach them and cost less than the default 30).
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
+export QT_QPA_PLATFORM=offscreen
+
+start=$SECONDS
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE "no-$kind" "$@" || status=$?
+echo "$kind run: $((SECONDS - start)) s of tests"
+exit $status
