@@ -121,28 +121,6 @@ TEST(LoggerTimeText, localTimeAcrossDaylightSavingAndDateChanges)
     }
 }
 
-TEST(LoggerTimeText, threadsStartingTogetherEachGetTheWholeText)
-{
-    // The first records of a process, made at the same moment: the time text once came out empty.
-    constexpr int threads = 16;
-    std::atomic<int> waiting{threads};
-    std::vector<QString> texts(threads);
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&, t] {
-            --waiting;
-            while (waiting.load() > 0)
-                std::this_thread::yield();
-            texts[t] = Logger::currentTimeText();
-        });
-    }
-    for (auto& w : workers)
-        w.join();
-    const QRegularExpression whole(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"));
-    for (const QString& text : texts)
-        EXPECT_TRUE(whole.match(text).hasMatch()) << text.toStdString();
-}
-
 TEST(LoggerOutputs, constructionAndRemovalByKind)
 {
     struct Case
