@@ -358,8 +358,11 @@ TEST(CheckMovrel, damagedAndOversizedStatusFilesAreReadWithinBounds)
     program.setStatusLines(big);
     CheckMovrel watcher;
     watcher.runUpdate();
-    ASSERT_TRUE(waitUntil([&] { return watcher.getPos() == 77; }));
-    EXPECT_EQ(watcher.getDescripton(), QStringLiteral("Newest"));
+    // The position and the description are two updates of the watching thread: wait for both.
+    EXPECT_TRUE(waitUntil([&] {
+        return watcher.getPos() == 77 && watcher.getDescripton() == QStringLiteral("Newest");
+    })) << watcher.getPos()
+        << " " << watcher.getDescripton().toStdString();
 }
 
 TEST(CheckMovrel, changingTheUpdateChannelRemovesTheUpdatersScripts)

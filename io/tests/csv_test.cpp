@@ -126,7 +126,11 @@ TEST(CSVParser, byteOrderMarkAndUtf8)
 // CRLF line ends and UTF-8 text) and stands in for them here.
 TEST(CSVParser, readsPriceListWrittenByAnotherProgram)
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // Debian's interpreter, as the DXF tests use: a version manager's launcher found first on PATH
+    // may take tens of seconds to start on a busy machine.
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         GTEST_SKIP() << "python3 is not installed";
     QTemporaryDir dir;
@@ -142,7 +146,7 @@ TEST(CSVParser, readsPriceListWrittenByAnotherProgram)
                        "    w.writerow(['S301-B16', 'Wyłącznik (drugi dostawca)', '19,10', 'PLN'])\n");
     QProcess process;
     process.start(python, {QStringLiteral("-c"), script, path});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_TRUE(process.waitForFinished(120000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
 
     CSVParser parser(";");

@@ -10,6 +10,11 @@
 
 #include <QDateTime>
 
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+
 Logger::Logger(quint8 kinds) : outputs(std::make_shared<const OutputList>()), kinds(kinds)
 {
     OutputList list;
@@ -172,9 +177,58 @@ Logger::OutputList Logger::getOutputs() const
     return *snapshot();
 }
 
+namespace {
+
+// "yyyy/MM/dd hh:mm:ss" of one second, as local time; the length of the text.
+int formatLocalSecond(qint64 second, char* out, std::size_t size)
+{
+    tzset(); // follow a changed TZ, as the toolkit's local time does
+    const std::time_t moment = static_cast<std::time_t>(second);
+    std::tm local{};
+    if (!localtime_r(&moment, &local))
+        local = std::tm{}; // a moment the C library cannot convert: zeros rather than no time at all
+    const int length = std::snprintf(out, size, "%04d/%02d/%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                                     local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return length < 0 ? 0 : qMin(length, static_cast<int>(size) - 1);
+}
+
+} // namespace
+
 QString Logger::currentTimeText()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz"));
+    return timeText(QDateTime::currentMSecsSinceEpoch());
+}
+
+QString Logger::timeText(qint64 msecsSinceEpoch)
+{
+    // Each thread keeps the text of the last second it formatted, so a record costs a comparison
+    // and three digits, and threads share nothing.
+    struct SecondText
+    {
+        qint64 second = std::numeric_limits<qint64>::min();
+        int length = 0;
+        char text[48];
+    };
+    thread_local SecondText cache;
+
+    qint64 second = msecsSinceEpoch / 1000;
+    int millis = static_cast<int>(msecsSinceEpoch % 1000);
+    if (millis < 0) {
+        millis += 1000;
+        --second;
+    }
+    if (second != cache.second) {
+        cache.length = formatLocalSecond(second, cache.text, sizeof cache.text - 4);
+        cache.second = second;
+    }
+    char text[sizeof cache.text];
+    std::memcpy(text, cache.text, static_cast<std::size_t>(cache.length));
+    char* end = text + cache.length;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + millis / 100);
+    *end++ = static_cast<char>('0' + millis / 10 % 10);
+    *end++ = static_cast<char>('0' + millis % 10);
+    return QString::fromLatin1(text, static_cast<int>(end - text));
 }
 
 QString Logger::formatLine(const EMessage& message, const QString& timeText)

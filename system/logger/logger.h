@@ -54,6 +54,10 @@ public:
     static QString formatLine(const EMessage& message, const QString& timeText);
     /// The current local time as "yyyy/MM/dd hh:mm:ss.zzz".
     static QString currentTimeText();
+    /// The given moment as local time, in the format of currentTimeText(). Made from the C library's
+    /// local time, not through QDateTime::toString: the toolkit's calendar is set up lazily without a
+    /// lock, and threads that format their first date at the same moment may get an empty text.
+    static QString timeText(qint64 msecsSinceEpoch);
 
 private:
     std::shared_ptr<const OutputList> snapshot() const;

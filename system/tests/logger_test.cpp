@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 #include <atomic>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -63,9 +65,66 @@ TEST(LoggerFormat, lineReadsTimeLevelFunctionAndMessage)
                     .hasMatch());
 }
 
+namespace {
+
+// Puts the process in a time zone for the life of the object.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const QByteArray& zone) : previous(qgetenv("TZ")), hadZone(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (hadZone)
+            qputenv("TZ", previous);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray previous;
+    bool hadZone;
+};
+
+} // namespace
+
+TEST(LoggerTimeText, localTimeAcrossDaylightSavingAndDateChanges)
+{
+    // Central European rules, spelled out so that the test needs no time-zone database.
+    ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    struct Case
+    {
+        qint64 msecs;
+        const char* text;
+    };
+    // In this order on purpose: neighbouring moments in one second, then the next second.
+    const Case cases[] = {{1616893199000, "2021/03/28 01:59:59.000"},
+                          {1616893199999, "2021/03/28 01:59:59.999"},
+                          {1616893200000, "2021/03/28 03:00:00.000"},
+                          {1635641999999, "2021/10/31 02:59:59.999"},
+                          {1635642000000, "2021/10/31 02:00:00.000"},
+                          {951868799500, "2000/03/01 00:59:59.500"},
+                          {946681199999, "1999/12/31 23:59:59.999"},
+                          {2214131696007, "2040/02/29 13:34:56.007"},
+                          {0, "1970/01/01 01:00:00.000"},
+                          {1616893199000, "2021/03/28 01:59:59.000"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Logger::timeText(c.msecs), QLatin1String(c.text)) << c.msecs;
+        // The text the logger has always written.
+        EXPECT_EQ(Logger::timeText(c.msecs),
+                  QDateTime::fromMSecsSinceEpoch(c.msecs).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz")))
+            << c.msecs;
+    }
+}
+
 TEST(LoggerOutputs, constructionAndRemovalByKind)
 {
-    struct Case {
+    struct Case
+    {
         quint8 kinds;
         std::vector<LogOutput::LOG_TYPE> types;
     };
@@ -126,7 +185,8 @@ TEST(LoggerOutputs, filtersDecidePerOutput)
 
 TEST(FileLogSize, overEightMebibytesIsEmptiedAtOpening)
 {
-    struct Case {
+    struct Case
+    {
         qint64 size;
         bool emptied;
     };
