@@ -67,7 +67,7 @@ public:
     {
         logger = System::getInstance()->getLogger(0);
         logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0xFFFF);
+        logger->setLogTypeFilter(Logger::RAPORT, 0); // a lowest level: every record
         for (const auto& output : logger->getOutputs())
             if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
                 collector = c;
@@ -79,8 +79,12 @@ public:
     {
         QStringList texts;
         if (collector)
-            for (const EMessage& m : collector->takeRaports())
-                texts << m.getMessage();
+            for (const EMessage& m : collector->takeRaports()) {
+                // The collector's records carry the time in front of the text.
+                static const QRegularExpression time(
+                    QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}"));
+                texts << m.getMessage().remove(time);
+            }
         return texts;
     }
 
