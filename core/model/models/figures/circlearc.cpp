@@ -38,7 +38,7 @@ CircleArc::CircleArc(bool is3d) : Figure(is3d)
     type = ARC;
     points[0] = points[1] = points[2] = center = gp_Pnt(0, 0, 0);
     if (is3d)
-        createPresentation(createTopoShape());
+        buildPresentation();
 }
 
 CircleArc::CircleArc(const gp_Pnt& start, const gp_Pnt& middle, const gp_Pnt& end, bool is3d) : Figure(is3d)
@@ -48,7 +48,7 @@ CircleArc::CircleArc(const gp_Pnt& start, const gp_Pnt& middle, const gp_Pnt& en
     points[1] = middle;
     points[2] = end;
     center = getCenter();
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 CircleArc::CircleArc(const CircleArc& other) : Figure(other), center(other.center)
@@ -56,7 +56,7 @@ CircleArc::CircleArc(const CircleArc& other) : Figure(other), center(other.cente
     type = ARC;
     for (int i = 0; i < 3; ++i)
         points[i] = other.points[i];
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 CircleArc& CircleArc::operator=(const CircleArc& other)

@@ -25,7 +25,7 @@ FEllipse::FEllipse(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, bool is
     points[0] = p0;
     points[1] = p1;
     points[2] = p2;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 FEllipse::FEllipse(const FEllipse& other) : Figure(other)

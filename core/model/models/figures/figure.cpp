@@ -160,6 +160,12 @@ void Figure::createPresentation(const TopoDS_Shape& s)
         presentation = new AIS_ColoredShape(s);
 }
 
+void Figure::buildPresentation()
+{
+    if (is3d)
+        presentation = new AIS_ColoredShape(createTopoShape());
+}
+
 void Figure::redisplay(bool viaContext)
 {
     if (presentation.IsNull())

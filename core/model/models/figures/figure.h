@@ -164,6 +164,9 @@ public:
 protected:
     /// A new AIS_ColoredShape of s becomes the presentation (3D figures only).
     void createPresentation(const TopoDS_Shape& s);
+    /// A new AIS_ColoredShape of createTopoShape becomes the presentation of a 3D figure; a 2D figure
+    /// builds no shape. Called by the constructors of the kinds.
+    void buildPresentation();
     /// The presentation as a shape presentation; null when it is none (or for a shared figure).
     Handle(AIS_ColoredShape) shapePresentation() const;
     /// The object that carries the look: the referenced presentation for a shared figure.

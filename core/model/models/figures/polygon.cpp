@@ -27,13 +27,13 @@ NonconvexPolygon::NonconvexPolygon(const QList<gp_Pnt>* list, const Vec3f& n, bo
     : Figure(is3d), normal(n / n.length()), points(list ? *list : QList<gp_Pnt>())
 {
     type = POLYGON;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 NonconvexPolygon::NonconvexPolygon(const NonconvexPolygon& other)
     : Figure(other), normal(other.normal), points(other.points), closed(other.closed)
 {
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 NonconvexPolygon::~NonconvexPolygon() = default;
