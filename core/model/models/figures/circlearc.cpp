@@ -127,7 +127,7 @@ TopoDS_Shape CircleArc::createTopoShape()
 void CircleArc::updatePositionUsingShape()
 {
     Handle(AIS_ColoredShape) shown = shapePresentation();
-    if (!is3d || shown.IsNull())
+    if (!is3d || shown.IsNull() || shown->Shape().IsNull())
         return;
     BRepAdaptor_Curve curve(TopoDS::Edge(shown->Shape()));
     const double f = curve.FirstParameter();
