@@ -79,12 +79,15 @@ void logHandled(const QString& description, const QString& detail)
     ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + description + detail);
 }
 
+/// The shape's box with the triangulation used. The kernel widens a box by the shape's tolerances
+/// through its gap; the gap is cleared afterwards, so that parts that only touch do not collide and a
+/// flat part has no volume.
 Bnd_Box boxOf(const TopoDS_Shape& shape)
 {
     Bnd_Box box;
-    box.SetGap(0.0);
     if (!shape.IsNull())
         BRepBndLib::Add(shape, box, true);
+    box.SetGap(0.0);
     return box;
 }
 

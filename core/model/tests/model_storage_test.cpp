@@ -65,9 +65,9 @@ TEST_F(ModelStorage, stepDeviceRoundTripsWithItsTopologyAndVolume)
     ASSERT_FALSE(device.IsNull());
     Model model;
     model.setTopoShape(device);
-    Material red;
-    red.setColor(1, 0, 0);
-    model.setMaterial(red);
+    Material glassy;
+    glassy.setTransparency(0.3f);
+    model.setMaterial(glassy);
 
     WarningCatcher warnings;
     auto read = deserialized(serialized(model));
@@ -80,6 +80,7 @@ TEST_F(ModelStorage, stepDeviceRoundTripsWithItsTopologyAndVolume)
     EXPECT_TRUE(isValid(shape));
     // The library material is stored; the presentation shows what was read.
     EXPECT_EQ(read->getMaterial()->getMaterialType(), 24);
+    EXPECT_NEAR(read->getMaterial()->getTransparency(), 0.3f, 1e-6);
     EXPECT_TRUE(*read->getCurrentMaterial() == *read->getMaterial());
     EXPECT_TRUE(read->getCurrentTopoShape().IsSame(shape));
 }
