@@ -279,6 +279,14 @@ inline std::shared_ptr<TestComposition> composition(double dx = 0, double dy = 0
     return c;
 }
 
+/// Gives the composition its box in its own coordinates.
+inline void setBox(TestComposition& c, const gp_Pnt& min, const gp_Pnt& max)
+{
+    Bnd_Box box;
+    box.Update(min.X(), min.Y(), min.Z(), max.X(), max.Y(), max.Z());
+    c.setBoundingBox(box);
+}
+
 inline int transformationUpdates(const TestComposition& c)
 {
     return c.updateTransformationsCount;
