@@ -262,7 +262,7 @@ void Model::copyPresentationFrom(const Model& other)
         opencascade::handle<AIS_ConnectedInteractive>::DownCast(other.aisShape);
     if (other.sharedPresentation && !connected.IsNull()) {
         opencascade::handle<AIS_ConnectedInteractive> copy = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
-        copy->Connect(connected->ConnectedTo());
+        connectTo(copy, connected->ConnectedTo());
         aisShape = copy;
     } else {
         aisShape = new AIS_InteractiveShape(shapeOf(other.aisShape));
@@ -986,6 +986,39 @@ void Model::hide()
         hideContext();
 }
 
+void Model::connectTo(const opencascade::handle<AIS_ConnectedInteractive>& connection,
+                      const opencascade::handle<AIS_InteractiveObject>& reference) const
+{
+    // The kernel refuses to connect to a presentation that is in a context (library models never are,
+    // but models of a composition being cloned are on show): the reference leaves its context for
+    // the connection and comes back with its priority, selection and visibility.
+    const opencascade::handle<AIS_InteractiveContext> owner = reference->GetContext();
+    if (owner.IsNull() || owner->DisplayStatus(reference) == AIS_DS_None) {
+        connection->Connect(reference);
+        return;
+    }
+    QMutexLocker lock(owner == context ? contextMutex : nullptr);
+    OCCContextMng state(owner);
+    state.pushState();
+    const bool shown = owner->DisplayStatus(reference) == AIS_DS_Displayed;
+    const int priority = owner->DisplayPriority(reference);
+    const bool selected = owner->IsSelected(reference);
+    owner->Remove(reference, false);
+    try {
+        connection->Connect(reference);
+    } catch (const Standard_Failure&) {
+        owner->Display(reference, false);
+        throw;
+    }
+    owner->Display(reference, false);
+    owner->SetDisplayPriority(reference, priority);
+    if (!shown)
+        owner->Erase(reference, false);
+    if (selected)
+        owner->AddOrRemoveSelected(reference, false);
+    state.popState();
+}
+
 std::shared_ptr<Model> Model::makeSharedModel()
 {
     auto shared = std::make_shared<Model>();
@@ -1004,7 +1037,7 @@ std::shared_ptr<Model> Model::makeSharedModel()
             reference = connected->ConnectedTo();
     }
     opencascade::handle<AIS_ConnectedInteractive> connection = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
-    connection->Connect(reference);
+    connectTo(connection, reference);
     reference->RemoveChild(connection);
     shared->aisShape = connection;
     if (!modifiedAisShape.IsNull())

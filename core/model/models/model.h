@@ -22,6 +22,7 @@
 #include <atomic>
 #include <memory>
 
+class AIS_ConnectedInteractive;
 class Composition;
 class Material;
 
@@ -156,6 +157,9 @@ private:
     bool sharedPresentation = false;
 
     void copyPresentationFrom(const Model& other);
+    /// Connects a shared model's presentation to the reference, also when the reference is on show.
+    void connectTo(const opencascade::handle<AIS_ConnectedInteractive>& connection,
+                   const opencascade::handle<AIS_InteractiveObject>& reference) const;
     void disconnectShared();
     /// The presentation that carries the material (see setVisualAspects).
     opencascade::handle<AIS_InteractiveObject> aspectTarget() const;

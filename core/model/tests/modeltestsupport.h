@@ -274,7 +274,7 @@ private:
 /// A composition for models to live in, with a translation as its placement.
 inline std::shared_ptr<TestComposition> composition(double dx = 0, double dy = 0, double dz = 0)
 {
-    auto c = std::make_shared<TestComposition>();
+    auto c = TestComposition::make();
     c->setPlacement(Placement(translation(dx, dy, dz)));
     return c;
 }
@@ -282,14 +282,12 @@ inline std::shared_ptr<TestComposition> composition(double dx = 0, double dy = 0
 /// Gives the composition its box in its own coordinates.
 inline void setBox(TestComposition& c, const gp_Pnt& min, const gp_Pnt& max)
 {
-    Bnd_Box box;
-    box.Update(min.X(), min.Y(), min.Z(), max.X(), max.Y(), max.Z());
-    c.setBoundingBox(box);
+    c.setBox(min, max);
 }
 
 inline int transformationUpdates(const TestComposition& c)
 {
-    return c.updateTransformationsCount;
+    return c.updateTransformationsCalls;
 }
 
 /// A model of the shape held by the composition.
