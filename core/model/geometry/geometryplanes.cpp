@@ -116,9 +116,12 @@ gp_Pnt Geometry::globalPointToPlaneCoordinates(gp_Pnt p, const float plane[4])
 
 gp_Pnt Geometry::planePointToGlobalCoordinates(gp_Pnt p, float A, float B, float C, float D)
 {
+    // The turn of globalPointToPlaneCoordinates undone: the same angle about the opposite axis. For a
+    // nearly horizontal plane both fall back to the y axis, and only the opposite one inverts the turn
+    // (the same one does so only for an exactly horizontal plane, where the turn is 0 or half a turn).
     Vec3f k(B, -A, 0);
     if (k.lengthSquared() < 1e-5f)
-        k = Y_AXIS;
+        k = -Y_AXIS;
     const gp_Pnt r = transformPointToCoordSystem(p, X_AXIS, Y_AXIS, Z_AXIS, tiltOf(A, B, C), k);
     return r.Translated(-originShift(A, B, C, D));
 }

@@ -24,13 +24,13 @@ Circle::Circle(const gp_Pnt& centre, float r, const Vec3f& n, bool is3d)
     : Figure(is3d), center(centre), normal(n), radius(r)
 {
     type = CIRCLE;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Circle::Circle(const Circle& other) : Figure(other), center(other.center), normal(other.normal), radius(other.radius)
 {
     type = CIRCLE;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Circle::~Circle() = default;

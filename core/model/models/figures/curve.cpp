@@ -17,7 +17,7 @@
 Curve::Curve(const QList<gp_Pnt>& list, CurveType t) : Figure(true), points(list), curveType(t)
 {
     type = CURVE;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Curve::Curve(const gp_Pnt& first, const gp_Pnt& second, CurveType t) : Curve(QList<gp_Pnt>{first, second}, t) {}
@@ -25,7 +25,7 @@ Curve::Curve(const gp_Pnt& first, const gp_Pnt& second, CurveType t) : Curve(QLi
 Curve::Curve(const Curve& other) : Figure(other), points(other.points), curveType(other.curveType)
 {
     type = CURVE;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Curve& Curve::operator=(const Curve& other)
@@ -61,11 +61,7 @@ void Curve::deserialize(QDataStream& stream, int version)
 
 QList<gp_Pnt*> Curve::as_points()
 {
-    QList<gp_Pnt*> result;
-    result.reserve(points.size());
-    for (gp_Pnt& p : points)
-        result.append(&p);
-    return result;
+    return pointersTo(points);
 }
 
 bool Curve::getPlane(float&, float&, float&, float&)

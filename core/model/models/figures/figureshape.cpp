@@ -130,6 +130,9 @@ TopoDS_Shape readShapeBytes(const QByteArray& bytes, int blockVersion, qint32 in
         ok = true;
     } catch (const Standard_Failure&) {
         shape.Nullify();
+    } catch (const std::exception&) {
+        // The reader's stream errors (a cut or damaged set) come as standard exceptions.
+        shape.Nullify();
     }
     return shape;
 }

@@ -19,7 +19,7 @@ Point3::Point3(float x, float y, float z, bool is3d) : Point3(gp_Pnt(x, y, z), i
 Point3::Point3(const gp_Pnt& p, bool is3d) : Figure(is3d), point(p)
 {
     type = POINT;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Point3::Point3(const Vec2f& v, bool is3d) : Point3(gp_Pnt(v.x(), v.y(), 0.0), is3d) {}
@@ -29,14 +29,14 @@ Point3::Point3(const Vec3f& v, bool is3d) : Point3(gp_Pnt(v.x(), v.y(), v.z()), 
 Point3::Point3(const Point3& other) : Figure(other), point(other.point)
 {
     type = POINT;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Point3::Point3(const Point3* other) : Figure(true), point(other->point)
 {
     type = POINT;
     is3d = other->is3d;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Point3::~Point3() = default;

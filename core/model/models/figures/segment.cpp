@@ -37,7 +37,7 @@ Segment::Segment(const gp_Pnt& first, const gp_Pnt& last, bool is3d) : Figure(is
     type = SEGMENT;
     points[0] = first;
     points[1] = last;
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Segment::Segment(const Segment& other) : Figure(other), direction(other.direction)
@@ -45,7 +45,7 @@ Segment::Segment(const Segment& other) : Figure(other), direction(other.directio
     type = SEGMENT;
     points[0] = other.points[0];
     points[1] = other.points[1];
-    createPresentation(createTopoShape());
+    buildPresentation();
 }
 
 Segment& Segment::operator=(const Segment& other)
