@@ -318,26 +318,22 @@ Material::MaterialDefinition::MaterialDefinition(const Color& color, float trans
 
 Material::Material()
 {
-    resetToDefault();
     applyType(DEFAULT_TYPE);
 }
 
 Material::Material(Graphic3d_NameOfMaterial materialType)
 {
-    resetToDefault();
     applyType(materialType);
 }
 
 Material::Material(Graphic3d_NameOfMaterial materialType, const Color& c)
 {
-    resetToDefault();
     applyType(materialType);
     setColor(c);
 }
 
 Material::Material(Graphic3d_NameOfMaterial materialType, const Color& c, float transparencyValue)
 {
-    resetToDefault();
     applyType(materialType);
     setTransparency(transparencyValue);
     setColor(c);
@@ -381,7 +377,13 @@ bool Material::operator==(const Material& other) const
 
 void Material::resetToDefault()
 {
-    const KernelPreset& p = DEFAULT_PRESET;
+    takeKernelValues(-1);
+}
+
+void Material::takeKernelValues(qint32 kernelType)
+{
+    const KernelPreset& p =
+        kernelType >= 0 && kernelType < KERNEL_PRESET_COUNT ? KERNEL_PRESETS[kernelType] : DEFAULT_PRESET;
     color = toColor(p.color);
     ambientColor = toColor(p.ambientColor);
     diffuseColor = toColor(p.diffuseColor);
@@ -405,18 +407,7 @@ void Material::applyType(qint32 newType)
     }
     // A type that is neither a kernel preset nor one of ours (24, or a damaged stored value) starts from
     // the default values; only the kernel presets have tables of their own.
-    const KernelPreset& p = newType >= 0 && newType < KERNEL_PRESET_COUNT ? KERNEL_PRESETS[newType] : DEFAULT_PRESET;
-    color = toColor(p.color);
-    ambientColor = toColor(p.ambientColor);
-    diffuseColor = toColor(p.diffuseColor);
-    specularColor = toColor(p.specularColor);
-    emissionColor = toColor(p.emissionColor);
-    ambient = p.ambient;
-    diffuse = p.diffuse;
-    specular = p.specular;
-    emission = p.emission;
-    shininess = p.shininess;
-    transparency = p.transparency;
+    takeKernelValues(newType);
 }
 
 void Material::setMaterialType(Graphic3d_NameOfMaterial materialType)
@@ -496,26 +487,28 @@ void Material::setColor(const Color& value)
 
 void Material::setAmbientColor(float red, float green, float blue, float)
 {
-    type = MODIFIED_TYPE;
-    ambientColor.setColor(red, green, blue);
+    modifyColor(ambientColor, red, green, blue);
 }
 
 void Material::setDiffuseColor(float red, float green, float blue, float)
 {
-    type = MODIFIED_TYPE;
-    diffuseColor.setColor(red, green, blue);
+    modifyColor(diffuseColor, red, green, blue);
 }
 
 void Material::setSpecularColor(float red, float green, float blue, float)
 {
-    type = MODIFIED_TYPE;
-    specularColor.setColor(red, green, blue);
+    modifyColor(specularColor, red, green, blue);
 }
 
 void Material::setEmissionColor(float red, float green, float blue, float)
 {
+    modifyColor(emissionColor, red, green, blue);
+}
+
+void Material::modifyColor(Color& target, float red, float green, float blue)
+{
     type = MODIFIED_TYPE;
-    emissionColor.setColor(red, green, blue);
+    target.setColor(red, green, blue);
 }
 
 void Material::setAsUserDefinded()
@@ -584,7 +577,8 @@ void Material::deserialize(QDataStream& stream, int version)
     float values[9] = {};
     for (float& value : values)
         stream >> value;
-    // Nothing changes unless the whole record was there.
+    // Nothing changes unless the whole record was there: on a failed stream read_end throws the
+    // corrupt-data exception.
     if (stream.status() != QDataStream::Ok)
         read_end(stream);
 

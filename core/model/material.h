@@ -117,6 +117,9 @@ private:
     /// Stores the type and takes the values of its preset (the default values for a type that has none).
     void applyType(qint32 newType);
     void resetToDefault();
+    /// The values of a kernel preset (0-22), else the default values.
+    void takeKernelValues(qint32 kernelType);
+    void modifyColor(Color& target, float red, float green, float blue);
 
     qint32 type = DEFAULT_TYPE;
     Color color;
