@@ -182,8 +182,9 @@ TEST_F(ModelRobustness, hostileCountsAndIndicesAreBounded)
             Outcome outcome;
             readOne(modelBlock(i, count, set), 102, outcome);
             EXPECT_EQ(outcome.models + outcome.exceptions, 1);
-            if (count > set.size() || count < 0)
+            if (count > set.size() || count < 0) {
                 EXPECT_EQ(outcome.exceptions, 1) << count << " " << i;
+            }
         }
     }
     // A legacy figure count beyond the data.
