@@ -352,3 +352,35 @@ TEST_F(FigureKinds, shapesTheKernelCannotMakeAreNullWithOneHandledLine)
         EXPECT_EQ(log.handled().size(), 1) << c.name;
     }
 }
+
+TEST_F(FigureKinds, positionUpdatesWithoutAPresentedShapeDoNothing)
+{
+    CircleArc collapsed(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1));
+    ASSERT_TRUE(collapsed.topoShape().IsNull());
+    collapsed.updatePositionUsingShape();
+    expectPoint(collapsed.getPointNo(0), gp_Pnt(1, 1, 1), 0);
+
+    Point3 flat(1.0f, 2.0f, 3.0f, false);
+    flat.updatePositionUsingShape();
+    expectPoint(flat.getPoint(), gp_Pnt(1, 2, 3), 0);
+
+    Segment degenerate(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0));
+    degenerate.updatePositionUsingShape();
+    expectPoint(degenerate.getLastPoint(), gp_Pnt(0, 0, 0), 0);
+}
+
+TEST_F(FigureKinds, readingACurveLogsNoFailureOfItsPlaceholder)
+{
+    LogCapture log;
+    if (!log.available())
+        GTEST_SKIP() << "the program log has no record collector here";
+    auto curve = std::make_shared<Curve>(QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 0, 0)},
+                                         Curve::BSPLINE);
+    const QByteArray bytes = written(curve);
+    log.handled();
+    auto read = std::dynamic_pointer_cast<Curve>(readBack(bytes));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->topoShape().ShapeType(), TopAbs_EDGE);
+    EXPECT_TRUE(log.handled().isEmpty());
+    EXPECT_TRUE(Curve(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1), Curve::BEZIER).topoShape().IsNull());
+}
