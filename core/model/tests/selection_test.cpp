@@ -2,6 +2,7 @@
 
 #include "core/model/compositiongroup.h"
 #include "core/model/models/figures/polygon2d.h"
+#include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/models/model.h"
 #include "core/model/tests/standins.h"
@@ -11,6 +12,9 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <QMap>
+#include <QMutex>
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +226,58 @@ TEST_F(SelectionInContext, withoutContextTheSetFillsAndNothingIsHighlighted)
     EXPECT_TRUE(highlighted().isEmpty());
     manager.unselectAllObjects3D();
     EXPECT_FALSE(manager.hasSelectedObjects3D());
+}
+
+namespace {
+// A presentation that, while the context highlights it, asks another thread whether the designer's
+// mutex is free.
+class MutexProbe : public AIS_Shape
+{
+public:
+    MutexProbe(const TopoDS_Shape& shape, QMutex* m) : AIS_Shape(shape), mutex(m) { SetAutoHilight(false); }
+
+    void HilightSelected(const Handle(PrsMgr_PresentationManager) &, const SelectMgr_SequenceOfOwner&) override
+    {
+        ++highlights;
+        heldByCaller = std::async(std::launch::async, [this] {
+                           const bool free = mutex->tryLock();
+                           if (free)
+                               mutex->unlock();
+                           return !free;
+                       }).get();
+    }
+
+    QMutex* mutex;
+    int highlights = 0;
+    bool heldByCaller = false;
+};
+} // namespace
+
+TEST_F(SelectionInContext, highlightingHoldsTheDesignerMutex)
+{
+    // Command threads change the context under the designer's mutex; the manager used to call the
+    // context without it.
+    QMutex mutex(QMutex::Recursive);
+    auto a = TestComposition::make("a");
+    Handle(MutexProbe) probe = new MutexProbe(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), &mutex);
+    context->Display(probe, AIS_Shaded, 0, false);
+    Composition::connect(probe, a);
+    shapes.append(probe);
+
+    SelectionManager manager;
+    manager.setContext(context, &mutex);
+    manager.selectObject3D(a, SINGLE);
+    ASSERT_TRUE(context->IsSelected(probe));
+    EXPECT_EQ(probe->highlights, 1);
+    EXPECT_TRUE(probe->heldByCaller);
+    EXPECT_TRUE(mutex.tryLock()); // released afterwards
+    mutex.unlock();
+
+    // The mutex is recursive: a caller that holds it may call in.
+    mutex.lock();
+    manager.unselectObject3D(a);
+    mutex.unlock();
+    EXPECT_FALSE(context->IsSelected(probe));
 }
 
 namespace {
@@ -483,6 +539,20 @@ TEST(Selection, sheetComponentsKeepOthersAndBringTheirCloneFamily)
 TEST(Selection, figuresModelsAndBonds)
 {
     SelectionManager manager;
+    auto figure = std::make_shared<Segment>(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0));
+    manager.selectFigure(figure, SINGLE);
+    manager.selectFigure(figure, SINGLE); // stays selected, listed once
+    EXPECT_EQ(manager.getSelectedFigures()->size(), 1);
+    manager.selectFigure(figure, CONTROL);
+    EXPECT_FALSE(figure->isSelected());
+    EXPECT_TRUE(manager.getSelectedFigures()->isEmpty());
+    manager.selectFigure(figure, RECTANGLE);
+    manager.selectFigure(figure, RECTANGLE);
+    EXPECT_EQ(manager.getSelectedFigures()->size(), 2);
+    manager.selectFigure(nullptr, SINGLE);
+    EXPECT_TRUE(manager.getSelectedFigures()->isEmpty());
+    EXPECT_FALSE(figure->isSelected());
+
     auto model = std::make_shared<Model>();
     auto other = std::make_shared<Model>();
     manager.selectModel(model);
