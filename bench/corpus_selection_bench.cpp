@@ -64,27 +64,8 @@ Scene& scene(int count)
     return *entry;
 }
 
-void selectAllOnePass(benchmark::State& state)
-{
-    Scene& s = scene(int(state.range(0)));
-    if (!s.viewer) {
-        state.SkipWithError("no 3D viewer (run under xvfb-run)");
-        return;
-    }
-    SelectionManager manager;
-    manager.setContext(s.viewer->context);
-    for (auto _ : state) {
-        manager.selectAllCompositions(s.project);
-        state.PauseTiming();
-        manager.unselectAllObjects3D();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
-}
-
-// The same end state reached as a Control click on each composition: after each one, every
-// selected composition is highlighted again.
-void selectAllOneByOne(benchmark::State& state)
+// Times `select` on a fresh selection each round; the unselecting between rounds is not timed.
+template <typename Select> void run(benchmark::State& state, Select select)
 {
     Scene& s = scene(int(state.range(0)));
     if (!s.viewer) {
@@ -95,16 +76,32 @@ void selectAllOneByOne(benchmark::State& state)
     manager.setContext(s.viewer->context);
     const auto compositions = s.project->getCompositions(true);
     for (auto _ : state) {
-        for (const auto& c : compositions) {
-            for (const auto& selected : manager.getSelectedCompositions())
-                manager.selectCompositionShapes(selected);
-            manager.selectObject3D(c, SelectionModes::SingleSelection);
-        }
+        select(manager, s.project, compositions);
         state.PauseTiming();
         manager.unselectAllObjects3D();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
+}
+
+void selectAllOnePass(benchmark::State& state)
+{
+    run(state, [](SelectionManager& manager, const std::shared_ptr<TestProject>& project, const auto&) {
+        manager.selectAllCompositions(project);
+    });
+}
+
+// The same end state reached as a Control click on each composition: after each one, every
+// selected composition is highlighted again.
+void selectAllOneByOne(benchmark::State& state)
+{
+    run(state, [](SelectionManager& manager, const auto&, const QList<std::shared_ptr<Composition>>& compositions) {
+        for (const auto& c : compositions) {
+            for (const auto& selected : manager.getSelectedCompositions())
+                manager.selectCompositionShapes(selected);
+            manager.selectObject3D(c, SelectionModes::SingleSelection);
+        }
+    });
 }
 
 } // namespace

@@ -27,9 +27,10 @@ constexpr Mode RECTANGLE = SelectionModes::RectangleSelection;
 using CompositionPtr = std::shared_ptr<Composition>;
 using GroupPtr = std::shared_ptr<CompositionGroup>;
 
-GroupPtr makeGroup(const QList<std::shared_ptr<Object3D>>& members)
+GroupPtr makeGroup(const QList<std::shared_ptr<Object3D>>& members, const QString& name = QString())
 {
     auto group = std::make_shared<CompositionGroup>();
+    group->setName(name);
     for (const auto& member : members)
         group->addObject(member);
     return group;
@@ -69,6 +70,15 @@ protected:
     std::shared_ptr<TestComposition> composition(const QString& name)
     {
         auto c = TestComposition::make(name);
+        present(c, name);
+        return c;
+    }
+
+    /// A sub-composition of parent with one presentation of its own (registered for its ancestors too).
+    std::shared_ptr<TestComposition> child(const std::shared_ptr<TestComposition>& parent, const QString& name)
+    {
+        auto c = TestComposition::make(name);
+        parent->addChild(c);
         present(c, name);
         return c;
     }
@@ -129,9 +139,7 @@ TEST_F(SelectionInContext, singleModeOnSelectedCompositionChangesOnlyTheFlag)
 TEST_F(SelectionInContext, controlOnChildOfSelectedParentUnselectsTheParentAndRehighlightsTheOthers)
 {
     auto parent = composition("parent");
-    auto child = TestComposition::make("child");
-    parent->addChild(child);
-    present(child, "child"); // registered for the child and its parent
+    auto sub = child(parent, "child"); // registered for the child and its parent
     auto other = composition("other");
 
     SelectionManager manager;
@@ -140,10 +148,10 @@ TEST_F(SelectionInContext, controlOnChildOfSelectedParentUnselectsTheParentAndRe
     manager.selectObject3D(other, SINGLE);
     EXPECT_EQ(highlighted(), (QStringList{"child", "other", "parent"}));
 
-    manager.selectObject3D(child, CONTROL);
+    manager.selectObject3D(sub, CONTROL);
     EXPECT_EQ(namesOf(manager.getSelectedObjects3D()), (QStringList{"child", "other"}));
     EXPECT_FALSE(parent->isSelected());
-    EXPECT_TRUE(child->isSelected());
+    EXPECT_TRUE(sub->isSelected());
     // The parent's own shape went out; the others are highlighted again.
     EXPECT_EQ(highlighted(), (QStringList{"child", "other"}));
 
@@ -156,13 +164,10 @@ TEST_F(SelectionInContext, controlOnChildOfSelectedParentUnselectsTheParentAndRe
 TEST_F(SelectionInContext, controlOnGroupUnselectsMembersAndTheirSelectedSubCompositions)
 {
     auto a = composition("a");
-    auto a1 = TestComposition::make("a1");
-    a->addChild(a1);
-    present(a1, "a1");
+    auto a1 = child(a, "a1");
     auto b = composition("b");
     auto loose = composition("loose");
-    auto group = makeGroup({a, b});
-    group->setName("g");
+    auto group = makeGroup({a, b}, "g");
 
     SelectionManager manager;
     manager.setContext(context);
@@ -192,10 +197,8 @@ TEST_F(SelectionInContext, controlOnGroupedCompositionUnselectsItsSelectedGroups
 {
     auto a = composition("a");
     auto b = composition("b");
-    auto inner = makeGroup({a});
-    auto outer = makeGroup({inner, b});
-    inner->setName("inner");
-    outer->setName("outer");
+    auto inner = makeGroup({a}, "inner");
+    auto outer = makeGroup({inner, b}, "outer");
 
     SelectionManager manager;
     manager.setContext(context);
@@ -308,23 +311,15 @@ TEST_F(SelectionInContext, selectAllHighlightsOnceWithTheOneByOneResult)
 {
     // t1 > t1a > t1aa, t2, group g of (g1 > g1a, nested group n of (n1), g2).
     auto t1 = composition("t1");
-    auto t1a = TestComposition::make("t1a");
-    auto t1aa = TestComposition::make("t1aa");
-    t1->addChild(t1a);
-    t1a->addChild(t1aa);
-    present(t1a, "t1a");
-    present(t1aa, "t1aa");
+    auto t1a = child(t1, "t1a");
+    auto t1aa = child(t1a, "t1aa");
     auto t2 = composition("t2");
     auto g1 = composition("g1");
-    auto g1a = TestComposition::make("g1a");
-    g1->addChild(g1a);
-    present(g1a, "g1a");
+    auto g1a = child(g1, "g1a");
     auto n1 = composition("n1");
     auto g2 = composition("g2");
-    auto n = makeGroup({n1});
-    n->setName("n");
-    auto g = makeGroup({g1, n, g2});
-    g->setName("g");
+    auto n = makeGroup({n1}, "n");
+    auto g = makeGroup({g1, n, g2}, "g");
     auto stray = composition("stray"); // highlighted, not in the project
     auto project = std::make_shared<TestProject>();
     project->addObject(t1);
@@ -362,15 +357,11 @@ TEST_F(SelectionInContext, selectAllHighlightsOnceWithTheOneByOneResult)
 TEST_F(SelectionInContext, selectAllTopLevelTakesUngroupedCompositionsAndOuterGroups)
 {
     auto t1 = composition("t1");
-    auto t1a = TestComposition::make("t1a");
-    t1->addChild(t1a);
-    present(t1a, "t1a");
+    auto t1a = child(t1, "t1a");
     auto g1 = composition("g1");
     auto n1 = composition("n1");
-    auto n = makeGroup({n1});
-    auto g = makeGroup({g1, n});
-    g->setName("g");
-    n->setName("n");
+    auto n = makeGroup({n1}, "n");
+    auto g = makeGroup({g1, n}, "g");
     auto project = std::make_shared<TestProject>();
     project->addObject(t1);
     project->addObject(g);
