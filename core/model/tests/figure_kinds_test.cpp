@@ -352,3 +352,19 @@ TEST_F(FigureKinds, shapesTheKernelCannotMakeAreNullWithOneHandledLine)
         EXPECT_EQ(log.handled().size(), 1) << c.name;
     }
 }
+
+TEST_F(FigureKinds, positionUpdatesWithoutAPresentedShapeDoNothing)
+{
+    CircleArc collapsed(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1));
+    ASSERT_TRUE(collapsed.topoShape().IsNull());
+    collapsed.updatePositionUsingShape();
+    expectPoint(collapsed.getPointNo(0), gp_Pnt(1, 1, 1), 0);
+
+    Point3 flat(1.0f, 2.0f, 3.0f, false);
+    flat.updatePositionUsingShape();
+    expectPoint(flat.getPoint(), gp_Pnt(1, 2, 3), 0);
+
+    Segment degenerate(gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 0));
+    degenerate.updatePositionUsingShape();
+    expectPoint(degenerate.getLastPoint(), gp_Pnt(0, 0, 0), 0);
+}

@@ -26,11 +26,6 @@ namespace {
               QStringLiteral("Point's index out of bounds"));
 }
 
-bool coincide(const gp_Pnt& a, const gp_Pnt& b)
-{
-    return a.Distance(b) < 1e-5;
-}
-
 } // namespace
 
 CircleArc::CircleArc(bool is3d) : Figure(is3d)
@@ -82,8 +77,7 @@ void CircleArc::serialize(QDataStream& stream)
 {
     write_begin(stream, BLOCK_VERSION, BLOCK_VERSION);
     stream << qint32(figureID);
-    for (const gp_Pnt& p : points)
-        writePoint(stream, p);
+    writePoints(stream, points, 3);
     writePoint(stream, center);
     write_end(stream);
 }
@@ -94,12 +88,10 @@ void CircleArc::deserialize(QDataStream& stream, int version)
     qint32 id = 0;
     stream >> id;
     gp_Pnt read[4];
-    for (gp_Pnt& p : read)
-        p = readPoint(stream);
+    readPoints(stream, read, 4);
     read_end(stream);
     figureID = quint32(id);
-    for (int i = 0; i < 3; ++i)
-        points[i] = read[i];
+    std::copy(read, read + 3, points);
     center = read[3];
     updateShape(false);
 }
@@ -122,18 +114,12 @@ std::shared_ptr<Figure> CircleArc::clone()
 
 TopoDS_Shape CircleArc::createTopoShape()
 {
-    const gp_Pnt& s = points[0];
-    const gp_Pnt& m = points[1];
-    const gp_Pnt& e = points[2];
-    if (coincide(s, m) && coincide(m, e))
-        return TopoDS_Shape();
-    if (coincide(s, m))
-        return guardedShape("an arc", [&] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(m, e).Edge()); });
-    if (coincide(m, e) || coincide(s, e))
-        return guardedShape("an arc", [&] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(s, m).Edge()); });
+    TopoDS_Shape shape;
+    if (degenerateShape(points[0], points[1], points[2], shape))
+        return shape;
     // Three distinct points on one line make no arc: the kernel refuses them and the figure shows nothing.
     return guardedShape("an arc", [&] {
-        GC_MakeArcOfCircle make(s, m, e);
+        GC_MakeArcOfCircle make(points[0], points[1], points[2]);
         return TopoDS_Shape(BRepBuilderAPI_MakeEdge(make.Value()).Edge());
     });
 }
@@ -141,7 +127,7 @@ TopoDS_Shape CircleArc::createTopoShape()
 void CircleArc::updatePositionUsingShape()
 {
     Handle(AIS_ColoredShape) shown = shapePresentation();
-    if (!is3d || shown.IsNull())
+    if (!is3d || shown.IsNull() || shown->Shape().IsNull())
         return;
     BRepAdaptor_Curve curve(TopoDS::Edge(shown->Shape()));
     const double f = curve.FirstParameter();
@@ -167,8 +153,7 @@ gp_Pnt CircleArc::getCenter() const
 {
     gp_Pnt c;
     float r = 0;
-    Vec3f n;
-    Geometry::getCircumcircleFrom3Points(points[0], points[1], points[2], c, r, n);
+    circumcircle(c, r);
     return c;
 }
 
@@ -176,9 +161,14 @@ float CircleArc::getRadius() const
 {
     gp_Pnt c;
     float r = 0;
-    Vec3f n;
-    Geometry::getCircumcircleFrom3Points(points[0], points[1], points[2], c, r, n);
+    circumcircle(c, r);
     return r;
+}
+
+void CircleArc::circumcircle(gp_Pnt& centre, float& radius) const
+{
+    Vec3f normal;
+    Geometry::getCircumcircleFrom3Points(points[0], points[1], points[2], centre, radius, normal);
 }
 
 Vec3f CircleArc::getNormal() const

@@ -56,6 +56,8 @@ public:
     void buildCircleArc(const gp_Pnt& start, const gp_Pnt& end, const gp_Pnt& centre, bool is3d);
 
 private:
+    void circumcircle(gp_Pnt& centre, float& radius) const;
+
     gp_Pnt points[3];
     gp_Pnt center;
 };

@@ -61,11 +61,7 @@ void Curve::deserialize(QDataStream& stream, int version)
 
 QList<gp_Pnt*> Curve::as_points()
 {
-    QList<gp_Pnt*> result;
-    result.reserve(points.size());
-    for (gp_Pnt& p : points)
-        result.append(&p);
-    return result;
+    return pointersTo(points);
 }
 
 bool Curve::getPlane(float&, float&, float&, float&)

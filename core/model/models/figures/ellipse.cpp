@@ -12,13 +12,6 @@
 #include <GC_MakeEllipse.hxx>
 #include <Geom_Ellipse.hxx>
 
-namespace {
-bool coincide(const gp_Pnt& a, const gp_Pnt& b)
-{
-    return a.Distance(b) < 1e-5;
-}
-} // namespace
-
 FEllipse::FEllipse(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, bool is3d) : Figure(is3d)
 {
     type = ELLIPSE;
@@ -57,8 +50,7 @@ void FEllipse::serialize(QDataStream& stream)
 {
     write_begin(stream, BLOCK_VERSION, BLOCK_VERSION);
     stream << qint32(figureID);
-    for (const gp_Pnt& p : points)
-        writePoint(stream, p);
+    writePoints(stream, points, 3);
     write_end(stream);
 }
 
@@ -68,12 +60,10 @@ void FEllipse::deserialize(QDataStream& stream, int version)
     qint32 id = 0;
     stream >> id;
     gp_Pnt read[3];
-    for (gp_Pnt& p : read)
-        p = readPoint(stream);
+    readPoints(stream, read, 3);
     read_end(stream);
     figureID = quint32(id);
-    for (int i = 0; i < 3; ++i)
-        points[i] = read[i];
+    std::copy(read, read + 3, points);
     updateShape(false);
 }
 
@@ -92,12 +82,9 @@ TopoDS_Shape FEllipse::createTopoShape()
     gp_Pnt& a = points[0];
     gp_Pnt& b = points[1];
     const gp_Pnt& c = points[2];
-    if (coincide(a, b) && coincide(b, c))
-        return TopoDS_Shape();
-    if (coincide(a, b))
-        return guardedShape("an ellipse", [&] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(b, c).Edge()); });
-    if (coincide(b, c) || coincide(a, c))
-        return guardedShape("an ellipse", [&] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(a, b).Edge()); });
+    TopoDS_Shape shape;
+    if (degenerateShape(a, b, c, shape))
+        return shape;
     if (b.Distance(c) > a.Distance(c))
         std::swap(a, b);
     // Point 1 on the major axis leaves no minor radius: the kernel refuses it and nothing is shown.

@@ -18,11 +18,13 @@
 #include <AIS_ColoredShape.hxx>
 #include <AIS_ConnectedInteractive.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_IsoAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Standard_Failure.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <cmath>
 
@@ -328,17 +330,7 @@ gp_Pnt Figure::countCenterOfGravity()
             return gp_Pnt(0, 0, 0);
         }
     }
-    const QList<gp_Pnt*> points = as_points();
-    if (points.isEmpty())
-        return gp_Pnt(0, 0, 0);
-    float x = 0, y = 0, z = 0;
-    for (const gp_Pnt* p : points) {
-        x = x + float(p->X());
-        y = y + float(p->Y());
-        z = z + float(p->Z());
-    }
-    const float n = float(points.size());
-    return gp_Pnt(x / n, y / n, z / n);
+    return floatMean(as_points());
 }
 
 Bnd_Box Figure::getBoundingBox(gp_Trsf t)
@@ -453,6 +445,58 @@ gp_Pnt Figure::readPoint(QDataStream& stream)
     float x = 0, y = 0, z = 0;
     stream >> x >> y >> z;
     return gp_Pnt(x, y, z);
+}
+
+void Figure::writePoints(QDataStream& stream, const gp_Pnt* points, int count)
+{
+    for (int i = 0; i < count; ++i)
+        writePoint(stream, points[i]);
+}
+
+void Figure::readPoints(QDataStream& stream, gp_Pnt* points, int count)
+{
+    for (int i = 0; i < count; ++i)
+        points[i] = readPoint(stream);
+}
+
+QList<gp_Pnt*> Figure::pointersTo(QList<gp_Pnt>& points)
+{
+    QList<gp_Pnt*> result;
+    result.reserve(points.size());
+    for (gp_Pnt& p : points)
+        result.append(&p);
+    return result;
+}
+
+gp_Pnt Figure::floatMean(const QList<gp_Pnt*>& points)
+{
+    if (points.isEmpty())
+        return gp_Pnt(0, 0, 0);
+    float x = 0, y = 0, z = 0;
+    for (const gp_Pnt* p : points) {
+        x = x + float(p->X());
+        y = y + float(p->Y());
+        z = z + float(p->Z());
+    }
+    const float n = float(points.size());
+    return gp_Pnt(x / n, y / n, z / n);
+}
+
+bool Figure::degenerateShape(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, TopoDS_Shape& shape)
+{
+    if (coincide(p0, p1) && coincide(p1, p2)) {
+        shape.Nullify();
+        return true;
+    }
+    if (coincide(p0, p1)) {
+        shape = guardedShape("a straight edge", [&] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(p1, p2).Edge()); });
+        return true;
+    }
+    if (coincide(p1, p2) || coincide(p0, p2)) {
+        shape = guardedShape("a straight edge", [&] { return TopoDS_Shape(BRepBuilderAPI_MakeEdge(p0, p1).Edge()); });
+        return true;
+    }
+    return false;
 }
 
 void Figure::writePoints(QDataStream& stream, const QList<gp_Pnt>& points)

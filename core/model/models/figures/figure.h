@@ -180,6 +180,19 @@ protected:
     /// A point as three floats, and back (widened to double).
     static void writePoint(QDataStream& stream, const gp_Pnt& p);
     static gp_Pnt readPoint(QDataStream& stream);
+    /// A fixed number of points, as three floats each.
+    static void writePoints(QDataStream& stream, const gp_Pnt* points, int count);
+    static void readPoints(QDataStream& stream, gp_Pnt* points, int count);
+    /// Pointers to the elements of a point list, in order.
+    static QList<gp_Pnt*> pointersTo(QList<gp_Pnt>& points);
+    /// The mean of the points, summed in single precision; the origin for none.
+    static gp_Pnt floatMean(const QList<gp_Pnt*>& points);
+    /// Points closer than 1e-5.
+    static bool coincide(const gp_Pnt& a, const gp_Pnt& b) { return a.Distance(b) < 1e-5; }
+    /// The shape of three defining points of which some coincide (arcs, ellipses): null when all do,
+    /// the edge p1-p2 when p0 and p1 do, the edge p0-p1 when p1 and p2 or p0 and p2 do. False when the
+    /// three points are distinct.
+    static bool degenerateShape(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, TopoDS_Shape& shape);
     /// A list of points: qint32 count, then the points. The count is bounded by the bytes left.
     static void writePoints(QDataStream& stream, const QList<gp_Pnt>& points);
     static QList<gp_Pnt> readPoints(QDataStream& stream);

@@ -143,7 +143,7 @@ TopoDS_Shape Point3::createTopoShape()
 void Point3::updatePositionUsingShape()
 {
     Handle(AIS_ColoredShape) shown = shapePresentation();
-    if (!is3d || shown.IsNull())
+    if (!is3d || shown.IsNull() || shown->Shape().IsNull())
         return;
     const TopoDS_Vertex vertex = TopoDS::Vertex(shown->Shape());
     point = BRep_Tool::Pnt(vertex).Transformed(shown->LocalTransformation());

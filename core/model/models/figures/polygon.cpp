@@ -95,11 +95,7 @@ void NonconvexPolygon::deserialize(QDataStream& stream, int version)
 
 QList<gp_Pnt*> NonconvexPolygon::as_points()
 {
-    QList<gp_Pnt*> result;
-    result.reserve(points.size());
-    for (gp_Pnt& p : points)
-        result.append(&p);
-    return result;
+    return pointersTo(points);
 }
 
 Vec3f* NonconvexPolygon::as_normal()
@@ -145,14 +141,5 @@ void NonconvexPolygon::updatePositionUsingShape()
 
 gp_Pnt NonconvexPolygon::getCenterOfGravity()
 {
-    if (points.isEmpty())
-        return gp_Pnt(0, 0, 0);
-    float x = 0, y = 0, z = 0;
-    for (const gp_Pnt& p : points) {
-        x = x + float(p.X());
-        y = y + float(p.Y());
-        z = z + float(p.Z());
-    }
-    const float n = float(points.size());
-    return gp_Pnt(x / n, y / n, z / n);
+    return floatMean(pointersTo(points));
 }
