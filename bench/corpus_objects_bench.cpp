@@ -1,6 +1,6 @@
 // Selection boxes and materials.
 //  - select and unselect of 1,000 objects with selection boxes in one context, against the bare
-//    Display and Erase of the same box presentations;
+//    Display and Erase of the same box presentations, and the first select that builds the boxes;
 //  - Material::getMaterialAspect (models call it on every display), against copying a kernel aspect.
 // Needs an X display for the context (run under xvfb-run):
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
@@ -53,11 +53,16 @@ std::vector<std::shared_ptr<TestComposition>> makeObjects(Handle(AIS_Interactive
     return objects;
 }
 
+// One select and unselect of every object; the boxes were built and shown once before timing.
 void selectUnselect(benchmark::State& state)
 {
     Handle(AIS_InteractiveContext) context = makeContext();
     QMutex mutex;
     auto objects = makeObjects(context, &mutex);
+    for (const auto& object : objects) {
+        object->select();
+        object->unselect();
+    }
     for (auto _ : state) {
         for (const auto& object : objects)
             object->select();
@@ -68,23 +73,45 @@ void selectUnselect(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * OBJECTS);
 }
 
+// The first select of fresh objects, which also builds their box solids and presentations.
+void firstSelect(benchmark::State& state)
+{
+    Handle(AIS_InteractiveContext) context = makeContext();
+    QMutex mutex;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto objects = makeObjects(context, &mutex);
+        state.ResumeTiming();
+        for (const auto& object : objects)
+            object->select();
+        state.PauseTiming();
+        context->RemoveAll(false);
+        objects.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * OBJECTS);
+}
+
+// The same presentations displayed and erased directly (built and shown once before timing).
 void displayErase(benchmark::State& state)
 {
     Handle(AIS_InteractiveContext) context = makeContext();
     QMutex mutex;
     auto objects = makeObjects(context, &mutex);
     std::vector<Handle(AIS_InteractiveObject)> boxes;
-    // The same presentations as the selection boxes, built once.
     for (const auto& object : objects) {
         object->updateSelectionBox(false);
         boxes.push_back(object->getSelectionBox());
     }
-    for (auto _ : state) {
+    auto showAndHide = [&] {
         for (const auto& box : boxes)
             context->Display(box, 0, -1, false, PrsMgr_DisplayStatus_None);
         for (const auto& box : boxes)
             context->Erase(box, false);
-    }
+    };
+    showAndHide();
+    for (auto _ : state)
+        showAndHide();
     context->RemoveAll(false);
     state.SetItemsProcessed(state.iterations() * OBJECTS);
 }
@@ -107,8 +134,9 @@ void copyKernelAspect(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(selectUnselect)->Unit(benchmark::kMillisecond);
-BENCHMARK(displayErase)->Unit(benchmark::kMillisecond);
+BENCHMARK(selectUnselect)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(displayErase)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(firstSelect)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(materialAspect);
 BENCHMARK(copyKernelAspect);
 

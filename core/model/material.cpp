@@ -444,38 +444,32 @@ Graphic3d_MaterialAspect Material::getMaterialAspect() const
 
 void Material::setAmbient(float value)
 {
-    type = MODIFIED_TYPE;
-    ambient = value;
+    modify(ambient, value);
 }
 
 void Material::setDiffuse(float value)
 {
-    type = MODIFIED_TYPE;
-    diffuse = value;
+    modify(diffuse, value);
 }
 
 void Material::setSpecular(float value)
 {
-    type = MODIFIED_TYPE;
-    specular = value;
+    modify(specular, value);
 }
 
 void Material::setEmission(float value)
 {
-    type = MODIFIED_TYPE;
-    emission = value;
+    modify(emission, value);
 }
 
 void Material::setShininess(float value)
 {
-    type = MODIFIED_TYPE;
-    shininess = value;
+    modify(shininess, value);
 }
 
 void Material::setTransparency(float value)
 {
-    type = MODIFIED_TYPE;
-    transparency = value;
+    modify(transparency, value);
 }
 
 void Material::setColor(const Color& value)
@@ -503,6 +497,12 @@ void Material::setSpecularColor(float red, float green, float blue, float)
 void Material::setEmissionColor(float red, float green, float blue, float)
 {
     modifyColor(emissionColor, red, green, blue);
+}
+
+void Material::modify(float& target, float value)
+{
+    type = MODIFIED_TYPE;
+    target = value;
 }
 
 void Material::modifyColor(Color& target, float red, float green, float blue)
@@ -577,7 +577,8 @@ void Material::deserialize(QDataStream& stream, int version)
     float values[9] = {};
     for (float& value : values)
         stream >> value;
-    // Nothing changes unless the whole record was there.
+    // Nothing changes unless the whole record was there: on a failed stream read_end throws the
+    // corrupt-data exception.
     if (stream.status() != QDataStream::Ok)
         read_end(stream);
 

@@ -119,6 +119,8 @@ private:
     void resetToDefault();
     /// The values of a kernel preset (0-22), else the default values.
     void takeKernelValues(qint32 kernelType);
+    /// Every change of a value makes the material "Modified".
+    void modify(float& target, float value);
     void modifyColor(Color& target, float red, float green, float blue);
 
     qint32 type = DEFAULT_TYPE;

@@ -64,9 +64,10 @@ void Object3D::select()
     selected = true;
     if (context.IsNull() || !boxSelectionOn())
         return;
-    QMutexLocker lock(contextMutex);
+    // The box is built outside the lock; only the context calls run under it.
     if (selectionBox.IsNull())
         updateSelectionBox(false);
+    QMutexLocker lock(contextMutex);
     if (!selectionBox.IsNull())
         context->Display(selectionBox, 0, -1, false, PrsMgr_DisplayStatus_None);
     updateTransformations(false);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_Shape.hxx>
+#include <BRepBndLib.hxx>
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QMutex>
@@ -245,8 +249,16 @@ TEST(GroupTest, selectingAGroupShowsItsBoxAroundTheMembers)
     g->setContext(f->context, nullptr);
     g->select();
     EXPECT_TRUE(g->isSelected());
+    AIS_ListOfInteractive displayed;
+    f->context->DisplayedObjects(displayed);
+    ASSERT_EQ(displayed.Size(), 1);
+    Bnd_Box bounds;
+    BRepBndLib::AddOptimal(Handle(AIS_Shape)::DownCast(displayed.First())->Shape(), bounds, false, false);
+    EXPECT_NEAR(bounds.CornerMin().X(), -5.0, 1e-7);
+    EXPECT_NEAR(bounds.CornerMax().X(), 26.0, 1e-7);
     g->unselect();
     EXPECT_FALSE(g->isSelected());
+    EXPECT_FALSE(f->context->IsDisplayed(displayed.First()));
 }
 
 TEST(GroupTest, groupOfGroupsWithNamesRoundTrips)
