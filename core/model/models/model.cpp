@@ -1,0 +1,1107 @@
+#include "core/model/models/model.h"
+
+#include "core/model/ais_interactiveshape.h"
+#include "core/model/geometry/geometry.h"
+#include "core/model/material.h"
+#include "core/model/models/figures/figure.h"
+#include "core/model/models/figures/figureshape.h"
+#include "core/model/occcontextmng.h"
+#include "core/model/placement.h"
+#include "core/model/projects/composition.h"
+#include "io/files/occ/occsignalguard.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/userinfo.h"
+
+#include <AIS_ConnectedInteractive.hxx>
+#include <AIS_Shape.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Tool.hxx>
+#include <BinTools_ShapeSet.hxx>
+#include <OSD.hxx>
+#include <Poly_Triangulation.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <Prs3d_LineAspect.hxx>
+#include <ShapeUpgrade_RemoveLocations.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Builder.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDataStream>
+#include <QMutexLocker>
+
+#include <cmath>
+#include <exception>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+std::atomic<int> Model::dbg_instaceCounter{0};
+
+namespace {
+
+constexpr int MODEL_VERSION = 102;
+
+// Meshing of stored shapes, and of the pieces of reshaped models.
+constexpr double MESH_DEFLECTION = 0.1;
+constexpr double MESH_ANGLE_STORED = 0.5;
+constexpr double MESH_ANGLE_PIECES = 1.0;
+
+QString kernelMessage(const Standard_Failure& failure)
+{
+    return QString::fromLatin1(failure.GetMessageString());
+}
+
+void logInfo(const QString& text)
+{
+    ZOK_LOG(EMessage::INFO, text);
+}
+
+void logHandled(const QString& description, const QString& detail)
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + description + detail);
+}
+
+/// The shape's box with the triangulation used. The kernel widens a box by the shape's tolerances
+/// through its gap; the gap is cleared afterwards, so that parts that only touch do not collide and a
+/// flat part has no volume.
+Bnd_Box boxOf(const TopoDS_Shape& shape)
+{
+    Bnd_Box box;
+    if (!shape.IsNull())
+        BRepBndLib::Add(shape, box, true);
+    box.SetGap(0.0);
+    return box;
+}
+
+TopoDS_Shape shapeOf(const opencascade::handle<AIS_InteractiveObject>& object)
+{
+    opencascade::handle<AIS_Shape> shape = opencascade::handle<AIS_Shape>::DownCast(object);
+    return shape.IsNull() ? TopoDS_Shape() : shape->Shape();
+}
+
+/// The shape with its transformation baked into the geometry (copied) and no location left.
+TopoDS_Shape bakeLocation(const TopoDS_Shape& located)
+{
+    const gp_Trsf trsf = located.Location().Transformation();
+    TopoDS_Shape bare = located.Located(TopLoc_Location());
+    return BRepBuilderAPI_Transform(bare, trsf, true).Shape();
+}
+
+/// Gives a shape presentation a new shape, location and orientation included, and marks its box.
+void setPresentedShape(const opencascade::handle<AIS_InteractiveObject>& object, const TopoDS_Shape& shape)
+{
+    opencascade::handle<AIS_Shape> presentation = opencascade::handle<AIS_Shape>::DownCast(object);
+    if (!presentation.IsNull())
+        presentation->SetShape(shape); // what AIS_Shape::Set does: shape replaced, box marked stale
+}
+
+void mesh(const TopoDS_Shape& shape, double angle, bool parallel)
+{
+    BRepMesh_IncrementalMesh(shape, MESH_DEFLECTION, false, angle, parallel);
+}
+
+/// Meshes a shape once when any of its faces lacks a triangulation, so that stored data carries it.
+void meshWhenNeeded(const TopoDS_Shape& shape)
+{
+    if (shape.IsNull())
+        return;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        TopLoc_Location location;
+        if (BRep_Tool::Triangulation(TopoDS::Face(faces(i)), location).IsNull()) {
+            mesh(shape, MESH_ANGLE_STORED, true);
+            return;
+        }
+    }
+}
+
+[[noreturn]] void throwCorrupt()
+{
+    ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, Serializable::SUBCODE_CORRUPT,
+              QCoreApplication::translate("QApplication", "File is corrupted."));
+}
+
+/// Index of points under the equality of points closer than 0.5: cells of 0.5 on every axis, a point
+/// being looked for in its own cell and the 26 around it, so that points of one equality class always
+/// meet whatever grid line lies between them.
+class PointIndex
+{
+public:
+    explicit PointIndex(QList<gp_Pnt>& points) : points(points) {}
+
+    /// The position of p in points, appending p when no point closer than 0.5 is there yet.
+    int add(const gp_Pnt& p)
+    {
+        const Cell c = cellOf(p);
+        int found = -1;
+        for (qint64 dx = -1; dx <= 1; ++dx)
+            for (qint64 dy = -1; dy <= 1; ++dy)
+                for (qint64 dz = -1; dz <= 1; ++dz) {
+                    auto it = cells.find(Cell{c.x + dx, c.y + dy, c.z + dz});
+                    if (it == cells.end())
+                        continue;
+                    for (int index : it->second) {
+                        if ((found < 0 || index < found) && points.at(index).SquareDistance(p) < 0.25)
+                            found = index;
+                    }
+                }
+        if (found >= 0)
+            return found;
+        points.append(p);
+        const int index = points.size() - 1;
+        cells[c].push_back(index);
+        return index;
+    }
+
+private:
+    struct Cell
+    {
+        qint64 x, y, z;
+        bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct CellHash
+    {
+        size_t operator()(const Cell& c) const
+        {
+            quint64 h = quint64(c.x) * 0x9E3779B97F4A7C15ull;
+            h ^= quint64(c.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+            h ^= quint64(c.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
+            return size_t(h);
+        }
+    };
+
+    static qint64 coordinate(double v)
+    {
+        // Far and non-finite coordinates share the outermost cells; equality is still tested exactly.
+        const double cell = std::floor(v * 2.0);
+        if (!(cell > -1e15))
+            return qint64(-1e15);
+        if (!(cell < 1e15))
+            return qint64(1e15);
+        return qint64(cell);
+    }
+    static Cell cellOf(const gp_Pnt& p) { return Cell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}; }
+
+    QList<gp_Pnt>& points;
+    std::unordered_map<Cell, std::vector<int>, CellHash> cells;
+};
+
+} // namespace
+
+// ------------------------------------------------------------------------------------------ lifetime
+
+Model::Model()
+    : aisShape(new AIS_InteractiveShape(TopoDS_Shape())), material(std::make_shared<Material>()),
+      currentMaterial(std::make_shared<Material>())
+{
+    ++dbg_instaceCounter;
+}
+
+Model::Model(const Model& other)
+    : Serializable(other), Selectable(other), Hideable(), baseShape(other.baseShape),
+      material(std::make_shared<Material>(*other.material)),
+      currentMaterial(std::make_shared<Material>(*other.currentMaterial)), boundingBoxVolume(other.boundingBoxVolume),
+      maximumDimension(other.maximumDimension)
+{
+    selected = false;
+    copyPresentationFrom(other);
+    if (!other.modifiedAisShape.IsNull())
+        modifiedAisShape = new AIS_InteractiveShape(shapeOf(other.modifiedAisShape));
+    ++dbg_instaceCounter;
+}
+
+Model& Model::operator=(const Model& other)
+{
+    ZOK_LOG(EMessage::WARN, QStringLiteral("Model::operator = "));
+    if (this == &other)
+        return *this;
+    *material = *other.material;
+    *currentMaterial = *other.currentMaterial;
+    selected = other.selected;
+    visible = other.visible;
+    disconnectShared();
+    baseShape = other.baseShape;
+    copyPresentationFrom(other);
+    return *this;
+}
+
+bool Model::operator==(const Model&) const
+{
+    ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_NOT_IMPLEMENTED, 0,
+              QStringLiteral("Model::operator== not implemented"));
+}
+
+Model::~Model()
+{
+    disconnectShared();
+    --dbg_instaceCounter;
+}
+
+void Model::copyPresentationFrom(const Model& other)
+{
+    opencascade::handle<AIS_ConnectedInteractive> connected =
+        opencascade::handle<AIS_ConnectedInteractive>::DownCast(other.aisShape);
+    if (other.sharedPresentation && !connected.IsNull()) {
+        opencascade::handle<AIS_ConnectedInteractive> copy = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
+        connectTo(copy, connected->ConnectedTo());
+        aisShape = copy;
+    } else {
+        aisShape = new AIS_InteractiveShape(shapeOf(other.aisShape));
+    }
+    sharedPresentation = other.sharedPresentation;
+}
+
+void Model::disconnectShared()
+{
+    if (!sharedPresentation)
+        return;
+    opencascade::handle<AIS_ConnectedInteractive> connected =
+        opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
+    if (!connected.IsNull())
+        connected->Disconnect();
+}
+
+Model Model::cloneProperties() const
+{
+    Model clone;
+    *clone.currentMaterial = *currentMaterial;
+    *clone.material = *material;
+    return clone;
+}
+
+void Model::setProperties(const Model& other)
+{
+    *currentMaterial = *other.currentMaterial;
+    *material = *other.material;
+    updateContext(true);
+}
+
+uint qHash(const std::shared_ptr<Model>& model)
+{
+    const quintptr p = reinterpret_cast<quintptr>(model.get());
+    return uint((quint64(p) >> 31) ^ quint64(p));
+}
+
+// ----------------------------------------------------------------------------------------- materials
+
+void Model::setMaterial(Material m)
+{
+    *material = m;
+    *currentMaterial = *material;
+    updateMaterial();
+}
+
+void Model::setCurrentMaterial(Material m, bool update)
+{
+    *currentMaterial = m;
+    if (update)
+        updateMaterial();
+}
+
+bool Model::hasTransparentMaterial() const
+{
+    return currentMaterial->getTransparency() > 1e-5f;
+}
+
+void Model::resetTransparency()
+{
+    currentMaterial->setTransparency(lastHideTransparency);
+}
+
+// -------------------------------------------------------------------------------------------- shapes
+
+TopoDS_Shape Model::getCurrentTopoShape() const
+{
+    if (!modifiedAisShape.IsNull())
+        return shapeOf(modifiedAisShape);
+    if (aisShape.IsNull())
+        return baseShape;
+    if (sharedPresentation) {
+        opencascade::handle<AIS_ConnectedInteractive> connected =
+            opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
+        return connected.IsNull() ? TopoDS_Shape() : shapeOf(connected->ConnectedTo());
+    }
+    return shapeOf(aisShape);
+}
+
+void Model::setTopoShape(TopoDS_Shape shape)
+{
+    if (sharedPresentation)
+        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("Nie mozna zmieniac kształtu w modelu wspoldzielajacym prezentacje"));
+    baseShape = shape;
+    setPresentedShape(aisShape, shape);
+    if (!aisShape.IsNull())
+        aisShape->Redisplay(false);
+}
+
+opencascade::handle<AIS_InteractiveObject> Model::getAISShape() const
+{
+    return modifiedAisShape.IsNull() ? aisShape : modifiedAisShape;
+}
+
+// ------------------------------------------------------------------------------------------ geometry
+
+Bnd_Box Model::getBoundingBox(gp_Trsf t) const
+{
+    const TopoDS_Shape shape = getCurrentTopoShape();
+    return shape.IsNull() ? boxOf(shape) : boxOf(shape.Located(TopLoc_Location(t)));
+}
+
+Bnd_Box Model::getOriginalBoundingBox(gp_Trsf t) const
+{
+    return baseShape.IsNull() ? boxOf(baseShape) : boxOf(baseShape.Located(TopLoc_Location(t)));
+}
+
+void Model::recalculateBoundingBoxVolume()
+{
+    const Bnd_Box box = getBoundingBox(gp_Trsf());
+    if (box.IsVoid())
+        return;
+    double xmin, ymin, zmin, xmax, ymax, zmax;
+    box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+    const double dx = xmax - xmin, dy = ymax - ymin, dz = zmax - zmin;
+    boundingBoxVolume = float(dx * dy * dz);
+    maximumDimension = float(std::max(dx, std::max(dy, dz)));
+}
+
+float Model::getBoundingBoxVolume()
+{
+    if (boundingBoxVolume < 1e-5f || maximumDimension < 1e-5f)
+        recalculateBoundingBoxVolume();
+    return boundingBoxVolume;
+}
+
+gp_Pnt Model::countCenterOfGravity() const
+{
+    if (baseShape.IsNull())
+        return gp_Pnt(0, 0, 0);
+    try {
+        OCC_CATCH_SIGNALS
+        const Bnd_Box box = boxOf(baseShape);
+        if (box.IsVoid())
+            return gp_Pnt(0, 0, 0);
+        double xmin, ymin, zmin, xmax, ymax, zmax;
+        box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+        return gp_Pnt((xmin + xmax) / 2, (ymin + ymax) / 2, (zmin + zmax) / 2);
+    } catch (const Standard_Failure& failure) {
+        const QString text =
+            QStringLiteral("OpenCASCADE exception while calculating bounding box of figure: ") + kernelMessage(failure);
+        logHandled(text, text);
+    }
+    return gp_Pnt(0, 0, 0);
+}
+
+// ----------------------------------------------------------------------------------------- relations
+
+void Model::setParentComposition(std::shared_ptr<Composition> composition)
+{
+    parentComposition = composition;
+}
+
+void Model::setContext(opencascade::handle<AIS_InteractiveContext>& ctx, QMutex* lock)
+{
+    contextMutex = lock;
+    context = ctx;
+}
+
+gp_Trsf Model::parentTransformation() const
+{
+    if (auto parent = getParentComposition())
+        return parent->getPlacement().getTransformation();
+    return gp_Trsf();
+}
+
+// -------------------------------------------------------------------------------------------- stream
+
+void Model::serialize(QDataStream& stream)
+{
+    write_begin(stream, MODEL_VERSION, MODEL_VERSION);
+    material->serialize(stream);
+    meshWhenNeeded(baseShape);
+
+    BinTools_ShapeSet set;
+    set.SetWithTriangles(true);
+    const int index = baseShape.IsNull() ? 0 : set.Add(baseShape);
+    std::ostringstream out;
+    set.Write(out);
+    const std::string bytes = out.str();
+    stream << qint32(index) << qint32(bytes.size());
+    stream.writeRawData(bytes.data(), int(bytes.size()));
+    write_end(stream);
+}
+
+void Model::deserialize(QDataStream& stream, int version)
+{
+    const int v = read_begin(stream, version, MODEL_VERSION);
+    if (v >= MODEL_VERSION) {
+        Material m;
+        m.deserialize(stream, v);
+        setMaterial(m);
+        readShapeSet(stream);
+    } else {
+        readLegacy(stream, v);
+    }
+    setPresentedShape(aisShape, baseShape);
+    read_end(stream);
+}
+
+void Model::readShapeSet(QDataStream& stream)
+{
+    qint32 index = 0;
+    qint32 size = 0;
+    stream >> index >> size;
+    // The byte count must fit into what the stream still holds before anything is allocated.
+    checkedCount(stream, size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    if (size > 0 && stream.readRawData(bytes.data(), size) != size)
+        throwCorrupt();
+
+    TopoDS_Shape shape;
+    try {
+        OCCSignalGuard guard;
+        OCC_CATCH_SIGNALS
+        std::istringstream in(std::string(bytes.constData(), size_t(bytes.size())));
+        BinTools_ShapeSet set;
+        set.SetWithTriangles(true);
+        set.Read(in);
+        if (set.NbShapes() >= 1 && index >= 1 && index <= set.NbShapes())
+            shape = set.Shape(index);
+    } catch (const Standard_Failure& failure) {
+        logInfo(QStringLiteral("Model shape data cannot be read: ") + kernelMessage(failure));
+    } catch (const std::exception& failure) {
+        logInfo(QStringLiteral("Model shape data cannot be read: ") + QString::fromLocal8Bit(failure.what()));
+    }
+    if (shape.IsNull())
+        warnInvalidModel();
+    else
+        baseShape = shape;
+}
+
+void Model::readLegacy(QDataStream& stream, int version)
+{
+    qint32 ignored = 0;
+    stream >> ignored;
+    Material m;
+    m.deserialize(stream, version);
+    setMaterial(m);
+
+    qint32 count = 0;
+    stream >> count;
+    // Every figure takes at least its type code.
+    checkedCount(stream, count, 4);
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<Figure> figure = Figure::deserialize_child(stream, version, true);
+        if (i == 0) {
+            if (auto shape = std::dynamic_pointer_cast<FigureShape>(figure))
+                baseShape = shape->topoShape();
+        }
+    }
+
+    qint32 unsupported = 0;
+    stream >> unsupported;
+    if (stream.status() != QDataStream::Ok)
+        throwCorrupt();
+    if (unsupported > 0)
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_UNSUPPORTED_DATA, 0,
+                  QStringLiteral("Nie można odczytać modelu. Obiekty tego typu nie są już wspierane przez program."));
+}
+
+void Model::warnInvalidModel()
+{
+    const QString title =
+        QApplication::translate("QApplication", "Model file invalid or corrupted. Cannot read model.");
+    if (UserInfo* info = UserInfo::getInstance())
+        info->showMessageWarn(QString(), QString(), title);
+    else
+        ZOK_LOG(EMessage::WARN, title); // loader threads may run before the main window exists
+}
+
+// ------------------------------------------------------------------------------------ holes, reshape
+
+void Model::setModifiedShape(const TopoDS_Shape& shape)
+{
+    // Resize workers compute off the user-interface thread; the presentation they replace may be
+    // drawn meanwhile, so the swap and the redisplay hold the context mutex.
+    QMutexLocker lock(contextMutex);
+    if (!modifiedAisShape.IsNull()) {
+        setPresentedShape(modifiedAisShape, shape);
+        modifiedAisShape->Redisplay(true);
+    } else {
+        modifiedAisShape = new AIS_InteractiveShape(shape);
+    }
+}
+
+bool Model::updateHoleShape(TopoDS_Shape cutter)
+{
+    if (cutter.IsNull()) {
+        logInfo(QStringLiteral("Cutting shape is null"));
+        return false;
+    }
+    bool ok = true;
+    try {
+        OCC_CATCH_SIGNALS
+        const gp_Trsf T = parentTransformation();
+        const TopoDS_Shape placed = getCurrentTopoShape().Located(TopLoc_Location(T));
+        Bnd_Box a = boxOf(placed);
+        Bnd_Box b = boxOf(cutter);
+        if (!Geometry::bboxCollision(a, b))
+            return true;
+
+        BRepAlgoAPI_Cut cut(placed, cutter);
+        if (cut.HasErrors() || !cut.IsDone()) {
+            logInfo(QStringLiteral("Error while cutting shapes. Error code: %1").arg(cut.HasErrors() ? 1 : 0));
+            return false;
+        }
+        const TopoDS_Shape result = cut.Shape().Moved(TopLoc_Location(T.Inverted()));
+        TopoDS_Shape local = bakeLocation(result);
+        if (!local.IsNull()) {
+            ShapeUpgrade_RemoveLocations remover;
+            remover.Remove(local);
+            setModifiedShape(remover.GetResult());
+        }
+    } catch (const Standard_Failure& failure) {
+        const QString text = QStringLiteral("OpenCASCADE exception while updating hole: ") + kernelMessage(failure);
+        logHandled(text, text);
+        ok = false;
+    } catch (const BaseException& e) {
+        logHandled(QStringLiteral("Exception while updating dimensions"), e.getMessage());
+        ok = false;
+    } catch (...) {
+        const QString text = QStringLiteral("Unknown exception while updating hole");
+        logHandled(text, text);
+        ok = false;
+    }
+    if (auto parent = getParentComposition())
+        parent->updateTransformations(false);
+    return ok;
+}
+
+void Model::removeAllHoles()
+{
+    if (modifiedAisShape.IsNull())
+        return;
+    clearContext(false);
+    modifiedAisShape.Nullify();
+    updateContext(false);
+    if (auto parent = getParentComposition())
+        parent->updateTransformations(false);
+}
+
+void Model::resetMutableShape()
+{
+    if (modifiedAisShape.IsNull())
+        return;
+    clearContext(true);
+    modifiedAisShape.Nullify();
+    updateContext(true);
+}
+
+void Model::pickSolids(QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes)
+{
+    if (baseShape.IsNull())
+        return;
+    auto take = [&](const TopoDS_Shape& solid) {
+        const Bnd_Box box = boxOf(solid);
+        if (!box.IsVoid()) {
+            solids.append(TopoDS::Solid(solid));
+            boxes.append(box);
+        }
+    };
+    if (baseShape.ShapeType() == TopAbs_SOLID) {
+        take(baseShape);
+        return;
+    }
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(baseShape, TopAbs_SOLID, map);
+    for (int i = 1; i <= map.Extent(); ++i)
+        take(map(i));
+}
+
+namespace {
+
+/// The area moved into model coordinates: its location becomes inverse * its location.
+TopoDS_Shape areaInModel(const TopoDS_Shape& area, const gp_Trsf& inverse)
+{
+    return area.Located(TopLoc_Location(inverse * area.Location().Transformation()));
+}
+
+} // namespace
+
+bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves)
+{
+    bool ok = true;
+    try {
+        OCC_CATCH_SIGNALS
+        TopoDS_Compound compound;
+        TopoDS_Builder builder;
+        builder.MakeCompound(compound);
+        QList<TopoDS_Solid> solids;
+        QList<Bnd_Box> boxes;
+        pickSolids(solids, boxes);
+        const gp_Trsf inverse = parentTransformation().Inverted();
+        const int n = std::min(areas.size(), moves.size());
+        for (int i = 0; i < n; ++i) {
+            const TopoDS_Shape area = areaInModel(areas.at(i), inverse);
+            const Bnd_Box areaBox = boxOf(area);
+            for (int j = 0; j < solids.size(); ++j) {
+                boxes[j].SetGap(0.0);
+                const int status = Geometry::getBBoxesStatus(areaBox, boxes.at(j));
+                TopoDS_Shape piece;
+                if (status == 0)
+                    continue;
+                if (status == 2) {
+                    piece = solids.at(j);
+                } else {
+                    BRepAlgoAPI_Common common(area, solids.at(j));
+                    if (common.HasErrors()) {
+                        QString name;
+                        if (auto parent = getParentComposition())
+                            name = parent->getCompositionName();
+                        logInfo(QStringLiteral("Error while creating intersection shape: ") + name);
+                        ok = false;
+                        continue;
+                    }
+                    piece = common.Shape();
+                    mesh(piece, MESH_ANGLE_PIECES, false);
+                }
+                gp_Vec v = moves.at(i);
+                v.Transform(inverse);
+                gp_Trsf move;
+                move.SetTranslation(v);
+                builder.Add(compound, bakeLocation(piece.Moved(TopLoc_Location(move))));
+            }
+        }
+        mesh(compound, MESH_ANGLE_PIECES, false);
+        setModifiedShape(compound);
+        if (auto parent = getParentComposition())
+            parent->setRecalculateBoundingBoxLater();
+    } catch (const Standard_Failure& failure) {
+        const QString text =
+            QStringLiteral("OpenCASCADE exception while updating dimensions: ") + kernelMessage(failure);
+        logHandled(text, text);
+        ok = false;
+    } catch (const BaseException& e) {
+        logHandled(QStringLiteral("Exception while updating dimensions"), e.getMessage());
+        ok = false;
+    } catch (...) {
+        const QString text = QStringLiteral("Unknown exception while updating dimensions");
+        logHandled(text, text);
+        ok = false;
+    }
+    if (auto parent = getParentComposition())
+        parent->updateTransformations(false);
+    return ok;
+}
+
+bool Model::updateMutableShape(TopoDS_Solid area)
+{
+    bool ok = true;
+    try {
+        OCC_CATCH_SIGNALS
+        const TopoDS_Shape placed = areaInModel(area, parentTransformation().Inverted());
+        const Bnd_Box areaBox = boxOf(placed);
+        QList<TopoDS_Solid> solids;
+        QList<Bnd_Box> boxes;
+        pickSolids(solids, boxes);
+        TopoDS_Compound compound;
+        TopoDS_Builder builder;
+        builder.MakeCompound(compound);
+        for (int j = 0; j < solids.size(); ++j) {
+            boxes[j].SetGap(0.0);
+            const int status = Geometry::getBBoxesStatus(areaBox, boxes.at(j));
+            if (status == 0)
+                continue;
+            if (status == 2) {
+                builder.Add(compound, solids.at(j));
+                continue;
+            }
+            BRepAlgoAPI_Common common(placed, solids.at(j));
+            if (common.HasErrors()) {
+                logInfo(QStringLiteral("Error while creating intersection shape"));
+                ok = false;
+                continue;
+            }
+            builder.Add(compound, common.Shape());
+        }
+        mesh(compound, MESH_ANGLE_PIECES, false);
+        setModifiedShape(compound);
+        if (auto parent = getParentComposition())
+            parent->setRecalculateBoundingBoxLater();
+    } catch (const Standard_Failure& failure) {
+        const QString text =
+            QStringLiteral("OpenCASCADE exception while updating dimensions: ") + kernelMessage(failure);
+        logHandled(text, text);
+        ok = false;
+    } catch (const BaseException& e) {
+        logHandled(QStringLiteral("Exception while updating dimensions"), e.getMessage());
+        ok = false;
+    } catch (...) {
+        const QString text = QStringLiteral("Unknown exception while updating dimensions");
+        logHandled(text, text);
+        ok = false;
+    }
+    return ok;
+}
+
+bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& result)
+{
+    if (!other)
+        return false;
+    try {
+        OCC_CATCH_SIGNALS
+        const gp_Trsf t1 = parentTransformation();
+        const gp_Trsf t2 = other->parentTransformation();
+        Bnd_Box own = getBoundingBox(t1);
+        Bnd_Box others = other->getBoundingBox(t2);
+        if (!Geometry::bboxCollision(own, others))
+            return false;
+
+        QList<TopoDS_Shape> tools;
+        const Bnd_Box baseBox = boxOf(baseShape);
+        if (!baseBox.IsVoid()) {
+            double xmin, ymin, zmin, xmax, ymax, zmax;
+            baseBox.Get(xmin, ymin, zmin, xmax, ymax, zmax);
+            const TopoDS_Shape box =
+                BRepPrimAPI_MakeBox(gp_Pnt(xmin, ymin, zmin), xmax - xmin, ymax - ymin, zmax - zmin).Shape();
+            tools.append(box.Located(TopLoc_Location(t1)));
+        }
+        TopTools_IndexedMapOfShape map;
+        TopExp::MapShapes(other->baseShape, TopAbs_SOLID, map);
+
+        TopoDS_Compound compound;
+        TopoDS_Builder builder;
+        builder.MakeCompound(compound);
+        for (const TopoDS_Shape& tool : tools) {
+            for (int i = 1; i <= map.Extent(); ++i) {
+                BRepAlgoAPI_Common common(tool, map(i).Located(TopLoc_Location(t2)));
+                if (common.IsDone())
+                    builder.Add(compound, common.Shape());
+            }
+        }
+        mesh(compound, MESH_ANGLE_STORED, false);
+        result = compound;
+        return true;
+    } catch (const Standard_Failure& failure) {
+        const QString text = QStringLiteral("OpenCASCADE exception while calculating common part of two models: ") +
+                             kernelMessage(failure);
+        logHandled(text, text);
+    } catch (const BaseException& e) {
+        logHandled(QStringLiteral("Exception while calculating common part of two models"), e.getMessage());
+    } catch (...) {
+        const QString text = QStringLiteral("Unknown exception while calculating common part of two models");
+        logHandled(text, text);
+    }
+    logInfo(QStringLiteral("Failed to calculate common part of two models"));
+    return false;
+}
+
+void Model::applyTransformationPermanent(gp_Trsf t)
+{
+    // Everything is computed before the model changes, so that a kernel failure leaves it as it
+    // was, still displayed.
+    const bool modified = !modifiedAisShape.IsNull();
+    const TopoDS_Shape source = modified ? shapeOf(modifiedAisShape) : baseShape;
+    const TopoDS_Shape transformed = source.IsNull() ? source : BRepBuilderAPI_Transform(source, t, true).Shape();
+
+    // The old presentations leave the context when they are replaced: a shared model's connection
+    // and the modified presentation, which would otherwise stay in the old coordinates.
+    const bool replacesPresentation = modified || sharedPresentation;
+    if (replacesPresentation)
+        clearContext(false);
+    if (sharedPresentation) {
+        disconnectShared();
+        aisShape = new AIS_InteractiveShape(transformed);
+        sharedPresentation = false;
+    } else {
+        setPresentedShape(aisShape, transformed);
+    }
+    baseShape = transformed;
+    modifiedAisShape.Nullify();
+    if (replacesPresentation)
+        updateContext(false);
+}
+
+// ------------------------------------------------------------------------------------------- display
+
+opencascade::handle<AIS_InteractiveObject> Model::aspectTarget() const
+{
+    if (!modifiedAisShape.IsNull())
+        return modifiedAisShape;
+    if (sharedPresentation) {
+        opencascade::handle<AIS_ConnectedInteractive> connected =
+            opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
+        return connected.IsNull() ? opencascade::handle<AIS_InteractiveObject>() : connected->ConnectedTo();
+    }
+    return aisShape;
+}
+
+void Model::display(bool edges, bool, bool applyAspects)
+{
+    const opencascade::handle<AIS_InteractiveObject> object = getAISShape();
+    if (object.IsNull() || context.IsNull())
+        return;
+    QMutexLocker lock(contextMutex);
+    OCCContextMng state(context);
+    state.pushState();
+    Graphic3d_MaterialAspect aspect = currentMaterial->getMaterialAspect();
+    if (applyAspects) {
+        const bool outlines = Settings::getInstance()->getValue(QStringLiteral("Designer3D/Display outlines")).toBool();
+        setVisualAspects(aspect, outlines && edges, false);
+    }
+    const int priority = currentMaterial->getTransparency() > 1e-5f ? 10 : 1;
+    context->SetDisplayPriority(object, priority);
+    context->Display(object, false);
+    context->SetDisplayPriority(object, priority);
+    context->AddOrRemoveSelected(object, false);
+    context->AddOrRemoveSelected(object, false);
+    context->RecomputeSelectionOnly(object);
+    if (auto parent = getParentComposition())
+        Composition::connect(object, parent);
+    state.popState();
+}
+
+void Model::setVisualAspects(Graphic3d_MaterialAspect& aspect, bool outlines, bool)
+{
+    const opencascade::handle<AIS_InteractiveObject> target = aspectTarget();
+    if (target.IsNull())
+        return;
+    const opencascade::handle<Prs3d_Drawer>& drawer = target->Attributes();
+    drawer->SetFaceBoundaryDraw(outlines && aspect.Transparency() < 1e-5);
+    // An aspect of the object's own: the one a drawer hands out may be its link's, shared by all.
+    drawer->SetFaceBoundaryAspect(new Prs3d_LineAspect(Quantity_NOC_BLACK, Aspect_TOL_SOLID, 1.0));
+    target->SetMaterial(aspect);
+    target->SetColor(aspect.Color());
+    target->SetTransparency(aspect.Transparency());
+}
+
+void Model::fillContext()
+{
+    if (context.IsNull())
+        return;
+    QMutexLocker lock(contextMutex);
+    OCCContextMng state(context);
+    state.pushState();
+    auto parent = getParentComposition();
+    display(parent ? parent->isWireframeDisplayed() : true, false, true);
+    state.popState();
+}
+
+void Model::updateContext(bool update)
+{
+    auto parent = getParentComposition();
+    if (context.IsNull() || !parent)
+        return;
+    QMutexLocker lock(contextMutex);
+    OCCContextMng state(context);
+    state.pushState();
+    if (!aisShape.IsNull()) {
+        if (!modifiedAisShape.IsNull())
+            context->Remove(modifiedAisShape, false);
+        context->Remove(aisShape, false);
+        display(parent->isWireframeDisplayed(), update, true);
+    }
+    state.popState();
+}
+
+void Model::clearContext(bool update)
+{
+    if (context.IsNull())
+        return;
+    QMutexLocker lock(contextMutex);
+    OCCContextMng state(context);
+    state.pushState();
+    for (const auto& object : {modifiedAisShape, aisShape}) {
+        if (object.IsNull())
+            continue;
+        context->Remove(object, update);
+        Composition::disconnect(object);
+    }
+    state.popState();
+}
+
+void Model::hideContext()
+{
+    if (context.IsNull())
+        return;
+    QMutexLocker lock(contextMutex);
+    OCCContextMng state(context);
+    state.pushState();
+    if (!modifiedAisShape.IsNull() && context->IsDisplayed(modifiedAisShape))
+        context->Erase(modifiedAisShape, false);
+    else if (!aisShape.IsNull() && context->IsDisplayed(aisShape))
+        context->Erase(aisShape, false);
+    state.popState();
+}
+
+void Model::updateMaterial()
+{
+    if (context.IsNull() || !isVisible())
+        return;
+    QMutexLocker lock(contextMutex);
+    OCCContextMng state(context);
+    state.pushState();
+    const opencascade::handle<AIS_InteractiveObject> object =
+        (!modifiedAisShape.IsNull() && context->IsDisplayed(modifiedAisShape)) ? modifiedAisShape : aisShape;
+    if (!object.IsNull())
+        context->Erase(object, false);
+    display(true, true, true);
+    state.popState();
+}
+
+void Model::show()
+{
+    if (isVisible())
+        return;
+    Hideable::show();
+    if (!context.IsNull())
+        fillContext();
+}
+
+void Model::hide()
+{
+    if (!isVisible())
+        return;
+    Hideable::hide();
+    if (!context.IsNull())
+        hideContext();
+}
+
+void Model::connectTo(const opencascade::handle<AIS_ConnectedInteractive>& connection,
+                      const opencascade::handle<AIS_InteractiveObject>& reference) const
+{
+    // The kernel refuses to connect to a presentation that is in a context (library models never are,
+    // but models of a composition being cloned are on show): the reference leaves its context for
+    // the connection and comes back with its priority, selection and visibility.
+    const opencascade::handle<AIS_InteractiveContext> owner = reference->GetContext();
+    if (owner.IsNull() || owner->DisplayStatus(reference) == AIS_DS_None) {
+        connection->Connect(reference);
+        return;
+    }
+    QMutexLocker lock(owner == context ? contextMutex : nullptr);
+    OCCContextMng state(owner);
+    state.pushState();
+    const bool shown = owner->DisplayStatus(reference) == AIS_DS_Displayed;
+    const int priority = owner->DisplayPriority(reference);
+    const bool selected = owner->IsSelected(reference);
+    owner->Remove(reference, false);
+    try {
+        connection->Connect(reference);
+    } catch (const Standard_Failure&) {
+        owner->Display(reference, false);
+        throw;
+    }
+    owner->Display(reference, false);
+    owner->SetDisplayPriority(reference, priority);
+    if (!shown)
+        owner->Erase(reference, false);
+    if (selected)
+        owner->AddOrRemoveSelected(reference, false);
+    state.popState();
+}
+
+std::shared_ptr<Model> Model::makeSharedModel()
+{
+    auto shared = std::make_shared<Model>();
+    *shared->material = *material;
+    *shared->currentMaterial = *currentMaterial;
+    shared->boundingBoxVolume = boundingBoxVolume;
+    shared->maximumDimension = maximumDimension;
+    shared->baseShape = baseShape;
+
+    // Shares never chain: a share of a share connects to the first model's presentation.
+    opencascade::handle<AIS_InteractiveObject> reference = aisShape;
+    if (sharedPresentation) {
+        opencascade::handle<AIS_ConnectedInteractive> connected =
+            opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
+        if (!connected.IsNull())
+            reference = connected->ConnectedTo();
+    }
+    opencascade::handle<AIS_ConnectedInteractive> connection = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
+    connectTo(connection, reference);
+    reference->RemoveChild(connection);
+    shared->aisShape = connection;
+    if (!modifiedAisShape.IsNull())
+        shared->modifiedAisShape = new AIS_InteractiveShape(shapeOf(modifiedAisShape));
+    shared->sharedPresentation = true;
+    return shared;
+}
+
+void Model::makeCopyFromShared()
+{
+    clearContext(false);
+    if (sharedPresentation && !aisShape.IsNull())
+        disconnectShared();
+    aisShape = new AIS_InteractiveShape(getCurrentTopoShape());
+    sharedPresentation = false;
+    updateContext(false);
+}
+
+// ---------------------------------------------------------------------------------------- primitives
+
+void Model::getPrimitives(QList<gp_Pnt>& points, QList<QList<int>>& segments, QList<QList<int>>& arcs, bool withCenters)
+{
+    const TopoDS_Shape shape = getCurrentTopoShape();
+    if (shape.IsNull())
+        return;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    PointIndex index(points);
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+        const gp_Trsf inverse = edge.Location().Transformation().Inverted();
+        BRepAdaptor_Curve curve(edge);
+        const double f = curve.FirstParameter();
+        const double l = curve.LastParameter();
+        const double m = (f + l) / 2;
+        auto at = [&](double parameter) { return index.add(curve.Value(parameter).Transformed(inverse)); };
+        switch (curve.GetType()) {
+        case GeomAbs_Line: {
+            const int a = at(f);
+            const int b = at(l);
+            segments.append({a, b});
+            break;
+        }
+        case GeomAbs_Circle: {
+            auto centre = [&]() { return withCenters ? index.add(curve.Circle().Location().Transformed(inverse)) : 0; };
+            if (curve.IsClosed()) {
+                const int p0 = at(f);
+                const int p1 = at((m + f) / 2);
+                const int p2 = at(m);
+                const int p3 = at((m + l) / 2);
+                const int c = centre();
+                arcs.append({p0, p1, p2, c});
+                arcs.append({p2, p3, p0, c});
+            } else {
+                const int p0 = at(f);
+                const int p1 = at(m);
+                const int p2 = at(l);
+                const int c = centre();
+                arcs.append({p0, p1, p2, c});
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}

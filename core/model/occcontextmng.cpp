@@ -1,0 +1,63 @@
+#include "core/model/occcontextmng.h"
+
+#include <AIS_ListOfInteractive.hxx>
+#include <AIS_Shape.hxx>
+#include <TColStd_ListOfInteger.hxx>
+
+#include <utility>
+
+namespace {
+
+AIS_ListOfInteractive displayedShapes(const Handle(AIS_InteractiveContext) & context)
+{
+    AIS_ListOfInteractive displayed;
+    context->DisplayedObjects(displayed);
+    AIS_ListOfInteractive shapes;
+    for (AIS_ListOfInteractive::Iterator it(displayed); it.More(); it.Next()) {
+        if (it.Value()->IsKind(STANDARD_TYPE(AIS_Shape)))
+            shapes.Append(it.Value());
+    }
+    return shapes;
+}
+
+bool contains(const NCollection_List<Standard_Integer>& list, Standard_Integer value)
+{
+    for (NCollection_List<Standard_Integer>::Iterator it(list); it.More(); it.Next()) {
+        if (it.Value() == value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+OCCContextMng::OCCContextMng(opencascade::handle<AIS_InteractiveContext> context) : context(std::move(context)) {}
+
+void OCCContextMng::pushState()
+{
+    if (context.IsNull())
+        return;
+    nothingSaved = true;
+    savedModes.Clear();
+    const AIS_ListOfInteractive shapes = displayedShapes(context);
+    for (AIS_ListOfInteractive::Iterator it(shapes); it.More(); it.Next()) {
+        TColStd_ListOfInteger modes;
+        context->ActivatedModes(it.Value(), modes);
+        for (TColStd_ListOfInteger::Iterator mode(modes); mode.More(); mode.Next()) {
+            if (mode.Value() != 0 && !contains(savedModes, mode.Value()))
+                savedModes.Append(mode.Value());
+        }
+    }
+    nothingSaved = savedModes.IsEmpty();
+}
+
+void OCCContextMng::popState()
+{
+    if (context.IsNull() || nothingSaved)
+        return;
+    const AIS_ListOfInteractive shapes = displayedShapes(context);
+    for (AIS_ListOfInteractive::Iterator it(shapes); it.More(); it.Next()) {
+        for (NCollection_List<Standard_Integer>::Iterator mode(savedModes); mode.More(); mode.Next())
+            context->Activate(it.Value(), mode.Value());
+    }
+}

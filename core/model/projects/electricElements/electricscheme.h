@@ -1,0 +1,44 @@
+#pragma once
+
+#include "corpus_export.h"
+
+#include "io/files/serializable.h"
+
+#include <QList>
+
+#include <memory>
+
+class ElectricBlock;
+class ElectricElement;
+class ElectricGroup;
+class ElectricLabel;
+class ElectricNode;
+class ElectricWire;
+
+/// One electrical scheme of a project: its components, each kind in a list of its own.
+class CORPUS_EXPORT ElectricScheme : public Serializable, public std::enable_shared_from_this<ElectricScheme>
+{
+public:
+    ElectricScheme();
+    ~ElectricScheme() override;
+
+    /// Copies of the component lists. Elements include grouped ones (see ElectricElement::isGrouped);
+    /// labels are the free labels only.
+    QList<std::shared_ptr<ElectricNode>> getElectricNodes() const { return nodes; }
+    QList<std::shared_ptr<ElectricWire>> getElectricWires() const { return wires; }
+    QList<std::shared_ptr<ElectricElement>> getElectricElements() const { return elements; }
+    QList<std::shared_ptr<ElectricLabel>> getElectricLabels() const { return labels; }
+    QList<std::shared_ptr<ElectricBlock>> getElectricBlocks() const { return blocks; }
+    QList<std::shared_ptr<ElectricGroup>> getElectricGroups() const { return groups; }
+
+    /// Scene units per millimetre: 1 until the program calibrates it at start-up.
+    static float calibrationMultiplier;
+
+protected:
+    QList<std::shared_ptr<ElectricElement>> elements;
+    QList<std::shared_ptr<ElectricGroup>> groups;
+    QList<std::shared_ptr<ElectricWire>> wires;
+    QList<std::shared_ptr<ElectricNode>> nodes;
+    QList<std::shared_ptr<ElectricLabel>> labels;
+    QList<std::shared_ptr<ElectricBlock>> blocks;
+};

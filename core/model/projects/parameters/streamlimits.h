@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class QDataStream;
+
+/// Ceilings and bounded readers for stored parameter data, version records and combination maps.
+/// Every count read from a stream passes Serializable::checkedCount before anything is allocated, and
+/// recursive readers stop at a fixed nesting depth, so corrupt input ends in the corrupt-data
+/// exception (type 0x08000000, subcode 3) with memory bounded by the input.
+namespace streamlimits {
+
+/// Sub-parameters of old list-type parameters: real data nests one level.
+constexpr int MAX_PARAMETER_NESTING = 8;
+/// Version records follow the composition tree.
+constexpr int MAX_VERSION_PACK_NESTING = 64;
+/// Smallest stored parameter: kind, modify type, owner, inherited flag and an empty key.
+constexpr qint64 MIN_PARAMETER_BYTES = 4 + 4 + 4 + 1 + 4;
+
+[[noreturn]] void throwCorrupt(QDataStream& stream);
+/// Throws the corrupt-data exception when the stream has failed.
+void requireOk(QDataStream& stream);
+/// A uint32 count, then that many int32.
+QList<int> readIntList(QDataStream& stream);
+/// A uint32 count, then that many strings.
+QStringList readStringList(QDataStream& stream);
+void writeIntList(QDataStream& stream, const QList<int>& list);
+void writeStringList(QDataStream& stream, const QStringList& list);
+
+/// Counts the nesting of one recursive reader on this thread; throws past the limit.
+class NestingGuard
+{
+public:
+    NestingGuard(int& depth, int limit, QDataStream& stream);
+    ~NestingGuard();
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& depth;
+};
+
+} // namespace streamlimits

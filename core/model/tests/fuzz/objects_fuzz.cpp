@@ -1,0 +1,49 @@
+// libFuzzer target of the material and composition-group readers. The first input byte picks the
+// reader and the outer version handed to it; the rest is the stored block. Build with clang and
+// -DZOK2_FUZZ=ON, run for example:
+//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp objects_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+#include "core/model/compositiongroup.h"
+#include "core/model/material.h"
+
+#include "system/exceptions/baseexception.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QCoreApplication app(*argc, *argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    static const int versions[] = {100, 101, 102, 103};
+    const int version = versions[(data[0] >> 1) % 4];
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    try {
+        if (data[0] & 1) {
+            CompositionGroup group;
+            group.deserialize(in, version);
+            group.getAllGroups();
+            group.getBoundingBox(false, true);
+        } else {
+            Material material;
+            material.deserialize(in, version);
+            const Material copy(material);
+            copy.getMaterialAspect();
+        }
+    } catch (const BaseException&) {
+    }
+    return 0;
+}

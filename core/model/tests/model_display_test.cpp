@@ -1,0 +1,297 @@
+#include "core/model/color.h"
+#include "core/model/tests/modeltestsupport.h"
+#include "core/model/tests/viewerfixture.h"
+#include "system/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <AIS_ConnectedInteractive.hxx>
+#include <Prs3d_Drawer.hxx>
+#include <Prs3d_ShadingAspect.hxx>
+#include <TopoDS.hxx>
+
+#include <QMutex>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace modeltest;
+
+namespace {
+
+const QString OUTLINES = QStringLiteral("Designer3D/Display outlines");
+
+Handle(AIS_InteractiveObject) referenceOf(const Model& model)
+{
+    Handle(AIS_ConnectedInteractive) connected = Handle(AIS_ConnectedInteractive)::DownCast(model.getAISShape());
+    return connected.IsNull() ? Handle(AIS_InteractiveObject)() : connected->ConnectedTo();
+}
+
+class ModelDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override { silenceKernel(); }
+    void TearDown() override { Settings::getInstance()->setValue(OUTLINES, true); }
+
+    /// A model of a box in a composition of its own, handed the fixture's context and the lock.
+    std::shared_ptr<Model> shownModel(ViewerFixture& f,
+                                      const TopoDS_Shape& shape = BRepPrimAPI_MakeBox(10, 20, 30).Shape())
+    {
+        auto parent = composition();
+        parents.push_back(parent);
+        auto model = modelIn(parent, shape);
+        model->setContext(f.context, &mutex);
+        return model;
+    }
+
+    static bool outlinesDrawn(const Handle(AIS_InteractiveObject) & object)
+    {
+        return object->Attributes()->FaceBoundaryDraw();
+    }
+
+    QMutex mutex{QMutex::Recursive};
+    std::vector<std::shared_ptr<TestComposition>> parents;
+};
+
+Material transparentMaterial(float transparency)
+{
+    Material m;
+    m.setTransparency(transparency);
+    return m;
+}
+
+} // namespace
+
+TEST_F(ModelDisplay, withoutContextDisplayDoesNothing)
+{
+    auto model = modelIn(composition(), BRepPrimAPI_MakeBox(1, 1, 1).Shape());
+    model->display(true, true, true);
+    model->fillContext();
+    model->updateMaterial();
+    model->hide();
+    model->show();
+    EXPECT_TRUE(model->isVisible());
+}
+
+TEST_F(ModelDisplay, transparentModelsDrawAtPriorityTenOpaqueOnesAtOne)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto model = shownModel(*f);
+    model->setCurrentMaterial(transparentMaterial(0.3f), false);
+    model->display(true, false, true);
+    ASSERT_TRUE(f->context->IsDisplayed(model->getAISShape()));
+    EXPECT_EQ(f->context->DisplayPriority(model->getAISShape()), 10);
+
+    model->setLastHideTransparency(0.0f);
+    model->resetTransparency();
+    model->updateMaterial();
+    EXPECT_EQ(f->context->DisplayPriority(model->getAISShape()), 1);
+    EXPECT_TRUE(f->context->IsDisplayed(model->getAISShape()));
+}
+
+TEST_F(ModelDisplay, outlinesFollowTheSettingTheEdgesFlagAndOpacity)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    struct Case
+    {
+        bool setting;
+        bool edges;
+        float transparency;
+        bool outlines;
+    };
+    const Case cases[] = {
+        {false, true, 0.0f, false}, {true, true, 0.0f, true}, {true, false, 0.0f, false}, {true, true, 0.3f, false}};
+    for (const Case& c : cases) {
+        Settings::getInstance()->setValue(OUTLINES, c.setting);
+        auto model = shownModel(*f);
+        model->setCurrentMaterial(transparentMaterial(c.transparency), false);
+        model->display(c.edges, false, true);
+        EXPECT_EQ(outlinesDrawn(model->getAISShape()), c.outlines)
+            << c.setting << " " << c.edges << " " << c.transparency;
+    }
+}
+
+TEST_F(ModelDisplay, hideOfAHiddenModelAndShowOfAVisibleOneChangeNothing)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto model = shownModel(*f);
+    model->fillContext();
+    const Handle(AIS_InteractiveObject) object = model->getAISShape();
+    ASSERT_TRUE(f->context->IsDisplayed(object));
+    const int priority = f->context->DisplayPriority(object);
+    model->show(); // visible already
+    EXPECT_TRUE(f->context->IsDisplayed(object));
+    EXPECT_EQ(f->context->DisplayPriority(object), priority);
+
+    model->hide();
+    EXPECT_FALSE(f->context->IsDisplayed(object));
+    EXPECT_EQ(f->context->DisplayStatus(object), AIS_DS_Erased);
+    f->context->Display(object, false); // shown behind the model's back: a second hide must not erase it
+    model->hide();
+    EXPECT_TRUE(f->context->IsDisplayed(object));
+
+    model->Hideable::show();
+    f->context->Erase(object, false);
+    model->Hideable::hide();
+    model->show();
+    EXPECT_TRUE(f->context->IsDisplayed(object));
+}
+
+TEST_F(ModelDisplay, displayRegistersThePresentationWithTheComposition)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto model = shownModel(*f);
+    model->fillContext();
+    const auto parent = model->getParentComposition();
+    QSet<Handle(AIS_InteractiveObject)>* objects = Composition::getConnected(parent);
+    ASSERT_NE(objects, nullptr);
+    EXPECT_TRUE(objects->contains(model->getAISShape()));
+
+    model->clearContext(false);
+    EXPECT_FALSE(f->context->IsDisplayed(model->getAISShape()));
+    objects = Composition::getConnected(parent);
+    EXPECT_TRUE(objects == nullptr || !objects->contains(model->getAISShape()));
+}
+
+TEST_F(ModelDisplay, aShareOfAShareConnectsToTheFirstReference)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto first = shownModel(*f);
+    first->fillContext(); // the reference is on show while it is shared
+    const Handle(AIS_InteractiveObject) reference = first->getAISShape();
+    f->context->SetDisplayPriority(reference, 7);
+    f->context->AddOrRemoveSelected(reference, false);
+    const int priority = f->context->DisplayPriority(reference);
+    // The kernel connects only to presentations that are not in a context; the reference leaves it
+    // for the connection and comes back as it was.
+    std::shared_ptr<Model> second = first->makeSharedModel();
+    EXPECT_TRUE(f->context->IsDisplayed(reference));
+    EXPECT_EQ(f->context->DisplayPriority(reference), priority);
+    EXPECT_TRUE(f->context->IsSelected(reference));
+    std::shared_ptr<Model> third = second->makeSharedModel();
+    EXPECT_EQ(referenceOf(*second), first->getAISShape());
+    EXPECT_EQ(referenceOf(*third), first->getAISShape());
+
+    third->setParentComposition(first->getParentComposition());
+    third->setContext(f->context, &mutex);
+    third->updateContext(false);
+    EXPECT_TRUE(f->context->IsDisplayed(third->getAISShape()));
+    EXPECT_TRUE(f->context->IsDisplayed(first->getAISShape()));
+}
+
+TEST_F(ModelDisplay, aMaterialChangeOnOneSharingModelShowsOnAll)
+{
+    ZOK_REQUIRE_VIEWER(f, true);
+    auto own = shownModel(*f);
+    std::shared_ptr<Model> left = own->makeSharedModel();
+    std::shared_ptr<Model> right = own->makeSharedModel();
+    for (const auto& [model, dx] : {std::make_pair(left, -20.0), std::make_pair(right, 20.0)}) {
+        model->setParentComposition(own->getParentComposition());
+        model->setContext(f->context, &mutex);
+        model->updateContext(false);
+        model->getAISShape()->SetLocalTransformation(translation(dx, 0, 0));
+    }
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    f->view->SetProj(V3d_Yneg);
+    f->view->FitAll(0.1);
+
+    Material red(Graphic3d_NOM_PLASTIC, Color(1, 0, 0));
+    left->setCurrentMaterial(red, true);
+    EXPECT_TRUE(own->getAISShape()->Attributes()->ShadingAspect()->Color().IsEqual(red.getMaterialAspect().Color()));
+
+    Image_AlienPixMap image;
+    ASSERT_TRUE(f->dump(image));
+    // Both boxes are reddish in the middle of their faces.
+    f->view->Redraw();
+    Standard_Integer w = 0, h = 0;
+    f->window->Size(w, h);
+    int reddish = 0;
+    for (int x = 0; x < w; x += 4) {
+        const Quantity_Color c = image.PixelColor(x, h / 2).GetRGB();
+        if (c.Red() > 0.3 && c.Red() > 2 * c.Green() && c.Red() > 2 * c.Blue())
+            ++reddish;
+    }
+    // Two boxes of 10 of the 50 units fitted into the width, at least half of each face lit red.
+    EXPECT_GT(reddish, w / 4 / 10) << reddish;
+    int leftHalf = 0, rightHalf = 0;
+    for (int x = 0; x < w; x += 2) {
+        const Quantity_Color c = image.PixelColor(x, h / 2).GetRGB();
+        if (c.Red() > 0.3 && c.Red() > 2 * c.Green())
+            (x < w / 2 ? leftHalf : rightHalf)++;
+    }
+    EXPECT_GT(leftHalf, 0);
+    EXPECT_GT(rightHalf, 0);
+}
+
+TEST_F(ModelDisplay, makeCopyFromSharedOfAHoledModelOwnsThePresentationOfTheHoledShape)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto own = shownModel(*f, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+    std::shared_ptr<Model> shared = own->makeSharedModel();
+    shared->setParentComposition(own->getParentComposition());
+    shared->setContext(f->context, &mutex);
+    ASSERT_TRUE(shared->updateHoleShape(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 25, -5), gp::DZ()), 5, 30).Shape()));
+    shared->updateContext(false);
+
+    shared->makeCopyFromShared();
+    EXPECT_TRUE(referenceOf(*shared).IsNull());
+    EXPECT_TRUE(f->context->IsDisplayed(shared->getAISShape()));
+    // Without the modified shape, the own presentation still shows the hole.
+    shared->removeAllHoles();
+    EXPECT_NEAR(volumeOf(shared->getCurrentTopoShape()), 100000 - M_PI * 25 * 20, 1e-3);
+    EXPECT_TRUE(f->context->IsDisplayed(shared->getAISShape()));
+}
+
+TEST_F(ModelDisplay, applyTransformationPermanentKeepsAHoledSharedModelOnShow)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto own = shownModel(*f, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+    std::shared_ptr<Model> shared = own->makeSharedModel();
+    shared->setParentComposition(own->getParentComposition());
+    shared->setContext(f->context, &mutex);
+    ASSERT_TRUE(shared->updateHoleShape(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 25, -5), gp::DZ()), 5, 30).Shape()));
+    shared->updateContext(false);
+    const Handle(AIS_InteractiveObject) modified = shared->getAISShape();
+
+    ASSERT_NO_THROW(shared->applyTransformationPermanent(translation(0, 0, 5)));
+    EXPECT_FALSE(shared->hasModifiedShape());
+    EXPECT_FALSE(f->context->IsDisplayed(modified)); // the old-coordinates presentation is gone
+    EXPECT_TRUE(f->context->IsDisplayed(shared->getAISShape()));
+    EXPECT_NEAR(volumeOf(shared->getCurrentTopoShape()), 100000 - M_PI * 25 * 20, 1e-3);
+}
+
+TEST_F(ModelDisplay, resizeWorkersReplacePresentationsWhileTheViewRedraws)
+{
+    ZOK_REQUIRE_VIEWER(f, true);
+    std::vector<std::shared_ptr<Model>> models;
+    for (int i = 0; i < 4; ++i) {
+        auto model = shownModel(*f, threeBoxes());
+        ASSERT_TRUE(
+            model->updateMutableShape(TopoDS::Solid(BRepPrimAPI_MakeBox(gp_Pnt(-1, -1, -1), 100, 20, 20).Shape())));
+        model->updateContext(false);
+        models.push_back(model);
+    }
+    std::atomic<int> failures{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&, i] {
+            for (int round = 0; round < 5; ++round) {
+                QList<gp_Vec> moves{gp_Vec(0, 0, 0), gp_Vec(round, 0, 0)};
+                QList<TopoDS_Solid> areas{TopoDS::Solid(BRepPrimAPI_MakeBox(gp_Pnt(-1, -1, -1), 16, 20, 20).Shape()),
+                                          TopoDS::Solid(BRepPrimAPI_MakeBox(gp_Pnt(15, -1, -1), 100, 20, 20).Shape())};
+                if (!models[i]->updateMutableShape(areas, moves))
+                    ++failures;
+            }
+        });
+    }
+    for (int i = 0; i < 20; ++i) {
+        QMutexLocker lock(&mutex);
+        f->view->Redraw();
+    }
+    for (auto& w : workers)
+        w.join();
+    EXPECT_EQ(failures.load(), 0);
+    for (const auto& model : models)
+        EXPECT_NEAR(volumeOf(model->getCurrentTopoShape()), 3000.0, 1e-3);
+}
