@@ -75,6 +75,28 @@ public:
     /// Applies the transparency of setting "Designer3D/Transparency value".
     void setTransparency();
 
+    // Identities, the tree, internal ids and lookups
+
+    // Parameters, names, materials and symbols
+
+    // Placement, transformations and shapes
+
+    // Mutable dimensions and resizing
+
+    // Resize arrows
+
+    // Composition bonds and displayed objects
+
+    // Bond update after resizing
+
+    // Display and selection
+
+    // Holes and cutting areas
+
+    // Storage
+
+    // Copies and shared library data
+
 protected:
     QList<CompositionPtr> compositions;
     bool transformationsBlocked = false;
@@ -88,6 +110,52 @@ protected:
     static QHash<opencascade::handle<AIS_InteractiveObject>, CompositionPtr> objectCompositionConnection;
     /// Composition -> the presentations of it and of its descendants.
     static QHash<CompositionPtr, QSet<opencascade::handle<AIS_InteractiveObject>>> compositionObjectsConnection;
+
+    // Identities, the tree, internal ids and lookups
+
+    // Parameters, names, materials and symbols
+
+    // Placement, transformations and shapes
+
+    // Mutable dimensions and resizing
+
+    // Resize arrows
+
+    // Composition bonds and displayed objects
+
+    // Bond update after resizing
+
+    // Display and selection
+
+    // Holes and cutting areas
+
+    // Storage
+
+    // Copies and shared library data
+
+private:
+    // Identities, the tree, internal ids and lookups
+
+    // Parameters, names, materials and symbols
+
+    // Placement, transformations and shapes
+
+    // Mutable dimensions and resizing
+
+    // Resize arrows
+
+    // Composition bonds and displayed objects
+
+    // Bond update after resizing
+
+    // Display and selection
+
+    // Holes and cutting areas
+
+    // Storage
+
+    // Copies and shared library data
+
 };
 
 /// Pointer hash of a shared composition.
