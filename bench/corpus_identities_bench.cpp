@@ -134,7 +134,7 @@ void readIntoNewIdentities(benchmark::State& state)
 void registryOnThreads(benchmark::State& state)
 {
     const std::vector<CUID> keys = identities(256);
-    size_t i = size_t(state.thread_index) * 7;
+    size_t i = size_t(state.thread_index()) * 7;
     for (auto _ : state) {
         const CUID& key = keys[i++ % keys.size()];
         Composition::register_cuid(key);
