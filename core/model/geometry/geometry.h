@@ -19,6 +19,8 @@
 #include <gp_Vec.hxx>
 
 class Segment;
+class Circle;    // for the circle, arc and sphere intersections
+class CircleArc; // for the circle, arc and sphere intersections
 
 /// The numeric geometry every subsystem shares: tolerances, distances, predicates, box functions,
 /// intersections and clipping, planes and plane frames, projections and rotations.
@@ -201,6 +203,22 @@ public:
     static Vec3f toVec3f(const gp_Vec& v) { return Vec3f(float(v.X()), float(v.Y()), float(v.Z())); }
     /// b - a with each component rounded to float.
     static Vec3f diff(const gp_Pnt& b, const gp_Pnt& a) { return toVec3f(b) - toVec3f(a); }
+    // ---- Intersections of circles, arcs and spheres (geometrycircleintersections.cpp) ----
+    // Lists of points in a fixed order; degenerate input (coincident circles, a segment of zero
+    // length) gives an empty list. The figures are not changed.
+    /// 0, 1 or 2 points of the two circles, computed in the first circle's plane.
+    static QList<gp_Pnt> circleCircleIntersecionPoint(const Circle& c1, const Circle& c2);
+    /// The circle-circle points that lie on both arcs.
+    static QList<gp_Pnt> arcArcIntersection(const CircleArc& a1, const CircleArc& a2);
+    /// The points of the arc's circle and c that lie on the arc.
+    static QList<gp_Pnt> arcCircleIntersection(const CircleArc& a, const Circle& c);
+    /// Where the segment's infinite line meets the arc.
+    static QList<gp_Pnt> lineArcIntersection(const Segment& s, const CircleArc& a);
+    /// lineArcIntersection limited to the segment.
+    static QList<gp_Pnt> segmentArcIntersection(const Segment& s, const CircleArc& a);
+    /// 0, 1 or 2 points of the segment's infinite line and the sphere, in the segment's direction.
+    static QList<gp_Pnt> lineSphereIntersectionPoint(const Segment& s, const gp_Pnt& centre, float radius);
+    // ---- end of circle, arc and sphere intersections ----
 };
 
 /// Points closer than 0.5 are equal; the equality of every hash set and hash map of points.

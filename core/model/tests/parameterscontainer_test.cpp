@@ -353,3 +353,27 @@ TEST_F(ParameterProviders, optionOfAnotherKindIsReplaced)
     EXPECT_EQ(option->getValueBase(), 1.0f);
     EXPECT_FALSE(c.isBruxProvider());
 }
+
+namespace {
+// Builds a dynamic parameter from a label pattern of its own, as a composition's title may be.
+class TitledThing : public ParametersContainer
+{
+protected:
+    ParameterTable createDynamicParameters() const override
+    {
+        ParameterTable table;
+        table.insert(QStringLiteral("DYNtitle"),
+                     createDynamicParameter(QStringLiteral("DYNtitle"),
+                                            getLabelFromParameters(QStringLiteral("$name$ ($code$)"), false, true)));
+        return table;
+    }
+};
+} // namespace
+
+TEST(ParameterPatterns, dynamicParameterFilledFromAPatternInsideALookUp)
+{
+    TitledThing thing;
+    thing.addParameters({label("name", "Szafa"), label("code", "S-1")});
+    EXPECT_EQ(thing.getLabelFromParameters(QStringLiteral("<$DYNtitle$> $code$ $name$"), false, false),
+              QStringLiteral("<Szafa (S-1)> S-1 Szafa"));
+}

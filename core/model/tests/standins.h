@@ -92,3 +92,134 @@ public:
     int updateContextCalls = 0;
     int clearContextCalls = 0;
 };
+
+// ---- Stand-ins for the selection manager's callers: a project, scheme components, sheet
+// components and bonds that record the select and unselect calls they receive.
+
+#include "core/model/projects/compositionbond.h"
+#include "core/model/projects/electricElements/electricblock.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
+
+#include <QList>
+#include <QRectF>
+
+/// How often a stand-in was selected and unselected.
+struct SelectionCalls
+{
+    int selects = 0;
+    int unselects = 0;
+};
+
+/// A project whose top-level objects are filled directly.
+class TestProject : public Project
+{
+public:
+    void addObject(const std::shared_ptr<Object3D>& object) { objects3D.append(object); }
+};
+
+/// A scheme component of the given kind that draws nothing and records its selection calls.
+template <typename Kind>
+class TestElectric : public Kind
+{
+public:
+    void select() override
+    {
+        ++calls.selects;
+        Kind::select();
+    }
+    void unselect() override
+    {
+        ++calls.unselects;
+        Kind::unselect();
+    }
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+
+    SelectionCalls calls;
+};
+
+using TestElectricNode = TestElectric<ElectricNode>;
+using TestElectricWire = TestElectric<ElectricWire>;
+using TestElectricLabel = TestElectric<ElectricLabel>;
+using TestElectricBlock = TestElectric<ElectricBlock>;
+using TestElectricGroup = TestElectric<ElectricGroup>;
+
+class TestElectricElement : public TestElectric<ElectricElement>
+{
+public:
+    void setGrouped(bool value) { grouped = value; }
+};
+
+/// A scheme whose component lists are filled directly.
+class TestElectricScheme : public ElectricScheme
+{
+public:
+    void add(const std::shared_ptr<ElectricNode>& c) { nodes.append(c); }
+    void add(const std::shared_ptr<ElectricWire>& c) { wires.append(c); }
+    void add(const std::shared_ptr<ElectricElement>& c) { elements.append(c); }
+    void add(const std::shared_ptr<ElectricLabel>& c) { labels.append(c); }
+    void add(const std::shared_ptr<ElectricBlock>& c) { blocks.append(c); }
+    void add(const std::shared_ptr<ElectricGroup>& c) { groups.append(c); }
+};
+
+class TestSheetComponent : public SheetComponent
+{
+public:
+    void select() override
+    {
+        ++calls.selects;
+        SheetComponent::select();
+    }
+    void unselect() override
+    {
+        ++calls.unselects;
+        SheetComponent::unselect();
+    }
+
+    /// Makes the components one clone family: each is cloned and knows all the others.
+    static void makeFamily(const QList<std::shared_ptr<TestSheetComponent>>& family)
+    {
+        for (const auto& member : family) {
+            member->cloned = true;
+            member->connectedClones.clear();
+            for (const auto& other : family) {
+                if (other != member)
+                    member->connectedClones.insert(other);
+            }
+        }
+    }
+
+    SelectionCalls calls;
+};
+
+/// A sheet whose component list is filled directly.
+class TestSheet : public Sheet
+{
+public:
+    void add(const std::shared_ptr<SheetComponent>& component) { components.append(component); }
+};
+
+class TestCompositionBond : public CompositionBond
+{
+public:
+    void select() override
+    {
+        ++calls.selects;
+        CompositionBond::select();
+    }
+    void unselect() override
+    {
+        ++calls.unselects;
+        CompositionBond::unselect();
+    }
+
+    SelectionCalls calls;
+};

@@ -15,6 +15,14 @@ namespace {
 
 const QString optionKey = QStringLiteral("libraryProviderOption");
 
+// A token of a label pattern: '$', one or more other characters, '$'. A QRegExp keeps its match
+// state, so each thread has its own; only getPatternKeys uses it, and calls nothing while it does.
+QRegExp& tokenExpression()
+{
+    thread_local QRegExp expression(QStringLiteral("(\\$[^$]+\\$)"));
+    return expression;
+}
+
 void refuseDynamic(const std::shared_ptr<Parameter>& parameter)
 {
     if (parameter && parameter->isDynamic())
@@ -224,7 +232,7 @@ std::shared_ptr<Parameter> ParametersContainer::createDynamicParameter(const QSt
 QStringList ParametersContainer::getPatternKeys(const QString& pattern)
 {
     QStringList tokens;
-    QRegExp expression(QStringLiteral("(\\$[^$]+\\$)"));
+    QRegExp& expression = tokenExpression();
     int position = 0;
     while ((position = expression.indexIn(pattern, position)) != -1) {
         tokens.append(expression.cap(1));
@@ -242,17 +250,16 @@ QString ParametersContainer::fillPattern(const QString& pattern, bool electricTe
         return pattern;
 
     // One pass over the pattern's own tokens: the text of a parameter is copied into the result and
-    // never searched for tokens again, so a value that looks like "$key$" stays as it is.
+    // never searched for tokens again, so a value that looks like "$key$" stays as it is. The tokens
+    // are collected first: a look-up may build dynamic parameters that fill patterns themselves.
     QString result;
     result.reserve(pattern.size());
     int copied = 0;
-    int position = 0;
-    QRegExp expression(QStringLiteral("(\\$[^$]+\\$)"));
-    while ((position = expression.indexIn(pattern, position)) != -1) {
-        const QString token = expression.cap(1);
+    for (const QString& token : getPatternKeys(pattern)) {
+        // The tokens were found left to right without overlap: each is the next occurrence of its text.
+        const int position = pattern.indexOf(token, copied);
         result += pattern.midRef(copied, position - copied);
-        position += expression.matchedLength();
-        copied = position;
+        copied = position + token.size();
 
         const QStringList alternatives =
             QString(token).remove(QLatin1Char('$')).split(QLatin1Char('|'), Qt::SkipEmptyParts);
