@@ -51,12 +51,14 @@ Handle(AIS_InteractiveContext) makeContext()
 
 QMutex contextMutex(QMutex::Recursive);
 
-/// A 300 x 300 x 300 cabinet of `models` plates with three areas per axis, shrunk by 30 on each.
+/// A 300 x 300 x 300 cabinet of `models` parts with three areas per axis, shrunk by 30 on each.
 ShapedPtr cabinet(int models, int bonds)
 {
     ShapedPtr c = ShapedComposition::make();
+    // Plates stacked along Z; a single model is the whole block, so that every axis spans 300.
     for (int i = 0; i < models; ++i)
-        c->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, i * 1.5), 300, 300, 1).Shape());
+        c->attachModel(models == 1 ? BRepPrimAPI_MakeBox(300, 300, 300).Shape()
+                                   : BRepPrimAPI_MakeBox(gp_Pnt(0, 0, i * 300.0 / models), 300, 300, 1).Shape());
     c->setMutable(true, true, true);
     c->resetDimensionsToOriginal(false);
     for (float start : {40.0f, 140.0f, 240.0f}) {
