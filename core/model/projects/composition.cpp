@@ -1,8 +1,15 @@
 #include "core/model/projects/composition.h"
 
+#include "core/model/projects/compositionbond.h"
+#include "core/model/projects/parameters/parametermodifylistmanager.h"
+#include "core/model/models/model.h"
+#include "core/model/versionpack.h"
 #include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QMutexLocker>
 
 namespace {
 
@@ -13,17 +20,112 @@ namespace {
               QStringLiteral("Nie zaimplementowano"));
 }
 
+void registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<CompositionPtr>("CompositionPtr");
+        qRegisterMetaType<QList<CompositionPtr>>("QList<CompositionPtr >");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
+
+std::atomic<int> Composition::dbg_instanceCounter{0};
+QHash<CUID, int> Composition::cuidRegistry;
+QMutex Composition::cuidRegistryMutex;
 
 QHash<opencascade::handle<AIS_InteractiveObject>, CompositionPtr> Composition::objectCompositionConnection;
 QHash<CompositionPtr, QSet<opencascade::handle<AIS_InteractiveObject>>> Composition::compositionObjectsConnection;
 
-Composition::Composition() : compositionName(QCoreApplication::translate("QObject", "New composition"))
+Composition::Composition()
+    : parameterModifyListManager(std::make_unique<ParameterModifyListManager>()),
+      compositionName(QCoreApplication::translate("QObject", "New composition"))
 {
     objectType = COMPOSITION_TYPE;
+    ++dbg_instanceCounter;
+    cuid.calculateCompositionKey(0, 0, compositionName);
+    register_cuid(cuid);
+    registerMetaTypes();
 }
 
-Composition::~Composition() = default;
+Composition::Composition(const Composition&) : ParametersContainer(), Object3D(), enable_shared_from_this()
+{
+    ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_NOT_IMPLEMENTED, 0,
+              QStringLiteral("Composition copy constructor not implemented"));
+}
+
+Composition& Composition::operator=(const Composition&)
+{
+    ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_CANNOT_BUILD, 0,
+              QStringLiteral("operator= not implemented"));
+}
+
+Composition::~Composition()
+{
+    --dbg_instanceCounter;
+    // The display is left by the subclass that shows the composition: the interactive part of the
+    // object is already gone when this destructor runs.
+    models.clear();
+    compositions.clear();
+    bonds.clear();
+    unregister_cuid(cuid);
+    parameterModifyListManager.reset();
+}
+
+bool Composition::operator==(const Composition& other) const
+{
+    return cuid == other.cuid;
+}
+
+void Composition::setCUID(const CUID& value)
+{
+    unregister_cuid(cuid);
+    cuid = value;
+    register_cuid(cuid);
+}
+
+void Composition::register_cuid(const CUID& value)
+{
+    QMutexLocker lock(&cuidRegistryMutex);
+    ++cuidRegistry[value];
+}
+
+void Composition::unregister_cuid(const CUID& value)
+{
+    {
+        QMutexLocker lock(&cuidRegistryMutex);
+        auto entry = cuidRegistry.find(value);
+        if (entry != cuidRegistry.end()) {
+            if (--entry.value() <= 0)
+                cuidRegistry.erase(entry);
+            return;
+        }
+    }
+    // Logged outside the lock: the logger takes locks of its own.
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Próba derejestracji niezarejestrowanego CUID"));
+}
+
+int Composition::refcount(const CUID& value)
+{
+    QMutexLocker lock(&cuidRegistryMutex);
+    return cuidRegistry.value(value, 0);
+}
+
+int Composition::registeredCount()
+{
+    QMutexLocker lock(&cuidRegistryMutex);
+    return cuidRegistry.size();
+}
+
+void Composition::print_registered_cuids_status()
+{
+    QMutexLocker lock(&cuidRegistryMutex);
+    qDebug() << "Ilość zarejestrowanych CUID:" << cuidRegistry.size();
+    for (auto it = cuidRegistry.cbegin(); it != cuidRegistry.cend(); ++it)
+        qDebug() << it.key().asString() << it.value();
+}
 
 CompositionPtr Composition::unserialize(QDataStream&, int, bool, bool)
 {
@@ -87,13 +189,9 @@ CompositionPtr Composition::getTopParent()
 
 QList<CompositionPtr> Composition::getAllLevelsCompositions(bool onlyLibrary)
 {
-    // Library identities come with composition storage; until then every
-    // composition is a user one.
-    if (onlyLibrary)
-        notImplemented();
     // The copy lets the tree change while the walk runs.
     const QList<CompositionPtr> children = compositions;
-    QList<CompositionPtr> all = children;
+    QList<CompositionPtr> all = onlyLibrary ? getLibraryCompositions() : children;
     for (const CompositionPtr& child : children)
         all += child->getAllLevelsCompositions(onlyLibrary);
     return all;

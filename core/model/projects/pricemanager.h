@@ -1,0 +1,40 @@
+#pragma once
+
+#include "corpus_export.h"
+
+#include <QString>
+
+#include <memory>
+
+class CSVParser;
+
+/// The local price list: a ";"-separated table with the columns "Kod" (catalogue code), "Cena"
+/// (price, a decimal comma accepted) and "Waluta" (currency), read once from the file named by the
+/// setting "Library/Price list file" when the single instance is first asked for. Copies share
+/// the parsed table.
+class CORPUS_EXPORT PriceManager
+{
+public:
+    /// The program's single price list, created on the first call (safe on any thread).
+    static std::shared_ptr<PriceManager> getInstance();
+
+    PriceManager(const PriceManager& other);
+    PriceManager(PriceManager&& other) noexcept;
+    PriceManager& operator=(const PriceManager& other);
+    PriceManager& operator=(PriceManager&& other) noexcept;
+    ~PriceManager();
+
+    /// The first row whose "Kod" equals the code (both trimmed, case-sensitive): currency becomes
+    /// its "Waluta", price its "Cena" (0 when that is not a number). True only when the price is a
+    /// number; without a row false, with both outputs untouched.
+    bool getPrice(const QString& code, float& price, QString& currency) const;
+
+    /// A list read from the file, not the program's instance (tests and tools).
+    static PriceManager fromFile(const QString& path);
+
+private:
+    PriceManager();
+    explicit PriceManager(const QString& path);
+
+    std::shared_ptr<CSVParser> parser;
+};
