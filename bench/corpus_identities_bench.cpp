@@ -1,6 +1,6 @@
 // Composition identities, the identity registry and price look-ups.
 //  - n identities, ZOKIDs and paths (library key 0 and paths without ids among them) inserted into
-//    QSet/QHash, against a QHash keyed by a plain 64-bit number: the time per key must stay flat as
+//    a QSet, against a QSet of plain 64-bit numbers: the time per key must stay flat as
 //    n grows (a collapsing hash makes it grow with n);
 //  - reading stored identities into one reused CUID, against default-constructing a CUID for each
 //    (a random UUID and a clock read every time);
@@ -41,16 +41,21 @@ std::vector<CUID> identities(int n)
     return list;
 }
 
-void insertIdentities(benchmark::State& state)
+/// Inserts every key into a fresh set, once per iteration.
+template <typename Key> void insertAll(benchmark::State& state, const std::vector<Key>& keys)
 {
-    const std::vector<CUID> keys = identities(int(state.range(0)));
     for (auto _ : state) {
-        QSet<CUID> set;
-        for (const CUID& key : keys)
+        QSet<Key> set;
+        for (const Key& key : keys)
             set.insert(key);
         benchmark::DoNotOptimize(set.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void insertIdentities(benchmark::State& state)
+{
+    insertAll(state, identities(int(state.range(0))));
 }
 
 void insertZokids(benchmark::State& state)
@@ -59,13 +64,7 @@ void insertZokids(benchmark::State& state)
     std::vector<ZOKID> keys;
     for (int i = 0; i < state.range(0); ++i)
         keys.emplace_back(shared, quint64(i));
-    for (auto _ : state) {
-        QHash<ZOKID, int> hash;
-        for (const ZOKID& key : keys)
-            hash.insert(key, 0);
-        benchmark::DoNotOptimize(hash.size());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    insertAll(state, keys);
 }
 
 void insertPaths(benchmark::State& state)
@@ -77,24 +76,15 @@ void insertPaths(benchmark::State& state)
         if (i % 4 != 0) // every fourth names the top composition itself
             keys[i].internalIds = {i % 4, 1};
     }
-    for (auto _ : state) {
-        QSet<CompositionPath> set;
-        for (const CompositionPath& key : keys)
-            set.insert(key);
-        benchmark::DoNotOptimize(set.size());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    insertAll(state, keys);
 }
 
 void insertPlainNumbers(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QHash<quint64, int> hash;
-        for (qint64 i = 0; i < state.range(0); ++i)
-            hash.insert(quint64(i) * 2654435761u, 0);
-        benchmark::DoNotOptimize(hash.size());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::vector<quint64> keys;
+    for (qint64 i = 0; i < state.range(0); ++i)
+        keys.push_back(quint64(i) * 2654435761u);
+    insertAll(state, keys);
 }
 
 QByteArray storedIdentities(int n)
@@ -144,7 +134,7 @@ void readIntoNewIdentities(benchmark::State& state)
 void registryOnThreads(benchmark::State& state)
 {
     const std::vector<CUID> keys = identities(256);
-    size_t i = size_t(state.thread_index) * 7;
+    size_t i = size_t(state.thread_index()) * 7;
     for (auto _ : state) {
         const CUID& key = keys[i++ % keys.size()];
         Composition::register_cuid(key);

@@ -48,6 +48,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -132,6 +133,49 @@ void meshWhenNeeded(const TopoDS_Shape& shape)
             return;
         }
     }
+}
+
+/// The log texts of one operation's failure handlers.
+struct FailureTexts
+{
+    const char* kernel;    ///< followed by the kernel's message, logged twice
+    const char* exception; ///< followed by the program exception's message
+    const char* unknown;   ///< logged twice
+};
+
+const FailureTexts HOLE_FAILURES{"OpenCASCADE exception while updating hole: ", "Exception while updating dimensions",
+                                 "Unknown exception while updating hole"};
+const FailureTexts RESHAPE_FAILURES{
+    "OpenCASCADE exception while updating dimensions: ", "Exception while updating dimensions",
+    "Unknown exception while updating dimensions"};
+const FailureTexts COMMON_PART_FAILURES{"OpenCASCADE exception while calculating common part of two models: ",
+                                        "Exception while calculating common part of two models",
+                                        "Unknown exception while calculating common part of two models"};
+
+/// Runs kernel work with crash signals turned into kernel failures; a failure of any kind is logged
+/// as handled and gives no value.
+template <typename Body> std::optional<bool> runHandled(const FailureTexts& texts, Body&& body)
+{
+    try {
+        OCC_CATCH_SIGNALS
+        return body();
+    } catch (const Standard_Failure& failure) {
+        const QString text = QString::fromUtf8(texts.kernel) + kernelMessage(failure);
+        logHandled(text, text);
+    } catch (const BaseException& e) {
+        logHandled(QString::fromUtf8(texts.exception), e.getMessage());
+    } catch (...) {
+        const QString text = QString::fromUtf8(texts.unknown);
+        logHandled(text, text);
+    }
+    return std::nullopt;
+}
+
+TopoDS_Compound emptyCompound()
+{
+    TopoDS_Compound compound;
+    TopoDS_Builder().MakeCompound(compound);
+    return compound;
 }
 
 [[noreturn]] void throwCorrupt()
@@ -557,43 +601,30 @@ bool Model::updateHoleShape(TopoDS_Shape cutter)
         logInfo(QStringLiteral("Cutting shape is null"));
         return false;
     }
-    bool ok = true;
-    try {
-        OCC_CATCH_SIGNALS
+    bool notify = false;
+    const std::optional<bool> done = runHandled(HOLE_FAILURES, [&] {
         const gp_Trsf T = parentTransformation();
         const TopoDS_Shape placed = getCurrentTopoShape().Located(TopLoc_Location(T));
-        Bnd_Box a = boxOf(placed);
-        Bnd_Box b = boxOf(cutter);
-        if (!Geometry::bboxCollision(a, b))
+        if (!Geometry::bboxCollision(boxOf(placed), boxOf(cutter)))
             return true;
-
         BRepAlgoAPI_Cut cut(placed, cutter);
         if (cut.HasErrors() || !cut.IsDone()) {
             logInfo(QStringLiteral("Error while cutting shapes. Error code: %1").arg(cut.HasErrors() ? 1 : 0));
             return false;
         }
-        const TopoDS_Shape result = cut.Shape().Moved(TopLoc_Location(T.Inverted()));
-        TopoDS_Shape local = bakeLocation(result);
+        TopoDS_Shape local = bakeLocation(cut.Shape().Moved(TopLoc_Location(T.Inverted())));
         if (!local.IsNull()) {
             ShapeUpgrade_RemoveLocations remover;
             remover.Remove(local);
             setModifiedShape(remover.GetResult());
         }
-    } catch (const Standard_Failure& failure) {
-        const QString text = QStringLiteral("OpenCASCADE exception while updating hole: ") + kernelMessage(failure);
-        logHandled(text, text);
-        ok = false;
-    } catch (const BaseException& e) {
-        logHandled(QStringLiteral("Exception while updating dimensions"), e.getMessage());
-        ok = false;
-    } catch (...) {
-        const QString text = QStringLiteral("Unknown exception while updating hole");
-        logHandled(text, text);
-        ok = false;
-    }
-    if (auto parent = getParentComposition())
-        parent->updateTransformations(false);
-    return ok;
+        notify = true;
+        return true;
+    });
+    // The parent places the new presentation; it also hears of a handled failure.
+    if (notify || !done)
+        notifyParent();
+    return done.value_or(false);
 }
 
 void Model::removeAllHoles()
@@ -649,133 +680,106 @@ TopoDS_Shape areaInModel(const TopoDS_Shape& area, const gp_Trsf& inverse)
 
 bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves)
 {
-    bool ok = true;
-    try {
-        OCC_CATCH_SIGNALS
-        TopoDS_Compound compound;
-        TopoDS_Builder builder;
-        builder.MakeCompound(compound);
+    const std::optional<bool> done = runHandled(RESHAPE_FAILURES, [&] {
+        const gp_Trsf inverse = parentTransformation().Inverted();
         QList<TopoDS_Solid> solids;
         QList<Bnd_Box> boxes;
         pickSolids(solids, boxes);
-        const gp_Trsf inverse = parentTransformation().Inverted();
+        bool complete = true;
+        TopoDS_Compound compound = emptyCompound();
+        TopoDS_Builder builder;
         const int n = std::min(areas.size(), moves.size());
         for (int i = 0; i < n; ++i) {
-            const TopoDS_Shape area = areaInModel(areas.at(i), inverse);
-            const Bnd_Box areaBox = boxOf(area);
-            for (int j = 0; j < solids.size(); ++j) {
-                boxes[j].SetGap(0.0);
-                const int status = Geometry::getBBoxesStatus(areaBox, boxes.at(j));
-                TopoDS_Shape piece;
-                if (status == 0)
-                    continue;
-                if (status == 2) {
-                    piece = solids.at(j);
-                } else {
-                    BRepAlgoAPI_Common common(area, solids.at(j));
-                    if (common.HasErrors()) {
-                        QString name;
-                        if (auto parent = getParentComposition())
-                            name = parent->getCompositionName();
-                        logInfo(QStringLiteral("Error while creating intersection shape: ") + name);
-                        ok = false;
-                        continue;
-                    }
-                    piece = common.Shape();
-                    mesh(piece, MESH_ANGLE_PIECES, false);
-                }
-                gp_Vec v = moves.at(i);
-                v.Transform(inverse);
-                gp_Trsf move;
-                move.SetTranslation(v);
-                builder.Add(compound, bakeLocation(piece.Moved(TopLoc_Location(move))));
-            }
+            gp_Vec v = moves.at(i);
+            v.Transform(inverse);
+            gp_Trsf move;
+            move.SetTranslation(v);
+            complete &=
+                collectPieces(areaInModel(areas.at(i), inverse), solids, boxes, true, [&](const TopoDS_Shape& piece) {
+                    builder.Add(compound, bakeLocation(piece.Moved(TopLoc_Location(move))));
+                });
         }
-        mesh(compound, MESH_ANGLE_PIECES, false);
-        setModifiedShape(compound);
-        if (auto parent = getParentComposition())
-            parent->setRecalculateBoundingBoxLater();
-    } catch (const Standard_Failure& failure) {
-        const QString text =
-            QStringLiteral("OpenCASCADE exception while updating dimensions: ") + kernelMessage(failure);
-        logHandled(text, text);
-        ok = false;
-    } catch (const BaseException& e) {
-        logHandled(QStringLiteral("Exception while updating dimensions"), e.getMessage());
-        ok = false;
-    } catch (...) {
-        const QString text = QStringLiteral("Unknown exception while updating dimensions");
-        logHandled(text, text);
-        ok = false;
-    }
-    if (auto parent = getParentComposition())
-        parent->updateTransformations(false);
-    return ok;
+        replaceByPieces(compound);
+        return complete;
+    });
+    notifyParent();
+    return done.value_or(false);
 }
 
 bool Model::updateMutableShape(TopoDS_Solid area)
 {
-    bool ok = true;
-    try {
-        OCC_CATCH_SIGNALS
-        const TopoDS_Shape placed = areaInModel(area, parentTransformation().Inverted());
-        const Bnd_Box areaBox = boxOf(placed);
-        QList<TopoDS_Solid> solids;
-        QList<Bnd_Box> boxes;
-        pickSolids(solids, boxes);
-        TopoDS_Compound compound;
-        TopoDS_Builder builder;
-        builder.MakeCompound(compound);
-        for (int j = 0; j < solids.size(); ++j) {
-            boxes[j].SetGap(0.0);
-            const int status = Geometry::getBBoxesStatus(areaBox, boxes.at(j));
-            if (status == 0)
-                continue;
-            if (status == 2) {
-                builder.Add(compound, solids.at(j));
-                continue;
-            }
-            BRepAlgoAPI_Common common(placed, solids.at(j));
-            if (common.HasErrors()) {
-                logInfo(QStringLiteral("Error while creating intersection shape"));
-                ok = false;
-                continue;
-            }
-            builder.Add(compound, common.Shape());
+    return runHandled(RESHAPE_FAILURES,
+                      [&] {
+                          QList<TopoDS_Solid> solids;
+                          QList<Bnd_Box> boxes;
+                          pickSolids(solids, boxes);
+                          TopoDS_Compound compound = emptyCompound();
+                          TopoDS_Builder builder;
+                          const bool complete =
+                              collectPieces(areaInModel(area, parentTransformation().Inverted()), solids, boxes, false,
+                                            [&](const TopoDS_Shape& piece) { builder.Add(compound, piece); });
+                          replaceByPieces(compound);
+                          return complete;
+                      })
+        .value_or(false);
+}
+
+template <typename Take>
+bool Model::collectPieces(const TopoDS_Shape& area, const QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes,
+                          bool meshPieces, Take take)
+{
+    bool complete = true;
+    const Bnd_Box areaBox = boxOf(area);
+    for (int j = 0; j < solids.size(); ++j) {
+        boxes[j].SetGap(0.0);
+        const int status = Geometry::getBBoxesStatus(areaBox, boxes.at(j));
+        if (status == 0)
+            continue;
+        if (status == 2) {
+            take(solids.at(j));
+            continue;
         }
-        mesh(compound, MESH_ANGLE_PIECES, false);
-        setModifiedShape(compound);
-        if (auto parent = getParentComposition())
-            parent->setRecalculateBoundingBoxLater();
-    } catch (const Standard_Failure& failure) {
-        const QString text =
-            QStringLiteral("OpenCASCADE exception while updating dimensions: ") + kernelMessage(failure);
-        logHandled(text, text);
-        ok = false;
-    } catch (const BaseException& e) {
-        logHandled(QStringLiteral("Exception while updating dimensions"), e.getMessage());
-        ok = false;
-    } catch (...) {
-        const QString text = QStringLiteral("Unknown exception while updating dimensions");
-        logHandled(text, text);
-        ok = false;
+        BRepAlgoAPI_Common common(area, solids.at(j));
+        if (common.HasErrors()) {
+            QString text = QStringLiteral("Error while creating intersection shape");
+            if (meshPieces) {
+                auto parent = getParentComposition();
+                text += QStringLiteral(": ") + (parent ? parent->getCompositionName() : QString());
+            }
+            logInfo(text);
+            complete = false;
+            continue;
+        }
+        if (meshPieces)
+            mesh(common.Shape(), MESH_ANGLE_PIECES, false);
+        take(common.Shape());
     }
-    return ok;
+    return complete;
+}
+
+void Model::replaceByPieces(const TopoDS_Shape& compound)
+{
+    mesh(compound, MESH_ANGLE_PIECES, false);
+    setModifiedShape(compound);
+    if (auto parent = getParentComposition())
+        parent->setRecalculateBoundingBoxLater();
+}
+
+void Model::notifyParent()
+{
+    if (auto parent = getParentComposition())
+        parent->updateTransformations(false);
 }
 
 bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& result)
 {
     if (!other)
         return false;
-    try {
-        OCC_CATCH_SIGNALS
+    const std::optional<bool> done = runHandled(COMMON_PART_FAILURES, [&] {
         const gp_Trsf t1 = parentTransformation();
         const gp_Trsf t2 = other->parentTransformation();
-        Bnd_Box own = getBoundingBox(t1);
-        Bnd_Box others = other->getBoundingBox(t2);
-        if (!Geometry::bboxCollision(own, others))
+        if (!Geometry::bboxCollision(getBoundingBox(t1), other->getBoundingBox(t2)))
             return false;
-
         QList<TopoDS_Shape> tools;
         const Bnd_Box baseBox = boxOf(baseShape);
         if (!baseBox.IsVoid()) {
@@ -787,10 +791,8 @@ bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& resu
         }
         TopTools_IndexedMapOfShape map;
         TopExp::MapShapes(other->baseShape, TopAbs_SOLID, map);
-
-        TopoDS_Compound compound;
+        TopoDS_Compound compound = emptyCompound();
         TopoDS_Builder builder;
-        builder.MakeCompound(compound);
         for (const TopoDS_Shape& tool : tools) {
             for (int i = 1; i <= map.Extent(); ++i) {
                 BRepAlgoAPI_Common common(tool, map(i).Located(TopLoc_Location(t2)));
@@ -801,18 +803,10 @@ bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& resu
         mesh(compound, MESH_ANGLE_STORED, false);
         result = compound;
         return true;
-    } catch (const Standard_Failure& failure) {
-        const QString text = QStringLiteral("OpenCASCADE exception while calculating common part of two models: ") +
-                             kernelMessage(failure);
-        logHandled(text, text);
-    } catch (const BaseException& e) {
-        logHandled(QStringLiteral("Exception while calculating common part of two models"), e.getMessage());
-    } catch (...) {
-        const QString text = QStringLiteral("Unknown exception while calculating common part of two models");
-        logHandled(text, text);
-    }
-    logInfo(QStringLiteral("Failed to calculate common part of two models"));
-    return false;
+    });
+    if (!done)
+        logInfo(QStringLiteral("Failed to calculate common part of two models"));
+    return done.value_or(false);
 }
 
 void Model::applyTransformationPermanent(gp_Trsf t)

@@ -167,6 +167,14 @@ private:
     gp_Trsf parentTransformation() const;
     /// Makes or refreshes the modified presentation with the given shape, under the context mutex.
     void setModifiedShape(const TopoDS_Shape& shape);
+    /// Hands the pieces of the solids that lie in an area (model coordinates) to take; false when a
+    /// common part failed.
+    template <typename Take>
+    bool collectPieces(const TopoDS_Shape& area, const QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes,
+                       bool meshPieces, Take take);
+    /// The reshaped compound becomes the modified shape; the parent's box goes out of date.
+    void replaceByPieces(const TopoDS_Shape& compound);
+    void notifyParent();
     void readShapeSet(QDataStream& stream);
     void readLegacy(QDataStream& stream, int version);
     void warnInvalidModel();

@@ -1,8 +1,8 @@
 #include "core/model/projects/composition.h"
 
+#include "core/model/models/model.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/parameters/parametermodifylistmanager.h"
-#include "core/model/models/model.h"
 #include "core/model/versionpack.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"

@@ -197,8 +197,8 @@ public:
     bool isEmpty() const;
     /// Flattens virtual library groupings (and, with expandUser, user groupings without models)
     /// into their children, for exports.
-    static QList<CompositionPtr> getCompositionsExcludingVirtualAndUser(CompositionPtr composition,
-                                                                         bool expandVirtual, bool expandUser);
+    static QList<CompositionPtr> getCompositionsExcludingVirtualAndUser(CompositionPtr composition, bool expandVirtual,
+                                                                        bool expandUser);
 
     // Parameters, names, materials and symbols
 

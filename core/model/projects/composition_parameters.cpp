@@ -63,8 +63,8 @@ ParameterList Composition::getAllInheritedParameters(QHash<QString, CompositionP
             if (!present) {
                 inherited.append(q);
                 sources.insert(key, child);
-                inheritedParametersCache.insert(key,
-                                                qMakePair(child->cuid.getLibraryKey(), child->parentCompositionDataIndex));
+                inheritedParametersCache.insert(
+                    key, qMakePair(child->cuid.getLibraryKey(), child->parentCompositionDataIndex));
             } else if (!Parameter::isEqual(present, q)) {
                 // Children that disagree hand the key up from none of them.
                 Parameter::removeParameter(inherited, key);
@@ -185,8 +185,10 @@ void Composition::setCurrentMaterial(Material& material)
             model->setCurrentMaterial(material, true);
         return;
     }
-    const float transparency =
-        Settings::getInstance()->getValue(QStringLiteral("Designer3D/Transparency value")).value<TypeDouble>().getValue();
+    const float transparency = Settings::getInstance()
+                                   ->getValue(QStringLiteral("Designer3D/Transparency value"))
+                                   .value<TypeDouble>()
+                                   .getValue();
     for (const std::shared_ptr<Model>& model : models) {
         model->setCurrentMaterial(material, false);
         model->setLastHideTransparency(model->getCurrentMaterial()->getTransparency());

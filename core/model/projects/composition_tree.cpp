@@ -136,8 +136,7 @@ void Composition::fixInternalIDs()
             child->internalId = getMaxInternalID() + 1;
             fixed = true;
         } else if (child->internalId <= 0) {
-            ZOK_LOG(EMessage::INFO,
-                    QStringLiteral("Niewygenerowane internalID dla kompozycji. Geneorwanie nowego ID"));
+            ZOK_LOG(EMessage::INFO, QStringLiteral("Niewygenerowane internalID dla kompozycji. Geneorwanie nowego ID"));
             child->internalId = getMaxInternalID() + 1;
             fixed = true;
         }

@@ -6,7 +6,6 @@
 
 #include <QList>
 
-
 class CompositionPath;
 /// Unframed stream form (see the class).
 CORPUS_EXPORT QDataStream& operator<<(QDataStream& stream, const CompositionPath& value);

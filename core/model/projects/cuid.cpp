@@ -35,8 +35,7 @@ QString hex(qint64 value)
 } // namespace
 
 CUID::CUID()
-    : saltKey(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      creationTime(QDateTime::currentMSecsSinceEpoch())
+    : saltKey(QUuid::createUuid().toString(QUuid::WithoutBraces)), creationTime(QDateTime::currentMSecsSinceEpoch())
 {
     registerMetaType();
 }

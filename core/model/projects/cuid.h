@@ -12,7 +12,6 @@
 class Composition;
 class QDataStream;
 
-
 class CUID;
 /// Unframed stream form (see the class).
 CORPUS_EXPORT QDataStream& operator<<(QDataStream& stream, const CUID& value);

@@ -6,7 +6,6 @@
 
 #include <QMetaType>
 
-
 class ZOKID;
 /// Unframed stream form (see the class).
 CORPUS_EXPORT QDataStream& operator<<(QDataStream& stream, const ZOKID& value);

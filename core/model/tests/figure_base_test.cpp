@@ -137,8 +137,9 @@ TEST_F(FigureBase, pointIdentityAndBaseFallbacks)
     Figure bare(true);
     EXPECT_FALSE(bare.clone());
     EXPECT_TRUE(bare.createTopoShape().IsNull());
-    if (log.available())
+    if (log.available()) {
         EXPECT_TRUE(log.messages().contains(QStringLiteral("Not implemented for this figure type")));
+    }
 }
 
 TEST_F(FigureBase, figuresWithoutShapePresentationIgnoreShapeUpdates)

@@ -368,3 +368,19 @@ TEST_F(FigureKinds, positionUpdatesWithoutAPresentedShapeDoNothing)
     degenerate.updatePositionUsingShape();
     expectPoint(degenerate.getLastPoint(), gp_Pnt(0, 0, 0), 0);
 }
+
+TEST_F(FigureKinds, readingACurveLogsNoFailureOfItsPlaceholder)
+{
+    LogCapture log;
+    if (!log.available())
+        GTEST_SKIP() << "the program log has no record collector here";
+    auto curve = std::make_shared<Curve>(QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 0, 0)},
+                                         Curve::BSPLINE);
+    const QByteArray bytes = written(curve);
+    log.handled();
+    auto read = std::dynamic_pointer_cast<Curve>(readBack(bytes));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->topoShape().ShapeType(), TopAbs_EDGE);
+    EXPECT_TRUE(log.handled().isEmpty());
+    EXPECT_TRUE(Curve(gp_Pnt(1, 1, 1), gp_Pnt(1, 1, 1), Curve::BEZIER).topoShape().IsNull());
+}

@@ -162,3 +162,26 @@ TEST(FigureRobustness, damagedBlocksEndInAFigureAnEmptyPointerOrAnError)
     // Nothing was allocated for the counts the data claims.
     EXPECT_LT(maxResidentKiB() - before, 256 * 1024) << cases << " cases";
 }
+
+TEST(FigureRobustness, nonFiniteCoordinatesMakeNoShapeAndNoKernelFailure)
+{
+    silenceKernel();
+    // Found by the fuzzer: an arc from before blocks whose coordinates include not-a-number and huge
+    // values; the kernel made an arc of them and then failed while boxing it.
+    const QByteArray input = QByteArray::fromBase64(
+        "AwAACAAAAAAFP/AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB+P/AAAAAAAAAAAAAAAAAAAP////////9DQQ////UAAAAAAAAAAAAAAC8AAAAAAAAAAAAAAACQAAAAAAAAAAAAAAAAAAAAAAAAAA==");
+    auto figure = readBack(input.mid(1), 100, true);
+    ASSERT_TRUE(figure);
+    EXPECT_NO_THROW(figure->getBoundingBox(gp_Trsf()));
+    EXPECT_NO_THROW(figure->countCenterOfGravity());
+
+    const double nan = std::nan("");
+    for (const auto& figure : std::vector<std::shared_ptr<Figure>>{
+             std::make_shared<Segment>(gp_Pnt(0, 0, 0), gp_Pnt(nan, 1, 0)),
+             std::make_shared<CircleArc>(gp_Pnt(1, 0, 0), gp_Pnt(0, 1e300, 0), gp_Pnt(-1, 0, nan)),
+             std::make_shared<Circle>(gp_Pnt(0, 0, 0), 1.0f, Vec3f(0, float(nan), 1)),
+             std::make_shared<Point3>(gp_Pnt(HUGE_VAL, 0, 0))}) {
+        EXPECT_TRUE(figure->topoShape().IsNull()) << figure->getType();
+        EXPECT_NO_THROW(figure->getBoundingBox(gp_Trsf())) << figure->getType();
+    }
+}

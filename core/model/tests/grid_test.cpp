@@ -1,6 +1,7 @@
 #include "core/model/grid.h"
 
 #include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/tests/gridpixels.h"
 #include "core/model/tests/viewerfixture.h"
 
 #include <QGraphicsScene>
@@ -23,24 +24,6 @@ Handle(Aspect_Grid) viewerGrid(ViewerFixture& f)
 {
     f.viewer->ActivateGrid(Aspect_GT_Rectangular, Aspect_GDM_Lines);
     return f.viewer->Grid();
-}
-
-int darkPixels(QGraphicsScene& scene, const QRectF& area)
-{
-    QImage image(int(area.width()), int(area.height()), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        scene.render(&painter, QRectF(0, 0, area.width(), area.height()), area);
-    }
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 128)
-                ++count;
-        }
-    }
-    return count;
 }
 
 // A paint device that only counts the points drawn on it.

@@ -45,6 +45,17 @@ protected:
         return model;
     }
 
+    /// A share of the model, in the same composition, with a hole through it, on show.
+    std::shared_ptr<Model> holedShare(ViewerFixture& f, const std::shared_ptr<Model>& own)
+    {
+        std::shared_ptr<Model> shared = own->makeSharedModel();
+        shared->setParentComposition(own->getParentComposition());
+        shared->setContext(f.context, &mutex);
+        shared->updateHoleShape(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 25, -5), gp::DZ()), 5, 30).Shape());
+        shared->updateContext(false);
+        return shared;
+    }
+
     static bool outlinesDrawn(const Handle(AIS_InteractiveObject) & object)
     {
         return object->Attributes()->FaceBoundaryDraw();
@@ -228,11 +239,8 @@ TEST_F(ModelDisplay, makeCopyFromSharedOfAHoledModelOwnsThePresentationOfTheHole
 {
     ZOK_REQUIRE_VIEWER(f, false);
     auto own = shownModel(*f, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
-    std::shared_ptr<Model> shared = own->makeSharedModel();
-    shared->setParentComposition(own->getParentComposition());
-    shared->setContext(f->context, &mutex);
-    ASSERT_TRUE(shared->updateHoleShape(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 25, -5), gp::DZ()), 5, 30).Shape()));
-    shared->updateContext(false);
+    std::shared_ptr<Model> shared = holedShare(*f, own);
+    ASSERT_TRUE(shared->hasModifiedShape());
 
     shared->makeCopyFromShared();
     EXPECT_TRUE(referenceOf(*shared).IsNull());
@@ -247,11 +255,8 @@ TEST_F(ModelDisplay, applyTransformationPermanentKeepsAHoledSharedModelOnShow)
 {
     ZOK_REQUIRE_VIEWER(f, false);
     auto own = shownModel(*f, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
-    std::shared_ptr<Model> shared = own->makeSharedModel();
-    shared->setParentComposition(own->getParentComposition());
-    shared->setContext(f->context, &mutex);
-    ASSERT_TRUE(shared->updateHoleShape(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 25, -5), gp::DZ()), 5, 30).Shape()));
-    shared->updateContext(false);
+    std::shared_ptr<Model> shared = holedShare(*f, own);
+    ASSERT_TRUE(shared->hasModifiedShape());
     const Handle(AIS_InteractiveObject) modified = shared->getAISShape();
 
     ASSERT_NO_THROW(shared->applyTransformationPermanent(translation(0, 0, 5)));

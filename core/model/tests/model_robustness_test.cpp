@@ -38,18 +38,6 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
-QByteArray withHead(const QByteArray& body, qint32 version)
-{
-    QByteArray block;
-    QBuffer buffer(&block);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(12);
-    out << version << version << qint64(body.size());
-    out.writeRawData(body.constData(), body.size());
-    return block;
-}
-
 /// A version-101 model: the legacy fields inside a block, the shape figure in its own block.
 QByteArray version101Model(const TopoDS_Shape& shape)
 {
@@ -79,10 +67,10 @@ QByteArray version101Model(const TopoDS_Shape& shape)
     out << qint32(0);
     out.writeRawData(material.constData(), material.size());
     out << qint32(1) << qint32(16385);
-    const QByteArray figureBlock = withHead(figure, 101);
+    const QByteArray figureBlock = withHead(figure, 101, 101);
     out.writeRawData(figureBlock.constData(), figureBlock.size());
     out << qint32(0);
-    return withHead(body, 101);
+    return withHead(body, 101, 101);
 }
 
 struct Form
@@ -182,8 +170,9 @@ TEST_F(ModelRobustness, hostileCountsAndIndicesAreBounded)
             Outcome outcome;
             readOne(modelBlock(i, count, set), 102, outcome);
             EXPECT_EQ(outcome.models + outcome.exceptions, 1);
-            if (count > set.size() || count < 0)
+            if (count > set.size() || count < 0) {
                 EXPECT_EQ(outcome.exceptions, 1) << count << " " << i;
+            }
         }
     }
     // A legacy figure count beyond the data.

@@ -181,27 +181,31 @@ inline QByteArray shapeSetBytes(const TopoDS_Shape& shape, int formatNb = 0, int
     return QByteArray(s.data(), int(s.size()));
 }
 
-/// A model block of version 102 written field by field: head, material, index, count, bytes.
-inline QByteArray modelBlock(qint32 index, qint32 count, const QByteArray& bytes, qint32 version = 102)
+/// The body behind a block head of the given versions and its length.
+inline QByteArray withHead(const QByteArray& body, qint32 version, qint32 compatible)
 {
-    QByteArray body;
-    {
-        QBuffer buffer(&body);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        out.setVersion(12);
-        Material().serialize(out);
-        out << index << count;
-        out.writeRawData(bytes.constData(), bytes.size());
-    }
     QByteArray block;
     QBuffer buffer(&block);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     out.setVersion(12);
-    out << version << qint32(102) << qint64(body.size());
+    out << version << compatible << qint64(body.size());
     out.writeRawData(body.constData(), body.size());
     return block;
+}
+
+/// A model block of version 102 written field by field: head, material, index, count, bytes.
+inline QByteArray modelBlock(qint32 index, qint32 count, const QByteArray& bytes, qint32 version = 102)
+{
+    QByteArray body;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(12);
+    Material().serialize(out);
+    out << index << count;
+    out.writeRawData(bytes.constData(), bytes.size());
+    return withHead(body, version, 102);
 }
 
 /// A model of data from before block heads: ignored number, material (type and nine floats), the

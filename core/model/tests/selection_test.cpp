@@ -2,6 +2,7 @@
 
 #include "core/model/compositiongroup.h"
 #include "core/model/models/figures/polygon2d.h"
+#include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/models/model.h"
 #include "core/model/tests/standins.h"
@@ -11,6 +12,9 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <QMap>
+#include <QMutex>
+
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +27,10 @@ constexpr Mode RECTANGLE = SelectionModes::RectangleSelection;
 using CompositionPtr = std::shared_ptr<Composition>;
 using GroupPtr = std::shared_ptr<CompositionGroup>;
 
-GroupPtr makeGroup(const QList<std::shared_ptr<Object3D>>& members)
+GroupPtr makeGroup(const QList<std::shared_ptr<Object3D>>& members, const QString& name = QString())
 {
     auto group = std::make_shared<CompositionGroup>();
+    group->setName(name);
     for (const auto& member : members)
         group->addObject(member);
     return group;
@@ -65,6 +70,15 @@ protected:
     std::shared_ptr<TestComposition> composition(const QString& name)
     {
         auto c = TestComposition::make(name);
+        present(c, name);
+        return c;
+    }
+
+    /// A sub-composition of parent with one presentation of its own (registered for its ancestors too).
+    std::shared_ptr<TestComposition> child(const std::shared_ptr<TestComposition>& parent, const QString& name)
+    {
+        auto c = TestComposition::make(name);
+        parent->addChild(c);
         present(c, name);
         return c;
     }
@@ -125,9 +139,7 @@ TEST_F(SelectionInContext, singleModeOnSelectedCompositionChangesOnlyTheFlag)
 TEST_F(SelectionInContext, controlOnChildOfSelectedParentUnselectsTheParentAndRehighlightsTheOthers)
 {
     auto parent = composition("parent");
-    auto child = TestComposition::make("child");
-    parent->addChild(child);
-    present(child, "child"); // registered for the child and its parent
+    auto sub = child(parent, "child"); // registered for the child and its parent
     auto other = composition("other");
 
     SelectionManager manager;
@@ -136,10 +148,10 @@ TEST_F(SelectionInContext, controlOnChildOfSelectedParentUnselectsTheParentAndRe
     manager.selectObject3D(other, SINGLE);
     EXPECT_EQ(highlighted(), (QStringList{"child", "other", "parent"}));
 
-    manager.selectObject3D(child, CONTROL);
+    manager.selectObject3D(sub, CONTROL);
     EXPECT_EQ(namesOf(manager.getSelectedObjects3D()), (QStringList{"child", "other"}));
     EXPECT_FALSE(parent->isSelected());
-    EXPECT_TRUE(child->isSelected());
+    EXPECT_TRUE(sub->isSelected());
     // The parent's own shape went out; the others are highlighted again.
     EXPECT_EQ(highlighted(), (QStringList{"child", "other"}));
 
@@ -152,13 +164,10 @@ TEST_F(SelectionInContext, controlOnChildOfSelectedParentUnselectsTheParentAndRe
 TEST_F(SelectionInContext, controlOnGroupUnselectsMembersAndTheirSelectedSubCompositions)
 {
     auto a = composition("a");
-    auto a1 = TestComposition::make("a1");
-    a->addChild(a1);
-    present(a1, "a1");
+    auto a1 = child(a, "a1");
     auto b = composition("b");
     auto loose = composition("loose");
-    auto group = makeGroup({a, b});
-    group->setName("g");
+    auto group = makeGroup({a, b}, "g");
 
     SelectionManager manager;
     manager.setContext(context);
@@ -188,10 +197,8 @@ TEST_F(SelectionInContext, controlOnGroupedCompositionUnselectsItsSelectedGroups
 {
     auto a = composition("a");
     auto b = composition("b");
-    auto inner = makeGroup({a});
-    auto outer = makeGroup({inner, b});
-    inner->setName("inner");
-    outer->setName("outer");
+    auto inner = makeGroup({a}, "inner");
+    auto outer = makeGroup({inner, b}, "outer");
 
     SelectionManager manager;
     manager.setContext(context);
@@ -225,6 +232,58 @@ TEST_F(SelectionInContext, withoutContextTheSetFillsAndNothingIsHighlighted)
 }
 
 namespace {
+// A presentation that, while the context highlights it, asks another thread whether the designer's
+// mutex is free.
+class MutexProbe : public AIS_Shape
+{
+public:
+    MutexProbe(const TopoDS_Shape& shape, QMutex* m) : AIS_Shape(shape), mutex(m) { SetAutoHilight(false); }
+
+    void HilightSelected(const Handle(PrsMgr_PresentationManager) &, const SelectMgr_SequenceOfOwner&) override
+    {
+        ++highlights;
+        heldByCaller = std::async(std::launch::async, [this] {
+                           const bool free = mutex->tryLock();
+                           if (free)
+                               mutex->unlock();
+                           return !free;
+                       }).get();
+    }
+
+    QMutex* mutex;
+    int highlights = 0;
+    bool heldByCaller = false;
+};
+} // namespace
+
+TEST_F(SelectionInContext, highlightingHoldsTheDesignerMutex)
+{
+    // Command threads change the context under the designer's mutex; the manager used to call the
+    // context without it.
+    QMutex mutex(QMutex::Recursive);
+    auto a = TestComposition::make("a");
+    Handle(MutexProbe) probe = new MutexProbe(BRepPrimAPI_MakeBox(1, 1, 1).Shape(), &mutex);
+    context->Display(probe, AIS_Shaded, 0, false);
+    Composition::connect(probe, a);
+    shapes.append(probe);
+
+    SelectionManager manager;
+    manager.setContext(context, &mutex);
+    manager.selectObject3D(a, SINGLE);
+    ASSERT_TRUE(context->IsSelected(probe));
+    EXPECT_EQ(probe->highlights, 1);
+    EXPECT_TRUE(probe->heldByCaller);
+    EXPECT_TRUE(mutex.tryLock()); // released afterwards
+    mutex.unlock();
+
+    // The mutex is recursive: a caller that holds it may call in.
+    mutex.lock();
+    manager.unselectObject3D(a);
+    mutex.unlock();
+    EXPECT_FALSE(context->IsSelected(probe));
+}
+
+namespace {
 // The whole-project selection as a Control click on each composition does it, one after the other:
 // after each one every selected composition is highlighted again.
 void selectAllOneByOne(SelectionManager& manager, const QList<CompositionPtr>& compositions)
@@ -252,23 +311,15 @@ TEST_F(SelectionInContext, selectAllHighlightsOnceWithTheOneByOneResult)
 {
     // t1 > t1a > t1aa, t2, group g of (g1 > g1a, nested group n of (n1), g2).
     auto t1 = composition("t1");
-    auto t1a = TestComposition::make("t1a");
-    auto t1aa = TestComposition::make("t1aa");
-    t1->addChild(t1a);
-    t1a->addChild(t1aa);
-    present(t1a, "t1a");
-    present(t1aa, "t1aa");
+    auto t1a = child(t1, "t1a");
+    auto t1aa = child(t1a, "t1aa");
     auto t2 = composition("t2");
     auto g1 = composition("g1");
-    auto g1a = TestComposition::make("g1a");
-    g1->addChild(g1a);
-    present(g1a, "g1a");
+    auto g1a = child(g1, "g1a");
     auto n1 = composition("n1");
     auto g2 = composition("g2");
-    auto n = makeGroup({n1});
-    n->setName("n");
-    auto g = makeGroup({g1, n, g2});
-    g->setName("g");
+    auto n = makeGroup({n1}, "n");
+    auto g = makeGroup({g1, n, g2}, "g");
     auto stray = composition("stray"); // highlighted, not in the project
     auto project = std::make_shared<TestProject>();
     project->addObject(t1);
@@ -306,15 +357,11 @@ TEST_F(SelectionInContext, selectAllHighlightsOnceWithTheOneByOneResult)
 TEST_F(SelectionInContext, selectAllTopLevelTakesUngroupedCompositionsAndOuterGroups)
 {
     auto t1 = composition("t1");
-    auto t1a = TestComposition::make("t1a");
-    t1->addChild(t1a);
-    present(t1a, "t1a");
+    auto t1a = child(t1, "t1a");
     auto g1 = composition("g1");
     auto n1 = composition("n1");
-    auto n = makeGroup({n1});
-    auto g = makeGroup({g1, n});
-    g->setName("g");
-    n->setName("n");
+    auto n = makeGroup({n1}, "n");
+    auto g = makeGroup({g1, n}, "g");
     auto project = std::make_shared<TestProject>();
     project->addObject(t1);
     project->addObject(g);
@@ -483,6 +530,20 @@ TEST(Selection, sheetComponentsKeepOthersAndBringTheirCloneFamily)
 TEST(Selection, figuresModelsAndBonds)
 {
     SelectionManager manager;
+    auto figure = std::make_shared<Segment>(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0));
+    manager.selectFigure(figure, SINGLE);
+    manager.selectFigure(figure, SINGLE); // stays selected, listed once
+    EXPECT_EQ(manager.getSelectedFigures()->size(), 1);
+    manager.selectFigure(figure, CONTROL);
+    EXPECT_FALSE(figure->isSelected());
+    EXPECT_TRUE(manager.getSelectedFigures()->isEmpty());
+    manager.selectFigure(figure, RECTANGLE);
+    manager.selectFigure(figure, RECTANGLE);
+    EXPECT_EQ(manager.getSelectedFigures()->size(), 2);
+    manager.selectFigure(nullptr, SINGLE);
+    EXPECT_TRUE(manager.getSelectedFigures()->isEmpty());
+    EXPECT_FALSE(figure->isSelected());
+
     auto model = std::make_shared<Model>();
     auto other = std::make_shared<Model>();
     manager.selectModel(model);

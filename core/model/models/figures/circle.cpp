@@ -4,14 +4,11 @@
 
 #include <QDataStream>
 
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Vertex.hxx>
-#include <TopoDS_Wire.hxx>
-
 #include <AIS_ColoredShape.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GC_MakeCircle.hxx>
 #include <Geom_Circle.hxx>
+#include <TopoDS_Edge.hxx>
 #include <gp_Dir.hxx>
 
 #include <cmath>

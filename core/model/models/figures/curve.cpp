@@ -2,10 +2,6 @@
 
 #include <QDataStream>
 
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Vertex.hxx>
-#include <TopoDS_Wire.hxx>
-
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -13,6 +9,9 @@
 #include <NCollection_Array1.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TColgp_Array1OfPnt.hxx>
+#include <TopoDS_Edge.hxx>
+
+#include <algorithm>
 
 Curve::Curve(const QList<gp_Pnt>& list, CurveType t) : Figure(true), points(list), curveType(t)
 {
@@ -83,6 +82,10 @@ TopoDS_Shape Curve::createTopoShape()
             kept.append(points[i]);
     while (kept.size() < 2)
         kept.append(gp_Pnt(0, 0, 0));
+    // All in one place (the two origin points of a curve the factory is about to read): no curve,
+    // and nothing worth a log line, as for arcs and ellipses whose points all coincide.
+    if (std::all_of(kept.begin(), kept.end(), [&](const gp_Pnt& p) { return coincide(p, kept.first()); }))
+        return TopoDS_Shape();
 
     return guardedShape("a curve", [&] {
         TColgp_Array1OfPnt array(0, kept.size() - 1);

@@ -4,13 +4,10 @@
 
 #include <QDataStream>
 
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Vertex.hxx>
-#include <TopoDS_Wire.hxx>
-
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <GC_MakeEllipse.hxx>
 #include <Geom_Ellipse.hxx>
+#include <TopoDS_Edge.hxx>
 
 FEllipse::FEllipse(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, bool is3d) : Figure(is3d)
 {

@@ -62,6 +62,14 @@ Handle(Prs3d_IsoAspect) noIsolines(const Handle(Prs3d_IsoAspect) & model)
     return new Prs3d_IsoAspect(model->Aspect()->Color(), model->Aspect()->Type(), model->Aspect()->Width(), 0);
 }
 
+// The record names the failure twice, as the program's logs always have.
+void logBoxFailure(const Standard_Failure& failure)
+{
+    const QString text =
+        QStringLiteral("OpenCASCADE exception while calculating bounding box of figure: ") + failureText(failure);
+    ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + text + text);
+}
+
 } // namespace
 
 Figure::Figure(bool is3dFigure) : is3d(is3dFigure)
@@ -324,9 +332,7 @@ gp_Pnt Figure::countCenterOfGravity()
             box.Get(xmin, ymin, zmin, xmax, ymax, zmax);
             return gp_Pnt((xmin + xmax) / 2, (ymin + ymax) / 2, (zmin + zmax) / 2);
         } catch (const Standard_Failure& failure) {
-            const QString text = QStringLiteral("OpenCASCADE exception while calculating bounding box of figure: ") +
-                                 failureText(failure);
-            logHandled(text + text);
+            logBoxFailure(failure);
             return gp_Pnt(0, 0, 0);
         }
     }
@@ -344,7 +350,12 @@ Bnd_Box Figure::getBoundingBox(gp_Trsf t)
     if (s.IsNull())
         return box;
     s.Location(TopLoc_Location(t));
-    BRepBndLib::Add(s, box, true);
+    try {
+        BRepBndLib::Add(s, box, true);
+    } catch (const Standard_Failure& failure) {
+        logBoxFailure(failure);
+        box.SetVoid();
+    }
     return box;
 }
 
@@ -413,6 +424,16 @@ void Figure::makeCopyFromShared()
 
 TopoDS_Shape Figure::guardedShape(const char* what, const std::function<TopoDS_Shape()>& build)
 {
+    bool finite = true;
+    for (const gp_Pnt* p : as_points())
+        finite = finite && std::isfinite(p->X()) && std::isfinite(p->Y()) && std::isfinite(p->Z());
+    if (const Vec3f* n = as_normal())
+        finite = finite && std::isfinite(n->x()) && std::isfinite(n->y()) && std::isfinite(n->z());
+    if (!finite) {
+        logHandled(QStringLiteral("Cannot build the shape of %1: its coordinates are not finite")
+                       .arg(QString::fromLatin1(what)));
+        return TopoDS_Shape();
+    }
     try {
         return build();
     } catch (const Standard_Failure& failure) {

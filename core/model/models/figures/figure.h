@@ -171,8 +171,9 @@ protected:
     Handle(AIS_ColoredShape) shapePresentation() const;
     /// The object that carries the look: the referenced presentation for a shared figure.
     Handle(AIS_InteractiveObject) lookTarget() const;
-    /// Runs build, turning a kernel failure into a null shape and one handled-failure log line.
-    static TopoDS_Shape guardedShape(const char* what, const std::function<TopoDS_Shape()>& build);
+    /// Runs build, turning a kernel failure into a null shape and one handled-failure log line. Points
+    /// or a normal that are not finite (damaged data) make no shape either.
+    TopoDS_Shape guardedShape(const char* what, const std::function<TopoDS_Shape()>& build);
     /// Logs a handled failure: "!!!HANDLE: " and the text.
     static void logHandled(const QString& text);
     /// The corrupt-data exception of the stored forms.
@@ -192,7 +193,7 @@ protected:
     /// The shape of three defining points of which some coincide (arcs, ellipses): null when all do,
     /// the edge p1-p2 when p0 and p1 do, the edge p0-p1 when p1 and p2 or p0 and p2 do. False when the
     /// three points are distinct.
-    static bool degenerateShape(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, TopoDS_Shape& shape);
+    bool degenerateShape(const gp_Pnt& p0, const gp_Pnt& p1, const gp_Pnt& p2, TopoDS_Shape& shape);
     /// A list of points: qint32 count, then the points. The count is bounded by the bytes left.
     static void writePoints(QDataStream& stream, const QList<gp_Pnt>& points);
     static QList<gp_Pnt> readPoints(QDataStream& stream);

@@ -1,16 +1,13 @@
 #include "core/model/models/figures/point3.h"
 
 #include <QDataStream>
-
 #include <QDebug>
-#include <TopoDS_Edge.hxx>
-#include <TopoDS_Vertex.hxx>
-#include <TopoDS_Wire.hxx>
 
 #include <AIS_ColoredShape.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRep_Tool.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Vertex.hxx>
 
 Point3::Point3(bool is3d) : Point3(gp_Pnt(0, 0, 0), is3d) {}
 

@@ -1,0 +1,112 @@
+// Selecting every composition of a project: the selection manager's single highlight pass against
+// a Control click on each composition in turn, which highlights every selected composition again
+// after each one. 250, 500 and 1,000 compositions with 5 displayed presentations each; the single
+// pass must grow linearly.
+// Needs an X display for the context (run under xvfb-run):
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
+//   cmake --build build-bench --target corpus_selection_bench
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bin/corpus_selection_bench
+#include "core/model/compositiongroup.h"
+#include "core/model/selectionmanager.h"
+#include "core/model/tests/standins.h"
+#include "core/model/tests/viewerfixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <AIS_Shape.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int PRESENTATIONS = 5;
+
+struct Scene
+{
+    std::unique_ptr<ViewerFixture> viewer;
+    std::shared_ptr<TestProject> project;
+    std::vector<Handle(AIS_Shape)> shapes;
+
+    ~Scene()
+    {
+        for (const auto& shape : shapes)
+            Composition::disconnect(shape);
+    }
+};
+
+// One project of `count` top-level compositions, each with its displayed presentations; the
+// viewer is kept for the whole run.
+Scene& scene(int count)
+{
+    static std::map<int, std::unique_ptr<Scene>> scenes;
+    auto& entry = scenes[count];
+    if (!entry) {
+        entry.reset(new Scene);
+        entry->viewer = ViewerFixture::make(false);
+        entry->project = std::make_shared<TestProject>();
+        if (!entry->viewer)
+            return *entry;
+        const TopoDS_Shape box = BRepPrimAPI_MakeBox(1, 1, 1).Shape();
+        for (int i = 0; i < count; ++i) {
+            auto composition = TestComposition::make(QString::number(i));
+            for (int k = 0; k < PRESENTATIONS; ++k) {
+                Handle(AIS_Shape) shape = new AIS_Shape(box);
+                entry->viewer->context->Display(shape, AIS_WireFrame, 0, false);
+                Composition::connect(shape, composition);
+                entry->shapes.push_back(shape);
+            }
+            entry->project->addObject(composition);
+        }
+    }
+    return *entry;
+}
+
+// Times `select` on a fresh selection each round; the unselecting between rounds is not timed.
+template <typename Select> void run(benchmark::State& state, Select select)
+{
+    Scene& s = scene(int(state.range(0)));
+    if (!s.viewer) {
+        state.SkipWithError("no 3D viewer (run under xvfb-run)");
+        return;
+    }
+    SelectionManager manager;
+    manager.setContext(s.viewer->context);
+    const auto compositions = s.project->getCompositions(true);
+    for (auto _ : state) {
+        select(manager, s.project, compositions);
+        state.PauseTiming();
+        manager.unselectAllObjects3D();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void selectAllOnePass(benchmark::State& state)
+{
+    run(state, [](SelectionManager& manager, const std::shared_ptr<TestProject>& project, const auto&) {
+        manager.selectAllCompositions(project);
+    });
+}
+
+// The same end state reached as a Control click on each composition: after each one, every
+// selected composition is highlighted again.
+void selectAllOneByOne(benchmark::State& state)
+{
+    run(state, [](SelectionManager& manager, const auto&, const QList<std::shared_ptr<Composition>>& compositions) {
+        for (const auto& c : compositions) {
+            for (const auto& selected : manager.getSelectedCompositions())
+                manager.selectCompositionShapes(selected);
+            manager.selectObject3D(c, SelectionModes::SingleSelection);
+        }
+    });
+}
+
+} // namespace
+
+BENCHMARK(selectAllOnePass)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(selectAllOneByOne)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+
+BENCHMARK_MAIN();
