@@ -9,6 +9,22 @@
 
 #include <AIS_InteractiveObject.hxx>
 #include <Standard_Handle.hxx>
+// Placement, resizing, arrows and bonds
+#include <Bnd_Box.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Shape.hxx>
+#include <TopoDS_Solid.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Quaternion.hxx>
+#include <gp_Trsf.hxx>
+#include <gp_Vec.hxx>
+class Arrow;
+class CompositionArc;
+class CompositionBond;
+class CompositionEdge;
+class CompositionPath;
+class CompositionPoint;
+class QDataStream;
 
 #include <QHash>
 #include <QList>
@@ -238,13 +254,143 @@ public:
 
     // Placement, transformations and shapes
 
+    /// Moves the composition and its whole tree in project space (nothing while transformations
+    /// are blocked); with moveArrows its resize arrows follow.
+    void translate(const gp_Vec& v, bool moveArrows) override;
+    /// Turns about the centre of gravity by extrinsic X, Y, Z angles in degrees.
+    void rotate(float a, float b, float c);
+    /// Turns about the centre of gravity (nothing while transformations are blocked).
+    void rotate(gp_Quaternion q);
+    /// Turns about the point p (nothing while transformations are blocked); arrows stay.
+    void rotate(gp_Quaternion q, gp_Pnt p);
+    /// Applies t in project space to the whole tree, blocked or not.
+    void transform(const Placement& t);
+    /// Composes t into the placements of the whole tree; nothing is redisplayed.
+    void updateTransformationUsingParentTransformation(const Placement& t);
+    /// Gives every presentation of the composition its placement; the bond figures take their
+    /// project-space points back from their presentations.
+    void updateTransformations(bool withBonds) override;
+    void resetTranslation();
+    void resetRotation();
+    /// Moves the composition back to the origin, unturned, and blocks further moves.
+    void resetAndBlockTransformations();
+    /// Bakes the placement into the models and bonds of a user composition tree.
+    void applyTransformationsPermamently();
+    /// Carries a project-space point back towards the composition's frame, outermost ancestor first.
+    void reversePlacementTransformations(gp_Pnt& p);
+    bool getTransformationsBlocked() const { return transformationsBlocked; }
+    bool isBlocked() const { return blocked; }
+    /// A blocked composition is hidden.
+    void setBlocked(bool value);
+    gp_Quaternion getRotationOrigin() const { return rotationOrigin; }
+    void setRotationOrigin(const gp_Quaternion& value) { rotationOrigin = value; }
+    /// The first sub-composition marked as base; empty (and logged) when none is.
+    CompositionPtr findBase();
+    /// Makes this the base of its parent: the parent's origin moves here, every child stays put.
+    void setAsBase();
+    bool isBase() const { return base; }
+    Bnd_Box getBoundingBox(bool recalculate, bool transformed) override;
+    /// Recomputes the stored box (and those of the visible sub-compositions) in the frame given.
+    void recalculateBoundingBox(gp_Trsf frame) override;
+    /// The models' presentations, those of the sub-compositions when recursive, then the bond
+    /// figures' when withBonds.
+    QList<opencascade::handle<AIS_InteractiveObject>> getShapes(bool recursive, bool withBonds);
+    /// The composition of the tree whose models show the object; empty when none.
+    CompositionPtr findCompositionContainingShape(const opencascade::handle<AIS_InteractiveObject>& object);
+    QList<TopoDS_Shape> getTopoShapes(bool recursive, bool withPlacement, bool withHiddenCompositions,
+                                      bool withOpaqueModels, bool withTransparentModels);
+    TopoDS_Compound makeCompoundShape(bool withHiddenCompositions, bool withOpaqueModels,
+                                      bool withTransparentModels);
+    /// Summed box volume of every model of the tree.
+    float getSummaryBasisVolume();
+    void recalculateSummaryBasisVolume();
+
     // Mutable dimensions and resizing
+
+    /// Adds the interval [a, b] (ends in any order) to the axis's areas; false when it is shorter
+    /// than 1e-5 or overlaps a stored one. An interval already stored is accepted as it is.
+    bool addMutableXArea(float a, float b);
+    bool addMutableYArea(float a, float b);
+    bool addMutableZArea(float a, float b);
+    /// The flat sorted list s1, e1, s2, e2, ... itself.
+    QList<float>* getMutableXAreas() { return &mutableXAreas; }
+    QList<float>* getMutableYAreas() { return &mutableYAreas; }
+    QList<float>* getMutableZAreas() { return &mutableZAreas; }
+    virtual bool isXmutable();
+    virtual bool isYmutable();
+    virtual bool isZmutable();
+    float getXdimension() const { return xDimension; }
+    float getYdimension() const { return yDimension; }
+    float getZdimension() const { return zDimension; }
+    /// Shrinks (never beyond the original) the axis; throughArrow hands the change to the axis's
+    /// arrow, which drags. False when refused.
+    virtual bool setXdimension(float value, bool throughArrow);
+    virtual bool setYdimension(float value, bool throughArrow);
+    virtual bool setZdimension(float value, bool throughArrow);
+    /// The original dimension (parameter "modelWidth", "modelHeight", "modelDepth"); 0 when there
+    /// is none.
+    float getOriginalXdimension();
+    float getOriginalYdimension();
+    float getOriginalZdimension();
+    /// Stores the extents of the original bounding box as the original dimensions.
+    void recalculateOriginalDimensions();
+    /// Box of the models' original shapes over the whole tree.
+    Bnd_Box getOriginalBoundingBox(bool transformed);
+    /// With all every axis, else only those never set, take the original dimension.
+    void resetDimensionsToOriginal(bool all);
+    /// Drops the reshaped model shapes of the whole tree.
+    virtual void resetMutableDimensions();
+    virtual void updateMutableDimensions() {}
+    /// Appends the regions of the original geometry that survive the current dimensions (solids in
+    /// project space) and the vector by which each moves.
+    virtual void calculateBoxesForResizing(QList<TopoDS_Solid>& boxes, QList<gp_Vec>& shifts);
+    /// Outline of the current dimensions anchored at the original box.
+    void updateTemporaryShapeBox();
 
     // Resize arrows
 
+    /// Replaces the arrows by six new ones (+X, +Y, +Z, -X, -Y, -Z); those of fixed axes are hidden.
+    void createArrows();
+    virtual void showArrows();
+    virtual void hideArrows();
+    QList<std::shared_ptr<Arrow>>* getArrows() { return &arrows; }
+
     // Composition bonds and displayed objects
 
+    /// Adopts the bond.
+    void addCompositionBond(std::shared_ptr<CompositionBond> bond);
+    /// Clears the bond's connections and drops it from the list.
+    void removeCompositionBond(std::shared_ptr<CompositionBond> bond);
+    QList<std::shared_ptr<CompositionBond>>* getCompositionBonds() { return &bonds; }
+    /// Own bonds, then every child's, depth first.
+    QList<std::shared_ptr<CompositionBond>> getAllCompositionBonds(bool activeOnly);
+    /// Bonds of the tree offered at a nesting depth (depth for the own ones, one more per level).
+    QList<std::shared_ptr<CompositionBond>> getCompositionBondsByAttributes(int depth, bool activeOnly);
+    /// ... and that the other bond may join.
+    QList<std::shared_ptr<CompositionBond>> getCompositionBondsByAttributes(int depth,
+                                                                           std::shared_ptr<CompositionBond> other);
+    /// ... active ones that join the old-format type name.
+    QList<std::shared_ptr<CompositionBond>> getCompositionBondsByAttributes(int depth, const QString& typeName);
+    void initTopLevelBonds();
+    /// Clears the connections and snap marks of every bond of the tree.
+    void clearAllConnectedBonds();
+    /// Writes the stored (not temporary) bonds with their figures in the composition's own frame.
+    void serializeCompositionBonds(QDataStream& stream);
+    /// Forgets the objects registered for the composition itself; its descendants' stay.
+    static void disconnectAll(const CompositionPtr& composition);
+    static void dbg_print_connected_status();
+    /// Snap primitives of the composition's current shapes.
+    void calculateCompositionPointsAndArcs(QHash<int, CompositionPoint>* points, QHash<int, int>* aliases,
+                                           QHash<int, CompositionArc>* arcs, QHash<int, CompositionEdge>* edges);
+    void calculateCompositionPointsAndArcs(CompositionPath& path, QHash<int, CompositionPoint>* points,
+                                           QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
+                                           QHash<int, CompositionEdge>* edges);
+
     // Bond update after resizing
+
+    /// Re-makes the bonds of the tree after a resize into the regions (project space) moving by
+    /// the shifts; with no regions the bonds of the last resize are restored.
+    void updateCompositionBondAfterDimensionChange(QList<TopoDS_Solid>& boxes, QList<gp_Vec>& shifts);
 
     // Display and selection
 
@@ -314,13 +460,27 @@ protected:
 
     // Placement, transformations and shapes
 
+    /// The stored box recomputed in the frame given.
+    Bnd_Box getBoundingBox(gp_Trsf frame);
+
     // Mutable dimensions and resizing
 
+    /// With transformed the box is in project space, else in the frame given.
+    Bnd_Box getOriginalBoundingBox(bool transformed, gp_Trsf frame);
+
     // Resize arrows
+
+    QList<std::shared_ptr<Arrow>> arrows;
+
+    /// Places the six arrows on the faces of the box of current dimensions and makes the outline.
+    virtual void initArrowsPositions();
 
     // Composition bonds and displayed objects
 
     // Bond update after resizing
+
+    /// Re-makes the bonds for the one box from (x0, y0, z0) of the current dimensions.
+    void updateCompositionBondAfterDimensionChange(float x0, float y0, float z0, float a, float b, float c);
 
     // Display and selection
 
@@ -344,11 +504,22 @@ private:
 
     // Mutable dimensions and resizing
 
+    /// setXdimension (axis 0), setYdimension (1), setZdimension (2).
+    bool changeDimension(int axis, float value, bool throughArrow);
+    /// The original dimension under the key, computed first when missing; 0 when there is none.
+    float originalDimension(const QString& key);
+
     // Resize arrows
 
     // Composition bonds and displayed objects
 
     // Bond update after resizing
+
+    /// Removes this composition's temporary bonds found in the list (and from it) and wakes the
+    /// others.
+    void restoreBondsAfterResizing(QList<std::shared_ptr<CompositionBond>>& working);
+    /// Adopts the copies and puts their points into project space.
+    void adoptBondCopies(const QList<std::shared_ptr<CompositionBond>>& copies);
 
     // Display and selection
 
