@@ -127,16 +127,6 @@ void Composition::print_registered_cuids_status()
         qDebug() << it.key().asString() << it.value();
 }
 
-CompositionPtr Composition::unserialize(QDataStream&, int, bool, bool)
-{
-    notImplemented();
-}
-
-void Composition::setTransparency()
-{
-    notImplemented();
-}
-
 void Composition::connect(const opencascade::handle<AIS_InteractiveObject>& object, const CompositionPtr& composition)
 {
     objectCompositionConnection.insert(object, composition);

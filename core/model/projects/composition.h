@@ -47,6 +47,11 @@ class Material;
 class Model;
 class ParameterModifyListManager;
 class VersionPack;
+// Display, holes, storage and copies
+#include "core/model/projects/compositionhole.h"
+struct CompositionHeaderData;
+class QDataStream;
+
 class Composition;
 using CompositionPtr = std::shared_ptr<Composition>;
 
@@ -394,11 +399,113 @@ public:
 
     // Display and selection
 
+    /// Attaches the tree to the context; a composition of another component provider is made secret
+    /// and stays detached.
+    void setContext(opencascade::handle<AIS_InteractiveContext>& newContext, QMutex* mutex) override;
+    void updateContext(bool flag) override;
+    /// Takes the presentations of the tree and the selection box off the context; the context stays
+    /// stored. Holds the context mutex, which must be recursive.
+    void clearContext(bool flag) override;
+    /// With "Designer3D/Bounding box selection" on, a top-level composition shows its selection box.
+    void select() override;
+    void unselect() override;
+    /// The visibility flag, and the parent's consent for a sub-composition.
+    bool isVisible() const override;
+    void hide() override;
+    /// Shows the tree unless the parent forbids it, the user hid it (without force) or it is a hidden
+    /// front element.
+    void show(bool force);
+    /// The plain visibility flag.
+    using Hideable::show;
+    void userShow();
+    void userHide();
+    bool getUserVisibility() const { return userVisibility; }
+    bool isInternalVisible() const;
+    void setInternalVisibility(bool value);
+    /// Shows the sub-compositions named by the parameter "internalCompositionVisibility" and
+    /// detaches the others.
+    void updateInternalVisibility();
+    void updateInternalVisibility(const ParameterList& list);
+    void setTransparency(float value);
+    void resetTransparency();
+    void setTransparencyFlag(bool value) { transparencyOn = value; }
+    void setWireframeDisplay(bool value);
+    void hideFrontElements();
+    void showFrontElements();
+    bool areFrontElementsHidden() const { return frontElementsHidden; }
+    /// Hides visible models below the volume limit whose largest dimension is under 240.
+    void hideSmallElements(float volumeLimit, bool recursive);
+    void showHiddenSmallElements(bool recursive);
+    /// Queues the presentations of the composition for a selection update on its context.
+    static void updateSelectionOfAISLater(const CompositionPtr& composition);
+    /// Updates the selection structures of every queued presentation and empties the queue.
+    static void updateSelectionOfAIS();
+    /// Drops the queue of the context without updating anything.
+    static void clearUpdateSelection(const opencascade::handle<AIS_InteractiveContext>& ctx);
+    /// Debug aid: the bounding box grown by 10 % in blue, not kept.
+    void displayBoundingBox();
+    void markAsChanged();
+    void setEditMode() { editMode = true; }
+    void setViewMode() { editMode = false; }
+    bool isEditMode() const { return editMode; }
+
     // Holes and cutting areas
+
+    /// Computes one hole from the cutting composition and appends it; nothing is cut. Failures are
+    /// logged and add no hole.
+    void addHole(const CompositionPtr& cutter, CompositionHole::HoleType holeType, float margin,
+                 CompositionHole::HoleDir dir);
+    void addHole(const CompositionHole& hole);
+    void addCuttingArea(const TopoDS_Face& face);
+    QList<CompositionHole>* getCompositionHoles() { return &holes; }
+    QList<TopoDS_Face> getCuttingAreas() const { return cuttingAreas; }
+    bool hasHoles() const { return !holes.isEmpty(); }
+    bool hasCuttingAreas() const { return !cuttingAreas.isEmpty(); }
+    /// Restores the subtree's shapes and cuts this composition's holes again.
+    void cutHoles();
+    /// Cuts a shape given in the project's frame out of every model of the subtree.
+    void cutHole(const TopoDS_Shape& cutter);
+    void restoreShapeWithoutHoles();
+    bool containsModifiedShape() const;
+    void showHolesVisualisation(const QList<CompositionHole>& list, bool update);
+    void hideHolesVisualisation(bool update);
 
     // Storage
 
+    /// The composition stream without library content.
+    void serialize(QDataStream& stream) override;
+    /// With withLibraryContent the models and bonds of a library composition are written too.
+    virtual void serializeComposition(QDataStream& stream, bool withLibraryContent);
+    /// The rest of an older library composition's stream, after its identity.
+    static void unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int version);
+    /// Header and identity of a composition file; false (header and identity untouched) when the
+    /// file does not hold a readable composition container.
+    static bool readCompositionDataFromPath(const QString& path, std::shared_ptr<CompositionHeaderData>& header,
+                                            CUID& cuid);
+    void createVersionPack();
+    /// A deep copy of the stored pack; empty when none.
+    std::shared_ptr<VersionPack> getVersionPack() const;
+    void clearVersionPack() { versionPack.reset(); }
+    int getStoredVersion() const { return storedVersion; }
+    void setStoredVersion(int value) { storedVersion = value; }
+
+    /// A null composition cannot be written.
+    friend CORPUS_EXPORT QDataStream& operator<<(QDataStream& stream, const CompositionPtr& composition);
+    /// Reads a whole composition stream (version 110, models loaded, no library content).
+    friend CORPUS_EXPORT QDataStream& operator>>(QDataStream& stream, CompositionPtr& composition);
+
     // Copies and shared library data
+
+    /// Fills a library composition from the loaded library instance of the same element.
+    void loadSharedData(const CompositionPtr& source, bool correctRotation);
+    void clearSharedData();
+    /// Makes a library composition a user one with its own copies of the model shapes.
+    void pullFromLibrary();
+    std::shared_ptr<Object3D> clone() override;
+    /// A light copy: no symbols, bonds or holes; visible.
+    virtual CompositionPtr minimalClone(bool copyZokid);
+    /// A copy with the same identity, for placing into a library.
+    virtual CompositionPtr cloneToLibrary();
 
 protected:
     QList<CompositionPtr> compositions;
@@ -484,11 +591,44 @@ protected:
 
     // Display and selection
 
+    /// Presentations whose selection structures wait for an update, per context.
+    struct PendingSelectionUpdate {
+        opencascade::handle<AIS_InteractiveContext> context;
+        QSet<opencascade::handle<AIS_InteractiveObject>> objects;
+    };
+    static QHash<AIS_InteractiveContext*, PendingSelectionUpdate> updateSelectionLaterList;
+
     // Holes and cutting areas
+
+    QList<CompositionHole> holes;
 
     // Storage
 
+    std::shared_ptr<VersionPack> buildVersionPack() const;
+
+    /// The composition stream proper, without the box block.
+    void writeCompositionStream(QDataStream& stream, bool withLibraryContent);
+    /// The block that follows the stream of a type-2 composition.
+    static void writeBoxBlock(QDataStream& stream, float x, float y, float z, qint32 boxType);
+    /// The type and every field after the bonds.
+    void readTypeAndTail(QDataStream& stream, int v);
+    void readVersionPackFlag(QDataStream& stream, int v);
+    /// Turns a type-2 composition just read into a box with the box block that follows it.
+    static CompositionPtr readBoxBlock(const CompositionPtr& composition, QDataStream& stream, int v);
+
     // Copies and shared library data
+
+    /// A new composition of this one's class for the copies.
+    virtual CompositionPtr makeEmpty() const;
+    /// Copies the bonds while this composition stands at the identity placement.
+    void copyBondsInto(const CompositionPtr& target, bool viaAddCompositionBond);
+
+    /// Placement, name, private-library flag, models (shared for a library composition) and cloned
+    /// parameters.
+    void copyCommonInto(Composition& copy) const;
+    /// Type, dimensions, mutable areas, names, rotation origin, ids and display flags every copy takes.
+    void copySettingsInto(Composition& copy) const;
+    void copyVisibilityInto(Composition& copy) const;
 
 private:
     // Identities, the tree, internal ids and lookups
@@ -528,6 +668,8 @@ private:
     // Storage
 
     // Copies and shared library data
+
+    friend class CompositionBox;
 
 };
 
