@@ -1062,6 +1062,9 @@ void Model::getPrimitives(QList<gp_Pnt>& points, QList<QList<int>>& segments, QL
     PointIndex index(points);
     for (int i = 1; i <= edges.Extent(); ++i) {
         const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+        // An edge of a damaged stored shape can carry no curve at all; the adaptor would throw.
+        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+            continue;
         const gp_Trsf inverse = edge.Location().Transformation().Inverted();
         BRepAdaptor_Curve curve(edge);
         const double f = curve.FirstParameter();

@@ -109,6 +109,10 @@ void Composition::updateTransformations(bool withBonds)
 {
     const gp_Trsf t = placement.getTransformation();
     const QList<opencascade::handle<AIS_InteractiveObject>> shown = getShapes(false, withBonds);
+    // Picking follows the new placement once the queued selection update runs. A composition not
+    // owned by a shared pointer has nothing registered to queue.
+    if (const CompositionPtr self = weak_from_this().lock())
+        updateSelectionOfAISLater(self);
     for (const opencascade::handle<AIS_InteractiveObject>& object : shown)
         if (!object.IsNull())
             object->SetLocalTransformation(t);
@@ -152,6 +156,8 @@ void Composition::applyTransformationsPermamently()
 {
     if (cuid.isFromLibrary())
         return;
+    // Hole descriptions are in the old frame: the holes already cut stay in the baked shapes.
+    holes.clear();
     const gp_Trsf t = placement.getTransformation();
     for (const std::shared_ptr<Model>& model : models) {
         model->applyTransformationPermanent(t);
@@ -195,7 +201,7 @@ void Composition::setBlocked(bool value)
     if (value)
         hide();
     else
-        show();
+        show(false);
 }
 
 CompositionPtr Composition::findBase()

@@ -169,7 +169,8 @@ TEST_F(CompositionPlacementTest, topoShapesLeaveOutHiddenCompositionsAndTranspar
     BRepBndLib::Add(opaque.at(1), second);
     EXPECT_NEAR(second.CornerMin().X(), 10.0, 1e-3); // with its placement
 
-    EXPECT_EQ(root->getTopoShapes(true, true, true, true, true).size(), 4);
+    // Hiding a composition hides its models too, so even with hidden compositions its box stays out.
+    EXPECT_EQ(root->getTopoShapes(true, true, true, true, true).size(), 3);
     EXPECT_EQ(root->getTopoShapes(false, false, false, false, true).size(), 1);
 }
 

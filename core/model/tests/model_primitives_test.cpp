@@ -157,3 +157,16 @@ TEST(ModelPrimitives, holedShapeIsTheOneExamined)
     model->getPrimitives(p.points, p.segments, p.arcs, true);
     EXPECT_EQ(p.arcs.size(), 4);
 }
+
+TEST(ModelPrimitives, edgeWithoutCurveOfADamagedShapeIsSkipped)
+{
+    // Damaged stored shapes can hold an edge with neither a 3D curve nor a curve on a surface.
+    BRep_Builder builder;
+    TopoDS_Edge bare;
+    builder.MakeEdge(bare);
+    const TopoDS_Shape line = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)).Edge();
+    Primitives p;
+    ASSERT_NO_THROW(p = primitivesOf(compoundOf({bare, line}), false));
+    EXPECT_EQ(p.segments.size(), 1);
+    EXPECT_EQ(p.points.size(), 2);
+}

@@ -287,10 +287,3 @@ TEST(Object3DTest, compositionRegistryFollowsTheAncestors)
     EXPECT_EQ(Composition::getConnected(CompositionPtr(root)), nullptr);
 }
 
-TEST(Object3DTest, compositionStorageAndTransparencyAreNotYetThere)
-{
-    QByteArray bytes(64, '\0');
-    QDataStream in(bytes);
-    EXPECT_THROW(Composition::unserialize(in, 110, true, false), BaseException);
-    EXPECT_THROW(TestComposition::make()->setTransparency(), BaseException);
-}
