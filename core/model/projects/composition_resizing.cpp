@@ -350,7 +350,7 @@ void Composition::calculateBoxesForResizing(QList<TopoDS_Solid>& boxes, QList<gp
 
 void Composition::createArrows()
 {
-    struct ArrowSpec
+    struct ArrowSetup
     {
         gp_Dir direction;
         Arrow::ArrowType type;
@@ -360,7 +360,7 @@ void Composition::createArrows()
     const bool mx = isXmutable();
     const bool my = isYmutable();
     const bool mz = isZmutable();
-    const ArrowSpec specs[6] = {
+    const ArrowSetup setups[6] = {
         {gp_Dir(1, 0, 0), Arrow::PLUS_X, mx, Quantity_NOC_RED},
         {gp_Dir(0, 1, 0), Arrow::PLUS_Y, my, Quantity_NOC_GREEN},
         {gp_Dir(0, 0, 1), Arrow::PLUS_Z, mz, Quantity_NOC_BLUE},
@@ -369,15 +369,15 @@ void Composition::createArrows()
         {gp_Dir(0, 0, -1), Arrow::MINUS_Z, mz, Quantity_NOC_BLUE},
     };
     arrows.clear();
-    for (const ArrowSpec& spec : specs) {
+    for (const ArrowSetup& setup : setups) {
         auto arrow = std::make_shared<Arrow>();
-        arrow->setDirection(spec.direction);
-        arrow->setType(spec.type);
-        if (spec.shown)
+        arrow->setDirection(setup.direction);
+        arrow->setType(setup.type);
+        if (setup.shown)
             arrow->show();
         else
             arrow->hide();
-        arrow->buildArrow(Quantity_Color(spec.color), 1.0f);
+        arrow->buildArrow(Quantity_Color(setup.color), 1.0f);
         arrow->setContext(context, contextMutex);
         arrow->setParentComposition(shared_from_this());
         arrows.append(arrow);
