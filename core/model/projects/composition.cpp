@@ -13,13 +13,6 @@
 
 namespace {
 
-// Parts of the composition that arrive with its storage and display.
-[[noreturn]] void notImplemented()
-{
-    ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_NOT_IMPLEMENTED, 0,
-              QStringLiteral("Nie zaimplementowano"));
-}
-
 void registerMetaTypes()
 {
     static const bool registered = [] {
@@ -40,8 +33,8 @@ QHash<opencascade::handle<AIS_InteractiveObject>, CompositionPtr> Composition::o
 QHash<CompositionPtr, QSet<opencascade::handle<AIS_InteractiveObject>>> Composition::compositionObjectsConnection;
 
 Composition::Composition()
-    : parameterModifyListManager(std::make_unique<ParameterModifyListManager>()),
-      compositionName(QCoreApplication::translate("QObject", "New composition"))
+    : compositionName(QCoreApplication::translate("QObject", "New composition")),
+      parameterModifyListManager(std::make_unique<ParameterModifyListManager>())
 {
     objectType = COMPOSITION_TYPE;
     ++dbg_instanceCounter;

@@ -130,8 +130,9 @@ TEST(CompositionTree, unregisteringAnUnknownIdentityOnlyLogs)
     const CUID stranger;
     Composition::unregister_cuid(stranger);
     EXPECT_EQ(Composition::refcount(stranger), 0);
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.messages().filter(QStringLiteral("Próba derejestracji niezarejestrowanego CUID")).size(), 1);
+    }
 }
 
 TEST(CompositionTree, addCompositionAssignsTheNextInternalId)
@@ -166,8 +167,9 @@ TEST(CompositionTree, removeCompositionOfAStrangerLogsAndClearsItsParent)
     EXPECT_EQ(parent->getCompositionsCount(), 1);
     EXPECT_EQ(stranger->clearContextCalls, 1);
     EXPECT_EQ(stranger->getParentComposition(), nullptr);
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.messages().filter(QStringLiteral("Nie znaleziono kompozycji do usuniecia!!!")).size(), 1);
+    }
 
     parent->removeComposition(child, false, true);
     EXPECT_EQ(parent->getCompositionsCount(), 0);
@@ -207,9 +209,10 @@ TEST(CompositionTree, fixInternalIDs)
             addChild(parent, id);
         parent->fixInternalIDs();
         EXPECT_EQ(childIds(parent), c.fixed);
-        if (log.available())
+        if (log.available()) {
             EXPECT_EQ(log.messages().filter(QStringLiteral("Nie znaleziono błędów w liście internalID")).size(),
                       c.reportsNoErrors ? 1 : 0);
+        }
     }
 }
 
@@ -271,8 +274,9 @@ TEST(CompositionTree, copyInternalIDForAllAsksOnceAndStopsOnNo)
         zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
         newer->copyInternalIDForAll(older);
         EXPECT_EQ(answerer.seen.size(), 1);
-        if (!answerer.seen.isEmpty())
+        if (!answerer.seen.isEmpty()) {
             EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Problem z internalID kompozycji"));
+        }
     }
     EXPECT_EQ(childIds(newer), (QList<int>{10, 11, 12}));
 

@@ -236,8 +236,9 @@ TEST(ZOKID, zeroNumberIsLoggedAndStored)
     ZOKID zokid(CUID(), 7);
     zokid.setNumId(0);
     EXPECT_TRUE(zokid.isEmpty());
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.messages().filter(QStringLiteral("Wrong numID. ID is empty")).size(), 1);
+    }
 }
 
 TEST(ZOKID, framedRoundTripReadsTheIdentityWithTheEnclosingVersion)
