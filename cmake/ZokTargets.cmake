@@ -81,3 +81,34 @@ function(zok_label_tests TARGET)
     file(GENERATE OUTPUT "${_file}" CONTENT "${_content}")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_file}")
 endfunction()
+
+# zok_precompile(<target> [GUI] [OCCT] [TESTS])
+# Precompiles the toolkit headers most sources of a target include (Qt, Open CASCADE, GoogleTest):
+# parsing them took more than half of each compile. Only outside headers go in, so editing our own
+# headers never rebuilds the precompiled one. ZOK2_PCH=OFF turns it off (e.g. to check that every
+# file includes what it uses).
+function(zok_precompile NAME)
+    cmake_parse_arguments(ARG "GUI;OCCT;TESTS" "" "" ${ARGN})
+    if(NOT ZOK2_PCH OR NOT TARGET ${NAME})
+        return()
+    endif()
+    set(_headers <algorithm> <cmath> <functional> <memory> <vector>
+        <QByteArray> <QCoreApplication> <QDataStream> <QDebug> <QFile> <QHash> <QList> <QMap>
+        <QMutex> <QMutexLocker> <QObject> <QSet> <QSharedPointer> <QString> <QStringList>
+        <QVariant> <QVector>)
+    if(ARG_GUI)
+        list(APPEND _headers <QColor> <QImage> <QPainter> <QGraphicsItem> <QGraphicsScene> <QWidget>)
+    endif()
+    if(ARG_OCCT)
+        list(APPEND _headers <Standard_Handle.hxx> <Standard_Failure.hxx> <gp_Pnt.hxx> <gp_Vec.hxx>
+            <gp_Dir.hxx> <gp_Trsf.hxx> <gp_Ax2.hxx> <Bnd_Box.hxx> <TopoDS.hxx> <TopoDS_Shape.hxx>
+            <TopoDS_Edge.hxx> <TopoDS_Face.hxx> <TopExp_Explorer.hxx> <BRep_Tool.hxx>
+            <BRepBuilderAPI_MakeEdge.hxx> <BRepPrimAPI_MakeBox.hxx> <BRepBndLib.hxx>
+            <AIS_InteractiveContext.hxx> <AIS_InteractiveObject.hxx> <AIS_Shape.hxx>
+            <AIS_ColoredShape.hxx> <Prs3d_Drawer.hxx> <Quantity_Color.hxx>)
+    endif()
+    if(ARG_TESTS)
+        list(APPEND _headers <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    target_precompile_headers(${NAME} PRIVATE ${_headers})
+endfunction()
