@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
@@ -204,7 +205,7 @@ public:
     /// The projected figure's shape; a null shape (and a warning) without one.
     TopoDS_Shape& getProjectedShape();
     bool hasProjectedShape() const { return projectedFigure != nullptr; }
-    void clearProjectedShape() { projectedFigure.reset(); }
+    void clearProjectedShape();
     std::shared_ptr<Figure> getProjectedFigure() const { return projectedFigure; }
     /// Moves the projected figure's shape by v.
     void translateProjectedShape(const gp_Vec& v);
@@ -260,6 +261,15 @@ protected:
     static bool releaseConstraint();
     /// Adds v to the held-back drag and releases when it leaves the snapping radius; false then.
     static bool holdBack(const gp_Vec& v, gp_Vec& result);
+    /// Sets the projected figure and the box around its shape.
+    void setProjectedFigure(std::shared_ptr<Figure> projected);
+    /// Whether the projected shapes are at least limit apart by their boxes alone (a cheap lower
+    /// bound of their distance; false when a box is missing).
+    bool projectedBoxesApart(const CompositionBond& other, double limit) const;
+    bool projectedBoxApart(const gp_Pnt& projected, double limit) const;
+
+    /// The box around the projected figure's shape, for the cheap tests before the kernel's distance.
+    Bnd_Box projectedBox;
 
     std::weak_ptr<Composition> parentComposition;
     QString compositionBondType = QStringLiteral("default");

@@ -495,8 +495,7 @@ bool CompositionBond::snap2dWithConstraint3d(gp_Vec& result)
                         break;
                     }
                     float distance = 0;
-                    const gp_Pnt r =
-                        nearestOnSegment(segment->getFirstPoint(), segment->getLastPoint(), q, distance);
+                    const gp_Pnt r = nearestOnSegment(segment->getFirstPoint(), segment->getLastPoint(), q, distance);
                     if (distance < snappingRadius && t->checkConnectivity(snappedBond)) {
                         jump = gp_Vec(r, q);
                         movedSide = onSnappedSegment(q);

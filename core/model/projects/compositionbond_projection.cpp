@@ -11,6 +11,7 @@
 
 #include <AIS_Shape.hxx>
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Tool.hxx>
@@ -60,21 +61,76 @@ void farthestApart(const QList<OutlinePoint>& points, gp_Pnt& start, gp_Pnt& end
         }
 }
 
+/// The projected point or segment already stands at first-last, unmoved: building it again would
+/// give the same figure. Drags rebuild the projected figures of segments on every pair they test.
+bool isCurrent(const std::shared_ptr<Figure>& projected, const gp_Pnt& first, const gp_Pnt& last)
+{
+    if (!projected)
+        return false;
+    const TopoDS_Shape shape = projected->topoShape();
+    if (shape.IsNull() || !shape.Location().IsIdentity())
+        return false;
+    if (projected->getType() == Figure::POINT)
+        return first.IsEqual(last, 0) && static_cast<Point3*>(projected.get())->getPoint().IsEqual(first, 0);
+    if (projected->getType() == Figure::SEGMENT) {
+        const auto* segment = static_cast<Segment*>(projected.get());
+        return !first.IsEqual(last, 0) && segment->getFirstPoint().IsEqual(first, 0) &&
+               segment->getLastPoint().IsEqual(last, 0);
+    }
+    return false;
+}
+
 } // namespace
+
+void CompositionBond::setProjectedFigure(std::shared_ptr<Figure> projected)
+{
+    projectedFigure = std::move(projected);
+    projectedBox.SetVoid();
+    if (projectedFigure) {
+        const TopoDS_Shape shape = projectedFigure->topoShape();
+        if (!shape.IsNull())
+            BRepBndLib::Add(shape, projectedBox);
+    }
+}
+
+void CompositionBond::clearProjectedShape()
+{
+    setProjectedFigure(nullptr);
+}
+
+bool CompositionBond::projectedBoxesApart(const CompositionBond& other, double limit) const
+{
+    return !projectedBox.IsVoid() && !other.projectedBox.IsVoid() && projectedBox.Distance(other.projectedBox) >= limit;
+}
+
+bool CompositionBond::projectedBoxApart(const gp_Pnt& projected, double limit) const
+{
+    if (projectedBox.IsVoid())
+        return false;
+    Bnd_Box point;
+    point.Add(projected);
+    return projectedBox.Distance(point) >= limit;
+}
 
 void CompositionBond::buildProjectedShape()
 {
     switch (getType()) {
-    case Figure::POINT:
-        projectedFigure = std::make_shared<Point3>(projectPoint(asPoint()->getPoint()));
+    case Figure::POINT: {
+        const gp_Pnt point = projectPoint(asPoint()->getPoint());
+        if (!isCurrent(projectedFigure, point, point))
+            setProjectedFigure(std::make_shared<Point3>(point));
         break;
+    }
     case Figure::SEGMENT: {
         const gp_Pnt first = projectPoint(asSegment()->getFirstPoint());
         const gp_Pnt last = projectPoint(asSegment()->getLastPoint());
-        if (first.Distance(last) < TOLERANCE)
-            projectedFigure = std::make_shared<Point3>(first);
+        const bool point = first.Distance(last) < TOLERANCE;
+        if (isCurrent(projectedFigure, first, point ? first : last))
+            break;
+        if (point)
+            setProjectedFigure(std::make_shared<Point3>(first));
         else
-            projectedFigure = std::make_shared<Segment>(first, last);
+            setProjectedFigure(std::make_shared<Segment>(first, last));
         break;
     }
     case Figure::ARC: {
@@ -87,7 +143,7 @@ void CompositionBond::buildProjectedShape()
             samples.append(projectPoint(curve.Value(sampleAt(first, last, i))));
         Curve projected(samples, Curve::BSPLINE);
         const TopoDS_Shape shown = projected.topoShape();
-        projectedFigure = std::make_shared<FigureShape>(shown.IsNull() ? projected.createTopoShape() : shown);
+        setProjectedFigure(std::make_shared<FigureShape>(shown.IsNull() ? projected.createTopoShape() : shown));
         break;
     }
     case Figure::SHAPE: {
@@ -122,7 +178,7 @@ void CompositionBond::buildProjectedShape()
         getPlaneEquation3D(a, b, c, d);
         if (isEdgeOn(gp_Vec(a, b, c), projectionVec) && outline.size() > 1) {
             // Seen edge-on the plane is a line: the constrained drag runs along it.
-            projectedFigure.reset();
+            setProjectedFigure(nullptr);
             farthestApart(outline, planeSegmentStart, planeSegmentEnd);
             return;
         }
@@ -146,7 +202,7 @@ void CompositionBond::buildProjectedShape()
             face.Add(TopoDS::Wire(wires->Value(i)));
         ShapeFix_Face fix(face.Face());
         fix.FixOrientation();
-        projectedFigure = std::make_shared<FigureShape>(fix.Face());
+        setProjectedFigure(std::make_shared<FigureShape>(fix.Face()));
         break;
     }
     default:
@@ -176,6 +232,8 @@ void CompositionBond::translateProjectedShape(const gp_Vec& v)
     move.SetTranslation(v);
     // Setting the shape also marks the presentation's bounding box for recomputation.
     shown->Set(shown->Shape().Moved(TopLoc_Location(move)));
+    if (!projectedBox.IsVoid())
+        projectedBox = projectedBox.Transformed(move);
 }
 
 void CompositionBond::planeAsSegment(gp_Pnt& first, gp_Pnt& last) const

@@ -12,12 +12,13 @@
 #include "system/logger/emessage.h"
 
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Tool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Vertex.hxx>
-#include <BRep_Tool.hxx>
 
+#include <algorithm>
 #include <limits>
 
 using namespace bondsnapping;
@@ -260,8 +261,11 @@ bool CompositionBond::pointToArcSnap(const BondPtr& target, gp_Vec& translation,
         return false;
     }
     const gp_Pnt a = asPoint()->getPoint();
+    const gp_Pnt projected = projectPoint(a);
+    if (target->projectedBoxApart(projected, snappingRadius))
+        return false;
     gp_Pnt onPoint, q;
-    const float distance = shapeShapeDistance(vertexAt(projectPoint(a)), target->getProjectedShape(), onPoint, q);
+    const float distance = shapeShapeDistance(vertexAt(projected), target->getProjectedShape(), onPoint, q);
     if (!(snappingRadius > distance))
         return false;
     const gp_Pnt* arc = target->asArc()->getPoints();
@@ -287,9 +291,12 @@ bool CompositionBond::pointToPlaneSnap(const BondPtr& target, gp_Vec& translatio
     const QString context = QStringLiteral("!!!HANDLE: Error while snapping to plane");
     try {
         const gp_Pnt a = asPoint()->getPoint();
+        const gp_Pnt projected = projectPoint(a);
+        // Whether seen edge-on or face-on, no snap is made from farther than the larger radius.
+        if (target->projectedBoxApart(projected, std::max(double(snappingRadius), TOLERANCE)))
+            return false;
         gp_Pnt onPoint, q;
-        const float distance =
-            shapeShapeDistance(vertexAt(projectPoint(a)), target->getProjectedShape(), onPoint, q);
+        const float distance = shapeShapeDistance(vertexAt(projected), target->getProjectedShape(), onPoint, q);
         float pa = 0, pb = 0, pc = 0, pd = 0;
         target->getPlaneEquation3D(pa, pb, pc, pd);
         const bool edgeOn = isEdgeOn(gp_Vec(pa, pb, pc), projectionVec);
@@ -311,8 +318,7 @@ bool CompositionBond::pointToPlaneSnap(const BondPtr& target, gp_Vec& translatio
     } catch (const BaseException& e) {
         logInfo(context + e.getMessage());
     } catch (const Standard_Failure& failure) {
-        logInfo(context + QStringLiteral("OpenCASCADE exception: ") +
-                QString::fromLatin1(failure.GetMessageString()));
+        logInfo(context + QStringLiteral("OpenCASCADE exception: ") + QString::fromLatin1(failure.GetMessageString()));
     } catch (...) {
         logInfo(context + QStringLiteral("Unknown type exception while trying to add new composition bond"));
     }
@@ -329,6 +335,8 @@ bool CompositionBond::segmentToSegmentSnap(const BondPtr& target, gp_Vec& transl
     }
     // A segment seen end-on projects to a point, which has no place along it: no snap.
     if (projectedFigure->getType() != Figure::SEGMENT || target->projectedFigure->getType() != Figure::SEGMENT)
+        return false;
+    if (projectedBoxesApart(*target, tolerance))
         return false;
     const Segment& mine = *static_cast<Segment*>(projectedFigure.get());
     const Segment& others = *static_cast<Segment*>(target->projectedFigure.get());
@@ -359,6 +367,8 @@ bool CompositionBond::segmentToPlaneSnap(const BondPtr& target, gp_Vec& translat
         logInfo(QStringLiteral("Jedno z wiazan nie posiada ksztaltu rzutowanego na 2D -segment, plane"));
         return false;
     }
+    if (projectedBoxesApart(*target, TOLERANCE))
+        return false;
     const TopoDS_Shape plane = target->getProjectedShape();
     gp_Pnt p1, p2;
     const float contact = shapeShapeDistance(getProjectedShape(), plane, p1, p2);
@@ -429,8 +439,8 @@ bool CompositionBond::planeToPointSnap(const BondPtr& target, gp_Vec& translatio
                                        gp_Pnt& targetPoint)
 {
     const BondPtr self = shared_from_this();
-    return mirrored([&] { return target->pointToPlaneSnap(self, translation, movingPoint, targetPoint); },
-                    translation, movingPoint, targetPoint, &CompositionBond::swapSnapData);
+    return mirrored([&] { return target->pointToPlaneSnap(self, translation, movingPoint, targetPoint); }, translation,
+                    movingPoint, targetPoint, &CompositionBond::swapSnapData);
 }
 
 bool CompositionBond::planeToSegmentSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint,
@@ -538,8 +548,8 @@ bool CompositionBond::checkConstraint3d(const BondPtr& other)
 
 // ---- plane equations and centre
 
-void CompositionBond::calculatePlaneEquation(const BondPtr& first, const BondPtr& second, float& a, float& b,
-                                             float& c, float& d)
+void CompositionBond::calculatePlaneEquation(const BondPtr& first, const BondPtr& second, float& a, float& b, float& c,
+                                             float& d)
 {
     a = b = c = d = 0;
     QList<gp_Pnt> points;
@@ -578,7 +588,8 @@ gp_Pnt CompositionBond::getBondCenter() const
     case Figure::ARC:
         return asArc()->getCenter();
     case Figure::SHAPE:
-        return figure->getCenterOfGravity();
+        // The centre of the outline's box: a shape figure has no centre of gravity of its own.
+        return figure->countCenterOfGravity();
     default:
         return gp_Pnt(0, 0, 0);
     }

@@ -72,8 +72,8 @@ TEST_F(BondSnap, pointOntoPointsAndSegments)
          gp_Pnt(11, 0.5, 0), false, gp_Pnt(), gp_Vec(), CompositionBond::NoSnap},
         {"point just inside the radius: the full 3D difference", [] { return pointBond(gp_Pnt(1.999, 0, -7)); },
          gp_Pnt(0, 0, 0), true, gp_Pnt(1.999, 0, -7), gp_Vec(1.999, 0, -7), CompositionBond::PointToPoint},
-        {"point exactly the radius away", [] { return pointBond(gp_Pnt(2, 0, -7)); }, gp_Pnt(0, 0, 0), false,
-         gp_Pnt(), gp_Vec(), CompositionBond::NoSnap},
+        {"point exactly the radius away", [] { return pointBond(gp_Pnt(2, 0, -7)); }, gp_Pnt(0, 0, 0), false, gp_Pnt(),
+         gp_Vec(), CompositionBond::NoSnap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,8 +144,7 @@ TEST_F(BondSnap, refusalsComeBeforeAnyGeometry)
         EXPECT_EQ(CompositionBond::getBondState(), CompositionBond::Free);
     }
     // Without a refusal the degenerate segment reaches the kernel, which raises its failure.
-    EXPECT_THROW(snapped(pointBond(gp_Pnt(0, 0, 0)), segmentBond(gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0))),
-                 Standard_Failure);
+    EXPECT_THROW(snapped(pointBond(gp_Pnt(0, 0, 0)), segmentBond(gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0))), Standard_Failure);
 }
 
 TEST_F(BondSnap, pointOverAPlaneSeenFaceOn)
@@ -197,8 +196,10 @@ TEST_F(BondSnap, pointNeedsProjectedFiguresForArcsAndPlanes)
     EXPECT_FALSE(snapped(moving, arcBond(gp_Pnt(1, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(-1, 0, 0))));
     if (log.available()) {
         const QStringList messages = log.messages();
-        EXPECT_TRUE(messages.contains(QStringLiteral("Jedno z wiazan nie posiada ksztaltu rzutowanego na 2D, point - plane")));
-        EXPECT_TRUE(messages.contains(QStringLiteral("Jedno z wiazan nie posiada ksztaltu rzutowanego na 2D - point, arc")));
+        EXPECT_TRUE(
+            messages.contains(QStringLiteral("Jedno z wiazan nie posiada ksztaltu rzutowanego na 2D, point - plane")));
+        EXPECT_TRUE(
+            messages.contains(QStringLiteral("Jedno z wiazan nie posiada ksztaltu rzutowanego na 2D - point, arc")));
     }
 }
 
@@ -239,12 +240,12 @@ TEST_F(BondSnap, segmentsSnapOnlyWhereTheirProjectionsMeet)
     const Case cases[] = {
         {"crossing at depths 0 and 40, tiny radius", gp_Pnt(0, -5, 0), gp_Pnt(0, 5, 0), gp_Pnt(-5, 0, 40),
          gp_Pnt(5, 0, 40), 0.001f, true, gp_Vec(0, 0, 40)},
-        {"crossing, huge radius", gp_Pnt(0, -5, 0), gp_Pnt(0, 5, 0), gp_Pnt(-5, 0, 40), gp_Pnt(5, 0, 40), 100.0f,
-         true, gp_Vec(0, 0, 40)},
+        {"crossing, huge radius", gp_Pnt(0, -5, 0), gp_Pnt(0, 5, 0), gp_Pnt(-5, 0, 40), gp_Pnt(5, 0, 40), 100.0f, true,
+         gp_Vec(0, 0, 40)},
         {"parallel, 0.5 apart", gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), gp_Pnt(0, 0.5, 3), gp_Pnt(10, 0.5, 3), 2.0f, false,
          gp_Vec()},
-        {"moving one seen end-on", gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 10), gp_Pnt(-5, 0, 40), gp_Pnt(5, 0, 40), 2.0f,
-         false, gp_Vec()},
+        {"moving one seen end-on", gp_Pnt(0, 0, 0), gp_Pnt(0, 0, 10), gp_Pnt(-5, 0, 40), gp_Pnt(5, 0, 40), 2.0f, false,
+         gp_Vec()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,7 +360,8 @@ TEST_F(BondSnap, failingDistanceIsNoContact)
 {
     figuretest::LogCapture log;
     // A bond without composition has no placed shape: the kernel cannot measure it.
-    const BondPtr orphan = std::make_shared<CompositionBond>(std::make_shared<Segment>(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)));
+    const BondPtr orphan =
+        std::make_shared<CompositionBond>(std::make_shared<Segment>(gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)));
     const BondPtr plane = squareBond();
     EXPECT_EQ(orphan->distance3d(plane), std::numeric_limits<float>::infinity());
     EXPECT_FALSE(orphan->checkConstraint3d(plane));

@@ -31,6 +31,8 @@ struct Probe : CompositionBond
     using CompositionBond::internalSnappedToBond;
     using CompositionBond::internalSummaryTranslation;
     using CompositionBond::internalTranslationOccured;
+    using CompositionBond::planeSegmentEnd;
+    using CompositionBond::planeSegmentStart;
     using CompositionBond::projectionPlane;
     using CompositionBond::projectionVec;
     using CompositionBond::shapeShapeDistance;
@@ -41,8 +43,6 @@ struct Probe : CompositionBond
     using CompositionBond::temporaryBondRelations;
     using CompositionBond::temporarySnappedPoints;
     using CompositionBond::temporarySnappedToPoints;
-    using CompositionBond::planeSegmentEnd;
-    using CompositionBond::planeSegmentStart;
 };
 
 using ProbePtr = std::shared_ptr<Probe>;
