@@ -455,29 +455,29 @@ bool CompositionBond::snap2dWithConstraint3d(gp_Vec& result)
     gp_Vec jump;
     BondPtr movedSide;
     BondPtr fixedSide;
-    // The moved side of a snap onto the snapped segment itself: a point at q standing for that segment.
-    auto onSnappedSegment = [](const gp_Pnt& q) {
-        snappedBond->originBond = snappedBond;
-        auto point = std::make_shared<CompositionBond>(std::make_shared<Point3>(q));
-        point->originBond = snappedBond;
-        return point;
-    };
     auto pointOf = [](const BondPtr& bond) { return bond->asPoint()->getPoint(); };
 
     if (snapType == SegmentToSegment && snappedBond && snappedBond->getType() == Figure::SEGMENT) {
         const Segment* segment = snappedBond->asSegment();
+        // A fixed candidate near the snapped segment: the segment's nearest point jumps onto it, and the
+        // moved side is a point there that stands for the segment.
+        auto ontoSnappedSegment = [&](const BondPtr& t) {
+            const gp_Pnt q = pointOf(t);
+            float distance = 0;
+            const gp_Pnt r = nearestOnSegment(segment->getFirstPoint(), segment->getLastPoint(), q, distance);
+            if (!(distance < snappingRadius) || !t->checkConnectivity(snappedBond))
+                return;
+            jump = gp_Vec(r, q);
+            snappedBond->originBond = snappedBond;
+            movedSide = std::make_shared<CompositionBond>(std::make_shared<Point3>(q));
+            movedSide->originBond = snappedBond;
+            fixedSide = t;
+        };
         if (temporarySnappedPoints.isEmpty()) {
             for (const BondPtr& t : temporarySnappedToPoints) {
                 if (saturated(originOf(t)))
                     continue;
-                const gp_Pnt p = pointOf(t);
-                float distance = 0;
-                const gp_Pnt r = nearestOnSegment(segment->getFirstPoint(), segment->getLastPoint(), p, distance);
-                if (distance < snappingRadius && t->checkConnectivity(snappedBond)) {
-                    jump = gp_Vec(r, p);
-                    movedSide = onSnappedSegment(p);
-                    fixedSide = t;
-                }
+                ontoSnappedSegment(t);
             }
         } else {
             for (const BondPtr& s : temporarySnappedPoints) {
@@ -494,13 +494,7 @@ bool CompositionBond::snap2dWithConstraint3d(gp_Vec& result)
                         fixedSide = t;
                         break;
                     }
-                    float distance = 0;
-                    const gp_Pnt r = nearestOnSegment(segment->getFirstPoint(), segment->getLastPoint(), q, distance);
-                    if (distance < snappingRadius && t->checkConnectivity(snappedBond)) {
-                        jump = gp_Vec(r, q);
-                        movedSide = onSnappedSegment(q);
-                        fixedSide = t;
-                    }
+                    ontoSnappedSegment(t);
                 }
             }
         }

@@ -5,7 +5,7 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRep_Tool.hxx>
-#include <Standard_Failure.hxx>
+#include <Standard_TypeMismatch.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -131,6 +131,16 @@ TEST_F(BondProjection, projectedShapeMovesWithoutRebuilding)
     const BondPtr point = pointBond(gp_Pnt(1, 3, 9));
     point->buildProjectedShape();
     EXPECT_NEAR(segment->distance2d(point), 0.0, 1e-6);
+
+    // Building again puts the figure back where the bond is, after a move of either.
+    segment->buildProjectedShape();
+    TopExp::Vertices(TopoDS::Edge(segment->getProjectedShape()), first, last);
+    expectNear(vertexPoint(first), gp_Pnt(0, 0, 0));
+    ownerOf(segment)->translate(gp_Vec(1, 0, 4), true);
+    segment->buildProjectedShape();
+    TopExp::Vertices(TopoDS::Edge(segment->getProjectedShape()), first, last);
+    expectNear(vertexPoint(first), gp_Pnt(1, 0, 0));
+    expectNear(vertexPoint(last), gp_Pnt(3, 0, 0));
 }
 
 TEST_F(BondProjection, planeAsSegmentNeedsAnEdge)
@@ -140,5 +150,5 @@ TEST_F(BondProjection, planeAsSegmentNeedsAnEdge)
     expectNear(first, gp_Pnt(1, 2, 3));
     expectNear(last, gp_Pnt(4, 5, 6));
     // A face is not an edge: the kernel's cast failure passes to the caller.
-    EXPECT_THROW(squareBond()->planeAsSegment(first, last), Standard_Failure);
+    EXPECT_THROW(squareBond()->planeAsSegment(first, last), Standard_TypeMismatch);
 }

@@ -6,7 +6,7 @@
 
 #include "system/exceptions/baseexception.h"
 
-#include <Standard_Failure.hxx>
+#include <gp_VectorWithNullMagnitude.hxx>
 
 #include <cmath>
 #include <functional>
@@ -144,7 +144,8 @@ TEST_F(BondSnap, refusalsComeBeforeAnyGeometry)
         EXPECT_EQ(CompositionBond::getBondState(), CompositionBond::Free);
     }
     // Without a refusal the degenerate segment reaches the kernel, which raises its failure.
-    EXPECT_THROW(snapped(pointBond(gp_Pnt(0, 0, 0)), segmentBond(gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0))), Standard_Failure);
+    EXPECT_THROW(snapped(pointBond(gp_Pnt(0, 0, 0)), segmentBond(gp_Pnt(1, 0, 0), gp_Pnt(1, 0, 0))),
+                 gp_VectorWithNullMagnitude);
 }
 
 TEST_F(BondSnap, pointOverAPlaneSeenFaceOn)
