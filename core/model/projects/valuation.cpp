@@ -26,8 +26,7 @@ constexpr qint64 MIN_RECORD_BYTES = 4;
 
 /// Items and variants are written through a data stream of version 12 of their own, whose bytes
 /// follow directly (no length in front).
-template <typename Write>
-void writeOwnStream(QDataStream& out, Write write)
+template <typename Write> void writeOwnStream(QDataStream& out, Write write)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -304,22 +303,21 @@ QString Valuation::priceFormat(float price)
 bool Valuation::readPrice(const QString& text, float& value)
 {
     QString number;
-    int lastPoint = -1;
-    int lastComma = -1;
     for (const QChar c : text) {
-        if (c == QLatin1Char('.'))
-            lastPoint = number.size();
-        else if (c == QLatin1Char(','))
-            lastComma = number.size();
-        else if (!(c.unicode() < 128 && c.isDigit()))
-            continue;
-        number.append(c);
+        if (c == QLatin1Char('.') || c == QLatin1Char(',') || (c.unicode() < 128 && c.isDigit()))
+            number.append(c);
     }
+    return readDecimal(number, value);
+}
+
+bool Valuation::readDecimal(const QString& text, float& value)
+{
+    QString number = text.trimmed();
     // The mark that comes last is the decimal one; the other groups thousands.
-    const QChar decimal = lastComma > lastPoint ? QLatin1Char(',') : QLatin1Char('.');
-    const QChar grouping = decimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
-    number.remove(grouping);
-    number.replace(decimal, QLatin1Char('.'));
+    const bool commaDecimal = number.lastIndexOf(QLatin1Char(',')) > number.lastIndexOf(QLatin1Char('.'));
+    number.remove(commaDecimal ? QLatin1Char('.') : QLatin1Char(','));
+    if (commaDecimal)
+        number.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     value = number.toFloat(&ok);
     if (!ok)

@@ -113,6 +113,10 @@ public:
     /// last one is the decimal mark and the other groups thousands, a lone "," is decimal. False
     /// (value 0) when no number is left.
     static bool readPrice(const QString& text, float& value);
+    /// A number with "." or "," as the decimal mark (with both, the last one is decimal and the other
+    /// groups thousands); nothing else may be in the text but surrounding blanks. False (value 0)
+    /// otherwise.
+    static bool readDecimal(const QString& text, float& value);
     /// The offers of an answer page: one row per marked row, keys "symbol", "nazwa", "dostawca",
     /// "ilosc", "cena" and "vat". Linear in the page's length.
     static QList<PriceRow> parseOffers(const QString& page);

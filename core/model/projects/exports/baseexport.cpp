@@ -45,8 +45,7 @@ bool readCount(QDataStream& stream, quint32& count, qint64 minItemBytes)
     return true;
 }
 
-template <typename Key>
-bool readMap(QDataStream& stream, QMap<Key, QString>& out)
+template <typename Key> bool readMap(QDataStream& stream, QMap<Key, QString>& out)
 {
     quint32 count = 0;
     if (!readCount(stream, count, 2 * MIN_ENTRY_BYTES))
@@ -65,8 +64,7 @@ bool readMap(QDataStream& stream, QMap<Key, QString>& out)
 }
 
 /// A 32-bit count and the items, each read by the operator.
-template <typename T>
-QList<T> readList(QDataStream& stream)
+template <typename T> QList<T> readList(QDataStream& stream)
 {
     quint32 count = 0;
     stream >> count;
@@ -82,8 +80,7 @@ QList<T> readList(QDataStream& stream)
     return list;
 }
 
-template <typename T>
-void writeList(QDataStream& stream, const QList<T>& list)
+template <typename T> void writeList(QDataStream& stream, const QList<T>& list)
 {
     stream << quint32(list.size());
     for (const T& item : list)
@@ -111,8 +108,7 @@ QDataStream& operator<<(QDataStream& stream, const BaseExport::ColumnData& colum
 {
     stream.setVersion(QDataStream::Qt_4_6);
     // The toolkit's map form: the count, then the entries from the last key to the first.
-    return stream << column.id << column.title << qint32(column.type) << column.compositionValues
-                  << column.wireValues;
+    return stream << column.id << column.title << qint32(column.type) << column.compositionValues << column.wireValues;
 }
 
 QDataStream& operator>>(QDataStream& stream, BaseExport::ColumnData& column)
