@@ -1,6 +1,7 @@
 // Parts-list table definitions: column editing, the stored record (current and older layouts) and
 // damaged records.
 
+#include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/exports/baseexport.h"
 #include "system/exceptions/baseexception.h"
 
@@ -346,4 +347,26 @@ TEST(BaseExport, damagedRecordsAreReadErrors)
     in >> read;
     EXPECT_NE(in.status(), QDataStream::Ok);
     EXPECT_EQ(read.id, "keep");
+}
+
+TEST(BaseExport, exportedWiresLeaveOutUnnamedOnes)
+{
+    QList<std::shared_ptr<ElectricWire>> wires;
+    for (const char* name : {"L1", "", "PE"}) {
+        auto wire = std::make_shared<ElectricWire>();
+        if (*name)
+            wire->setName(QString::fromLatin1(name));
+        wires.append(wire);
+    }
+    BaseExport e(QStringLiteral("T"));
+    e.setExportedWires(wires);
+    EXPECT_EQ(e.getExportedWires(), QStringList({"L1", "PE"}));
+
+    // User values are keyed by the wire's component id.
+    Column user = column(BaseExport::UserColumn, "U", "U");
+    const Column empty = user;
+    user.wireValues.insert(wires[0]->getElectricComponentID(), QStringLiteral("2,5 mm²"));
+    EXPECT_EQ(e.getUserColumnValue(user, wires[0].get()), QStringLiteral("2,5 mm²"));
+    EXPECT_EQ(e.getUserColumnValue(empty, wires[0].get()), QString());
+    EXPECT_EQ(e.getUserColumnValue(user, nullptr), QString());
 }
