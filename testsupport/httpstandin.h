@@ -16,6 +16,7 @@
 #include <QSslSocket>
 #endif
 
+#include <functional>
 #include <memory>
 
 namespace zoktest {
@@ -74,6 +75,28 @@ public:
         return waitUntil([&] { return requests.size() >= count; });
     }
 
+    /// An answer per request: called with the request's index (0 for the first); an empty answer
+    /// holds that request until answerRequest. Unset, every request gets the fixed response.
+    std::function<QByteArray(int index)> responder;
+
+    /// Answers a held request later and closes its connection. False when the client has already
+    /// gone away (or there is no such request).
+    bool answerRequest(int index, const QByteArray& bytes)
+    {
+        if (index < 0 || index >= requestSockets.size() || !requestSockets[index] ||
+            requestSockets[index]->state() != QAbstractSocket::ConnectedState)
+            return false;
+        reply(requestSockets[index], bytes);
+        return true;
+    }
+
+    /// A complete 200 answer with the body and its content type.
+    static QByteArray page(const QByteArray& body, const QByteArray& contentType = "text/html; charset=utf-8")
+    {
+        return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
+               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    }
+
 protected:
     void incomingConnection(qintptr descriptor) override
     {
@@ -125,16 +148,25 @@ private:
             if (pending.size() < total)
                 return;
             requests.append(pending.left(static_cast<int>(total)));
+            requestSockets.append(socket);
             pending.remove(0, static_cast<int>(total));
             if (!holding) {
-                socket->write(response);
-                socket->disconnectFromHost();
+                const QByteArray answer = responder ? responder(requests.size() - 1) : response;
+                if (!answer.isEmpty())
+                    reply(socket, answer);
             }
         }
     }
 
+    static void reply(QTcpSocket* socket, const QByteArray& bytes)
+    {
+        socket->write(bytes);
+        socket->disconnectFromHost();
+    }
+
     QByteArray response;
     bool holding = false;
+    QList<QPointer<QTcpSocket>> requestSockets;
 #ifndef QT_NO_SSL
     QSslCertificate tlsCertificate;
     QSslKey tlsKey;

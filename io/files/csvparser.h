@@ -10,15 +10,23 @@
 
 class QIODevice;
 
-/// Reads a delimited text table whose first line names the columns. There is no quoting: every
-/// line is split at each occurrence of the separator and white space around names and values is
-/// dropped. Errors are reported by a false result and getLastStatus, never by exceptions.
+/// Reads a delimited text table whose first line names the columns. By default there is no quoting:
+/// every line is split at each occurrence of the separator and white space around names and values
+/// is dropped. In the quoted mode (setQuotedFields) a field that begins with a double quote runs to
+/// the closing quote and may hold the separator, line breaks and doubled quotes (one quote each);
+/// like unquoted ones, it is trimmed. Both modes accept CRLF line
+/// ends and a UTF-8 byte-order mark. Errors are reported by a false result and getLastStatus,
+/// never by exceptions; the records before a bad one stay.
 class DATAVAULT_EXPORT CSVParser : public QObject
 {
     Q_OBJECT
 
 public:
     explicit CSVParser(const QString& separator, QObject* parent = nullptr);
+
+    /// Opt-in quoted fields (see the class); off by default.
+    void setQuotedFields(bool on) { quoted = on; }
+    bool hasQuotedFields() const { return quoted; }
 
     /// Parses the file; records are appended to those of earlier parses, the header is replaced.
     bool parse(const QString& path);
@@ -46,9 +54,13 @@ protected:
     void fillColumns();
 
 private:
+    bool parseQuoted(const QString& text);
+    void takeHeader(const QStringList& names);
+
     QString separator;
     QStringList header;
     QList<CSVRecord> records;
     QString lastStatus;
     QList<QStringList> columns;
+    bool quoted = false;
 };

@@ -1,5 +1,6 @@
 #include "core/model/projects/pricemanager.h"
 
+#include "core/model/projects/valuation.h"
 #include "io/files/csvparser.h"
 #include "system/settings/settings.h"
 
@@ -27,8 +28,18 @@ PriceManager::PriceManager()
 
 PriceManager::PriceManager(const QString& path) : parser(std::make_shared<CSVParser>(QStringLiteral(";")))
 {
-    // A missing or unreadable list leaves the parser without records: every lookup then fails.
+    parser->setQuotedFields(true);
+    // A missing or unreadable list leaves the parser without records: every lookup then fails. A
+    // list cut short keeps the records before the fault.
     parser->parse(path);
+    auto index = std::make_shared<QHash<QString, int>>();
+    const QStringList codes = parser->getColumn(CODE_COLUMN);
+    index->reserve(codes.size());
+    for (int i = 0; i < codes.size(); ++i) {
+        if (!index->contains(codes.at(i)))
+            index->insert(codes.at(i), i);
+    }
+    codeIndex = index;
 }
 
 PriceManager PriceManager::fromFile(const QString& path)
@@ -44,12 +55,10 @@ PriceManager::~PriceManager() = default;
 
 bool PriceManager::getPrice(const QString& code, float& price, QString& currency) const
 {
-    const QList<CSVRecord> records = parser->findRecords(CODE_COLUMN, code);
-    if (records.isEmpty())
+    const auto found = codeIndex->constFind(code.trimmed());
+    if (found == codeIndex->constEnd())
         return false;
-    const CSVRecord& first = records.first();
+    const CSVRecord first = parser->getRecords().at(found.value());
     currency = first.get(CURRENCY_COLUMN);
-    bool ok = false;
-    price = first.get(PRICE_COLUMN).replace(QLatin1Char(','), QLatin1Char('.')).toFloat(&ok);
-    return ok;
+    return Valuation::readDecimal(first.get(PRICE_COLUMN), price);
 }

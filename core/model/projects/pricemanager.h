@@ -2,6 +2,7 @@
 
 #include "corpus_export.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -10,8 +11,9 @@ class CSVParser;
 
 /// The local price list: a ";"-separated table with the columns "Kod" (catalogue code), "Cena"
 /// (price, a decimal comma accepted) and "Waluta" (currency), read once from the file named by the
-/// setting "Library/Price list file" when the single instance is first asked for. Copies share
-/// the parsed table.
+/// setting "Library/Price list file" when the single instance is first asked for. Fields may be
+/// quoted as spreadsheets and Python's csv module write them. The codes are indexed once, so a
+/// look-up does not scan the list. Copies share the parsed table and its index.
 class CORPUS_EXPORT PriceManager
 {
 public:
@@ -25,7 +27,8 @@ public:
     ~PriceManager();
 
     /// The first row whose "Kod" equals the code (both trimmed, case-sensitive): currency becomes
-    /// its "Waluta", price its "Cena" (0 when that is not a number). True only when the price is a
+    /// its "Waluta", price its "Cena" (0 when that is not a number; with both "." and "," the last
+    /// one is the decimal mark). True only when the price is a
     /// number; without a row false, with both outputs untouched.
     bool getPrice(const QString& code, float& price, QString& currency) const;
 
@@ -37,4 +40,6 @@ private:
     explicit PriceManager(const QString& path);
 
     std::shared_ptr<CSVParser> parser;
+    /// Trimmed code to the position of its first record.
+    std::shared_ptr<const QHash<QString, int>> codeIndex;
 };

@@ -1,4 +1,5 @@
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment2d.h"
 #include "core/model/models/figures/figureshape.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/parameters/plabel.h"
@@ -46,12 +47,11 @@ TopoDS_Face someFace()
 
 QByteArray framedSymbolBlock()
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    const QByteArray payload("drawing of the symbol");
-    out << qint32(103) << qint32(101) << qint64(payload.size());
-    out.writeRawData(payload.constData(), payload.size());
-    return bytes;
+    ElectricSymbol symbol;
+    symbol.setElectricName(QStringLiteral("drawing of the symbol"));
+    symbol.addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(2, 1)));
+    symbol.addNodePosition(Vec2f(0, 0), nullptr, QStringLiteral("1"));
+    return symbol.getStoredBlock();
 }
 
 std::shared_ptr<ElectricSymbol> symbolFrom(const QByteArray& block, int type)

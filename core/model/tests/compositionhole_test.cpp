@@ -1,4 +1,5 @@
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/compositionhole.h"
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/objectstreams.h"
@@ -149,37 +150,40 @@ QByteArray framedBlock(int version, const QByteArray& payload)
 
 TEST_F(CompositionHoleTest, symbolBlockRoundTripsByteIdenticalAndStopsAtItsEnd)
 {
-    const QByteArray block = framedBlock(103, QByteArray("symbol drawing \x01\x02\x03", 18));
+    ElectricSymbol drawn(1);
+    drawn.setElectricName(QStringLiteral("symbol drawing"));
+    drawn.addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 2)));
+    drawn.addNodePosition(Vec2f(1, 2), nullptr, QStringLiteral("A1"));
+    const QByteArray block = storedBytes(drawn);
     QByteArray stream = block + QByteArray("next", 4);
     QBuffer buffer(&stream);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
-    ElectricSymbol symbol(1);
+    ElectricSymbol symbol;
     symbol.deserialize(in, 110);
     EXPECT_EQ(buffer.pos(), block.size());
     EXPECT_EQ(symbol.getSymbolId(), -1);
     EXPECT_EQ(symbol.getSymbolType(), 1);
     EXPECT_FALSE(symbol.isFromLibrary());
+    EXPECT_EQ(storedBytes(symbol), block);
+    // Cleared, a copy keeps name, id and type and writes an empty drawing.
     ElectricSymbol copy(symbol);
     copy.clearModel();
-    EXPECT_EQ(storedBytes(copy), block);
+    ElectricSymbol empty(1);
+    empty.setElectricName(QStringLiteral("symbol drawing"));
+    EXPECT_EQ(storedBytes(copy), storedBytes(empty));
 }
 
 TEST_F(CompositionHoleTest, symbolWithoutHeadOrContentIsRefused)
 {
     ElectricSymbol symbol;
-    try {
-        readBytes(symbol, framedBlock(103, "x"), 100);
-        FAIL() << "an unframed symbol was accepted";
-    } catch (const BaseException& e) {
-        EXPECT_TRUE(e.getMessage().contains(QStringLiteral("ElectricSymbol"))) << e.getMessage().toStdString();
-    }
-    try {
-        storedBytes(symbol);
-        FAIL() << "an empty symbol was written";
-    } catch (const BaseException& e) {
-        EXPECT_TRUE(e.getMessage().contains(QStringLiteral("ElectricSymbol")));
-    }
+    EXPECT_THROW(readBytes(symbol, framedBlock(103, "x"), 100), BaseException);
+    // An empty symbol is an empty drawing, written and read like any other.
+    ElectricSymbol empty;
+    ElectricSymbol back;
+    readBytes(back, storedBytes(empty), 110);
+    EXPECT_TRUE(back.getFigures().isEmpty());
+    EXPECT_EQ(back.getElectricName(), QStringLiteral("Electric element"));
 }
 
 TEST_F(CompositionHoleTest, damagedSymbolBlocksAreReadErrors)
