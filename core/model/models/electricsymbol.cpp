@@ -97,6 +97,24 @@ template<class T> bool sameMultiset(const QList<T>& a, const QList<T>& b, const 
     return true;
 }
 
+/// A count and that many positions, each two floats.
+QList<Vec2f> readPositions(QDataStream& stream)
+{
+    qint32 count = 0;
+    stream >> count;
+    streamlimits::requireOk(stream);
+    Serializable::checkedCount(stream, count, 16);
+    QList<Vec2f> positions;
+    for (qint32 i = 0; i < count; ++i) {
+        float x = 0.0f;
+        float y = 0.0f;
+        stream >> x >> y;
+        streamlimits::requireOk(stream);
+        positions.append(Vec2f(x, y));
+    }
+    return positions;
+}
+
 /// Smallest stored figure record: its code.
 constexpr qint64 MIN_FIGURE_BYTES = 4;
 /// A stored position: two doubles.
@@ -613,17 +631,9 @@ void ElectricSymbol::deserialize(QDataStream& stream, int version)
         figures.append(converted);
     }
 
-    stream >> count;
-    streamlimits::requireOk(stream);
-    Serializable::checkedCount(stream, count, POSITION_BYTES);
-    for (qint32 i = 0; i < count; ++i) {
-        float x = 0.0f;
-        float y = 0.0f;
-        stream >> x >> y;
-        streamlimits::requireOk(stream);
-        nodePositions.append(Vec2f(x, y));
+    nodePositions = readPositions(stream);
+    for (int i = 0; i < nodePositions.size(); ++i)
         nodeNames.append(QString());
-    }
 
     float cx = 0.0f;
     float cy = 0.0f;
@@ -661,16 +671,7 @@ void ElectricSymbol::deserialize(QDataStream& stream, int version)
         nodeNames = streamlimits::readStringList(stream);
     }
     if (v >= 103) {
-        stream >> count;
-        streamlimits::requireOk(stream);
-        Serializable::checkedCount(stream, count, POSITION_BYTES);
-        for (qint32 i = 0; i < count; ++i) {
-            float x = 0.0f;
-            float y = 0.0f;
-            stream >> x >> y;
-            streamlimits::requireOk(stream);
-            complexNodePositions.append(Vec2f(x, y));
-        }
+        complexNodePositions = readPositions(stream);
         complexNodeNames = streamlimits::readStringList(stream);
     }
     if (v >= 104) {

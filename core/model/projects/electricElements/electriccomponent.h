@@ -4,8 +4,10 @@
 
 #include "core/model/geometry/geometry.h"
 #include "core/model/geometry/vec2f.h"
+#include "core/model/projects/parameters/streamlimits.h"
 #include "io/files/serializable.h"
 
+#include <QDataStream>
 #include <QGraphicsItem>
 #include <QList>
 #include <QPointF>
@@ -138,6 +140,12 @@ public:
 protected:
     /// Zoom of the first view of the scene (its transform's m11); 1 without scene or view.
     float getSceneScale() const;
+    /// Reads the fields of a record in order; a stream that failed on any of them is a read error.
+    template<class... T> static void readChecked(QDataStream& stream, T&... fields)
+    {
+        (stream >> ... >> fields);
+        streamlimits::requireOk(stream);
+    }
     /// Sets the id text; the scheme's id manager, copyAttributes and the record readers use it.
     void setElectricComponentID(const QString& id) { electricId = id; }
 

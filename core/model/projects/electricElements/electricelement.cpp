@@ -303,8 +303,7 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
     float x = 0.0f;
     float y = 0.0f;
     float angle = 0.0f;
-    stream >> x >> y >> angle;
-    streamlimits::requireOk(stream);
+    readChecked(stream, x, y, angle);
     bool reset = false;
     for (float* value : {&x, &y, &angle})
         if (std::isnan(*value)) {
@@ -318,13 +317,11 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
     placement.setRotationAngle(angle);
     QGraphicsItem::setRotation(angle);
     if (v > 7) {
-        stream >> electricId;
-        streamlimits::requireOk(stream);
+        readChecked(stream, electricId);
     }
     if (v > 16) {
         bool visible = true;
-        stream >> visible;
-        streamlimits::requireOk(stream);
+        readChecked(stream, visible);
         setVisible(visible);
     }
     if (v > 18) {
@@ -332,17 +329,14 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
         streamlimits::requireOk(stream);
     }
     if (v > 105) {
-        stream >> verticalMirror;
-        streamlimits::requireOk(stream);
+        readChecked(stream, verticalMirror);
     }
     if (v > 106) {
         bool hasFont = false;
-        stream >> hasFont;
-        streamlimits::requireOk(stream);
+        readChecked(stream, hasFont);
         if (hasFont) {
             QFont font;
-            stream >> font;
-            streamlimits::requireOk(stream);
+            readChecked(stream, font);
             customFont = std::make_unique<QFont>(font);
         }
     }

@@ -340,20 +340,17 @@ void ElectricLabel::deserialize(QDataStream& stream, int version)
     QString readExpression;
     QPointF readPosition;
     float readRotation = 0.0f;
-    stream >> readFont >> readExpression >> readPosition >> readRotation;
-    streamlimits::requireOk(stream);
+    readChecked(stream, readFont, readExpression, readPosition, readRotation);
     font = readFont;
     expression = readExpression;
     setRotation(readRotation);
     setPosition(readPosition);
     if (v > 7) {
-        stream >> electricId;
-        streamlimits::requireOk(stream);
+        readChecked(stream, electricId);
     }
     if (v > 23) {
         qint32 flags = 0;
-        stream >> flags;
-        streamlimits::requireOk(stream);
+        readChecked(stream, flags);
         alignment = Qt::Alignment(flags);
     }
     text = expression;

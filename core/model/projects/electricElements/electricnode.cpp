@@ -145,32 +145,26 @@ void ElectricNode::deserialize(QDataStream& stream, int version)
     float x = 0.0f;
     float y = 0.0f;
     bool child = false;
-    stream >> x >> y >> child;
-    streamlimits::requireOk(stream);
+    readChecked(stream, x, y, child);
     elementChild = child;
     setPosition(Vec2f(x, y));
     if (v > 7) {
-        stream >> electricId;
-        streamlimits::requireOk(stream);
+        readChecked(stream, electricId);
     }
     if (v > 16) {
         bool visible = true;
-        stream >> visible;
-        streamlimits::requireOk(stream);
+        readChecked(stream, visible);
         setVisible(visible);
     }
     if (v > 102) {
-        stream >> name;
-        streamlimits::requireOk(stream);
+        readChecked(stream, name);
     }
     if (v > 104) {
-        stream >> complexNode;
-        streamlimits::requireOk(stream);
+        readChecked(stream, complexNode);
     }
     if (v > 108) {
         qint32 t = 0;
-        stream >> t;
-        streamlimits::requireOk(stream);
+        readChecked(stream, t);
         nodeType = ElectricSymbol::NodeType(t);
     }
     read_end(stream);

@@ -493,14 +493,12 @@ void ElectricWire::deserialize(QDataStream& stream, int version)
 {
     const int v = read_begin(stream, version, VERSION);
     qint32 count = 0;
-    stream >> count;
-    streamlimits::requireOk(stream);
+    readChecked(stream, count);
     Serializable::checkedCount(stream, count, v < 100 ? 4 : MIN_SEGMENT_BYTES);
     for (qint32 i = 0; i < count; ++i) {
         if (v < 100) {
             qint32 ignored = 0;
-            stream >> ignored;
-            streamlimits::requireOk(stream);
+            readChecked(stream, ignored);
         }
         auto segment = std::make_shared<Segment>(false);
         segment->deserialize(stream, v);
@@ -508,8 +506,7 @@ void ElectricWire::deserialize(QDataStream& stream, int version)
         segments.append(segment);
     }
     if (v > 7) {
-        stream >> electricId;
-        streamlimits::requireOk(stream);
+        readChecked(stream, electricId);
     }
     if (v > 12) {
         const int parameterVersion = v > 100 ? 101 : (v > 14 ? 3 : 2);
@@ -519,14 +516,12 @@ void ElectricWire::deserialize(QDataStream& stream, int version)
     if (v > 19) {
         qint32 typeValue = 0;
         qint32 style = 0;
-        stream >> typeValue >> lineWidth >> color >> style >> description >> descriptionFont;
-        streamlimits::requireOk(stream);
+        readChecked(stream, typeValue, lineWidth, color, style, description, descriptionFont);
         wireType = ElectricWireType(typeValue);
         lineStyle = Qt::PenStyle(style);
     }
     if (v > 103) {
-        stream >> drawName;
-        streamlimits::requireOk(stream);
+        readChecked(stream, drawName);
     }
     nameLabel->setLabel(getName());
     rebuildBoundingRect();

@@ -1,0 +1,89 @@
+// libFuzzer target of the stored forms of scheme components and symbols: node, wire (with its segments
+// and parameters), element, label and symbol records. The first input byte picks the reader and the
+// outer version it is given; the rest is the data.
+// Build with clang and -DZOK2_FUZZ=ON, run for example:
+//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp electric_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+#include "core/model/models/electricsymbol.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricwire.h"
+
+#include "system/exceptions/baseexception.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+
+#include <cstdint>
+#include <unistd.h>
+
+namespace {
+
+const int versions[] = {110, 100};
+
+template<class T> void readAs(QDataStream& in, int version)
+{
+    T object;
+    object.deserialize(in, version);
+}
+
+void readForm(int selector, QDataStream& in)
+{
+    const int version = versions[(selector / 5) % 2];
+    switch (selector % 5) {
+    case 0:
+        readAs<ElectricNode>(in, version);
+        break;
+    case 1: {
+        auto wire = std::make_shared<ElectricWire>();
+        wire->deserialize(in, version);
+        break;
+    }
+    case 2: {
+        auto element = std::make_shared<ElectricElement>();
+        element->deserialize(in, version);
+        break;
+    }
+    case 3:
+        readAs<ElectricLabel>(in, version);
+        break;
+    default:
+        readAs<ElectricSymbol>(in, version);
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Every BaseException leaves a dump in the private temporary folder, and the program log is a
+    // file in the configuration folder: keep both in a scratch folder. Labels lay out text: a
+    // graphical application on the offscreen platform.
+    const QString scratch = QDir::tempPath() + QStringLiteral("/zok2-electric-fuzz-%1").arg(::getpid());
+    QDir().mkpath(scratch + QStringLiteral("/runtime"));
+    QDir().mkpath(scratch + QStringLiteral("/config"));
+    qputenv("XDG_RUNTIME_DIR", (scratch + QStringLiteral("/runtime")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (scratch + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    try {
+        readForm(data[0] % 10, in);
+    } catch (const BaseException&) {
+    }
+    return 0;
+}
