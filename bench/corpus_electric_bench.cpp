@@ -203,6 +203,7 @@ QByteArray written()
 
 void BM_WriteRecords(benchmark::State& state)
 {
+    records(); // built once, outside the timed loop
     for (auto _ : state)
         benchmark::DoNotOptimize(written());
 }
