@@ -5,6 +5,7 @@
 #include "core/model/material.h"
 #include "core/model/models/figures/figure.h"
 #include "core/model/models/figures/figureshape.h"
+#include "core/model/models/figures/shapebytes.h"
 #include "core/model/occcontextmng.h"
 #include "core/model/placement.h"
 #include "core/model/projects/composition.h"
@@ -520,21 +521,11 @@ void Model::readShapeSet(QDataStream& stream)
     if (size > 0 && stream.readRawData(bytes.data(), size) != size)
         throwCorrupt();
 
-    TopoDS_Shape shape;
-    try {
-        OCCSignalGuard guard;
-        OCC_CATCH_SIGNALS
-        std::istringstream in(std::string(bytes.constData(), size_t(bytes.size())));
-        BinTools_ShapeSet set;
-        set.SetWithTriangles(true);
-        set.Read(in);
-        if (set.NbShapes() >= 1 && index >= 1 && index <= set.NbShapes())
-            shape = set.Shape(index);
-    } catch (const Standard_Failure& failure) {
-        logInfo(QStringLiteral("Model shape data cannot be read: ") + kernelMessage(failure));
-    } catch (const std::exception& failure) {
-        logInfo(QStringLiteral("Model shape data cannot be read: ") + QString::fromLocal8Bit(failure.what()));
-    }
+    // The set is read bounded: damaged counts and data that ends early give no shape, not a hang.
+    const ShapeBytes::Contents read = ShapeBytes::readBinarySet(bytes.constData(), size_t(bytes.size()), index);
+    if (!read.readable)
+        logInfo(QStringLiteral("Model shape data cannot be read: ") + QString::fromStdString(read.failure));
+    const TopoDS_Shape shape = index >= 1 ? read.shape : TopoDS_Shape();
     if (shape.IsNull())
         warnInvalidModel();
     else

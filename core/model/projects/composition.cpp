@@ -58,8 +58,14 @@ Composition& Composition::operator=(const Composition&)
 Composition::~Composition()
 {
     --dbg_instanceCounter;
-    // The display is left by the subclass that shows the composition: the interactive part of the
-    // object is already gone when this destructor runs.
+    // A composition that goes takes its presentations (models, sub-compositions, selection box) off
+    // the context. Called by name: the subclasses are already gone when this destructor runs.
+    try {
+        Composition::clearContext(true);
+    } catch (...) {
+        // A destructor lets nothing out; what could not be removed stays with the context.
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Composition presentations could not be removed from the context"));
+    }
     models.clear();
     compositions.clear();
     bonds.clear();

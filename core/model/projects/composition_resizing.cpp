@@ -7,6 +7,7 @@
 #include "core/model/models/model.h"
 #include "core/model/occcontextmng.h"
 #include "core/model/projects/arrow.h"
+#include "core/model/projects/resizearrows.h"
 #include "core/model/projects/parameters/pvalue.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -404,18 +405,8 @@ void Composition::initArrowsPositions()
         updateTransformations(false);
 
         const gp_Trsf own = placement.getTransformation();
-        const gp_Quaternion orientation = placement.getOrientation();
-        const gp_Vec location = placement.getLocation();
-        for (const std::shared_ptr<Arrow>& arrow : arrows) {
-            arrow->resetPlacement();
-            arrow->resetDirection();
-            arrow->rotate(orientation, gp::Origin());
-            arrow->translate(location, true);
-        }
-        const double mX = minX + dx, mY = minY + dy, mZ = minZ + dz;
-        const double cX = minX + 0.5 * dx, cY = minY + 0.5 * dy, cZ = minZ + 0.5 * dz;
-        const gp_Vec faces[6] = {gp_Vec(mX, cY, cZ),   gp_Vec(cX, mY, cZ),   gp_Vec(cX, cY, mZ),
-                                 gp_Vec(minX, cY, cZ), gp_Vec(cX, minY, cZ), gp_Vec(cX, cY, minZ)};
+        const std::array<gp_Vec, 6> faces =
+            resizearrows::resetToPlacement(arrows, placement, gp_Pnt(minX, minY, minZ), dx, dy, dz);
         for (int i = 0; i < std::min(6, int(arrows.size())); ++i)
             arrows.at(i)->translate(faces[i].Transformed(own), true);
     } catch (const Standard_Failure& failure) {

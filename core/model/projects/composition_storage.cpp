@@ -15,6 +15,8 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 #include <TopoDS.hxx>
 
@@ -31,6 +33,8 @@ constexpr int FIRST_OWN_VERSION = 3;
 constexpr int LAST_OWN_VERSION = 99;
 /// Sub-compositions nest this deep at most in a stream.
 constexpr int MAX_COMPOSITION_NESTING = 64;
+/// Largest stored box or tube size accepted (mm): a kilometre.
+constexpr float MAX_BOX_SIZE = 1e6f;
 
 int parameterVersionFor(int v)
 {
@@ -407,9 +411,19 @@ CompositionPtr Composition::readBoxBlock(const CompositionPtr& composition, QDat
     box->zokid = composition->zokid;
     BoxBlock block;
     block.deserialize(stream, v);
+    // The stored sizes become a kernel solid and its mesh: sizes the kernel refuses, or so large that
+    // meshing them would not end, are damaged data.
+    for (const float size : {block.x, block.y, block.z})
+        if (!std::isfinite(size) || std::abs(size) > MAX_BOX_SIZE)
+            streamlimits::throwCorrupt(stream);
     box->setBoxSize(block.x, block.y, block.z);
     box->setBoxType(CompositionBox::BoxType(block.boxType));
-    box->updateBox();
+    try {
+        OCC_CATCH_SIGNALS
+        box->updateBox();
+    } catch (const Standard_Failure&) {
+        streamlimits::throwCorrupt(stream);
+    }
     return box;
 }
 
@@ -486,7 +500,10 @@ bool Composition::readCompositionDataFromPath(const QString& path, std::shared_p
         }
         CUID read;
         read.deserialize(*stream, v);
-        header = file->getCompositionHeaderData();
+        // Files of format versions before 11 carry no header record: the caller gets an empty one
+        // rather than none.
+        const std::shared_ptr<CompositionHeaderData> record = file->getCompositionHeaderData();
+        header = record ? record : std::make_shared<CompositionHeaderData>();
         identity = read;
         return true;
     } catch (const BaseException& e) {

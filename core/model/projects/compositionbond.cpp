@@ -420,7 +420,14 @@ void CompositionBond::serialize(QDataStream& stream)
         stream << compositionBondType;
     }
     stream << depth.value << depth.relation << maxConnectionNumber;
-    Figure::serialize_child(stream, figure);
+    if (figure) {
+        Figure::serialize_child(stream, figure);
+    } else {
+        // A bond without a figure is written as a figure of no kind with an empty block: the record
+        // stays whole, so a reader steps over it and refuses the bond with its "cannot read figure".
+        stream << qint32(Figure::NONE) << qint32(Figure::BLOCK_VERSION) << qint32(Figure::BLOCK_VERSION)
+               << qint64(0);
+    }
     stream << connectionRadius;
     write_end(stream);
 }

@@ -3,6 +3,7 @@
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/arrow.h"
+#include "core/model/projects/resizearrows.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/parameters/parametermodifylistmanager.h"
 #include "core/model/versionpack.h"
@@ -263,18 +264,8 @@ void CompositionBox::initArrowsPositions()
     const double dy = yDimension;
     const double dz = zDimension;
     const gp_Trsf own = placement.getTransformation();
-    const gp_Quaternion orientation = placement.getOrientation();
-    const gp_Vec location = placement.getLocation();
-    for (const std::shared_ptr<Arrow>& arrow : arrows) {
-        arrow->resetPlacement();
-        arrow->resetDirection();
-        arrow->rotate(orientation, gp::Origin());
-        arrow->translate(location, true);
-    }
-    const double mX = minX + dx, mY = minY + dy, mZ = minZ + dz;
-    const double cX = minX + 0.5 * dx, cY = minY + 0.5 * dy, cZ = minZ + 0.5 * dz;
-    gp_Vec faces[6] = {gp_Vec(mX, cY, cZ),   gp_Vec(cX, mY, cZ),   gp_Vec(cX, cY, mZ),
-                       gp_Vec(minX, cY, cZ), gp_Vec(cX, minY, cZ), gp_Vec(cX, cY, minZ)};
+    std::array<gp_Vec, 6> faces =
+        resizearrows::resetToPlacement(arrows, placement, gp_Pnt(minX, minY, minZ), dx, dy, dz);
     if (boxType == Cylinder) {
         faces[0] = gp_Vec(minX + dx, 0, 0);
         faces[3] = gp_Vec(minX, 0, 0);

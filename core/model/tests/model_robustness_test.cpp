@@ -78,10 +78,9 @@ struct Form
     const char* name;
     QByteArray bytes;
     int version;
-    /// Bytes that mutations leave alone: the kernel's text shape reader (used by the shape figure
-    /// for data before blocks) follows a damaged count without end, so the text is not mutated.
-    int keepFrom = -1;
-    int keepTo = -1;
+    /// Where the kernel's own shape data lies (the text form of data before blocks).
+    int shapeFrom = -1;
+    int shapeTo = -1;
 };
 
 QList<Form> forms()
@@ -137,9 +136,7 @@ TEST_F(ModelRobustness, seededMutationsAreAModelOrAReadError)
             QByteArray bytes = form.bytes;
             const int flips = 1 + int(random() % 4);
             for (int i = 0; i < flips; ++i) {
-                int at = int(random() % quint32(bytes.size()));
-                if (at >= form.keepFrom && at < form.keepTo)
-                    at = form.keepTo + at % 4;
+                const int at = int(random() % quint32(bytes.size()));
                 switch (random() % 3) {
                 case 0:
                     bytes[at] = char(random());
@@ -155,6 +152,35 @@ TEST_F(ModelRobustness, seededMutationsAreAModelOrAReadError)
             readOne(bytes, form.version, outcome);
         }
         EXPECT_EQ(outcome.models + outcome.exceptions, 400) << form.name;
+    }
+    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+}
+
+TEST_F(ModelRobustness, mutationsOfTheLegacyTextShapeEndTheRead)
+{
+    // Damaged counts in the kernel's text form made its reader allocate for them or read on from
+    // exhausted data without end: each mutation must end in a model or a read error.
+    const long before = peakKilobytes();
+    std::mt19937 random(1412);
+    for (const Form& form : forms()) {
+        if (form.shapeFrom < 0)
+            continue;
+        Outcome outcome;
+        const QByteArray numbers[] = {"2000000000", "99999999", "-1", "0", "x", " "};
+        for (int round = 0; round < 300; ++round) {
+            QByteArray bytes = form.bytes;
+            const int at = form.shapeFrom + int(random() % quint32(form.shapeTo - form.shapeFrom - 10));
+            if (round % 2 == 0) {
+                // a token overwritten by another number, as long a count as the text allows
+                const QByteArray& number = numbers[random() % 6];
+                bytes.replace(at, number.size(), number);
+            } else {
+                bytes[at] = char(random());
+            }
+            readOne(bytes, form.version, outcome);
+        }
+        EXPECT_EQ(outcome.models + outcome.exceptions, 300) << form.name;
+        EXPECT_GT(outcome.exceptions, 0) << form.name;
     }
     EXPECT_LT(peakKilobytes() - before, 256 * 1024);
 }

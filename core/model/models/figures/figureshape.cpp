@@ -1,7 +1,6 @@
 #include "core/model/models/figures/figureshape.h"
 
-#include "core/model/models/figures/membuf.h"
-#include "io/files/occ/occsignalguard.h"
+#include "core/model/models/figures/shapebytes.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -96,49 +95,6 @@ void FigureShape::serialize(QDataStream& stream)
     write_end(stream);
 }
 
-namespace {
-
-// Runs the kernel reader with crash signals turned into kernel failures, so that damaged bytes give a
-// read error instead of taking the process down.
-TopoDS_Shape readShapeBytes(const QByteArray& bytes, int blockVersion, qint32 index, bool& ok)
-{
-    ok = false;
-    OCCSignalGuard guard;
-    membuf buffer(bytes.constData(), bytes.constData() + bytes.size());
-    std::istream in(&buffer);
-    TopoDS_Shape shape;
-    try {
-        OCC_CATCH_SIGNALS
-        if (blockVersion >= 100) {
-            BinTools_ShapeSet set;
-            set.SetWithTriangles(true);
-            set.Read(in);
-            // Data handed down at version 100 has no index: its shape is the last one of the set,
-            // which is where a set keeps the shape that was added to it.
-            const int which = blockVersion > 100 ? index : set.NbShapes();
-            if (which == 0 && set.NbShapes() == 0) {
-                ok = true;
-                return shape;
-            }
-            if (which < 1 || which > set.NbShapes())
-                return shape;
-            shape = set.Shape(which);
-        } else {
-            BRep_Builder builder;
-            BRepTools::Read(shape, in, builder);
-        }
-        ok = true;
-    } catch (const Standard_Failure&) {
-        shape.Nullify();
-    } catch (const std::exception&) {
-        // The reader's stream errors (a cut or damaged set) come as standard exceptions.
-        shape.Nullify();
-    }
-    return shape;
-}
-
-} // namespace
-
 void FigureShape::deserialize(QDataStream& stream, int version)
 {
     const int blockVersion = read_begin(stream, version, BLOCK_VERSION);
@@ -151,10 +107,16 @@ void FigureShape::deserialize(QDataStream& stream, int version)
     QByteArray bytes(count, Qt::Uninitialized);
     if (stream.readRawData(bytes.data(), count) != count)
         throwCorrupt(stream);
-    bool ok = false;
-    const TopoDS_Shape shape = readShapeBytes(bytes, blockVersion, index, ok);
-    if (!ok)
+    // Data handed down at version 100 has no index: its shape is the last one of the set, which is
+    // where a set keeps the shape that was added to it. Older data holds the kernel's text form.
+    const ShapeBytes::Contents read =
+        blockVersion >= 100 ? ShapeBytes::readBinarySet(bytes.constData(), size_t(bytes.size()),
+                                                        blockVersion > 100 ? index : -1)
+                            : ShapeBytes::readText(bytes.constData(), size_t(bytes.size()));
+    const bool emptySet = read.count == 0 && (blockVersion == 100 || index == 0);
+    if (!read.readable || (read.shape.IsNull() && !emptySet && blockVersion >= 100))
         throwCorrupt(stream);
+    const TopoDS_Shape shape = read.shape;
     read_end(stream);
     figureID = quint32(id);
     Handle(AIS_ColoredShape) target = shapePresentation();

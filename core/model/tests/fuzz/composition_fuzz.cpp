@@ -4,35 +4,24 @@
 // -DZOK2_FUZZ=ON, run e.g.
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp composition_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 // Seeds: core/model/tests/data/composition_*.bin with a leading version byte.
+#include "fuzzsetup.h"
+
 #include "core/model/projects/composition.h"
 #include "system/exceptions/baseexception.h"
-#include "system/logger/logger.h"
-#include "system/system.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
-
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Refused inputs make exceptions and each exception a dump: keep the dumps from filling a disk.
-    qputenv("XDG_RUNTIME_DIR", "/proc/zok2-fuzz-no-dumps");
-    static QApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    if (auto logger = System::getInstance()->getLogger(0))
-        logger->removeLogOutput(Logger::FILE | Logger::CONSOLE);
-    Message::DefaultMessenger()->ChangePrinters().Clear();
-    return 0;
+    return fuzzsetup::initialize(argc, argv, true);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     static const int versions[] = {110, 105, 18, 5};

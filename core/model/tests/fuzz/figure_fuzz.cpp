@@ -2,36 +2,24 @@
 // 2D reader, bit 1 data from before blocks (version 100) or framed data (version 101); the rest is the
 // stream. Build with clang and -DZOK2_FUZZ=ON, run for example:
 //   figure_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+#include "fuzzsetup.h"
+
 #include "core/model/models/figures/figure.h"
 #include "system/exceptions/baseexception.h"
-#include "system/logger/logger.h"
-#include "system/system.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
-
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Every refused input makes an exception, and every exception a dump in the private temporary
-    // folder: point that folder where nothing can be written, so that a long run fills no disk.
-    qputenv("XDG_RUNTIME_DIR", "/proc/zok2-fuzz-no-dumps");
-    static QApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    if (auto logger = System::getInstance()->getLogger(0))
-        logger->removeLogOutput(Logger::FILE | Logger::CONSOLE);
-    Message::DefaultMessenger()->ChangePrinters().Clear();
-    return 0;
+    return fuzzsetup::initialize(argc, argv, true);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     const bool is3d = data[0] & 1;

@@ -2,16 +2,14 @@
 // primitives. The first input byte picks the reader and the outer version handed to it; the rest is
 // the stored record. Build with clang and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp identities_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+#include "fuzzsetup.h"
+
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/compositiongeomprimitive.h"
 #include "core/model/projects/compositionpath.h"
 #include "system/exceptions/baseexception.h"
 
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QHash>
 
@@ -19,15 +17,12 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Message::DefaultMessenger()->ChangePrinters().Clear();
-    return 0;
+    return fuzzsetup::initialize(argc, argv, false);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     static const int versions[] = {5, 20, 50, 101};

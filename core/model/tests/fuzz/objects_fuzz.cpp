@@ -2,27 +2,26 @@
 // reader and the outer version handed to it; the rest is the stored block. Build with clang and
 // -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp objects_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+#include "fuzzsetup.h"
+
 #include "core/model/compositiongroup.h"
 #include "core/model/material.h"
 
 #include "system/exceptions/baseexception.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDataStream>
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
+    return fuzzsetup::initialize(argc, argv, false);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     static const int versions[] = {100, 101, 102, 103};

@@ -3,6 +3,8 @@
 // record. The first input byte picks the form and the version it is read with; the rest is the data.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp parameters_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+#include "fuzzsetup.h"
+
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/parameters/parametermodifylistmanager.h"
 #include "core/model/projects/pguid.h"
@@ -11,13 +13,9 @@
 #include "system/exceptions/baseexception.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
 
 #include <cstdint>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -53,20 +51,12 @@ void readForm(int selector, QDataStream& in)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Every BaseException leaves a dump in the private temporary folder, and the program log is a
-    // file in the configuration folder: keep both in a scratch folder.
-    const QString scratch = QDir::tempPath() + QStringLiteral("/zok2-parameters-fuzz-%1").arg(::getpid());
-    QDir().mkpath(scratch + QStringLiteral("/runtime"));
-    QDir().mkpath(scratch + QStringLiteral("/config"));
-    qputenv("XDG_RUNTIME_DIR", (scratch + QStringLiteral("/runtime")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (scratch + QStringLiteral("/config")).toLocal8Bit());
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
+    return fuzzsetup::initialize(argc, argv, false);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     QBuffer buffer;
