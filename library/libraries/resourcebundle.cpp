@@ -40,6 +40,21 @@ bool refuse(QString* fault, const QString& why)
     return false;
 }
 
+bool isPathStep(const Reader& in, quint64 name)
+{
+    const quint16 length = in.u16(name);
+    if (length == 0)
+        return false;
+    bool onlyDots = length <= 2;
+    for (quint16 i = 0; i < length; ++i) {
+        const quint16 unit = in.u16(name + 6 + 2 * quint64(i));
+        if (unit == '/' || unit == 0)
+            return false;
+        onlyDots = onlyDots && unit == '.';
+    }
+    return !onlyDots;
+}
+
 /// The content size a zstd frame declares; false when the frame does not state it.
 bool zstdContentSize(const uchar* frame, quint64 length, quint64& contentSize)
 {
@@ -115,6 +130,10 @@ bool ResourceBundle::check(const QByteArray& data, QString* fault)
             const quint64 name = names + in.u32(node);
             if (!in.inside(name, 6) || !in.inside(name + 6, quint64(in.u16(name)) * 2))
                 return refuse(fault, QStringLiteral("name of node %1 outside the data").arg(current.node));
+            // A name that is no single path step ("", ".", "..", one holding '/') would make a path
+            // name another node, or a folder contain itself for whoever walks the tree.
+            if (!isPathStep(in, name))
+                return refuse(fault, QStringLiteral("name of node %1 is not a path step").arg(current.node));
         }
         if (flags & FLAG_DIRECTORY) {
             if (flags & ~FLAG_DIRECTORY)

@@ -48,14 +48,20 @@ private:
     int calls = 0;
 };
 
-/// Looks at every picture of the registered bundles, as the catalogue would.
+/// Looks at every picture of the registered bundles, as the catalogue would. A walk that does not
+/// end (a folder that contains itself) fails the test instead of eating the machine's memory.
 void touchPictures()
 {
     QDirIterator it(QStringLiteral(":/symbols"), QDirIterator::Subdirectories);
+    int seen = 0;
     while (it.hasNext()) {
         const QString path = it.next();
         QResource resource(path);
         (void)resource.uncompressedData();
+        if (++seen > 10000) {
+            ADD_FAILURE() << "the registered tree does not end: " << path.left(200).toStdString();
+            return;
+        }
     }
 }
 

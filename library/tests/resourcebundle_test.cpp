@@ -27,12 +27,14 @@ struct Layout
         version = qFromBigEndian<quint32>(bytes + 4);
         tree = qFromBigEndian<quint32>(bytes + 8);
         payloads = qFromBigEndian<quint32>(bytes + 12);
+        names = qFromBigEndian<quint32>(bytes + 16);
         nodeSize = version >= 2 ? 22 : 14;
     }
     int node(int index) const { return int(tree + quint32(index) * nodeSize); }
     quint32 version;
     quint32 tree;
     quint32 payloads;
+    quint32 names;
     quint32 nodeSize;
 };
 
@@ -148,6 +150,33 @@ TEST(ResourceBundleCheck, bundlesTheToolkitWouldTrustBlindlyAreRefused)
          [&] {
              QByteArray d = good;
              put32(d, layout.node(FILE_NODE), 0x7FFFFFF0u);
+             return d;
+         }},
+        // A folder named "" or "." contains itself for whoever walks the tree.
+        {"folder without a name",
+         [&] {
+             QByteArray d = good;
+             const int name = int(layout.names + get32(d, layout.node(1)));
+             d[name] = 0;
+             d[name + 1] = 0;
+             return d;
+         }},
+        {"folder named dot",
+         [&] {
+             QByteArray d = good;
+             const int name = int(layout.names + get32(d, layout.node(1)));
+             d[name] = 0;
+             d[name + 1] = 1;
+             d[name + 6] = 0;
+             d[name + 7] = '.';
+             return d;
+         }},
+        {"name holding a slash",
+         [&] {
+             QByteArray d = good;
+             const int name = int(layout.names + get32(d, layout.node(1)));
+             d[name + 6] = 0;
+             d[name + 7] = '/';
              return d;
          }},
         {"children before parent",
