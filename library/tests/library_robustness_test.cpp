@@ -7,12 +7,14 @@
 
 #include "library/libraries/library.h"
 #include "library/libraries/libraryinfo.h"
+#include "library/libraries/librarysymbols.h"
 #include "library/libraries/metadata.h"
 #include "library/libraries/parametermaterialmanager.h"
 #include "library/libraries/readguard.h"
 #include "library/libraries/resourcebundle.h"
 
 #include "core/model/material.h"
+#include "core/model/models/electricsymbol.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "system/system.h"
 
@@ -176,6 +178,34 @@ TEST(LibraryRobustness, damagedExchangeInformationFailsCleanly)
             readBytes(read, bytes, LibraryInfo::VERSION);
         },
         MUTATIONS, 27, 64);
+}
+
+TEST(LibraryRobustness, damagedSymbolBodiesFailCleanly)
+{
+    LibrarySymbols symbols;
+    for (int i = 0; i < 6; ++i) {
+        auto symbol = std::make_shared<ElectricSymbol>(i % 2);
+        symbol->setElectricName(QStringLiteral("symbol %1").arg(i));
+        symbols.addNewSymbol(symbol, QStringLiteral("name %1").arg(i), QStringLiteral("description %1").arg(i));
+    }
+    symbols.setOld(2, true);
+    symbols.setResources(compileBundle({1, 2, 3}, 3));
+    DumpSweeper sweeper;
+    int registered = 0;
+    feedDamaged(
+        storedBytes(symbols),
+        [&](const QByteArray& bytes) {
+            sweeper.tick();
+            LibrarySymbols read;
+            readBytes(read, bytes, LibrarySymbols::VERSION);
+            if (read.isResourceRegistered()) {
+                ++registered;
+                EXPECT_TRUE(ResourceBundle::check(read.getResources()));
+                touchPictures();
+            }
+        },
+        MUTATIONS, 28, 64);
+    EXPECT_GT(registered, 0);
 }
 
 TEST(LibraryRobustness, tenThousandNestedGroupsAreAReadError)
