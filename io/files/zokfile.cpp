@@ -511,11 +511,17 @@ int ZOKFile::createHeader(QDataStream& stream)
     if (entry) {
         stream << entry->tag << entry->formatVersion;
         switch (fileType) {
+        // These types always carry a record (the reader requires one), so a file saved without the
+        // caller's record gets an empty one rather than becoming a file its own reader refuses.
         case ProjectFile:
             if (projectHeaderData) {
                 projectHeaderData->saveDate = QDateTime::currentDateTime();
                 writeRecord(projectHeaderData->serialize(), 9);
                 ZOK_LOG(EMessage::INFO, QStringLiteral("Serializacja naglowka projektu"));
+            } else {
+                ProjectHeaderData empty;
+                empty.saveDate = QDateTime::currentDateTime();
+                writeRecord(empty.serialize(), 9);
             }
             break;
         case ComplexProjectFile:
@@ -523,11 +529,14 @@ int ZOKFile::createHeader(QDataStream& stream)
                 complexProjectHeaderData->saveDate = QDateTime::currentDateTime();
                 writeRecord(complexProjectHeaderData->serialize(), 9);
                 ZOK_LOG(EMessage::INFO, QStringLiteral("Serializacja naglowka projektu complex"));
+            } else {
+                ComplexProjectHeaderData empty;
+                empty.saveDate = QDateTime::currentDateTime();
+                writeRecord(empty.serialize(), 9);
             }
             break;
         case CompositionFile:
-            if (compositionHeaderData)
-                writeRecord(compositionHeaderData->serialize(), 9);
+            writeRecord(compositionHeaderData ? compositionHeaderData->serialize() : CompositionHeaderData().serialize(), 9);
             break;
         case LibraryDataFile:
             added += setSignature(stream);

@@ -402,6 +402,25 @@ TEST_F(ZOKFileTest, headerRecordsDependOnTheFormatVersion)
     EXPECT_EQ(right.getProjectHeaderData()->name, "P");
 }
 
+TEST_F(ZOKFileTest, fileSavedWithoutItsRecordOpensAgain)
+{
+    // Project, complex project and composition files always carry a header record: one saved
+    // without the caller's record must still be a file the reader accepts.
+    const std::pair<ZOKFile::Type, const char*> cases[] = {
+        {ZOKFile::ProjectFile, "bare.ykp"}, {ZOKFile::ComplexProjectFile, "bare.ydp"}, {ZOKFile::CompositionFile, "bare.ycf"}};
+    for (const auto& [type, name] : cases) {
+        const QString file = path(QString::fromLatin1(name));
+        save(type, file, "body");
+        auto loaded = load(type, file);
+        ASSERT_TRUE(loadedWhole(loaded)) << int(type) << " " << loaded->getErrorString().toStdString();
+        EXPECT_EQ(loaded->getData(), QByteArray("body")) << int(type);
+        ZOKFile header(type);
+        EXPECT_TRUE(type == ZOKFile::CompositionFile ? header.readCompositionHeaderData(file)
+                                                      : header.readProjectHeaderData(file))
+            << int(type);
+    }
+}
+
 TEST_F(ZOKFileTest, headerReadsFillTheCallersRecord)
 {
     auto written = std::make_shared<CompositionHeaderData>();
