@@ -210,7 +210,12 @@ void Project::addComposition(std::shared_ptr<Composition> composition, const Ele
         const auto& scheme = it.value();
         if (!element || !scheme)
             continue;
-        // TEMP-I22
+        for (const auto& node : element->getConnectedNodes()) {
+            if (!node)
+                continue;
+            node->setElementChild(true);
+            scheme->addElectricNode(node);
+        }
         scheme->addElectricElement(element);
     }
     composition->updateTransformations(true);

@@ -6,6 +6,7 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/valuation.h"
 #include "core/model/tests/projecttestsupport.h"
+#include "core/model/tests/standins.h"
 #include "system/exceptions/baseexception.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +317,51 @@ TEST(ProjectDocument, filePathKeepsTheSystemSeparators)
     project->setFilePath(QStringLiteral("/p/Projekty/Szafa 2.ykp"));
     EXPECT_EQ(project->getFilePath(), QStringLiteral("/p/Projekty/Szafa 2.ykp"));
     EXPECT_EQ(project->getFileName(), QStringLiteral("Szafa 2"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProjectDocument, schemeElementsComeBackWithTheirComposition)
+{
+    // How an undone removal restores the scheme: the element map taken before the removal is
+    // handed back with the composition.
+    auto project = OpenProject::make();
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto other = std::make_shared<ElectricScheme>();
+    project->addElectricScheme(scheme);
+    project->addElectricScheme(other);
+    auto c = composition("with symbol");
+    auto element = std::make_shared<TestElectricElement>();
+    auto node = std::make_shared<TestElectricNode>();
+    element->connectNode(node);
+    node->setElementChild(false);
+    element->setParentComposition(c);
+
+    const Project::ElementMap elements{{element, scheme}};
+    project->addComposition(c, elements, false);
+    EXPECT_TRUE(node->ElectricComponent::isElementChild());
+    EXPECT_EQ(scheme->getElectricNodes(), QList<std::shared_ptr<ElectricNode>>{node});
+    EXPECT_EQ(scheme->getElectricElements(), QList<std::shared_ptr<ElectricElement>>{element});
+    EXPECT_TRUE(other->getElectricElements().isEmpty());
+    EXPECT_TRUE(project->exists(std::shared_ptr<ElectricComponent>(element)));
+    EXPECT_TRUE(project->exists(std::shared_ptr<ElectricComponent>(node)));
+    EXPECT_FALSE(project->exists(std::shared_ptr<ElectricComponent>(std::make_shared<TestElectricNode>())));
+    EXPECT_EQ(project->getAllElectricElements(c), elements);
+    EXPECT_TRUE(project->getAllElectricElements(composition("unbound")).isEmpty());
+
+    project->removeComposition(c, false);
+    project->addComposition(c, elements, false);
+    EXPECT_EQ(scheme->getElectricElements().size(), 1) << "an element already there is not added twice";
+    EXPECT_EQ(scheme->getElectricNodes().size(), 1);
+
+    // Elements find their compositions again by id.
+    auto unbound = std::make_shared<TestElectricElement>();
+    unbound->setZOKId(c->getZOKID());
+    other->addElectricElement(unbound);
+    project->setElectricSymbolsForAllElectricSchemes();
+    EXPECT_EQ(unbound->getParentComposition(), c);
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void ElectricScheme::addElectricElement(std::shared_ptr<ElectricElement> element
     if (!element)
         return;
     for (const auto& held : elements) {
-        if (held == element /*TEMP-I22*/)
+        if (held && held->getZOKID() == element->getZOKID())
             return;
     }
     elements.append(element);
@@ -86,7 +86,7 @@ std::shared_ptr<ElectricElement> ElectricScheme::getElectricElement(std::shared_
     if (!composition)
         return nullptr;
     for (const auto& element : elements) {
-        if (element && false /*TEMP-I22*/)
+        if (element && element->getParentComposition() == composition)
             return element;
     }
     return nullptr;
@@ -99,6 +99,12 @@ void ElectricScheme::setSymbolsForElements(Project* project)
     for (const auto& element : elements) {
         if (!element)
             continue;
-        // TEMP-I22
+        const auto composition = project->getCompositionByZOKIDfromAll(element->getZOKID());
+        if (!composition)
+            continue;
+        element->setParentComposition(composition);
+        const auto symbol = element->getElectricSymbol();
+        if (const auto own = composition->getElectricSymbol(symbol ? symbol->getSymbolType() : 0))
+            element->setElectricSymbol(own);
     }
 }
