@@ -2,13 +2,17 @@
 
 #include "corpus_export.h"
 
+#include "core/model/projects/carriedblock.h"
 #include "io/files/serializable.h"
 
 #include <QList>
 
 #include <memory>
 
+class Composition;
 class ElectricBlock;
+class ElectricComponent;
+class Project;
 class ElectricElement;
 class ElectricGroup;
 class ElectricLabel;
@@ -21,6 +25,26 @@ class CORPUS_EXPORT ElectricScheme : public Serializable, public std::enable_sha
 public:
     ElectricScheme();
     ~ElectricScheme() override;
+
+    /// A copy of the scheme. The stored block is carried along; the components are not copied yet.
+    ElectricScheme(const ElectricScheme& other);
+
+    /// Writes the carried block; a scheme that carries nothing is refused with a BaseException.
+    void serialize(QDataStream& stream) override;
+    /// Takes the next block whole; a block without a head or a damaged one is refused with a
+    /// BaseException.
+    void deserialize(QDataStream& stream, int version) override;
+
+    /// Adds the element unless one with the same ZOKID is already there.
+    void addElectricElement(std::shared_ptr<ElectricElement> element);
+    /// Appends the node unless it is already there.
+    void addElectricNode(std::shared_ptr<ElectricNode> node);
+    /// True for any component of the scheme.
+    virtual bool containsElectricComponent(std::shared_ptr<ElectricComponent> component);
+    /// The element whose composition it is; null when none.
+    std::shared_ptr<ElectricElement> getElectricElement(std::shared_ptr<Composition> composition) const;
+    /// Binds each element to its composition in the project and to that composition's symbol.
+    void setSymbolsForElements(Project* project);
 
     /// Copies of the component lists. Elements include grouped ones (see ElectricElement::isGrouped);
     /// labels are the free labels only.
@@ -54,4 +78,7 @@ protected:
     QList<std::shared_ptr<ElectricNode>> nodes;
     QList<std::shared_ptr<ElectricLabel>> labels;
     QList<std::shared_ptr<ElectricBlock>> blocks;
+
+private:
+    CarriedBlock storedBlock{QStringLiteral("ElectricScheme")};
 };
