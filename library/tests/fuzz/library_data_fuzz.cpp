@@ -5,6 +5,7 @@
 // before blocks existed. The library body is always read in the current format, so no box shows.
 // Run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp library_data_fuzz -max_total_time=300 -rss_limit_mb=1024
+#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "library/libraries/library.h"
 #include "library/libraries/libraryinfo.h"
 #include "library/libraries/librarysymbols.h"
@@ -38,30 +39,18 @@ void touchPictures()
         (void)QResource(it.next()).uncompressedData();
 }
 
-void sweepDumps()
-{
-    static int calls = 0;
-    if (++calls % 512 != 0)
-        return;
-    QDir temp(System::getTempPath());
-    for (const QString& name : temp.entryList({QStringLiteral("*.dmp")}, QDir::Files))
-        temp.remove(name);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    return 0;
+    return fuzzsetup::initialize(argc, argv, true);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
-    sweepDumps();
     const uint8_t selector = data[0];
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), int(size - 1));
     QBuffer buffer(&bytes);

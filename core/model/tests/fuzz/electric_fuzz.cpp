@@ -3,6 +3,7 @@
 // outer version it is given; the rest is the data.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp electric_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
@@ -59,22 +60,12 @@ void readForm(int selector, QDataStream& in)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Every BaseException leaves a dump in the private temporary folder, and the program log is a
-    // file in the configuration folder: keep both in a scratch folder. Labels lay out text: a
-    // graphical application on the offscreen platform.
-    const QString scratch = QDir::tempPath() + QStringLiteral("/zok2-electric-fuzz-%1").arg(::getpid());
-    QDir().mkpath(scratch + QStringLiteral("/runtime"));
-    QDir().mkpath(scratch + QStringLiteral("/config"));
-    qputenv("XDG_RUNTIME_DIR", (scratch + QStringLiteral("/runtime")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (scratch + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
+    return fuzzsetup::initialize(argc, argv, true);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     QBuffer buffer;

@@ -2,6 +2,7 @@
 // whatever it read. The first input byte picks the separator; the rest is the file. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp pricelist_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "core/model/projects/pricemanager.h"
 #include "io/files/csvparser.h"
 
@@ -14,14 +15,12 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
+    return fuzzsetup::initialize(argc, argv, false);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     static const char* separators[] = {";", ",", "||", "\t"};

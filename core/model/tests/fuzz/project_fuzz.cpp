@@ -5,6 +5,7 @@
 // e.g.
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp project_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 // Seeds: core/model/tests/data/project_*.bin with a leading version byte.
+#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/switchboardproject.h"
 #include "system/exceptions/baseexception.h"
@@ -22,19 +23,12 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Refused inputs make exceptions and each exception a dump: keep the dumps from filling a disk.
-    qputenv("XDG_RUNTIME_DIR", "/proc/zok2-fuzz-no-dumps");
-    static QApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    if (auto logger = System::getInstance()->getLogger(0))
-        logger->removeLogOutput(Logger::FILE | Logger::CONSOLE);
-    Message::DefaultMessenger()->ChangePrinters().Clear();
-    return 0;
+    return fuzzsetup::initialize(argc, argv, true);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
     static const int versions[] = {105, 17, 8, 2};
