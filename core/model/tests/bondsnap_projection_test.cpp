@@ -69,8 +69,9 @@ TEST_F(BondProjection, arcBecomesACurveThroughItsProjectedSamples)
     expectNear(vertexPoint(last), gp_Pnt(-1, 1, 0));
     const BRepAdaptor_Curve curve(TopoDS::Edge(shape));
     expectNear(curve.Value((curve.FirstParameter() + curve.LastParameter()) / 2), gp_Pnt(0, 2, 0), 5e-2);
-    for (TopExp_Explorer e(shape, TopAbs_VERTEX); e.More(); e.Next())
+    for (TopExp_Explorer e(shape, TopAbs_VERTEX); e.More(); e.Next()) {
         EXPECT_NEAR(vertexPoint(TopoDS::Vertex(e.Current())).Z(), 0.0, 1e-7);
+    }
 }
 
 TEST_F(BondProjection, planeSeenFaceOnBecomesAFace)
@@ -113,8 +114,9 @@ TEST_F(BondProjection, planeSeenEdgeOnHasNoFigureButALine)
 
     figuretest::LogCapture log;
     EXPECT_TRUE(plane->getProjectedShape().IsNull());
-    if (log.available())
+    if (log.available()) {
         EXPECT_TRUE(log.messages().contains(QStringLiteral("Brak zrzutowanego ksztaltu dla tego wiazania")));
+    }
 }
 
 TEST_F(BondProjection, projectedShapeMovesWithoutRebuilding)

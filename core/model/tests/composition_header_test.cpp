@@ -62,10 +62,11 @@ void save(const QString& path, const QByteArray& bytes)
 
 } // namespace
 
-TEST(CompositionHeader, fileWrittenWithoutItsHeaderRecordIsRefusedAndChangesNothing)
+TEST(CompositionHeader, fileSavedWithoutTheCallersRecordReadsBack)
 {
-    // A composition file of the current format must carry a header record; one written without it
-    // is not a readable container, so nothing is taken from it.
+    // A composition file of the current format must carry a header record: the container writes an
+    // empty one when the caller gives none, so the saved file reads back (a file that really lacks
+    // the record is refused: see recordFollowsTheFormatVersion).
     QTemporaryDir dir;
     auto c = Probe::make(QStringLiteral("no record"));
     const QString path = dir.filePath(QStringLiteral("plain") + ZOKFile::getCompositionExtension());
@@ -73,13 +74,12 @@ TEST(CompositionHeader, fileWrittenWithoutItsHeaderRecordIsRefusedAndChangesNoth
         ZOKFile file(ZOKFile::CompositionFile);
         ASSERT_EQ(file.write(path, written(*c), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
     }
-    auto header = std::make_shared<CompositionHeaderData>();
-    const auto before = header;
+    std::shared_ptr<CompositionHeaderData> header;
     CUID identity;
-    const CUID untouched = identity;
-    EXPECT_FALSE(Composition::readCompositionDataFromPath(path, header, identity));
-    EXPECT_EQ(header, before);
-    EXPECT_EQ(identity, untouched);
+    ASSERT_TRUE(Composition::readCompositionDataFromPath(path, header, identity));
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(header->thumbnail.isNull());
+    EXPECT_EQ(identity, c->getCUID());
 }
 
 TEST(CompositionHeader, recordFollowsTheFormatVersion)

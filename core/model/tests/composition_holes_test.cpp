@@ -38,8 +38,9 @@ TEST_F(CompositionHoles, cuttingAreaHoleNeedsAreas)
     auto device = holding(boxModel(10, 10, 10));
     plate->addHole(device, CompositionHole::CuttingArea, 1.0f, CompositionHole::Automatic);
     EXPECT_FALSE(plate->hasHoles());
-    if (log.available())
+    if (log.available()) {
         EXPECT_TRUE(log.messages().filter(QStringLiteral("No cutting area defined")).size() == 1);
+    }
 }
 
 TEST_F(CompositionHoles, boxHoleRunsThroughTheThinAxisAndCuts)

@@ -215,8 +215,9 @@ TEST(ElectricComponent, baseOperationsOfConcreteKindsOnlyLog)
     box.rotate(10);
     box.translate(Vec2f(1, 1), false);
     EXPECT_EQ(box.pos(), QPointF(0, 0));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(QStringLiteral("Not implemented for this component"), EMessage::INFO), 3);
+    }
 }
 
 TEST(ElectricPlacement, multiplyAddsTranslationAndWrapsTheAngleOnce)

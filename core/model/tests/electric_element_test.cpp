@@ -258,8 +258,9 @@ TEST(ElectricElement, labelsFollowTheSymbolAndTheComposition)
     EXPECT_EQ(element->getAllElectricLabels().size(), 1);
     EXPECT_EQ(symbol->getLabels()->size(), 1);
     element->removeELectricLabel(filledCentre);
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(QStringLiteral("Cannot remove electric label form this element"), EMessage::INFO), 1);
+    }
 
     composition.reset();
     EXPECT_TRUE(element->getStrongElectricName().isEmpty());
@@ -332,6 +333,7 @@ TEST(ElectricElement, recordRoundTripNaNAndGrouping)
     EXPECT_EQ(reset.getPlacement().x(), 0.0f);
     EXPECT_FLOAT_EQ(reset.getPlacement().y(), -3.25f);
     EXPECT_FLOAT_EQ(reset.getPlacement().getRotationAngle(), 45);
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(QStringLiteral("Element blednie zserializowany. Pozycja zresetowana"), EMessage::INFO), 1);
+    }
 }

@@ -131,8 +131,9 @@ TEST_F(FigureFactory, everyKindRoundTripsWithItsIdAndFloatCoordinates)
             EXPECT_EQ(after[i]->Z(), double(float(before[i]->Z())));
         }
         // Written again, the same bytes (the shape figure's set may differ: compared elsewhere).
-        if (figure->getType() != Figure::SHAPE)
+        if (figure->getType() != Figure::SHAPE) {
             EXPECT_EQ(written(read), written(figure)) << figure->getType();
+        }
     }
     auto point = std::dynamic_pointer_cast<Point3>(readBack(written(figures[0])));
     EXPECT_EQ(point->getPoint().X(), 0.100000001490116119384765625);

@@ -141,8 +141,9 @@ TEST(ElectricDxfInterface, figuresWithCoordinatesThatAreNotNumbersAreSkipped)
     ellipse.ratio = nan;
     reading.addEllipse(ellipse);
     EXPECT_TRUE(reading.takeFigures().isEmpty());
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(QStringLiteral("coordinates that are not finite skipped"), EMessage::WARN), 4);
+    }
 }
 
 TEST(ElectricSymbol, importCentresTheDrawingOnTheOrigin)
