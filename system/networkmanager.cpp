@@ -11,6 +11,8 @@
 #include <QNetworkAccessManager>
 #include <QTcpSocket>
 
+#include <atomic>
+
 #ifndef QT_NO_SSL
 #include <QSslConfiguration>
 #include <QSslError>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int PROBE_PORT = 80;
 constexpr int PROBE_TIMEOUT_MS = 30000;
+
+std::atomic<int> defaultTimeoutMs{NetworkManager::DEFAULT_TRANSFER_TIMEOUT_MS};
 
 bool hasControlCharacter(const QString& text)
 {
@@ -73,7 +77,8 @@ void setFileBody(QHttpPart& part, const QString& path, QHttpMultiPart* body)
 
 } // namespace
 
-NetworkManager::NetworkManager(QObject* parent) : Task(parent), accessManager(new QNetworkAccessManager)
+NetworkManager::NetworkManager(QObject* parent)
+    : Task(parent), accessManager(new QNetworkAccessManager), transferTimeoutMs(defaultTimeoutMs.load())
 {
     qRegisterMetaType<QHash<QString, QByteArray>>("QHash<QString,QByteArray>");
 
@@ -101,6 +106,23 @@ NetworkManager::~NetworkManager()
     for (QNetworkReply* reply : accessManager->findChildren<QNetworkReply*>())
         reply->disconnect(this);
     accessManager.reset();
+}
+
+void NetworkManager::setDefaultTransferTimeout(int milliseconds)
+{
+    if (milliseconds > 0)
+        defaultTimeoutMs.store(milliseconds);
+}
+
+int NetworkManager::defaultTransferTimeout()
+{
+    return defaultTimeoutMs.load();
+}
+
+void NetworkManager::setTransferTimeout(int milliseconds)
+{
+    if (milliseconds > 0)
+        transferTimeoutMs = milliseconds;
 }
 
 void NetworkManager::setUrlAddress(const QString& address)
@@ -151,9 +173,10 @@ QByteArray NetworkManager::contentDisposition(const QString& name, const QString
     return value;
 }
 
-QNetworkRequest NetworkManager::makeRequest(const QUrl& address)
+QNetworkRequest NetworkManager::makeRequest(const QUrl& address) const
 {
     QNetworkRequest request(address);
+    request.setTransferTimeout(transferTimeoutMs);
 #ifndef QT_NO_SSL
     // TLS by the scheme alone, never by the text "https" somewhere in the address.
     if (address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {

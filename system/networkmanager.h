@@ -30,6 +30,9 @@ class QSslError;
 /// TLS follows the address's scheme, with certificate checks on; any TLS error aborts the request.
 /// Field and file names go into Content-Disposition as quoted strings; a name holding a control
 /// character (a line break above all) is refused, so no name can add headers or parts.
+///
+/// Every post is aborted (OperationCanceledError) when no data moves for the transfer time-out,
+/// so a server that never answers ends the request instead of holding it for ever.
 class FOUNDATION_EXPORT NetworkManager : public Task
 {
     Q_OBJECT
@@ -37,6 +40,15 @@ class FOUNDATION_EXPORT NetworkManager : public Task
 public:
     explicit NetworkManager(QObject* parent = nullptr);
     ~NetworkManager() override;
+
+    static constexpr int DEFAULT_TRANSFER_TIMEOUT_MS = 30000;
+
+    /// The time-out of managers made from now on (milliseconds, above 0); tests lower it.
+    static void setDefaultTransferTimeout(int milliseconds);
+    static int defaultTransferTimeout();
+    /// The time-out of this manager's next posts (milliseconds, above 0).
+    void setTransferTimeout(int milliseconds);
+    int transferTimeout() const { return transferTimeoutMs; }
 
     /// Replaces the target of sendPost(); text is parsed tolerantly.
     void setUrlAddress(const QString& address);
@@ -88,7 +100,7 @@ protected slots:
     void networkReplyError(QNetworkReply::NetworkError code);
 
 private:
-    static QNetworkRequest makeRequest(const QUrl& address);
+    QNetworkRequest makeRequest(const QUrl& address) const;
     QNetworkReply* post(const QUrl& address, QHttpMultiPart* body);
 
     std::unique_ptr<QNetworkAccessManager> accessManager;
@@ -96,4 +108,5 @@ private:
     QHash<QString, QPair<QVariant, QString>> postFiles;
     QUrl url;
     QPointer<QNetworkReply> lastReply;
+    int transferTimeoutMs;
 };

@@ -2,31 +2,346 @@
 
 #include "corpus_export.h"
 
+#include "core/model/projects/cuid.h"
+#include "core/model/projects/parameters/parameter.h"
+#include "core/model/projects/zokid.h"
 #include "io/files/serializable.h"
 
+#include <AIS_InteractiveContext.hxx>
+#include <Standard_Handle.hxx>
+#include <V3d_View.hxx>
+
+#include <QDateTime>
+#include <QFont>
+#include <QHash>
 #include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QMultiHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
+class BaseExport;
+class ComplexProject;
 class Composition;
+class CompositionBond;
 class CompositionGroup;
+class CompositionPath;
+class ElectricComponent;
+class ElectricElement;
+class ElectricScheme;
+class Model;
 class Object3D;
+class PGUID;
+class QAction;
+class QMutex;
+class QWidget;
+class SelectionManager;
+class Sheet;
+class SheetComponent;
+class SwitchboardProject;
+class Valuation;
+struct ComplexProjectHeaderData;
+struct ProjectHeaderData;
+
+class Project;
+using ProjectPtr = std::shared_ptr<Project>;
 
 /// The document of the system: everything one project file holds and the designers of one project
-/// tab edit. Always held by a shared pointer.
+/// tab edit. It owns the top-level compositions and composition groups, the schemes, sheets, export
+/// definitions, valuations and its own parameters, keeps the registry of every composition's ZOKID
+/// and records what changed since the last save. Always held by a shared pointer; lists compare
+/// their objects by pointer.
+///
+/// Abstract: SwitchboardProject (type 0) and ComplexProject (type 1) are its realisations.
 class CORPUS_EXPORT Project : public Serializable, public std::enable_shared_from_this<Project>
 {
 public:
+    /// Version of the project block written and the oldest version its reader accepts.
+    static constexpr int VERSION = 107;
+    static constexpr int COMPATIBLE_VERSION = 107;
+
+    enum ProjectType : qint32 { SWITCHBOARD_PROJECT = 0, COMPLEX_PROJECT = 1 };
+
+    /// Change bits of updateChangedFlag.
+    enum ChangedFlag : quint32 {
+        CHANGED_3D_VIEW = 0x1,
+        CHANGED_ELECTRIC_SCHEME = 0x2,
+        CHANGED_SHEET = 0x4,
+        CHANGED_TABLE_EXPORT = 0x8,
+        CHANGED_VALUATION = 0x10,
+        CHANGED_PROJECT_INFORMATION = 0x20,
+    };
+
+    /// The element map of the three-argument addComposition: scheme elements and their schemes.
+    using ElementMap = QHash<std::shared_ptr<ElectricElement>, std::shared_ptr<ElectricScheme>>;
+
+    /// Share of a composition's summary basis volume below which an element counts as small.
+    static float smallElementsPercent;
+    /// Largest dimension of an element that may count as small.
+    static float maximumDimensionOfSmallElement;
+    static float initialSmallElementPart;
+
+    /// A new empty project; registers the meta-type "ProjectPtr".
     Project();
+    /// Clears the objects first, then the sheets' link back to this project.
     ~Project() override;
+
+    /// Same project identity (PGUID).
+    bool operator==(const Project& other) const;
+    /// Nothing for the same identity; otherwise takes name, identity value, the front-elements flag
+    /// and clones of the top-level objects.
+    Project& operator=(const Project& other);
+
+    /// Writes the project block (version 107, oldest reader 107).
+    void serialize(QDataStream& stream) override;
+    /// Reads a project block of any version up to 107 into this project, adding to what it holds.
+    /// version is the format version of the container.
+    void deserialize(QDataStream& stream, int version) override;
+    /// Runs once on every new project and clone right after construction; nothing here.
+    virtual void initProject() {}
+    virtual ProjectPtr clone() = 0;
+    /// Adds a top-level composition and gives the scheme elements of the map back to their schemes
+    /// (how an undone removal restores them).
+    virtual void addComposition(std::shared_ptr<Composition> composition, const ElementMap& elements,
+                                bool updateView);
+    /// Adds a top-level composition: display, front elements, ids and transformations.
+    virtual void addComposition(std::shared_ptr<Composition> composition, bool updateView);
+    /// True when a scheme of the project holds the component.
+    virtual bool exists(std::shared_ptr<ElectricComponent> component);
+    /// True when a sheet of the project holds the component.
+    bool exists(std::shared_ptr<SheetComponent> component);
+
+    // Plain accessors
+
+    QString getProjectName() const { return projectName; }
+    /// Also renames the action that adds the project to a complex project.
+    void setProjectName(const QString& name);
+    QString getFilePath() const { return filePath; }
+    /// Kept with the system's own separators.
+    void setFilePath(const QString& path);
+    std::shared_ptr<PGUID> getPGUID() const { return pguid; }
+    void generateNewPGUID();
+    ProjectType getProjectType() const { return projectType; }
+    void setProjectType(ProjectType type) { projectType = type; }
+    bool isSwitchboard() const { return projectType == SWITCHBOARD_PROJECT; }
+    bool isComplex() const { return projectType == COMPLEX_PROJECT; }
+    QWidget* getGUI() const { return gui; }
+    void setGUI(QWidget* widget) { gui = widget; }
+    bool isSelected() const { return selected; }
+    void setSelected(bool value) { selected = value; }
+    QAction* getActionOpenToComplex() const { return actionOpenToComplex; }
+    void setActionOpenToComplex(QAction* action) { actionOpenToComplex = action; }
+    std::shared_ptr<SelectionManager> selector() const { return selectionManager; }
+    /// Version of the project block last read; -1 for a project never read.
+    int getLastDeserializeVersion() const { return lastDeserializeVersion; }
+    quint32 getChangedFlag() const { return changedFlag; }
+    bool isChangedAny() const { return changedFlag != 0; }
+    void resetChangedFlag() { changedFlag = 0; }
+    void setEnableChangedFlag(bool value) { changedFlagEnabled = value; }
+    bool isEmpty() const { return objects3D.isEmpty(); }
+    void initialize() {}
+    QString getProviderId() const { return providerId; }
+    QDateTime getCreationTime() const { return creationTime; }
+    bool areFrontElementsHidden() const { return frontElementsHidden; }
+    /// Copy of the legacy table of older files: read and copied, used nowhere.
+    QList<QList<qint32>> getLegacyTable() const { return legacyTable; }
+
+    // Lists
+
+    QList<std::shared_ptr<Object3D>> getObjects3D() const { return objects3D; }
+    ParameterList getParameters() const { return parameters; }
+    QList<std::shared_ptr<Valuation>> getValuations() const { return valuations; }
+    /// The live lists: callers may change them directly.
+    QList<std::shared_ptr<ElectricScheme>>* getElectricSchemes() { return &electricSchemes; }
+    QList<std::shared_ptr<Sheet>>* getSheets() { return &sheets; }
+    QList<std::shared_ptr<BaseExport>>* getExports() { return &exports; }
+    QList<QString> getKeysList() const;
+    std::shared_ptr<Parameter> getParameterByKey(const QString& key) const;
+
+    // Adding and removing content
+
+    void addElectricScheme(std::shared_ptr<ElectricScheme> scheme);
+    void addSheet(std::shared_ptr<Sheet> sheet);
+    void addExport(std::shared_ptr<BaseExport> definition);
+    void addParameter(std::shared_ptr<Parameter> parameter);
+    void addValuation(std::shared_ptr<Valuation> valuation);
+    /// The first occurrence.
+    void removeElectricScheme(std::shared_ptr<ElectricScheme> scheme);
+    void removeSheet(std::shared_ptr<Sheet> sheet);
+    /// Every occurrence.
+    void removeCVSExport(std::shared_ptr<BaseExport> definition);
+    void removeValuation(std::shared_ptr<Valuation> valuation);
+    /// The first parameter with the key (case-sensitive).
+    void removeParameter(const QString& key);
+
+    // Compositions and groups
+
+    void addCompositionToComposition(std::shared_ptr<Composition> parent, std::shared_ptr<Composition> child,
+                                     bool newInternalId, bool updateView);
+    /// Moves the objects out of the top-level list into the group (a new one when null) and adds it.
+    std::shared_ptr<CompositionGroup> addCompositionGroup(const QList<std::shared_ptr<Object3D>>& objects,
+                                                          std::shared_ptr<CompositionGroup> group);
+    void addCompositionGroup(std::shared_ptr<CompositionGroup> group);
+    void removeComposition(std::shared_ptr<Composition> composition, bool clearContext);
+    void removeComposition(ZOKID* zokid);
+    void removeCompositionGroup(std::shared_ptr<CompositionGroup> group, bool keepMembers, bool clearContext);
+    /// The new composition takes the old one's place, placement, selection and id: afterwards both
+    /// ids find it until it is removed.
+    bool replaceComposition(std::shared_ptr<Composition> oldComposition, std::shared_ptr<Composition> newComposition);
+    std::shared_ptr<CompositionGroup> findCompositionGroup(std::shared_ptr<Object3D> object);
+
+    // Id registry
+
+    void registerZOKID(std::shared_ptr<Object3D> object);
+    void unregisterZOKID(std::shared_ptr<Object3D> object);
+    /// Enters every existing id again and numbers the compositions without one.
+    void updateZOKIDforAll();
+
+    // Lookups
 
     /// The compositions among the top-level objects, in list order; with grouped set, each
     /// composition group contributes at its place every composition it holds.
     QList<std::shared_ptr<Composition>> getCompositions(bool withGrouped) const;
     /// The top-level composition groups, in list order.
     QList<std::shared_ptr<CompositionGroup>> getCompositionGroups() const;
+    /// A registered top-level composition; a sub-composition only with withSubCompositions and a
+    /// parent not from a library.
+    std::shared_ptr<Composition> getCompositionByZOKID(const ZOKID& zokid, bool withSubCompositions) const;
+    std::shared_ptr<Composition> getCompositionByZOKIDfromAll(const ZOKID& zokid) const;
+    /// Null as soon as a step of the path finds nothing.
+    std::shared_ptr<Composition> getCompositionByCompositionPath(const CompositionPath& path) const;
+    QList<std::shared_ptr<Composition>> getAllCompositions() const;
+    QList<std::shared_ptr<Composition>> getLowLevelCompositions() const;
+    QList<std::shared_ptr<Composition>> getTopLevelLibraryCompositions() const;
+    QList<std::shared_ptr<Model>> getAllModels() const;
+    QStringList getAllCompositionNames() const;
+    /// Every scheme element bound to the composition, with its scheme.
+    ElementMap getAllElectricElements(std::shared_ptr<Composition> composition) const;
+    std::shared_ptr<Composition> getCompositionByCUID(const CUID& cuid) const;
+    QList<std::shared_ptr<Composition>> getCompositionsByCUID(const CUID& cuid) const;
+    /// 1 for an identity not from a library.
+    int getCompositionCount(const CUID& cuid) const;
+    bool contains(std::shared_ptr<Composition> composition) const;
+    /// Equal CUIDs and equal keys and values of their own parameters.
+    static bool isEqualCompositions(std::shared_ptr<Composition> a, std::shared_ptr<Composition> b);
+    /// Name, CUID and parameters of each top-level library composition, keyed "elem<n>_...".
+    QMap<QString, QString> getCompositionsData() const;
+    /// Symbols dropped, virtual compositions expanded, a user composition after its children.
+    static QList<std::shared_ptr<Composition>>
+    getCompositionsForTehcnicalDescription(const QList<std::shared_ptr<Composition>>& compositions);
+
+    // Names
+
+    /// The name without a trailing counter when that is free, else with the lowest free counter;
+    /// the project's names and the given ones count as taken.
+    QString fixedCompositionName(const QString& name, const QStringList& names) const;
+    /// Gives a composition from neither library and its direct sub-compositions free names,
+    /// appending each to the list.
+    void fixedCompositionName(std::shared_ptr<Composition> composition, QStringList* names) const;
+    QString getNameForNewComposition() const;
+    bool hasDefaultName() const;
+    /// The last part of the file path without the project extension; the name without a path.
+    QString getFileName() const;
+
+    // Derived data
+
+    /// Reloads the translated names of the compositions and the automatic texts of the technical
+    /// descriptions.
+    void updateLanguage();
+    void setElectricSymbolsForAllElectricSchemes();
+    /// Whether a sheet is published; catalogNumber receives the first one's number.
+    bool hasPublishedSheet(QString* catalogNumber) const;
+    void clearPublicAttribute();
+    static QFont getDefaultFont();
+    static ProjectType getDefaultProjectType();
+
+    // Change flags and casts
+
+    /// ORs the bits in and tells sheets and export definitions to refresh; nothing while recording
+    /// is off.
+    void updateChangedFlag(quint32 bits);
+    /// Throws unless the project is of type 1.
+    ComplexProject* asComplexProject();
+    /// Throws unless the project is of type 0.
+    SwitchboardProject* asSwitchBoardProject();
+
+    // Storage
+
+    /// Reads only the header record of a switchboard project file; false (header untouched) when
+    /// there is no file or no readable header.
+    static bool readProjectDataFromPath(const QString& path, std::shared_ptr<ProjectHeaderData>& header);
+    static bool readComplexProjectDataFromPath(const QString& path,
+                                               std::shared_ptr<ComplexProjectHeaderData>& header);
+
+    /// The version given to composition blocks inside a project block of the version.
+    static int compositionVersionFor(int projectVersion);
 
 protected:
-    /// The top-level 3D objects (compositions and composition groups) in display and storage order.
+    /// An empty project for a copy: no provider id, no meta-type registration. The realisation
+    /// fills it with clone_function once its own part stands, so that its overrides take effect.
+    struct CopyTag {};
+    explicit Project(CopyTag);
+    /// Fills this project from the source (see the class of storage and cloning).
+    virtual void clone_function(ProjectPtr source);
+
+    void setNewZOKId(std::shared_ptr<Composition> composition);
+    void setNewZOKId(std::shared_ptr<CompositionGroup> group);
+    quint64 getNextnumId();
+
+    quint64 nextNumId = 1;
+    QHash<ZOKID, std::shared_ptr<Composition>> idRegistry;
+    bool frontElementsHidden = false;
+    qint32 lastDeserializeVersion = -1;
+    QString projectName;
+    std::shared_ptr<PGUID> pguid;
+    QString providerId;
+    QString filePath;
+    quint32 changedFlag = 0;
+    bool changedFlagEnabled = true;
+    QWidget* gui = nullptr;
+    bool selected = false;
+    QAction* actionOpenToComplex = nullptr;
+    QDateTime creationTime;
+    std::shared_ptr<SelectionManager> selectionManager;
     QList<std::shared_ptr<Object3D>> objects3D;
+    ParameterList parameters;
+    QList<std::shared_ptr<BaseExport>> exports;
+    QList<std::shared_ptr<Valuation>> valuations;
+    QList<std::shared_ptr<ElectricScheme>> electricSchemes;
+    QList<std::shared_ptr<Sheet>> sheets;
+    bool compositionBondsAddingMode = false;
+    opencascade::handle<AIS_InteractiveContext> context;
+    opencascade::handle<V3d_View> view;
+    QMutex* contextMutex = nullptr;
+    QList<std::shared_ptr<CompositionBond>> snappToList;
+    QList<std::shared_ptr<CompositionBond>> snappedList;
+    bool compositionBondFiguresVisible = false;
+    ProjectType projectType = SWITCHBOARD_PROJECT;
+    QList<QList<qint32>> legacyTable;
+
+private:
+    /// Ids that replaceComposition left mapping to a composition other than their own, by that
+    /// composition: dropped with it, so that a removed composition is not kept findable.
+    QMultiHash<const Composition*, ZOKID> aliases;
+
+    /// Enters the id, dropping an alias that named another composition under it.
+    void enterId(const ZOKID& zokid, const std::shared_ptr<Composition>& composition);
+    /// Removes the ids of every composition below and then the composition's own, with its aliases.
+    void unregisterTree(const std::shared_ptr<Composition>& composition);
+    void removeId(const ZOKID& zokid, const Composition* owner);
+
+    void readObjects(QDataStream& stream, int version);
+    /// Hides, makes transparent and adds a composition just read.
+    void takeReadComposition(const std::shared_ptr<Composition>& composition, bool transparent, bool visible);
+    void readExports(QDataStream& stream, int version);
+    void writeObjects(QDataStream& stream);
+
+    void fixNames(const std::shared_ptr<Composition>& composition, QStringList& names, QHash<QString, int>& projectNames,
+                  const QSet<const Composition*>& inProject) const;
 };
+
+Q_DECLARE_METATYPE(ProjectPtr)

@@ -123,6 +123,7 @@ class TestProject : public Project
 {
 public:
     void addObject(const std::shared_ptr<Object3D>& object) { objects3D.append(object); }
+    ProjectPtr clone() override { return nullptr; }
 };
 
 /// A scheme component of the given kind that draws nothing and records its selection calls.

@@ -9,6 +9,8 @@ uint qHash(const std::shared_ptr<SheetComponent>& component, uint seed)
 
 SheetComponent::SheetComponent() = default;
 
+SheetComponent::SheetComponent(SheetComponentType type) : type(type) {}
+
 SheetComponent::~SheetComponent() = default;
 
 void SheetComponent::select()
@@ -24,4 +26,14 @@ void SheetComponent::unselect()
 QSet<std::shared_ptr<SheetComponent>> SheetComponent::getConnectedClones()
 {
     return connectedClones;
+}
+
+void SheetComponent::serialize(QDataStream& stream)
+{
+    storedBlock.write(stream);
+}
+
+void SheetComponent::deserialize(QDataStream& stream, int version)
+{
+    storedBlock.read(stream, version);
 }

@@ -3,6 +3,7 @@
 #include "corpus_export.h"
 
 #include "core/model/hideable.h"
+#include "core/model/projects/carriedblock.h"
 #include "core/model/selectable.h"
 #include "io/files/serializable.h"
 
@@ -22,8 +23,19 @@ class CORPUS_EXPORT SheetComponent : public Selectable,
                                      public std::enable_shared_from_this<SheetComponent>
 {
 public:
+    /// Kinds of component that the project tells apart.
+    enum SheetComponentType : qint32 { UNDEFINED_TYPE = -1, TECHNICAL_DESCRIPTION_TYPE = 3 };
+
     SheetComponent();
     ~SheetComponent() override;
+
+    SheetComponentType getType() const { return type; }
+
+    /// Writes the carried block; a component that carries nothing is refused with a BaseException.
+    void serialize(QDataStream& stream) override;
+    /// Takes the next block whole; a block without a head or a damaged one is refused with a
+    /// BaseException.
+    void deserialize(QDataStream& stream, int version) override;
 
     /// Mark the component; the kinds update their graphics as well.
     void select() override;
@@ -35,6 +47,12 @@ public:
     virtual QSet<std::shared_ptr<SheetComponent>> getConnectedClones();
 
 protected:
+    explicit SheetComponent(SheetComponentType type);
+
+    SheetComponentType type = UNDEFINED_TYPE;
     bool cloned = false;
     QSet<std::shared_ptr<SheetComponent>> connectedClones;
+
+private:
+    CarriedBlock storedBlock{QStringLiteral("SheetComponent")};
 };

@@ -1,0 +1,182 @@
+// The project document: its id registry, its copies and the free names of pasted compositions.
+//  - n compositions (half of them from library 0) registered and each found again by its ZOKID,
+//    against a QHash keyed by a plain number: the time per composition must stay flat as n grows;
+//  - clone of a project of 2,000 compositions with two sub-compositions each (the copy that the
+//    session writer asks of the user-interface thread): time, and the memory the copy holds;
+//  - free names for pasted compositions in a project whose names are all taken variants of the
+//    pasted name, against a scan of a name list per candidate counter.
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
+//   cmake --build build-bench --target corpus_project_bench
+//   build-bench/bin/corpus_project_bench
+#include "core/model/projects/composition.h"
+#include "core/model/projects/switchboardproject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+
+CompositionPtr makeComposition(const QString& name, int libraryKey = -1)
+{
+    auto c = std::make_shared<Composition>();
+    c->setCompositionName(name);
+    if (libraryKey >= 0) {
+        CUID cuid = c->getCUID();
+        cuid.setLibraryKey(libraryKey);
+        c->setCUID(cuid);
+    }
+    return c;
+}
+
+/// Resident memory of the process in KiB.
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void registerAndFind(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<CompositionPtr> compositions;
+    for (int i = 0; i < n; ++i)
+        compositions.push_back(makeComposition(QStringLiteral("c"), i % 2 == 0 ? 0 : -1));
+    const ZOKID empty;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& c : compositions)
+            c->setZOKId(empty);
+        auto project = std::make_shared<SwitchboardProject>();
+        state.ResumeTiming();
+        for (const auto& c : compositions)
+            project->registerZOKID(c);
+        for (const auto& c : compositions)
+            benchmark::DoNotOptimize(project->getCompositionByZOKIDfromAll(c->getZOKID()));
+        state.PauseTiming();
+        project.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void plainNumberHash(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<CompositionPtr> compositions;
+    for (int i = 0; i < n; ++i)
+        compositions.push_back(makeComposition(QStringLiteral("c")));
+    for (auto _ : state) {
+        QHash<quint64, CompositionPtr> registry;
+        quint64 next = 1;
+        for (const auto& c : compositions)
+            registry.insert(next++, c);
+        for (quint64 id = 1; id < next; ++id)
+            benchmark::DoNotOptimize(registry.value(id));
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void cloneProject(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    auto project = std::make_shared<SwitchboardProject>();
+    for (int i = 0; i < n; ++i) {
+        auto top = makeComposition(QStringLiteral("top %1").arg(i));
+        top->addComposition(makeComposition(QStringLiteral("left")), false, true);
+        top->addComposition(makeComposition(QStringLiteral("right"), 3), false, true);
+        project->addComposition(top, false);
+    }
+    qint64 heldKiB = 0;
+    for (auto _ : state) {
+        const qint64 before = residentKiB();
+        ProjectPtr copy = project->clone();
+        state.PauseTiming();
+        heldKiB += residentKiB() - before;
+        copy.reset();
+        state.ResumeTiming();
+    }
+    state.counters["held_KiB"] = double(heldKiB) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+/// A project holding "Plate", "Plate (1)", ... "Plate (n-1)".
+std::shared_ptr<SwitchboardProject> plates(int n)
+{
+    auto project = std::make_shared<SwitchboardProject>();
+    project->addComposition(makeComposition(QStringLiteral("Plate")), false);
+    for (int i = 1; i < n; ++i)
+        project->addComposition(makeComposition(QStringLiteral("Plate (%1)").arg(i)), false);
+    return project;
+}
+
+void pastedNames(benchmark::State& state)
+{
+    const int pasted = int(state.range(0));
+    auto project = plates(int(state.range(1)));
+    std::vector<CompositionPtr> copies;
+    for (int i = 0; i < pasted; ++i)
+        copies.push_back(makeComposition(QStringLiteral("Plate")));
+    for (auto _ : state) {
+        QStringList names;
+        for (const auto& c : copies) {
+            c->setCompositionName(QStringLiteral("Plate"));
+            project->fixedCompositionName(c, &names);
+        }
+        benchmark::DoNotOptimize(names.size());
+    }
+    state.SetItemsProcessed(state.iterations() * pasted);
+}
+
+/// The same names found by scanning the taken names for every candidate counter.
+void pastedNamesByListScan(benchmark::State& state)
+{
+    const int pasted = int(state.range(0));
+    auto project = plates(int(state.range(1)));
+    const QRegularExpression counter(QStringLiteral("\\s*[(]\\d{1,}[)]$"));
+    for (auto _ : state) {
+        QStringList names;
+        for (int i = 0; i < pasted; ++i) {
+            const QStringList taken = project->getAllCompositionNames() + names;
+            QString base = QStringLiteral("Plate");
+            base.remove(counter);
+            QString candidate = base;
+            for (int k = 1; taken.contains(candidate); ++k)
+                candidate = QStringLiteral("%1 (%2)").arg(base).arg(k);
+            names.append(candidate);
+        }
+        benchmark::DoNotOptimize(names.size());
+    }
+    state.SetItemsProcessed(state.iterations() * pasted);
+}
+
+} // namespace
+
+BENCHMARK(registerAndFind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainNumberHash)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(cloneProject)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(pastedNames)->Args({100, 200})->Args({200, 400})->Args({1000, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(pastedNamesByListScan)->Args({100, 200})->Args({200, 400})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

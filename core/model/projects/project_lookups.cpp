@@ -1,0 +1,342 @@
+// Lookups over a project's compositions, free names, and the data a project derives for others.
+
+#include "core/model/projects/project.h"
+
+#include "core/model/projects/composition.h"
+#include "core/model/projects/compositionpath.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
+#include "io/files/zokfile.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/settings/types/typeint.h"
+#include "system/settings/types/variantselectionlist.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+// ---- lookups
+
+QList<std::shared_ptr<Composition>> Project::getAllCompositions() const
+{
+    QList<std::shared_ptr<Composition>> result;
+    for (const auto& composition : getCompositions(true)) {
+        result.append(composition);
+        result.append(composition->getAllLevelsCompositions(false));
+    }
+    return result;
+}
+
+QList<std::shared_ptr<Composition>> Project::getLowLevelCompositions() const
+{
+    QList<std::shared_ptr<Composition>> result;
+    for (const auto& composition : getCompositions(true))
+        result.append(composition->getLowLevelCompositions());
+    return result;
+}
+
+QList<std::shared_ptr<Composition>> Project::getTopLevelLibraryCompositions() const
+{
+    QList<std::shared_ptr<Composition>> result;
+    for (const auto& composition : getCompositions(true)) {
+        if (composition->isFromLibrary())
+            result.append(composition);
+        else
+            result.append(composition->getTopLevelLibraryComps());
+    }
+    return result;
+}
+
+QList<std::shared_ptr<Model>> Project::getAllModels() const
+{
+    QList<std::shared_ptr<Model>> result;
+    for (const auto& composition : getCompositions(true))
+        result.append(composition->getAllModels());
+    return result;
+}
+
+QStringList Project::getAllCompositionNames() const
+{
+    QStringList result;
+    for (const auto& composition : getCompositions(true))
+        result.append(composition->getAllCompositionNames());
+    return result;
+}
+
+Project::ElementMap Project::getAllElectricElements(std::shared_ptr<Composition> composition) const
+{
+    ElementMap result;
+    for (const auto& scheme : electricSchemes) {
+        if (!scheme)
+            continue;
+        if (const auto element = scheme->getElectricElement(composition))
+            result.insert(element, scheme);
+    }
+    return result;
+}
+
+std::shared_ptr<Composition> Project::getCompositionByCUID(const CUID& cuid) const
+{
+    const auto compositions = getCompositions(true);
+    for (const auto& composition : compositions) {
+        if (composition->getCUID() == cuid)
+            return composition;
+    }
+    for (const auto& composition : compositions) {
+        if (auto found = composition->getCompositionByCUID(cuid))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<std::shared_ptr<Composition>> Project::getCompositionsByCUID(const CUID& cuid) const
+{
+    QList<std::shared_ptr<Composition>> result;
+    for (const auto& composition : getCompositions(true)) {
+        if (composition->getCUID() == cuid) {
+            result.append(composition);
+            continue;
+        }
+        for (const auto& below : composition->getAllLevelsCompositions(false)) {
+            if (below->getCUID() == cuid)
+                result.append(below);
+        }
+    }
+    return result;
+}
+
+int Project::getCompositionCount(const CUID& cuid) const
+{
+    if (!cuid.isFromLibrary())
+        return 1;
+    int count = 0;
+    for (const auto& composition : getCompositions(true))
+        count += composition->getCompositionCount(cuid);
+    return count;
+}
+
+bool Project::contains(std::shared_ptr<Composition> composition) const
+{
+    for (const auto& held : getCompositions(true)) {
+        if (held == composition || held->contains(composition))
+            return true;
+    }
+    return false;
+}
+
+bool Project::isEqualCompositions(std::shared_ptr<Composition> a, std::shared_ptr<Composition> b)
+{
+    if (!a || !b)
+        return false;
+    return a->getCUID() == b->getCUID() && Parameter::isEqualKeysAndValues(a->getParameters(), b->getParameters());
+}
+
+QMap<QString, QString> Project::getCompositionsData() const
+{
+    QMap<QString, QString> data;
+    if (objects3D.isEmpty())
+        return data;
+    int n = 0;
+    for (const auto& composition : getTopLevelLibraryCompositions()) {
+        const QString prefix = QStringLiteral("elem") + QString::number(++n);
+        data.insert(prefix + QStringLiteral("_name"), composition->getCompositionTranslateName());
+        data.insert(prefix + QStringLiteral("_cuid"), composition->getCUID().asString());
+        for (const auto& parameter : composition->getAllParameters()) {
+            if (parameter)
+                data.insert(prefix + QStringLiteral("_param_") + parameter->getTitle(),
+                            parameter->getShortContainDesc());
+        }
+    }
+    return data;
+}
+
+QList<std::shared_ptr<Composition>>
+Project::getCompositionsForTehcnicalDescription(const QList<std::shared_ptr<Composition>>& compositions)
+{
+    QList<std::shared_ptr<Composition>> result;
+    for (const auto& composition : compositions) {
+        if (!composition || composition->isElectricSymbol())
+            continue;
+        if (composition->isVirtual()) {
+            result.append(getCompositionsForTehcnicalDescription(composition->getCompositions(false)));
+            continue;
+        }
+        if (!composition->isFromLibrary())
+            result.append(getCompositionsForTehcnicalDescription(composition->getCompositions(false)));
+        result.append(composition);
+    }
+    return result;
+}
+
+// ---- names
+
+namespace {
+
+/// The name without a trailing counter when that is free, else with the lowest free counter.
+QString freeName(const QString& name, const std::function<bool(const QString&)>& taken)
+{
+    static const QRegularExpression counter(QStringLiteral("\\s*[(]\\d{1,}[)]$"));
+    QString base = name;
+    base.remove(counter);
+    if (!taken(base))
+        return base;
+    for (qint64 n = 1;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
+        if (!taken(candidate))
+            return candidate;
+    }
+}
+
+QString newProjectName()
+{
+    return QCoreApplication::translate("QApplication", "New project");
+}
+
+} // namespace
+
+QString Project::fixedCompositionName(const QString& name, const QStringList& names) const
+{
+    QSet<QString> taken;
+    for (const QString& held : getAllCompositionNames())
+        taken.insert(held);
+    for (const QString& given : names)
+        taken.insert(given);
+    return freeName(name, [&taken](const QString& candidate) { return taken.contains(candidate); });
+}
+
+void Project::fixedCompositionName(std::shared_ptr<Composition> composition, QStringList* names) const
+{
+    if (!composition || composition->isFromZokOrPrivLibrary())
+        return;
+    QStringList local;
+    QStringList& list = names ? *names : local;
+    // The project's names are counted once; renaming a composition of the project moves its count.
+    QHash<QString, int> projectNames;
+    QSet<const Composition*> inProject;
+    for (const auto& held : getAllCompositions()) {
+        ++projectNames[held->getCompositionName()];
+        inProject.insert(held.get());
+    }
+    fixNames(composition, list, projectNames, inProject);
+}
+
+void Project::fixNames(const std::shared_ptr<Composition>& composition, QStringList& names,
+                       QHash<QString, int>& projectNames, const QSet<const Composition*>& inProject) const
+{
+    if (composition->isFromZokOrPrivLibrary())
+        return;
+    const QSet<QString> given(names.begin(), names.end());
+    const QString oldName = composition->getCompositionName();
+    const QString fixed = freeName(oldName, [&](const QString& candidate) {
+        return projectNames.value(candidate) > 0 || given.contains(candidate);
+    });
+    names.append(fixed);
+    composition->setCompositionName(fixed);
+    if (inProject.contains(composition.get())) {
+        --projectNames[oldName];
+        ++projectNames[fixed];
+    }
+    for (const auto& child : composition->getCompositions(false))
+        fixNames(child, names, projectNames, inProject);
+}
+
+QString Project::getNameForNewComposition() const
+{
+    return fixedCompositionName(QCoreApplication::translate("QApplication", "New composition"), QStringList());
+}
+
+bool Project::hasDefaultName() const
+{
+    return projectName == newProjectName();
+}
+
+QString Project::getFileName() const
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QStringList parts = filePath.split(separators, Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return projectName;
+    QString name = parts.last();
+    name.remove(ZOKFile::getProjectExtension(), Qt::CaseSensitive);
+    return name;
+}
+
+// ---- derived data
+
+void Project::updateLanguage()
+{
+    for (const auto& composition : getAllCompositions())
+        composition->reloadCompositionTranslateName();
+    for (const auto& sheet : sheets) {
+        if (!sheet)
+            continue;
+        for (const auto& component : *sheet->getComponents()) {
+            if (!component || component->getType() != SheetComponent::TECHNICAL_DESCRIPTION_TYPE)
+                continue;
+            auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component);
+            if (!description || !description->getNamePattern().isEmpty())
+                continue;
+            for (auto& item : *description->getItems()) {
+                if (item.paths.isEmpty())
+                    continue;
+                const bool named = std::any_of(item.paths.cbegin(), item.paths.cend(),
+                                               [&](const CompositionPath& path) { return description->hasName(path); });
+                if (named)
+                    continue;
+                if (const auto composition = getCompositionByCompositionPath(item.paths.first()))
+                    item.text = composition->getCompositionTranslateName();
+            }
+            description->updateSheetComponent();
+        }
+    }
+}
+
+void Project::setElectricSymbolsForAllElectricSchemes()
+{
+    for (const auto& scheme : electricSchemes) {
+        if (scheme)
+            scheme->setSymbolsForElements(this);
+    }
+}
+
+bool Project::hasPublishedSheet(QString* catalogNumber) const
+{
+    for (const auto& sheet : sheets) {
+        if (sheet && sheet->isPublished()) {
+            if (catalogNumber)
+                *catalogNumber = sheet->getCatalogNumber();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Project::clearPublicAttribute()
+{
+    for (const auto& sheet : sheets) {
+        if (!sheet || !sheet->isPublished())
+            continue;
+        sheet->clearParameterValue(QStringLiteral("sheetNumber"));
+        sheet->setPublished(false, QString());
+        sheet->loadLabelsFromParameters();
+    }
+}
+
+QFont Project::getDefaultFont()
+{
+    Settings* settings = Settings::getInstance();
+    const QString family =
+        settings->getValue(QStringLiteral("Project/Default font")).value<VariantSelectionList>().getCurrent().toString();
+    const int size = settings->getValue(QStringLiteral("Project/Default font size")).value<TypeInt>().getValue();
+    return QFont(family, size);
+}
+
+Project::ProjectType Project::getDefaultProjectType()
+{
+    const auto choice =
+        Settings::getInstance()->getValue(QStringLiteral("Project/Default new project type")).value<SelectionList>();
+    return choice.getCurrent() == 0 ? SWITCHBOARD_PROJECT : COMPLEX_PROJECT;
+}

@@ -1,0 +1,21 @@
+#include "core/model/projects/switchboardproject.h"
+
+SwitchboardProject::SwitchboardProject(bool modelViewVisible) : modelViewVisible(modelViewVisible)
+{
+    projectType = SWITCHBOARD_PROJECT;
+}
+
+SwitchboardProject::SwitchboardProject(ProjectPtr source) : Project(CopyTag())
+{
+    clone_function(source);
+    projectType = SWITCHBOARD_PROJECT;
+}
+
+SwitchboardProject::~SwitchboardProject() = default;
+
+ProjectPtr SwitchboardProject::clone()
+{
+    auto copy = std::make_shared<SwitchboardProject>(shared_from_this());
+    copy->initProject();
+    return copy;
+}

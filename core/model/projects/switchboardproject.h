@@ -1,0 +1,25 @@
+#pragma once
+
+#include "corpus_export.h"
+
+#include "core/model/projects/project.h"
+
+/// A project of one switchboard (project type 0).
+class CORPUS_EXPORT SwitchboardProject : public Project
+{
+public:
+    /// A new project; modelViewVisible says whether its 3D model view is shown.
+    explicit SwitchboardProject(bool modelViewVisible = true);
+    /// A copy of the source (see Project::clone_function).
+    explicit SwitchboardProject(ProjectPtr source);
+    ~SwitchboardProject() override;
+
+    /// A copy made through the constructor from a source project, initialised.
+    ProjectPtr clone() override;
+
+    bool isModelViewVisible() const { return modelViewVisible; }
+    void setModelViewVisible(bool value) { modelViewVisible = value; }
+
+private:
+    bool modelViewVisible = true;
+};
