@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Pln.hxx>
 #include <gp_Pnt.hxx>
@@ -170,10 +171,105 @@ public:
     /// Live bonds, for diagnostics.
     static int dbg_instaceCounter;
 
+    // Snapping, projected shapes and constraints
+    using BondPtr = std::shared_ptr<CompositionBond>;
+    /// Tries to bring this (moving) bond onto the target: on success the translation, the point on this
+    /// bond and the point on the target are written, the class-wide state becomes Snapped and true is
+    /// returned. Type, connection limits and existing connections are checked before any geometry.
+    bool snap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    /// Where the line through p along the viewing direction meets the projection plane; throws
+    /// "Error while projecting point. No intersection" when it does not.
+    static gp_Pnt projectPoint(const gp_Pnt& p);
+    static gp_Vec projectVector(const gp_Vec& v);
+    /// Distance on the projection plane (between the projected figures).
+    float distance2d(const BondPtr& other, gp_Pnt* mine = nullptr, gp_Pnt* others = nullptr);
+    /// Distance in space; a segment that touches a plane bond by one end only counts as 100000.
+    float distance3d(const BondPtr& other, gp_Pnt* mine = nullptr, gp_Pnt* others = nullptr,
+                     float tolerance = 1e-5f);
+    /// The projected shapes touch.
+    bool bond2dcollision(const BondPtr& other);
+    bool checkConstraint2d(const BondPtr& other);
+    bool checkConstraint3d(const BondPtr& other);
+    /// The plane through the defining points of both figures; all zero when they give none.
+    static void calculatePlaneEquation(const BondPtr& first, const BondPtr& second, float& a, float& b, float& c,
+                                       float& d);
+    /// The plane of a plane bond's projected shape; zero for other kinds.
+    void getPlaneEquation2D(float& a, float& b, float& c, float& d);
+    /// The plane of a plane bond as placed by its composition; zero without composition or for other kinds.
+    void getPlaneEquation3D(float& a, float& b, float& c, float& d) const;
+    /// From the figure as stored: the point, a segment's middle, an arc's centre, a plane's centre.
+    gp_Pnt getBondCenter() const;
+
+    /// (Re)builds the figure's image on the projection plane.
+    void buildProjectedShape();
+    /// The projected figure's shape; a null shape (and a warning) without one.
+    TopoDS_Shape& getProjectedShape();
+    bool hasProjectedShape() const { return projectedFigure != nullptr; }
+    void clearProjectedShape();
+    std::shared_ptr<Figure> getProjectedFigure() const { return projectedFigure; }
+    /// Moves the projected figure's shape by v.
+    void translateProjectedShape(const gp_Vec& v);
+    /// The end points of the figure's edge; the figure's shape must be an edge.
+    void planeAsSegment(gp_Pnt& first, gp_Pnt& last) const;
+    /// For an edge-on plane bond: the line its outline is seen as.
+    gp_Pnt getPlaneSegmentStart() const { return planeSegmentStart; }
+    gp_Pnt getPlaneSegmentEnd() const { return planeSegmentEnd; }
+    /// For a candidate made during a constrained drag: the bond it stands for.
+    BondPtr getOriginBond() const { return originBond.lock(); }
+
+    /// Filters one drag step while snapped; called on the snapped bond. result (passed in as zero)
+    /// receives the move for the selection. False when the constraint was released or an internal
+    /// snap holds the selection still.
+    bool applyConstraint(gp_Vec& drag, gp_Vec& result, const QList<BondPtr>& snapToList);
+    /// Collects the candidate points where the moved and the fixed bonds cross the constraint.
+    static void calculateIntersectionPoints(const QList<BondPtr>& snappedList, const QList<BondPtr>& snapToList);
+    /// A snap onto one of the candidates inside the constraint; the jump goes to result.
+    static bool snap2dWithConstraint3d(gp_Vec& result);
+
 protected:
     /// A plane bond: a face rebuilt from its outline (curves as ten chords), placed like
     /// get3dShape; any other kind: the shape of a clone of its figure, not placed.
     TopoDS_Shape clone3dShape() const;
+
+    // Snapping, projected shapes and constraints
+    bool pointToOtherSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool segmentToOtherSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool arcToOtherSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool planeToOtherSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool pointToPointSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool pointToSegmentSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool pointToArcSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool pointToPlaneSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool segmentToPointSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool segmentToSegmentSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint,
+                              float tolerance);
+    bool segmentToPlaneSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint,
+                            float* firstEnd = nullptr, float* secondEnd = nullptr);
+    bool arcToPointSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool planeToPointSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint);
+    bool planeToSegmentSnap(const BondPtr& target, gp_Vec& translation, gp_Pnt& movingPoint, gp_Pnt& targetPoint,
+                            float* firstEnd = nullptr, float* secondEnd = nullptr);
+    /// Records a successful pair: its snap type, this bond as the snapped one and the target; true.
+    bool recordSnap(SnapType type, const BondPtr& target);
+    /// Exchanges the snapped and the snapped-to bond, and the two points.
+    static void swapSnapData(gp_Pnt& first, gp_Pnt& second);
+    /// The kernel's minimum distance and the nearest points; a kernel failure is logged and counts as
+    /// no contact (infinity).
+    static float shapeShapeDistance(const TopoDS_Shape& first, const TopoDS_Shape& second, gp_Pnt& onFirst,
+                                    gp_Pnt& onSecond);
+    /// Ends the constraint: no snapped pair, Free, no marks. Returns false for the caller to pass on.
+    static bool releaseConstraint();
+    /// Adds v to the held-back drag and releases when it leaves the snapping radius; false then.
+    static bool holdBack(const gp_Vec& v, gp_Vec& result);
+    /// Sets the projected figure and the box around its shape.
+    void setProjectedFigure(std::shared_ptr<Figure> projected);
+    /// Whether the projected shapes are at least limit apart by their boxes alone (a cheap lower
+    /// bound of their distance; false when a box is missing).
+    bool projectedBoxesApart(const CompositionBond& other, double limit) const;
+    bool projectedBoxApart(const gp_Pnt& projected, double limit) const;
+
+    /// The box around the projected figure's shape, for the cheap tests before the kernel's distance.
+    Bnd_Box projectedBox;
 
     std::weak_ptr<Composition> parentComposition;
     QString compositionBondType = QStringLiteral("default");
