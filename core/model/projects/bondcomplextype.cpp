@@ -54,7 +54,9 @@ BondComplexType BondComplexType::unserialize(QDataStream& stream)
 uint qHash(const BondComplexType& type, uint)
 {
     uint hash = 1;
-    for (const QString& name : type.getTypes())
+    // A const copy: walking the temporary set would detach it, a deep copy on every lookup.
+    const QSet<QString> names = type.getTypes();
+    for (const QString& name : names)
         hash *= qHash(name, 0);
     return hash;
 }

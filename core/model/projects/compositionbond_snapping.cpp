@@ -19,11 +19,15 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace bondsnapping;
 
 namespace {
+
+/// Below this cosine the viewing direction runs along the projection plane.
+constexpr double PARALLEL = 1e-12;
 
 void logInfo(const QString& text)
 {
@@ -59,14 +63,20 @@ void planeOfShape(const TopoDS_Shape& shape, const gp_Trsf& placement, float& a,
 
 gp_Pnt CompositionBond::projectPoint(const gp_Pnt& p)
 {
+    // The line-plane meeting of Geometry::linePlaneIntersectionPoint, with the plane's coefficients in
+    // single precision, worked out directly: it runs several times for every pair of bonds on every
+    // mouse move.
     double a = 0, b = 0, c = 0, d = 0;
     projectionPlane.Coefficients(a, b, c, d);
-    gp_Pnt out;
-    if (!Geometry::linePlaneIntersectionPoint(p, p.Translated(projectionVec), float(a), float(b), float(c), float(d),
-                                              out))
+    const double fa = float(a), fb = float(b), fc = float(c), fd = float(d);
+    const gp_Dir along(projectionVec); // a zero viewing direction raises the kernel's construction error
+    const double across = fa * along.X() + fb * along.Y() + fc * along.Z();
+    const double normal = std::sqrt(fa * fa + fb * fb + fc * fc);
+    if (std::fabs(across) <= PARALLEL * normal)
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0,
                   QStringLiteral("Error while projecting point. No intersection"));
-    return out;
+    const double t = -(fa * p.X() + fb * p.Y() + fc * p.Z() + fd) / across;
+    return gp_Pnt(p.XYZ() + along.XYZ() * t);
 }
 
 gp_Vec CompositionBond::projectVector(const gp_Vec& v)

@@ -83,6 +83,9 @@ TEST_F(BondConstraint, pointSlidesAlongASlantedSegment)
     expectNear(result, gp_Vec(2, 0, 1));
     ASSERT_TRUE(step(gp_Vec(-1, 0, 0), result));
     expectNear(result, gp_Vec(-1, 0, -0.5));
+    // A step of zero length has no direction to turn the segment by, and moves nothing.
+    ASSERT_TRUE(step(gp_Vec(0, 0, 0), result));
+    expectNear(result, gp_Vec(0, 0, 0));
     EXPECT_EQ(CompositionBond::getBondState(), CompositionBond::Snapped);
 }
 
@@ -299,4 +302,41 @@ TEST_F(BondConstraint, fixedPointNearTheSnappedSegmentPullsItOn)
     expectNear(result, gp_Vec(1, 0, 0));
     EXPECT_EQ(Probe::internalSnappedBond, moving);
     EXPECT_EQ(Probe::internalSnappedToBond, fixedPoint);
+}
+
+TEST_F(BondConstraint, segmentOnAPlaneStaysInsideItsOutline)
+{
+    const BondPtr plane = squareBond();
+    const BondPtr segment = segmentBond(gp_Pnt(2, 2, 5), gp_Pnt(4, 4, 5));
+    plane->buildProjectedShape();
+    snapAndMove(segment, plane);
+    ASSERT_EQ(CompositionBond::getSnapType(), CompositionBond::SegmentToPlane);
+
+    gp_Vec result;
+    ASSERT_TRUE(step(gp_Vec(1, 0, 3), result));
+    expectNear(result, gp_Vec(1, 0, 0));
+    expectNear(Probe::summaryTranslation, gp_Vec(0, 0, 0));
+
+    // Once across the outline the step is held back whole.
+    ownerOf(segment)->translate(gp_Vec(7, 0, 0), true);
+    ASSERT_TRUE(step(gp_Vec(0.5, 0, 0), result));
+    expectNear(result, gp_Vec(0, 0, 0));
+    expectNear(Probe::summaryTranslation, gp_Vec(0.5, 0, 0));
+}
+
+TEST_F(BondConstraint, pointFollowsAnArcInItsPlane)
+{
+    // The arc lies in the plane z = x + 5; seen along z it is the upper half of the unit circle.
+    const BondPtr arc = arcBond(gp_Pnt(1, 0, 6), gp_Pnt(0, 1, 5), gp_Pnt(-1, 0, 4));
+    const BondPtr point = pointBond(gp_Pnt(0, 1.5, -20));
+    arc->buildProjectedShape();
+    point->buildProjectedShape();
+    snapAndMove(point, arc);
+    ASSERT_EQ(CompositionBond::getSnapType(), CompositionBond::PointToArc);
+
+    gp_Vec result;
+    ASSERT_TRUE(step(gp_Vec(1, -1, 0), result));
+    // Onto the arc's end at (1, 0, 6); the part of the drag off the arc is held back.
+    expectNear(result, gp_Vec(1, -1, 1), 1e-2);
+    expectNear(Probe::summaryTranslation, gp_Vec(0, 0, -1) + gp_Vec(0, 0.5, 0), 1e-2);
 }
