@@ -19,7 +19,8 @@ ComplexProject::~ComplexProject() = default;
 
 void ComplexProject::serialize(QDataStream& stream)
 {
-    if (ownBlock.isEmpty()) // refused before anything is written
+    // Nothing to carry is refused before anything is written: writing the empty block throws.
+    if (ownBlock.isEmpty())
         ownBlock.write(stream);
     Project::serialize(stream);
     ownBlock.write(stream);

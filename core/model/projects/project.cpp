@@ -29,8 +29,7 @@ float Project::initialSmallElementPart = 0.05f;
 
 namespace {
 
-template <typename T>
-void removeEvery(QList<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
+template <typename T> void removeEvery(QList<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
 {
     list.removeAll(item);
 }
@@ -305,7 +304,8 @@ void Project::removeComposition(ZOKID* zokid)
         return;
     for (const auto& composition : getCompositions(true)) {
         if (composition->getZOKID() == *zokid) {
-            ZOK_LOG(EMessage::INFO, QStringLiteral("Delete composition in void Project::removeComposition(ZOKId *zokid)"));
+            ZOK_LOG(EMessage::INFO,
+                    QStringLiteral("Delete composition in void Project::removeComposition(ZOKId *zokid)"));
             removeComposition(composition, true);
             return;
         }

@@ -112,8 +112,7 @@ public:
     virtual ProjectPtr clone() = 0;
     /// Adds a top-level composition and gives the scheme elements of the map back to their schemes
     /// (how an undone removal restores them).
-    virtual void addComposition(std::shared_ptr<Composition> composition, const ElementMap& elements,
-                                bool updateView);
+    virtual void addComposition(std::shared_ptr<Composition> composition, const ElementMap& elements, bool updateView);
     /// Adds a top-level composition: display, front elements, ids and transformations.
     virtual void addComposition(std::shared_ptr<Composition> composition, bool updateView);
     /// True when a scheme of the project holds the component.
@@ -280,8 +279,7 @@ public:
     /// Reads only the header record of a switchboard project file; false (header untouched) when
     /// there is no file or no readable header.
     static bool readProjectDataFromPath(const QString& path, std::shared_ptr<ProjectHeaderData>& header);
-    static bool readComplexProjectDataFromPath(const QString& path,
-                                               std::shared_ptr<ComplexProjectHeaderData>& header);
+    static bool readComplexProjectDataFromPath(const QString& path, std::shared_ptr<ComplexProjectHeaderData>& header);
 
     /// The version given to composition blocks inside a project block of the version.
     static int compositionVersionFor(int projectVersion);
@@ -365,7 +363,9 @@ public:
 protected:
     /// An empty project for a copy: no provider id, no meta-type registration. The realisation
     /// fills it with clone_function once its own part stands, so that its overrides take effect.
-    struct CopyTag {};
+    struct CopyTag
+    {
+    };
     explicit Project(CopyTag);
     /// Fills this project from the source (see the class of storage and cloning).
     virtual void clone_function(ProjectPtr source);
@@ -422,8 +422,8 @@ private:
     void readExports(QDataStream& stream, int version);
     void writeObjects(QDataStream& stream);
 
-    void fixNames(const std::shared_ptr<Composition>& composition, QStringList& names, QHash<QString, int>& projectNames,
-                  const QSet<const Composition*>& inProject) const;
+    void fixNames(const std::shared_ptr<Composition>& composition, QStringList& names,
+                  QHash<QString, int>& projectNames, const QSet<const Composition*>& inProject) const;
 
     // Display, snapping lists, moves and images
     gp_Vec translateSnapping(const gp_Vec& requested, gp_Vec& applied);

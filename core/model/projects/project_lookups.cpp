@@ -328,8 +328,10 @@ void Project::clearPublicAttribute()
 QFont Project::getDefaultFont()
 {
     Settings* settings = Settings::getInstance();
-    const QString family =
-        settings->getValue(QStringLiteral("Project/Default font")).value<VariantSelectionList>().getCurrent().toString();
+    const QString family = settings->getValue(QStringLiteral("Project/Default font"))
+                               .value<VariantSelectionList>()
+                               .getCurrent()
+                               .toString();
     const int size = settings->getValue(QStringLiteral("Project/Default font size")).value<TypeInt>().getValue();
     return QFont(family, size);
 }

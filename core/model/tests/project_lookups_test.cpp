@@ -84,7 +84,7 @@ TEST(ProjectNames, fileNameIsTheLastPartWithoutTheExtension)
     };
     const Case cases[] = {
         {"/p/Projekty/Szafa 2.ykp", "Szafa 2"}, {"D:\\a\\b.ykp", "b"}, {"a.ykp.bak", "a.bak"},
-        {"/p/UPPER.YKP", "UPPER.YKP"},         {"///", "unnamed"},   {"", "unnamed"},
+        {"/p/UPPER.YKP", "UPPER.YKP"},          {"///", "unnamed"},    {"", "unnamed"},
     };
     for (const Case& c : cases) {
         auto project = OpenProject::make();
@@ -193,8 +193,10 @@ TEST(ProjectLookups, languageChangeRenamesUnnamedDescriptionItems)
 
     auto description = std::make_shared<Description>();
     description->giveName(pathOf(named));
-    *description->getItems() = {{"old", {pathOf(plain)}}, {"kept: named", {pathOf(named)}},
-                                {"kept: no path", {}},     {"kept: nothing found", {nowhere}}};
+    *description->getItems() = {{"old", {pathOf(plain)}},
+                                {"kept: named", {pathOf(named)}},
+                                {"kept: no path", {}},
+                                {"kept: nothing found", {nowhere}}};
     auto patterned = std::make_shared<Description>();
     patterned->setPattern(QStringLiteral("$name$"));
     *patterned->getItems() = {{"kept: pattern", {pathOf(plain)}}};

@@ -67,6 +67,15 @@ public:
         in.skipRawData(int(length));
         return version;
     }
+    /// Reads the block head, the identity and the name: the object count comes next.
+    void skipToObjects()
+    {
+        int32();
+        int32();
+        int64();
+        skipBlock();
+        text();
+    }
     bool ok() const { return in.status() == QDataStream::Ok; }
     bool atEnd() const { return in.atEnd(); }
     qint64 pos() const { return in.device()->pos(); }
@@ -119,11 +128,7 @@ TEST_F(ProjectStorage, sheetThatCannotBeStoredIsNeitherCountedNorWritten)
     const QByteArray bytes = written(*project);
 
     BlockReader p(bytes);
-    p.int32();
-    p.int32();
-    p.int64();
-    p.skipBlock();
-    p.text();
+    p.skipToObjects();
     EXPECT_EQ(p.int32(), 0);
     EXPECT_EQ(p.int32(), 0);
     EXPECT_EQ(p.int32(), 1) << "only the sheet that can be stored is counted";
@@ -141,11 +146,11 @@ TEST_F(ProjectStorage, frontElementHiddenByTheProjectIsWrittenAsVisible)
     // A project read from a file that hides front elements hides the front composition itself.
     auto source = OpenProject::make();
     auto front = composition("front");
-    front->addParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                                QStringLiteral("front"), true));
+    front->addParameter(
+        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
     auto userHidden = composition("front, hidden by the user");
-    userHidden->addParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                                     QStringLiteral("front"), true));
+    userHidden->addParameter(
+        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
     source->addComposition(front, false);
     source->addComposition(userHidden, false);
     source->providerId = QString();
@@ -167,11 +172,7 @@ TEST_F(ProjectStorage, frontElementHiddenByTheProjectIsWrittenAsVisible)
 
     const QByteArray again = written(*project);
     BlockReader r(again);
-    r.int32();
-    r.int32();
-    r.int64();
-    r.skipBlock();
-    r.text();
+    r.skipToObjects();
     ASSERT_EQ(r.int32(), 2);
     EXPECT_EQ(r.int32(), 1);
     r.boolean();
@@ -343,11 +344,7 @@ TEST_F(ProjectStorage, objectOfUnknownTypeIsAReadError)
     project->addComposition(composition("only"), false);
     QByteArray bytes = written(*project);
     BlockReader r(bytes);
-    r.int32();
-    r.int32();
-    r.int64();
-    r.skipBlock();
-    r.text();
+    r.skipToObjects();
     ASSERT_EQ(r.int32(), 1);
     const int typeAt = int(r.pos());
     ASSERT_EQ(r.int32(), 1);

@@ -1,8 +1,8 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/complexproject.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/parameters/plabel.h"
-#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/valuation.h"
 #include "core/model/tests/projecttestsupport.h"
@@ -110,7 +110,6 @@ TEST(ProjectDocument, replacedIdDoesNotOutliveTheComposition)
     EXPECT_EQ(project->getCompositionByZOKIDfromAll(oldId), nullptr) << "the alias kept the composition findable";
     EXPECT_EQ(project->getCompositionByZOKIDfromAll(newId), nullptr);
     EXPECT_TRUE(project->idRegistry.isEmpty());
-
 }
 
 TEST(ProjectDocument, anAliasGivesWayToTheOwnerOfTheId)
@@ -141,8 +140,8 @@ TEST(ProjectDocument, changeBitsReachSheetsAndExports)
         bool exportChanged;
     };
     const Case cases[] = {
-        {0x1, true, true, false, true},  {0x2, true, false, true, true},   {0x4, true, false, false, false},
-        {0x8, true, false, false, true}, {0x10, true, false, false, false}, {0x20, true, false, false, false},
+        {0x1, true, true, false, true},          {0x2, true, false, true, true},    {0x4, true, false, false, false},
+        {0x8, true, false, false, true},         {0x10, true, false, false, false}, {0x20, true, false, false, false},
         {0x1 | 0x2, false, false, false, false},
     };
     for (const Case& c : cases) {

@@ -108,8 +108,8 @@ struct GoldenStream
 
 inline QList<GoldenStream> goldenStreams()
 {
-    return {{"project_v2.bin", 2},     {"project_v8.bin", 8},     {"project_v17.bin", 17},
-            {"project_v101.bin", 105}, {"project_v104.bin", 105}, {"project_v105.bin", 105},
+    return {{"project_v2.bin", 2},     {"project_v8.bin", 8},           {"project_v17.bin", 17},
+            {"project_v101.bin", 105}, {"project_v104.bin", 105},       {"project_v105.bin", 105},
             {"project_v106.bin", 105}, {"project_v107_blocks.bin", 105}};
 }
 

@@ -9,9 +9,9 @@ Sheet::Sheet() = default;
 Sheet::Sheet(qint32 paperFormat) : paperFormat(paperFormat) {}
 
 Sheet::Sheet(const Sheet& other)
-    : QObject(), Serializable(other), paperFormat(other.paperFormat), parameters(Parameter::cloneList(other.parameters)),
-      published(other.published), publicationAddress(other.publicationAddress),
-      electricSchemesRefreshPending(other.electricSchemesRefreshPending),
+    : QObject(), Serializable(other), paperFormat(other.paperFormat),
+      parameters(Parameter::cloneList(other.parameters)), published(other.published),
+      publicationAddress(other.publicationAddress), electricSchemesRefreshPending(other.electricSchemesRefreshPending),
       modelviewsRefreshPending(other.modelviewsRefreshPending), storedBlock(other.storedBlock)
 {
 }
