@@ -49,10 +49,25 @@ QImage iconImage(int width, int height)
 /// The pixels of a rendering, top row first; null when the kernel gave none.
 QImage toImage(const Image_PixMap& pixels)
 {
-    if (pixels.IsEmpty() || pixels.Format() != Image_Format_RGBA)
+    if (pixels.IsEmpty())
         return QImage();
-    const QImage view(pixels.Data(), int(pixels.SizeX()), int(pixels.SizeY()), int(pixels.SizeRowBytes()),
-                      QImage::Format_RGBA8888);
+    QImage::Format format = QImage::Format_Invalid;
+    switch (pixels.Format()) {
+    case Image_Format_RGBA:
+    case Image_Format_RGB32:
+        format = QImage::Format_RGBA8888;
+        break;
+    case Image_Format_BGRA:
+    case Image_Format_BGR32:
+        format = QImage::Format_ARGB32; // B, G, R, A in memory on this byte order
+        break;
+    case Image_Format_RGB:
+        format = QImage::Format_RGB888;
+        break;
+    default:
+        return QImage();
+    }
+    const QImage view(pixels.Data(), int(pixels.SizeX()), int(pixels.SizeY()), int(pixels.SizeRowBytes()), format);
     QImage image = view.convertToFormat(QImage::Format_RGB32);
     // The kernel's rows come bottom-up unless it says otherwise.
     return pixels.IsTopDown() ? image : image.mirrored(false, true);

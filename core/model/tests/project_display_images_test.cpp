@@ -128,7 +128,6 @@ TEST_F(ProjectViewImages, viewWithoutWidthGivesThePlainImageAndRestoresTheView)
     EXPECT_LT(bare->Camera()->Eye().Distance(eye), 1e-6);
     EXPECT_TRUE(compositions[1]->isVisible());
     EXPECT_TRUE(project->selector()->getSelectedObjects3D().contains(compositions[1]));
-    bare->Remove();
 }
 
 TEST_F(ProjectViewImages, compositionsWithoutModelsCoverTheWholeWindow)

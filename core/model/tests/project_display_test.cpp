@@ -8,6 +8,7 @@
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/selectionmanager.h"
 #include "io/files/basecompositionbonds.h"
+#include "system/exceptions/baseexception.h"
 
 #include "bondsnapsupport.h"
 #include "compositionshapes.h"
@@ -54,6 +55,7 @@ BondPtr railAt(const ShapedPtr& owner, const gp_Pnt& p)
 BondPtr oldBond(const ShapedPtr& owner, const gp_Pnt& p, const QString& type)
 {
     auto bond = std::make_shared<CompositionBond>(std::make_shared<Point3>(p), BondDepth(1, BondDepth::Equal), type);
+    bond->setOldCompositionVersion();
     owner->addCompositionBond(bond);
     return bond;
 }
@@ -65,7 +67,7 @@ protected:
     {
         compositiontest::silenceKernel();
         resetSnapping();
-        auto* table = BaseCompositionBonds::getInstance();
+        const auto table = BaseCompositionBonds::getInstance();
         table->addBond(QStringLiteral("oldrail"), true, {QStringLiteral("oldrail")});
         table->addBond(QStringLiteral("oldlonely"), true, {QStringLiteral("nothing")});
         project = std::make_shared<SwitchboardProject>(true);
@@ -418,6 +420,8 @@ TEST_F(ProjectMoves, rotationNeedsASelectionAndCentreSkipsLeftOutObjects)
 TEST_F(ProjectMoves, updateContextHidesFrontElementsAgain)
 {
     auto c = add();
+    c->addOrUpdateParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
+                                                    QStringLiteral("front"), true));
     project->hideFrontElements();
     EXPECT_TRUE(project->isFrontElementsHide());
     EXPECT_TRUE(c->areFrontElementsHidden());

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,9 +34,12 @@ namespace {
 
 using projecttest::OpenProject;
 
+/// The finished session files (a file being written has a suffix of its own), oldest first.
 QStringList sessionFiles(const QString& folder = System::getTempPath())
 {
-    return QDir(folder).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    return names.filter(QRegularExpression(QStringLiteral("^\\.zok2_session_\\d+$")));
 }
 
 /// What a session file holds, read back through the container.
@@ -206,27 +210,32 @@ TEST_F(SessionWriterTest, zeroDelayStillPausesOneSecond)
 TEST_F(SessionWriterTest, failedSaveReportsNoPathAndTheWriterKeepsThePreviousFile)
 {
     figuretest::LogCapture log;
+    if (!log.available())
+        GTEST_SKIP() << "needs the log collector to see the failed saves";
     ProjectManager manager;
     manager.addProject(projectWith({QStringLiteral("one")}));
     manager.startSessionWriter();
     ASSERT_TRUE(zoktest::waitUntil([] { return !sessionFiles().isEmpty(); }, 20000));
-    const QString good = sessionFiles().first();
 
     // A folder below a plain file cannot be written, whoever runs the test.
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString unwritable = blocker.fileName() + QStringLiteral("/sessions");
-    manager.getSession()->setFolder(unwritable);
-    if (log.available())
-        ASSERT_TRUE(zoktest::waitUntil(
-            [&] { return !log.messages().filter(QStringLiteral("session not saved")).isEmpty(); }, 20000));
-    else
-        EXPECT_TRUE(manager.getSession()->save().isEmpty());
+    manager.getSession()->setFolder(blocker.fileName() + QStringLiteral("/sessions"));
+    int failures = 0;
+    auto failed = [&] {
+        failures += log.messages().filter(QStringLiteral("session not saved")).size();
+        return failures;
+    };
+    ASSERT_TRUE(zoktest::waitUntil([&] { return failed() >= 1; }, 20000));
+    const QStringList kept = sessionFiles();
+    ASSERT_EQ(kept.size(), 1);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return failed() >= 2; }, 20000));
+    EXPECT_EQ(sessionFiles(), kept) << "the last good file stays";
+    EXPECT_TRUE(manager.getSession()->save().isEmpty()) << "a failed save names no file";
     manager.closeSession();
-    EXPECT_TRUE(QFile::exists(path(good))) << "the last good file stays";
-    EXPECT_TRUE(manager.getSession()->save().isEmpty());
+    EXPECT_EQ(sessionFiles(), kept);
 }
 
 /// Keeps the queued copy requests of a session from being delivered, as after the event loop has
