@@ -353,8 +353,8 @@ QImage Project::generateImageEx(const QList<std::shared_ptr<Composition>>& shown
     return result;
 }
 
-QImage Project::generateImageEx(int width, int height, const QList<std::shared_ptr<Composition>>& shown, int& x,
-                                int& y, int& w, int& h, const QColor& background, const gp_Quaternion& rotation)
+QImage Project::generateImageEx(int width, int height, const QList<std::shared_ptr<Composition>>& shown, int& x, int& y,
+                                int& w, int& h, const QColor& background, const gp_Quaternion& rotation)
 {
     if (!context.IsNull() && !view.IsNull())
         return generateImageEx(shown, x, y, w, h, background, rotation);

@@ -180,8 +180,8 @@ void ProjectManager::addProject(ProjectPtr project)
 
 void ProjectManager::recomputeComplex()
 {
-    complexProjectOpen = std::any_of(projects.begin(), projects.end(),
-                                     [](const ProjectPtr& p) { return p && p->isComplex(); });
+    complexProjectOpen =
+        std::any_of(projects.begin(), projects.end(), [](const ProjectPtr& p) { return p && p->isComplex(); });
 }
 
 void ProjectManager::close(ProjectPtr project)
@@ -273,10 +273,10 @@ void ProjectManager::setCurrent(ProjectPtr project, bool addIfMissing)
     }
     currentProject.reset();
     if (project)
-        throw BaseException(0x40000000, 0x1000000, 0,
-                            QCoreApplication::translate("ProjectManager",
-                                                        "Given project doesn't exists in project manager."),
-                            __LINE__, QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
+        throw BaseException(
+            0x40000000, 0x1000000, 0,
+            QCoreApplication::translate("ProjectManager", "Given project doesn't exists in project manager."), __LINE__,
+            QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
 }
 
 void ProjectManager::startSessionWriter()

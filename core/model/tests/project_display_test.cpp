@@ -122,8 +122,8 @@ TEST_F(ProjectSnapping, movingBondWithoutPartnerIsDroppedAndAllDroppedClearsEver
     auto resting = add(gp_Pnt(10, 0, 0));
     auto other = add(gp_Pnt(20, 0, 0));
     const auto rail = railAt(moving, gp_Pnt(0, 0, 0));
-    const auto lonely = newBond(moving, std::make_shared<Point3>(gp_Pnt(0, 1, 0)), QStringLiteral("lonely"),
-                                {QStringLiteral("none")});
+    const auto lonely =
+        newBond(moving, std::make_shared<Point3>(gp_Pnt(0, 1, 0)), QStringLiteral("lonely"), {QStringLiteral("none")});
     const auto target = railAt(resting, gp_Pnt(10, 0, 0));
     const auto secondTarget = railAt(other, gp_Pnt(20, 0, 0));
     select(moving);
@@ -260,13 +260,13 @@ TEST_F(ProjectSnapping, fullBondIsNotConnectedFurther)
 TEST_F(ProjectSnapping, movingBondNearTwoRestingBondsEndsConnectedWithBoth)
 {
     auto moving = add();
-    const auto s = newBond(moving, std::make_shared<Point3>(gp_Pnt(0, 0, 0)), QStringLiteral("rail"),
-                           {QStringLiteral("rail")});
+    const auto s =
+        newBond(moving, std::make_shared<Point3>(gp_Pnt(0, 0, 0)), QStringLiteral("rail"), {QStringLiteral("rail")});
     // Resting plugs join rails; the rail does not look for plugs, so they stay off the lists.
-    const auto d1 = newBond(add(gp_Pnt(5, 0, 0)), std::make_shared<Point3>(gp_Pnt(0.001, 0, 0)),
-                            QStringLiteral("plug"), {QStringLiteral("rail")});
-    const auto d2 = newBond(add(gp_Pnt(9, 0, 0)), std::make_shared<Point3>(gp_Pnt(0, 0.001, 0)),
-                            QStringLiteral("plug"), {QStringLiteral("rail")});
+    const auto d1 = newBond(add(gp_Pnt(5, 0, 0)), std::make_shared<Point3>(gp_Pnt(0.001, 0, 0)), QStringLiteral("plug"),
+                            {QStringLiteral("rail")});
+    const auto d2 = newBond(add(gp_Pnt(9, 0, 0)), std::make_shared<Point3>(gp_Pnt(0, 0.001, 0)), QStringLiteral("plug"),
+                            {QStringLiteral("rail")});
     project->getSnappedList() = {s};
     s->setDisplayed(true);
     project->parseActiveBondsWithOthersStatus();
@@ -394,7 +394,8 @@ TEST_F(ProjectMoves, snappingFailureIsLoggedMovesNothingAndEndsFree)
     if (log.available()) {
         const QStringList handled = log.handled();
         ASSERT_FALSE(handled.isEmpty());
-        EXPECT_TRUE(handled.last().startsWith(QStringLiteral("!!!HANDLE: Error while moving the selected compositions")));
+        EXPECT_TRUE(
+            handled.last().startsWith(QStringLiteral("!!!HANDLE: Error while moving the selected compositions")));
     }
 }
 
@@ -420,8 +421,8 @@ TEST_F(ProjectMoves, rotationNeedsASelectionAndCentreSkipsLeftOutObjects)
 TEST_F(ProjectMoves, updateContextHidesFrontElementsAgain)
 {
     auto c = add();
-    c->addOrUpdateParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                                    QStringLiteral("front"), true));
+    c->addOrUpdateParameter(
+        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
     project->hideFrontElements();
     EXPECT_TRUE(project->isFrontElementsHide());
     EXPECT_TRUE(c->areFrontElementsHidden());

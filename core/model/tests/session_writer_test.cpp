@@ -20,10 +20,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QElapsedTimer>
-#include <QRegularExpression>
+#include <QEvent>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -151,7 +151,8 @@ TEST_F(SessionWriterTest, writerSavesEverySecondAndKeepsOnlyItsLatestFile)
     EXPECT_TRUE(r.complete);
 
     // The next save in a later second replaces the file.
-    ASSERT_TRUE(zoktest::waitUntil([&] { return !sessionFiles().isEmpty() && sessionFiles().first() != first; }, 20000));
+    ASSERT_TRUE(
+        zoktest::waitUntil([&] { return !sessionFiles().isEmpty() && sessionFiles().first() != first; }, 20000));
     EXPECT_TRUE(zoktest::waitUntil([&] { return !QFile::exists(path(first)); }, 20000));
     EXPECT_LE(sessionFiles().size(), 2);
     manager.closeSession();
