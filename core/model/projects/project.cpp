@@ -353,8 +353,8 @@ bool Project::replaceComposition(std::shared_ptr<Composition> oldComposition,
     enterId(oldId, newComposition);
     if (!(oldId == newComposition->getZOKID()))
         aliases.insert(newComposition.get(), oldId);
-    // The snapping lists are rebuilt here once the project's display builds them; they stay empty
-    // until then.
+    if (!snappToList.isEmpty() || !snappedList.isEmpty())
+        initializeSnappingLists();
     return true;
 }
 

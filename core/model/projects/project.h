@@ -9,11 +9,17 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <Standard_Handle.hxx>
+#include <Bnd_Box.hxx>
 #include <V3d_View.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Quaternion.hxx>
+#include <gp_Vec.hxx>
 
 #include <QDateTime>
 #include <QFont>
+#include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QMetaType>
@@ -278,6 +284,82 @@ public:
     /// The version given to composition blocks inside a project block of the version.
     static int compositionVersionFor(int projectVersion);
 
+    // Display, snapping lists, moves and images
+    using BondPtr = std::shared_ptr<CompositionBond>;
+
+    /// Takes the designer's context and recursive mutex and hands both to every composition and to
+    /// the selection manager (composition groups get them through their compositions).
+    void setContext(opencascade::handle<AIS_InteractiveContext> newContext, QMutex* mutex);
+    /// Rebuilds the display of every top-level object, then the bond connections, and hides the
+    /// front elements again when they were hidden.
+    void updateContext();
+    /// Takes every top-level object off the context; the context itself stays.
+    void clearContext();
+    opencascade::handle<AIS_InteractiveContext> getContext() const { return context; }
+    QMutex* getContextMutex() const { return contextMutex; }
+    void setView(opencascade::handle<V3d_View> newView) { view = std::move(newView); }
+    opencascade::handle<V3d_View> getView() const { return view; }
+
+    void hideAllCompositions();
+    void showAllCompositions();
+    /// Shows every composition as the user asked and resets its transparency.
+    void userShowAllCompositions();
+    void resetCompositionsTransparency();
+    void hideFrontElements();
+    void showFrontElements();
+    bool isFrontElementsHide() const { return frontElementsHidden; }
+    /// Hides the elements below smallElementsPercent of each composition's basis volume.
+    void hideSmallElements();
+    void showHiddenSmallElements();
+    /// True when no composition holds a model.
+    bool isScene3DEmpty() const;
+
+    /// World box of the visible top-level objects that are not left out; void when none.
+    Bnd_Box getBoundingBoxOfObjects(const QList<Object3D*>& leftOut) const;
+    /// Mean of their centres, summed in single precision; the origin when none.
+    gp_Pnt getCenterOfGravityOfObjects(const QList<Object3D*>& leftOut) const;
+
+    /// Moves the selection by the request, snapping by mounting bonds; returns what was applied.
+    /// Throws "Undefined bonds state" for a bond state other than Snapped and Free. A failure of
+    /// the snapping itself is logged: nothing moves and the state is Free again.
+    gp_Vec translateSelectedCompositions(const gp_Vec& requested);
+    /// False when nothing is selected; bonds are not consulted.
+    bool rotateSelectedCompositions(const gp_Quaternion& rotation);
+
+    /// The listed compositions rendered off-screen at width x height on white; without a context
+    /// or view a white image with the program icon centred. The view, selection and hidden
+    /// compositions are as before afterwards, on every path.
+    QImage generateImage(int width, int height, const QList<std::shared_ptr<Composition>>& shown);
+    /// The listed compositions rendered at the window's size with the rotation; x, y, w, h receive
+    /// the window rectangle that their models cover. Null when rendering failed.
+    QImage generateImageEx(const QList<std::shared_ptr<Composition>>& shown, int& x, int& y, int& w, int& h,
+                           const QColor& background, const gp_Quaternion& rotation);
+    /// As above with a context and a view; otherwise a width x height image with nothing drawn.
+    QImage generateImageEx(int width, int height, const QList<std::shared_ptr<Composition>>& shown, int& x, int& y,
+                           int& w, int& h, const QColor& background, const gp_Quaternion& rotation);
+
+    /// Collects the bonds that move with the selection and the bonds they may snap to, and shows
+    /// both; the projection follows the view.
+    void initializeSnappingLists();
+    void clearSnappingLists();
+    QList<BondPtr>& getSnappToList() { return snappToList; }
+    QList<BondPtr>& getSnappedList() { return snappedList; }
+    /// Marks every moving bond and target that are connected with each other.
+    void markBondsAsSnapped();
+    /// Connections between the moving bonds and their targets.
+    void parseActiveBondsConnectionStatus();
+    /// Connections between the moving bonds and the bonds that are not shown.
+    void parseActiveBondsWithOthersStatus();
+    /// Connections of every pair of bonds of the project, from scratch.
+    void parseBondsConnectionStatus();
+    /// The active bonds that every composition offers at depth 1.
+    QSet<BondPtr> getAllBonds() const;
+    void showCompositionBondFigures() { compositionBondFiguresVisible = true; }
+    void hideCompositionBondFigures() { compositionBondFiguresVisible = false; }
+    bool areCompositionBondFiguresVisible() const { return compositionBondFiguresVisible; }
+    void setCompositionBondsAddingMode(bool value) { compositionBondsAddingMode = value; }
+    bool isCompositionBondsAddingMode() const { return compositionBondsAddingMode; }
+
 protected:
     /// An empty project for a copy: no provider id, no meta-type registration. The realisation
     /// fills it with clone_function once its own part stands, so that its overrides take effect.
@@ -342,6 +424,10 @@ private:
 
     void fixNames(const std::shared_ptr<Composition>& composition, QStringList& names,
                   QHash<QString, int>& projectNames, const QSet<const Composition*>& inProject) const;
+
+    // Display, snapping lists, moves and images
+    gp_Vec translateSnapping(const gp_Vec& requested, gp_Vec& applied);
+    void translateSelection(const gp_Vec& v);
 };
 
 Q_DECLARE_METATYPE(ProjectPtr)

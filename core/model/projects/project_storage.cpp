@@ -317,8 +317,9 @@ void Project::clone_function(ProjectPtr source)
     }
     for (const auto& definition : source->exports)
         exports.append(definition->clone());
-    // Hiding the front elements of the copy joins the project's display.
     frontElementsHidden = source->frontElementsHidden;
+    if (frontElementsHidden)
+        hideFrontElements();
     legacyTable = source->legacyTable;
 }
 

@@ -11,7 +11,10 @@ SwitchboardProject::SwitchboardProject(ProjectPtr source) : Project(CopyTag())
     projectType = SWITCHBOARD_PROJECT;
 }
 
-SwitchboardProject::~SwitchboardProject() = default;
+SwitchboardProject::~SwitchboardProject()
+{
+    clearContext();
+}
 
 ProjectPtr SwitchboardProject::clone()
 {

@@ -1,0 +1,327 @@
+// The project's side of the 3D view: context, display of all compositions, measurements and moves
+// of the selection.
+
+#include "core/model/compositiongroup.h"
+#include "core/model/models/figures/point3.h"
+#include "core/model/object3d.h"
+#include "core/model/occcontextmng.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/compositionbond.h"
+#include "core/model/projects/project.h"
+#include "core/model/selectionmanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+
+#include <Standard_Failure.hxx>
+#include <V3d_Viewer.hxx>
+
+#include <QMutex>
+
+namespace {
+
+constexpr double MOVE_TOLERANCE = 1e-5;
+
+/// Locks the designer's mutex when the project has one.
+class OptionalLock
+{
+public:
+    explicit OptionalLock(QMutex* mutex) : mutex(mutex)
+    {
+        if (mutex)
+            mutex->lock();
+    }
+    ~OptionalLock()
+    {
+        if (mutex)
+            mutex->unlock();
+    }
+    OptionalLock(const OptionalLock&) = delete;
+    OptionalLock& operator=(const OptionalLock&) = delete;
+
+private:
+    QMutex* mutex;
+};
+
+/// The class-wide points that a constrained drag carries along.
+struct SnapPoints : CompositionBond
+{
+    static QList<std::shared_ptr<CompositionBond>>& points() { return temporarySnappedPoints; }
+
+    static void move(const gp_Vec& v)
+    {
+        for (const auto& bond : points()) {
+            if (bond && bond->getType() == Figure::POINT) {
+                Point3* point = bond->asPoint();
+                *point = *point + v;
+            }
+        }
+    }
+};
+
+bool leftOut(const QList<Object3D*>& list, const std::shared_ptr<Object3D>& object)
+{
+    return list.contains(object.get());
+}
+
+} // namespace
+
+// ---- context and view
+
+void Project::setContext(opencascade::handle<AIS_InteractiveContext> newContext, QMutex* mutex)
+{
+    contextMutex = mutex;
+    context = newContext;
+    for (const auto& composition : getCompositions(true))
+        composition->setContext(context, contextMutex);
+    selectionManager->setContext(context, contextMutex);
+}
+
+void Project::updateContext()
+{
+    // The kernel keeps no local selection contexts any more, so the early return for one of them
+    // never applies.
+    if (!context.IsNull()) {
+        OptionalLock lock(contextMutex);
+        context->RemoveAll(false);
+        for (const auto& object : objects3D) {
+            object->setContext(context, contextMutex);
+            object->updateContext(false);
+        }
+        context->UpdateCurrentViewer();
+    }
+    parseBondsConnectionStatus();
+    if (frontElementsHidden)
+        hideFrontElements();
+}
+
+void Project::clearContext()
+{
+    if (context.IsNull())
+        return;
+    for (const auto& object : objects3D)
+        object->clearContext(true);
+}
+
+// ---- display of all compositions
+
+void Project::hideAllCompositions()
+{
+    for (const auto& composition : getCompositions(true))
+        composition->hide();
+}
+
+void Project::showAllCompositions()
+{
+    for (const auto& composition : getCompositions(true))
+        composition->show(false);
+}
+
+void Project::userShowAllCompositions()
+{
+    for (const auto& composition : getCompositions(true)) {
+        composition->userShow();
+        composition->resetTransparency();
+    }
+}
+
+void Project::resetCompositionsTransparency()
+{
+    for (const auto& composition : getCompositions(true))
+        composition->resetTransparency();
+}
+
+void Project::hideFrontElements()
+{
+    frontElementsHidden = true;
+    OCCContextMng state(context);
+    state.pushState();
+    for (const auto& composition : getCompositions(true))
+        composition->hideFrontElements();
+    state.popState();
+}
+
+void Project::showFrontElements()
+{
+    frontElementsHidden = false;
+    OCCContextMng state(context);
+    state.pushState();
+    for (const auto& composition : getCompositions(true))
+        composition->showFrontElements();
+    state.popState();
+}
+
+void Project::hideSmallElements()
+{
+    for (const auto& composition : getCompositions(true))
+        composition->hideSmallElements(composition->getSummaryBasisVolume() * smallElementsPercent, true);
+}
+
+void Project::showHiddenSmallElements()
+{
+    for (const auto& composition : getCompositions(true))
+        composition->showHiddenSmallElements(true);
+    if (!context.IsNull()) {
+        OptionalLock lock(contextMutex);
+        context->CurrentViewer()->Redraw();
+    }
+}
+
+bool Project::isScene3DEmpty() const
+{
+    for (const auto& composition : getCompositions(true)) {
+        if (!composition->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// ---- measurements
+
+Bnd_Box Project::getBoundingBoxOfObjects(const QList<Object3D*>& left) const
+{
+    Bnd_Box box;
+    for (const auto& object : objects3D) {
+        if (object && object->isVisible() && !leftOut(left, object))
+            box.Add(object->getBoundingBox(false, true));
+    }
+    return box;
+}
+
+gp_Pnt Project::getCenterOfGravityOfObjects(const QList<Object3D*>& left) const
+{
+    float x = 0, y = 0, z = 0;
+    int count = 0;
+    for (const auto& object : objects3D) {
+        if (!object || !object->isVisible() || leftOut(left, object))
+            continue;
+        const gp_Pnt centre = object->getCenterOfGravity(false);
+        x += float(centre.X());
+        y += float(centre.Y());
+        z += float(centre.Z());
+        ++count;
+    }
+    if (count == 0)
+        return gp_Pnt(0, 0, 0);
+    return gp_Pnt(x / count, y / count, z / count);
+}
+
+// ---- moves of the selection
+
+void Project::translateSelection(const gp_Vec& v)
+{
+    for (const auto& object : selectionManager->getSelectedObjects3D())
+        object->translate(v, true);
+}
+
+gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
+{
+    const CompositionBond::BondState state = CompositionBond::getBondState();
+    if (state == CompositionBond::Free) {
+        for (const auto& bond : snappedList)
+            bond->clearConnected();
+        translateSelection(requested);
+        applied += requested;
+
+        gp_Vec snapVector(0, 0, 0);
+        bool snapped = false;
+        for (const auto& moving : snappedList) {
+            moving->buildProjectedShape();
+            for (const auto& target : snappToList) {
+                gp_Pnt onMoving(0, 0, 0), onTarget(0, 0, 0);
+                if (moving->snap(target, snapVector, onMoving, onTarget)) {
+                    snapped = true;
+                    break;
+                }
+            }
+            if (snapped)
+                break;
+        }
+        if (snapped) {
+            translateSelection(snapVector);
+            applied += snapVector;
+            CompositionBond::calculateIntersectionPoints(snappedList, snappToList);
+            parseActiveBondsConnectionStatus();
+            markBondsAsSnapped();
+        }
+        return applied;
+    }
+    if (state == CompositionBond::Snapped) {
+        gp_Vec drag = requested;
+        gp_Vec constrained(0, 0, 0);
+        const auto snappedBond = CompositionBond::getSnappedBond();
+        const bool stays = snappedBond && snappedBond->applyConstraint(drag, constrained, snappToList);
+        if (constrained.Magnitude() > MOVE_TOLERANCE) {
+            translateSelection(constrained);
+            SnapPoints::move(constrained);
+            applied += constrained;
+        }
+        if (stays) {
+            gp_Vec second(0, 0, 0);
+            if (CompositionBond::snap2dWithConstraint3d(second)) {
+                translateSelection(second);
+                SnapPoints::move(second);
+                parseBondsConnectionStatus();
+                markBondsAsSnapped();
+                applied += second;
+            }
+        } else {
+            for (const auto& bond : snappedList)
+                bond->clearConnected();
+        }
+        switch (CompositionBond::getSnapType()) {
+        case CompositionBond::PointToSegment:
+        case CompositionBond::PointToPlane:
+        case CompositionBond::SegmentToPoint:
+        case CompositionBond::PlaneToPoint:
+            parseActiveBondsConnectionStatus();
+            markBondsAsSnapped();
+            break;
+        default:
+            break;
+        }
+        return applied;
+    }
+    return applied;
+}
+
+gp_Vec Project::translateSelectedCompositions(const gp_Vec& requested)
+{
+    const gp_Vec zero(0, 0, 0);
+    if (!selectionManager->hasSelectedObjects3D() || requested.Magnitude() < MOVE_TOLERANCE)
+        return zero;
+    const CompositionBond::BondState state = CompositionBond::getBondState();
+    if (state != CompositionBond::Free && state != CompositionBond::Snapped)
+        throw BaseException(0x80000000, 0x1000000, 0, QStringLiteral("Undefined bonds state"), __LINE__,
+                            QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
+
+    // A failure of the snapping must not reach the view in the middle of a drag: what was moved goes
+    // back and the drag starts free again.
+    gp_Vec applied(0, 0, 0);
+    const QString context = QStringLiteral("Error while moving the selected compositions: ");
+    QString detail;
+    try {
+        return translateSnapping(requested, applied);
+    } catch (const Standard_Failure& failure) {
+        detail = QString::fromLatin1(failure.GetMessageString());
+    } catch (const BaseException& e) {
+        detail = e.getMessage();
+    } catch (const BaseException* e) {
+        detail = e ? e->getMessage() : QString();
+    }
+    ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + context + detail);
+    if (applied.Magnitude() > 0)
+        translateSelection(-applied);
+    for (const auto& bond : snappedList)
+        bond->clearConnected();
+    CompositionBond::initializeSnappingMechanism();
+    return zero;
+}
+
+bool Project::rotateSelectedCompositions(const gp_Quaternion& rotation)
+{
+    if (!selectionManager->hasSelectedObjects3D())
+        return false;
+    for (const auto& composition : selectionManager->getSelectedCompositions())
+        composition->rotate(rotation);
+    return true;
+}

@@ -1,0 +1,301 @@
+#include "core/model/projects/projectmanager.h"
+
+#include "core/model/projects/complexproject.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/pmsession.h"
+#include "core/model/projects/switchboardproject.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/typeint.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int STOP_TIMEOUT_MS = 5000;
+constexpr int DEFAULT_DELAY_S = 30;
+
+/// Seconds between two saves. A delay of 0 would fire without pause and copy every project on the
+/// user-interface thread over and over: one second is the least.
+int readDelaySeconds()
+{
+    int seconds = DEFAULT_DELAY_S;
+    try {
+        const QVariant value = Settings::getInstance()->getValue(QStringLiteral("Sessions/Auto save delay"));
+        if (value.canConvert<TypeInt>() && value.userType() == qMetaTypeId<TypeInt>())
+            seconds = value.value<TypeInt>().getValue();
+        else if (value.canConvert<int>())
+            seconds = value.toInt();
+    } catch (const BaseException&) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Defaulting to 30s session delay"));
+        seconds = DEFAULT_DELAY_S;
+    }
+    return std::max(seconds, 1);
+}
+
+/// "Sessions/Use session system"; unreadable counts as on.
+bool sessionSystemOn(bool logDefault)
+{
+    try {
+        return Settings::getInstance()->getValue(QStringLiteral("Sessions/Use session system")).toBool();
+    } catch (const BaseException&) {
+        if (logDefault)
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Defaulting to use session system"));
+        return true;
+    }
+}
+
+QString slashed(QString path)
+{
+    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+// ---- SessionWriter
+
+SessionWriter::SessionWriter(ProjectManager* manager) : Task(nullptr), manager(manager), timer(new QTimer(this))
+{
+    timer->start(readDelaySeconds() * 1000);
+}
+
+SessionWriter::~SessionWriter()
+{
+    if (requestStop())
+        wait(STOP_TIMEOUT_MS);
+    timer->stop();
+}
+
+int SessionWriter::getInterval() const
+{
+    return timer->interval();
+}
+
+bool SessionWriter::requestStop()
+{
+    if (!running.exchange(false))
+        return false;
+    emit stopLoop();
+    return true;
+}
+
+bool SessionWriter::stopRunning(int milliseconds)
+{
+    if (!requestStop())
+        return true;
+    return wait(milliseconds);
+}
+
+void SessionWriter::run()
+{
+    runGuarded(ZOK_TASK_UNKNOWN_EXCEPTION("void SessionWriter::run()"), [this] {
+        if (!sessionSystemOn(true))
+            return;
+        QString lastPath;
+        QEventLoop loop;
+        const auto tick = connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const auto stop = connect(this, &SessionWriter::stopLoop, &loop, &QEventLoop::quit);
+        try {
+            while (running.load()) {
+                loop.exec();
+                if (!running.load())
+                    break;
+                const QList<ProjectPtr> open = manager->getAllProjects();
+                if (open.isEmpty())
+                    continue;
+                const auto session = manager->getSession();
+                session->setProjects(open);
+                const QString path = session->save();
+                // A failed save keeps the previous file: it is the last good one.
+                if (path.isEmpty())
+                    continue;
+                if (!lastPath.isEmpty() && lastPath != path)
+                    QFile::remove(lastPath);
+                lastPath = path;
+            }
+        } catch (const BaseException& e) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas zapisu sesji: ") + e.getMessage());
+        } catch (const BaseException* e) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas zapisu sesji: ") + (e ? e->getMessage() : QString()));
+        } catch (const char* text) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas zapisu sesji: ") + QString::fromUtf8(text));
+        }
+        disconnect(tick);
+        disconnect(stop);
+    });
+}
+
+// ---- ProjectManager
+
+ProjectManager::ProjectManager() : session(std::make_shared<PMSession>()), sessionWriter(new SessionWriter(this)) {}
+
+ProjectManager::~ProjectManager()
+{
+    for (const auto& project : getAllProjects())
+        project->clearContext();
+    {
+        QMutexLocker lock(&mutex);
+        projects.clear();
+    }
+    if (!stopWriter(STOP_TIMEOUT_MS)) {
+        // The writer reads this manager: it may not outlive it, nor be deleted while it runs.
+        while (!stopWriter(STOP_TIMEOUT_MS)) {
+        }
+    }
+    delete sessionWriter;
+    sessionWriter = nullptr;
+    session.reset();
+    currentProject.reset();
+}
+
+bool ProjectManager::stopWriter(int milliseconds)
+{
+    sessionWriter->requestStop();
+    // A save of the writer may wait for its copy on this thread: serve it, or both would wait.
+    QDeadlineTimer deadline(milliseconds);
+    while (true) {
+        session->servePendingCopy();
+        if (sessionWriter->wait(QDeadlineTimer(std::min<qint64>(deadline.remainingTime(), 10))))
+            return true;
+        if (deadline.hasExpired())
+            return sessionWriter->isFinished() || !sessionWriter->isRunning();
+    }
+}
+
+void ProjectManager::addProject(ProjectPtr project)
+{
+    QMutexLocker lock(&mutex);
+    projects.append(project);
+    if (project && project->isComplex())
+        complexProjectOpen = true;
+}
+
+void ProjectManager::recomputeComplex()
+{
+    complexProjectOpen =
+        std::any_of(projects.begin(), projects.end(), [](const ProjectPtr& p) { return p && p->isComplex(); });
+}
+
+void ProjectManager::close(ProjectPtr project)
+{
+    QMutexLocker lock(&mutex);
+    const int index = projects.indexOf(project);
+    if (index < 0) {
+        lock.unlock();
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Close project is not exist!!!"));
+        return;
+    }
+    projects.removeAt(index);
+    if (currentProject == project)
+        currentProject.reset();
+    recomputeComplex();
+}
+
+void ProjectManager::closeSession()
+{
+    const bool ended = stopWriter(STOP_TIMEOUT_MS);
+    session->setProjects(getAllProjects());
+    session->close();
+    if (!ended) {
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Nie udało się zatrzymać wątku sesji, sesja nie zapisana przy zamknięciu!"));
+        return;
+    }
+    if (sessionSystemOn(false))
+        session->save();
+}
+
+bool ProjectManager::containComplexProject() const
+{
+    QMutexLocker lock(&mutex);
+    return complexProjectOpen;
+}
+
+ProjectPtr ProjectManager::createNew(Project::ProjectType type)
+{
+    ProjectPtr project;
+    if (type == Project::SWITCHBOARD_PROJECT)
+        project = std::make_shared<SwitchboardProject>(true);
+    else if (type == Project::COMPLEX_PROJECT)
+        project = std::make_shared<ComplexProject>();
+    else
+        return nullptr;
+    addProject(project);
+    project->initProject();
+    return project;
+}
+
+QList<ProjectPtr> ProjectManager::getAllProjects() const
+{
+    QMutexLocker lock(&mutex);
+    return projects;
+}
+
+ProjectPtr ProjectManager::getCurrent() const
+{
+    QMutexLocker lock(&mutex);
+    return projects.contains(currentProject) ? currentProject : nullptr;
+}
+
+ProjectPtr ProjectManager::getProject(const QString& path) const
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("*ProjectManager::getProject"));
+    const QString wanted = slashed(path);
+    QMutexLocker lock(&mutex);
+    for (const auto& project : projects) {
+        if (project && slashed(project->getFilePath()) == wanted)
+            return project;
+    }
+    return nullptr;
+}
+
+void ProjectManager::setCurrent(ProjectPtr project, bool addIfMissing)
+{
+    QMutexLocker lock(&mutex);
+    if (projects.contains(project)) {
+        currentProject = project;
+        return;
+    }
+    if (addIfMissing) {
+        projects.append(project);
+        if (project && project->isComplex())
+            complexProjectOpen = true;
+        currentProject = project;
+        return;
+    }
+    currentProject.reset();
+    if (project)
+        throw BaseException(
+            0x40000000, 0x1000000, 0,
+            QCoreApplication::translate("ProjectManager", "Given project doesn't exists in project manager."), __LINE__,
+            QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
+}
+
+void ProjectManager::startSessionWriter()
+{
+    sessionWriter->start(QThread::InheritPriority);
+}
+
+void ProjectManager::updateLanguage()
+{
+    for (const auto& project : getAllProjects())
+        project->updateLanguage();
+}
+
+void ProjectManager::updatePrivateCompositions(const QSet<CUID>& privateIds)
+{
+    for (const auto& project : getAllProjects()) {
+        for (const auto& composition : project->getAllCompositions()) {
+            if (!composition->isFromLibrary())
+                composition->setFromPrivateLib(privateIds.contains(composition->getCUID()));
+        }
+    }
+}

@@ -1,0 +1,314 @@
+// The session writer thread and the session files it writes: real threads against the test's event
+// loop, real type-7 containers read back through the container and the project's reader.
+
+#include "core/model/projects/complexproject.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/pmsession.h"
+#include "core/model/projects/projectmanager.h"
+#include "core/model/projects/switchboardproject.h"
+#include "io/files/basefile.h"
+#include "io/files/zokfile.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/typeint.h"
+#include "system/system.h"
+#include "testsupport/testenv.h"
+
+#include "figuretestutil.h"
+#include "projecttestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+using projecttest::OpenProject;
+
+/// The finished session files (a file being written has a suffix of its own), oldest first.
+QStringList sessionFiles(const QString& folder = System::getTempPath())
+{
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden, QDir::Name);
+    return names.filter(QRegularExpression(QStringLiteral("^\\.zok2_session_\\d+$")));
+}
+
+/// What a session file holds, read back through the container.
+struct SessionRecord
+{
+    int containerType = -1;
+    int formatVersion = -1;
+    qint32 version = 0;
+    qint32 compatible = 0;
+    QDateTime time;
+    bool closed = true;
+    qint32 count = -1;
+    qint32 countAgain = -2;
+    QList<qint32> types;
+    QList<ProjectPtr> projects;
+    bool complete = false;
+};
+
+SessionRecord readSession(const QString& path)
+{
+    SessionRecord r;
+    auto file = std::make_shared<ZOKFile>(ZOKFile::SessionFile);
+    if (file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0) {
+        ADD_FAILURE() << "unreadable " << path.toStdString();
+        return r;
+    }
+    r.containerType = file->getFileType();
+    r.formatVersion = file->getFileFormatVersion();
+    std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+    qint64 length = 0;
+    *in >> r.version >> r.compatible >> length >> r.time >> r.closed >> r.count >> r.countAgain;
+    for (int i = 0; i < r.count && in->status() == QDataStream::Ok; ++i) {
+        qint32 type = -1;
+        *in >> type;
+        r.types.append(type);
+        ProjectPtr project = type == 1 ? ProjectPtr(std::make_shared<ComplexProject>())
+                                       : ProjectPtr(std::make_shared<SwitchboardProject>(true));
+        project->initProject();
+        project->deserialize(*in, r.version);
+        r.projects.append(project);
+    }
+    *in >> r.complete;
+    EXPECT_EQ(in->status(), QDataStream::Ok);
+    return r;
+}
+
+class SessionWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setDelay(1);
+        setting(QStringLiteral("Sessions/Use session system"), true);
+        for (const QString& name : sessionFiles())
+            QFile::remove(QDir(System::getTempPath()).filePath(name));
+    }
+    void TearDown() override
+    {
+        setDelay(30);
+        setting(QStringLiteral("Sessions/Use session system"), true);
+    }
+
+    static void setting(const QString& key, const QVariant& value) { Settings::getInstance()->setValue(key, value); }
+    static void setDelay(int seconds)
+    {
+        setting(QStringLiteral("Sessions/Auto save delay"), QVariant::fromValue(TypeInt(seconds, 0, 1000, 1)));
+    }
+
+    static ProjectPtr projectWith(const QStringList& names)
+    {
+        auto project = OpenProject::make();
+        project->setProjectName(QStringLiteral("saved"));
+        for (const QString& name : names)
+            project->addComposition(projecttest::composition(name), false);
+        return project;
+    }
+
+    static QString path(const QString& name) { return QDir(System::getTempPath()).filePath(name); }
+};
+
+TEST_F(SessionWriterTest, writerSavesEverySecondAndKeepsOnlyItsLatestFile)
+{
+    ProjectManager manager;
+    manager.addProject(projectWith({QStringLiteral("cabinet"), QStringLiteral("rail")}));
+    QElapsedTimer clock;
+    clock.start();
+    manager.startSessionWriter();
+
+    ASSERT_TRUE(zoktest::waitUntil([] { return !sessionFiles().isEmpty(); }, 20000));
+    EXPECT_LT(clock.elapsed(), 10000) << "the first save comes within about one interval";
+    const QString first = sessionFiles().first();
+    const qint64 seconds = first.mid(QStringLiteral(".zok2_session_").size()).toLongLong();
+    EXPECT_LE(qAbs(seconds - QDateTime::currentSecsSinceEpoch()), 30);
+
+    const SessionRecord r = readSession(path(first));
+    EXPECT_EQ(r.containerType, int(ZOKFile::SessionFile));
+    EXPECT_EQ(r.formatVersion, 102);
+    EXPECT_EQ(r.version, 102);
+    EXPECT_EQ(r.compatible, 102);
+    EXPECT_FALSE(r.closed);
+    EXPECT_TRUE(r.time.isValid());
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.countAgain, 1);
+    EXPECT_EQ(r.types, QList<qint32>{0});
+    ASSERT_EQ(r.projects.size(), 1);
+    EXPECT_EQ(r.projects.first()->getProjectName(), QStringLiteral("saved"));
+    EXPECT_EQ(r.projects.first()->getAllCompositionNames(),
+              (QStringList{QStringLiteral("cabinet"), QStringLiteral("rail")}));
+    EXPECT_TRUE(r.complete);
+
+    // The next save in a later second replaces the file.
+    ASSERT_TRUE(
+        zoktest::waitUntil([&] { return !sessionFiles().isEmpty() && sessionFiles().first() != first; }, 20000));
+    EXPECT_TRUE(zoktest::waitUntil([&] { return !QFile::exists(path(first)); }, 20000));
+    EXPECT_LE(sessionFiles().size(), 2);
+    manager.closeSession();
+}
+
+TEST_F(SessionWriterTest, noOpenProjectWritesNothing)
+{
+    ProjectManager manager;
+    auto* timer = manager.getSessionWriter()->findChild<QTimer*>();
+    ASSERT_TRUE(timer);
+    int ticks = 0;
+    QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    manager.startSessionWriter();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return ticks >= 3; }, 20000));
+    EXPECT_TRUE(sessionFiles().isEmpty());
+    EXPECT_TRUE(manager.getSession()->save().isEmpty()) << "an empty session writes nothing";
+    EXPECT_TRUE(sessionFiles().isEmpty());
+}
+
+TEST_F(SessionWriterTest, sessionSystemOffEndsTheThreadAtOnce)
+{
+    setting(QStringLiteral("Sessions/Use session system"), false);
+    ProjectManager manager;
+    manager.addProject(projectWith({QStringLiteral("one")}));
+    manager.startSessionWriter();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return manager.getSessionWriter()->isFinished(); }, 20000));
+    manager.closeSession();
+    EXPECT_TRUE(sessionFiles().isEmpty()) << "nor is anything saved at close";
+}
+
+TEST_F(SessionWriterTest, closeSessionOnAWriterNeverStartedSavesAtOnceEachTime)
+{
+    figuretest::LogCapture log;
+    ProjectManager manager;
+    manager.addProject(projectWith({QStringLiteral("one")}));
+    QElapsedTimer clock;
+    clock.start();
+    manager.closeSession();
+    EXPECT_LT(clock.elapsed(), 4000) << "nothing to wait for";
+    ASSERT_EQ(sessionFiles().size(), 1);
+    const SessionRecord r = readSession(path(sessionFiles().first()));
+    EXPECT_TRUE(r.closed);
+    EXPECT_EQ(r.count, 1);
+    manager.closeSession();
+    if (log.available())
+        EXPECT_EQ(log.messages().filter(QStringLiteral("session saved")).size(), 2);
+}
+
+TEST_F(SessionWriterTest, zeroDelayStillPausesOneSecond)
+{
+    setDelay(0);
+    ProjectManager manager;
+    EXPECT_EQ(manager.getSessionWriter()->getInterval(), 1000);
+}
+
+TEST_F(SessionWriterTest, failedSaveReportsNoPathAndTheWriterKeepsThePreviousFile)
+{
+    figuretest::LogCapture log;
+    if (!log.available())
+        GTEST_SKIP() << "needs the log collector to see the failed saves";
+    ProjectManager manager;
+    manager.addProject(projectWith({QStringLiteral("one")}));
+    manager.startSessionWriter();
+    ASSERT_TRUE(zoktest::waitUntil([] { return !sessionFiles().isEmpty(); }, 20000));
+
+    // A folder below a plain file cannot be written, whoever runs the test.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    manager.getSession()->setFolder(blocker.fileName() + QStringLiteral("/sessions"));
+    int failures = 0;
+    auto failed = [&] {
+        failures += log.messages().filter(QStringLiteral("session not saved")).size();
+        return failures;
+    };
+    ASSERT_TRUE(zoktest::waitUntil([&] { return failed() >= 1; }, 20000));
+    const QStringList kept = sessionFiles();
+    ASSERT_EQ(kept.size(), 1);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return failed() >= 2; }, 20000));
+    EXPECT_EQ(sessionFiles(), kept) << "the last good file stays";
+    EXPECT_TRUE(manager.getSession()->save().isEmpty()) << "a failed save names no file";
+    manager.closeSession();
+    EXPECT_EQ(sessionFiles(), kept);
+}
+
+/// Keeps the queued copy requests of a session from being delivered, as after the event loop has
+/// ended: the request stays pending until someone serves it directly.
+class CopyRequestHolder : public QObject
+{
+public:
+    explicit CopyRequestHolder(QObject* session) : session(session) { qApp->installEventFilter(this); }
+    ~CopyRequestHolder() override { qApp->removeEventFilter(this); }
+    std::atomic<int> held{0};
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (target == session && event->type() == QEvent::MetaCall) {
+            ++held;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QObject* session;
+};
+
+TEST_F(SessionWriterTest, closeSessionServesTheCopyAWaitingSaveNeeds)
+{
+    figuretest::LogCapture log;
+    ProjectManager manager;
+    manager.addProject(projectWith({QStringLiteral("one")}));
+    CopyRequestHolder holder(manager.getSession().get());
+    manager.startSessionWriter();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return holder.held.load() > 0; }, 20000));
+    EXPECT_TRUE(sessionFiles().isEmpty()) << "the writer waits for its copy";
+
+    QElapsedTimer clock;
+    clock.start();
+    manager.closeSession();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(manager.getSessionWriter()->isFinished());
+    const QStringList files = sessionFiles();
+    ASSERT_FALSE(files.isEmpty());
+    EXPECT_TRUE(readSession(path(files.last())).closed);
+    if (log.available())
+        EXPECT_TRUE(log.messages().filter(QStringLiteral("Nie udało się zatrzymać wątku sesji")).isEmpty());
+}
+
+TEST_F(SessionWriterTest, projectsComeAndGoWhileTheWriterSaves)
+{
+    figuretest::LogCapture log;
+    ProjectManager manager;
+    manager.addProject(projectWith({QStringLiteral("first")}));
+    manager.startSessionWriter();
+    int saves = 0;
+    QList<ProjectPtr> added;
+    ASSERT_TRUE(zoktest::waitUntil(
+        [&] {
+            auto p = manager.createNew(Project::SWITCHBOARD_PROJECT);
+            added.append(p);
+            manager.setCurrent(p, false);
+            if (added.size() > 3)
+                manager.close(added.takeFirst());
+            (void)manager.getCurrent();
+            (void)manager.containComplexProject();
+            if (log.available())
+                saves = log.messages().filter(QStringLiteral("session saved")).size() + saves;
+            else
+                saves = sessionFiles().isEmpty() ? 0 : 2;
+            return saves >= 2;
+        },
+        30000));
+    manager.closeSession();
+}
+
+} // namespace
