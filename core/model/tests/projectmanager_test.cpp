@@ -45,8 +45,9 @@ TEST(ProjectManager, closingAProjectNotOpenIsLoggedAndChangesNothing)
     manager.addProject(open);
     manager.close(switchboard());
     EXPECT_EQ(manager.getAllProjects(), QList<ProjectPtr>{open});
-    if (log.available())
+    if (log.available()) {
         EXPECT_TRUE(log.messages().contains(QStringLiteral("Close project is not exist!!!")));
+    }
 }
 
 TEST(ProjectManager, currentProjectFollowsTheList)

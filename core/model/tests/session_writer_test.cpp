@@ -197,8 +197,9 @@ TEST_F(SessionWriterTest, closeSessionOnAWriterNeverStartedSavesAtOnceEachTime)
     EXPECT_TRUE(r.closed);
     EXPECT_EQ(r.count, 1);
     manager.closeSession();
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.messages().filter(QStringLiteral("session saved")).size(), 2);
+    }
 }
 
 TEST_F(SessionWriterTest, zeroDelayStillPausesOneSecond)
@@ -280,8 +281,9 @@ TEST_F(SessionWriterTest, closeSessionServesTheCopyAWaitingSaveNeeds)
     const QStringList files = sessionFiles();
     ASSERT_FALSE(files.isEmpty());
     EXPECT_TRUE(readSession(path(files.last())).closed);
-    if (log.available())
+    if (log.available()) {
         EXPECT_TRUE(log.messages().filter(QStringLiteral("Nie udało się zatrzymać wątku sesji")).isEmpty());
+    }
 }
 
 TEST_F(SessionWriterTest, projectsComeAndGoWhileTheWriterSaves)
