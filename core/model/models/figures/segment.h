@@ -11,6 +11,18 @@ public:
     /// Direction codes that wires set: 0 horizontal, 1 vertical, 2 slope +1, 3 slope -1, 4 unclassified.
     static constexpr qint32 UNCLASSIFIED = 4;
 
+    // Orientation of a wire segment: the direction code under the names the wires use. It is stored
+    // with the segment; nothing derives it from the end points.
+    enum Orientation : qint32 {
+        HORIZONTAL = 0,
+        VERTICAL = 1,
+        DIAGONAL_RISING = 2,  ///< direction (1, 1), y up
+        DIAGONAL_FALLING = 3, ///< direction (1, -1), y up
+        UNDEFINED = 4,
+    };
+    Orientation getOrientation() const { return Orientation(direction); }
+    void setOrientation(Orientation value) { direction = value; }
+
     /// Both points at the origin; no presentation is built.
     explicit Segment(bool is3d = true);
     Segment(const gp_Pnt& first, const gp_Pnt& last, bool is3d = true);

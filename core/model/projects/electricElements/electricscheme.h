@@ -34,6 +34,19 @@ public:
     /// Scene units per millimetre: 1 until the program calibrates it at start-up.
     static float calibrationMultiplier;
 
+    // Drawing switches and calibration
+    /// Sets calibrationMultiplier to 3.7792895 (the float of bit pattern 4071DFE1), once at start-up.
+    static void calibrate();
+    /// How far a moved wire segment snaps onto a short neighbour, scheme units.
+    static float segmentSnapRadius;
+    /// Off while several components are dragged.
+    static bool enableNodeToSegmentsSnapping;
+    /// Off while an image is rendered: nodes then keep their full size.
+    static bool drawMode;
+    static bool drawBoundings;
+    static bool drawElectricId;
+    // End of drawing switches and calibration
+
 protected:
     QList<std::shared_ptr<ElectricElement>> elements;
     QList<std::shared_ptr<ElectricGroup>> groups;

@@ -1,11 +1,187 @@
 #pragma once
 
+#include "core/model/models/figures/segment.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 
-/// A wire between nodes.
+#include <QColor>
+#include <QFont>
+#include <QMap>
+#include <QPainterPath>
+#include <QPen>
+
+class ElectricLabel;
+class Parameter;
+
+/// One conductor: a polyline of horizontal, vertical and 45-degree segments from end node 0 to end
+/// node 1, with a wire type and pen, a description drawn at its end, a name shown by a label and the
+/// dynamic parameters length, name and number of veins.
 class CORPUS_EXPORT ElectricWire : public ElectricComponent
 {
 public:
+    static constexpr int VERSION = 109;
+    static constexpr int COMPATIBLE_VERSION = 108;
+
+    enum ElectricWireType : qint32 {
+        DEFAULT = 0,
+        PE_PEN_BUS = 1,
+        USER_DEFINED = 2,
+    };
+
     ElectricWire();
+    /// A fresh component with copies of the segments, parameters and look; no nodes, no id.
+    ElectricWire(const ElectricWire& other);
     ~ElectricWire() override;
+
+    /// Every segment of this wire has an equal one somewhere in the other.
+    bool operator==(const ElectricWire& other) const;
+
+    // QGraphicsItem
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // ElectricComponent
+    std::shared_ptr<ElectricComponent> clone() const override;
+    /// Moves the moveable segment (with its neighbours); forced moves are the snap's own.
+    void translate(const Vec2f& d, bool forced) override;
+    void translateTotal(const Vec2f& d) override;
+    QPointF getIDPosition() const override;
+    void connectNode(std::shared_ptr<ElectricNode> node, int index) override;
+    using ElectricComponent::connectNode;
+    void disconnectNode(int index) override;
+    using ElectricComponent::disconnectNode;
+    void copyAttributes(std::shared_ptr<ElectricComponent> other) override;
+    void select() override;
+    void unselect() override;
+    void setHilight(bool value) override;
+    bool preSelection(const QPointF& scenePoint) override;
+    void rebuildBoundingRect() override;
+    gp_Pnt getCenterOfGravity() override;
+    QList<std::shared_ptr<ElectricNode>> getConnectedNodes() const override;
+    QSet<QPointF> getGridSnapPoints() const override;
+
+    void serialize(QDataStream& stream) override;
+    void deserialize(QDataStream& stream, int version) override;
+
+    // Attributes
+    ElectricWireType getWireType() const { return wireType; }
+    /// Stores the type and applies its presets.
+    void setWireType(ElectricWireType value);
+    static QMap<ElectricWireType, QString> getElectricWireTypesList();
+    /// The four setters below act only on USER_DEFINED wires.
+    void setColor(const QColor& value);
+    void setDescription(const QString& value);
+    void setDescriptionFont(const QFont& value);
+    void setLineWidth(float value);
+    QColor getColor() const { return color; }
+    QString getDescription() const { return description; }
+    QFont getDescriptionFont() const { return descriptionFont; }
+    float getLineWidth() const { return lineWidth; }
+    Qt::PenStyle getLineStyle() const { return lineStyle; }
+    float getDescriptionWidth() const { return 0.0f; }
+    QPen getWirePen() const;
+    void setWirePen(const QPen& pen);
+    void setWireProperties(const ElectricWire& other);
+    bool getDrawName() const { return drawName; }
+    void setDrawName(bool value);
+    std::shared_ptr<ElectricLabel> getNameLabel() const { return nameLabel; }
+    void setGlobalTranslation(bool value) { globalTranslation = value; }
+
+    // Parameters
+    void addParameter(std::shared_ptr<Parameter> parameter);
+    std::shared_ptr<Parameter> findParameter(const QString& key) const;
+    void removeParameter(const QString& key);
+    QList<std::shared_ptr<Parameter>> getParameters() const { return parameters; }
+    QString getName() const;
+    /// Names this wire and every wire joined to it node to node (not through elements).
+    void setName(const QString& value);
+    /// Length in millimetres.
+    float getLenght() const;
+    void setLength(float millimetres);
+    int getVeinsCount() const;
+    void setVeinsCount(int count);
+
+    // End nodes
+    /// Slot 0 or 1 (possibly empty); throws "Index out of bounds" for any other index.
+    std::shared_ptr<ElectricNode> getNodeNo(int index) const;
+    void setNodeNo(std::shared_ptr<ElectricNode> node, int index);
+    void removeNode(std::shared_ptr<ElectricNode> node);
+    bool containsNode(std::shared_ptr<ElectricNode> node) const;
+    int getNodeIndex(std::shared_ptr<ElectricNode> node) const;
+    /// Empties the segments and both slots; the nodes are not told.
+    void clearSegments();
+
+    // Segments and editing state
+    QList<std::shared_ptr<Segment>>* getSegments() { return &segments; }
+    void addSegment(std::shared_ptr<Segment> segment);
+    void removeSegment(std::shared_ptr<Segment> segment);
+    QList<std::shared_ptr<Segment>> getAddedSegments(bool clear);
+    std::shared_ptr<Segment> getMoveableSegment() const { return moveableSegment; }
+    int getMoveableSegmentIndex() const;
+    std::shared_ptr<Segment> getSelectedSegment() const;
+    void clearSnappingData();
+    QList<QPointF> getEditPoints() const { return editPoints; }
+    int getSnapIndex() const { return snapIndex; }
+
+    // Positions
+    QPointF getFirstPosition() const;
+    QPointF getLastPosition() const;
+
+    // Routing and editing
+    static std::shared_ptr<ElectricWire> makeFromNodes(std::shared_ptr<ElectricNode> nodeA,
+                                                       std::shared_ptr<ElectricNode> nodeB,
+                                                       Segment::Orientation first);
+    /// Reshapes the wire after the end with that index moved by v.
+    void nodeTranslation(int index, const Vec2f& v);
+    void nodeTranslation(std::shared_ptr<ElectricNode> node, const Vec2f& v);
+    void translateSegmentByIndex(const Vec2f& v, int index);
+    void translateSegmentByPointer(const Vec2f& v, std::shared_ptr<Segment> segment);
+    /// Chooses the segment whose handle lies under the scene point; selected wires only.
+    void updateMoveableSegment(const QPointF& scenePoint);
+    void fixSegmentsDirection();
+    void reverseDirection();
+    void mergeSegmentsWithSameOrientation();
+    void removeZeroLenSegments();
+    void fixWire();
+
+    // Drawing
+    void updateEditRects();
+    /// Whether the description is drawn at this wire's end.
+    bool canDrawDescription() const;
+
+    /// Half the side of the square handle shown at each edit point.
+    static float editRectSize;
+
+protected:
+    void snapSegments(int index);
+    void updateNamePos();
+
+private:
+    void setNameHere(const QString& value);
+    int insertZeroLengthBefore(int index, const gp_Pnt& at, Segment::Orientation orientation);
+    void appendZeroLength(const gp_Pnt& at, Segment::Orientation orientation);
+
+    QList<std::shared_ptr<Segment>> segments;
+    std::shared_ptr<Segment> moveableSegment;
+    Vec2f snapOffset;
+    qint32 snapIndex = -1;
+    ElectricWireType wireType = DEFAULT;
+    float lineWidth = 0.0f;
+    QColor color;
+    Qt::PenStyle lineStyle = Qt::SolidLine;
+    QString description;
+    QFont descriptionFont;
+    QList<std::shared_ptr<Parameter>> parameters;
+    bool globalTranslation = false;
+    QList<QPointF> editPoints;
+    QList<std::shared_ptr<Segment>> addedSegments;
+    bool drawName = false;
+    std::shared_ptr<ElectricLabel> nameLabel;
+    QPainterPath shapePath;
 };
+
+inline uint qHash(const std::shared_ptr<ElectricWire>& wire, uint seed = 0)
+{
+    const quintptr p = quintptr(wire.get());
+    return uint((p >> 31) ^ p) ^ seed;
+}

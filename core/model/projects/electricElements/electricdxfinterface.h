@@ -1,0 +1,85 @@
+#pragma once
+
+#include "corpus_export.h"
+
+#include "io/dxf/dxfinterface.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ElectricScheme;
+class Figure2d;
+
+/// The scheme's side of the DXF seam. Reading turns LINE, ARC, CIRCLE and ELLIPSE entities into 2D
+/// figures of a symbol (lines, arcs and circles inside block definitions are skipped); every other
+/// record is ignored. Writing belongs to the scheme's DXF export, which does not exist yet: until
+/// then the writing operations write nothing.
+class CORPUS_EXPORT ElectricDxfInterface : public DxfInterface
+{
+public:
+    /// Every coordinate and radius read is multiplied by scale; the scheme is the one to export.
+    ElectricDxfInterface(float scale, std::shared_ptr<ElectricScheme> scheme);
+    ~ElectricDxfInterface() override;
+
+    /// The figures read so far, in file order; the interface's own list is emptied.
+    QList<std::shared_ptr<Figure2d>> takeFigures();
+
+    void addHeader(const DxfHeader* data) override;
+    void addLType(const DxfLType& data) override;
+    void addLayer(const DxfLayer& data) override;
+    void addDimStyle(const DxfDimstyle& data) override;
+    void addBlock(const DxfBlock& data) override;
+    void endBlock() override;
+    void addPoint(const DxfPoint& data) override;
+    void addLine(const DxfLine& data) override;
+    void addRay(const DxfRay& data) override;
+    void addXline(const DxfXline& data) override;
+    void addArc(const DxfArc& data) override;
+    void addCircle(const DxfCircle& data) override;
+    /// A plain ellipse keeps its half-axes; a rotated one becomes the axis-parallel ellipse of the same
+    /// extent. Ellipses inside block definitions are imported too.
+    void addEllipse(const DxfEllipse& data) override;
+    void addLWPolyline(const DxfLWPolyline& data) override;
+    void addPolyline(const DxfPolyline& data) override;
+    void addSpline(const DxfSpline* data) override;
+    void addKnot(const DxfEntity& data) override;
+    void addInsert(const DxfInsert& data) override;
+    void addTrace(const DxfTrace& data) override;
+    void add3dFace(const Dxf3Dface& data) override;
+    void addSolid(const DxfSolid& data) override;
+    void addMText(const DxfMText& data) override;
+    void addText(const DxfText& data) override;
+    void addDimAlign(const DxfDimAligned* data) override;
+    void addDimLinear(const DxfDimLinear* data) override;
+    void addDimRadial(const DxfDimRadial* data) override;
+    void addDimDiametric(const DxfDimDiametric* data) override;
+    void addDimAngular(const DxfDimAngular* data) override;
+    void addDimAngular3P(const DxfDimAngular3p* data) override;
+    void addDimOrdinate(const DxfDimOrdinate* data) override;
+    void addLeader(const DxfLeader* data) override;
+    void addHatch(const DxfHatch* data) override;
+    void addImage(const DxfImage* data) override;
+    void linkImage(const DxfImageDef* data) override;
+    void addComment(const char* comment) override;
+
+    void writeHeader(DxfHeader& data) override;
+    void writeBlocks() override;
+    void writeBlockRecords() override;
+    void writeEntities(DxfWriter* writer) override;
+    void writeLTypes() override;
+    void writeLayers() override;
+    void writeTextstyles() override;
+    QList<DxfTextstyle> getTextStyles() override;
+    void writeVports() override;
+    void writeDimstyles() override;
+
+private:
+    QList<std::shared_ptr<Figure2d>> figures;
+    std::shared_ptr<ElectricScheme> scheme;
+    float scale;
+    qint32 blockDepth = 0;
+    QHash<QString, QString> textStyles;
+};

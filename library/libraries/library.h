@@ -1,0 +1,162 @@
+#pragma once
+
+#include "partsbin_export.h"
+
+#include "library/libraries/compositiondata.h"
+
+#include "core/model/projects/cuid.h"
+#include "io/files/serializable.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Composition;
+class LibraryEntry;
+class LibrarySymbols;
+class Metadata;
+class QIODevice;
+class QMutex;
+class ResourceBundle;
+struct LibraryHeaderData;
+
+/// One component library as read from its data base file (".ydb"): identity, catalogue flags,
+/// content table, moved table, composition connections, the compiled resources with the pictures of
+/// its electric symbols, the folder of its part files and the cache of compositions read from it.
+class PARTSBIN_EXPORT Library : public QObject, public Serializable
+{
+    Q_OBJECT
+
+public:
+    using EntrySet = QSet<std::shared_ptr<CompositionData>>;
+
+    /// The current body format; older bodies are refused.
+    static constexpr int VERSION = 105;
+
+    /// Key of an exchangeable parameter -> entries carrying it (filled by the library manager).
+    QMap<QString, EntrySet*> exchangeParameterEntries;
+    /// Value of the "exchangeGroup" parameter -> entries (filled by the library manager).
+    QMap<QString, EntrySet*> exchangeGroupEntries;
+
+    Library();
+    /// Takes over only the priority and the symbols library of the source.
+    Library(const Library& other);
+    /// Not supported: throws (0x80000000, 0x4000000, 0) "Method not implemented".
+    Library& operator=(const Library& other);
+    bool operator==(const Library& other) const;
+    /// Empties the cache, releases the resource registration and deletes the reserved temporary
+    /// copy named by the temp file path (see setTempFilepath).
+    ~Library() override;
+
+    QString getName() const { return name; }
+    void setName(const QString& value) { name = value; }
+    /// The name translated in the context "Library".
+    QString getTranslateName() const;
+    int getLibraryKey() const { return libraryKey; }
+    QString getLibraryKeyAsString() const { return QString::number(libraryKey); }
+    void setLibraryKey(int value) { libraryKey = value; }
+    quint32 getVersion() const { return version; }
+    void setVersion(quint32 value) { version = value; }
+    int getPriority() const { return priority; }
+    void setPriority(int value) { priority = value; }
+    bool isHiddenLibrary() const { return hidden; }
+    void setHiddenLibrary(bool value) { hidden = value; }
+    QStringList getParameterKeys() const { return parameterKeys; }
+    void setParameterKeys(const QStringList& value) { parameterKeys = value; }
+
+    Metadata* getMetaData() const { return metadata; }
+    /// The library owns the table from then on; the one it held is deleted.
+    void setMetaData(Metadata* value);
+    QList<std::shared_ptr<CompositionData>>* getCompositionDataList() const;
+
+    QByteArray getResource() const { return resource; }
+    /// Replaces the resource bytes; they are registered when the library is read again.
+    void setResource(const QByteArray& value) { resource = value; }
+    /// Whether a resource bundle of this library is registered.
+    bool isResourceRegistered() const { return registration != nullptr; }
+
+    QString getTempFilePath() const { return tempFilePath; }
+    /// The file holding the library's data. When it is not the library file itself, the destructor
+    /// deletes it, but only when it is a reserved copy: a regular file "<uuid>.tdb" directly inside
+    /// System::getTempPath.
+    void setTempFilepath(const QString& value) { tempFilePath = value; }
+    QString getOrgFilePath() const { return orgFilePath; }
+    QDir getPartsDir() const { return partsDir; }
+    /// The library file becomes folder/fileName and the parts folder folder/<library key>.
+    void setOrgFilepath(const QDir& folder, const QString& fileName);
+
+    qint64 getOffset() const { return offset; }
+    int getDeserializeVersion() const { return deserializeVersion; }
+    QList<std::shared_ptr<LibraryEntry>>* getLibraryEntries() const { return libraryEntries; }
+    void setLibrarySymbols(std::shared_ptr<LibrarySymbols> value) { librarySymbols = std::move(value); }
+    /// Deletes the mutex held and takes ownership of the given one.
+    void updateMutex(QMutex* value);
+
+    /// Reads the body; bodies below format 105 are refused after their fields were read.
+    void deserialize(QDataStream& stream, int formatVersion) override;
+    /// A new buffer, open and positioned at its end, holding the body in the current format; the
+    /// caller owns it.
+    QIODevice* serializeWithoutLibraryEntries();
+    /// The header record: the library's name and version, the author the current user.
+    std::shared_ptr<LibraryHeaderData> getMetadataStructure() const;
+
+    /// Records old -> new; throws (0x80000000, 0x2000000, 0) "Cuid nie należy do bibblioteki!!!"
+    /// when old belongs to another library.
+    void setMoved(const CUID& oldCuid, const CUID& newCuid);
+    void setMoved(const QList<QPair<CUID, CUID>>& pairs);
+    /// The recorded target, or the identity itself.
+    CUID getMoved(const CUID& cuid) const;
+    bool isMoved(const CUID& cuid) const { return moved.contains(cuid); }
+    void removeMoved(const CUID& cuid) { moved.remove(cuid); }
+    QHash<CUID, CUID> getMovedHash() const { return moved; }
+    void setMovedHash(const QHash<CUID, CUID>& value) { moved = value; }
+
+    void addCompositionConnection(const CUID& key, const CUID& other);
+    /// Removes other from the set of key; the set stays, even when empty.
+    void removeCompositionConnection(const CUID& key, const CUID& other);
+    QHash<CUID, QSet<CUID>> getCompositionsConnections() const { return connections; }
+    void setCompositionConnections(const QHash<CUID, QSet<CUID>>& value) { connections = value; }
+
+signals:
+    /// Emitted once per composition that a load produces.
+    void signalFinishedLoadComposition();
+
+protected:
+    /// Registers the resource bytes (when not empty) after ResourceBundle::check accepted them.
+    void registerResourceData();
+    void unregisterResourceData();
+
+private:
+    void refuseOldFormat(int formatVersion);
+    void deleteReservedTempFile() const;
+
+    QList<std::shared_ptr<LibraryEntry>>* libraryEntries = nullptr;
+    bool hidden = false;
+    QString name = QStringLiteral("library1");
+    Metadata* metadata = nullptr;
+    int libraryKey = 1;
+    QString tempFilePath;
+    QString orgFilePath;
+    QDir partsDir;
+    QStringList parameterKeys;
+    QByteArray resource;
+    std::shared_ptr<LibrarySymbols> librarySymbols;
+    quint32 version = 0;
+    int priority = 0;
+    qint64 offset = 0;
+    QHash<CUID, std::shared_ptr<Composition>>* loadedCompositions = nullptr;
+    int deserializeVersion = 1;
+    QMutex* mutex = nullptr;
+    QHash<CUID, CUID> moved;
+    QHash<CUID, QSet<CUID>> connections;
+    std::shared_ptr<ResourceBundle> registration;
+};
