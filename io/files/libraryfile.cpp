@@ -1,6 +1,7 @@
 #include "io/files/libraryfile.h"
 
 #include "io/files/serializable.h"
+#include "io/files/signature.h"
 #include "io/files/streamlimits.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -8,6 +9,7 @@
 #include "system/system.h"
 #include "system/userinfo.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QMutexLocker>
@@ -110,8 +112,28 @@ int LibraryFile::loadLibrary(std::shared_ptr<Serializable> target, QString path,
         file.close();
         return header;
     }
+    signatureValid = true;
+    if (!isSigned()) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Library file %1 carries no signature").arg(path));
+    }
     if (getFileFormatVersion() < FIRST_UNCOMPRESSED_FORMAT)
         return loadLibraryToTemp(target, stream, path, tempPath);
+
+    if (isSigned()) {
+        // From format 25 on the signature covers the file's bytes after the header.
+        const qint64 bodyStart = file.pos();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        while (!file.atEnd()) {
+            const QByteArray piece = file.read(HASH_PIECE);
+            if (piece.isEmpty())
+                break;
+            hash.addData(piece);
+        }
+        if (!file.seek(bodyStart) || !signatureMatches(hash.result(), path)) {
+            file.close();
+            return -30;
+        }
+    }
 
     const QString failed =
         tr("There was a problem during loading library from: %1. Please update the program and try again.").arg(path);
@@ -149,6 +171,8 @@ int LibraryFile::loadLibraryToTemp(std::shared_ptr<Serializable> target, QDataSt
     qint64 total = 0;
     int frameNumber = 0;
     QString damage;
+    // Before format 25 the signature covers the decompressed body.
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     while (!file.atEnd()) {
         ++frameNumber;
         QByteArray frame;
@@ -170,6 +194,7 @@ int LibraryFile::loadLibraryToTemp(std::shared_ptr<Serializable> target, QDataSt
             errorString = temp.errorString();
             return -10;
         }
+        hash.addData(bytes);
         total += bytes.size();
     }
     file.close();
@@ -178,6 +203,9 @@ int LibraryFile::loadLibraryToTemp(std::shared_ptr<Serializable> target, QDataSt
         errorString = tr("Library file %1 is damaged: %2").arg(path, damage);
         return -20;
     }
+
+    if (isSigned() && !signatureMatches(hash.result(), path))
+        return -30;
 
     const QString failed =
         tr("There was a problem during loading library from: %1. Please update the program and try again.").arg(path);
@@ -199,6 +227,28 @@ int LibraryFile::loadLibraryToTemp(std::shared_ptr<Serializable> target, QDataSt
     }
     ZOK_LOG(EMessage::INFO, QStringLiteral("test zapisu"));
     return 1;
+}
+
+bool LibraryFile::isSigned() const
+{
+    return !getSignature().isEmpty();
+}
+
+bool LibraryFile::signatureMatches(const QByteArray& sha1Digest, const QString& path)
+{
+    const QByteArray key = publicKey.isEmpty() ? Signature::getPublicKey() : publicKey;
+    bool valid = false;
+    try {
+        valid = Signature::checkDigestSignature(sha1Digest, getSignature(), key);
+    } catch (const BaseException& e) {
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Library signature key cannot be used: ") + e.getMessage());
+    }
+    if (valid)
+        return true;
+    signatureValid = false;
+    errorString = tr("The signature of library file %1 does not match its data.").arg(path);
+    ZOK_LOG(EMessage::WARN, errorString);
+    return false;
 }
 
 int LibraryFile::loadLibrarySymbols(Serializable* target, const QString& path)

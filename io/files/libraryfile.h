@@ -25,20 +25,26 @@ public:
     static constexpr int FIRST_UNCOMPRESSED_FORMAT = 25;
     /// Largest piece a range copy holds in memory.
     static constexpr qint64 COPY_PIECE = 32 * 1024 * 1024;
+    /// Piece size in which signed data is hashed.
+    static constexpr qint64 HASH_PIECE = 1024 * 1024;
 
     LibraryFile();
     ~LibraryFile() override;
 
     /// Loads the library object from the data base file. 1 loaded; 0 the file cannot be opened;
     /// -1 to -4 the header result (-1 also when the user declines data from a newer program); -10 the
-    /// temporary copy cannot be made; -20 the object could not be read. The error text says why.
+    /// temporary copy cannot be made; -20 the object could not be read; -30 the header's signature
+    /// does not match the data (checked before the body is parsed). The error text says why. A file
+    /// without a signature loads with one WARN record.
     int loadLibrary(std::shared_ptr<Serializable> target, QString path, QString tempPath);
     /// The branch of loadLibrary for compressed bodies, the stream positioned after the header.
     int loadLibraryToTemp(std::shared_ptr<Serializable> target, QDataStream& stream, QString path, QString tempPath);
     /// Reads a symbols object from a bare stream (no container header) with outer version 101.
     int loadLibrarySymbols(Serializable* target, const QString& path);
-    /// Always true: the signature of a library file is not verified when it is loaded.
-    bool verifySignatureState() { return true; }
+    /// False once the signature of the last library loaded did not match its data.
+    bool verifySignatureState() const { return signatureValid; }
+    /// The PEM public key library files are verified with; empty means Signature::getPublicKey.
+    void setPublicKey(const QByteArray& pem) { publicKey = pem; }
 
     /// The len bytes at pos + offset of the file. Throws BaseException (0x80000000, 0x08000000)
     /// subcode 1 when the file cannot be opened, 2 when the range is not inside the file.
@@ -64,8 +70,13 @@ protected:
     bool openFile(QString path, QFile& file);
 
 private:
+    bool isSigned() const;
+    /// Checks the header's signature against the digest; on a mismatch sets the error text.
+    bool signatureMatches(const QByteArray& sha1Digest, const QString& path);
     /// Asks whether to go on with data from a newer program; false (with the error text) to stop.
     bool acceptNewerData(QIODevice* device, const QString& path);
 
     static QMutex mutex;
+    QByteArray publicKey;
+    bool signatureValid = true;
 };

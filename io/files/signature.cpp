@@ -96,6 +96,12 @@ QByteArray Signature::signData(const QByteArray& data, const QByteArray& private
 
 bool Signature::checkSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKeyPem)
 {
+    return checkDigestSignature(digest(data), signature, publicKeyPem);
+}
+
+bool Signature::checkDigestSignature(const QByteArray& sha1Digest, const QByteArray& signature,
+                                     const QByteArray& publicKeyPem)
+{
     BioPtr bio = memoryBio(publicKeyPem);
     PkeyPtr key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, noPassphrase, nullptr) : nullptr);
     if (!isRsa(key.get())) {
@@ -104,7 +110,7 @@ bool Signature::checkSignature(const QByteArray& data, const QByteArray& signatu
         ERR_clear_error();
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_MISSING, 1, QStringLiteral("Invalid RSA key"));
     }
-    const QByteArray hash = digest(data);
+    const QByteArray& hash = sha1Digest;
     PkeyCtxPtr ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
     const bool valid =
         ctx && EVP_PKEY_verify_init(ctx.get()) > 0 && prepareSha1Pkcs1(ctx.get()) &&

@@ -23,6 +23,10 @@ public:
     /// Whether the signature is a valid RSA PKCS #1 v1.5 SHA-1 signature of the data under the PEM
     /// public key (SubjectPublicKeyInfo). A mismatch is false; an unreadable key throws.
     static bool checkSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKeyPem);
+    /// The same check for data already hashed (a SHA-1 digest of 20 bytes), so that large data can
+    /// be hashed in pieces.
+    static bool checkDigestSignature(const QByteArray& sha1Digest, const QByteArray& signature,
+                                     const QByteArray& publicKeyPem);
     /// The public key built into the program, as PEM text.
     static QByteArray getPublicKey();
 

@@ -1,5 +1,5 @@
 #include "io/files/zokfile.h"
-#include "zokfile_testutil.h"
+#include "testsupport/zokfile_testutil.h"
 
 #include "system/exceptions/baseexception.h"
 #include "testsupport/modalanswerer.h"

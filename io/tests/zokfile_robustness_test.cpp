@@ -3,7 +3,7 @@
 // address space of the test process is capped while it runs).
 #include "io/files/libraryfile.h"
 #include "io/files/zokfile.h"
-#include "zokfile_testutil.h"
+#include "testsupport/zokfile_testutil.h"
 
 #include "testsupport/modalanswerer.h"
 

@@ -3,6 +3,7 @@
 #include "partsbin_export.h"
 
 #include "library/libraries/compositiondata.h"
+#include "library/libraries/metadata.h"
 
 #include "core/model/projects/cuid.h"
 #include "io/files/serializable.h"
@@ -22,6 +23,7 @@
 
 class Composition;
 class LibraryEntry;
+class VersionPack;
 class LibrarySymbols;
 class Metadata;
 class QIODevice;
@@ -126,6 +128,55 @@ public:
     QHash<CUID, QSet<CUID>> getCompositionsConnections() const { return connections; }
     void setCompositionConnections(const QHash<CUID, QSet<CUID>>& value) { connections = value; }
 
+    // Loading, cache and matching
+    using LibraryList = QList<std::shared_ptr<Library>>;
+    /// Cache slot of a composition: its identity and its composition version.
+    using CacheKey = QPair<CUID, quint32>;
+    using CompositionCache = QHash<CacheKey, std::shared_ptr<Composition>>;
+
+    /// The entry of the identity (its own composition version, or the newest with latest). With a
+    /// library list, moved entries are followed into the libraries of the list, and foundIn receives
+    /// the library that holds the entry. A moved cycle, or a target whose library is not in the
+    /// list, gives an empty entry with one log record.
+    std::shared_ptr<CompositionData> getCompositionDataByCUID(const CUID& cuid, bool latest,
+                                                              LibraryList* libraries = nullptr,
+                                                              std::shared_ptr<Library>* foundIn = nullptr);
+    /// Builds the entry's composition with its sub-compositions; a clone of the cached one when
+    /// it is cached. Empty on failure. versions and pack are consumed along the tree.
+    std::shared_ptr<Composition> getCompositionByCompositionData(const std::shared_ptr<CompositionData>& entry,
+                                                                 LibraryList* libraries, QList<unsigned>* versions,
+                                                                 const std::shared_ptr<VersionPack>& pack,
+                                                                 bool electricOnly, bool withChildren, bool withModels,
+                                                                 bool latest);
+    /// The composition exactly as the entry's part file holds it; empty on failure.
+    std::shared_ptr<Composition> getCompositionWithoutLoading(const std::shared_ptr<CompositionData>& entry);
+
+    /// Puts the composition into the cache slot of its identity and composition version.
+    void addComposition(const std::shared_ptr<Composition>& composition);
+    /// Whether the slot of the identity and its composition version is filled.
+    bool isLoaded(const CUID& cuid) const;
+    /// The cache; callers hold no lock, so only tests and the owner's single-threaded code use it.
+    CompositionCache* getCompositions() { return &cache; }
+    /// Empties the cache.
+    void clear();
+    /// Releases cached compositions that nothing outside the cache holds.
+    void clearUnused();
+
+    /// Entries that carry every parameter key given (and the exchange group when not empty).
+    EntrySet getMatched(const QList<std::shared_ptr<Parameter>>& parameters, const QString& group) const;
+    /// Entries whose exchangeable keys all lie among the keys given, or that carry all of them.
+    EntrySet getMatched2(const QList<std::shared_ptr<Parameter>>& parameters, const QString& group) const;
+    /// Whether neither the group nor its sub-groups hold a usable entry.
+    bool groupIsEmpty(Metadata::GroupItem* group, bool skipHidden);
+    /// The entry representing the group; empty when none qualifies.
+    std::shared_ptr<CompositionData> getDefaultCompositinData(Metadata::GroupItem* group, bool skipHidden);
+    /// Entries of the identity in list order; with sameVersion only of its composition version.
+    QList<std::shared_ptr<CompositionData>> getCompositionDatas(const CUID& cuid, bool sameVersion) const;
+    /// The first entry of every identity, in list order.
+    QList<std::shared_ptr<CompositionData>> getBaseCompositionDatas() const;
+    /// False when another base entry has the same data file name.
+    bool validateCompositionDataFileName(const std::shared_ptr<CompositionData>& entry) const;
+
 signals:
     /// Emitted once per composition that a load produces.
     void signalFinishedLoadComposition();
@@ -134,6 +185,26 @@ protected:
     /// Registers the resource bytes (when not empty) after ResourceBundle::check accepted them.
     void registerResourceData();
     void unregisterResourceData();
+
+    // Loading, cache and matching
+    struct LoadWalk;
+    static std::shared_ptr<Library> findLibraryByLibraryKey(int key, LibraryList* libraries);
+    bool loadCompositionsFromLibrary(QList<std::shared_ptr<Composition>>* compositions, LibraryList* libraries,
+                                     QList<unsigned>* versions, const std::shared_ptr<VersionPack>& pack,
+                                     bool electricOnly, bool withModels, bool latest, LoadWalk& walk);
+    bool loadCompositionsNotFromLibrary(QList<std::shared_ptr<Composition>>* compositions, LibraryList* libraries,
+                                        QList<unsigned>* versions, const std::shared_ptr<VersionPack>& pack,
+                                        bool electricOnly, bool withModels, bool latest, LoadWalk& walk);
+    std::shared_ptr<Composition> loadEntry(const std::shared_ptr<CompositionData>& entry, LibraryList* libraries,
+                                           QList<unsigned>* versions, const std::shared_ptr<VersionPack>& pack,
+                                           bool electricOnly, bool withChildren, bool withModels, bool latest,
+                                           LoadWalk& walk);
+    std::shared_ptr<CompositionData> findEntry(const CUID& cuid, bool latest, LibraryList* libraries,
+                                               std::shared_ptr<Library>* foundIn, QSet<QPair<int, CUID>>& visited);
+    std::shared_ptr<Composition> readPartFile(const std::shared_ptr<CompositionData>& entry, bool withModels,
+                                              bool observe);
+    std::shared_ptr<Composition> cachedComposition(const CacheKey& key) const;
+    CompositionCache cache;
 
 private:
     void refuseOldFormat(int formatVersion);

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "partsbin_export.h"
+
+#include "core/model/projects/cuid.h"
+
+#include <QDir>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QReadWriteLock>
+#include <QSet>
+#include <QString>
+#include <QThread>
+#include <QUuid>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class Composition;
+class CompositionData;
+class ElectricElement;
+class Library;
+class LibraryInfo;
+class LibrarySymbols;
+class Parameter;
+
+/// The component libraries of the program: reads the library folder once, keeps one library per
+/// library key, answers lookups by key and name, resolves library identities to entries (versions,
+/// moved entries, other libraries) and owns the memory watcher that releases cached compositions.
+class PARTSBIN_EXPORT LibraryManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Status { StatusOk = 0, StatusError = 1 };
+
+    /// The memory-watch thread: every interval it waits until no loader holds a place of its gate,
+    /// reads the memory figures and, when memory runs short, asks the manager to release cached
+    /// compositions that nothing else holds.
+    class PARTSBIN_EXPORT MemoryViewer : public QThread
+    {
+    public:
+        /// Free physical memory and the process's committed memory, both in MB.
+        struct MemorySource
+        {
+            std::function<unsigned()> freeMemory;
+            std::function<unsigned()> memoryUse;
+        };
+
+        /// The bool has no effect.
+        MemoryViewer(LibraryManager* manager, bool enabled);
+        /// Stops the thread at once, leaving no place of the gate taken.
+        ~MemoryViewer() override;
+
+        /// One check on the calling thread: waits for the gate, then releases when memory is short.
+        void checkMemory();
+        /// false takes one place of the gate (waiting while a check runs); true gives it back.
+        void setClearEnabled(bool enabled);
+        /// Re-reads the settings and starts or stops the thread.
+        void settingsChange();
+        /// Ends the thread: a sleep or a wait for the gate ends at once.
+        void stop();
+
+        /// Replaces where the memory figures come from (default: System).
+        void setMemorySource(const MemorySource& source);
+        /// Whether the figures call for a release: free memory, or the room left under the
+        /// program's budget, below the minimum.
+        static bool shouldRelease(unsigned freeMemory, unsigned memoryUse, unsigned maximum, unsigned minimum);
+
+        unsigned getIntervalSeconds() const { return intervalSeconds; }
+        unsigned getMinimumFreeMemory() const { return minimumFreeMemory; }
+        unsigned getMaximumMemory() const { return maximumMemory; }
+        /// Checks currently waiting for loaders to give their places back.
+        int waitingChecks() const;
+
+    protected:
+        void run() override;
+
+    private:
+        /// Takes the whole gate; false when the thread was stopped meanwhile.
+        bool takeGate(bool stoppable);
+        void releaseGate();
+        void checkTaken();
+
+        LibraryManager* manager;
+        const int tokenCount = 1024;
+        mutable QMutex gateMutex;
+        QWaitCondition gateChanged;
+        int placesTaken = 0;
+        int loadersWaiting = 0;
+        bool checking = false;
+        int waiting = 0;
+        bool stopRequested = false;
+        std::atomic<unsigned> intervalSeconds{5};
+        std::atomic<unsigned> minimumFreeMemory{512};
+        unsigned maximumMemory = 0;
+        MemorySource source;
+    };
+
+    /// Holds one place of the watcher's gate for its lifetime.
+    class PARTSBIN_EXPORT ClearBlocker
+    {
+    public:
+        explicit ClearBlocker(MemoryViewer* viewer);
+        ~ClearBlocker();
+        ClearBlocker(const ClearBlocker&) = delete;
+        ClearBlocker& operator=(const ClearBlocker&) = delete;
+
+    private:
+        MemoryViewer* viewer;
+    };
+
+    explicit LibraryManager(bool loadNow = true);
+    ~LibraryManager() override;
+
+    /// Checks the folder and reads every library of the library folder.
+    void loadAll();
+    /// Reads every "*.ydb" file of the folder; with removeTemporaryFiles first deletes the reserved
+    /// copies an earlier run left behind.
+    void loadLibrary(QDir dir, bool removeTemporaryFiles);
+
+    QList<std::shared_ptr<Library>>* getlibraries() { return libraries; }
+    std::shared_ptr<Library> getLibraryByLibraryKey(int key) const;
+    std::shared_ptr<Library> getLibraryByName(const QString& name) const;
+    QList<QPair<int, unsigned>> getLibrariesVersion() const;
+    QMap<int, unsigned> getLibraryVersions() const { return libraryVersions; }
+    static int getTopLibraryVersion() { return topLibraryVersion; }
+    Status getStatus() const { return status; }
+    QString getErrorReports() const { return errorReports; }
+    QString getErrorInfo() const { return errorInfo; }
+    bool containLibraryInfo() const { return libraryInfoLoaded; }
+    std::shared_ptr<LibraryInfo> getLibraryInfo() const { return libraryInfo; }
+    std::shared_ptr<LibrarySymbols> getLibrarySymbols() const { return librarySymbols; }
+    MemoryViewer* getMemoryViewer() const { return memoryViewer; }
+    void settingsChange();
+
+    /// The key the library files are verified with; empty means the program's own key.
+    void setLibraryPublicKey(const QByteArray& pem) { libraryPublicKey = pem; }
+    QByteArray getLibraryPublicKey() const { return libraryPublicKey; }
+
+    /// Every library releases the cached compositions that nothing else holds.
+    void clearLoadedCompositions();
+    /// Every library drops all its cached compositions.
+    void forceClearLoadCompositions();
+
+    // Resolution of identities
+    std::shared_ptr<CompositionData> getCompositionDataByCUID(const CUID& cuid, bool latest);
+    std::shared_ptr<CompositionData> getCompositionDataByCUID(const QString& text) const;
+    QList<std::shared_ptr<CompositionData>> getCompositionDatas(const CUID& cuid);
+    CUID getCUIDupdated(const CUID& cuid);
+    void updateCuids(const QList<std::shared_ptr<Composition>>& compositions);
+    QList<std::shared_ptr<CompositionData>> getCompositionsConnections(const CUID& cuid);
+    bool hasSameCategory(const QList<std::shared_ptr<ElectricElement>>& elements);
+
+    static void addPrivateCuid(const CUID& cuid);
+    static void addPrivateUuid(const QUuid& uuid);
+    static void clearPrivateCuids();
+    static QSet<CUID> getPrivateCuids();
+    static void setPrivateCuids(const QSet<CUID>& cuids);
+    bool isPrivateLibraryCuid(const CUID& cuid) const;
+    bool isPrivateLibraryUuid(const QUuid& uuid) const;
+
+    /// Name of the native-store list of reserved temporary copies.
+    static const char* const TEMP_PATH_LIST_KEY;
+
+signals:
+    void signalLoadingLibraryProgress(QString text);
+    void signalLibraryFinishedLoad();
+
+protected:
+    void checkLibraryDir();
+    /// A new reserved name "<uuid>.tdb" in the private temporary folder, recorded in the list.
+    QString createTempLibName();
+    /// Deletes the reserved copies the list names; any other listed path is dropped untouched.
+    void removeUnusedLibraryFile();
+
+private:
+    std::shared_ptr<CompositionData> resolve(const CUID& cuid, bool latest, QSet<QPair<int, CUID>>& visited);
+    CUID updated(const CUID& cuid, QSet<QPair<int, CUID>>& visited, bool& cycle);
+    void takeUp(const std::shared_ptr<Library>& library, QHash<int, std::shared_ptr<Library>>& byKey);
+
+    QString errorInfo;
+    QList<std::shared_ptr<Library>>* libraries = nullptr;
+    Status status = StatusOk;
+    QString errorReports;
+    bool libraryInfoLoaded = false;
+    std::shared_ptr<LibraryInfo> libraryInfo;
+    std::shared_ptr<LibrarySymbols> librarySymbols;
+    MemoryViewer* memoryViewer = nullptr;
+    QList<std::shared_ptr<CompositionData>> electricSymbols;
+    QMutex loadMutex;
+    QMap<int, unsigned> libraryVersions;
+    QByteArray libraryPublicKey;
+
+    static std::shared_ptr<const QSet<CUID>> privateCuids;
+    static QSet<QUuid> privateUuids;
+    static QMutex privateMutex;
+    static int topLibraryVersion;
+};
