@@ -227,8 +227,9 @@ TEST_F(LibraryLoading, damagedPartFilesGiveNothingAndLeaveLocksAndCacheAlone)
         ASSERT_TRUE(zokfiletest::writeFile(partPath, bytes));
         const auto result = load(*lib, entry);
         // A mutation may leave a readable composition; a cut never does.
-        if (bytes.size() < good.size())
+        if (bytes.size() < good.size()) {
             EXPECT_FALSE(result);
+        }
     };
     for (int length : {0, 3, 12, good.size() / 2, good.size() - 1})
         attempt(good.left(length));

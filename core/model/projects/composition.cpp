@@ -8,6 +8,8 @@
 #include "system/logger/emessage.h"
 
 #include <QCoreApplication>
+
+#include <atomic>
 #include <QDebug>
 #include <QMutexLocker>
 
@@ -31,6 +33,18 @@ QMutex Composition::cuidRegistryMutex;
 
 QHash<opencascade::handle<AIS_InteractiveObject>, CompositionPtr> Composition::objectCompositionConnection;
 QHash<CompositionPtr, QSet<opencascade::handle<AIS_InteractiveObject>>> Composition::compositionObjectsConnection;
+
+namespace {
+// The registries above hold displayed compositions until the program ends; their destruction then
+// runs the compositions' destructors after the contexts, views and designer mutexes they were shown
+// with may already be gone. Defined after the registries, this guard is destroyed before them and
+// tells those destructors to leave the contexts alone.
+std::atomic<bool> staticsEnding{false};
+struct StaticsEndGuard
+{
+    ~StaticsEndGuard() { staticsEnding = true; }
+} staticsEndGuard;
+} // namespace
 
 Composition::Composition()
     : compositionName(QCoreApplication::translate("QObject", "New composition")),
@@ -61,7 +75,8 @@ Composition::~Composition()
     // A composition that goes takes its presentations (models, sub-compositions, selection box) off
     // the context. Called by name: the subclasses are already gone when this destructor runs.
     try {
-        Composition::clearContext(true);
+        if (!staticsEnding)
+            Composition::clearContext(true);
     } catch (...) {
         // A destructor lets nothing out; what could not be removed stays with the context.
         ZOK_LOG(EMessage::WARN, QStringLiteral("Composition presentations could not be removed from the context"));
