@@ -447,12 +447,8 @@ void Valuation::serialize(QDataStream& stream)
 void Valuation::deserialize(QDataStream& stream, int version)
 {
     int v = read_begin(stream, version, VERSION);
-    if (v < LAST_VERSION_WITHOUT_HEAD) {
-        qint32 inner = 0;
-        stream >> inner;
-        streamlimits::requireOk(stream);
-        v = inner;
-    }
+    if (v < LAST_VERSION_WITHOUT_HEAD)
+        v = streamlimits::readInt32(stream); // older records carry their own bare version
     QString readName;
     stream >> readName;
     streamlimits::requireOk(stream);

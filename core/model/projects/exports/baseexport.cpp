@@ -162,12 +162,8 @@ void BaseExport::serialize(QDataStream& stream)
 void BaseExport::deserialize(QDataStream& stream, int version)
 {
     int v = read_begin(stream, version, VERSION);
-    if (v < LAST_VERSION_WITHOUT_HEAD) {
-        qint32 inner = 0;
-        stream >> inner;
-        streamlimits::requireOk(stream);
-        v = inner;
-    }
+    if (v < LAST_VERSION_WITHOUT_HEAD)
+        v = streamlimits::readInt32(stream); // older records carry their own bare version
 
     // Read into a copy: a record that breaks off leaves this definition as it was.
     BaseExport read;

@@ -23,6 +23,33 @@ void requireOk(QDataStream& stream)
         throwCorrupt(stream);
 }
 
+qint32 readInt32(QDataStream& stream)
+{
+    qint32 value = 0;
+    stream >> value;
+    requireOk(stream);
+    return value;
+}
+
+qint32 readCount(QDataStream& stream, qint64 minItemBytes)
+{
+    return qint32(Serializable::checkedCount(stream, readInt32(stream), minItemBytes));
+}
+
+QByteArray readByteArray(QDataStream& stream)
+{
+    quint32 length = 0;
+    stream >> length;
+    requireOk(stream);
+    if (length == 0xFFFFFFFFu)
+        return QByteArray();
+    Serializable::checkedCount(stream, qint64(length), 1);
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    if (stream.readRawData(bytes.data(), int(length)) != int(length))
+        throwCorrupt(stream);
+    return bytes;
+}
+
 QList<int> readIntList(QDataStream& stream)
 {
     quint32 count = 0;
