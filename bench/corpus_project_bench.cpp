@@ -21,6 +21,8 @@
 
 #include <vector>
 
+#include <malloc.h>
+
 namespace {
 
 CompositionPtr makeComposition(const QString& name, int libraryKey = -1)
@@ -35,17 +37,10 @@ CompositionPtr makeComposition(const QString& name, int libraryKey = -1)
     return c;
 }
 
-/// Resident memory of the process in KiB.
-qint64 residentKiB()
+/// Bytes the heap has handed out and not taken back (the resident size hides freed blocks reused).
+qint64 heapInUseKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
+    return qint64(mallinfo2().uordblks) / 1024;
 }
 
 void registerAndFind(benchmark::State& state)
@@ -101,10 +96,10 @@ void cloneProject(benchmark::State& state)
     }
     qint64 heldKiB = 0;
     for (auto _ : state) {
-        const qint64 before = residentKiB();
+        const qint64 before = heapInUseKiB();
         ProjectPtr copy = project->clone();
         state.PauseTiming();
-        heldKiB += residentKiB() - before;
+        heldKiB += heapInUseKiB() - before;
         copy.reset();
         state.ResumeTiming();
     }
