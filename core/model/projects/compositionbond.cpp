@@ -6,6 +6,7 @@
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/compositionbond_snapping_p.h"
 #include "io/files/basecompositionbonds.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -341,25 +342,10 @@ TopoDS_Shape CompositionBond::clone3dShape() const
         if (edge.IsDone())
             edges->Append(edge.Edge());
     };
-    for (TopExp_Explorer explorer(placed, TopAbs_EDGE); explorer.More(); explorer.Next()) {
-        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
-        if (BRep_Tool::Degenerated(edge))
-            continue;
-        const BRepAdaptor_Curve curve(edge);
-        const double first = curve.FirstParameter();
-        const double last = curve.LastParameter();
-        if (curve.GetType() == GeomAbs_Line) {
-            addChord(curve.Value(first), curve.Value(last));
-            continue;
-        }
-        // Each chord's ends are taken by index, so rounding never loses the last chord and the
-        // outline stays closed.
-        const double step = (last - first) / CHORDS_PER_CURVE;
-        for (int i = 1; i <= CHORDS_PER_CURVE; ++i) {
-            const double to = i == CHORDS_PER_CURVE ? last : first + i * step;
-            addChord(curve.Value(first + (i - 1) * step), curve.Value(to));
-        }
-    }
+    bondsnapping::forEachOutlineChord(placed, CHORDS_PER_CURVE, [&addChord](const gp_Pnt& from, const gp_Pnt& to) {
+        addChord(from, to);
+        return true;
+    });
 
     Handle(TopTools_HSequenceOfShape) wires;
     ShapeAnalysis_FreeBounds::ConnectEdgesToWires(edges, TOLERANCE, false, wires);

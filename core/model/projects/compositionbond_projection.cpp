@@ -33,12 +33,6 @@ constexpr int CURVE_STEPS = 10;
 /// Room reserved for the projected outline points of a plane.
 constexpr int OUTLINE_RESERVE = 200;
 
-/// The parameter of sample i of CURVE_STEPS; the last one is exactly the end, so rounding never drops it.
-double sampleAt(double first, double last, int i)
-{
-    return i == CURVE_STEPS ? last : first + i * (last - first) / CURVE_STEPS;
-}
-
 /// An outline point on its place and as projected.
 struct OutlinePoint
 {
@@ -140,7 +134,7 @@ void CompositionBond::buildProjectedShape()
         const double last = curve.LastParameter();
         QList<gp_Pnt> samples;
         for (int i = 0; i <= CURVE_STEPS; ++i)
-            samples.append(projectPoint(curve.Value(sampleAt(first, last, i))));
+            samples.append(projectPoint(curve.Value(sampleAt(first, last, i, CURVE_STEPS))));
         Curve projected(samples, Curve::BSPLINE);
         const TopoDS_Shape shown = projected.topoShape();
         setProjectedFigure(std::make_shared<FigureShape>(shown.IsNull() ? projected.createTopoShape() : shown));
@@ -158,21 +152,7 @@ void CompositionBond::buildProjectedShape()
             outline << a << b;
             return true;
         };
-        for (TopExp_Explorer explorer(placedFigureShape(*this), TopAbs_EDGE); explorer.More(); explorer.Next()) {
-            const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
-            if (BRep_Tool::Degenerated(edge))
-                continue;
-            const BRepAdaptor_Curve curve(edge);
-            const double first = curve.FirstParameter();
-            const double last = curve.LastParameter();
-            if (curve.GetType() == GeomAbs_Line) {
-                addChord(curve.Value(first), curve.Value(last));
-                continue;
-            }
-            for (int i = 1; i <= CURVE_STEPS; ++i)
-                if (!addChord(curve.Value(sampleAt(first, last, i - 1)), curve.Value(sampleAt(first, last, i))))
-                    break;
-        }
+        forEachOutlineChord(placedFigureShape(*this), CURVE_STEPS, addChord);
 
         float a = 0, b = 0, c = 0, d = 0;
         getPlaneEquation3D(a, b, c, d);

@@ -7,8 +7,14 @@
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAbs_CurveType.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Shape.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <gp_Pnt.hxx>
@@ -19,6 +25,36 @@
 namespace bondsnapping {
 
 constexpr double TOLERANCE = 1e-5;
+
+/// The parameter of sample i of `steps` along [first, last]; the last one is exactly the end, so
+/// rounding never drops it.
+inline double sampleAt(double first, double last, int i, int steps)
+{
+    return i == steps ? last : first + i * (last - first) / steps;
+}
+
+/// Walks the outline of a shape as chords: a straight edge gives one chord from end to end, any
+/// other edge `steps` chords between evenly spaced parameters; degenerated edges give none.
+/// `chord(from, to)` returns false to leave the rest of that edge.
+template <typename Chord>
+void forEachOutlineChord(const TopoDS_Shape& shape, int steps, Chord&& chord)
+{
+    for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+        if (BRep_Tool::Degenerated(edge))
+            continue;
+        const BRepAdaptor_Curve curve(edge);
+        const double first = curve.FirstParameter();
+        const double last = curve.LastParameter();
+        if (curve.GetType() == GeomAbs_Line) {
+            chord(curve.Value(first), curve.Value(last));
+            continue;
+        }
+        for (int i = 1; i <= steps; ++i)
+            if (!chord(curve.Value(sampleAt(first, last, i - 1, steps)), curve.Value(sampleAt(first, last, i, steps))))
+                break;
+    }
+}
 
 /// The figure's kernel shape: the one its presentation holds, else one made from its geometry.
 inline TopoDS_Shape figureShape(const std::shared_ptr<Figure>& figure)
