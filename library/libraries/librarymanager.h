@@ -169,6 +169,18 @@ public:
     /// Name of the native-store list of reserved temporary copies.
     static const char* const TEMP_PATH_LIST_KEY;
 
+    // Library parameters
+
+    // End of library parameters
+
+    // Loading project compositions from the libraries
+
+    // End of loading project compositions
+
+    // Library information, electric symbols and bond types
+
+    // End of library information, electric symbols and bond types
+
 signals:
     void signalLoadingLibraryProgress(QString text);
     void signalLibraryFinishedLoad();
@@ -202,4 +214,16 @@ private:
     static QSet<QUuid> privateUuids;
     static QMutex privateMutex;
     static int topLibraryVersion;
+
+    // State of library parameters
+
+    // End of state of library parameters
+
+    // State of loading project compositions
+
+    // End of state of loading project compositions
+
+    // State of library information, electric symbols and bond types
+
+    // End of state of library information, electric symbols and bond types
 };

@@ -71,6 +71,14 @@ public:
     static bool drawElectricId;
     // End of drawing switches and calibration
 
+    // Editing: wiring, removal, grouping, symbols and visibility
+
+    // End of editing
+
+    // Export: image and DXF
+
+    // End of export
+
 protected:
     QList<std::shared_ptr<ElectricElement>> elements;
     QList<std::shared_ptr<ElectricGroup>> groups;
@@ -78,6 +86,10 @@ protected:
     QList<std::shared_ptr<ElectricNode>> nodes;
     QList<std::shared_ptr<ElectricLabel>> labels;
     QList<std::shared_ptr<ElectricBlock>> blocks;
+
+    // State of editing
+
+    // End of state of editing
 
 private:
     CarriedBlock storedBlock{QStringLiteral("ElectricScheme")};
