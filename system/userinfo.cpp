@@ -51,7 +51,7 @@ QWidget* UserInfo::getParentWidget()
 
 int UserInfo::runBox(QMessageBox::Icon icon, const QString& title, const QString& message,
                      QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                     const QString& detailedText, QWidget* parent)
+                     const QString& detailedText, QWidget* parent, Qt::TextFormat format)
 {
     // Widgets made off the user-interface thread end the process inside the toolkit; a clear
     // error instead goes through the task's catch ladder like any other failure.
@@ -63,6 +63,7 @@ int UserInfo::runBox(QMessageBox::Icon icon, const QString& title, const QString
     // Held by a guard, not on the stack: if the parent is destroyed while the box runs, the parent
     // deletes the box and the box must not be deleted a second time here.
     QPointer<QMessageBox> box = new QMessageBox(icon, title, message, buttons, parent);
+    box->setTextFormat(format);
     if (defaultButton != QMessageBox::NoButton)
         box->setDefaultButton(defaultButton);
     if (!detailedText.isEmpty())
@@ -115,6 +116,21 @@ UserInfo::UI_Status UserInfo::questionYES_NO_CANCEL(const QString& title, const 
     default:
         return UI_CANCEL;
     }
+}
+
+UserInfo::UI_Status UserInfo::informationPlain(const QString& title, const QString& message, QWidget* parent)
+{
+    runBox(QMessageBox::Information, title, message, QMessageBox::Ok, QMessageBox::NoButton, QString(),
+           parent ? parent : getParentWidget(), Qt::PlainText);
+    return UI_OK;
+}
+
+UserInfo::UI_Status UserInfo::questionYES_NOPlain(const QString& title, const QString& message,
+                                                  QMessageBox::StandardButton defaultButton)
+{
+    const int result = runBox(QMessageBox::Question, title, message, QMessageBox::Yes | QMessageBox::No, defaultButton,
+                              QString(), getParentWidget(), Qt::PlainText);
+    return result == QMessageBox::No ? UI_NO : UI_YES;
 }
 
 void UserInfo::showMessageInfo(const QString& message, const QString& detailed, const QString& title)

@@ -46,6 +46,12 @@ public:
     static UI_Status questionYES_NO_CANCEL(const QString& title, const QString& message,
                                            QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
 
+    // Plain-text forms of the boxes above: the message is shown exactly as given, never read as markup.
+    // Use them for any message that carries text from a file or from the user.
+    static UI_Status informationPlain(const QString& title, const QString& message, QWidget* parent = nullptr);
+    static UI_Status questionYES_NOPlain(const QString& title, const QString& message,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
+
 public slots:
     void showMessageInfo(const QString& message, const QString& detailed = QString(), const QString& title = QString());
     void showMessageWarn(const QString& message, const QString& detailed = QString(), const QString& title = QString());
@@ -67,7 +73,7 @@ private:
     /// Shows the box modally and returns its result; the box is freed even if its parent died meanwhile.
     static int runBox(QMessageBox::Icon icon, const QString& title, const QString& message,
                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-                      const QString& detailedText, QWidget* parent);
+                      const QString& detailedText, QWidget* parent, Qt::TextFormat format = Qt::AutoText);
 
     mutable QMutex mutex; // guards parentWidget: non-blocking messages come from any thread
     QPointer<QWidget> parentWidget;

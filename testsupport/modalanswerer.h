@@ -21,6 +21,7 @@ struct SeenMessageBox
     QString text;
     QString detailedText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QPointer<QWidget> parent;
@@ -72,6 +73,7 @@ private:
         record.text = box->text();
         record.detailedText = box->detailedText();
         record.icon = box->icon();
+        record.textFormat = box->textFormat();
         record.buttons = box->standardButtons();
         record.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
         record.parent = box->parentWidget();

@@ -112,6 +112,26 @@ TEST(UserInfo, informationAndWarningAnswerOkWhateverTheUserDid)
     }
 }
 
+TEST(UserInfo, namesFromFilesAreShownAsPlainText)
+{
+    // A text that looks like markup must reach the user as typed in the plain forms, while the
+    // ordinary boxes keep reading markup.
+    UserInfo::initInstance(nullptr);
+    const QString typed = QStringLiteral("<b>X</b> & <a href='x'>y</a>");
+    ModalAnswerer answerer(ModalAnswerer::clickButton(QMessageBox::No));
+    EXPECT_EQ(UserInfo::informationPlain(QStringLiteral("Names"), typed), UserInfo::UI_OK);
+    EXPECT_EQ(UserInfo::questionYES_NOPlain(QStringLiteral("Names"), typed), UserInfo::UI_NO);
+    EXPECT_EQ(UserInfo::questionYES_NO(QStringLiteral("Names"), typed), UserInfo::UI_NO);
+    ASSERT_EQ(answerer.seen.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(answerer.seen[i].textFormat, Qt::PlainText) << i;
+        EXPECT_EQ(answerer.seen[i].text, typed) << i;
+    }
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Information);
+    EXPECT_EQ(answerer.seen[1].defaultButton, QMessageBox::Yes);
+    EXPECT_EQ(answerer.seen[2].textFormat, Qt::AutoText);
+}
+
 TEST(UserInfo, boxesAreShownOverTheRightParent)
 {
     QWidget first;
