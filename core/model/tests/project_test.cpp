@@ -1,4 +1,5 @@
 #include "core/model/compositiongroup.h"
+#include "core/model/models/electricsymbol.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/exports/baseexport.h"
@@ -332,6 +333,7 @@ TEST(ProjectDocument, schemeElementsComeBackWithTheirComposition)
     project->addElectricScheme(scheme);
     project->addElectricScheme(other);
     auto c = composition("with symbol");
+    c->setElectricSymbol(std::make_shared<ElectricSymbol>(), 0);
     auto element = std::make_shared<TestElectricElement>();
     auto node = std::make_shared<TestElectricNode>();
     element->connectNode(node);

@@ -91,20 +91,3 @@ std::shared_ptr<ElectricElement> ElectricScheme::getElectricElement(std::shared_
     }
     return nullptr;
 }
-
-void ElectricScheme::setSymbolsForElements(Project* project)
-{
-    if (!project)
-        return;
-    for (const auto& element : elements) {
-        if (!element)
-            continue;
-        const auto composition = project->getCompositionByZOKIDfromAll(element->getZOKID());
-        if (!composition)
-            continue;
-        element->setParentComposition(composition);
-        const auto symbol = element->getElectricSymbol();
-        if (const auto own = composition->getElectricSymbol(symbol ? symbol->getSymbolType() : 0))
-            element->setElectricSymbol(own);
-    }
-}
