@@ -6,6 +6,7 @@
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/objectstreams.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/standins.h"
 #include "system/exceptions/baseexception.h"
@@ -26,6 +27,32 @@ std::shared_ptr<ElectricSymbol> symbolAt(const QList<Vec2f>& positions)
         symbol->addNodePosition(p, nullptr, QString::number(++n));
     return symbol;
 }
+
+/// A group as files of the oldest kind store it: the members by ZOKID only.
+class OldGroupRecord : public Serializable
+{
+public:
+    explicit OldGroupRecord(const QList<ZOKID>& ids) : members(ids) {}
+
+    void serialize(QDataStream& stream) override
+    {
+        ElectricElement part;
+        part.serialize(stream);
+        write_begin(stream, 20, 20);
+        stream << qint32(members.size());
+        for (const ZOKID& id : members)
+            stream << id;
+        stream << QString();
+        // The count label of that version: font, expression, position, rotation, id.
+        stream << QFont(QStringLiteral("Arial"), 12) << QStringLiteral("x3") << QPointF() << 0.0f
+               << QStringLiteral("undefined_0");
+        write_end(stream);
+    }
+    void deserialize(QDataStream&, int) override {}
+
+private:
+    QList<ZOKID> members;
+};
 
 /// A project with one scheme that is filled as a reader fills it: elements know their composition only
 /// by ZOKID or path and carry the nodes read with them.
@@ -146,6 +173,36 @@ TEST(ElectricBinding, terminalsFollowTheSymbolNodePositions)
             EXPECT_FALSE(last->isConnectedWith(e));
         }
     }
+}
+
+TEST(ElectricBinding, aStoredGroupIsBuiltFromTheElementsItsZokidsName)
+{
+    Binding b;
+    auto first = b.withSymbol(QStringLiteral("first"), electrictest::twoTerminalSymbol());
+    auto second = b.withSymbol(QStringLiteral("second"), electrictest::twoTerminalSymbol());
+    auto third = b.withSymbol(QStringLiteral("third"), electrictest::twoTerminalSymbol());
+    auto a = b.stored(first->getZOKID(), 0, 0, {{0, 0}, {2, 0}});
+    auto c = b.stored(third->getZOKID(), 10, 0, {{10, 0}, {12, 0}});
+    auto d = b.stored(second->getZOKID(), 5, 0, {{5, 0}, {7, 0}});
+    const auto terminal = a->getConnectedNodes().first();
+
+    OldGroupRecord record({second->getZOKID(), first->getZOKID(), composition(QStringLiteral("gone"))->getZOKID()});
+    auto group = std::make_shared<ElectricGroup>();
+    objectstest::readBytes(*group, objectstest::storedBytes(record), 110);
+    ASSERT_EQ(group->getZOKIDList().size(), 3);
+    b.scheme->addElectricGroup(group, true);
+
+    b.scheme->setSymbolsForElements(b.project.get());
+
+    EXPECT_EQ(group->getElectricElements(), (QList<std::shared_ptr<ElectricElement>>{a, d})) << "in element order";
+    EXPECT_TRUE(a->isGrouped() && d->isGrouped());
+    EXPECT_EQ(b.scheme->getElectricElements(), QList<std::shared_ptr<ElectricElement>>{c});
+    EXPECT_EQ(a->getScene(), nullptr);
+    EXPECT_EQ(b.scheme->getElectricNodes().size(), 2) << "only the ungrouped element's terminals are left";
+    EXPECT_FALSE(b.scheme->getElectricNodes().contains(terminal));
+    EXPECT_TRUE(group->getElectricSymbol());
+    EXPECT_EQ(group->getParentComposition(), nullptr) << "members of two top compositions";
+    EXPECT_EQ(b.scheme->getElectricGroups(), QList<std::shared_ptr<ElectricGroup>>{group});
 }
 
 TEST(ElectricBinding, anElementWithoutCompositionOrSymbolIsRemoved)
