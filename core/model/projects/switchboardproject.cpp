@@ -9,6 +9,8 @@ SwitchboardProject::SwitchboardProject(ProjectPtr source) : Project(CopyTag())
 {
     clone_function(source);
     projectType = SWITCHBOARD_PROJECT;
+    if (const auto switchboard = std::dynamic_pointer_cast<SwitchboardProject>(source))
+        modelViewVisible = switchboard->modelViewVisible;
 }
 
 SwitchboardProject::~SwitchboardProject()

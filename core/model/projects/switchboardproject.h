@@ -10,13 +10,17 @@ class CORPUS_EXPORT SwitchboardProject : public Project
 public:
     /// A new project; modelViewVisible says whether its 3D model view is shown.
     explicit SwitchboardProject(bool modelViewVisible = true);
-    /// A copy of the source (see Project::clone_function).
+    /// A copy of the source (see Project::clone_function), with the source's 3D-view flag when it is a
+    /// switchboard project.
     explicit SwitchboardProject(ProjectPtr source);
     ~SwitchboardProject() override;
 
     /// A copy made through the constructor from a source project, initialised.
     ProjectPtr clone() override;
 
+    /// Whether the project works with a 3D view; not stored in the project file.
+    bool isModelview3dVisible() const { return modelViewVisible; }
+    void setModelview3dVisible(bool value) { modelViewVisible = value; }
     bool isModelViewVisible() const { return modelViewVisible; }
     void setModelViewVisible(bool value) { modelViewVisible = value; }
 

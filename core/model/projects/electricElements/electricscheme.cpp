@@ -1,3 +1,6 @@
+// The scheme itself: construction, copy and destruction, adding components, the scene, the grid and
+// the simple queries. Storage and look-ups have source files of their own.
+
 #include "core/model/projects/electricElements/electricscheme.h"
 
 #include "core/model/models/electricsymbol.h"
@@ -10,8 +13,35 @@
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/electricElements/powerconnectiontree.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/settings/types/typeint.h"
 
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+constexpr qreal NODE_Z = 100.0;
+constexpr qreal WIRE_Z = 99.0;
+constexpr qreal ELEMENT_Z = 98.0;
+constexpr qreal BLOCK_Z = -100.0;
+
+qint32 lineTypeOfSetting()
+{
+    const QVariant value = Settings::getInstance()->getValue(QStringLiteral("Electric scheme/Electric scheme type"));
+    return value.value<SelectionList>().getCurrent() != 0 ? ElectricScheme::MULTI_LINE : ElectricScheme::SINGLE_LINE;
+}
+
+int registerMetaType()
+{
+    static const int id = qRegisterMetaType<ElectricSchemePtr>("ElectricSchemePtr");
+    return id;
+}
+
+} // namespace
 
 float ElectricScheme::calibrationMultiplier = 1.0f;
 
@@ -31,63 +61,463 @@ void ElectricScheme::calibrate()
 }
 // End of drawing switches and calibration
 
-ElectricScheme::ElectricScheme() = default;
+// ---- construction, copy and destruction
 
-ElectricScheme::~ElectricScheme() = default;
+ElectricScheme::ElectricScheme() : ElectricScheme(ELECTRIC_SCHEME) {}
+
+ElectricScheme::ElectricScheme(SchemeType type) : schemeType(type), lineType(lineTypeOfSetting())
+{
+    registerMetaType();
+}
 
 ElectricScheme::ElectricScheme(const ElectricScheme& other)
-    : Serializable(other), std::enable_shared_from_this<ElectricScheme>(), storedBlock(other.storedBlock)
+    : Serializable(other), std::enable_shared_from_this<ElectricScheme>(), lineType(other.lineType)
 {
+    registerMetaType();
+
+    // Counterparts of the source's nodes and elements, by address: the copy links through them.
+    QHash<const ElectricNode*, std::shared_ptr<ElectricNode>> nodeCopies;
+    nodeCopies.reserve(other.nodes.size());
+    for (const auto& node : other.nodes) {
+        if (!node || !node->canBeSerialized())
+            continue;
+        auto copy = std::make_shared<ElectricNode>(*node);
+        nodeCopies.insert(node.get(), copy);
+        insertElectricNode(nodes.size(), copy);
+    }
+
+    const auto takeNodes = [&nodeCopies](const ElectricElement& source, ElectricElement& target) {
+        for (const auto& node : source.getConnectedNodes()) {
+            if (!node || !node->canBeSerialized())
+                continue;
+            const auto found = nodeCopies.constFind(node.get());
+            if (found == nodeCopies.constEnd()) {
+                ZOK_LOG(EMessage::WARN, QStringLiteral("Nie mozna znaleść węzła w kopiowanym schemacie. Węzeł nie "
+                                                       "zostanie dodany do kopiowanego elementu"));
+                continue;
+            }
+            target.addElectricNode(*found);
+        }
+    };
+
+    QHash<const ElectricElement*, std::shared_ptr<ElectricElement>> elementCopies;
+    elementCopies.reserve(other.elements.size());
+    for (const auto& element : other.elements) {
+        if (!element || !element->canBeSerialized())
+            continue;
+        auto copy = std::make_shared<ElectricElement>(*element);
+        takeNodes(*element, *copy);
+        copy->setCompositionPath(element->getCompositionPath());
+        registerComponent(copy);
+        elements.append(copy);
+        elementCopies.insert(element.get(), copy);
+    }
+
+    for (const auto& wire : other.wires) {
+        if (!wire || !wire->canBeSerialized())
+            continue;
+        const auto end0 = wire->getNodeNo(0);
+        const auto end1 = wire->getNodeNo(1);
+        if (!end0 || !end1 || !end0->canBeSerialized() || !end1->canBeSerialized())
+            continue;
+        const auto copy0 = nodeCopies.value(end0.get());
+        const auto copy1 = nodeCopies.value(end1.get());
+        if (!copy0 || !copy1)
+            continue;
+        auto copy = std::make_shared<ElectricWire>(*wire);
+        copy->setNodeNo(copy0, 0);
+        copy->setNodeNo(copy1, 1);
+        registerComponent(copy);
+        wires.append(copy);
+        wireSet.insert(copy.get());
+    }
+
+    for (const auto& label : other.labels) {
+        if (!label || !label->canBeSerialized())
+            continue;
+        auto copy = std::make_shared<ElectricLabel>(*label);
+        registerComponent(copy);
+        labels.append(copy);
+    }
+
+    for (const auto& block : other.blocks) {
+        if (!block || !block->canBeSerialized())
+            continue;
+        auto copy = std::make_shared<ElectricBlock>(*block);
+        registerComponent(copy);
+        blocks.append(copy);
+    }
+
+    for (const auto& group : other.groups) {
+        if (!group || !group->canBeSerialized())
+            continue;
+        auto copy = std::make_shared<ElectricGroup>(*group);
+        QList<std::shared_ptr<ElectricElement>> members;
+        for (const auto& member : group->getElectricElements()) {
+            if (const auto counterpart = elementCopies.value(member.get()))
+                members.append(counterpart);
+        }
+        copy->groupElements(members);
+        takeNodes(*group, *copy);
+        registerComponent(copy);
+        groups.append(copy);
+    }
 }
 
-void ElectricScheme::serialize(QDataStream& stream)
+ElectricScheme::~ElectricScheme()
 {
-    storedBlock.write(stream);
+    for (const auto& element : elements) {
+        if (!element)
+            continue;
+        element->clearConnectedNodes();
+        element->setParentComposition(nullptr);
+    }
+    for (const auto& group : groups) {
+        if (!group)
+            continue;
+        group->clearConnectedNodes();
+        group->setParentComposition(nullptr);
+        for (const auto& member : group->getElectricElements()) {
+            if (!member)
+                continue;
+            member->clearConnectedNodes();
+            member->setParentComposition(nullptr);
+        }
+    }
+    for (const auto& wire : wires) {
+        if (wire)
+            wire->clearConnectedNodes();
+    }
+    for (const auto& node : nodes) {
+        if (node)
+            node->clearConnectedComponents();
+    }
+    elements.clear();
+    wires.clear();
+    labels.clear();
+    blocks.clear();
+    nodes.clear();
+    powerConnectionTree.reset();
+    segmentsToWires.clear();
+    temporaryFigures.clear();
+    groups.clear();
 }
 
-void ElectricScheme::deserialize(QDataStream& stream, int version)
+// ---- adding and inserting
+
+void ElectricScheme::registerComponent(const std::shared_ptr<ElectricComponent>& component)
 {
-    storedBlock.read(stream, version);
+    idManager.registerComponent(component);
+}
+
+bool ElectricScheme::holdsNode(const ElectricNode* node)
+{
+    if (nodeSet.size() != nodes.size()) {
+        nodeSet.clear();
+        nodeSet.reserve(nodes.size());
+        for (const auto& held : nodes)
+            nodeSet.insert(held.get());
+    }
+    // The set answers for the common case; a positive answer is confirmed on the list, since the
+    // list may have been changed behind the set without changing its length.
+    if (!nodeSet.contains(node))
+        return false;
+    for (const auto& held : nodes) {
+        if (held.get() == node)
+            return true;
+    }
+    nodeSet.remove(node);
+    return false;
+}
+
+bool ElectricScheme::holdsWire(const ElectricWire* wire)
+{
+    if (wireSet.size() != wires.size()) {
+        wireSet.clear();
+        wireSet.reserve(wires.size());
+        for (const auto& held : wires)
+            wireSet.insert(held.get());
+    }
+    if (!wireSet.contains(wire))
+        return false;
+    for (const auto& held : wires) {
+        if (held.get() == wire)
+            return true;
+    }
+    wireSet.remove(wire);
+    return false;
+}
+
+void ElectricScheme::setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z)
+{
+    if (!scene)
+        return;
+    component->setZValue(z);
+    component->addToScene(scene.data());
 }
 
 void ElectricScheme::addElectricElement(std::shared_ptr<ElectricElement> element)
 {
     if (!element)
         return;
+    const ZOKID id = element->getZOKID();
     for (const auto& held : elements) {
-        if (held && held->getZOKID() == element->getZOKID())
+        if (held && held->getZOKID() == id)
             return;
     }
+    registerComponent(element);
     elements.append(element);
+    element->loadLabelsFromParameters();
+    setSceneOf(element, ELEMENT_Z);
 }
 
 void ElectricScheme::addElectricNode(std::shared_ptr<ElectricNode> node)
 {
-    if (node && !nodes.contains(node))
-        nodes.append(node);
+    if (!node || holdsNode(node.get()))
+        return;
+    insertElectricNode(nodes.size(), node);
 }
 
-bool ElectricScheme::containsElectricComponent(std::shared_ptr<ElectricComponent> component)
+void ElectricScheme::addElectricWire(std::shared_ptr<ElectricWire> wire)
 {
-    if (!component)
-        return false;
-    const auto in = [&component](const auto& list) {
-        for (const auto& held : list) {
-            if (held.get() == component.get())
-                return true;
-        }
-        return false;
+    if (!wire || holdsWire(wire.get()))
+        return;
+    insertElectricWire(wires.size(), wire);
+}
+
+void ElectricScheme::addElectricLabel(std::shared_ptr<ElectricLabel> label)
+{
+    insertElectricLabel(label, labels.size());
+}
+
+void ElectricScheme::addElectricBlock(std::shared_ptr<ElectricBlock> block)
+{
+    insertElectricBlock(block, blocks.size());
+}
+
+void ElectricScheme::addElectricGroup(std::shared_ptr<ElectricGroup> group, bool withMembers)
+{
+    insertElectricGroup(group, groups.size(), withMembers);
+}
+
+void ElectricScheme::insertElectricNode(int index, std::shared_ptr<ElectricNode> node)
+{
+    if (!node)
+        return;
+    registerComponent(node);
+    const bool inStep = nodeSet.size() == nodes.size();
+    nodes.insert(index, node);
+    if (inStep)
+        nodeSet.insert(node.get());
+    setSceneOf(node, NODE_Z);
+}
+
+void ElectricScheme::insertElectricWire(int index, std::shared_ptr<ElectricWire> wire)
+{
+    if (!wire)
+        return;
+    registerComponent(wire);
+    const bool inStep = wireSet.size() == wires.size();
+    wires.insert(index, wire);
+    if (inStep)
+        wireSet.insert(wire.get());
+    wire->rebuildBoundingRect();
+    setSceneOf(wire, WIRE_Z);
+}
+
+void ElectricScheme::insertElectricLabel(std::shared_ptr<ElectricLabel> label, int index)
+{
+    if (!label)
+        return;
+    registerComponent(label);
+    labels.insert(index, label);
+    setSceneOf(label, ELEMENT_Z);
+}
+
+void ElectricScheme::insertElectricBlock(std::shared_ptr<ElectricBlock> block, int index)
+{
+    if (!block)
+        return;
+    registerComponent(block);
+    blocks.insert(index, block);
+    setSceneOf(block, BLOCK_Z);
+}
+
+void ElectricScheme::insertElectricGroup(std::shared_ptr<ElectricGroup> group, int index, bool withMembers)
+{
+    Q_UNUSED(withMembers);
+    if (!group)
+        return;
+    registerComponent(group);
+    groups.insert(index, group);
+    if (scene)
+        group->addToScene(scene.data());
+}
+
+// ---- scene
+
+void ElectricScheme::setScene(QGraphicsScene* newScene)
+{
+    scene = newScene;
+    QGraphicsScene* target = scene.data();
+    const auto show = [target](const std::shared_ptr<ElectricComponent>& component, qreal z, bool add) {
+        component->setZValue(z);
+        if (add)
+            component->addToScene(target);
     };
-    return in(elements) || in(groups) || in(wires) || in(nodes) || in(labels) || in(blocks);
+    for (const auto& node : nodes)
+        show(node, NODE_Z, true);
+    for (const auto& element : elements)
+        show(element, ELEMENT_Z, !element->isGrouped());
+    for (const auto& group : groups)
+        show(group, ELEMENT_Z, !group->isGrouped());
+    for (const auto& label : labels)
+        show(label, ELEMENT_Z, true);
+    for (const auto& wire : wires)
+        show(wire, WIRE_Z, true);
+    for (const auto& block : blocks)
+        show(block, BLOCK_Z, true);
 }
 
-std::shared_ptr<ElectricElement> ElectricScheme::getElectricElement(std::shared_ptr<Composition> composition) const
+QGraphicsScene* ElectricScheme::getScene() const
 {
-    if (!composition)
-        return nullptr;
-    for (const auto& element : elements) {
-        if (element && element->getParentComposition() == composition)
-            return element;
+    return scene.data();
+}
+
+// ---- grid
+
+float ElectricScheme::gridStep()
+{
+    const QVariant value = Settings::getInstance()->getValue(QStringLiteral("Electric scheme/Grid level"));
+    const int level = value.value<TypeInt>().getValue();
+    return float(1.89 / std::pow(2.0, double(10 - level)));
+}
+
+QPointF ElectricScheme::correctPointToGrid(const QPointF& point) const
+{
+    const float s = gridStep();
+    const auto snap = [s](double c) -> double {
+        const int k = int(c / s);
+        const float g = float(k) * s;
+        if (std::fabs(double(g) - c) > double(s) / 2.0)
+            return c > 0 ? double(float(k + 1) * s) : double(float(k - 1) * s);
+        return double(g);
+    };
+    return QPointF(snap(point.x()), snap(point.y()));
+}
+
+Vec2f ElectricScheme::correcPositionToGrid(QList<std::shared_ptr<ElectricComponent>> components)
+{
+    QSet<QPointF> points;
+    for (const auto& component : components) {
+        if (component)
+            points.unite(component->getGridSnapPoints());
     }
-    return nullptr;
+    if (points.isEmpty())
+        return Vec2f(0.0f, 0.0f);
+    const QPointF p = *points.constBegin();
+    const QPointF q = correctPointToGrid(p);
+    const Vec2f d(float(q.x() - p.x()), float(q.y() - p.y()));
+
+    // Each node moves once, however many of the listed components reach it.
+    QSet<const ElectricComponent*> moved;
+    const auto moveNode = [&moved, &d](const std::shared_ptr<ElectricNode>& node) {
+        if (node && !moved.contains(node.get())) {
+            moved.insert(node.get());
+            node->translateTotal(d);
+        }
+    };
+    for (const auto& component : components) {
+        if (!component)
+            continue;
+        if (component->getType() == ElectricComponent::ELECTRIC_NODE_TYPE) {
+            moveNode(std::static_pointer_cast<ElectricNode>(component));
+            continue;
+        }
+        component->translateTotal(d);
+        if (component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE) {
+            const auto wire = std::static_pointer_cast<ElectricWire>(component);
+            for (int end = 0; end < 2; ++end) {
+                const auto node = wire->getNodeNo(end);
+                if (node && !node->isElementChild())
+                    moveNode(node);
+            }
+        } else {
+            for (const auto& node : component->getConnectedNodes())
+                moveNode(node);
+        }
+    }
+    return d;
+}
+
+// ---- segments and temporary figures
+
+void ElectricScheme::updateSegmentsList()
+{
+    segmentsToWires.clear();
+    int total = 0;
+    for (const auto& wire : wires)
+        total += wire->getSegments()->size();
+    segmentsToWires.reserve(total);
+    for (const auto& wire : wires) {
+        for (const auto& segment : *wire->getSegments())
+            segmentsToWires.insert(segment, wire);
+    }
+}
+
+QList<std::shared_ptr<Segment>> ElectricScheme::getSegments() const
+{
+    return segmentsToWires.keys();
+}
+
+void ElectricScheme::addTemporaryFigure(TemporaryFigure* figure)
+{
+    temporaryFigures.append(figure);
+}
+
+void ElectricScheme::clearTemporaryFigures()
+{
+    temporaryFigures.clear();
+}
+
+// ---- simple state
+
+void ElectricScheme::setNodesForceDraw(bool value)
+{
+    for (const auto& node : nodes)
+        node->setForceDraw(value);
+}
+
+bool ElectricScheme::isEmpty()
+{
+    for (const auto& element : elements) {
+        if (element->isVisible())
+            return false;
+    }
+    for (const auto& node : nodes) {
+        if (node->QGraphicsItem::isVisible())
+            return false;
+    }
+    return wires.isEmpty() && blocks.isEmpty() && labels.isEmpty() && groups.isEmpty();
+}
+
+bool ElectricScheme::isStrongName(const QString& strongName) const
+{
+    if (strongName.isEmpty())
+        return false;
+    for (const auto& element : elements) {
+        if (element->getStrongElectricName() == strongName)
+            return true;
+    }
+    return false;
+}
+
+float ElectricScheme::countSummaryWiresLength(const QString& wireName) const
+{
+    float sum = 0.0f;
+    for (const auto& wire : wires) {
+        if (wire->getName() == wireName)
+            sum += wire->getLenght();
+    }
+    return sum;
 }

@@ -2,52 +2,137 @@
 
 #include "corpus_export.h"
 
-#include "core/model/projects/carriedblock.h"
+#include "core/model/geometry/vec2f.h"
+#include "core/model/projects/electricElements/electricidmanager.h"
 #include "io/files/serializable.h"
 
+#include <QGraphicsScene>
+#include <QHash>
 #include <QList>
+#include <QMetaType>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class Composition;
 class ElectricBlock;
 class ElectricComponent;
-class Project;
 class ElectricElement;
 class ElectricGroup;
 class ElectricLabel;
 class ElectricNode;
 class ElectricWire;
+class PowerConnectionTree;
+class Project;
+class QGraphicsItem;
 class Segment;
+class ZOKID;
 struct TemporaryFigure;
 
-/// One electrical scheme of a project: its components, each kind in a list of its own.
+/// One electrical scheme of a project. It owns its components, each kind in a list of its own, gives
+/// each one an id from its own id manager, shows them in stacking order on a scene, snaps them to the
+/// grid, copies itself without the components a tool has blocked, and answers look-ups.
+///
+/// Held by a shared pointer (ElectricSchemePtr, a registered meta-type). Used by one thread at a time.
 class CORPUS_EXPORT ElectricScheme : public Serializable, public std::enable_shared_from_this<ElectricScheme>
 {
 public:
+    enum SchemeType : qint32 {
+        ELECTRIC_SCHEME = 0,
+        COMPLEX_SCHEME = 1,
+    };
+    /// Line types: the choices of the setting "Electric scheme/Electric scheme type".
+    static constexpr qint32 SINGLE_LINE = 0;
+    static constexpr qint32 MULTI_LINE = 1;
+    /// Current version of the stored record and the oldest one a reader must support.
+    static constexpr int VERSION = 102;
+    static constexpr int COMPATIBLE_VERSION = 101;
+
+    /// An empty scheme; the line type follows the setting "Electric scheme/Electric scheme type".
     ElectricScheme();
+    /// An independent scheme of copies of the source's writable components, linked like the source's;
+    /// no name, no scene, no power tree, the source's line type. Ids are given afresh.
+    ElectricScheme(const ElectricScheme& other);
+    ElectricScheme& operator=(const ElectricScheme&) = delete;
+    /// Breaks the cycles between components and nodes; the components live on where still held.
     ~ElectricScheme() override;
 
-    /// A copy of the scheme. The stored block is carried along; the components are not copied yet.
-    ElectricScheme(const ElectricScheme& other);
-
-    /// Writes the carried block; a scheme that carries nothing is refused with a BaseException.
+    /// Writes the record (version 102): name, nodes, elements, wires, labels, blocks, groups with the
+    /// connections as node indices, line type. Components whose serialization is blocked are left out.
     void serialize(QDataStream& stream) override;
-    /// Takes the next block whole; a block without a head or a damaged one is refused with a
-    /// BaseException.
+    /// Reads a record of any known version into a scheme made by the default constructor, rebuilds and
+    /// repairs the connections and brings the ids in line. A cut or damaged record is a BaseException.
     void deserialize(QDataStream& stream, int version) override;
 
-    /// Adds the element unless one with the same ZOKID is already there.
-    void addElectricElement(std::shared_ptr<ElectricElement> element);
-    /// Appends the node unless it is already there.
-    void addElectricNode(std::shared_ptr<ElectricNode> node);
-    /// True for any component of the scheme.
+    /// True when no element or node is visible and there are no wires, blocks, labels or groups.
+    virtual bool isEmpty();
+    /// True for a component of one of the six lists or a label carried by an element or group.
     virtual bool containsElectricComponent(std::shared_ptr<ElectricComponent> component);
-    /// The element whose composition it is; null when none.
+    /// The component that is this graphics item; nodes, elements, groups, labels, wires, blocks in turn.
+    virtual std::shared_ptr<ElectricComponent> getComponentByGraphicsItem(QGraphicsItem* item) const;
+    /// Shows every component on the scene in stacking order (nodes 100, wires 99, elements, labels and
+    /// groups 98, blocks -100); grouped elements and groups get their level but stay out of the scene.
+    virtual void setScene(QGraphicsScene* scene);
+    /// The scene shown on; null when none was set or it has been destroyed since.
+    QGraphicsScene* getScene() const;
+
+    // Adding and inserting. The add operations ignore a duplicate: an element with the ZOKID of one
+    // already there, a node or wire that is already there. Inserting takes an index in 0..size and
+    // tests nothing. Each registers the component with the id manager.
+    void addElectricElement(std::shared_ptr<ElectricElement> element);
+    void addElectricNode(std::shared_ptr<ElectricNode> node);
+    void addElectricWire(std::shared_ptr<ElectricWire> wire);
+    void addElectricLabel(std::shared_ptr<ElectricLabel> label);
+    void addElectricBlock(std::shared_ptr<ElectricBlock> block);
+    void addElectricGroup(std::shared_ptr<ElectricGroup> group, bool withMembers = true);
+    void insertElectricNode(int index, std::shared_ptr<ElectricNode> node);
+    void insertElectricWire(int index, std::shared_ptr<ElectricWire> wire);
+    void insertElectricLabel(std::shared_ptr<ElectricLabel> label, int index);
+    void insertElectricBlock(std::shared_ptr<ElectricBlock> block, int index);
+    void insertElectricGroup(std::shared_ptr<ElectricGroup> group, int index, bool withMembers = true);
+
+    // Grid
+    /// The point snapped to the nearest multiple of the grid step 1.89 / 2^(10 - grid level).
+    QPointF correctPointToGrid(const QPointF& point) const;
+    /// Moves the components together, with their nodes (each node once), so that one of their snap
+    /// points lies on the grid; returns the offset applied, (0, 0) when they have no snap points.
+    Vec2f correcPositionToGrid(QList<std::shared_ptr<ElectricComponent>> components);
+    /// The grid step of the current setting "Electric scheme/Grid level".
+    static float gridStep();
+
+    // Segments
+    /// Maps every segment of every wire to its wire; run after segments change.
+    void updateSegmentsList();
+    QList<std::shared_ptr<Segment>> getSegments() const;
+
+    // Temporary figures of editing tools: not owned.
+    void addTemporaryFigure(TemporaryFigure* figure);
+    void clearTemporaryFigures();
+    QList<TemporaryFigure*>* getTemporaryFigures() { return &temporaryFigures; }
+
+    // Look-ups
+    /// The element standing for the composition, else for a composition below it; empty when the
+    /// composition has no first electric symbol.
     std::shared_ptr<ElectricElement> getElectricElement(std::shared_ptr<Composition> composition) const;
+    /// The first element with a label rectangle holding the scene point.
+    std::shared_ptr<ElectricComponent> pickElementByLabel(const QPointF& scenePoint) const;
+    std::shared_ptr<ElectricElement> findElementByZOKID(const ZOKID& id) const;
+    /// Elements, wires, nodes, labels, blocks, groups, each list in order.
+    QList<std::shared_ptr<ElectricComponent>> getAllComponentsList() const;
+    /// The keys of all wires' parameters, once each, in order of first appearance.
+    QStringList getAllExistWiresParameterKeys() const;
+    /// The scene rectangle of all visible scene items, or without a scene of the visible components.
+    QRectF getBoundingRect() const;
+
     /// Binds each element to its composition in the project and to that composition's symbol.
     void setSymbolsForElements(Project* project);
 
+    // Lists and simple state
     /// Copies of the component lists. Elements include grouped ones (see ElectricElement::isGrouped);
     /// labels are the free labels only.
     QList<std::shared_ptr<ElectricNode>> getElectricNodes() const { return nodes; }
@@ -56,6 +141,25 @@ public:
     QList<std::shared_ptr<ElectricLabel>> getElectricLabels() const { return labels; }
     QList<std::shared_ptr<ElectricBlock>> getElectricBlocks() const { return blocks; }
     QList<std::shared_ptr<ElectricGroup>> getElectricGroups() const { return groups; }
+
+    QString getElectricShemeName() const { return name; }
+    void setElectricSchemeName(const QString& value) { name = value; }
+    SchemeType getSchemeType() const { return schemeType; }
+    /// SINGLE_LINE or MULTI_LINE.
+    qint32 getLineType() const { return lineType; }
+    void setLineType(qint32 value) { lineType = value; }
+    std::shared_ptr<PowerConnectionTree> getPowerConnectionTree() const { return powerConnectionTree; }
+    void setPowerConnectionTree(std::shared_ptr<PowerConnectionTree> tree) { powerConnectionTree = tree; }
+    bool isAutoRemoveZeroLenghtSegmentsOn() const { return autoRemoveZeroLengthSegments; }
+    void setAutoRemoveZeroLenghtSegments(bool value) { autoRemoveZeroLengthSegments = value; }
+    /// Forces every node to be drawn, or not.
+    void setNodesForceDraw(bool value);
+    /// True when an element bears that strong electric name; false for an empty name.
+    bool isStrongName(const QString& name) const;
+    /// Summed length of the wires of that name, millimetres.
+    float countSummaryWiresLength(const QString& name) const;
+    /// The id manager of this scheme.
+    ElectricIDManager* getIDManager() { return &idManager; }
 
     /// Scene units per millimetre: 1 until the program calibrates it at start-up.
     static float calibrationMultiplier;
@@ -125,12 +229,28 @@ public:
     // End of export
 
 protected:
+    /// A scheme of that type: ComplexScheme builds itself on it.
+    explicit ElectricScheme(SchemeType type);
+
+    /// Registers a component that joins the scheme.
+    void registerComponent(const std::shared_ptr<ElectricComponent>& component);
+
+    SchemeType schemeType = ELECTRIC_SCHEME;
+    qint32 lineType = SINGLE_LINE;
     QList<std::shared_ptr<ElectricElement>> elements;
     QList<std::shared_ptr<ElectricGroup>> groups;
     QList<std::shared_ptr<ElectricWire>> wires;
     QList<std::shared_ptr<ElectricNode>> nodes;
     QList<std::shared_ptr<ElectricLabel>> labels;
     QList<std::shared_ptr<ElectricBlock>> blocks;
+    QList<TemporaryFigure*> temporaryFigures;
+    QHash<std::shared_ptr<Segment>, std::shared_ptr<ElectricWire>> segmentsToWires;
+    bool autoRemoveZeroLengthSegments = true;
+    QString name;
+    /// Not owned: a scene destroyed by its designer reads as none.
+    QPointer<QGraphicsScene> scene;
+    ElectricIDManager idManager;
+    std::shared_ptr<PowerConnectionTree> powerConnectionTree;
 
     // State of editing
     /// Takes the members out of the drawing and off their terminals, marks them grouped and returns the
@@ -142,5 +262,26 @@ protected:
     // End of state of editing
 
 private:
-    CarriedBlock storedBlock{QStringLiteral("ElectricScheme")};
+    /// The membership tests of the add operations: node and wire objects by address. Rebuilt from the
+    /// lists whenever a list was changed behind the add and insert operations.
+    bool holdsNode(const ElectricNode* node);
+    bool holdsWire(const ElectricWire* wire);
+    void setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z);
+
+    // Storage steps
+    void readComponents(QDataStream& stream, int v);
+    void repairConnections();
+
+    QSet<const ElectricNode*> nodeSet;
+    QSet<const ElectricWire*> wireSet;
 };
+
+using ElectricSchemePtr = std::shared_ptr<ElectricScheme>;
+Q_DECLARE_METATYPE(ElectricSchemePtr)
+
+/// Schemes are hashed by object identity: the held address p folded as ((p >> 31) xor p).
+inline uint qHash(const std::shared_ptr<ElectricScheme>& scheme, uint seed = 0)
+{
+    const quintptr p = quintptr(scheme.get());
+    return uint((p >> 31) ^ p) ^ seed;
+}

@@ -1,5 +1,10 @@
 #include "core/model/projects/electricElements/electricschemestyler.h"
 
+#include "core/model/projects/electricElements/electricscheme.h"
+
+#include <QBrush>
+#include <QGraphicsScene>
+
 ElectricSchemeStyler* ElectricSchemeStyler::instance = nullptr;
 
 namespace {
@@ -51,7 +56,23 @@ ElectricSchemeStyler::Style ElectricSchemeStyler::getCurrentStyle()
 
 void ElectricSchemeStyler::setCurrentStyle(Style style)
 {
-    getInstance()->currentStyle = style;
+    auto* styler = getInstance();
+    styler->currentStyle = style;
+    const QBrush background(getBackgroundColor(), Qt::SolidPattern);
+    for (const auto& scheme : styler->registeredSchemes) {
+        if (QGraphicsScene* scene = scheme ? scheme->getScene() : nullptr)
+            scene->setBackgroundBrush(background);
+    }
+}
+
+void ElectricSchemeStyler::registerScheme(std::shared_ptr<ElectricScheme> scheme)
+{
+    getInstance()->registeredSchemes.append(std::move(scheme));
+}
+
+void ElectricSchemeStyler::unregisterScheme(std::shared_ptr<ElectricScheme> scheme)
+{
+    getInstance()->registeredSchemes.removeAll(scheme);
 }
 
 QColor ElectricSchemeStyler::pick(const QHash<qint32, ColorTable>& byStyle, const ColorTable& defaults,
@@ -110,8 +131,7 @@ QPen ElectricSchemeStyler::getStandardPen(Qt::GlobalColor color)
     return pen;
 }
 
-void ElectricSchemeStyler::setInUserStyle(QHash<qint32, ColorTable>& byStyle, ComponentType type,
-                                          const QColor& color)
+void ElectricSchemeStyler::setInUserStyle(QHash<qint32, ColorTable>& byStyle, ComponentType type, const QColor& color)
 {
     if (getInstance()->currentStyle == USER_DEFINED)
         byStyle[USER_DEFINED].insert(type, color);

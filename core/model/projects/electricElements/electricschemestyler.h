@@ -6,7 +6,12 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QPen>
+
+#include <memory>
+
+class ElectricScheme;
 
 /// The program-wide source of the colours in which schemes are drawn: for each colour style the normal,
 /// hilighted and selected colour of every component type, the background and the grid colour, with
@@ -28,8 +33,14 @@ public:
     static ElectricSchemeStyler* getInstance();
 
     static Style getCurrentStyle();
-    /// Makes the style current. Registered scenes follow once scheme registration exists.
+    /// Makes the style current and gives the scene of every registered scheme that has one a solid
+    /// background of the new background colour.
     static void setCurrentStyle(Style style);
+
+    /// Keeps the scheme alive and its scene's background in step with the style (no duplicate test).
+    static void registerScheme(std::shared_ptr<ElectricScheme> scheme);
+    /// Removes every entry that holds the scheme.
+    static void unregisterScheme(std::shared_ptr<ElectricScheme> scheme);
 
     /// The current style's colour for the type, else the default table's; invalid outside 0..6.
     static QColor getNormalColor(ComponentType type);
@@ -72,6 +83,7 @@ private:
     QColor defaultGridColor;
     QHash<qint32, QColor> backgroundColors;
     QHash<qint32, QColor> gridColors;
+    QList<std::shared_ptr<ElectricScheme>> registeredSchemes;
     QHash<qint32, QPen> standardPens;
 
     static ElectricSchemeStyler* instance;

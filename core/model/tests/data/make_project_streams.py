@@ -60,6 +60,14 @@ def opaque_block(version, payload):
     return block(version, version, payload)
 
 
+def scheme_record(name, line_type=0, sections=None):
+    """A scheme record of the current version (102): its name, the six sections (node, element, wire,
+    label, block and group entries; empty unless given as bytes that start with their count) and the
+    line type."""
+    sections = sections or [i32(0)] * 6
+    return block(102, 101, s(name) + b''.join(sections) + i32(line_type))
+
+
 def project(v, name, lists=((), ()), objects=(), schemes=(), sheets=(), front=False, provider='',
             table=(), second_table=None):
     p = pguid(v) + s(name)
@@ -122,7 +130,7 @@ STREAMS = {
         (False, False, stored_composition(106, 'hidden', 20)),
         (True, True, stored_composition(106, 'transparent', 21))]),
     'project_v107_blocks.bin': project(107, 'blocks', provider='5', front=True,
-                                       schemes=[opaque_block(109, i32(1) + s('scheme payload'))],
+                                       schemes=[scheme_record('scheme one', line_type=1)],
                                        sheets=[opaque_block(110, s('sheet payload') + i64(99))]),
 }
 

@@ -1,0 +1,424 @@
+// The scheme: adding components, the scene and its stacking order, the grid, copies, look-ups and the
+// schemes registered with the styler.
+
+#include "core/model/projects/composition.h"
+#include "core/model/projects/electricElements/electricblock.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/electricElements/electricidmanager.h"
+#include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/projecttestsupport.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/settings/types/typeint.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+
+using electrictest::SwitchesGuard;
+
+namespace {
+
+/// Sets a setting for one test and puts the stored value back afterwards.
+class SettingGuard
+{
+public:
+    SettingGuard(const QString& key, const QVariant& value) : key(key), before(Settings::getInstance()->getValue(key))
+    {
+        Settings::getInstance()->setValue(key, value);
+    }
+    ~SettingGuard() { Settings::getInstance()->setValue(key, before); }
+
+private:
+    QString key;
+    QVariant before;
+};
+
+QVariant gridLevel(int level)
+{
+    return QVariant::fromValue(TypeInt(level, 5, 10, 1));
+}
+
+std::shared_ptr<ElectricElement> element(quint64 number = 0)
+{
+    auto e = std::make_shared<ElectricElement>(CUID(), electrictest::twoTerminalSymbol());
+    if (number)
+        e->setZOKId(ZOKID(CUID(), number));
+    e->rebuildBoundingRect();
+    return e;
+}
+
+std::shared_ptr<ElectricNode> node(float x, float y)
+{
+    return std::make_shared<ElectricNode>(Vec2f(x, y));
+}
+
+std::shared_ptr<ElectricWire> wire(const std::shared_ptr<ElectricNode>& a, const std::shared_ptr<ElectricNode>& b)
+{
+    return ElectricWire::makeFromNodes(a, b, Segment::HORIZONTAL);
+}
+
+void expectPoint(const QPointF& actual, double x, double y)
+{
+    EXPECT_NEAR(actual.x(), x, 1e-6);
+    EXPECT_NEAR(actual.y(), y, 1e-6);
+}
+
+} // namespace
+
+TEST(ElectricScheme, addOperationsIgnoreDuplicatesByZokidAndByObject)
+{
+    QGraphicsScene scene;
+    auto scheme = std::make_shared<ElectricScheme>();
+    scheme->setScene(&scene);
+    auto first = element(7);
+    scheme->addElectricElement(first);
+    EXPECT_EQ(first->getElectricComponentID(), QStringLiteral("e_1"));
+    EXPECT_EQ(first->QGraphicsItem::scene(), &scene);
+
+    auto twin = element(7);
+    scheme->addElectricElement(twin);
+    EXPECT_EQ(scheme->getElectricElements().size(), 1) << "an element with that ZOKID is there";
+    EXPECT_EQ(twin->getElectricComponentID(), ElectricComponent::UNDEFINED_ID) << "no id handed out";
+    EXPECT_EQ(twin->QGraphicsItem::scene(), nullptr);
+
+    auto n = node(1, 1);
+    scheme->addElectricNode(n);
+    scheme->addElectricNode(n);
+    scheme->addElectricNode(node(1, 1));
+    EXPECT_EQ(scheme->getElectricNodes().size(), 2) << "the same object once, another at that place again";
+    auto w = wire(n, node(3, 1));
+    scheme->addElectricWire(w);
+    scheme->addElectricWire(w);
+    EXPECT_EQ(scheme->getElectricWires().size(), 1);
+    EXPECT_EQ(w->zValue(), 99.0);
+
+    // A list changed behind the add operations is still seen.
+    auto listed = node(5, 5);
+    scheme->insertElectricNode(0, listed);
+    scheme->addElectricNode(listed);
+    EXPECT_EQ(scheme->getElectricNodes().size(), 3);
+}
+
+TEST(ElectricScheme, setSceneStacksEachKindAndLeavesGroupedElementsOut)
+{
+    QGraphicsScene scene;
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto a = node(0, 0);
+    auto b = node(4, 0);
+    scheme->addElectricNode(a);
+    scheme->addElectricNode(b);
+    auto shown = element(1);
+    auto grouped = element(2);
+    scheme->addElectricElement(shown);
+    scheme->addElectricElement(grouped);
+    auto group = std::make_shared<ElectricGroup>();
+    group->groupElements({grouped});
+    scheme->addElectricGroup(group, true);
+    auto w = wire(a, b);
+    scheme->addElectricWire(w);
+    auto label = std::make_shared<ElectricLabel>(QStringLiteral("free"), QFont());
+    scheme->addElectricLabel(label);
+    auto block = std::make_shared<ElectricBlock>(QRectF(0, 0, 10, 5));
+    scheme->addElectricBlock(block);
+
+    scheme->setScene(&scene);
+    EXPECT_EQ(scheme->getScene(), &scene);
+    const struct
+    {
+        const char* what;
+        QGraphicsItem* item;
+        qreal z;
+        bool inScene;
+    } expected[] = {
+        {"node", a.get(), 100, true},          {"wire", w.get(), 99, true},      {"element", shown.get(), 98, true},
+        {"grouped", grouped.get(), 98, false}, {"group", group.get(), 98, true}, {"label", label.get(), 98, true},
+        {"block", block.get(), -100, true},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.what);
+        EXPECT_EQ(e.item->zValue(), e.z);
+        EXPECT_EQ(e.item->scene() == &scene, e.inScene);
+    }
+}
+
+TEST(ElectricScheme, destroyedSceneReadsAsNone)
+{
+    SwitchesGuard guard;
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto scene = std::make_unique<QGraphicsScene>();
+    scheme->setScene(scene.get());
+    ElectricSchemeStyler::registerScheme(scheme);
+    scene.reset();
+    EXPECT_EQ(scheme->getScene(), nullptr);
+    // The styler would otherwise paint the dead scene.
+    ElectricSchemeStyler::setCurrentStyle(ElectricSchemeStyler::LIGHT);
+    EXPECT_EQ(scheme->getBoundingRect(), QRectF());
+    ElectricSchemeStyler::unregisterScheme(scheme);
+}
+
+TEST(ElectricScheme, pointsSnapToTheNearestGridStep)
+{
+    const struct
+    {
+        int level;
+        QPointF in;
+        QPointF out;
+    } cases[] = {
+        {6, {0.2, -0.2}, {0.23625, -0.23625}}, {6, {0.1, -0.1}, {0.118125, -0.118125}},
+        {6, {0.05, 0.3}, {0.0, 0.354375}},     {10, {1.0, -2.9}, {1.89, -3.78}},
+        {5, {0.06, -0.03}, {0.0590625, 0.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        SettingGuard level(QStringLiteral("Electric scheme/Grid level"), gridLevel(c.level));
+        ElectricScheme scheme;
+        const QPointF snapped = scheme.correctPointToGrid(c.in);
+        EXPECT_NEAR(snapped.x(), c.out.x(), 1e-6);
+        EXPECT_NEAR(snapped.y(), c.out.y(), 1e-6);
+    }
+    SettingGuard level(QStringLiteral("Electric scheme/Grid level"), gridLevel(10));
+    EXPECT_FLOAT_EQ(ElectricScheme::gridStep(), 1.89f);
+}
+
+TEST(ElectricScheme, correcPositionToGridMovesEachNodeOnce)
+{
+    SettingGuard level(QStringLiteral("Electric scheme/Grid level"), gridLevel(10));
+    ElectricScheme scheme;
+    EXPECT_EQ(scheme.correcPositionToGrid({}), Vec2f(0, 0));
+    EXPECT_EQ(scheme.correcPositionToGrid({std::make_shared<ElectricLabel>()}), Vec2f(0, 0)) << "no snap points";
+
+    // Two wires whose free ends meet in one node, and that node listed as well.
+    auto shared = node(1.0f, 0.5f);
+    auto left = node(-2.0f, 0.5f);
+    auto right = node(4.0f, 0.5f);
+    auto w1 = wire(left, shared);
+    auto w2 = wire(shared, right);
+    const Vec2f d = scheme.correcPositionToGrid({w1, w2, shared});
+    EXPECT_GT(std::abs(d[0]) + std::abs(d[1]), 0.01f);
+    EXPECT_NEAR(shared->x(), 1.0f + d[0], 1e-5);
+    EXPECT_NEAR(shared->y(), 0.5f + d[1], 1e-5);
+    EXPECT_NEAR(left->x(), -2.0f + d[0], 1e-5);
+    EXPECT_NEAR(right->x(), 4.0f + d[0], 1e-5);
+    // The wire ends stay on their nodes.
+    expectPoint(w1->getLastPosition(), shared->x(), shared->y());
+    expectPoint(w2->getFirstPosition(), shared->x(), shared->y());
+}
+
+TEST(ElectricScheme, isEmptyCountsVisibleElementsAndNodesAndAnyOtherComponent)
+{
+    ElectricScheme hidden;
+    auto e = element(1);
+    e->hide();
+    auto n = node(0, 0);
+    n->hide();
+    hidden.addElectricElement(e);
+    hidden.addElectricNode(n);
+    EXPECT_TRUE(hidden.isEmpty()) << "hidden elements and nodes do not count";
+    n->show();
+    EXPECT_FALSE(hidden.isEmpty());
+
+    const std::function<void(ElectricScheme&)> fillers[] = {
+        [](ElectricScheme& s) { s.addElectricLabel(std::make_shared<ElectricLabel>()); },
+        [](ElectricScheme& s) { s.addElectricBlock(std::make_shared<ElectricBlock>()); },
+        [](ElectricScheme& s) { s.addElectricWire(std::make_shared<ElectricWire>()); },
+        [](ElectricScheme& s) { s.addElectricGroup(std::make_shared<ElectricGroup>()); },
+    };
+    for (const auto& fill : fillers) {
+        ElectricScheme scheme;
+        EXPECT_TRUE(scheme.isEmpty());
+        fill(scheme);
+        EXPECT_FALSE(scheme.isEmpty());
+    }
+}
+
+TEST(ElectricScheme, copyLeavesOutBlockedComponentsAndWiresEndingOnThem)
+{
+    auto source = std::make_shared<ElectricScheme>();
+    source->setElectricSchemeName(QStringLiteral("main"));
+    source->setLineType(ElectricScheme::MULTI_LINE);
+    auto n1 = node(0, 0);
+    auto n2 = node(2, 0);
+    auto n3 = node(6, 0);
+    n3->blockSerialization();
+    for (const auto& n : {n1, n2, n3})
+        source->addElectricNode(n);
+    auto e = element(3);
+    e->addElectricNode(n1);
+    e->addElectricNode(n2);
+    source->addElectricElement(e);
+    auto kept = wire(n2, node(4, 0));
+    source->addElectricNode(kept->getNodeNo(1));
+    source->addElectricWire(kept);
+    source->addElectricWire(wire(n2, n3));
+    auto blockedLabel = std::make_shared<ElectricLabel>(QStringLiteral("tool"), QFont());
+    blockedLabel->blockSerialization();
+    source->addElectricLabel(blockedLabel);
+    source->addElectricLabel(std::make_shared<ElectricLabel>(QStringLiteral("free"), QFont()));
+    source->addElectricBlock(std::make_shared<ElectricBlock>(QRectF(0, 0, 3, 3)));
+    auto member = element(4);
+    source->addElectricElement(member);
+    auto group = std::make_shared<ElectricGroup>();
+    group->groupElements({member});
+    source->addElectricGroup(group);
+
+    const ElectricScheme copy(*source);
+    EXPECT_TRUE(copy.getElectricShemeName().isEmpty());
+    EXPECT_EQ(copy.getLineType(), ElectricScheme::MULTI_LINE);
+    EXPECT_EQ(copy.getScene(), nullptr);
+    EXPECT_TRUE(copy.getSegments().isEmpty()) << "until updateSegmentsList";
+    ASSERT_EQ(copy.getElectricNodes().size(), 3);
+    ASSERT_EQ(copy.getElectricWires().size(), 1) << "the wire ending on the blocked node is left out";
+    ASSERT_EQ(copy.getElectricElements().size(), 2);
+    EXPECT_EQ(copy.getElectricLabels().size(), 1);
+    EXPECT_EQ(copy.getElectricBlocks().size(), 1);
+    ASSERT_EQ(copy.getElectricGroups().size(), 1);
+
+    const auto nodes = copy.getElectricNodes();
+    for (int i = 0; i < nodes.size(); ++i)
+        EXPECT_NE(nodes.at(i), source->getElectricNodes().at(i));
+    const auto copiedWire = copy.getElectricWires().first();
+    EXPECT_EQ(copiedWire->getNodeNo(0), nodes.at(1));
+    EXPECT_EQ(copiedWire->getNodeNo(1), nodes.at(2));
+    const auto copiedElement = copy.getElectricElements().first();
+    EXPECT_EQ(copiedElement->getConnectedNodes(), (QList<std::shared_ptr<ElectricNode>>{nodes.at(0), nodes.at(1)}));
+    EXPECT_EQ(copy.getElectricGroups().first()->getElectricElements(),
+              QList<std::shared_ptr<ElectricElement>>{copy.getElectricElements().at(1)});
+    for (const auto& c : copy.getAllComponentsList()) {
+        EXPECT_FALSE(source->containsElectricComponent(c));
+        EXPECT_NE(c->getElectricComponentID(), ElectricComponent::UNDEFINED_ID);
+    }
+}
+
+TEST(ElectricSchemeLookups, elementOfACompositionNeedsItsSymbolAndFallsBackToChildren)
+{
+    auto parent = projecttest::composition(QStringLiteral("parent"));
+    auto child = projecttest::composition(QStringLiteral("child"));
+    projecttest::withChildren(parent, {child});
+    ElectricScheme scheme;
+    auto onParent = element(1);
+    onParent->setParentComposition(parent);
+    scheme.addElectricElement(onParent);
+    EXPECT_EQ(scheme.getElectricElement(parent), nullptr) << "no first symbol";
+
+    ElectricScheme childOnly;
+    auto onChild = element(2);
+    onChild->setParentComposition(child);
+    childOnly.addElectricElement(onChild);
+    parent->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
+    EXPECT_EQ(childOnly.getElectricElement(parent), onChild);
+    EXPECT_EQ(scheme.getElectricElement(parent), onParent) << "its own element first";
+}
+
+TEST(ElectricSchemeLookups, wireKeysOnceAndMembership)
+{
+    ElectricScheme scheme;
+    scheme.addElectricWire(std::make_shared<ElectricWire>());
+    scheme.addElectricWire(std::make_shared<ElectricWire>());
+    EXPECT_EQ(scheme.getAllExistWiresParameterKeys(),
+              (QStringList{QStringLiteral("electricWireLength"), QStringLiteral("electricWireName"),
+                           QStringLiteral("electricWireVeinsCount")}));
+
+    auto member = element(1);
+    scheme.addElectricElement(member);
+    auto group = std::make_shared<ElectricGroup>();
+    group->groupElements({member});
+    scheme.addElectricGroup(group);
+    auto carried = std::make_shared<ElectricLabel>(QStringLiteral("carried"), QFont());
+    member->addElectricLabel(carried);
+    EXPECT_TRUE(scheme.containsElectricComponent(group->getGroupLabel()));
+    EXPECT_TRUE(scheme.containsElectricComponent(carried));
+    EXPECT_EQ(scheme.getComponentByGraphicsItem(carried.get()), nullptr) << "carried labels are not searched";
+    EXPECT_EQ(scheme.getComponentByGraphicsItem(group.get()), std::shared_ptr<ElectricComponent>(group));
+
+    ElectricScheme other;
+    auto foreign = node(0, 0);
+    other.addElectricNode(foreign);
+    EXPECT_FALSE(scheme.containsElectricComponent(foreign));
+    EXPECT_FALSE(scheme.containsElectricComponent(nullptr));
+}
+
+TEST(ElectricSchemeLookups, boundingRectCountsVisibleComponentsOrSceneItems)
+{
+    QGraphicsScene scene;
+    ElectricScheme scheme;
+    EXPECT_TRUE(scheme.getBoundingRect().isNull());
+    auto block = std::make_shared<ElectricBlock>(QRectF(0, 0, 10, 5));
+    auto hiddenBlock = std::make_shared<ElectricBlock>(QRectF(100, 0, 10, 5));
+    hiddenBlock->hide();
+    auto grouped = element(1);
+    grouped->setPosition(QPointF(-50, 0));
+    scheme.addElectricBlock(block);
+    scheme.addElectricBlock(hiddenBlock);
+    scheme.addElectricElement(grouped);
+    auto group = std::make_shared<ElectricGroup>();
+    group->groupElements({grouped});
+    group->hide();
+    scheme.addElectricGroup(group);
+    const QRectF alone = scheme.getBoundingRect();
+    EXPECT_EQ(alone, block->globalBoundingRect()) << "hidden and grouped components are left out";
+
+    scheme.setScene(&scene);
+    auto* text = scene.addSimpleText(QStringLiteral("not a component"));
+    text->setPos(200, 200);
+    const QRectF withScene = scheme.getBoundingRect();
+    EXPECT_TRUE(withScene.contains(block->globalBoundingRect()));
+    EXPECT_GT(withScene.right(), 200) << "every visible scene item counts";
+    delete text;
+}
+
+TEST(ElectricSchemeRegistration, newStyleReachesRegisteredScenesOnly)
+{
+    SwitchesGuard guard;
+    QGraphicsScene first;
+    QGraphicsScene second;
+    auto a = std::make_shared<ElectricScheme>();
+    auto b = std::make_shared<ElectricScheme>();
+    auto sceneless = std::make_shared<ElectricScheme>();
+    auto unregistered = std::make_shared<ElectricScheme>();
+    auto dying = std::make_shared<ElectricScheme>();
+    QGraphicsScene third;
+    a->setScene(&first);
+    b->setScene(&second);
+    unregistered->setScene(&third);
+    {
+        QGraphicsScene gone;
+        dying->setScene(&gone);
+    }
+    for (const auto& s : {a, b, sceneless, dying})
+        ElectricSchemeStyler::registerScheme(s);
+    const QBrush before = third.backgroundBrush();
+
+    for (const auto style : {ElectricSchemeStyler::LIGHT, ElectricSchemeStyler::DARK}) {
+        ElectricSchemeStyler::setCurrentStyle(style);
+        for (QGraphicsScene* scene : {&first, &second}) {
+            EXPECT_EQ(scene->backgroundBrush().style(), Qt::SolidPattern);
+            EXPECT_EQ(scene->backgroundBrush().color(), ElectricSchemeStyler::getBackgroundColor());
+        }
+    }
+    EXPECT_EQ(third.backgroundBrush(), before);
+    for (const auto& s : {a, b, sceneless, dying})
+        ElectricSchemeStyler::unregisterScheme(s);
+
+    // Registered twice, unregistered once: the styler holds it no more.
+    auto twice = std::make_shared<ElectricScheme>();
+    std::weak_ptr<ElectricScheme> watch = twice;
+    ElectricSchemeStyler::registerScheme(twice);
+    ElectricSchemeStyler::registerScheme(twice);
+    ElectricSchemeStyler::unregisterScheme(twice);
+    twice.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(ElectricScheme, registeredAsAMetaTypeAndLineTypeFollowsTheSetting)
+{
+    ElectricScheme scheme;
+    EXPECT_NE(QMetaType::type("ElectricSchemePtr"), int(QMetaType::UnknownType));
+    SelectionList multi = Settings::getInstance()
+                              ->getValue(QStringLiteral("Electric scheme/Electric scheme type"))
+                              .value<SelectionList>();
+    multi.setCurrent(1);
+    SettingGuard type(QStringLiteral("Electric scheme/Electric scheme type"), QVariant::fromValue(multi));
+    EXPECT_EQ(ElectricScheme().getLineType(), ElectricScheme::MULTI_LINE);
+    EXPECT_EQ(scheme.getLineType(), ElectricScheme::SINGLE_LINE);
+}
