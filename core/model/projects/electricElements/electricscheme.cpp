@@ -521,20 +521,3 @@ float ElectricScheme::countSummaryWiresLength(const QString& wireName) const
     }
     return sum;
 }
-
-void ElectricScheme::setSymbolsForElements(Project* project)
-{
-    if (!project)
-        return;
-    for (const auto& element : elements) {
-        if (!element)
-            continue;
-        const auto composition = project->getCompositionByZOKIDfromAll(element->getZOKID());
-        if (!composition)
-            continue;
-        element->setParentComposition(composition);
-        const auto symbol = element->getElectricSymbol();
-        if (const auto own = composition->getElectricSymbol(symbol ? symbol->getSymbolType() : 0))
-            element->setElectricSymbol(own);
-    }
-}

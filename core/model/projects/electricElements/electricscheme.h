@@ -178,6 +178,49 @@ public:
     // End of drawing switches and calibration
 
     // Editing: wiring, removal, grouping, symbols and visibility
+    /// Splits the wire at the node lying on the segment (the wire's selected segment when none is given):
+    /// the wire keeps the part before the node, a new wire right after it in the list takes the rest.
+    /// A segment that is not the wire's is refused with a log record; nothing changes then.
+    void addNodeToWire(std::shared_ptr<ElectricWire> wire, std::shared_ptr<ElectricNode> node,
+                       std::shared_ptr<Segment> segment);
+    /// Moves the element so that its first terminal lies on the wire's end node 1 and ends the wire (and
+    /// every other wire at that node) on the terminal; the old end node leaves the scheme.
+    void endWireWithSymbol(std::shared_ptr<ElectricWire> wire, std::shared_ptr<ElectricElement> element);
+    /// endWireWithSymbol with the composition's element, when the scheme has one.
+    void endsWithSymbol(std::shared_ptr<ElectricWire> wire, std::shared_ptr<Composition> composition);
+    /// Detaches an element (or group) of the scheme from its terminals; terminals nothing else holds go.
+    void unconnectElectricElement(std::shared_ptr<ElectricElement> element);
+    /// Gives the element a private copy of each terminal it shares; the other components keep theirs.
+    void unconnectElementLeaveNodes(std::shared_ptr<ElectricElement> element);
+    /// The wire owning the segment as of the last updateSegmentsList; null when none.
+    std::shared_ptr<ElectricWire> getWireWithSegment(std::shared_ptr<Segment> segment) const;
+
+    /// Removals take the first entry holding the component out of its list, free its id and take it out
+    /// of the scene. Connections are left as they are: detach first where that matters.
+    void removeElectricElement(std::shared_ptr<ElectricElement> element);
+    void removeElectricNode(std::shared_ptr<ElectricNode> node);
+    void removeElectricWire(std::shared_ptr<ElectricWire> wire);
+    void removeElectricLabel(std::shared_ptr<ElectricLabel> label);
+    void removeElectricBlock(std::shared_ptr<ElectricBlock> block);
+    void removeElectricGroup(std::shared_ptr<ElectricGroup> group);
+    /// Takes the first entry out of the list; the figure is not destroyed.
+    void removeTemporaryFigure(TemporaryFigure* figure);
+    /// Removes a mixed list by kind, one pass over each of the scheme's lists; the list is only read.
+    virtual void removeElectricComponents(QList<std::shared_ptr<ElectricComponent>>* components);
+
+    /// Makes a new group of the elements and adds it to the scheme.
+    std::shared_ptr<ElectricGroup> groupElements(QList<std::shared_ptr<ElectricElement>> members);
+    /// Fills the given group with the elements; the group list is not changed.
+    void groupElements(QList<std::shared_ptr<ElectricElement>> members, std::shared_ptr<ElectricGroup> group);
+    /// Dissolves the group: each member is shown again with fresh nodes at its symbol's node positions.
+    void ungroupElements(std::shared_ptr<ElectricGroup> group);
+    /// The first group holding the element; null when none.
+    std::shared_ptr<ElectricGroup> findElectricGroup(std::shared_ptr<ElectricElement> element) const;
+
+    /// Hides a visible element of the scheme, leaving the wires their nodes.
+    void hideElectricElement(std::shared_ptr<ElectricElement> element);
+    /// Shows a hidden element of the scheme; it is not reconnected.
+    void showElectricElement(std::shared_ptr<ElectricElement> element);
 
     // End of editing
 
@@ -210,7 +253,12 @@ protected:
     std::shared_ptr<PowerConnectionTree> powerConnectionTree;
 
     // State of editing
-
+    /// Takes the members out of the drawing and off their terminals, marks them grouped and returns the
+    /// top composition they all share (null when they differ or one has none).
+    std::shared_ptr<Composition> prepareGroupMembers(const QList<std::shared_ptr<ElectricElement>>& members);
+    /// Fills the groups read from a file with the top-level elements their ZOKIDs or paths name; groups
+    /// that already have members only renew their symbol.
+    void rebuildStoredGroups();
     // End of state of editing
 
 private:
