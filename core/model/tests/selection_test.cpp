@@ -450,7 +450,7 @@ TEST(Selection, selectAllElectricComponentsReachesGroupedElementsThroughTheirGro
     scheme->add(grouped);
     scheme->add(std::make_shared<TestElectricLabel>());
     scheme->add(block);
-    scheme->add(group);
+    scheme->add(std::shared_ptr<ElectricGroup>(group));
 
     SelectionManager manager;
     manager.selectAllElectricComponets(scheme);

@@ -468,11 +468,6 @@ QPointF ElectricWire::getIDPosition() const
     return QPointF(m.X(), -m.Y());
 }
 
-QSet<QPointF> ElectricWire::getGridSnapPoints() const
-{
-    return ElectricComponent::getGridSnapPoints();
-}
-
 // ---- stored record ----
 
 void ElectricWire::serialize(QDataStream& stream)

@@ -129,8 +129,7 @@ public:
 
     // Routing and editing
     static std::shared_ptr<ElectricWire> makeFromNodes(std::shared_ptr<ElectricNode> nodeA,
-                                                       std::shared_ptr<ElectricNode> nodeB,
-                                                       Segment::Orientation first);
+                                                       std::shared_ptr<ElectricNode> nodeB, Segment::Orientation first);
     /// Reshapes the wire after the end with that index moved by v.
     void nodeTranslation(int index, const Vec2f& v);
     void nodeTranslation(std::shared_ptr<ElectricNode> node, const Vec2f& v);
@@ -144,6 +143,29 @@ public:
     void removeZeroLenSegments();
     void fixWire();
 
+    // Queries (read-only; positions in scheme coordinates unless a scene rectangle is named)
+    /// The first segment through the point (1e-5 tolerance by orientation); null when none.
+    std::shared_ptr<Segment> getSegmentWithPos(const Vec2f& point) const;
+    std::shared_ptr<Segment> getSegmentWithNode(std::shared_ptr<ElectricNode> node) const;
+    /// The first segment nearer to the node than the tolerance, its nearest point in nearest; else null.
+    std::shared_ptr<Segment> collisiton(std::shared_ptr<ElectricNode> node, gp_Pnt& nearest, float tolerance) const;
+    /// Crossing points with the other wire's segments (segments of equal orientation are skipped).
+    QList<QPointF> collision(std::shared_ptr<ElectricWire> other) const;
+    /// The wire's lines meet the scene rectangle.
+    bool collision(const QRectF& sceneRect) const;
+    /// Both wires join the same two nodes, in either direction (two empty slots count as the same).
+    bool closedLoop(std::shared_ptr<ElectricWire> other) const;
+    /// The same non-degenerate segments, in the same or in exactly the opposite order and direction.
+    bool compareSegments(std::shared_ptr<ElectricWire> other) const;
+    /// The component is the wire itself, one of its end nodes or attached to one of them.
+    bool isConnectedWith(std::shared_ptr<ElectricComponent> component) const;
+    /// Joined through nodes and through the terminals of elements.
+    bool isConnectedWithWire(std::shared_ptr<ElectricWire> target) const;
+    /// Adds the wires joined node to node (not through elements), this one included.
+    void connectedWires(QSet<std::shared_ptr<ElectricWire>>& result) const;
+    /// The summed length of the segments.
+    float calculateSummarySegmentsLen() const;
+
     // Drawing
     void updateEditRects();
     /// Whether the description is drawn at this wire's end.
@@ -153,6 +175,8 @@ public:
     static float editRectSize;
 
 protected:
+    /// Depth-first search for the target through nodes and element terminals.
+    bool isConnectedWith(std::shared_ptr<ElectricWire> target, QSet<std::shared_ptr<ElectricWire>>& visited) const;
     void snapSegments(int index);
     void updateNamePos();
 

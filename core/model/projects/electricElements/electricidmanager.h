@@ -1,0 +1,63 @@
+#pragma once
+
+#include "corpus_export.h"
+
+#include "core/model/projects/electricElements/electriccomponent.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+/// Hands out the readable ids of a scheme's components ("e_3", "w_12": a prefix per kind, the separator
+/// and a positive number) and takes them back. A component that already carries a valid id that no other
+/// component uses keeps it; anything else gets a fresh number. Every operation is O(1) (amortised) but
+/// synchronizeWithComponents, which is linear in the components and the numbers handed out.
+class CORPUS_EXPORT ElectricIDManager
+{
+public:
+    ElectricIDManager();
+    /// Copies the tables; the copy has a lock of its own.
+    ElectricIDManager(const ElectricIDManager& other);
+    ElectricIDManager& operator=(const ElectricIDManager& other);
+    virtual ~ElectricIDManager();
+
+    /// Splits the component's id at the separator. With exactly two parts sets prefix and number and tells
+    /// whether the id is valid for the component (number > 0, prefix of its kind); otherwise false and the
+    /// outputs stay untouched.
+    bool parseComponentID(const std::shared_ptr<ElectricComponent>& component, QString& prefix, int& number) const;
+    /// Keeps a valid, unused id; gives any other a fresh number of the component's kind.
+    void registerComponent(const std::shared_ptr<ElectricComponent>& component);
+    /// Frees the component's id when it is valid; otherwise nothing.
+    void releaseComponent(const std::shared_ptr<ElectricComponent>& component);
+    /// After loading: registers what is not registered yet and frees every number below a kind's counter that
+    /// no listed component uses.
+    void synchronizeWithComponents(const QList<std::shared_ptr<ElectricComponent>>& components);
+
+    /// Read-only views for checks and tests.
+    bool isRegistered(const QString& id) const { return usedIds.contains(id); }
+    int getNextNumber(ElectricComponent::ElectricComponentType type) const;
+    QSet<int> getFreeNumbers(ElectricComponent::ElectricComponentType type) const;
+    QString getPrefix(ElectricComponent::ElectricComponentType type) const;
+    int getUsedCount() const { return usedIds.size(); }
+
+private:
+    int slotOf(ElectricComponent::ElectricComponentType type) const;
+    /// Takes a free number of the slot, or the counter's next one.
+    int takeNumber(int slot);
+    void addFree(int slot, int number);
+
+    QHash<int, int> slotOfType;
+    QVector<QSet<int>> freeNumbers;
+    /// The free numbers in the order they were freed; entries no longer in freeNumbers are skipped when taken.
+    QVector<QVector<int>> freeOrder;
+    QVector<int> nextNumber;
+    QVector<QString> prefixes;
+    QSet<QString> usedIds;
+    QString separator;
+    mutable QMutex lock;
+};
