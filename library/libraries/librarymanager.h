@@ -3,11 +3,13 @@
 #include "partsbin_export.h"
 
 #include "core/model/projects/cuid.h"
+#include "core/model/projects/parameters/parameter.h"
 
 #include <QDir>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMultiHash>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
@@ -28,7 +30,9 @@ class ElectricElement;
 class Library;
 class LibraryInfo;
 class LibrarySymbols;
+class Material;
 class Parameter;
+class VersionPack;
 
 /// The component libraries of the program: reads the library folder once, keeps one library per
 /// library key, answers lookups by key and name, resolves library identities to entries (versions,
@@ -171,10 +175,84 @@ public:
 
     // Library parameters
 
+    /// Parameter key -> the child entry that supplied the parameter; a key may hold several entries,
+    /// a lookup gives the one added last.
+    using ParameterOwners = QMultiHash<QString, std::shared_ptr<CompositionData>>;
+    using ParameterTable = QHash<QString, std::shared_ptr<Parameter>>;
+
+    /// The entry's own parameters and those its child entries hand upwards. With useCache a stored
+    /// result is returned as it is (the same objects, owners untouched) and a new one is stored.
+    ParameterTable getAllParameters(const std::shared_ptr<CompositionData>& entry, ParameterOwners* owners,
+                                    bool useCache);
+    /// Clones of the parameters the entry hands upwards: its own inherited-flagged ones, then those
+    /// of its child entries, the nearest winning and conflicts at one depth dropping the key. Every
+    /// distinct child entry is walked once per call; an entry met again on its own path adds nothing.
+    ParameterList getAllInheritedParameters(const std::shared_ptr<CompositionData>& entry, ParameterOwners* owners);
+    /// The exchangeable parameters the entry inherits, then its own exchangeable ones.
+    ParameterList getAllExchangeParameters(const std::shared_ptr<CompositionData>& entry);
+    /// Fills the owner table only.
+    void getFromInheritedParameters(const std::shared_ptr<CompositionData>& entry, ParameterOwners* owners);
+    /// Loads the library parameters into the composition (when it is from a library) and into its
+    /// library sub-compositions; an empty entry is resolved from the identity.
+    void loadParameters(const std::shared_ptr<Composition>& composition, const std::shared_ptr<CompositionData>& entry);
+    /// Adds every entry to its library's indexes of exchangeable keys and exchange groups.
+    void updateParameterToCompositionMap();
+    /// Computes the parameters of every entry, reporting each library as progress.
+    void cacheParameter();
+
+protected:
+    void loadParametersOfSingleComposition(const std::shared_ptr<Composition>& composition,
+                                           const std::shared_ptr<CompositionData>& entry);
+    /// Brings the composition's own parameters to the current representation.
+    void convertParameters(const std::shared_ptr<Composition>& composition) const;
+
+public:
     // End of library parameters
 
     // Loading project compositions from the libraries
 
+    /// Every material of every library; a key several libraries define is there several times and a
+    /// lookup gives the last library's.
+    using MaterialUnion = QMultiHash<QString, std::shared_ptr<Material>>;
+
+    /// Brings a composition read from a project up to date with the libraries: library content in
+    /// the recorded (or newest) versions, library parameters under the stored values, the stored
+    /// variant, the material. On a failed build ok is false and the content stays as read.
+    void loadComposition(const std::shared_ptr<Composition>& composition, bool& ok, QList<unsigned>* versions,
+                         std::shared_ptr<VersionPack> pack, bool electricOnly, bool withModels, bool latest);
+    /// loadComposition for each; a failed one gets its load flag cleared and ok ends false.
+    void loadCompositions(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
+                          const QList<QList<unsigned>>& versionLists, bool withModels, bool latest);
+    /// Builds the entry's composition; empty (ok false) when the library gives none. Throws
+    /// (0x80000000, 0x1000000, 0) "Library not found" when the entry's library is not loaded.
+    std::shared_ptr<Composition> getCompositionFromLibrary(const std::shared_ptr<CompositionData>& entry, bool& ok,
+                                                           QList<unsigned>* versions,
+                                                           const std::shared_ptr<VersionPack>& pack, bool electricOnly,
+                                                           bool withChildren, bool withModels, bool latest);
+    /// getCompositionFromLibrary, then the entry index, parameters, material, visibility and name.
+    std::shared_ptr<Composition> getCompositionFromLibraryAndUpdate(const std::shared_ptr<CompositionData>& entry,
+                                                                    bool& ok, QList<unsigned>* versions,
+                                                                    const std::shared_ptr<VersionPack>& pack,
+                                                                    bool electricOnly, bool withChildren,
+                                                                    bool withModels, bool latest);
+    /// The entry's own composition from its part file, without sub-compositions and outside the cache.
+    std::shared_ptr<Composition> getCompositionWithouLoading(const std::shared_ptr<CompositionData>& entry, bool& ok);
+    /// Gives each listed library composition shared copies of its entry's models.
+    void loadModels3D(QList<std::shared_ptr<Composition>>* compositions);
+
+    MaterialUnion getAllMaterials() const;
+    /// The material of the last library defining the key; empty when none does.
+    std::shared_ptr<Material> getMaterialByKey(const QString& key) const;
+    /// Applies the material named by "materialCombination" to the composition and, recursively,
+    /// to its sub-compositions; the libraries' materials are gathered once per call.
+    void updateCompositionMaterial(const std::shared_ptr<Composition>& composition) const;
+
+protected:
+    void loadCompositionFromLibrary(const std::shared_ptr<Composition>& composition, bool& ok,
+                                    QList<unsigned>* versions, std::shared_ptr<VersionPack> pack, bool electricOnly,
+                                    bool withModels, bool latest);
+
+public:
     // End of loading project compositions
 
     // Library information, electric symbols and bond types
@@ -217,9 +295,24 @@ private:
 
     // State of library parameters
 
+    struct CachedParameters
+    {
+        ParameterTable parameters;
+        ParameterOwners owners;
+    };
+    struct InheritedWalk;
+    ParameterList inheritedParameters(const std::shared_ptr<CompositionData>& entry, InheritedWalk& walk);
+    /// Entry (by address) -> its complete parameters and owner table; filled by getAllParameters
+    /// with useCache, on the user-interface thread only.
+    QMap<std::shared_ptr<CompositionData>, CachedParameters> parameterCache;
+
     // End of state of library parameters
 
     // State of loading project compositions
+
+    void applyMaterial(const std::shared_ptr<Composition>& composition,
+                       const QHash<QString, std::shared_ptr<Material>>& materials) const;
+    void selectVariants(const std::shared_ptr<Composition>& composition);
 
     // End of state of loading project compositions
 

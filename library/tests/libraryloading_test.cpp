@@ -1,6 +1,14 @@
 #include "library/tests/librarymanagertestsupport.h"
 
+#include "library/libraries/parametermaterialmanager.h"
+
+#include "core/model/color.h"
+#include "core/model/material.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/model.h"
+#include "core/model/projects/parameters/plabel.h"
 #include "io/files/libraryfile.h"
+#include "system/exceptions/baseexception.h"
 #include "system/userinfo.h"
 
 #include <QSignalSpy>
@@ -319,4 +327,417 @@ TEST_F(LibraryLoading, forcedClearingDuringLoadsIsSafe)
     done = true;
     clearing.join();
     EXPECT_EQ(built, 40);
+}
+
+namespace {
+
+std::shared_ptr<Parameter> labelOf(const QString& key, const QString& text,
+                                   Parameter::ModifyType modify = Parameter::Constant)
+{
+    return std::make_shared<PLabel>(modify, Parameter::OwnerAll, false, key, text);
+}
+
+/// Library folders read by the manager: entries with part files written by the composition writer,
+/// libraries "lib<key>.ydb" with materials, and project compositions as a project file gives them
+/// (identity, parameters, whatever content they were saved with).
+class ManagerLoading : public ManagerFolder
+{
+protected:
+    static constexpr int KEY = 5;
+
+    static void SetUpTestSuite() { compositiontest::silenceKernel(); }
+
+    void SetUp() override
+    {
+        ManagerFolder::SetUp();
+        UserInfo::initInstance(nullptr);
+    }
+
+    QDir partsDir(int key = KEY) const { return QDir(path(QString::number(key))); }
+
+    std::shared_ptr<CompositionData> addEntry(const CUID& cuid, const QString& file,
+                                              const std::shared_ptr<Composition>& composition,
+                                              const ParameterList& parameters = {})
+    {
+        auto entry = std::make_shared<CompositionData>();
+        entry->setCUID(cuid);
+        entry->setname(file);
+        entry->setDataFileName(file);
+        for (const auto& parameter : parameters)
+            entry->addParameter(parameter);
+        entries[cuid.getLibraryKey()].append(entry);
+        if (composition) {
+            composition->setCUID(cuid);
+            EXPECT_TRUE(writePartFile(partsDir(cuid.getLibraryKey()), file, *composition));
+        }
+        return entry;
+    }
+
+    void addMaterial(int key, const QString& name, const Color& colour)
+    {
+        auto material = std::make_shared<Material>();
+        material->setColor(colour);
+        materials[key].insert(name, material);
+    }
+
+    LibraryManager& load()
+    {
+        QSet<int> keys;
+        for (int key : entries.keys())
+            keys.insert(key);
+        for (int key : materials.keys())
+            keys.insert(key);
+        if (keys.isEmpty())
+            keys.insert(KEY);
+        for (int key : keys) {
+            Library library;
+            library.setLibraryKey(key);
+            library.setVersion(1);
+            library.setName(QStringLiteral("lib%1").arg(key));
+            library.setMetaData(new Metadata(entries.value(key)));
+            const auto own = materials.value(key);
+            for (auto it = own.cbegin(); it != own.cend(); ++it)
+                library.getMetaData()->getParamaterMaterialManager()->addMaterial(it.key(), it.value());
+            put(QStringLiteral("lib%1.ydb").arg(key), libraryFile(librarytest::bodyBytes(library)));
+        }
+        manager = std::make_unique<LibraryManager>(false);
+        manager->loadAll();
+        return *manager;
+    }
+
+    std::shared_ptr<CompositionData> held(const CUID& cuid) const
+    {
+        return manager->getCompositionDataByCUID(cuid, false);
+    }
+
+    /// A composition as a project file gives it: the identity and no library content.
+    static std::shared_ptr<Composition> stored(const CUID& cuid)
+    {
+        auto composition = Probe::make(QStringLiteral("as stored"));
+        composition->setCUID(cuid);
+        return composition;
+    }
+
+    /// A box with one plain sub-composition.
+    static std::shared_ptr<Probe> device(const QString& name)
+    {
+        auto top = Probe::make(name);
+        top->addModel(boxModel(10, 20, 30));
+        auto inner = Probe::make(name + QStringLiteral(" inner"));
+        inner->addModel(boxModel(1, 2, 3));
+        top->addComposition(inner, false, false);
+        return top;
+    }
+
+    /// A box holding a library composition of the identity given.
+    static std::shared_ptr<Probe> holder(const QString& name, const CUID& child)
+    {
+        auto top = Probe::make(name);
+        top->addModel(boxModel(5, 5, 5));
+        auto sub = Probe::make(QStringLiteral("sub"));
+        sub->setCUID(child);
+        top->addComposition(sub, false, false);
+        return top;
+    }
+
+    QMap<int, QList<std::shared_ptr<CompositionData>>> entries;
+    QMap<int, QHash<QString, std::shared_ptr<Material>>> materials;
+    std::unique_ptr<LibraryManager> manager;
+};
+
+CUID versionOf(const CUID& cuid, unsigned version, bool old = false)
+{
+    CUID copy(cuid);
+    copy.setCompositionVersion(version);
+    copy.setOldVersion(old);
+    return copy;
+}
+
+} // namespace
+
+TEST_F(ManagerLoading, userCompositionLoadsEveryLibrarySubEvenAfterAFailure)
+{
+    const CUID good = librarytest::makeCuid(KEY);
+    addEntry(good, "good", device("good"));
+    load();
+    auto user = Probe::make("user");
+    auto missing = stored(librarytest::makeCuid(KEY));
+    auto loaded = stored(good);
+    user->addComposition(missing, false, false);
+    user->addComposition(loaded, false, false);
+
+    bool ok = true;
+    manager->loadComposition(user, ok, nullptr, nullptr, false, true, false);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(loaded->getCompositionName(), "good");
+    EXPECT_EQ(loaded->getModelsCount(), 1);
+    EXPECT_EQ(loaded->getCompositionsCount(), 1);
+    EXPECT_EQ(missing->getModelsCount(), 0);
+}
+
+TEST_F(ManagerLoading, recordedVersionComesBackUnlessTheNewestIsAsked)
+{
+    const CUID one = librarytest::makeCuid(KEY, 1);
+    addEntry(one, "first", device("first"));
+    addEntry(versionOf(one, 2), "second", device("second"));
+    load();
+    for (const bool latest : {false, true}) {
+        auto composition = stored(one);
+        bool ok = false;
+        manager->loadComposition(composition, ok, nullptr, nullptr, false, true, latest);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(composition->getCompositionName(), latest ? "second" : "first");
+        EXPECT_EQ(composition->getCUID().getCompositionVersion(), latest ? 2u : 1u);
+    }
+}
+
+TEST_F(ManagerLoading, versionListFrontIsTheCompositionsOwnAndTheRestGoesToTheLibrary)
+{
+    const CUID sub = librarytest::makeCuid(KEY, 1);
+    addEntry(sub, "s-one", device("s-one"));
+    addEntry(versionOf(sub, 2), "s-two", device("s-two"));
+    const CUID top = librarytest::makeCuid(KEY, 1);
+    addEntry(top, "t-one", holder("t-one", sub));
+    addEntry(versionOf(top, 3), "t-three", holder("t-three", sub));
+    load();
+
+    for (unsigned subVersion : {1u, 2u}) {
+        auto composition = stored(top);
+        QList<unsigned> versions{3, subVersion};
+        bool ok = false;
+        manager->loadComposition(composition, ok, &versions, nullptr, false, true, false);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(versions.isEmpty());
+        EXPECT_EQ(composition->getCompositionName(), "t-three");
+        ASSERT_EQ(composition->getCompositionsCount(), 1);
+        EXPECT_EQ(composition->getCompositions().first()->getCompositionName(), subVersion == 1 ? "s-one" : "s-two");
+    }
+}
+
+TEST_F(ManagerLoading, storedValuesBeatTheLibrarysAndMissingKeysComeFromIt)
+{
+    const CUID cuid = librarytest::makeCuid(KEY);
+    addEntry(cuid, "supply", device("supply"), {labelOf("power", "500"), labelOf("colour", "grey")});
+    load();
+    auto composition = stored(cuid);
+    composition->addParameter(labelOf("power", "600"));
+    bool ok = false;
+    manager->loadComposition(composition, ok, nullptr, nullptr, false, true, false);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(composition->getParameterValue("power"), "600");
+    EXPECT_EQ(composition->getParameterValue("colour"), "grey");
+    EXPECT_EQ(composition->getModelsCount(), 1);
+}
+
+TEST_F(ManagerLoading, storedExchangeValueSelectsTheFirstCurrentVariant)
+{
+    struct Variant
+    {
+        const char* value;
+        bool old;
+    };
+    const QList<QList<Variant>> orders{{{"1", false}, {"2", false}, {"2", true}},
+                                       {{"2", true}, {"1", false}, {"2", false}}};
+    for (const auto& order : orders) {
+        entries.clear();
+        const CUID identity = librarytest::makeCuid(KEY, 1);
+        QList<CUID> versions;
+        for (int i = 0; i < order.size(); ++i) {
+            const CUID version = versionOf(identity, unsigned(i + 1), order.at(i).old);
+            versions << version;
+            addEntry(version, QStringLiteral("v%1").arg(i + 1), device("variant"),
+                     {labelOf("A", order.at(i).value, Parameter::Exchangeable)});
+        }
+        load();
+        int expected = -1;
+        for (int i = 0; i < order.size(); ++i) {
+            if (QString(order.at(i).value) == "2" && !order.at(i).old)
+                expected = held(versions.at(i))->compositionDataIndex;
+        }
+        ASSERT_GE(expected, 0);
+
+        const int loadedVersion = QString(order.first().value) == "1" ? 0 : 1;
+        auto composition = stored(versions.at(loadedVersion));
+        composition->addParameter(labelOf("A", "2", Parameter::Exchangeable));
+        bool ok = false;
+        manager->loadComposition(composition, ok, nullptr, nullptr, false, true, false);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(composition->getParentCompositionDataIndex(), expected);
+    }
+}
+
+TEST_F(ManagerLoading, entryWithASymbolTakesACopyFromDeepInItsTree)
+{
+    auto top = Probe::make("cabinet");
+    top->addModel(boxModel(10, 10, 10));
+    auto middle = Probe::make("middle");
+    auto low = Probe::make("low");
+    low->setElectricSymbol(std::make_shared<ElectricSymbol>(0), 0);
+    middle->addComposition(low, false, false);
+    top->addComposition(middle, false, false);
+    const CUID cuid = librarytest::makeCuid(KEY);
+    auto entry = addEntry(cuid, "cabinet", top);
+    entry->setContainElectricSymbol(true);
+    load();
+
+    bool ok = false;
+    const auto built = manager->getCompositionFromLibrary(held(cuid), ok, nullptr, nullptr, false, true, true, true);
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(built->hasElectricSymbol(true));
+    const auto deep = built->getCompositions().first()->getCompositions().first();
+    ASSERT_TRUE(deep->hasElectricSymbol(true));
+    EXPECT_NE(built->getElectricSymbol(0), deep->getElectricSymbol(0));
+}
+
+TEST_F(ManagerLoading, lastLibraryDefiningAMaterialWinsAndAnAbsentKeyResets)
+{
+    addMaterial(1, "steel", Color(1, 0, 0));
+    addMaterial(2, "copper", Color(0, 1, 0));
+    addMaterial(3, "steel", Color(0, 0, 1));
+    load();
+    const auto steel = manager->getMaterialByKey("steel");
+    ASSERT_TRUE(steel);
+    EXPECT_EQ(steel->getColor(), Color(0, 0, 1));
+    EXPECT_FALSE(manager->getMaterialByKey("gold"));
+    EXPECT_EQ(manager->getAllMaterials().values("steel").size(), 2);
+
+    auto top = Probe::make("top");
+    top->addModel(boxModel(1, 1, 1));
+    top->addParameter(labelOf("materialCombination", "steel"));
+    auto child = Probe::make("child");
+    child->addModel(boxModel(1, 1, 1));
+    child->addParameter(labelOf("materialCombination", "gold"));
+    Material painted;
+    painted.setColor(Color(0.5f, 0.5f, 0.5f));
+    child->setCurrentMaterial(painted);
+    top->addComposition(child, false, false);
+
+    manager->updateCompositionMaterial(top);
+    EXPECT_EQ(top->getModels().first()->getCurrentMaterial()->getColor(), Color(0, 0, 1));
+    const auto& model = child->getModels().first();
+    EXPECT_EQ(model->getCurrentMaterial()->getColor(), model->getMaterial()->getColor());
+}
+
+TEST_F(ManagerLoading, failedLoadClearsOnlyItsOwnFlag)
+{
+    const CUID good = librarytest::makeCuid(KEY);
+    addEntry(good, "good", device("good"));
+    load();
+    auto failing = stored(librarytest::makeCuid(KEY));
+    auto succeeding = stored(good);
+    bool ok = true;
+    manager->loadCompositions({failing, succeeding}, ok, {}, true, false);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(failing->isLibraryLoadOk());
+    EXPECT_TRUE(succeeding->isLibraryLoadOk());
+    EXPECT_EQ(succeeding->getModelsCount(), 1);
+
+    manager->loadCompositions({}, ok, {}, true, false);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(ManagerLoading, entryOfAnUnloadedLibraryThrows)
+{
+    load();
+    auto foreign = std::make_shared<CompositionData>();
+    foreign->setCUID(librarytest::makeCuid(99));
+    const QList<std::function<void()>> calls{
+        [&] {
+            bool ok = true;
+            manager->getCompositionFromLibrary(foreign, ok, nullptr, nullptr, false, true, true, false);
+        },
+        [&] {
+            bool ok = true;
+            manager->getCompositionWithouLoading(foreign, ok);
+        },
+    };
+    for (const auto& call : calls) {
+        try {
+            call();
+            ADD_FAILURE() << "no exception";
+        } catch (const BaseException& e) {
+            EXPECT_EQ(unsigned(e.getLevel()), 0x80000000u);
+            EXPECT_EQ(e.getType(), 0x1000000);
+            EXPECT_EQ(e.getSubcode(), 0);
+            EXPECT_EQ(e.getMessage(), "Library not found");
+        }
+    }
+}
+
+TEST_F(ManagerLoading, loadCompositionFromLibraryReplacesContentsOnlyWhenBuilt)
+{
+    const CUID cuid = librarytest::makeCuid(KEY);
+    addEntry(cuid, "broken", device("broken"));
+    load();
+    const QString partPath = partsDir().filePath("broken.ydbp");
+    const QByteArray whole = zokfiletest::readFile(partPath);
+
+    for (const int length : {-1, 10, int(whole.size() / 2)}) {
+        SCOPED_TRACE(length);
+        if (length < 0)
+            QFile::remove(partPath);
+        else
+            ASSERT_TRUE(zokfiletest::writeFile(partPath, whole.left(length)));
+        // What the project holds: its own copy of the content, saved earlier.
+        auto composition = device("as saved");
+        composition->setCUID(cuid);
+        const auto models = composition->getModels();
+        const auto children = composition->getCompositions();
+        QByteArray before;
+        {
+            QDataStream out(&before, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_6);
+            composition->serializeComposition(out, true);
+        }
+
+        LogCapture log;
+        bool ok = true;
+        manager->loadComposition(composition, ok, nullptr, nullptr, false, true, false);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(log.messages().filter("Nie udało się załadować kompozycji ").size(), 1);
+        EXPECT_EQ(composition->getModels(), models);
+        EXPECT_EQ(composition->getCompositions(), children);
+        EXPECT_EQ(composition->getCompositionName(), "as saved");
+
+        // The next save still holds the sub-tree.
+        QByteArray after;
+        {
+            QDataStream out(&after, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_6);
+            composition->serializeComposition(out, true);
+        }
+        QDataStream in(after);
+        in.setVersion(QDataStream::Qt_4_6);
+        const auto reread = Composition::unserialize(in, 101, true, true);
+        ASSERT_TRUE(reread);
+        EXPECT_EQ(reread->getCountWithAllChildrens(), 2);
+        EXPECT_EQ(reread->getAllModels().size(), 2);
+    }
+}
+
+TEST_F(ManagerLoading, modelsAndUpdatedCompositionsComeFromTheirEntries)
+{
+    const CUID cuid = librarytest::makeCuid(KEY);
+    addEntry(cuid, "box", device("box"), {labelOf("power", "500")});
+    load();
+
+    auto bare = stored(cuid);
+    QList<std::shared_ptr<Composition>> list{bare, stored(librarytest::makeCuid(KEY))};
+    manager->loadModels3D(&list);
+    EXPECT_EQ(bare->getModelsCount(), 1);
+    EXPECT_EQ(bare->getCompositionsCount(), 0);
+
+    bool ok = false;
+    const auto updated =
+        manager->getCompositionFromLibraryAndUpdate(held(cuid), ok, nullptr, nullptr, false, true, true, true);
+    ASSERT_TRUE(updated);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(updated->getParameterValue("power"), "500");
+    EXPECT_EQ(updated->getParentCompositionDataIndex(), held(cuid)->compositionDataIndex);
+
+    const auto plain = manager->getCompositionWithouLoading(held(cuid), ok);
+    ASSERT_TRUE(plain);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(plain->getModelsCount(), 1);
 }
