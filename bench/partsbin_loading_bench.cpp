@@ -122,6 +122,7 @@ void writeLibrary(const QDir& folder, int key, const QList<std::shared_ptr<Compo
     library.setVersion(1);
     library.setName(QStringLiteral("lib%1").arg(key));
     library.setMetaData(new Metadata(entries));
+    library.getMetaData()->setParameterMaterialManager(std::make_shared<ParameterMaterialManager>());
     for (auto it = materials.cbegin(); it != materials.cend(); ++it)
         library.getMetaData()->getParamaterMaterialManager()->addMaterial(it.key(), it.value());
     zokfiletest::writeFile(folder.filePath(QStringLiteral("lib%1.ydb").arg(key)), libraryFile(library));

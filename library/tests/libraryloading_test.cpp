@@ -395,6 +395,7 @@ protected:
             library.setVersion(1);
             library.setName(QStringLiteral("lib%1").arg(key));
             library.setMetaData(new Metadata(entries.value(key)));
+            library.getMetaData()->setParameterMaterialManager(std::make_shared<ParameterMaterialManager>());
             const auto own = materials.value(key);
             for (auto it = own.cbegin(); it != own.cend(); ++it)
                 library.getMetaData()->getParamaterMaterialManager()->addMaterial(it.key(), it.value());
