@@ -4,7 +4,10 @@
 //    the user-interface thread, which serves the copy (each project's stored record as bytes). The
 //    counters give the whole save ("save_ms") and the part the writer spends alone ("write_ms":
 //    compression and file output, the user-interface thread free meanwhile);
-//  - sessionCloneUiPause: the pause a deep copy (Project::clone) of the same projects would cost;
+//    The first save of new projects is reported apart ("first_pause_ms", "first_save_ms"): it also
+//    pays what the records compute once;
+//  - sessionCloneUiPause: the pause a copy through Project::clone of the same projects costs (the
+//    bench's box compositions clone without their shapes, so this is a lower bound);
 //  - sessionLoad: reading the newest session file back into projects.
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_session_bench
@@ -34,6 +37,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -111,43 +115,55 @@ void removeSessionFiles()
         QFile::remove(QDir(folder->path()).filePath(name));
 }
 
+/// One save on a writer thread while this thread serves the copy: the pause of this thread and the
+/// whole save, in seconds.
+std::pair<double, double> saveOnce(const std::shared_ptr<PMSession>& session)
+{
+    std::atomic<bool> done{false};
+    QElapsedTimer whole;
+    whole.start();
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        if (session->save().isEmpty())
+            std::abort();
+        done = true;
+    }));
+    writer->start();
+    double pause = 0;
+    // The user-interface thread: free until the writer asks for the copy.
+    while (!done.load()) {
+        QElapsedTimer served;
+        served.start();
+        if (session->servePendingCopy())
+            pause += served.nsecsElapsed() / 1e9;
+    }
+    writer->wait();
+    const double save = whole.nsecsElapsed() / 1e9;
+    QCoreApplication::processEvents(); // the queued copy request, already served
+    removeSessionFiles();
+    return {pause, save};
+}
+
 void sessionSaveUiPause(benchmark::State& state)
 {
     const auto projects = sessionProjects(int(state.range(0)));
     auto session = std::make_shared<PMSession>();
     session->setFolder(folder->path());
     session->setProjects(projects);
+    // The first save of new projects also pays what their records compute once (shapes): apart.
+    const auto first = saveOnce(session);
     double saveMs = 0;
     double pauseMs = 0;
     for (auto _ : state) {
-        std::atomic<bool> done{false};
-        QElapsedTimer whole;
-        whole.start();
-        std::unique_ptr<QThread> writer(QThread::create([&] {
-            if (session->save().isEmpty())
-                std::abort();
-            done = true;
-        }));
-        writer->start();
-        double pause = 0;
-        // The user-interface thread: free until the writer asks for the copy.
-        while (!done.load()) {
-            QElapsedTimer served;
-            served.start();
-            if (session->servePendingCopy())
-                pause += served.nsecsElapsed() / 1e9;
-        }
-        writer->wait();
-        const double save = whole.nsecsElapsed() / 1e9;
-        QCoreApplication::processEvents(); // the queued copy request, already served
+        const auto [pause, save] = saveOnce(session);
         state.SetIterationTime(pause);
         saveMs += save * 1000;
         pauseMs += pause * 1000;
-        removeSessionFiles();
     }
     const double n = double(state.iterations());
     state.counters["save_ms"] = saveMs / n;
     state.counters["write_ms"] = (saveMs - pauseMs) / n;
+    state.counters["first_pause_ms"] = first.first * 1000;
+    state.counters["first_save_ms"] = first.second * 1000;
 }
 
 void sessionCloneUiPause(benchmark::State& state)
