@@ -1,17 +1,26 @@
 #include "core/model/projects/pmsession.h"
 
+#include "core/model/projects/switchboardproject.h"
 #include "io/files/basefile.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
+#include "system/settings/settings.h"
 #include "system/system.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMutexLocker>
+#include <QSet>
+
+#include <algorithm>
 
 #include <exception>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +28,44 @@ BaseException sessionError(int subcode, const QString& message)
 {
     return BaseException(0x80000000, 0xC000000, subcode, message, __LINE__, QStringLiteral(__FILE__),
                          QStringLiteral("PMSession"));
+}
+
+[[noreturn]] void throwDamaged(const QString& what)
+{
+    throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, Serializable::SUBCODE_CORRUPT,
+                        QStringLiteral("Damaged session record: ") + what, __LINE__, QStringLiteral(__FILE__),
+                        QStringLiteral("PMSession"));
+}
+
+void requireReadable(QDataStream& stream)
+{
+    if (stream.status() != QDataStream::Ok)
+        throwDamaged(QStringLiteral("the data ends early"));
+}
+
+/// A byte array in the data stream's form, its length checked against the data left first.
+QByteArray readByteArray(QDataStream& stream)
+{
+    quint32 length = 0;
+    stream >> length;
+    requireReadable(stream);
+    if (length == 0xFFFFFFFFu)
+        return QByteArray();
+    Serializable::checkedCount(stream, qint64(length));
+    QByteArray bytes(int(length), Qt::Uninitialized);
+    if (stream.readRawData(bytes.data(), int(length)) != int(length))
+        throwDamaged(QStringLiteral("a project record ends early"));
+    return bytes;
+}
+
+/// "Sessions/Use session system"; unreadable counts as on.
+bool sessionSystemOn()
+{
+    try {
+        return Settings::getInstance()->getValue(QStringLiteral("Sessions/Use session system")).toBool();
+    } catch (const BaseException&) {
+        return true;
+    }
 }
 
 } // namespace
@@ -138,10 +185,268 @@ void PMSession::serialize(QDataStream& stream)
 
 void PMSession::deserialize(QDataStream& stream, int version)
 {
-    Q_UNUSED(stream);
-    Q_UNUSED(version);
-    throw BaseException(0x80000000, 0x1000000, 0, QStringLiteral("Nie zaimplementowano"), __LINE__,
-                        QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
+    const int v = read_begin(stream, version, VERSION);
+    bool onlyCount = false;
+    {
+        QMutexLocker lock(&stateMutex);
+        onlyCount = countOnly;
+    }
+
+    QDateTime time;
+    bool closedMark = false;
+    qint32 unused = 0;
+    stream >> time >> closedMark >> unused;
+    requireReadable(stream);
+
+    QList<ProjectPtr> read;
+    bool replaceProjects = false;
+    qint32 count = 0;
+    bool completeMark = true;
+    // What was read so far becomes the session's state, also when the reading stops early.
+    auto publish = [&] {
+        QMutexLocker lock(&stateMutex);
+        sessionTime = time;
+        closed = closedMark;
+        projectCount = count;
+        complete = completeMark;
+        readVersion = v;
+        if (replaceProjects)
+            projects = read;
+    };
+
+    if (v < LAST_VERSION_WITHOUT_HEAD) {
+        // Old records: one byte array per project, each holding the project's record.
+        qint32 arrays = 0;
+        stream >> arrays;
+        checkedCount(stream, arrays, 4);
+        QList<QByteArray> records;
+        for (qint32 i = 0; i < arrays; ++i)
+            records.append(readByteArray(stream));
+        if (v >= 2) {
+            stream >> completeMark;
+            if (stream.status() != QDataStream::Ok)
+                completeMark = false;
+            if (!completeMark) {
+                publish();
+                return;
+            }
+        }
+        if (onlyCount) {
+            count = arrays;
+            publish();
+            return;
+        }
+        replaceProjects = true;
+        const int projectVersion = projectDataVersionOf(v);
+        for (const QByteArray& record : records) {
+            auto project = std::make_shared<SwitchboardProject>(true);
+            project->initProject();
+            if (projectVersion < 0) {
+                ZOK_LOG(EMessage::WARN, QStringLiteral("Unknown session format version"));
+                publish();
+                return;
+            }
+            QDataStream in(record);
+            in.setVersion(QDataStream::Qt_4_6);
+            project->deserialize(in, projectVersion);
+            read.append(project);
+            ++count;
+        }
+    } else {
+        qint32 n = 0;
+        stream >> n;
+        // Every project takes at least its type and a block head.
+        checkedCount(stream, n, v >= 102 ? 4 + HEAD_SIZE : HEAD_SIZE);
+        replaceProjects = true;
+        if (onlyCount) {
+            count = n;
+            publish();
+            return;
+        }
+        for (qint32 i = 0; i < n; ++i) {
+            qint32 type = Project::SWITCHBOARD_PROJECT;
+            if (v >= 102)
+                stream >> type;
+            requireReadable(stream);
+            if (type != Project::SWITCHBOARD_PROJECT)
+                throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, SUBCODE_CORRUPT,
+                                    QStringLiteral("Unknown project type in the session: %1").arg(type), __LINE__,
+                                    QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
+            auto project = std::make_shared<SwitchboardProject>(true);
+            project->initProject();
+            project->deserialize(stream, v);
+            read.append(project);
+            ++count;
+        }
+        stream >> completeMark;
+        if (stream.status() != QDataStream::Ok)
+            completeMark = false;
+        if (!completeMark) {
+            publish();
+            return;
+        }
+    }
+
+    publish();
+    ZOK_LOG(EMessage::DEBUG,
+            QStringLiteral("unserialized session: ") + time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    read_end(stream);
+}
+
+int PMSession::projectDataVersionOf(int sessionVersion)
+{
+    if (sessionVersion == 1 || sessionVersion == 2)
+        return 4;
+    if (sessionVersion >= 3 && sessionVersion <= 17)
+        return sessionVersion + 2;
+    if (sessionVersion >= 23 && sessionVersion <= 25)
+        return sessionVersion;
+    return -1;
+}
+
+qint64 PMSession::sessionNumber(const QString& name)
+{
+    const QString last = name.section(QLatin1Char('_'), -1);
+    bool ok = false;
+    const qint64 number = last.toLongLong(&ok, 10);
+    return ok ? number : 0;
+}
+
+bool PMSession::isOwnRegularFile(const QString& path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+bool PMSession::removeOwnFile(const QString& path)
+{
+    if (!isOwnRegularFile(path))
+        return false;
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
+}
+
+QList<PMSession::SessionFile> PMSession::listSessionFiles() const
+{
+    const QDir dir(getFolder());
+    const QStringList names =
+        dir.entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QList<SessionFile> files;
+    for (const QString& name : names) {
+        // Links and files of other users are not ours to read or delete.
+        if (!isOwnRegularFile(dir.filePath(name)))
+            continue;
+        files.append({name, sessionNumber(name)});
+    }
+    return files;
+}
+
+bool PMSession::isComplete() const
+{
+    QMutexLocker lock(&stateMutex);
+    return complete;
+}
+
+int PMSession::getProjectsCount() const
+{
+    QMutexLocker lock(&stateMutex);
+    return projectCount;
+}
+
+bool PMSession::readSessionFile(const QString& path, bool onlyCount)
+{
+    auto file = std::make_shared<ZOKFile>(ZOKFile::SessionFile);
+    const int started = file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+    if (started != 0 ||
+        (file->getStatus() & (BaseFile::STATUS_COMPLETE | BaseFile::STATUS_ERROR)) != BaseFile::STATUS_COMPLETE) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Session file unreadable: ") + file->getErrorString());
+        file->close();
+        return false;
+    }
+    ZOK_LOG(EMessage::DEBUG, QStringLiteral("File session read"));
+    {
+        QMutexLocker lock(&stateMutex);
+        countOnly = onlyCount;
+        complete = true;
+    }
+    try {
+        std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+        deserialize(*in, file->getFileFormatVersion());
+    } catch (const BaseException& e) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Session file damaged: ") + e.getMessage());
+        file->close();
+        return false;
+    }
+    int version = 0;
+    bool completeMark = true;
+    {
+        QMutexLocker lock(&stateMutex);
+        version = readVersion;
+        completeMark = complete;
+    }
+    // Records of the first version carry no mark; a count-only read of a current record stops
+    // before it.
+    if (version == 1 || (onlyCount && version >= LAST_VERSION_WITHOUT_HEAD))
+        return true;
+    file->close();
+    return completeMark;
+}
+
+bool PMSession::load(bool onlyCount)
+{
+    if (!sessionSystemOn())
+        return false;
+    ZOK_LOG(EMessage::DEBUG, QStringLiteral("Load session"));
+    try {
+        QSet<QString> tried;
+        while (true) {
+            const QList<SessionFile> files = listSessionFiles();
+            const SessionFile* newest = nullptr;
+            for (const SessionFile& file : files) {
+                if (file.number > 0 && !tried.contains(file.name) && (!newest || file.number > newest->number))
+                    newest = &file;
+            }
+            if (!newest) {
+                ZOK_LOG(EMessage::DEBUG, QStringLiteral("Path is empty"));
+                return false;
+            }
+            const QString path = QDir(getFolder()).filePath(newest->name);
+            tried.insert(newest->name);
+            if (readSessionFile(path, onlyCount))
+                return true;
+            // A damaged or incomplete file is of no use to any later start either.
+            if (!removeOwnFile(path)) {
+                ZOK_LOG(EMessage::WARN, QStringLiteral("Session file could not be deleted: ") + path);
+                return false;
+            }
+        }
+    } catch (...) {
+        ZOK_LOG(EMessage::CRIT, QStringLiteral("Bledy odtwarzania sesji!"));
+        return false;
+    }
+}
+
+int PMSession::clearOld(int maxAgeSeconds, int keep)
+{
+    Q_UNUSED(maxAgeSeconds);
+    QList<qint64> numbers;
+    for (const SessionFile& file : listSessionFiles())
+        numbers.append(file.number);
+    std::sort(numbers.begin(), numbers.end());
+    for (int i = 0; i < keep; ++i) {
+        if (numbers.isEmpty())
+            return 0;
+        numbers.removeLast();
+    }
+    const QDir dir(getFolder());
+    int deleted = 0;
+    for (const qint64 number : numbers) {
+        // Only a name that reads back from its number is deleted, and only an own regular file.
+        if (removeOwnFile(dir.filePath(fileName(number))))
+            ++deleted;
+    }
+    return deleted;
 }
 
 bool PMSession::servePendingCopy()
@@ -206,7 +511,9 @@ void PMSession::copyProjectsTo(QList<PMSession::ProjectCopy>* copies)
     } catch (...) {
         error = QStringLiteral("Unknown exception while copying the session's projects");
     }
-    if (!error.isEmpty()) {
+    {
+        // Taken also when all went well: the writer takes the lock after the hand-shake, so the copies
+        // made above are handed over through it and not only through the semaphore.
         QMutexLocker lock(&stateMutex);
         copyError = error;
     }

@@ -24,6 +24,10 @@ class ZOKFile;
 /// lives on (the user-interface thread), which hands each project's type and stored record over as
 /// bytes while the writing thread waits. A thread that waits for a writer on the session's own
 /// thread serves that hand-over through servePendingCopy.
+///
+/// load and clearOld look only at regular files of the session folder that the user owns: links and
+/// other users' files are neither read nor deleted. A file that cannot be read whole is deleted and
+/// the next newest one is read.
 class CORPUS_EXPORT PMSession : public QObject, public Serializable, public std::enable_shared_from_this<PMSession>
 {
     Q_OBJECT
@@ -45,6 +49,8 @@ public:
     /// Replaces the list of projects to write; the projects are not copied here.
     void setProjects(const QList<ProjectPtr>& list);
     QList<ProjectPtr> getProjects() const;
+    /// The number of projects the last load counted or read.
+    int getProjectsCount() const;
     /// When the projects were last copied for writing.
     QDateTime getSessionTime() const;
     /// Marks the session closed; the next save stores the mark.
@@ -58,8 +64,26 @@ public:
     /// The record: block 102/102, session time, closed, the count twice, each project's type and
     /// record, and a completion mark.
     void serialize(QDataStream& stream) override;
-    /// Reading sessions back is not part of this class yet: throws.
+    /// Reads the record of any known version; with count only set (see load) no project is built.
+    /// Throws BaseException on a damaged record or a project type it cannot build.
     void deserialize(QDataStream& stream, int version) override;
+
+    /// Reads the newest session file (the largest positive number in its name). With countOnly only
+    /// the project count, session time and closed mark are taken. A damaged or incomplete file is
+    /// deleted and the next one read. True when a file was read; false without one, when the session
+    /// system is off, or when a bad file could not be deleted.
+    bool load(bool countOnly);
+    /// Deletes every session file but the keep newest; the number of files deleted. The first
+    /// argument is not consulted.
+    int clearOld(int maxAgeSeconds, int keep);
+    /// Whether the file last read carried its completion mark.
+    bool isComplete() const;
+    /// The number a session file name orders by: its last "_" piece as a decimal number, 0 when that
+    /// is no number.
+    static qint64 sessionNumber(const QString& name);
+    /// The project data version that an old record (below 100) of the version was written with; -1
+    /// for versions that have none.
+    static int projectDataVersionOf(int sessionVersion);
 
     /// Serves a copy that a writing thread waits for, on the calling thread (the session's own).
     /// True when one was pending.
@@ -78,6 +102,21 @@ private slots:
     void copyProjectsTo(QList<PMSession::ProjectCopy>* copies);
 
 private:
+    /// A session file of the folder that may be read or deleted.
+    struct SessionFile
+    {
+        QString name;
+        qint64 number = 0;
+    };
+    /// The session files in listing order: regular files owned by the user only.
+    QList<SessionFile> listSessionFiles() const;
+    /// Whether the path names a regular file (not a link) owned by the user.
+    static bool isOwnRegularFile(const QString& path);
+    /// Deletes the path when it is still an own regular file.
+    static bool removeOwnFile(const QString& path);
+    /// One attempt of load on the file: true when it was read whole.
+    bool readSessionFile(const QString& path, bool countOnly);
+
     /// One permit: taken by the writing thread, given back by the thread that copied.
     QSemaphore copyHandshake{1};
     /// Held for a whole save, so that two saves never overlap.
@@ -91,6 +130,8 @@ private:
     bool complete = true;
     qint32 projectCount = 0;
     bool countOnly = false;
+    /// The record version of the last deserialize.
+    int readVersion = 0;
     QString folder;
     /// The copy the writing thread waits for, and what went wrong while it was made.
     QList<ProjectCopy>* pendingCopy = nullptr;
