@@ -14,7 +14,7 @@ PACKAGES=(
     xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
     fonts-liberation fonts-dejavu
     openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils
-    clang llvm
+    clang llvm libjpeg-turbo-progs
 )
 
 missing=()

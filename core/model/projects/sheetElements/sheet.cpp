@@ -1,22 +1,73 @@
 #include "core/model/projects/sheetElements/sheet.h"
 
+#include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
 
-Sheet::Sheet() = default;
+#include <QDebug>
+#include <QGraphicsItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QScreen>
 
-Sheet::Sheet(qint32 paperFormat) : paperFormat(paperFormat) {}
+#include <algorithm>
+#include <limits>
 
-Sheet::Sheet(const Sheet& other)
-    : QObject(), Serializable(other), paperFormat(other.paperFormat),
-      parameters(Parameter::cloneList(other.parameters)), published(other.published),
-      publicationAddress(other.publicationAddress), electricSchemesRefreshPending(other.electricSchemesRefreshPending),
-      modelviewsRefreshPending(other.modelviewsRefreshPending), storedBlock(other.storedBlock)
+float Sheet::calibrationMultiplier = 1.0f;
+bool Sheet::drawingMode = true;
+bool Sheet::zoomedMode = false;
+
+Sheet::Sheet() : Sheet(0) {}
+
+Sheet::Sheet(qint32 paperFormat) : Sheet(nullptr, paperFormat) {}
+
+Sheet::Sheet(Project* project, qint32 format) : parentProject(project)
 {
+    setPaperSize(format);
+    addNewPage(0, false);
 }
 
-Sheet::~Sheet() = default;
+Sheet::Sheet(const Sheet& other)
+    : QObject(), Serializable(other), paperFormat(other.paperFormat), paperOrientation(other.paperOrientation),
+      published(other.published), publicationAddress(other.publicationAddress),
+      electricSchemesRefreshPending(other.electricSchemesRefreshPending),
+      modelviewsRefreshPending(other.modelviewsRefreshPending), type(other.type), currentPage(other.currentPage),
+      maxDepth(other.maxDepth), minDepth(other.minDepth), checkDimensionLengths(other.checkDimensionLengths),
+      editionPublicationMode(other.editionPublicationMode), loadedVersion(other.loadedVersion),
+      storedBlock(other.storedBlock)
+{
+    for (const SheetComponentPtr& source : other.components) {
+        if (!source)
+            continue;
+        // The projection kinds copy what storing needs; the others are plain copies. Either way the
+        // copy is independent: no clone links, depth as copied, not in a scene.
+        const bool projection = source->isType(SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE) ||
+                                source->isType(SheetComponent::SCT_ELECTRIC_SCHEME_PROJECTION_TYPE) ||
+                                source->isType(SheetComponent::SCT_ELECTRIC_SCHEME_GROUP_TYPE);
+        components.append(projection ? source->cloneToSerialization() : source->clone());
+    }
+    updatingProjectionsState = false;
+    sheetName = other.sheetName;
+    closed = false;
+    for (int i = 0; i < other.pages.size(); ++i)
+        addNewPage(pages.size(), true);
+}
+
+Sheet::~Sheet()
+{
+    // Components that belong together hold each other: break the cycles before the list goes.
+    for (const SheetComponentPtr& component : qAsConst(components))
+        if (component)
+            component->clearConnectedComponents();
+}
+
+std::shared_ptr<Sheet> Sheet::clone() const
+{
+    return std::make_shared<Sheet>(*this);
+}
 
 void Sheet::serialize(QDataStream& stream)
 {
@@ -28,9 +79,337 @@ void Sheet::deserialize(QDataStream& stream, int version)
     storedBlock.read(stream, version);
 }
 
+void Sheet::close()
+{
+    closed = true;
+    scene = nullptr;
+}
+
+void Sheet::calibrate()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        qDebug() << "\n\n"
+                 << screen->logicalDotsPerInchX() << screen->logicalDotsPerInchY() << screen->physicalDotsPerInchX()
+                 << screen->physicalDotsPerInchY();
+    calibrationMultiplier = 3.7792895f;
+}
+
+// --- components ---
+
 bool Sheet::containsSheetComponent(const std::shared_ptr<SheetComponent>& component) const
 {
     return component && components.contains(component);
+}
+
+int Sheet::findIndex(const SheetComponentPtr& component) const
+{
+    return components.indexOf(component);
+}
+
+void Sheet::addComponent(SheetComponentPtr component)
+{
+    insertComponent(components.size(), component);
+}
+
+void Sheet::insertComponent(int index, SheetComponentPtr component)
+{
+    if (!component)
+        return;
+    components.insert(qBound(0, index, components.size()), component);
+    if (scene)
+        component->addToScene(scene);
+    float d = component->getDepth();
+    if (d == 0.0f) {
+        maxDepth = float(double(maxDepth) + 0.01);
+        d = maxDepth;
+    } else if (d > maxDepth) {
+        maxDepth = d;
+    } else if (d < minDepth) {
+        minDepth = d;
+    }
+    component->setDepth(d);
+}
+
+void Sheet::removeComponent(SheetComponentPtr component)
+{
+    if (!component) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Component is NULL. Cannot remove"));
+        return;
+    }
+    components.removeOne(component);
+    component->removeFromScene(scene);
+}
+
+QList<SheetComponentPtr> Sheet::getComponentsByGraphicsItem(QGraphicsItem* item, QPointF, bool)
+{
+    QList<SheetComponentPtr> found;
+    for (const SheetComponentPtr& component : qAsConst(components))
+        if (component && component->containsGraphicsItem(item))
+            found.append(component);
+    return found;
+}
+
+SheetComponentPtr Sheet::getComponentByGraphicsEditingRect(QGraphicsItem* item, SheetComponent::RectPosition& position)
+{
+    for (const SheetComponentPtr& component : qAsConst(components)) {
+        if (!component)
+            continue;
+        const QList<QGraphicsRectItem*>* handles = component->getGraphicsEditingRects();
+        for (int i = 0; item && i < handles->size(); ++i)
+            if (handles->at(i) == item) {
+                position = SheetComponent::RectPosition(i);
+                return component;
+            }
+    }
+    position = SheetComponent::RP_NONE;
+    return nullptr;
+}
+
+SheetComponentPtr Sheet::getComponentByGraphicsSelectionRect(QGraphicsItem* item)
+{
+    for (const SheetComponentPtr& component : qAsConst(components))
+        if (component && component->getGraphicsSelectionRect() && component->getGraphicsSelectionRect() == item)
+            return component;
+    return nullptr;
+}
+
+QList<SheetComponentPtr> Sheet::getComponentsFromPageNo(int pageNo)
+{
+    const SheetPage& page = pages.at(qBound(1, pageNo, pages.size()) - 1);
+    QList<SheetComponentPtr> found;
+    for (const SheetComponentPtr& component : qAsConst(components)) {
+        const double y = component->getCenterOfGravity().y();
+        if (y > page.top() && y < page.bottom())
+            found.append(component);
+    }
+    return found;
+}
+
+// --- stacking order ---
+
+float Sheet::nextMaxDepth()
+{
+    maxDepth = float(double(maxDepth) + 0.01);
+    return maxDepth;
+}
+
+float Sheet::nextMinDepth()
+{
+    minDepth = float(double(minDepth) - 0.01);
+    return minDepth;
+}
+
+void Sheet::moveFront(QList<SheetComponentPtr>& list)
+{
+    std::sort(list.begin(), list.end(),
+              [](const SheetComponentPtr& a, const SheetComponentPtr& b) { return a->getDepth() < b->getDepth(); });
+    for (const SheetComponentPtr& component : qAsConst(list))
+        component->setDepth(nextMaxDepth());
+}
+
+void Sheet::moveBack(QList<SheetComponentPtr>& list)
+{
+    std::sort(list.begin(), list.end(),
+              [](const SheetComponentPtr& a, const SheetComponentPtr& b) { return a->getDepth() > b->getDepth(); });
+    for (const SheetComponentPtr& component : qAsConst(list))
+        component->setDepth(nextMinDepth());
+}
+
+// --- pages ---
+
+void Sheet::showPaper(const SheetPage& page)
+{
+    if (!scene)
+        return;
+    page.getPaperSheet()->addToScene(scene);
+    page.getPaperSheet()->setDepth(PAPER_DEPTH);
+}
+
+void Sheet::addNewPage(bool loading)
+{
+    addNewPage(pages.size(), loading);
+}
+
+void Sheet::addNewPage(int index, bool loading)
+{
+    if (index < 0 || index > pages.size())
+        index = pages.size();
+    SheetPage page(paperFormat, paperOrientation);
+    const double step = page.step();
+    if (!pages.isEmpty()) {
+        // Index 0 takes the place of the former first page, which moves down with everything else.
+        const QPointF reference =
+            index > 0 ? pages[index - 1].getPosition() + QPointF(0.0, pages[index - 1].step()) : pages[0].getPosition();
+        page.setPosition(reference);
+    }
+    if (!loading) {
+        for (int i = index; i < pages.size(); ++i)
+            pages[i].moveDown();
+        if (!pages.isEmpty()) {
+            const double above = index > 0 ? pages[index - 1].bottom() : -std::numeric_limits<double>::infinity();
+            for (const SheetComponentPtr& component : QList<SheetComponentPtr>(components))
+                if (component->getCenterOfGravity().y() > above)
+                    component->translate(QVector2D(0.0f, float(step)), false);
+        }
+        // One new member per clone family, on the new page at the place its family has on its own page.
+        const QList<SheetComponentPtr> before = components;
+        QSet<SheetComponent*> served;
+        for (const SheetComponentPtr& member : before) {
+            if (!member->isCloned() || served.contains(member.get()))
+                continue;
+            served.insert(member.get());
+            for (const SheetComponentPtr& other : member->getConnectedClones())
+                served.insert(other.get());
+            const int p = findPageByComponent(member);
+            if (p < 0)
+                continue;
+            SheetComponentPtr copy = member->clone();
+            copy->setCloned(true);
+            member->connectClone(copy);
+            copy->translate(QVector2D(0.0f, float(page.getPosition().y() - pages[p].getPosition().y())), false);
+            addComponent(copy);
+        }
+    }
+    pages.insert(index, page);
+    if (scene) {
+        showPaper(page);
+        updateSceneRect();
+    }
+    emit signalNewPageAdded();
+}
+
+void Sheet::removePage(int index)
+{
+    if (pages.size() <= 1 || index < 0 || index >= pages.size())
+        return;
+    const SheetPage page = pages[index];
+    const float top = page.top();
+    const float bottom = page.bottom();
+    const float h = page.getHeight();
+    const float gap = 0.05f * h;
+    for (const SheetComponentPtr& component : QList<SheetComponentPtr>(components)) {
+        const double y = component->getCenterOfGravity().y();
+        if (top - gap < y && y < bottom + gap)
+            removeComponent(component);
+        else if (y > bottom + gap)
+            component->translate(QVector2D(0.0f, -h - gap), false);
+    }
+    if (scene)
+        page.getPaperSheet()->removeFromScene(scene);
+    for (int i = index + 1; i < pages.size(); ++i)
+        pages[i].moveUp();
+    pages.removeAt(index);
+    updateSceneRect();
+    emit signalPageRemoved();
+}
+
+void Sheet::removeLastPage()
+{
+    if (pages.size() > 1)
+        removePage(pages.size() - 1);
+}
+
+SheetPage Sheet::getSiteNo(int index) const
+{
+    if (index < 0 || index >= pages.size())
+        return pages.first();
+    return pages[index];
+}
+
+QList<QPointF> Sheet::getPagesPositions() const
+{
+    QList<QPointF> positions;
+    for (const SheetPage& page : pages)
+        positions.append(page.getPosition());
+    return positions;
+}
+
+int Sheet::findPageByPosition(const QPointF& point) const
+{
+    for (int i = 0; i < pages.size(); ++i)
+        if (pages[i].top() < point.y() && point.y() < pages[i].bottom())
+            return i;
+    return -1;
+}
+
+int Sheet::findPageByComponent(const SheetComponentPtr& component) const
+{
+    return component ? findPageByPosition(component->getCenterOfGravity()) : -1;
+}
+
+void Sheet::setPaperSize(PaperSheet::PaperFormat format)
+{
+    paperFormat = format;
+    for (SheetPage& page : pages)
+        page.setPaperFormat(format);
+    updatePagesPositions();
+    updateSceneRect();
+}
+
+void Sheet::setPaperOrientation(PaperSheet::PaperOrientation orientation)
+{
+    paperOrientation = orientation;
+    for (SheetPage& page : pages)
+        page.setPaperOrientation(orientation);
+    updatePagesPositions();
+    updateSceneRect();
+}
+
+void Sheet::getPaperSize(float& width, float& height) const
+{
+    width = pages.first().getWidth();
+    height = pages.first().getHeight();
+}
+
+void Sheet::getPaperSizeMM(double& width, double& height) const
+{
+    pages.first().getPaperSheet()->getPaperSizeMM(width, height);
+}
+
+QRectF Sheet::getAllSitesRect() const
+{
+    const SheetPage& last = pages.last();
+    return QRectF(0.0, 0.0, last.getWidth(), last.bottom());
+}
+
+void Sheet::updatePagesPositions()
+{
+    if (pages.isEmpty())
+        return;
+    const float h = float(pages.first().getPaperSheet()->getPaperRect().height());
+    const float step = float(double(h) * 0.05 + h);
+    for (int i = 1; i < pages.size(); ++i)
+        pages[i].setPosition(pages[i - 1].getPosition() + QPointF(0.0, step));
+}
+
+void Sheet::updateSceneRect()
+{
+    if (!scene || pages.isEmpty())
+        return;
+    const QRectF all = getAllSitesRect();
+    const QRectF shown(all.left() - 100.0, all.top() - 100.0, all.width() + 200.0, all.height() + 200.0);
+    for (QGraphicsView* view : scene->views())
+        view->setSceneRect(shown);
+}
+
+// --- parameters ---
+
+void Sheet::removeParameter(const QString& key)
+{
+    for (int i = parameters.size() - 1; i >= 0; --i)
+        if (parameters[i] && parameters[i]->getKey() == key)
+            parameters.removeAt(i);
+}
+
+void Sheet::setLabelParameterValue(const QString& key, const QString& text)
+{
+    const auto parameter = Parameter::findParameter(key, parameters);
+    if (!parameter) {
+        parameters.append(std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerAll, false, key, text));
+        return;
+    }
+    if (auto label = std::dynamic_pointer_cast<PLabel>(parameter))
+        label->setLabelText(text);
 }
 
 QString Sheet::getCatalogNumber() const
@@ -44,6 +423,81 @@ void Sheet::clearParameterValue(const QString& key)
     if (const auto parameter = Parameter::findParameter(key, parameters))
         parameter->clearValue();
 }
+
+// --- scene ---
+
+void Sheet::setScene(QGraphicsScene* value)
+{
+    scene = value;
+    updateSceneRect();
+}
+
+void Sheet::clearScene()
+{
+    if (!scene)
+        return;
+    for (const SheetPage& page : qAsConst(pages))
+        page.getPaperSheet()->removeFromScene(scene);
+    for (const SheetComponentPtr& component : qAsConst(components))
+        component->removeFromScene(scene);
+}
+
+void Sheet::updateComponents(bool)
+{
+    for (const SheetPage& page : qAsConst(pages)) {
+        page.getPaperSheet()->removeFromScene(scene);
+        showPaper(page);
+    }
+    for (const SheetComponentPtr& component : QList<SheetComponentPtr>(components)) {
+        component->removeFromScene(scene);
+        component->addToScene(scene);
+    }
+    for (const SheetComponentPtr& component : QList<SheetComponentPtr>(components))
+        component->setDepth(component->getDepth());
+}
+
+// --- screen geometry ---
+
+QPointF Sheet::getScreenCenter() const
+{
+    if (!scene || scene->views().isEmpty())
+        return QPointF(0, 0);
+    QGraphicsView* view = scene->views().first();
+    return view->mapToScene(QPoint(view->width() / 2, view->height() / 2));
+}
+
+bool Sheet::isVisibleOnScreen(const QRectF& rect, QGraphicsScene* target)
+{
+    if (!target || target->views().isEmpty())
+        return false;
+    QGraphicsView* view = target->views().first();
+    const QRectF shown =
+        QRectF(view->mapToScene(QPoint(0, 0)), view->mapToScene(QPoint(view->width(), view->height()))).normalized();
+    return shown.intersects(rect);
+}
+
+bool Sheet::isVisibleOnScreen(const SheetComponentPtr& component, QGraphicsScene* target)
+{
+    return component && isVisibleOnScreen(component->getGlobalBoundingRect(), target);
+}
+
+QVector2D Sheet::translationToCenterOfScreen(const SheetComponentPtr& component) const
+{
+    return QVector2D(getScreenCenter() - component->getCenterOfGravity());
+}
+
+QVector2D Sheet::translationToPosition(const SheetComponentPtr& component, QPointF point)
+{
+    return QVector2D(point - component->getCenterOfGravity());
+}
+
+float Sheet::rescaleGraphicsItem(QGraphicsItem* item, float width, float height)
+{
+    const QRectF rect = item->boundingRect();
+    return float(std::min(width / rect.width(), height / rect.height()));
+}
+
+// --- publication and scheme pointers ---
 
 void Sheet::setPublished(bool value, const QString& address)
 {

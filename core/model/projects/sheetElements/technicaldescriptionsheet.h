@@ -30,7 +30,7 @@ public:
     /// True when the description holds a name given for that path.
     bool hasName(const CompositionPath& path) const { return givenNames.contains(path); }
     /// Redraws the description.
-    void updateSheetComponent() {}
+    void updateSheetComponent() override {}
 
 protected:
     QList<DescriptionItem> items;

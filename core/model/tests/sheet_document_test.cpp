@@ -1,0 +1,233 @@
+// The sheet document: insertion, removal, stacking order, pages with their clone families, copies
+// and the scene.
+
+#include "core/model/projects/sheetElements/papersheet.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/sheettestsupport.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace sheettest;
+
+namespace {
+
+/// A calibrated A3 portrait sheet shown in a scene.
+class SheetDocument : public Calibrated
+{
+protected:
+    void SetUp() override
+    {
+        Calibrated::SetUp();
+        sheet = std::make_unique<Sheet>(PaperSheet::A3);
+        sheet->setScene(&scene);
+        sheet->updateComponents(true);
+    }
+    void TearDown() override
+    {
+        sheet.reset();
+        Calibrated::TearDown();
+    }
+
+    static constexpr double STEP = 1666.6667;
+    QGraphicsScene scene;
+    std::unique_ptr<Sheet> sheet;
+};
+
+TEST_F(SheetDocument, aNewSheetHasOnePageAndTheStatics)
+{
+    Sheet fresh(PaperSheet::A4);
+    EXPECT_EQ(fresh.getPagesCount(), 1);
+    EXPECT_EQ(fresh.getPagesPositions(), QList<QPointF>{QPointF(0, 0)});
+    EXPECT_EQ(fresh.getCurrentPage(), 1);
+    EXPECT_EQ(fresh.getPaperOrientation(), PaperSheet::PORTRAIT);
+    EXPECT_TRUE(fresh.getSheetName().isEmpty());
+    EXPECT_TRUE(fresh.getComponents()->isEmpty());
+    EXPECT_TRUE(Sheet::drawingMode);
+    EXPECT_FALSE(Sheet::zoomedMode);
+    EXPECT_EQ(fresh.getScreenCenter(), QPointF(0, 0));
+    EXPECT_FALSE(Sheet::isVisibleOnScreen(QRectF(0, 0, 10, 10), &scene)) << "no view";
+    EXPECT_EQ(fresh.getSiteNo(-1).getPaperSheet(), fresh.getSiteNo(0).getPaperSheet());
+    EXPECT_EQ(fresh.getSiteNo(1).getPaperSheet(), fresh.getSiteNo(0).getPaperSheet());
+}
+
+TEST_F(SheetDocument, insertionDepthsWidenTheRange)
+{
+    placed(*sheet, 10, 10, 2.0f);
+    auto front = placed(*sheet, 10, 10);
+    EXPECT_FLOAT_EQ(front->getDepth(), 2.01f);
+    auto high = placed(*sheet, 10, 10, 5.0f);
+    EXPECT_EQ(sheet->getMaxDepth(), 5.0f);
+    auto low = placed(*sheet, 10, 10, -3.0f);
+    EXPECT_EQ(sheet->getMinDepth(), -3.0f);
+    EXPECT_EQ(low->getGraphicsItem()->zValue(), -3.0);
+    EXPECT_EQ(low->getGraphicsItem()->scene(), &scene);
+    EXPECT_EQ(placed(*sheet, 0, 0)->getDepth(), float(double(5.0f) + 0.01));
+}
+
+TEST_F(SheetDocument, movingFrontAndBackKeepsTheOrderAmongTheChosen)
+{
+    auto one = placed(*sheet, 10, 10, 1.0f);
+    auto two = placed(*sheet, 10, 10, 2.0f);
+    placed(*sheet, 10, 10, 4.0f);
+    placed(*sheet, 10, 10, -1.0f);
+    QList<SheetComponentPtr> chosen{two, one};
+    sheet->moveFront(chosen);
+    EXPECT_FLOAT_EQ(one->getDepth(), 4.01f);
+    EXPECT_FLOAT_EQ(two->getDepth(), 4.02f);
+    EXPECT_EQ(two->getGraphicsItem()->zValue(), double(two->getDepth()));
+
+    sheet->moveBack(chosen);
+    EXPECT_FLOAT_EQ(two->getDepth(), -1.01f) << "the former front one goes back first";
+    EXPECT_FLOAT_EQ(one->getDepth(), -1.02f);
+}
+
+TEST_F(SheetDocument, removalAndLookups)
+{
+    auto a = placed(*sheet, 10, 10);
+    auto b = placed(*sheet, 100, 10);
+    LogRecords log;
+    sheet->removeComponent(nullptr);
+    if (log.available()) {
+        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Component is NULL. Cannot remove")), 1);
+    }
+    EXPECT_EQ(sheet->findIndex(b), 1);
+    EXPECT_EQ(sheet->getComponentsByGraphicsItem(b->getGraphicsItem(), QPointF(), false), QList<SheetComponentPtr>{b});
+    b->select();
+    SheetComponent::RectPosition position = SheetComponent::RP_TOP_LEFT;
+    EXPECT_EQ(sheet->getComponentByGraphicsEditingRect(b->getGraphicsEditingRects()->at(2), position), b);
+    EXPECT_EQ(position, SheetComponent::RP_BOTTOM_RIGHT);
+    EXPECT_EQ(sheet->getComponentByGraphicsEditingRect(a->getGraphicsItem(), position), nullptr);
+    EXPECT_EQ(position, SheetComponent::RP_NONE);
+    EXPECT_EQ(sheet->getComponentByGraphicsSelectionRect(b->getGraphicsSelectionRect()), b);
+    EXPECT_EQ(sheet->getComponentByGraphicsSelectionRect(nullptr), nullptr);
+
+    sheet->removeComponent(a);
+    EXPECT_FALSE(sheet->containsSheetComponent(a));
+    EXPECT_EQ(a->getGraphicsItem()->scene(), nullptr) << "out of the scene, not destroyed";
+}
+
+TEST_F(SheetDocument, appendingAPageClonesEachFamilyOnce)
+{
+    sheet->addNewPage(false);
+    ASSERT_EQ(sheet->getPagesCount(), 2);
+    auto a = placed(*sheet, 100, 200);
+    auto b = placed(*sheet, 100, 200 + STEP);
+    a->setCloned(true);
+    b->setCloned(true);
+    a->connectClone(b);
+    auto single = placed(*sheet, 300, 300);
+    QSignalSpy added(sheet.get(), &Sheet::signalNewPageAdded);
+
+    sheet->addNewPage(false);
+    EXPECT_EQ(added.count(), 1);
+    ASSERT_EQ(sheet->getPagesCount(), 3);
+    EXPECT_NEAR(sheet->getSiteNo(2).top(), 3333.3334, 1e-3);
+    ASSERT_EQ(sheet->getComponents()->size(), 4);
+    const SheetComponentPtr made = sheet->getComponents()->last();
+    EXPECT_TRUE(made->isCloned());
+    EXPECT_NEAR(made->getPosition().y(), 200 + 2 * STEP, 1e-2);
+    EXPECT_EQ(made->getPosition().x(), 100.0f);
+    EXPECT_EQ(made->getConnectedClones(), (QSet<SheetComponentPtr>{a, b}));
+    EXPECT_EQ(a->getConnectedClones().size(), 2);
+    EXPECT_EQ(sheet->findPageByComponent(made), 2);
+    EXPECT_EQ(sheet->getComponentsFromPageNo(3), QList<SheetComponentPtr>{made});
+    EXPECT_EQ(sheet->getComponentsFromPageNo(99), QList<SheetComponentPtr>{made}) << "clamped";
+    EXPECT_EQ(sheet->getComponentsFromPageNo(0), (QList<SheetComponentPtr>{a, single}));
+    EXPECT_EQ(sheet->getSiteNo(2).getPaperSheet()->getGraphicsItem()->zValue(), -10000.0);
+}
+
+TEST_F(SheetDocument, insertingAPageInFrontMovesEverythingDown)
+{
+    sheet->addNewPage(false);
+    auto onFirst = placed(*sheet, 100, 200);
+    auto onSecond = placed(*sheet, 100, 200 + STEP);
+    sheet->addNewPage(1, false);
+    EXPECT_NEAR(sheet->getSiteNo(1).top(), STEP, 1e-3);
+    EXPECT_NEAR(sheet->getSiteNo(2).top(), 2 * STEP, 1e-3);
+    EXPECT_EQ(onFirst->getPosition().y(), 200.0f);
+    EXPECT_NEAR(onSecond->getPosition().y(), 200 + 2 * STEP, 1e-2);
+
+    sheet->addNewPage(0, false);
+    EXPECT_EQ(sheet->getPagesCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(sheet->getSiteNo(i).top(), i * STEP, 1e-2) << "page " << i;
+    EXPECT_NEAR(onFirst->getPosition().y(), 200 + STEP, 1e-2) << "the former first page's content moved with it";
+}
+
+TEST_F(SheetDocument, removingAPageTakesItsComponentsAndTheGapBelow)
+{
+    sheet->addNewPage(false);
+    sheet->addNewPage(false);
+    auto onFirst = placed(*sheet, 100, 200);
+    // Centre 20 units below the paper's bottom, inside the 5 % gap.
+    auto inGap = placed(*sheet, 100, 1587.3016f);
+    auto onSecond = placed(*sheet, 100, 200 + STEP);
+    auto onThird = placed(*sheet, 100, 200 + 2 * STEP);
+    QSignalSpy removed(sheet.get(), &Sheet::signalPageRemoved);
+
+    sheet->removePage(0);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(sheet->getPagesCount(), 2);
+    EXPECT_EQ(*sheet->getComponents(), (QList<SheetComponentPtr>{onSecond, onThird}));
+    EXPECT_NEAR(onSecond->getPosition().y(), 200, 1e-2);
+    EXPECT_NEAR(onThird->getPosition().y(), 200 + STEP, 1e-2);
+    EXPECT_NEAR(sheet->getSiteNo(1).top(), STEP, 1e-2) << "later pages move up one step";
+    Q_UNUSED(onFirst);
+    Q_UNUSED(inGap);
+
+    sheet->removePage(5);
+    sheet->removeLastPage();
+    sheet->removeLastPage();
+    EXPECT_EQ(sheet->getPagesCount(), 1);
+    EXPECT_EQ(removed.count(), 2) << "the last page stays";
+}
+
+TEST_F(SheetDocument, aCopyHasTheComponentsAndPagesButNoParametersSceneOrProject)
+{
+    sheet->addNewPage(false);
+    sheet->setSheetName(QStringLiteral("front"));
+    sheet->setLabelParameterValue(QStringLiteral("sheetNumber"), QStringLiteral("7"));
+    EXPECT_EQ(sheet->getCatalogNumber(), QStringLiteral("7"));
+    placed(*sheet, 10, 10, 3.0f);
+    placed(*sheet, 10, 10 + STEP, -2.0f);
+    placed(*sheet, 20, 20);
+    const Sheet copy(*sheet);
+    ASSERT_EQ(copy.getPagesCount(), 2);
+    EXPECT_EQ(copy.getPagesPositions(), sheet->getPagesPositions());
+    EXPECT_EQ(copy.getSheetName(), QStringLiteral("front"));
+    EXPECT_TRUE(copy.getParameters().isEmpty());
+    EXPECT_EQ(copy.getScene(), nullptr);
+    EXPECT_EQ(copy.getParentProject(), nullptr);
+    auto* own = const_cast<Sheet&>(copy).getComponents();
+    ASSERT_EQ(own->size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(own->at(i), sheet->getComponents()->at(i));
+        EXPECT_EQ(own->at(i)->getDepth(), sheet->getComponents()->at(i)->getDepth());
+        EXPECT_EQ(own->at(i)->getPosition(), sheet->getComponents()->at(i)->getPosition());
+        EXPECT_EQ(own->at(i)->getGraphicsItem(), nullptr);
+    }
+    EXPECT_EQ(copy.getMaxDepth(), sheet->getMaxDepth());
+}
+
+TEST_F(SheetDocument, viewsGetTheSceneRectangleAndTheScreenCentre)
+{
+    QGraphicsView view(&scene);
+    view.resize(400, 300);
+    sheet->setScene(&scene);
+    const QRectF shown = view.sceneRect();
+    EXPECT_NEAR(shown.left(), -100, 1e-3);
+    EXPECT_NEAR(shown.height(), 1587.3016 + 200, 1e-3);
+    const QPointF centre = sheet->getScreenCenter();
+    EXPECT_EQ(centre, view.mapToScene(QPoint(view.width() / 2, view.height() / 2)));
+    EXPECT_TRUE(Sheet::isVisibleOnScreen(QRectF(centre, QSizeF(1, 1)), &scene));
+    auto far = placed(*sheet, 100000, 100000);
+    EXPECT_FALSE(Sheet::isVisibleOnScreen(far, &scene));
+    const QVector2D towards = sheet->translationToCenterOfScreen(far);
+    EXPECT_EQ(QPointF(far->getCenterOfGravity() + towards.toPointF()), centre);
+}
+
+} // namespace

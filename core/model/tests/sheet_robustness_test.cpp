@@ -1,0 +1,173 @@
+// Damaged sheet-component bodies: every prefix and seeded mutations of each kind's body in every
+// version it can carry give a component or a BaseException, never a crash or an unbounded allocation.
+
+#include "core/model/tests/sheetbodies.h"
+#include "core/model/tests/sheettestsupport.h"
+#include "system/exceptions/baseexception.h"
+#include "system/system.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/resource.h>
+
+using namespace sheettest;
+
+namespace {
+
+class SheetBodies : public Calibrated
+{
+};
+
+QByteArray fileBytes(const char* name)
+{
+    QFile file(QStringLiteral(ZOK_TEST_DATA_DIR "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// An image body carrying the given picture bytes as they are.
+QByteArray imageBody(const QByteArray& picture)
+{
+    ImageSheet image;
+    const QByteArray empty = written(image);
+    const int countAt = 16 + 6 * 8 + 1 + 11 + 1;
+    QByteArray body = empty.left(countAt);
+    QDataStream out(&body, QIODevice::Append);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << qint32(picture.size());
+    out.writeRawData(picture.constData(), picture.size());
+    out << QStringLiteral("picture.png") << true;
+    QDataStream length(&body, QIODevice::ReadWrite);
+    length.device()->seek(8);
+    length << qint64(body.size() - 16);
+    return body;
+}
+
+struct Body
+{
+    const char* name;
+    int kind;
+    QByteArray bytes;
+};
+
+QList<Body> bodies()
+{
+    QList<Body> list;
+    PaperSheet paper(PaperSheet::A3);
+    list.append({"paper", sheetbodies::PAPER, written(paper)});
+    list.append({"image png", sheetbodies::IMAGE, imageBody(fileBytes("sheet_picture_30x40.png"))});
+    list.append({"image jpeg", sheetbodies::IMAGE, imageBody(fileBytes("sheet_picture_30x40.jpg"))});
+    list.append({"image 100000 x 100000", sheetbodies::IMAGE, imageBody(fileBytes("sheet_huge_declared.png"))});
+    TableSheet table(QFont(), {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c"), QString()}});
+    table.setFontColor(Qt::red);
+    list.append({"table", sheetbodies::TABLE, written(table)});
+    GroupSheet group;
+    group.setPosition(3, 4);
+    list.append({"group", sheetbodies::GROUP, written(group)});
+    return list;
+}
+
+long maxResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// Every refused read leaves a dump in the private temporary folder; keep the folder small.
+void dropDumps()
+{
+    QDir folder(System::getTempPath());
+    for (const QString& name : folder.entryList({QStringLiteral("*.dmp")}, QDir::Files))
+        folder.remove(name);
+}
+
+/// Reads and reports whether the read ended in a component (true) or a BaseException (false).
+bool survives(int kind, const QByteArray& bytes)
+{
+    static int reads = 0;
+    if (++reads % 200 == 0)
+        dropDumps();
+    try {
+        return sheetbodies::read(kind, bytes) != nullptr;
+    } catch (const BaseException&) {
+        return false;
+    }
+}
+
+TEST_F(SheetBodies, everyPrefixAndMutationIsAComponentOrAReadError)
+{
+    const int versions[] = {12, 13, 14, 15, 17, 18, 104, 105, 106, 107, 110};
+    std::mt19937 random(31);
+    const long before = maxResidentKiB();
+    int read = 0;
+    int refused = 0;
+    for (const Body& body : bodies()) {
+        SCOPED_TRACE(body.name);
+        ASSERT_GE(body.bytes.size(), 16);
+        EXPECT_TRUE(survives(body.kind, body.bytes)) << "the intact body reads";
+        for (int n = 0; n < body.bytes.size(); ++n)
+            EXPECT_FALSE(survives(body.kind, body.bytes.left(n))) << "a cut body reads: " << n;
+        for (const int version : versions) {
+            const QByteArray versioned = withVersion(body.bytes, version);
+            survives(body.kind, versioned);
+            for (int round = 0; round < 40; ++round) {
+                QByteArray mutated = versioned;
+                const int changes = 1 + int(random() % 4);
+                for (int c = 0; c < changes; ++c) {
+                    const int at = int(random() % unsigned(mutated.size()));
+                    switch (random() % 3) {
+                    case 0:
+                        mutated[at] = char(random());
+                        break;
+                    case 1:
+                        mutated[at] = char(0xFF);
+                        break;
+                    default:
+                        mutated[at] = char(mutated[at] ^ (1 << (random() % 8)));
+                    }
+                }
+                ++(survives(body.kind, mutated) ? read : refused);
+            }
+        }
+    }
+    dropDumps();
+    EXPECT_GT(read, 0);
+    EXPECT_GT(refused, 0);
+    // Nothing was allocated for what the data claims (the 100,000 x 100,000 picture included).
+    EXPECT_LT(maxResidentKiB() - before, 256 * 1024);
+}
+
+TEST_F(SheetBodies, hostileCountsAreReadErrors)
+{
+    const int countAt = 16 + 6 * 8 + 1 + 11 + 1;
+    const QByteArray image = imageBody(fileBytes("sheet_picture_30x40.png"));
+    TableSheet table(QFont(), {{QStringLiteral("a")}});
+    const QByteArray tableBytes = written(table);
+    const struct
+    {
+        const char* what;
+        int kind;
+        QByteArray body;
+        int at;
+        quint32 count;
+    } cases[] = {
+        {"picture bytes past the end", sheetbodies::IMAGE, image, countAt, 0x7FFFFFFFu},
+        {"negative picture bytes", sheetbodies::IMAGE, image, countAt, 0xFFFFFFFEu},
+        {"rows past the end", sheetbodies::TABLE, tableBytes, countAt, 0x40000000u},
+        {"cells past the end", sheetbodies::TABLE, tableBytes, countAt + 4, 0x7FFFFFFFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = c.body;
+        QDataStream patch(&bytes, QIODevice::ReadWrite);
+        patch.device()->seek(c.at);
+        patch << c.count;
+        EXPECT_THROW(sheetbodies::read(c.kind, bytes), BaseException);
+    }
+}
+
+} // namespace

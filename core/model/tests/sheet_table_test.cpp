@@ -1,0 +1,210 @@
+// The table component and its item: layout, drawing, attributes and storage with the appended
+// settings.
+
+#include "core/model/projects/sheetElements/sheetGraphicsItems/tablegraphicsitem.h"
+#include "core/model/projects/sheetElements/tablesheet.h"
+#include "core/model/tests/sheettestsupport.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <gtest/gtest.h>
+
+using namespace sheettest;
+
+namespace {
+
+class TableSheets : public Calibrated
+{
+};
+
+QList<QList<QString>> rowsOf(int count)
+{
+    QList<QList<QString>> rows;
+    for (int i = 0; i < count; ++i)
+        rows.append({QStringLiteral("r%1").arg(i), QStringLiteral("x")});
+    return rows;
+}
+
+TEST_F(TableSheets, fiveRowsGiveThreeStripesAndFourSeparators)
+{
+    TableGraphicsItem item(QFont(), rowsOf(5), true, true, 5.0f, true);
+    item.buildTable();
+    const float h = item.getRowHeight();
+    ASSERT_GT(h, 0.0f);
+    const QList<QRectF> stripes = item.getBackgroundStripes();
+    ASSERT_EQ(stripes.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(stripes[k].top(), 2.5 + k * 2 * (5 + h), 1e-4) << "rows 0, 2, 4";
+    EXPECT_EQ(item.getCellLines().size(), 3);
+    // The first row separator and the one column separator are table lines.
+    ASSERT_EQ(item.getTableLines().size(), 2);
+    EXPECT_NEAR(item.getTableLines().first().y1(), 5 + h + 2.5, 1e-4);
+    EXPECT_EQ(item.getTableLines().first().dy(), 0.0);
+    EXPECT_NEAR(item.boundingRect().height(), 6 * 5 + 5 * h, 1e-4);
+
+    TableGraphicsItem one(QFont(), rowsOf(1), true, true, 5.0f, true);
+    one.buildTable();
+    EXPECT_EQ(one.getBackgroundStripes().size(), 1);
+    EXPECT_TRUE(one.getTableLines().size() == 1 && one.getCellLines().isEmpty()) << "only the column separator";
+
+    TableGraphicsItem empty(QFont(), {{}}, true, true, 5.0f, true);
+    empty.buildTable();
+    EXPECT_EQ(empty.getRowHeight(), 0.0f);
+    EXPECT_TRUE(empty.boundingRect().isEmpty());
+}
+
+TEST_F(TableSheets, aSecondRowTextWidensItsColumnByItsBoldWidth)
+{
+    const QString longText = QStringLiteral("a rather long cell text");
+    QFont font(QStringLiteral("Arial"), 12);
+    TableGraphicsItem item(font, {{QStringLiteral("h"), QStringLiteral("h")}, {longText, QStringLiteral("y")}}, true,
+                           true, 5.0f, true);
+    item.buildTable();
+    QFont bold(font);
+    bold.setWeight(75);
+    EXPECT_FLOAT_EQ(item.getColumnWidths().first(), float(QFontMetricsF(bold).horizontalAdvance(longText)));
+    EXPECT_GT(item.getColumnWidths().first(), float(QFontMetricsF(font).horizontalAdvance(longText)));
+
+    item.setTableLineWidth(3.0f);
+    item.updateTable(font, {{QStringLiteral("a")}}, true, true, 5.0f, true);
+    EXPECT_EQ(item.getTableLineWidth(), 0.0f);
+    EXPECT_EQ(item.getCellsLineWidth(), 0.0f);
+}
+
+/// Width in pixels of the table's left border line in a rendering of the item.
+int borderWidth(float lineWidth)
+{
+    TableGraphicsItem item(QFont(), rowsOf(2), true, false, 5.0f, true);
+    item.setTableLineWidth(lineWidth);
+    item.buildTable();
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(20, 20);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+    }
+    // Near the top, left of the first text (which starts at x = 20 + spacing).
+    const int row = 23;
+    int dark = 0;
+    for (int x = 12; x < 25; ++x)
+        if (qGray(image.pixel(x, row)) < 128)
+            ++dark;
+    return dark;
+}
+
+TEST_F(TableSheets, lineWidthsAreTruncatedWhenDrawn)
+{
+    EXPECT_EQ(borderWidth(1.9f), 1);
+    EXPECT_EQ(borderWidth(0.0f), 1) << "cosmetic";
+    EXPECT_EQ(borderWidth(3.0f), 3);
+}
+
+TEST_F(TableSheets, theComponentKeepsItsItemInStepAndSelectsWithoutHandles)
+{
+    QGraphicsScene scene;
+    auto table = std::make_shared<TableSheet>(QFont(), rowsOf(3));
+    EXPECT_EQ(table->getColor(), QColor(200, 200, 200, 255));
+    table->setPosition(40, 50);
+    table->addToScene(&scene);
+    TableGraphicsItem* item = table->getTableItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->pos(), QPointF(40, 50));
+    table->setTableLineWidth(2.5f);
+    table->setLinesColor(Qt::red);
+    table->setColor(Qt::yellow);
+    EXPECT_EQ(item->getTableLineWidth(), 2.5f);
+    EXPECT_EQ(item->getLinesColor(), QColor(Qt::red));
+    EXPECT_EQ(item->getBackgroundColor(), QColor(Qt::yellow));
+    table->setRecords(rowsOf(5));
+    EXPECT_EQ(item->getBackgroundStripes().size(), 3);
+    EXPECT_EQ(item->getTableLineWidth(), 0.0f) << "updateTable resets the widths";
+
+    table->select();
+    table->select();
+    EXPECT_NE(table->getGraphicsSelectionRect(), nullptr);
+    EXPECT_TRUE(table->getGraphicsEditingRects()->isEmpty());
+    EXPECT_EQ(scene.items().size(), 2);
+    table->unselect();
+    EXPECT_EQ(scene.items().size(), 1);
+
+    auto record = std::dynamic_pointer_cast<TableSheet>(table->getAttributes());
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->getRecords().isEmpty());
+    EXPECT_EQ(record->getLinesColor(), QColor(Qt::red));
+    auto other = std::make_shared<TableSheet>(QFont(), rowsOf(2));
+    other->setAttributes(record);
+    EXPECT_EQ(other->getRecords(), rowsOf(2));
+    EXPECT_EQ(other->getColor(), QColor(Qt::yellow));
+}
+
+TEST_F(TableSheets, tableSettingsAreAppendedToTheStoredBody)
+{
+    QFont font(QStringLiteral("Courier New"), 17);
+    font.setItalic(true);
+    TableSheet table(font, {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c"), QStringLiteral("d")}});
+    table.setFontColor(Qt::blue);
+    table.setLinesColor(Qt::green);
+    table.setColor(QColor(1, 2, 3));
+    table.setTableLineWidth(2.5f);
+    table.setCellsLineWidth(1.5f);
+    table.setTableLineStyle(Qt::DashLine);
+    table.setCellsLineStyle(Qt::DotLine);
+    table.setDrawBorders(false);
+    const QByteArray body = written(table);
+
+    TableSheet back;
+    readInto(back, body);
+    EXPECT_EQ(back.getRecords(), table.getRecords());
+    EXPECT_EQ(back.getFontColor(), QColor(Qt::blue));
+    EXPECT_EQ(back.getLinesColor(), QColor(Qt::green));
+    EXPECT_EQ(back.getColor(), QColor(1, 2, 3));
+    EXPECT_EQ(back.getFont(), font);
+    EXPECT_EQ(back.getTableLineWidth(), 2.5f);
+    EXPECT_EQ(back.getCellsLineWidth(), 1.5f);
+    EXPECT_EQ(back.getTableLineStyle(), Qt::DashLine);
+    EXPECT_EQ(back.getCellsLineStyle(), Qt::DotLine);
+    EXPECT_FALSE(back.getDrawBorders());
+
+    // The older layout: the same block without the appended settings reads the defaults.
+    QByteArray older;
+    {
+        TableSheet plain(QFont(), table.getRecords());
+        plain.setFontColor(Qt::blue);
+        plain.setLinesColor(Qt::green);
+        QByteArray full = written(plain);
+        QByteArray tail;
+        QDataStream t(&tail, QIODevice::WriteOnly);
+        t.setVersion(QDataStream::Qt_4_6);
+        t << QFont() << 0.0f << 0.0f << qint32(1) << qint32(1) << true;
+        older = full.left(full.size() - tail.size());
+        QDataStream length(&older, QIODevice::ReadWrite);
+        length.device()->seek(8);
+        length << qint64(older.size() - 16);
+    }
+    TableSheet reader;
+    reader.setDrawBorders(false);
+    reader.setTableLineWidth(9.0f);
+    qint64 end = 0;
+    readInto(reader, older + "next", 110, &end);
+    EXPECT_EQ(end, older.size());
+    EXPECT_EQ(reader.getFontColor(), QColor(Qt::blue));
+    EXPECT_EQ(reader.getFont(), QFont());
+    EXPECT_EQ(reader.getTableLineWidth(), 0.0f);
+    EXPECT_TRUE(reader.getDrawBorders());
+    EXPECT_EQ(reader.getTableLineStyle(), Qt::SolidLine);
+
+    // Version 17 stored no colours: the bytes after the rows are not read as colours.
+    TableSheet v17;
+    readInto(v17, withVersion(older, 17));
+    EXPECT_EQ(v17.getFontColor(), QColor(0, 0, 0));
+    EXPECT_EQ(v17.getLinesColor(), QColor(0, 0, 0));
+    EXPECT_EQ(v17.getRecords(), table.getRecords());
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+// The stored sheet-component bodies that the robustness test and the fuzz target feed with damaged
+// data: one kind per selector value. Later component kinds are appended to the list.
+
+#include "core/model/projects/sheetElements/groupsheet.h"
+#include "core/model/projects/sheetElements/imagesheet.h"
+#include "core/model/projects/sheetElements/papersheet.h"
+#include "core/model/projects/sheetElements/tablesheet.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+
+#include <memory>
+
+namespace sheetbodies {
+
+enum Kind { PAPER, IMAGE, TABLE, GROUP, KIND_COUNT };
+
+inline SheetComponentPtr make(int kind)
+{
+    switch (kind % KIND_COUNT) {
+    case PAPER:
+        return std::make_shared<PaperSheet>(PaperSheet::A4);
+    case IMAGE:
+        return std::make_shared<ImageSheet>();
+    case TABLE:
+        return std::make_shared<TableSheet>();
+    default:
+        return std::make_shared<GroupSheet>();
+    }
+}
+
+/// Reads the body into a new component of the kind; throws BaseException for bad data.
+inline SheetComponentPtr read(int kind, const QByteArray& bytes, int outerVersion = 110)
+{
+    SheetComponentPtr component = make(kind);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    component->deserialize(stream, outerVersion);
+    // What a sheet does with a component read back: copy it and measure it.
+    component->clone();
+    component->getBoundingRect();
+    return component;
+}
+
+} // namespace sheetbodies
