@@ -175,6 +175,7 @@ TEST(ElectricBlock, selectedBlocksDrawHandlesInTheSelectionColour)
 {
     SwitchesGuard guard;
     ElectricSchemeStyler::setCurrentStyle(ElectricSchemeStyler::DARK);
+    ElectricWire::editRectSize = 3.0f;
     electrictest::ViewedScene viewed;
     auto block = std::make_shared<ElectricBlock>(QRectF(10, 10, 60, 40));
     block->setLineStyle(Qt::SolidLine);
@@ -182,16 +183,19 @@ TEST(ElectricBlock, selectedBlocksDrawHandlesInTheSelectionColour)
     const QRectF area(0, 0, 80, 60);
     const QColor background = ElectricSchemeStyler::getBackgroundColor();
     const QColor normal = ElectricSchemeStyler::getNormalColor(ElectricComponent::ELECTRIC_BLOCK_TYPE);
-    const QImage plain = electrictest::render(viewed.scene, area, QSize(80, 60), background);
-    EXPECT_GT(electrictest::pixelsOf(plain, normal), 100);
-    EXPECT_EQ(electrictest::pixelsOf(plain, Qt::white), 0);
+    const QColor selected = ElectricSchemeStyler::getSelectedColor(ElectricComponent::ELECTRIC_BLOCK_TYPE);
+    ASSERT_NE(normal, selected);
+    // (11, 29) lies inside the handle of the left edge (midpoint (10, 30)) but off the frame's line.
+    const QPoint insideHandle(11, 29);
 
-    ElectricWire::editRectSize = 2.0f;
+    const QImage plain = electrictest::render(viewed.scene, area, QSize(80, 60), background);
+    EXPECT_GT(electrictest::pixelsOf(plain, normal), 150);
+    EXPECT_EQ(plain.pixelColor(insideHandle).rgb(), background.rgb());
+
     block->select();
     const QImage chosen = electrictest::render(viewed.scene, area, QSize(80, 60), background);
-    const QColor selected = ElectricSchemeStyler::getSelectedColor(ElectricComponent::ELECTRIC_BLOCK_TYPE);
-    EXPECT_GT(electrictest::pixelsOf(chosen, selected), 100);
-    EXPECT_GT(electrictest::pixelsOf(chosen, Qt::white), 4) << "white handles at the edge midpoints";
+    EXPECT_GT(electrictest::pixelsOf(chosen, selected), 150);
+    EXPECT_EQ(chosen.pixelColor(insideHandle).rgb(), QColor(Qt::white).rgb()) << "white handles at the edge midpoints";
     viewed.scene.removeItem(block.get());
 }
 

@@ -183,7 +183,8 @@ TEST_F(GroupFixture, theCountLabelCannotBeRemovedOnlyReplaced)
 
     auto other = std::make_shared<ElectricLabel>(QStringLiteral("other"), QFont());
     group.removeELectricLabel(other);
-    EXPECT_EQ(group.getGroupLabel()->getExpression(), QStringLiteral("other"));
+    EXPECT_EQ(group.getGroupLabel()->getLabel(), QStringLiteral("other")) << "a copy of the given label";
+    EXPECT_NE(group.getGroupLabel(), other);
     if (log.available()) {
         EXPECT_EQ(log.count(QStringLiteral("Proba usuniecia etykiety innej niz etykieta glowna grupy"), EMessage::WARN),
                   1);

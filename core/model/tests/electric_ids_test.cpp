@@ -38,7 +38,7 @@ TEST(ElectricIDManager, everyKindCountsOnItsOwnWithItsPrefix)
         {std::make_shared<ElectricLabel>(), "l_1"},
         {std::make_shared<ElectricBlock>(), "b_1"},
         {std::make_shared<ElectricGroup>(), "g_1"},
-        {carrier(ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE, ""), "c_1"},
+        {carrier(ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE, ElectricComponent::UNDEFINED_ID), "c_1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.component->getElectricComponentID(), ElectricComponent::UNDEFINED_ID);

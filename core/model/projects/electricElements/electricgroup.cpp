@@ -253,8 +253,12 @@ void ElectricGroup::serialize(QDataStream& stream)
 {
     ElectricElement::serialize(stream);
     write_begin(stream, VERSION, COMPATIBLE_VERSION);
-    stream << qint32(members.size());
+    QList<std::shared_ptr<ElectricElement>> stored;
     for (const auto& member : members)
+        if (member)
+            stored.append(member);
+    stream << qint32(stored.size());
+    for (const auto& member : stored)
         member->serialize(stream);
     stream << groupName;
     countLabel->serialize(stream);

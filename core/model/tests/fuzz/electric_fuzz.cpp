@@ -1,14 +1,16 @@
 // libFuzzer target of the stored forms of scheme components and symbols: node, wire (with its segments
-// and parameters), element, label and symbol records. The first input byte picks the reader and the
-// outer version it is given; the rest is the data.
-// Build with clang and -DZOK2_FUZZ=ON, run for example:
+// and parameters), element, label, symbol, group (members as ZOKIDs, paths or elements) and block records. The first
+// input byte picks the reader and the outer version it is given; the rest is the data. Build with clang and
+// -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp electric_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "core/model/models/electricsymbol.h"
+#include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/tests/fuzz/fuzzsetup.h"
 
 #include "system/exceptions/baseexception.h"
 
@@ -23,8 +25,10 @@
 namespace {
 
 const int versions[] = {110, 100};
+// Groups read members as ZOKIDs up to 20, as paths up to 107 and as elements from 108 on.
+const int groupVersions[] = {110, 50, 20};
 
-template<class T> void readAs(QDataStream& in, int version)
+template <class T> void readAs(QDataStream& in, int version)
 {
     T object;
     object.deserialize(in, version);
@@ -32,8 +36,8 @@ template<class T> void readAs(QDataStream& in, int version)
 
 void readForm(int selector, QDataStream& in)
 {
-    const int version = versions[(selector / 5) % 2];
-    switch (selector % 5) {
+    const int version = versions[(selector / 7) % 2];
+    switch (selector % 7) {
     case 0:
         readAs<ElectricNode>(in, version);
         break;
@@ -50,8 +54,16 @@ void readForm(int selector, QDataStream& in)
     case 3:
         readAs<ElectricLabel>(in, version);
         break;
-    default:
+    case 4:
         readAs<ElectricSymbol>(in, version);
+        break;
+    case 5: {
+        auto group = std::make_shared<ElectricGroup>();
+        group->deserialize(in, groupVersions[(selector / 7) % 3]);
+        break;
+    }
+    default:
+        readAs<ElectricBlock>(in, version);
         break;
     }
 }
@@ -73,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
     try {
-        readForm(data[0] % 10, in);
+        readForm(data[0] % 42, in);
     } catch (const BaseException&) {
     }
     return 0;
