@@ -13,7 +13,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
     fonts-liberation fonts-dejavu
-    openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils
+    openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils libjpeg-turbo-progs
     clang llvm
 )
 
