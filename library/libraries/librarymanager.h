@@ -194,13 +194,6 @@ public:
 
     void addElectricSymbol(const std::shared_ptr<CompositionData>& entry);
     QList<std::shared_ptr<CompositionData>> getElectricSymbolCompositionDataList() const { return electricSymbols; }
-    /// The composition of the first entry whose "electricSymbol" text is the name, loaded from its
-    /// library with its parameters; empty when none matches.
-    std::shared_ptr<Composition> getElectricSymbolByName(const QString& name);
-    /// loadComposition with electricOnly for every composition, the i-th getting the i-th version
-    /// list (none when the list is empty); a failed one gets its load flag cleared.
-    void loadElectricEquipment(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
-                               const QList<QList<unsigned>>& versions, bool withModels, bool latest);
     /// Bond type reads given up after the limit that have not completed yet.
     int lateBondReads() const;
     // End of library information, electric symbols and bond types
