@@ -5,12 +5,14 @@
 #include "library/libraries/compositiondata.h"
 #include "library/libraries/metadata.h"
 
+#include "core/model/models/electricsymbol.h"
 #include "core/model/projects/cuid.h"
 #include "io/files/serializable.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -177,6 +179,15 @@ public:
     /// False when another base entry has the same data file name.
     bool validateCompositionDataFileName(const std::shared_ptr<CompositionData>& entry) const;
 
+    // Pictures of the entries
+    /// One composition picture; an index below 0 means the current provider's. Old entries hold
+    /// one picture file, new ones a thumbnail block. A null image when there is none.
+    QImage getCompositionThumbnail(const std::shared_ptr<CompositionData>& entry, int index);
+    QList<QImage> getCompositionThumbnails(const std::shared_ptr<CompositionData>& entry);
+    /// The resource picture of the entry's symbol of the type; null without a symbol id above 0.
+    QImage getElectricThumbnail(const std::shared_ptr<CompositionData>& entry, ElectricSymbol::SymbolType type);
+    QList<QImage> getElectricThumbnails(const std::shared_ptr<CompositionData>& entry);
+
 signals:
     /// Emitted once per composition that a load produces.
     void signalFinishedLoadComposition();
@@ -185,6 +196,16 @@ protected:
     /// Registers the resource bytes (when not empty) after ResourceBundle::check accepted them.
     void registerResourceData();
     void unregisterResourceData();
+
+    // Pictures of the entries
+    /// The pictures of the thumbnail block at the range of a part file. A count below 0 or above
+    /// 10 is shown to the user and gives no pictures; an unreadable range is logged and gives none.
+    QList<QImage> getImages(QString filePath, qint64 position, qint64 size);
+    /// The pictures of the thumbnail block at the range of the library's entries section; the
+    /// count must fit into the bytes of the block.
+    QList<QImage> getImages(qint64 position, qint64 size);
+    /// The entry's part file in the parts folder; empty when its name would lead out of it.
+    QString partFilePath(const std::shared_ptr<CompositionData>& entry) const;
 
     // Loading, cache and matching
     struct LoadWalk;

@@ -92,7 +92,10 @@ LibraryManager::~LibraryManager()
 void LibraryManager::loadAll()
 {
     checkLibraryDir();
+    loadTypesOfBonds(Settings::getInstance()->getValue(QStringLiteral("Library/Bonds type file path")).toString());
     const QDir dir(Settings::getInstance()->getValue(QStringLiteral("Library/Data base dir")).toString());
+    loadLibraryInfo(dir);
+    loadLibrarySymbols(dir);
     loadLibrary(dir, true);
 }
 

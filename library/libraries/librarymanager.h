@@ -256,7 +256,24 @@ public:
     // End of loading project compositions
 
     // Library information, electric symbols and bond types
+    /// How long loadTypesOfBonds waits for the bond types file by default, in ms.
+    static constexpr int BOND_TYPES_TIMEOUT_MS = 30000;
+    /// The wait of loadTypesOfBonds; tests lower it.
+    static void setBondTypesTimeout(int milliseconds);
+    static int getBondTypesTimeout();
 
+    /// Reads the bond types file into the program's bond table, waiting at most the limit while
+    /// the caller's events go on. A file that exists but is not read in time is a loading problem.
+    void loadTypesOfBonds(const QString& path);
+    /// Reads "libraryInfo.ydi" of the folder into the exchange information.
+    void loadLibraryInfo(const QDir& dir);
+    /// Reads "symbols.ysy" of the folder into the electric symbols library.
+    void loadLibrarySymbols(const QDir& dir);
+
+    void addElectricSymbol(const std::shared_ptr<CompositionData>& entry);
+    QList<std::shared_ptr<CompositionData>> getElectricSymbolCompositionDataList() const { return electricSymbols; }
+    /// Bond type reads given up after the limit that have not completed yet.
+    int lateBondReads() const;
     // End of library information, electric symbols and bond types
 
 signals:
@@ -317,6 +334,9 @@ private:
     // End of state of loading project compositions
 
     // State of library information, electric symbols and bond types
-
+    /// Reads given up after the limit, held until their completion; their results are ignored.
+    QList<std::shared_ptr<QObject>> givenUpBondReads;
+    mutable QMutex givenUpMutex;
+    static std::atomic<int> bondTypesTimeout;
     // End of state of library information, electric symbols and bond types
 };
