@@ -327,8 +327,14 @@ private:
 
     // State of loading project compositions
 
-    void applyMaterial(const std::shared_ptr<Composition>& composition,
-                       const QHash<QString, std::shared_ptr<Material>>& materials) const;
+    using MaterialTable = QHash<QString, std::shared_ptr<Material>>;
+    struct MaterialSnapshot;
+    /// Key -> the last library's material, rebuilt only when the libraries or their material
+    /// tables changed since the last call.
+    std::shared_ptr<const MaterialTable> currentMaterials() const;
+    void applyMaterial(const std::shared_ptr<Composition>& composition, const MaterialTable& materials) const;
+    mutable QMutex materialMutex;
+    mutable std::shared_ptr<const MaterialSnapshot> materialSnapshot;
     void selectVariants(const std::shared_ptr<Composition>& composition);
 
     // End of state of loading project compositions

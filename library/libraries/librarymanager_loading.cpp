@@ -28,15 +28,6 @@ const QString MATERIAL_KEY = QStringLiteral("materialCombination");
     ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0, QStringLiteral("Library not found"));
 }
 
-/// The materials a lookup by key gives in a union: the last library's.
-QHash<QString, std::shared_ptr<Material>> lastOfEachKey(const LibraryManager::MaterialUnion& all)
-{
-    QHash<QString, std::shared_ptr<Material>> result;
-    for (const QString& key : all.uniqueKeys())
-        result.insert(key, all.value(key));
-    return result;
-}
-
 } // namespace
 
 void LibraryManager::loadComposition(const std::shared_ptr<Composition>& composition, bool& ok,
@@ -334,15 +325,51 @@ std::shared_ptr<Material> LibraryManager::getMaterialByKey(const QString& key) c
     return getAllMaterials().value(key);
 }
 
+/// The material table with what it was built from: each library's material table and its size.
+struct LibraryManager::MaterialSnapshot
+{
+    QList<QPair<const ParameterMaterialManager*, int>> sources;
+    std::shared_ptr<const MaterialTable> table;
+};
+
+std::shared_ptr<const LibraryManager::MaterialTable> LibraryManager::currentMaterials() const
+{
+    QList<QPair<const ParameterMaterialManager*, int>> sources;
+    QList<ParameterMaterialManager::MaterialMap> maps;
+    for (const auto& library : qAsConst(*libraries)) {
+        const Metadata* metadata = library->getMetaData();
+        const auto manager = metadata ? metadata->getParamaterMaterialManager() : nullptr;
+        if (!manager)
+            continue;
+        maps.append(manager->getMateirals());
+        sources.append(qMakePair(manager.get(), maps.last().size()));
+    }
+    QMutexLocker lock(&materialMutex);
+    if (materialSnapshot && materialSnapshot->sources == sources)
+        return materialSnapshot->table;
+    // A lookup in the union of all libraries gives the last library's material of a key.
+    auto table = std::make_shared<MaterialTable>();
+    for (const auto& map : qAsConst(maps)) {
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            table->insert(it.key(), it.value());
+    }
+    auto snapshot = std::make_shared<MaterialSnapshot>();
+    snapshot->sources = sources;
+    snapshot->table = table;
+    materialSnapshot = snapshot;
+    return table;
+}
+
 void LibraryManager::updateCompositionMaterial(const std::shared_ptr<Composition>& composition) const
 {
     if (!composition)
         return;
-    applyMaterial(composition, lastOfEachKey(getAllMaterials()));
+    const std::shared_ptr<const MaterialTable> materials = currentMaterials();
+    applyMaterial(composition, *materials);
 }
 
 void LibraryManager::applyMaterial(const std::shared_ptr<Composition>& composition,
-                                   const QHash<QString, std::shared_ptr<Material>>& materials) const
+                                   const MaterialTable& materials) const
 {
     if (const auto parameter = composition->findParameter(MATERIAL_KEY)) {
         if (const std::shared_ptr<Material> material = materials.value(parameter->getShortContainDesc()))

@@ -618,6 +618,13 @@ TEST_F(ManagerLoading, lastLibraryDefiningAMaterialWinsAndAnAbsentKeyResets)
     EXPECT_EQ(top->getModels().first()->getCurrentMaterial()->getColor(), Color(0, 0, 1));
     const auto& model = child->getModels().first();
     EXPECT_EQ(model->getCurrentMaterial()->getColor(), model->getMaterial()->getColor());
+
+    // A material added to a library afterwards is found by the next update.
+    auto gold = std::make_shared<Material>();
+    gold->setColor(Color(1, 1, 0));
+    manager->getLibraryByLibraryKey(2)->getMetaData()->getParamaterMaterialManager()->addMaterial("gold", gold);
+    manager->updateCompositionMaterial(top);
+    EXPECT_EQ(model->getCurrentMaterial()->getColor(), Color(1, 1, 0));
 }
 
 TEST_F(ManagerLoading, failedLoadClearsOnlyItsOwnFlag)
