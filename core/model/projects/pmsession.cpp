@@ -360,7 +360,10 @@ bool PMSession::readSessionFile(const QString& path, bool onlyCount)
     const int started = file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
     if (started != 0 ||
         (file->getStatus() & (BaseFile::STATUS_COMPLETE | BaseFile::STATUS_ERROR)) != BaseFile::STATUS_COMPLETE) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Session file unreadable: ") + file->getErrorString());
+        QString reason = file->getErrorString();
+        if (reason.isEmpty() && file->getException())
+            reason = file->getException()->getMessage();
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Session file unreadable: ") + reason);
         file->close();
         return false;
     }
