@@ -171,3 +171,26 @@ TEST_F(SheetBodies, hostileCountsAreReadErrors)
 }
 
 } // namespace
+
+namespace {
+
+// Found by the fuzzer: a colour whose spec byte is out of range was handed to QColor as it was.
+TEST_F(SheetBodies, colourWithUnknownSpecReadsAsInvalid)
+{
+    RectComponent source;
+    source.setColor(Qt::red);
+    QByteArray body = written(source);
+    const int specAt = 16 + 6 * 8 + 1;
+    for (const char spec : {char(0xFF), char(6), char(0x7F)}) {
+        body[specAt] = spec;
+        RectComponent back;
+        ASSERT_NO_THROW(readInto(back, body));
+        EXPECT_FALSE(back.getColor().isValid());
+    }
+    body[specAt] = char(1);
+    RectComponent rgb;
+    readInto(rgb, body);
+    EXPECT_EQ(rgb.getColor(), QColor(Qt::red));
+}
+
+} // namespace

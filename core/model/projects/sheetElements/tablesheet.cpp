@@ -238,8 +238,10 @@ void TableSheet::deserialize(QDataStream& stream, int version)
     records = rows;
     fontColor = QColor(0, 0, 0, 255);
     linesColor = QColor(0, 0, 0, 255);
-    if (v > 17)
-        stream >> fontColor >> linesColor;
+    if (v > 17) {
+        fontColor = readColor(stream);
+        linesColor = readColor(stream);
+    }
     font = QFont();
     tableLineWidth = 0.0f;
     cellsLineWidth = 0.0f;
