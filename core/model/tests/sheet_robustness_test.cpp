@@ -188,6 +188,12 @@ TEST_F(SheetBodies, colourWithUnknownSpecReadsAsInvalid)
         EXPECT_FALSE(back.getColor().isValid());
     }
     body[specAt] = char(1);
+    // Found by the fuzzer as well: a table block whose head claims the largest length.
+    TableSheet table;
+    QByteArray lying = written(table);
+    lying.replace(8, 8, QByteArray::fromHex("7fffffffffffffff"));
+    EXPECT_THROW(sheetbodies::read(sheetbodies::TABLE, lying), BaseException);
+
     RectComponent rgb;
     readInto(rgb, body);
     EXPECT_EQ(rgb.getColor(), QColor(Qt::red));

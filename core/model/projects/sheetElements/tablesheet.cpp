@@ -26,7 +26,9 @@ qint64 blockEnd(QDataStream& stream, int outerVersion)
     if (head.size() != Serializable::HEAD_SIZE)
         return -1;
     const qint64 length = qFromBigEndian<qint64>(head.constData() + 8);
-    return length >= 0 ? device->pos() + Serializable::HEAD_SIZE + length : -1;
+    // A length beyond the data is refused by read_begin; it must not be added up here first.
+    const qint64 left = device->size() - device->pos() - Serializable::HEAD_SIZE;
+    return length >= 0 && length <= left ? device->pos() + Serializable::HEAD_SIZE + length : -1;
 }
 
 } // namespace
