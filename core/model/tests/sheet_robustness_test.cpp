@@ -171,3 +171,32 @@ TEST_F(SheetBodies, hostileCountsAreReadErrors)
 }
 
 } // namespace
+
+namespace {
+
+// Found by the fuzzer: a colour whose spec byte is out of range was handed to QColor as it was.
+TEST_F(SheetBodies, colourWithUnknownSpecReadsAsInvalid)
+{
+    RectComponent source;
+    source.setColor(Qt::red);
+    QByteArray body = written(source);
+    const int specAt = 16 + 6 * 8 + 1;
+    for (const char spec : {char(0xFF), char(6), char(0x7F)}) {
+        body[specAt] = spec;
+        RectComponent back;
+        ASSERT_NO_THROW(readInto(back, body));
+        EXPECT_FALSE(back.getColor().isValid());
+    }
+    body[specAt] = char(1);
+    // Found by the fuzzer as well: a table block whose head claims the largest length.
+    TableSheet table;
+    QByteArray lying = written(table);
+    lying.replace(8, 8, QByteArray::fromHex("7fffffffffffffff"));
+    EXPECT_THROW(sheetbodies::read(sheetbodies::TABLE, lying), BaseException);
+
+    RectComponent rgb;
+    readInto(rgb, body);
+    EXPECT_EQ(rgb.getColor(), QColor(Qt::red));
+}
+
+} // namespace

@@ -636,7 +636,26 @@ void SheetComponent::unserializeCommonData(QDataStream& stream, int version)
     lineWidth = orDefault(lineWidth, 1.0f);
     stream >> blocked;
     if (version > 12)
-        stream >> color;
+        color = readColor(stream);
     if (version > 14)
         stream >> cloned;
+}
+
+QColor SheetComponent::readColor(QDataStream& stream)
+{
+    // Spec (int8), then alpha, three components and padding (uint16 each).
+    constexpr int COLOR_BYTES = 1 + 5 * 2;
+    QByteArray raw(COLOR_BYTES, Qt::Uninitialized);
+    if (stream.readRawData(raw.data(), COLOR_BYTES) != COLOR_BYTES) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return QColor();
+    }
+    const qint8 spec = qint8(raw.at(0));
+    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+        return QColor();
+    QDataStream known(raw);
+    known.setVersion(stream.version());
+    QColor value;
+    known >> value;
+    return value;
 }

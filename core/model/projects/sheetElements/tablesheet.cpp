@@ -26,7 +26,9 @@ qint64 blockEnd(QDataStream& stream, int outerVersion)
     if (head.size() != Serializable::HEAD_SIZE)
         return -1;
     const qint64 length = qFromBigEndian<qint64>(head.constData() + 8);
-    return length >= 0 ? device->pos() + Serializable::HEAD_SIZE + length : -1;
+    // A length beyond the data is refused by read_begin; it must not be added up here first.
+    const qint64 left = device->size() - device->pos() - Serializable::HEAD_SIZE;
+    return length >= 0 && length <= left ? device->pos() + Serializable::HEAD_SIZE + length : -1;
 }
 
 } // namespace
@@ -238,8 +240,10 @@ void TableSheet::deserialize(QDataStream& stream, int version)
     records = rows;
     fontColor = QColor(0, 0, 0, 255);
     linesColor = QColor(0, 0, 0, 255);
-    if (v > 17)
-        stream >> fontColor >> linesColor;
+    if (v > 17) {
+        fontColor = readColor(stream);
+        linesColor = readColor(stream);
+    }
     font = QFont();
     tableLineWidth = 0.0f;
     cellsLineWidth = 0.0f;
