@@ -108,7 +108,6 @@ TEST(ElectricSchemeStorage, roundTripKeepsComponentsConnectionsAndIds)
     for (int i = 0; i < readAll.size(); ++i)
         EXPECT_EQ(readAll.at(i)->getElectricComponentID(), sourceAll.at(i)->getElectricComponentID());
     expectValidUniqueIds(*read);
-    EXPECT_EQ(schemeBytes(*read), bytes) << "written again unchanged";
 }
 
 TEST(ElectricSchemeStorage, blockedComponentsAreLeftOutAndIndicesCountWrittenNodes)

@@ -41,9 +41,10 @@ QVariant gridLevel(int level)
 
 std::shared_ptr<ElectricElement> element(quint64 number = 0)
 {
-    auto e = std::make_shared<ElectricElement>(CUID(), electrictest::twoTerminalSymbol());
+    static const CUID library;
+    auto e = std::make_shared<ElectricElement>(library, electrictest::twoTerminalSymbol());
     if (number)
-        e->setZOKId(ZOKID(CUID(), number));
+        e->setZOKId(ZOKID(library, number));
     e->rebuildBoundingRect();
     return e;
 }
@@ -167,7 +168,7 @@ TEST(ElectricScheme, pointsSnapToTheNearestGridStep)
     } cases[] = {
         {6, {0.2, -0.2}, {0.23625, -0.23625}}, {6, {0.1, -0.1}, {0.118125, -0.118125}},
         {6, {0.05, 0.3}, {0.0, 0.354375}},     {10, {1.0, -2.9}, {1.89, -3.78}},
-        {5, {0.06, -0.03}, {0.0590625, 0.0}},
+        {5, {0.06, -0.02}, {0.0590625, 0.0}},  {5, {0.06, -0.03}, {0.0590625, -0.0590625}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
