@@ -92,7 +92,7 @@ TEST(CarriedBlocks, emptyKindsAnswerAsEmptyObjects)
     EXPECT_TRUE(scheme->getElectricElements().isEmpty());
     EXPECT_FALSE(scheme->containsElectricComponent(nullptr));
     QString report = QStringLiteral("stale");
-    EXPECT_TRUE(ElectricSchemeParser::parser()->checkTopology(scheme, report, true));
+    EXPECT_EQ(ElectricSchemeParser::parser()->checkTopology(scheme, report, true), ElectricSchemeParser::PARSER_OK);
     EXPECT_TRUE(report.isEmpty());
     EXPECT_EQ(ElectricSchemeParser::parser(), ElectricSchemeParser::parser()) << "one shared parser";
 

@@ -32,8 +32,8 @@ bool skipNonFinite(std::initializer_list<double> values, const char* entity)
 {
     if (finite(values))
         return false;
-    ZOK_LOG(EMessage::WARN, QStringLiteral("Dxf import: %1 with coordinates that are not finite skipped")
-                                .arg(QLatin1String(entity)));
+    ZOK_LOG(EMessage::WARN,
+            QStringLiteral("Dxf import: %1 with coordinates that are not finite skipped").arg(QLatin1String(entity)));
     return true;
 }
 
@@ -153,7 +153,8 @@ void ElectricDxfInterface::addEllipse(const DxfEllipse& data)
     const double sinT = a > 0 ? my / a : 0.0;
     const double halfWidth = std::sqrt(a * a * cosT * cosT + b * b * sinT * sinT);
     const double halfHeight = std::sqrt(a * a * sinT * sinT + b * b * cosT * cosT);
-    figures.append(std::make_shared<Ellipse2d>(QPointF(c.x() - halfWidth, c.y()), QPointF(c.x(), c.y() - halfHeight), c));
+    figures.append(
+        std::make_shared<Ellipse2d>(QPointF(c.x() - halfWidth, c.y()), QPointF(c.x(), c.y() - halfHeight), c));
     ZOK_LOG(EMessage::INFO, QStringLiteral("ELLIPSE ADDED"));
 }
 
@@ -180,19 +181,10 @@ void ElectricDxfInterface::addImage(const DxfImage*) {}
 void ElectricDxfInterface::linkImage(const DxfImageDef*) {}
 void ElectricDxfInterface::addComment(const char*) {}
 
-// The writing side belongs to the scheme's DXF export; until it exists nothing is written.
-void ElectricDxfInterface::writeHeader(DxfHeader&) {}
 void ElectricDxfInterface::writeBlocks() {}
 void ElectricDxfInterface::writeBlockRecords() {}
-void ElectricDxfInterface::writeEntities(DxfWriter*) {}
 void ElectricDxfInterface::writeLTypes() {}
 void ElectricDxfInterface::writeLayers() {}
 void ElectricDxfInterface::writeTextstyles() {}
-
-QList<DxfTextstyle> ElectricDxfInterface::getTextStyles()
-{
-    return {};
-}
-
 void ElectricDxfInterface::writeVports() {}
 void ElectricDxfInterface::writeDimstyles() {}

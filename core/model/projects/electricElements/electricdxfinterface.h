@@ -4,19 +4,23 @@
 
 #include "io/dxf/dxfinterface.h"
 
+#include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
 
 class ElectricScheme;
 class Figure2d;
+class QFontMetricsF;
 
 /// The scheme's side of the DXF seam. Reading turns LINE, ARC, CIRCLE and ELLIPSE entities into 2D
 /// figures of a symbol (lines, arcs and circles inside block definitions are skipped); every other
-/// record is ignored. Writing belongs to the scheme's DXF export, which does not exist yet: until
-/// then the writing operations write nothing.
+/// record is ignored. Writing exports the scheme's drawing as LINE, CIRCLE and TEXT entities in scheme
+/// units (y up), with one text style per label font family.
 class CORPUS_EXPORT ElectricDxfInterface : public DxfInterface
 {
 public:
@@ -65,6 +69,8 @@ public:
     void linkImage(const DxfImageDef* data) override;
     void addComment(const char* comment) override;
 
+    /// $INSBASE at the origin, $EXTMIN and $EXTMAX from the size of the scheme's bounding rectangle,
+    /// $ORTHOMODE 1.
     void writeHeader(DxfHeader& data) override;
     void writeBlocks() override;
     void writeBlockRecords() override;
@@ -72,14 +78,32 @@ public:
     void writeLTypes() override;
     void writeLayers() override;
     void writeTextstyles() override;
+    /// One style "STYLE<FAMILY>" per upper-case font family of the free, element and group labels; fills
+    /// the map that writeEntities takes the text styles from.
     QList<DxfTextstyle> getTextStyles() override;
     void writeVports() override;
     void writeDimstyles() override;
 
+    /// Writes the text as one TEXT entity per line (empty lines too), the block of lines centred in rect,
+    /// every line starting at the same x, turned by rotation degrees about base (DXF coordinates).
+    void writeMultilineText(DxfWriter* writer, const QString& text, const QPointF& base, const QFont& font,
+                            const QRectF& rect, float rotation, float scale);
+
 private:
+    /// What the text placement needs of a font, measured once per font for the whole export.
+    struct FontMeasures
+    {
+        std::shared_ptr<QFontMetricsF> metrics;
+        double capital = 0;    ///< height of the bounding rectangle of "A"
+        double descending = 0; ///< height of the bounding rectangle of "j"
+        double lineHeight = 0;
+    };
+    const FontMeasures& measuresOf(const QFont& font);
+
     QList<std::shared_ptr<Figure2d>> figures;
     std::shared_ptr<ElectricScheme> scheme;
     float scale;
     qint32 blockDepth = 0;
     QHash<QString, QString> textStyles;
+    QHash<QString, FontMeasures> fontMeasures;
 };

@@ -8,17 +8,20 @@
 
 #include <QGraphicsScene>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+struct ExportMetadata;
 class Composition;
 class ElectricBlock;
 class ElectricComponent;
@@ -225,7 +228,21 @@ public:
     // End of editing
 
     // Export: image and DXF
-
+    /// The scheme drawn on white into a width x height image, fitted and centred; with doubled it is
+    /// drawn at twice the size and scaled down. Throws a BaseException for a size below 1.
+    QImage generateImage(int width, int height, bool doubled = false);
+    /// Writes the scheme as an image file (format by the suffix) in the export colours, 128 pixels per
+    /// scheme unit within the bounds of exportImageSize, with the metadata as image texts. False for an
+    /// empty scheme or a failed write; the file is replaced only when the whole image was written.
+    bool exportToImage(const QString& path, ExportMetadata& metadata);
+    /// Writes the scheme as a DXF drawing. False when the writer fails; the file is then left as it was.
+    bool exportToDxf(const QString& path, ExportMetadata& metadata);
+    /// The image size for a scheme of that size: 128 pixels per unit, lowered uniformly to at most
+    /// MAX_IMAGE_SIDE pixels a side and MAX_IMAGE_PIXELS pixels in all.
+    static QSize exportImageSize(const QSizeF& schemeSize);
+    static constexpr int IMAGE_PIXELS_PER_UNIT = 128;
+    static constexpr int MAX_IMAGE_SIDE = 16384;
+    static constexpr qint64 MAX_IMAGE_PIXELS = 64LL * 1024 * 1024;
     // End of export
 
 protected:

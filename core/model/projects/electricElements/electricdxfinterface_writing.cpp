@@ -1,0 +1,333 @@
+// The writing side of the scheme's DXF seam: the scheme's drawing as plain DXF primitives.
+#include "core/model/projects/electricElements/electricdxfinterface.h"
+
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/arc2d.h"
+#include "core/model/models/figures/circle2d.h"
+#include "core/model/models/figures/polygon2d.h"
+#include "core/model/models/figures/rectangle2d.h"
+#include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/electricElements/electricblock.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "io/dxf/dxfwriter.h"
+#include "io/dxf/entities/dxfcircle.h"
+#include "io/dxf/entities/dxfline.h"
+#include "io/dxf/entities/dxftext.h"
+#include "io/dxf/tables/dxfheader.h"
+#include "io/dxf/tables/dxftextstyle.h"
+#include "system/system.h"
+
+#include <QFontMetricsF>
+
+#include <gp_Ax1.hxx>
+#include <gp_Vec.hxx>
+
+#include <cmath>
+
+namespace {
+
+constexpr double TOLERANCE = 1e-5;
+constexpr double PI = 3.14159265358979323846;
+constexpr double ARC_STEP = 0.09817477042468103; // pi / 32
+
+DxfLine dxfLine(const QPointF& a, const QPointF& b)
+{
+    DxfLine line;
+    line.point = DxfCoord(a.x(), a.y(), 0);
+    line.secondPoint = DxfCoord(b.x(), b.y(), 0);
+    return line;
+}
+
+void writeLine(DxfWriter* writer, const QPointF& a, const QPointF& b)
+{
+    DxfLine line = dxfLine(a, b);
+    writer->writeLine(&line);
+}
+
+void writeCircle(DxfWriter* writer, const QPointF& centre, double radius)
+{
+    DxfCircle circle;
+    circle.point = DxfCoord(centre.x(), centre.y(), 0);
+    circle.radius = radius;
+    writer->writeCircle(&circle);
+}
+
+/// Maps symbol points of one element to DXF points: through the element's scene placement, mirrored
+/// in x when the element is, and with y turned up.
+class SymbolMapping
+{
+public:
+    explicit SymbolMapping(const ElectricElement& element)
+        : element(element), k(element.getVerticalMirror() ? -1.0 : 1.0)
+    {
+    }
+
+    QPointF operator()(const QPointF& p) const
+    {
+        const QPointF q = element.mapToScene(k * p.x(), -p.y());
+        return QPointF(q.x(), -q.y());
+    }
+
+private:
+    const ElectricElement& element;
+    double k;
+};
+
+/// An arc figure as a chain of lines of at most pi/32 each; arcs shorter than that write nothing.
+void writeArc(DxfWriter* writer, const Arc2d& arc, const SymbolMapping& map)
+{
+    const QPointF p0 = arc.getFirstPoint();
+    const QPointF p1 = arc.getSecondPoint();
+    const QPointF p2 = arc.getThirdPoint();
+    const QPointF c = arc.getCenter();
+    const gp_Vec u(p1.x() - p0.x(), p1.y() - p0.y(), 0);
+    const gp_Vec w(p2.x() - p1.x(), p2.y() - p1.y(), 0);
+    if (!(float(u.Magnitude()) > TOLERANCE) || w.Magnitude() == 0.0) {
+        writeLine(writer, map(p0), map(p2));
+        return;
+    }
+    const double turn = u.Angle(w);
+    if (turn <= TOLERANCE || std::fabs(turn - PI) <= TOLERANCE) {
+        writeLine(writer, map(p0), map(p2));
+        return;
+    }
+    const gp_Vec a(p0.x() - c.x(), p0.y() - c.y(), 0);
+    const gp_Vec b(p2.x() - c.x(), p2.y() - c.y(), 0);
+    if (a.Magnitude() < gp::Resolution() || b.Magnitude() < gp::Resolution()) {
+        // A centre on an end point: no circle to follow.
+        writeLine(writer, map(p0), map(p2));
+        return;
+    }
+    float theta = float(a.Angle(b));
+    if (theta < ARC_STEP)
+        return;
+    const gp_Vec t = u.Crossed(w);
+    const gp_Vec r = a.Crossed(b);
+    if (r.Magnitude() > TOLERANCE && std::fabs(t.Angle(r) - PI) <= TOLERANCE)
+        theta = float(2 * PI - theta);
+    const int n = int(theta / ARC_STEP);
+    const float step = theta / float(n);
+    const gp_Pnt centre(c.x(), c.y(), 0);
+    const gp_Ax1 axis(centre, gp_Dir(t));
+    QPointF previous = p0;
+    for (int i = 1; i <= n; ++i) {
+        const gp_Pnt q = centre.Translated(a.Rotated(axis, double(step) * i));
+        const QPointF next(q.X(), q.Y());
+        writeLine(writer, map(previous), map(next));
+        previous = next;
+    }
+}
+
+void writeFigure(DxfWriter* writer, const Figure2d& figure, const SymbolMapping& map)
+{
+    switch (figure.getType()) {
+    case Figure2d::SEGMENT2D_TYPE: {
+        const auto& segment = static_cast<const Segment2d&>(figure);
+        writeLine(writer, map(segment.getFirstPoint()), map(segment.getSecondPoint()));
+        break;
+    }
+    case Figure2d::CIRCLE2D_TYPE: {
+        const auto& circle = static_cast<const Circle2d&>(figure);
+        if (circle.getRadius() > TOLERANCE)
+            writeCircle(writer, map(circle.getCenter()), circle.getRadius());
+        break;
+    }
+    case Figure2d::RECTANGLE2D_TYPE: {
+        const auto& rectangle = static_cast<const Rectangle2d&>(figure);
+        const QPointF a = rectangle.getFirstPoint();
+        const QPointF b = rectangle.getSecondPoint();
+        const QPointF chain[] = {a, QPointF(a.x(), b.y()), b, QPointF(b.x(), a.y()), a};
+        for (int i = 1; i < 5; ++i)
+            writeLine(writer, map(chain[i - 1]), map(chain[i]));
+        break;
+    }
+    case Figure2d::POLYGON2D_TYPE: {
+        const auto& polygon = static_cast<const Polygon2d&>(figure);
+        QList<QPointF> chain = polygon.getPoints();
+        if (polygon.isClosed() && !chain.isEmpty())
+            chain.append(chain.first());
+        for (int i = 1; i < chain.size(); ++i)
+            writeLine(writer, map(chain.at(i - 1)), map(chain.at(i)));
+        break;
+    }
+    case Figure2d::ARC2D_TYPE:
+        writeArc(writer, static_cast<const Arc2d&>(figure), map);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ElectricDxfInterface::writeHeader(DxfHeader& data)
+{
+    const QRectF bounds = scheme ? scheme->getBoundingRect() : QRectF();
+    data.addCoord(QStringLiteral("$INSBASE"), DxfCoord(0, 0, 0));
+    data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(0, -bounds.height(), 0));
+    data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(bounds.width(), 0, 0));
+    data.addInt(QStringLiteral("$ORTHOMODE"), 1);
+}
+
+QList<DxfTextstyle> ElectricDxfInterface::getTextStyles()
+{
+    textStyles.clear();
+    QList<DxfTextstyle> styles;
+    if (!scheme)
+        return styles;
+    const auto meet = [this](const QFont& font) {
+        const QString family = font.family().toUpper();
+        if (!textStyles.contains(family))
+            textStyles.insert(family, QStringLiteral("STYLE") + QString(family).remove(QLatin1Char(' ')));
+    };
+    for (const auto& label : scheme->getElectricLabels())
+        if (label)
+            meet(label->getFont());
+    const auto meetElement = [&meet](ElectricElement& element, const QList<std::shared_ptr<ElectricLabel>>& labels) {
+        for (const auto& label : labels)
+            if (label)
+                meet(element.getCustomFont() ? *element.getCustomFont() : label->getFont());
+    };
+    for (const auto& element : scheme->getElectricElements())
+        if (element)
+            meetElement(*element, *element->getElectricLabels());
+    for (const auto& group : scheme->getElectricGroups()) {
+        if (!group)
+            continue;
+        QList<std::shared_ptr<ElectricLabel>> labels = *group->getElectricLabels();
+        labels.append(group->getGroupLabel());
+        meetElement(*group, labels);
+    }
+    for (auto it = textStyles.constBegin(); it != textStyles.constEnd(); ++it) {
+        DxfTextstyle style;
+        style.name = it.value();
+        style.font = System::fontFileName(it.key());
+        styles.append(style);
+    }
+    return styles;
+}
+
+void ElectricDxfInterface::writeEntities(DxfWriter* writer)
+{
+    if (!scheme || !writer)
+        return;
+    // 1. Elements and groups: the symbol's figures, then the labels.
+    QList<std::shared_ptr<ElectricElement>> items = scheme->getElectricElements();
+    for (const auto& group : scheme->getElectricGroups())
+        items.append(group);
+    for (const auto& element : items) {
+        if (!element || !element->getElectricSymbol() || element->isGrouped())
+            continue;
+        const SymbolMapping map(*element);
+        for (const auto& figure : element->getElectricSymbol()->getFigures())
+            if (figure)
+                writeFigure(writer, *figure, map);
+        QList<std::shared_ptr<ElectricLabel>> labels = *element->getElectricLabels();
+        if (element->getType() == ElectricComponent::ELECTRIC_GROUP_TYPE)
+            labels.append(std::static_pointer_cast<ElectricGroup>(element)->getGroupLabel());
+        const float rotation = element->getPlacement().getRotationAngle();
+        for (const auto& label : labels) {
+            if (!label)
+                continue;
+            const QFont font = element->getCustomFont() ? *element->getCustomFont() : label->getFont();
+            QPointF p = label->getPosition() + label->getOffset();
+            if (element->getVerticalMirror())
+                p.setX(-p.x() - label->boundingRect().width());
+            const QPointF q = element->mapToScene(p.x(), -p.y());
+            writeMultilineText(writer, label->getLabel(), QPointF(q.x(), -q.y()), font, label->boundingRect(),
+                               rotation + label->getRotation(), ElectricLabel::labelScale);
+        }
+    }
+    // 2. Nodes.
+    for (const auto& node : scheme->getElectricNodes()) {
+        if (!node || !node->isDrawable())
+            continue;
+        const QPointF p = node->pos();
+        writeCircle(writer, QPointF(p.x(), -p.y()), ElectricNode::nodeSize * 0.5);
+    }
+    // 3. Wires; their descriptions join the free labels.
+    QList<std::shared_ptr<ElectricLabel>> freeLabels = scheme->getElectricLabels();
+    for (const auto& wire : scheme->getElectricWires()) {
+        if (!wire)
+            continue;
+        for (const auto& segment : *wire->getSegments()) {
+            const gp_Pnt& a = segment->getFirstPoint();
+            const gp_Pnt& b = segment->getLastPoint();
+            writeLine(writer, QPointF(a.X(), a.Y()), QPointF(b.X(), b.Y()));
+        }
+        if (wire->canDrawDescription()) {
+            auto description = std::make_shared<ElectricLabel>(wire->getDescription(), wire->getDescriptionFont());
+            description->setPosition(wire->getLastPosition());
+            freeLabels.append(description);
+        }
+    }
+    // 4. Block frames.
+    for (const auto& block : scheme->getElectricBlocks()) {
+        if (!block)
+            continue;
+        const QLineF* lines = static_cast<const ElectricBlock&>(*block).getLines();
+        for (int i = 0; i < 4; ++i)
+            writeLine(writer, QPointF(lines[i].x1(), -lines[i].y1()), QPointF(lines[i].x2(), -lines[i].y2()));
+    }
+    // 5. Free labels.
+    for (const auto& label : freeLabels)
+        if (label)
+            writeMultilineText(writer, label->getLabel(), label->getPosition(), label->getFont(), label->boundingRect(),
+                               label->getRotation(), ElectricLabel::labelScale);
+    // 6. Complex elements are written by the complex scheme's own export.
+}
+
+const ElectricDxfInterface::FontMeasures& ElectricDxfInterface::measuresOf(const QFont& font)
+{
+    const QString key = font.key();
+    auto it = fontMeasures.find(key);
+    if (it == fontMeasures.end()) {
+        FontMeasures m;
+        m.metrics = std::make_shared<QFontMetricsF>(font);
+        m.capital = m.metrics->boundingRect(QStringLiteral("A")).height();
+        m.descending = m.metrics->boundingRect(QStringLiteral("j")).height();
+        m.lineHeight = m.metrics->height();
+        it = fontMeasures.insert(key, m);
+    }
+    return it.value();
+}
+
+void ElectricDxfInterface::writeMultilineText(DxfWriter* writer, const QString& text, const QPointF& base,
+                                              const QFont& font, const QRectF& rect, float rotation, float scale)
+{
+    const QStringList lines = text.split(QLatin1Char('\\n'));
+    const int n = lines.size();
+    const FontMeasures& m = measuresOf(font);
+    const float e = float(m.capital * scale);
+    const float f = float(m.descending * scale) - e;
+    const float g = float(m.lineHeight * scale) - e - f;
+    const float blockHeight = float(n - 1) * g + float(n) * (f + e);
+    int longest = 0;
+    for (int i = 1; i < n; ++i)
+        if (lines.at(i).size() > lines.at(longest).size())
+            longest = i;
+    const double longestWidth = m.metrics->horizontalAdvance(lines.at(longest));
+    const QString style = textStyles.value(font.family().toUpper(), QStringLiteral("STANDARD"));
+    float y = float(rect.height() - blockHeight) * 0.5f + e;
+    const float x = float((rect.width() - longestWidth * scale) * 0.5);
+    const float radians = float(double(rotation) * PI / 180.0);
+    const double cosR = std::cos(radians);
+    const double sinR = std::sin(radians);
+    for (const QString& line : lines) {
+        const double rx = x * cosR - y * sinR;
+        const double ry = x * sinR + y * cosR;
+        DxfText entity;
+        entity.point = DxfCoord(base.x() + rx, base.y() - ry, 0);
+        entity.height = e;
+        entity.angle = -rotation;
+        entity.style = style;
+        entity.text = line;
+        writer->writeText(&entity);
+        y += float(m.lineHeight * scale);
+    }
+}
