@@ -272,8 +272,8 @@ TEST(ElectricEditing, aNodeRemovedTwiceWarnsAndFreesItsIdOnce)
 
 TEST(ElectricEditing, removingTheLastMemberOfAGroupRemovesTheGroup)
 {
+    QGraphicsScene scene; // outlives the components
     SchemeFixture f;
-    QGraphicsScene scene;
     f.scheme->setScene(&scene);
     auto a = f.element(0, 0);
     auto b = f.element(5, 0);
@@ -449,8 +449,8 @@ TEST(ElectricEditing, aGroupTakesTheTopCompositionItsMembersShare)
 
 TEST(ElectricEditing, groupingDetachesMembersFromTheirTerminals)
 {
+    QGraphicsScene scene; // outlives the components
     SchemeFixture f;
-    QGraphicsScene scene;
     f.scheme->setScene(&scene);
     auto e = f.element(0, 0);
     auto other = f.element(10, 0);
@@ -473,8 +473,8 @@ TEST(ElectricEditing, groupingDetachesMembersFromTheirTerminals)
 
 TEST(ElectricEditing, ungroupingGivesEachMemberNodesAtItsSymbolPositions)
 {
+    QGraphicsScene scene; // outlives the components
     SchemeFixture f;
-    QGraphicsScene scene;
     f.scheme->setScene(&scene);
     auto a = f.element(0, 0, threeTerminalSymbol());
     auto b = f.element(10, 0, threeTerminalSymbol());
