@@ -223,6 +223,9 @@ public:
     /// loadComposition for each; a failed one gets its load flag cleared and ok ends false.
     void loadCompositions(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
                           const QList<QList<unsigned>>& versionLists, bool withModels, bool latest);
+    /// loadCompositions for the electric equipment of a project: only what the symbols need.
+    void loadElectricEquipment(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
+                               const QList<QList<unsigned>>& versionLists, bool withModels, bool latest);
     /// Builds the entry's composition; empty (ok false) when the library gives none. Throws
     /// (0x80000000, 0x1000000, 0) "Library not found" when the entry's library is not loaded.
     std::shared_ptr<Composition> getCompositionFromLibrary(const std::shared_ptr<CompositionData>& entry, bool& ok,
@@ -247,7 +250,15 @@ public:
     /// to its sub-compositions; the libraries' materials are gathered once per call.
     void updateCompositionMaterial(const std::shared_ptr<Composition>& composition) const;
 
+    /// Thumbnail n of the entry; a null image when the entry's library is not loaded.
+    QImage getCompositionThumbnailFromLibrary(const std::shared_ptr<CompositionData>& entry, int number);
+    /// The entry's electric thumbnail of symbol type 0; a null image when its library is not loaded.
+    QImage getElectricThumbnailFromLibrary(const std::shared_ptr<CompositionData>& entry);
+
 protected:
+    void loadCompositionList(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
+                             const QList<QList<unsigned>>& versionLists, bool electricOnly, bool withModels,
+                             bool latest);
     void loadCompositionFromLibrary(const std::shared_ptr<Composition>& composition, bool& ok,
                                     QList<unsigned>* versions, std::shared_ptr<VersionPack> pack, bool electricOnly,
                                     bool withModels, bool latest);
@@ -271,6 +282,9 @@ public:
     void loadLibrarySymbols(const QDir& dir);
 
     void addElectricSymbol(const std::shared_ptr<CompositionData>& entry);
+    /// The composition of the first symbol entry whose "electricSymbol" text is the name, loaded with
+    /// its parameters; empty when no entry carries it.
+    std::shared_ptr<Composition> getElectricSymbolByName(const QString& name);
     QList<std::shared_ptr<CompositionData>> getElectricSymbolCompositionDataList() const { return electricSymbols; }
     /// Bond type reads given up after the limit that have not completed yet.
     int lateBondReads() const;

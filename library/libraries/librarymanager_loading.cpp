@@ -243,6 +243,31 @@ LibraryManager::getCompositionFromLibraryAndUpdate(const std::shared_ptr<Composi
 void LibraryManager::loadCompositions(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
                                       const QList<QList<unsigned>>& versionLists, bool withModels, bool latest)
 {
+    loadCompositionList(compositions, ok, versionLists, false, withModels, latest);
+}
+
+void LibraryManager::loadElectricEquipment(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
+                                           const QList<QList<unsigned>>& versionLists, bool withModels, bool latest)
+{
+    loadCompositionList(compositions, ok, versionLists, true, withModels, latest);
+}
+
+QImage LibraryManager::getCompositionThumbnailFromLibrary(const std::shared_ptr<CompositionData>& entry, int number)
+{
+    const std::shared_ptr<Library> library = entry ? getLibraryByLibraryKey(entry->getCUID().getLibraryKey()) : nullptr;
+    return library ? library->getCompositionThumbnail(entry, number) : QImage();
+}
+
+QImage LibraryManager::getElectricThumbnailFromLibrary(const std::shared_ptr<CompositionData>& entry)
+{
+    const std::shared_ptr<Library> library = entry ? getLibraryByLibraryKey(entry->getCUID().getLibraryKey()) : nullptr;
+    return library ? library->getElectricThumbnail(entry, ElectricSymbol::FIRST_SYMBOL) : QImage();
+}
+
+void LibraryManager::loadCompositionList(const QList<std::shared_ptr<Composition>>& compositions, bool& ok,
+                                         const QList<QList<unsigned>>& versionLists, bool electricOnly, bool withModels,
+                                         bool latest)
+{
     ok = true;
     for (int i = 0; i < compositions.size(); ++i) {
         const std::shared_ptr<Composition>& composition = compositions.at(i);
@@ -253,7 +278,7 @@ void LibraryManager::loadCompositions(const QList<std::shared_ptr<Composition>>&
             list = &versions;
         }
         bool loaded = true;
-        loadComposition(composition, loaded, list, composition ? composition->getVersionPack() : nullptr, false,
+        loadComposition(composition, loaded, list, composition ? composition->getVersionPack() : nullptr, electricOnly,
                         withModels, latest);
         if (!loaded) {
             if (composition)

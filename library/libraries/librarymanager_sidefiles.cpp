@@ -9,6 +9,7 @@
 
 #include "core/model/projects/composition.h"
 #include "core/model/projects/parameters/parameter.h"
+#include "core/model/versionpack.h"
 #include "io/files/basecompositionbonds.h"
 #include "io/files/basefile.h"
 #include "io/files/zokfile.h"
@@ -214,4 +215,20 @@ void LibraryManager::loadLibrarySymbols(const QDir& dir)
 void LibraryManager::addElectricSymbol(const std::shared_ptr<CompositionData>& entry)
 {
     electricSymbols.append(entry);
+}
+
+std::shared_ptr<Composition> LibraryManager::getElectricSymbolByName(const QString& name)
+{
+    for (const std::shared_ptr<CompositionData>& entry : qAsConst(electricSymbols)) {
+        const std::shared_ptr<Parameter> symbol =
+            entry ? entry->findParameter(QStringLiteral("electricSymbol")) : nullptr;
+        if (!symbol || symbol->getShortContainDesc() != name)
+            continue;
+        bool ok = true;
+        std::shared_ptr<Composition> composition =
+            getCompositionFromLibrary(entry, ok, nullptr, std::make_shared<VersionPack>(), false, true, true, true);
+        loadParameters(composition, std::shared_ptr<CompositionData>());
+        return composition;
+    }
+    return nullptr;
 }

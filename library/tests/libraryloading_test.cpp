@@ -630,19 +630,76 @@ TEST_F(ManagerLoading, lastLibraryDefiningAMaterialWinsAndAnAbsentKeyResets)
 TEST_F(ManagerLoading, failedLoadClearsOnlyItsOwnFlag)
 {
     const CUID good = librarytest::makeCuid(KEY);
-    addEntry(good, "good", device("good"));
+    auto symbolic = device("good");
+    symbolic->setElectricSymbol(std::make_shared<ElectricSymbol>(0), 0);
+    addEntry(good, "good", symbolic)->setContainElectricSymbol(true);
     load();
-    auto failing = stored(librarytest::makeCuid(KEY));
-    auto succeeding = stored(good);
-    bool ok = true;
-    manager->loadCompositions({failing, succeeding}, ok, {}, true, false);
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(failing->isLibraryLoadOk());
-    EXPECT_TRUE(succeeding->isLibraryLoadOk());
-    EXPECT_EQ(succeeding->getModelsCount(), 1);
+    using Loader = void (LibraryManager::*)(const QList<std::shared_ptr<Composition>>&, bool&,
+                                            const QList<QList<unsigned>>&, bool, bool);
+    for (const Loader loader : {&LibraryManager::loadCompositions, &LibraryManager::loadElectricEquipment}) {
+        auto failing = stored(librarytest::makeCuid(KEY));
+        auto succeeding = stored(good);
+        bool ok = true;
+        (manager.get()->*loader)({failing, succeeding}, ok, {}, true, false);
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(failing->isLibraryLoadOk());
+        EXPECT_TRUE(succeeding->isLibraryLoadOk());
+        EXPECT_EQ(succeeding->getModelsCount(), 1);
+        EXPECT_TRUE(succeeding->hasElectricSymbol(true));
 
-    manager->loadCompositions({}, ok, {}, true, false);
+        (manager.get()->*loader)({}, ok, {}, true, false);
+        EXPECT_TRUE(ok);
+    }
+}
+
+TEST_F(ManagerLoading, electricEquipmentHandsTheIthVersionListToTheIthComposition)
+{
+    const CUID one = librarytest::makeCuid(KEY, 1);
+    for (const unsigned version : {1u, 2u}) {
+        auto top = device(QStringLiteral("v%1").arg(version));
+        top->setElectricSymbol(std::make_shared<ElectricSymbol>(0), 0);
+        addEntry(versionOf(one, version), QStringLiteral("v%1").arg(version), top)->setContainElectricSymbol(true);
+    }
+    load();
+    auto first = stored(one);
+    auto second = stored(one);
+    bool ok = false;
+    manager->loadElectricEquipment({first, second}, ok, {{2}, {1}}, true, false);
     EXPECT_TRUE(ok);
+    EXPECT_EQ(first->getCompositionName(), "v2");
+    EXPECT_EQ(second->getCompositionName(), "v1");
+}
+
+TEST_F(ManagerLoading, electricSymbolByNameTakesTheFirstEntryCarryingTheName)
+{
+    const CUID first = librarytest::makeCuid(KEY);
+    const CUID second = librarytest::makeCuid(KEY);
+    const CUID plain = librarytest::makeCuid(KEY);
+    addEntry(plain, "plain", device("plain"));
+    addEntry(first, "first", device("first"), {labelOf("electricSymbol", "K1"), labelOf("power", "500")});
+    addEntry(second, "second", device("second"), {labelOf("electricSymbol", "K1")});
+    load();
+    for (const CUID& cuid : {plain, first, second})
+        manager->addElectricSymbol(held(cuid));
+
+    const auto symbol = manager->getElectricSymbolByName("K1");
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->getCompositionName(), "first");
+    EXPECT_EQ(symbol->getModelsCount(), 1);
+    ASSERT_TRUE(symbol->findParameter("power"));
+    EXPECT_EQ(symbol->findParameter("power")->getShortContainDesc(), "500");
+    EXPECT_FALSE(manager->getElectricSymbolByName("K2"));
+    EXPECT_FALSE(manager->getElectricSymbolByName(QString()));
+}
+
+TEST_F(ManagerLoading, thumbnailsOfAnEntryWhoseLibraryIsNotLoadedAreNull)
+{
+    load();
+    auto foreign = std::make_shared<CompositionData>();
+    foreign->setCUID(librarytest::makeCuid(99));
+    EXPECT_TRUE(manager->getCompositionThumbnailFromLibrary(foreign, 0).isNull());
+    EXPECT_TRUE(manager->getElectricThumbnailFromLibrary(foreign).isNull());
+    EXPECT_TRUE(manager->getCompositionThumbnailFromLibrary(nullptr, 0).isNull());
 }
 
 TEST_F(ManagerLoading, entryOfAnUnloadedLibraryThrows)
