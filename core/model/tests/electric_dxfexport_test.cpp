@@ -241,9 +241,11 @@ TEST(ElectricDxfExport, labelLinesNodesWiresBlocksAndStyles)
     for (const auto& s : styles)
         names << s.value(2);
     EXPECT_TRUE(names.contains("STYLEARIAL")) << names.join(',').toStdString();
-    for (const auto& s : styles)
-        if (s.value(2) == "STYLEARIAL")
+    for (const auto& s : styles) {
+        if (s.value(2) == "STYLEARIAL") {
             EXPECT_EQ(s.value(3), QStringLiteral("ARIAL.TTF"));
+        }
+    }
 }
 
 TEST(ElectricDxfExport, headerCarriesTheSchemeExtent)

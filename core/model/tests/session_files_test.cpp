@@ -2,6 +2,7 @@
 // damaged files, and which files load and clearOld may touch at all.
 
 #include "core/model/projects/pmsession.h"
+#include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "system/exceptions/baseexception.h"
 #include "system/settings/settings.h"
@@ -345,7 +346,7 @@ TEST_F(SessionFiles, plantedSessionFilesAreNeitherReadNorDeleted)
     QFile::remove(foreign);
 }
 
-/// A save whose copy cannot be made (a scheme that holds nothing cannot be stored) names no file and
+/// A save whose copy cannot be made (a sheet that carries nothing cannot be stored) names no file and
 /// leaves the previous one as it was; nothing half-written stays behind.
 TEST_F(SessionFiles, saveThatCannotWriteReturnsNothingAndKeepsTheOldFile)
 {
@@ -353,7 +354,7 @@ TEST_F(SessionFiles, saveThatCannotWriteReturnsNothingAndKeepsTheOldFile)
     const QByteArray oldBytes = zoktest::readFile(old);
 
     auto broken = projecttest::OpenProject::make();
-    broken->addElectricScheme(std::make_shared<ElectricScheme>());
+    broken->addSheet(std::make_shared<Sheet>());
     auto session = std::make_shared<PMSession>();
     session->setProjects({named(QStringLiteral("fine")), broken});
     EXPECT_TRUE(session->save().isEmpty());

@@ -13,6 +13,7 @@
 #include "testsupport/zokfile_testutil.h"
 
 #include "projecttestsupport.h"
+#include "schemetestsupport.h"
 #include "valuationtestsupport.h"
 
 #include <QDataStream>
@@ -44,15 +45,10 @@ inline QString sessionPath(const QString& name, const QString& folder = System::
     return QDir(folder).filePath(name);
 }
 
-/// A scheme whose stored block holds the scheme's names and its power connection tree.
+/// A named scheme with elements, wires, labels, a block and a group.
 inline std::shared_ptr<ElectricScheme> scheme(const QString& name)
 {
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out << name << QStringLiteral("Zasilanie: Q1 -> F1, F2; F2 -> K1") << qint32(3);
-    auto s = std::make_shared<ElectricScheme>();
-    projecttest::readInto(*s, projecttest::opaqueBlock(109, payload), 107);
-    return s;
+    return schemetest::richScheme(name);
 }
 
 inline std::shared_ptr<Valuation> valuation(const QString& name, float net)

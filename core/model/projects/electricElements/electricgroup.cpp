@@ -270,6 +270,10 @@ void ElectricGroup::deserialize(QDataStream& stream, int version)
     ElectricElement part;
     part.deserialize(stream, version);
     set(part);
+    // The identities are kept too, so that a group read and saved again writes what it read.
+    setCUID(*part.getCUID());
+    setZOKId(part.getZOKID());
+    setCompositionPath(part.getCompositionPath());
 
     const int v = read_begin(stream, version, VERSION);
     qint32 stored = 0;
