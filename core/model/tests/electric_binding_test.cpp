@@ -58,9 +58,10 @@ private:
 /// by ZOKID or path and carry the nodes read with them.
 struct Binding
 {
+    // The scene outlives the components it shows: they leave it when the project goes.
+    QGraphicsScene scene;
     std::shared_ptr<OpenProject> project = OpenProject::make();
     std::shared_ptr<TestElectricScheme> scheme = std::make_shared<TestElectricScheme>();
-    QGraphicsScene scene;
 
     Binding()
     {
@@ -213,7 +214,7 @@ TEST(ElectricBinding, anElementWithoutCompositionOrSymbolIsRemoved)
     b.project->addComposition(bare, false);
     auto lost = b.stored(ZOKID(), 0, 0, {{0, 0}});
     auto plain = b.stored(bare->getZOKID(), 5, 0, {{5, 0}});
-    const QString freed = lost->getElectricComponentID();
+    const QStringList freed{lost->getElectricComponentID(), plain->getElectricComponentID()};
 
     b.scheme->setSymbolsForElements(b.project.get());
 
@@ -229,8 +230,9 @@ TEST(ElectricBinding, anElementWithoutCompositionOrSymbolIsRemoved)
                             EMessage::ERR),
                   1);
     }
+    // Both ids went back to the free numbers, which are handed out in no fixed order.
     auto next = b.stored(ZOKID(), 9, 9, {});
-    EXPECT_EQ(next->getElectricComponentID(), freed);
+    EXPECT_TRUE(freed.contains(next->getElectricComponentID())) << next->getElectricComponentID().toStdString();
 }
 
 TEST(ElectricBinding, groupsWithoutSymbolAndDuplicateElementsAreDetachedAndRemoved)

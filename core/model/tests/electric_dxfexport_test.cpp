@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -47,7 +48,9 @@ QList<Record> section(const QString& path, const QString& name)
 {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QStringList lines = QTextCodec::codecForName("Windows-1250")->toUnicode(file.readAll()).split("\r\n");
+    const QStringList lines = QTextCodec::codecForName("Windows-1250")
+                                  ->toUnicode(file.readAll())
+                                  .split(QRegularExpression(QStringLiteral("\r?\n")));
     QList<Record> records;
     bool inside = false;
     for (int i = 0; i + 1 < lines.size(); i += 2) {
@@ -363,7 +366,6 @@ sys.exit(1 if auditor.has_errors else 0)
     const QString text = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
     EXPECT_EQ(python.exitCode(), 0) << text.toStdString();
     EXPECT_FALSE(text.contains("ERROR")) << text.toStdString();
-    EXPECT_EQ(ofKind(out->entities, "LINE").size() + 0, ofKind(out->entities, "LINE").size());
     EXPECT_TRUE(text.contains(QStringLiteral("LINE %1\n").arg(ofKind(out->entities, "LINE").size())))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("CIRCLE %1\n").arg(ofKind(out->entities, "CIRCLE").size())));

@@ -47,8 +47,9 @@ TEST(ElectricImage, schemeIsFittedAndCentredOnWhite)
 {
     electrictest::SwitchesGuard guard;
     for (const bool withScene : {false, true}) {
-        auto scheme = squareScheme(1);
+        // The scene outlives the scheme whose components it shows.
         QGraphicsScene scene;
+        auto scheme = squareScheme(1);
         if (withScene)
             scheme->setScene(&scene);
         const QRectF source = scheme->getBoundingRect().adjusted(-0.2, -0.2, 0.2, 0.2);
@@ -103,6 +104,7 @@ TEST(ElectricImage, sizesAndSwitches)
     EXPECT_EQ(ElectricNode::nodeSize, 0.5f);
     EXPECT_TRUE(ElectricScheme::drawMode);
     EXPECT_EQ(scene.backgroundBrush().color(), QColor(Qt::darkBlue));
+    scheme->setScene(nullptr);
 }
 
 TEST(ElectricImage, withoutASceneEveryComponentStaysAliveAndInNoScene)

@@ -300,7 +300,7 @@ const ElectricDxfInterface::FontMeasures& ElectricDxfInterface::measuresOf(const
 void ElectricDxfInterface::writeMultilineText(DxfWriter* writer, const QString& text, const QPointF& base,
                                               const QFont& font, const QRectF& rect, float rotation, float scale)
 {
-    const QStringList lines = text.split(QLatin1Char('\\n'));
+    const QStringList lines = text.split(QLatin1Char('\n'));
     const int n = lines.size();
     const FontMeasures& m = measuresOf(font);
     const float e = float(m.capital * scale);
