@@ -9,6 +9,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_projectview_bench
 //   xvfb-run -a -s "-screen 0 2000x1200x24" build-bench/bin/corpus_projectview_bench
+#include "bench/benchboxcomposition.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/models/model.h"
@@ -43,27 +44,7 @@ namespace {
 
 using BondPtr = std::shared_ptr<CompositionBond>;
 
-class BoxComposition : public Composition
-{
-public:
-    static std::shared_ptr<BoxComposition> make(const gp_Pnt& corner)
-    {
-        auto c = std::make_shared<BoxComposition>();
-        auto model = std::make_shared<Model>();
-        model->setTopoShape(BRepPrimAPI_MakeBox(corner, 10, 10, 10).Shape());
-        c->models.append(model);
-        model->setParentComposition(c);
-        return c;
-    }
-    std::shared_ptr<Object3D> clone() override
-    {
-        auto copy = std::make_shared<BoxComposition>();
-        copy->setCompositionName(getCompositionName());
-        return copy;
-    }
-    void updateContext(bool) override {}
-    void clearContext(bool) override {}
-};
+using benchsupport::BoxComposition;
 
 /// A project of bonds.size() / 4 compositions, four bonds each (points and short segments) on a
 /// grid where neighbours come within reach of one another.

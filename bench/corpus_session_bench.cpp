@@ -12,6 +12,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_session_bench
 //   build-bench/bin/corpus_session_bench
+#include "bench/benchboxcomposition.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -41,42 +42,12 @@
 
 namespace {
 
-class BoxComposition : public Composition
-{
-public:
-    static std::shared_ptr<BoxComposition> make(const gp_Pnt& corner)
-    {
-        auto c = std::make_shared<BoxComposition>();
-        auto model = std::make_shared<Model>();
-        model->setTopoShape(BRepPrimAPI_MakeBox(corner, 10, 10, 10).Shape());
-        c->models.append(model);
-        model->setParentComposition(c);
-        return c;
-    }
-    std::shared_ptr<Object3D> clone() override
-    {
-        auto copy = std::make_shared<BoxComposition>();
-        copy->setCompositionName(getCompositionName());
-        return copy;
-    }
-    void updateContext(bool) override {}
-    void clearContext(bool) override {}
-};
+using benchsupport::BoxComposition;
 
 std::shared_ptr<ElectricScheme> scheme(const QString& name)
 {
-    QByteArray payload;
-    QDataStream out(&payload, QIODevice::WriteOnly);
-    out << name << QStringLiteral("Q1 -> F1, F2; F2 -> K1") << qint32(3);
-    QByteArray block;
-    QDataStream head(&block, QIODevice::WriteOnly);
-    head << qint32(109) << qint32(109) << qint64(payload.size());
-    head.writeRawData(payload.constData(), payload.size());
-    QBuffer buffer(&block);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
     auto s = std::make_shared<ElectricScheme>();
-    s->deserialize(in, 107);
+    s->setElectricSchemeName(name);
     return s;
 }
 

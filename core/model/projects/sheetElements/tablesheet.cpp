@@ -125,12 +125,8 @@ void TableSheet::select()
 
 void TableSheet::unselect()
 {
-    Selectable::unselect();
-    if (!scene || !selectionRect)
-        return;
-    scene->removeItem(selectionRect);
-    delete selectionRect;
-    selectionRect = nullptr;
+    // A table has no handles; the base takes the selection rectangle away.
+    SheetComponent::unselect();
 }
 
 void TableSheet::setColor(const QColor& value)
