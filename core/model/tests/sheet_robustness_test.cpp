@@ -174,20 +174,20 @@ TEST_F(SheetBodies, hostileCountsAreReadErrors)
 
 namespace {
 
-// Found by the fuzzer: a colour whose spec byte is out of range was handed to QColor as it was.
-TEST_F(SheetBodies, colourWithUnknownSpecReadsAsInvalid)
+// Found by the fuzzer: a colour whose model byte is out of range was handed to QColor as it was.
+TEST_F(SheetBodies, colourWithUnknownModelReadsAsInvalid)
 {
     RectComponent source;
     source.setColor(Qt::red);
     QByteArray body = written(source);
-    const int specAt = 16 + 6 * 8 + 1;
-    for (const char spec : {char(0xFF), char(6), char(0x7F)}) {
-        body[specAt] = spec;
+    const int modelAt = 16 + 6 * 8 + 1;
+    for (const char model : {char(0xFF), char(6), char(0x7F)}) {
+        body[modelAt] = model;
         RectComponent back;
         ASSERT_NO_THROW(readInto(back, body));
         EXPECT_FALSE(back.getColor().isValid());
     }
-    body[specAt] = char(1);
+    body[modelAt] = char(1);
     // Found by the fuzzer as well: a table block whose head claims the largest length.
     TableSheet table;
     QByteArray lying = written(table);

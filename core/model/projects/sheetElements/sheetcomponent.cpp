@@ -643,15 +643,15 @@ void SheetComponent::unserializeCommonData(QDataStream& stream, int version)
 
 QColor SheetComponent::readColor(QDataStream& stream)
 {
-    // Spec (int8), then alpha, three components and padding (uint16 each).
+    // Colour model (int8), then alpha, three components and padding (uint16 each).
     constexpr int COLOR_BYTES = 1 + 5 * 2;
     QByteArray raw(COLOR_BYTES, Qt::Uninitialized);
     if (stream.readRawData(raw.data(), COLOR_BYTES) != COLOR_BYTES) {
         stream.setStatus(QDataStream::ReadPastEnd);
         return QColor();
     }
-    const qint8 spec = qint8(raw.at(0));
-    if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+    const qint8 model = qint8(raw.at(0));
+    if (model < QColor::Invalid || model > QColor::ExtendedRgb)
         return QColor();
     QDataStream known(raw);
     known.setVersion(stream.version());

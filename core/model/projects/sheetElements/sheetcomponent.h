@@ -198,8 +198,8 @@ public:
 
     /// The type as int32, then the component's body.
     static void serialize_child(QDataStream& stream, SheetComponentPtr component);
-    /// A colour in the data stream's form whose colour spec is checked first: an unknown spec reads as
-    /// an invalid colour instead of an out-of-range value inside QColor.
+    /// A colour in the data stream's form whose colour model is checked first: an unknown model reads
+    /// as an invalid colour instead of an out-of-range value inside QColor.
     static QColor readColor(QDataStream& stream);
 
     /// Ids handed back by destroyed components, oldest first, and the next never-used id.
