@@ -225,6 +225,53 @@ TEST(ElectricSchemeStorage, olderVersionsReadTheirFields)
     Settings::getInstance()->setValue(QStringLiteral("Electric scheme/Electric scheme type"), before);
 }
 
+TEST(ElectricSchemeStorage, headlessRecordOfVersion18WithNodesAndAWireComesBackConnected)
+{
+    // A record as version 18 wrote it: no heads, floats as doubles, no own scheme version.
+    Fields f;
+    f << QStringLiteral("old panel");
+    f << qint32(3); // nodes: x, y, element child, id, visible
+    f << 0.0f << 0.0f << false << QStringLiteral("n_1") << true;
+    f << 0.0f << 1.5f << false << QStringLiteral("n_2") << true; // off its wire end: placed back on it
+    f << 4.0f << 4.0f << false << QStringLiteral("n_3") << false;
+    f << qint32(0); // elements
+    f << qint32(1); // wires
+    f << qint32(2); // segments, each after a word the reader skips
+    f << qint32(0) << qint32(7) << qint32(Segment::VERTICAL) << 0.0f << 0.0f << 0.0f << 0.0f << 2.0f << 0.0f;
+    f << qint32(0) << qint32(8) << qint32(Segment::HORIZONTAL) << 0.0f << 2.0f << 0.0f << 3.0f << 2.0f << 0.0f;
+    f << QStringLiteral("w_1") << qint32(0); // id, no parameters
+    f << qint32(0) << qint32(1);            // its end nodes by index
+    f << qint32(0) << qint32(0) << qint32(0); // labels, blocks, groups
+
+    bool atEnd = false;
+    std::shared_ptr<ElectricScheme> read;
+    ASSERT_NO_THROW(read = readScheme(f.bytes, 18, &atEnd));
+    EXPECT_TRUE(atEnd);
+    EXPECT_EQ(read->getElectricShemeName(), QStringLiteral("old panel"));
+    const auto nodes = read->getElectricNodes();
+    const auto wires = read->getElectricWires();
+    ASSERT_EQ(nodes.size(), 3);
+    ASSERT_EQ(wires.size(), 1);
+    const auto& wire = wires.first();
+    EXPECT_EQ(wire->getElectricComponentID(), QStringLiteral("w_1"));
+    ASSERT_EQ(wire->getSegments()->size(), 2);
+    EXPECT_EQ(wire->getNodeNo(0), nodes.at(0));
+    EXPECT_EQ(wire->getNodeNo(1), nodes.at(1));
+    EXPECT_TRUE(nodes.at(0)->isConnectedWith(wire));
+    EXPECT_TRUE(nodes.at(1)->isConnectedWith(wire));
+    EXPECT_FLOAT_EQ(nodes.at(1)->x(), 3.0f);
+    EXPECT_FLOAT_EQ(nodes.at(1)->y(), 2.0f);
+    EXPECT_FALSE(nodes.at(2)->isVisible());
+    EXPECT_EQ(nodes.at(2)->getConnectedComponentsCount(), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(nodes.at(i)->getElectricComponentID(), QStringLiteral("n_%1").arg(i + 1));
+    expectValidUniqueIds(*read);
+    // The stored ids are taken: a new node gets the next free one.
+    auto added = std::make_shared<ElectricNode>(Vec2f(9, 9));
+    read->addElectricNode(added);
+    EXPECT_EQ(added->getElectricComponentID(), QStringLiteral("n_4"));
+}
+
 TEST(ElectricSchemeStorage, elementNodeIndexOutOfRangeIsLoggedAndSkipped)
 {
     LogRecords log;

@@ -73,7 +73,7 @@ public:
     // Identities and composition
     CUID* getCUID() { return &cuid; }
     void setCUID(const CUID& value) { cuid = value; }
-    ZOKID getZOKID() const { return zokid; }
+    const ZOKID& getZOKID() const { return zokid; }
     void setZOKId(const ZOKID& value) { zokid = value; }
     CompositionPath getCompositionPath() const { return compositionPath; }
     void setCompositionPath(const CompositionPath& value) { compositionPath = value; }

@@ -7,6 +7,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/textgraphicsitem.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QDataStream>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -21,6 +22,40 @@ float ElectricLabel::labelScale = 0.01f;
 
 namespace {
 constexpr double TOLERANCE = 1e-5;
+
+std::unique_ptr<QTextDocument> makeLabelDocument(const QString& text, const QFont& font, Qt::Alignment alignment)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentMargin(0);
+    document->setDefaultFont(font);
+    QTextOption option = document->defaultTextOption();
+    option.setAlignment(alignment);
+    document->setDefaultTextOption(option);
+    document->setPlainText(text);
+    return document;
+}
+
+/// The laid-out size of a label's text. Labels repeat (a symbol's labels in every instance, the empty
+/// names of most wires), so each thread keeps the sizes it measured; a label keeps a document of its
+/// own only once it is painted. The cache is bounded and holds plain values, so it may outlive the
+/// application object.
+QSizeF measuredTextSize(const QString& text, const QFont& font, Qt::Alignment alignment)
+{
+    static thread_local QHash<QString, QSizeF> sizes;
+    QString key = font.key();
+    key += QChar(0x1F);
+    key += QString::number(int(alignment));
+    key += QChar(0x1F);
+    key += text;
+    const auto found = sizes.constFind(key);
+    if (found != sizes.constEnd())
+        return found.value();
+    const QSizeF size = makeLabelDocument(text, font, alignment)->size();
+    if (sizes.size() >= 4096)
+        sizes.clear();
+    sizes.insert(key, size);
+    return size;
+}
 
 float wrapOnce(float angle)
 {
@@ -158,19 +193,19 @@ void ElectricLabel::rotate(float degrees)
 
 void ElectricLabel::rebuildBoundingRect()
 {
-    // The layout is kept for painting: text is laid out once per change, not on every paint.
-    if (!layout)
-        layout = std::make_unique<QTextDocument>();
-    layout->setDocumentMargin(0);
-    layout->setDefaultFont(font);
-    QTextOption option = layout->defaultTextOption();
-    option.setAlignment(alignment);
-    layout->setDefaultTextOption(option);
-    layout->setPlainText(text);
-    const QRectF r(QPointF(0, 0), layout->size());
+    // The painting document is laid out again from the new text on the next paint.
+    layout.reset();
+    const QRectF r(QPointF(0, 0), measuredTextSize(text, font, alignment));
     unscaledRect = r;
     prepareGeometryChange();
     boundingRectangle = QRectF(r.topLeft(), QSizeF(r.width() * labelScale, r.height() * labelScale)).translated(offset);
+}
+
+QTextDocument& ElectricLabel::paintingLayout()
+{
+    if (!layout)
+        layout = makeLabelDocument(text, font, alignment);
+    return *layout;
 }
 
 // ---- position ----
@@ -250,14 +285,20 @@ void ElectricLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
         pen = QPen(ElectricSchemeStyler::getNormalColor(type));
         pen.setWidth(0);
     }
-    if (!layout)
-        rebuildBoundingRect();
+    // On screen the laid-out text is kept for the next paint; an export draws every label once, so
+    // there it is laid out for this paint only and no label keeps a document it will not use again.
+    if (text.isEmpty())
+        return;
+    std::unique_ptr<QTextDocument> once;
+    if (!layout && !ElectricScheme::drawMode)
+        once = makeLabelDocument(text, font, alignment);
+    QTextDocument& document = once ? *once : paintingLayout();
     painter->save();
     painter->translate(offset);
     painter->scale(labelScale, labelScale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setBrush(QPalette::All, QPalette::Text, QBrush(pen.color(), Qt::SolidPattern));
-    layout->documentLayout()->draw(painter, context);
+    document.documentLayout()->draw(painter, context);
     painter->restore();
 }
 

@@ -103,8 +103,10 @@ private:
     TextGraphicsItem* editor = nullptr;
     bool editMode = false;
     QGraphicsScene* editorScene = nullptr;
-    /// The text laid out once per change of text, font or alignment, reused by every paint.
+    /// The text laid out for painting: made on the first paint after a change of text or font and
+    /// reused by every later paint. Measuring needs none.
     std::unique_ptr<QTextDocument> layout;
+    QTextDocument& paintingLayout();
 };
 
 inline uint qHash(const std::shared_ptr<ElectricLabel>& label, uint seed = 0)

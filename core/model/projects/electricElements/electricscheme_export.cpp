@@ -76,6 +76,9 @@ QImage ElectricScheme::generateImage(int width, int height, bool doubled)
             // The components visit a scene of their own and leave it again before it is destroyed, so
             // that destroying it destroys none of them.
             QGraphicsScene temporary;
+            // Drawn once and left again: a spatial index would cost more to build and to take every
+            // item out of than the one pass over all items it could save.
+            temporary.setItemIndexMethod(QGraphicsScene::NoIndex);
             temporary.setBackgroundBrush(QBrush(ElectricSchemeStyler::getBackgroundColor(), Qt::SolidPattern));
             const auto components = getAllComponentsList();
             for (const auto& component : components)

@@ -10,8 +10,11 @@
 #include "system/userinfo.h"
 
 #include <QHash>
+#include <QRectF>
 #include <QSet>
+#include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 std::shared_ptr<ElectricSchemeParser> ElectricSchemeParser::instance;
@@ -199,6 +202,107 @@ private:
 
     QHash<QPair<qint64, qint64>, QList<std::shared_ptr<ElectricNode>>> cells;
     QHash<const ElectricNode*, int> order;
+};
+
+/// The scheme's wires by the cells their segments cover, for the question "which wires pass through this
+/// point" asked once per lonely node. Wires added to the scheme since the last question join the index
+/// then; a shorter wire list rebuilds it.
+class WireIndex
+{
+public:
+    /// The wires, in the order of the scheme's list, that have a segment near enough the point to be
+    /// tested; the caller tests them.
+    QList<std::shared_ptr<ElectricWire>> candidates(ElectricScheme& scheme, float x, float y)
+    {
+        const QList<std::shared_ptr<ElectricWire>> current = scheme.getElectricWires();
+        if (current.size() < wires.size() || cellSize <= 0.0)
+            rebuild(current);
+        else
+            for (int i = wires.size(); i < current.size(); ++i)
+                add(current, i);
+        QVector<int> found = everywhere;
+        found += cells.value(cellOf(x, y));
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        QList<std::shared_ptr<ElectricWire>> result;
+        for (const int i : found)
+            result.append(wires.at(i));
+        return result;
+    }
+
+private:
+    void rebuild(const QList<std::shared_ptr<ElectricWire>>& current)
+    {
+        wires.clear();
+        cells.clear();
+        everywhere.clear();
+        // Cells about as large as an average segment's share of the covered area.
+        QRectF covered;
+        int segments = 0;
+        for (const auto& wire : current) {
+            if (!wire)
+                continue;
+            for (const auto& segment : *wire->getSegments()) {
+                if (!segment)
+                    continue;
+                covered |= boundsOf(*segment);
+                ++segments;
+            }
+        }
+        const double extent = qMax(covered.width(), covered.height());
+        cellSize = segments > 0 && std::isfinite(extent) && extent > 0.0 ? extent / std::sqrt(double(segments)) : 1.0;
+        cellSize = qMax(cellSize, 1e-3);
+        for (int i = 0; i < current.size(); ++i)
+            add(current, i);
+    }
+
+    void add(const QList<std::shared_ptr<ElectricWire>>& current, int i)
+    {
+        wires.append(current.at(i));
+        const auto& wire = current.at(i);
+        if (!wire)
+            return;
+        QSet<QPair<qint64, qint64>> covered;
+        for (const auto& segment : *wire->getSegments()) {
+            if (!segment)
+                continue;
+            const QRectF r = boundsOf(*segment);
+            const QPair<qint64, qint64> a = cellOf(r.left(), r.top());
+            const QPair<qint64, qint64> b = cellOf(r.right(), r.bottom());
+            const double span = (double(b.first) - double(a.first) + 1) * (double(b.second) - double(a.second) + 1);
+            if (!std::isfinite(r.width()) || !std::isfinite(r.height()) || span > 4096.0) {
+                everywhere.append(i); // too long or not finite: always a candidate
+                return;
+            }
+            for (qint64 cx = a.first; cx <= b.first; ++cx)
+                for (qint64 cy = a.second; cy <= b.second; ++cy)
+                    covered.insert(qMakePair(cx, cy));
+        }
+        for (const auto& cell : covered)
+            cells[cell].append(i);
+    }
+
+    static QRectF boundsOf(const Segment& segment)
+    {
+        const gp_Pnt* p = segment.getPoints();
+        const double margin = 1e-3; // well above the tolerance of the point-on-segment test
+        return QRectF(QPointF(std::min(p[0].X(), p[1].X()) - margin, std::min(p[0].Y(), p[1].Y()) - margin),
+                      QPointF(std::max(p[0].X(), p[1].X()) + margin, std::max(p[0].Y(), p[1].Y()) + margin));
+    }
+
+    QPair<qint64, qint64> cellOf(double x, double y) const
+    {
+        const auto cell = [this](double v) {
+            const double c = std::floor(v / cellSize);
+            return std::isfinite(c) ? qint64(qBound(-4.0e15, c, 4.0e15)) : qint64(0);
+        };
+        return qMakePair(cell(x), cell(y));
+    }
+
+    QList<std::shared_ptr<ElectricWire>> wires;
+    QHash<QPair<qint64, qint64>, QVector<int>> cells;
+    QVector<int> everywhere;
+    double cellSize = 0.0;
 };
 
 float pointDistance(const gp_Pnt& a, const gp_Pnt& b)
@@ -392,6 +496,7 @@ private:
     void checkNodes()
     {
         const auto nodes = scheme->getElectricNodes();
+        wireIndex = WireIndex(); // the wire pass before may have changed segments
         // The position index follows the node list: the copies this pass adds join it at the end,
         // and the nodes it removes are skipped through `removed`.
         NodeIndex index(nodes);
@@ -452,7 +557,7 @@ private:
                 return;
             }
         }
-        for (const auto& x : scheme->getElectricWires()) {
+        for (const auto& x : wireIndex.candidates(*scheme, n->x(), n->y())) {
             if (x && x->getSegmentWithNode(n)) {
                 line(QStringLiteral("-Samotny węzeł na przewodzie:") + id(x));
                 if (repair) {
@@ -554,6 +659,7 @@ private:
     ElectricIDManager validator;
     QSet<const ElectricNode*> removed;
     QSet<const ElectricComponent*> members;
+    WireIndex wireIndex;
     int repairs = 0;
 };
 

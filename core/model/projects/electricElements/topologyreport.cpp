@@ -2,12 +2,28 @@
 
 void TopologyReport::openSection(const QString& id)
 {
-    current = groupNames.indexOf(id);
-    if (current < 0) {
-        groupNames.append(id);
-        groupTexts.append(QString());
-        current = groupNames.size() - 1;
+    const auto rebuild = [this] {
+        sectionOf.clear();
+        sectionOf.reserve(groupNames.size());
+        for (int i = 0; i < groupNames.size(); ++i)
+            if (!sectionOf.contains(groupNames.at(i)))
+                sectionOf.insert(groupNames.at(i), i);
+    };
+    if (sectionOf.size() != groupNames.size())
+        rebuild();
+    auto found = sectionOf.constFind(id);
+    if (found != sectionOf.constEnd() && (found.value() >= groupNames.size() || groupNames.at(found.value()) != id)) {
+        rebuild(); // the names were changed behind the index
+        found = sectionOf.constFind(id);
     }
+    if (found != sectionOf.constEnd()) {
+        current = found.value();
+        return;
+    }
+    groupNames.append(id);
+    groupTexts.append(QString());
+    current = groupNames.size() - 1;
+    sectionOf.insert(id, current);
 }
 
 QString TopologyReport::toHtml() const

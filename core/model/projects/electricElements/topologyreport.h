@@ -2,6 +2,7 @@
 
 #include "corpus_export.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,11 @@ public:
     QStringList groupNames;
     QStringList groupTexts;
     int current = -1;
+
+private:
+    /// Where each id's section is, so that a check opening one section per component stays linear.
+    /// Rebuilt from groupNames whenever the two differ in size.
+    QHash<QString, int> sectionOf;
 };
 
 /// Appends text and "<BR>" to the current section; a line before any section goes to "UNKNOWN".
