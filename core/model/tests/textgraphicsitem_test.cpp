@@ -17,9 +17,11 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -431,6 +433,47 @@ TEST(TextGraphicsItem, theHandleDragsALabelOfAnElement)
     ASSERT_NE(label->getEditor(), nullptr);
     EXPECT_NE(label->getEditor()->getHandle(), nullptr);
     label->setEditMode(false);
+}
+
+void mouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+}
+
+// In a view the handle keeps its screen size: it is hit where it is drawn, however small the text is
+// scaled, and the moves after the press reach the item.
+TEST(TextGraphicsItem, theHandleIsHitWhereTheViewDrawsIt)
+{
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "editing" : "not editing");
+        auto label = std::make_shared<ElectricLabel>(QStringLiteral("K1"), QFont());
+        auto element = elementWithLabel(label);
+        label->setPosition(QPointF(0, 0));
+        QGraphicsScene scene(-100, -100, 200, 200);
+        QGraphicsView view(&scene);
+        view.resize(400, 400);
+        view.scale(2, 2);
+        view.show();
+        auto* item = new TextGraphicsItem(QStringLiteral("K1"), nullptr, label.get());
+        item->setScale(0.01);
+        scene.addItem(item);
+        if (editing)
+            item->setTextInteraction(true);
+        view.centerOn(0, 0);
+        const QPoint origin = view.mapFromScene(item->pos());
+        const QPoint onHandle = origin - QPoint(7, 7);
+        mouse(view.viewport(), QEvent::MouseButtonPress, onHandle, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_TRUE(item->isDragging());
+        mouse(view.viewport(), QEvent::MouseMove, onHandle + QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
+        mouse(view.viewport(), QEvent::MouseButtonRelease, onHandle + QPoint(20, 10), Qt::LeftButton, Qt::NoButton);
+        // 20 x 10 pixels at zoom 2 are 10 x 5 scene units.
+        EXPECT_NEAR(item->pos().x(), 10, 1e-6);
+        EXPECT_NEAR(item->pos().y(), 5, 1e-6);
+        EXPECT_NEAR(label->getPosition().x(), 10, 1e-6);
+        EXPECT_NEAR(label->getPosition().y(), -5, 1e-6);
+        delete item;
+    }
 }
 
 TEST(TextGraphicsItem, aLabelOfNoElementHasNoHandle)

@@ -249,6 +249,9 @@ void TextGraphicsItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     QGraphicsTextItem::mousePressEvent(event);
     dragging = event->button() == Qt::LeftButton && pressHitsHandle(event);
+    // The item takes the moves that follow, also when the text itself is not interactive.
+    if (dragging)
+        event->accept();
 }
 
 void TextGraphicsItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
