@@ -7,6 +7,7 @@
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
+#include "core/model/projects/sheetElements/textsheet.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -16,7 +17,7 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, KIND_COUNT };
+enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, KIND_COUNT };
 
 inline SheetComponentPtr make(int kind)
 {
@@ -27,6 +28,8 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ImageSheet>();
     case TABLE:
         return std::make_shared<TableSheet>();
+    case TEXT:
+        return std::make_shared<TextSheet>(QString(), QFont(), QColor());
     default:
         return std::make_shared<GroupSheet>();
     }
