@@ -199,7 +199,10 @@ TEST_F(SheetItems, lineEndShapes)
     expectRectNear(line.buildHead(LineGraphicsItem::LGS_CIRCLE, 0).boundingRect(), QRectF(-5, -5, 10, 10));
     expectRectNear(line.buildHead(LineGraphicsItem::LGS_SQUARE, 1).boundingRect(), QRectF(-2.5, 17.5, 5, 5));
     // The bounds are those of the plain line; the shapes stick out.
-    EXPECT_EQ(line.boundingRect(), QGraphicsLineItem(0, 0, 0, 20).boundingRect().adjusted(-0.25, -0.25, 0.25, 0.25));
+    QGraphicsLineItem plain(0, 0, 0, 20);
+    plain.setPen(pen);
+    EXPECT_EQ(line.boundingRect(), plain.boundingRect());
+    EXPECT_LT(line.boundingRect().bottom(), 21.0);
 
     line.setLineStyle(LineGraphicsItem::LGS_UNSET, LineGraphicsItem::LGS_SQUARE);
     EXPECT_TRUE(line.getFirstHead().isEmpty());

@@ -17,8 +17,9 @@ namespace {
 constexpr int BRUSH_HEAD_BYTES = 1 + 11;
 /// Head, then the transformation's nine doubles.
 constexpr int BRUSH_BYTES = BRUSH_HEAD_BYTES + 9 * 8;
-/// Style word, width, brush, miter limit and the dash count.
-constexpr int PEN_HEAD_BYTES = 2 + 8 + BRUSH_BYTES + 8 + 4;
+/// Style word, cosmetic flag, width, brush, miter limit and the dash count.
+constexpr int PEN_BRUSH_AT = 2 + 1 + 8;
+constexpr int PEN_HEAD_BYTES = PEN_BRUSH_AT + BRUSH_BYTES + 8 + 4;
 
 QByteArray peek(QDataStream& stream, int size)
 {
@@ -68,7 +69,7 @@ QPen readPen(QDataStream& stream)
     const int knownBits = int(Qt::MPenStyle) | int(Qt::MPenCapStyle) | int(Qt::MPenJoinStyle);
     if (line > Qt::CustomDashLine || !knownCap || !knownJoin || (style & ~knownBits))
         streamlimits::throwCorrupt(stream);
-    checkBrushHead(stream, head, 2 + 8);
+    checkBrushHead(stream, head, PEN_BRUSH_AT);
     const quint32 dashes = qFromBigEndian<quint32>(head.constData() + PEN_HEAD_BYTES - 4);
     const qint64 left = stream.device()->bytesAvailable() - PEN_HEAD_BYTES;
     if (qint64(dashes) > left / 8)

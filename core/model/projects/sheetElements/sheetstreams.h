@@ -17,8 +17,8 @@ namespace sheetstreams {
 
 /// A brush: style (one of the plain and hatch patterns), colour and transformation.
 CORPUS_EXPORT QBrush readBrush(QDataStream& stream);
-/// A pen: style, cap and join, width, brush, miter limit, a dash pattern bounded by the data left,
-/// dash offset and cosmetic flag. Widths that are not finite or negative are refused.
+/// A pen: style, cap and join, cosmetic flag, width, brush, miter limit, a dash pattern bounded by the
+/// data left and dash offset. Widths that are not finite or negative are refused.
 CORPUS_EXPORT QPen readPen(QDataStream& stream);
 /// A font whose size is a finite number.
 CORPUS_EXPORT QFont readFont(QDataStream& stream);
