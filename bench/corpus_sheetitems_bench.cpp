@@ -6,12 +6,16 @@
 //    heads) and 2,000 texts on one A3 landscape page, painted into a 1587 x 1123 image: the sheet's
 //    items against QGraphicsSimpleTextItem, QGraphicsLineItem and QGraphicsPolygonItem of the same
 //    texts, shafts and heads.
-// 2. Building the 5,000 arrows in the scene (addToScene), and rebuilding them after a move.
+//    The arrow items alone (shaft and head, 5,000) against a line and a polygon item each.
+// 2. Building the 5,000 arrows in the scene (addToScene), and rebuilding them all after a move (each
+//    move rebuilds text, frame and arrow; the cost is the scene's own removal and insertion among
+//    15,000 top-level items).
 //
 //   cmake --build build --target corpus_sheetitems_bench
 //   build/bench/corpus_sheetitems_bench
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/arrowgraphicsitem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,6 +141,28 @@ void paintPlainItems(benchmark::State& state)
     paintInto(plain.scene, state);
 }
 
+/// Only the arrow items (shaft and head) against a line and a polygon item each.
+void paintArrowItems(benchmark::State& state)
+{
+    QGraphicsScene scene(0, 0, WIDTH, HEIGHT);
+    for (int i = 0; i < ARROWS; ++i)
+        scene.addItem(
+            new ArrowGraphicsItem(textPointOf(i), arrowPointOf(i), ArrowGraphicsItem::ArrowStyle(i % 3), false));
+    paintInto(scene, state);
+}
+
+void paintPlainArrows(benchmark::State& state)
+{
+    QGraphicsScene scene(0, 0, WIDTH, HEIGHT);
+    for (int i = 0; i < ARROWS; ++i) {
+        const ArrowGraphicsItem arrow(textPointOf(i), arrowPointOf(i), ArrowGraphicsItem::ArrowStyle(i % 3), false);
+        scene.addLine(QLineF(textPointOf(i), arrowPointOf(i)), arrow.getPen());
+        if (!arrow.getFirstHead().isEmpty())
+            scene.addPolygon(arrow.getFirstHead(), Qt::NoPen, QBrush(Qt::black));
+    }
+    paintInto(scene, state);
+}
+
 void buildArrows(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -157,8 +183,10 @@ void moveEveryArrow(benchmark::State& state)
 
 BENCHMARK(paintSheetItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(paintPlainItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintArrowItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(paintPlainArrows)->Unit(benchmark::kMillisecond);
 BENCHMARK(buildArrows)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(moveEveryArrow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(moveEveryArrow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
