@@ -5,6 +5,7 @@
 #include "core/model/projects/sheetElements/sheet.h"
 
 #include <GC_MakeArcOfCircle.hxx>
+#include <Precision.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <gp_Ax1.hxx>
@@ -52,7 +53,14 @@ void ArcGraphicsItem::buildPath(const CompositionArc& arc)
                 current = next;
             }
         } else {
-            GC_MakeArcOfCircle maker(arc.getStartPoint(), arc.getMiddlePoint(), arc.getEndPoint());
+            const gp_Pnt a = arc.getStartPoint();
+            const gp_Pnt b = arc.getMiddlePoint();
+            const gp_Pnt c = arc.getEndPoint();
+            // Points on one spot make no circle (the kernel would work on unset values to say so).
+            if (a.Distance(b) <= Precision::Confusion() || b.Distance(c) <= Precision::Confusion() ||
+                a.Distance(c) <= Precision::Confusion())
+                return;
+            GC_MakeArcOfCircle maker(a, b, c);
             if (!maker.IsDone())
                 return;
             const Handle(Geom_TrimmedCurve) curve = maker.Value();
