@@ -67,6 +67,21 @@ QList<Body> bodies()
     GroupSheet group;
     group.setPosition(3, 4);
     list.append({"group", sheetbodies::GROUP, written(group)});
+    QPen dashed(Qt::red);
+    dashed.setWidthF(0.35);
+    dashed.setDashPattern({2.0, 1.0, 0.5, 1.0});
+    FigureSheet segment(Figure::SEGMENT, QRectF(10, 20, -30, 40), dashed, QBrush(Qt::yellow, Qt::Dense4Pattern));
+    segment.setLineStyle(LineGraphicsItem::LGS_ARROW, LineGraphicsItem::LGS_CIRCLE);
+    list.append({"segment", sheetbodies::FIGURE, written(segment)});
+    FigureSheet ellipse(Figure::ELLIPSE, QRectF(5, 5, 30, 20), QPen(Qt::black), QBrush(Qt::blue));
+    list.append({"ellipse", sheetbodies::FIGURE, written(ellipse)});
+    CompositionPath path;
+    path.zokid = ZOKID(CUID(), 9);
+    path.internalIds = {1, 2, 3};
+    DescriptionArrowSheet arrow(nullptr, path, QStringLiteral("14"), QPointF(40, 50), QPointF(90, 20),
+                                QFont(QStringLiteral("Liberation Sans"), 12),
+                                DescriptionArrowSheet::DescriptionArrowStyle(102));
+    list.append({"description arrow", sheetbodies::ARROW, written(arrow)});
     return list;
 }
 
@@ -100,7 +115,7 @@ bool survives(int kind, const QByteArray& bytes)
 
 TEST_F(SheetBodies, everyPrefixAndMutationIsAComponentOrAReadError)
 {
-    const int versions[] = {12, 13, 14, 15, 17, 18, 104, 105, 106, 107, 110};
+    const int versions[] = {2, 4, 7, 10, 11, 12, 13, 14, 15, 17, 18, 20, 21, 26, 27, 104, 105, 106, 107, 110};
     std::mt19937 random(31);
     const long before = maxResidentKiB();
     int read = 0;

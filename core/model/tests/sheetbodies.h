@@ -3,6 +3,8 @@
 // The stored sheet-component bodies that the robustness test and the fuzz target feed with damaged
 // data: one kind per selector value. Later component kinds are appended to the list.
 
+#include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/papersheet.h"
@@ -17,7 +19,7 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, KIND_COUNT };
+enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, KIND_COUNT };
 
 inline SheetComponentPtr make(int kind)
 {
@@ -30,6 +32,10 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<TableSheet>();
     case TEXT:
         return std::make_shared<TextSheet>(QString(), QFont(), QColor());
+    case FIGURE:
+        return std::make_shared<FigureSheet>();
+    case ARROW:
+        return std::make_shared<DescriptionArrowSheet>();
     default:
         return std::make_shared<GroupSheet>();
     }

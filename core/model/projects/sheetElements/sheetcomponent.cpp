@@ -1,5 +1,6 @@
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 
+#include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/graphicseditingrect.h"
 #include "system/exceptions/baseexception.h"
@@ -125,7 +126,12 @@ QString SheetComponent::buildName() const
         name = "Text";
         break;
     case SCT_FIGURE_SHEET_TYPE:
-        name = "Figure"; // the figure kind names its figure types itself
+        name = "Figure";
+        if (auto* figure = dynamic_cast<const FigureSheet*>(this))
+            name = figure->getFigureType() == Figure::ELLIPSE     ? "Ellipse"
+                   : figure->getFigureType() == Figure::RECTANGLE ? "Rectangle"
+                   : figure->getFigureType() == Figure::SEGMENT   ? "Segment"
+                                                                  : "Figure";
         break;
     case SCT_IMAGE_SHEET_TYPE:
         name = "Image";
