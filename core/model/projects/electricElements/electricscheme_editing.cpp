@@ -88,8 +88,8 @@ void ElectricScheme::addNodeToWire(std::shared_ptr<ElectricWire> wire, std::shar
     const int wireIndex = wires.indexOf(wire);
 
     const gp_Pnt at(node->x(), node->y(), 0.0);
-    auto before = std::make_shared<Segment>(cut->getFirstPoint(), at, true);
-    auto after = std::make_shared<Segment>(at, cut->getLastPoint(), true);
+    auto before = std::make_shared<Segment>(cut->getFirstPoint(), at, false);
+    auto after = std::make_shared<Segment>(at, cut->getLastPoint(), false);
     before->setOrientation(cut->getOrientation());
     after->setOrientation(cut->getOrientation());
 

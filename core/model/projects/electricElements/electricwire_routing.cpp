@@ -58,7 +58,8 @@ void setJunction(Segment& a, Segment& b, const gp_Pnt& j)
 
 std::shared_ptr<Segment> newSegment(const gp_Pnt& a, const gp_Pnt& b, Segment::Orientation orientation)
 {
-    auto s = std::make_shared<Segment>(a, b, true);
+    // Scheme segments are painted by the scheme and never shown in the 3D viewer: no kernel presentation.
+    auto s = std::make_shared<Segment>(a, b, false);
     s->setOrientation(orientation);
     return s;
 }
