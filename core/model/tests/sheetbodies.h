@@ -3,6 +3,8 @@
 // The stored sheet-component bodies that the robustness test and the fuzz target feed with damaged
 // data: one kind per selector value. Later component kinds are appended to the list.
 
+#include "core/model/projects/sheetElements/electricschemegroup.h"
+#include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/papersheet.h"
@@ -16,7 +18,7 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, KIND_COUNT };
+enum Kind { PAPER, IMAGE, TABLE, GROUP, SCHEME_PROJECTION, SCHEME_GROUP, KIND_COUNT };
 
 inline SheetComponentPtr make(int kind)
 {
@@ -27,6 +29,10 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ImageSheet>();
     case TABLE:
         return std::make_shared<TableSheet>();
+    case SCHEME_PROJECTION:
+        return std::make_shared<ElectricSchemeProjection>();
+    case SCHEME_GROUP:
+        return std::make_shared<ElectricSchemeGroup>();
     default:
         return std::make_shared<GroupSheet>();
     }
