@@ -40,6 +40,7 @@ ComplexScheme::ComplexScheme(const ComplexScheme& other) : ElectricScheme(other)
         if (!source)
             continue;
         auto copy = std::make_shared<ComplexElement>(*source);
+        copy->setCompositionPath(source->getCompositionPath());
         for (const auto& node : source->getConnectedNodes()) {
             if (!node || !node->canBeSerialized())
                 continue;
