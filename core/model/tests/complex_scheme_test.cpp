@@ -2,11 +2,13 @@
 // blocks turn, copy and carry their nodes, and their records.
 
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
+#include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 
 #include "complextestsupport.h"
 #include "electrictestsupport.h"
 #include "figuretestutil.h"
+#include "objectstreams.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -410,4 +413,80 @@ TEST(ComplexScheme, cutAndDamagedRecordsAreReadErrors)
     out << qint32(0x7FFFFFFF);
     ComplexScheme read;
     EXPECT_THROW(projecttest::readInto(read, lone, 107), BaseException);
+}
+
+// ---- Robustness: every prefix and seeded mutations of the complex records, alone and in a project
+
+TEST(ComplexRobustness, damagedComplexRecordsAreReadErrors)
+{
+    ComplexScheme scheme;
+    auto e = element(QStringLiteral("RG-1"));
+    scheme.addComplexElement(e);
+    scheme.addComplexElement(std::static_pointer_cast<ComplexElement>(e->clone()));
+
+    const QByteArray model = projecttest::written(*e->getComplexModel());
+    objectstest::feedDamaged(model, [](const QByteArray& bytes) {
+        ComplexModel read;
+        projecttest::readInto(read, bytes, 107);
+        QImage image(16, 16, QImage::Format_RGB32);
+        QPainter painter(&image);
+        read.paint(&painter, Qt::black);
+    }, 300);
+    const QByteArray elementBytes = projecttest::written(*e);
+    objectstest::feedDamaged(elementBytes, [](const QByteArray& bytes) {
+        ComplexElement read;
+        projecttest::readInto(read, bytes, 102);
+    }, 300);
+    const QByteArray schemeBytes = projecttest::written(scheme);
+    objectstest::feedDamaged(schemeBytes, [](const QByteArray& bytes) {
+        auto read = std::make_shared<ComplexScheme>();
+        projecttest::readInto(*read, bytes, 107);
+        ComplexScheme copy(*read);
+        (void)projecttest::written(copy);
+    }, 300);
+
+    // A count that would need more bytes than are left is refused before anything is made.
+    QByteArray huge = model;
+    QDataStream out(&huge, QIODevice::ReadWrite);
+    out.device()->seek(16);
+    out << qint32(0x7FFFFFFF);
+    ComplexModel read;
+    EXPECT_THROW(projecttest::readInto(read, huge, 107), BaseException);
+}
+
+TEST(ComplexRobustness, complexProjectFilesReadBackAndDamagedBodiesAreReadErrors)
+{
+    auto complex = std::make_shared<ComplexProject>();
+    complex->setProjectName(QStringLiteral("Hala"));
+    complex->addComplexElement(switchboard(QStringLiteral("RG-1"), 1), 0, QStringLiteral("RG-1"), QPointF(1, 1));
+    const QByteArray body = projecttest::written(*complex);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hala") + ZOKFile::getComplexProjectExtension());
+    auto header = std::make_shared<ComplexProjectHeaderData>();
+    complex->fillMetadataStructure(header);
+    {
+        auto file = std::make_shared<ZOKFile>(ZOKFile::ComplexProjectFile);
+        file->setComplexProjectHeaderData(header);
+        ASSERT_EQ(file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+    }
+    auto file = std::make_shared<ZOKFile>(ZOKFile::ComplexProjectFile);
+    ASSERT_EQ(file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+    auto read = std::make_shared<ComplexProject>();
+    {
+        std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+        read->deserialize(*in, file->getFileFormatVersion());
+    }
+    EXPECT_EQ(read->getProjectName(), QStringLiteral("Hala"));
+    EXPECT_EQ(read->getComplexScheme()->getComplexElements().size(), 1);
+    EXPECT_EQ(read->getProjects().size(), 1);
+    std::shared_ptr<ComplexProjectHeaderData> readHeader;
+    ASSERT_TRUE(Project::readComplexProjectDataFromPath(path, readHeader));
+    EXPECT_EQ(readHeader->name, QStringLiteral("Hala"));
+    EXPECT_EQ(readHeader->thumbnail.size(), QSize(64, 64));
+
+    objectstest::feedDamaged(body, [&](const QByteArray& bytes) {
+        auto damaged = std::make_shared<ComplexProject>();
+        projecttest::readInto(*damaged, bytes, file->getFileFormatVersion());
+    }, 300);
 }
