@@ -11,7 +11,9 @@
 #include "core/model/selectionmanager.h"
 #include "io/files/zokfile.h"
 
+#include <QBrush>
 #include <QDataStream>
+#include <QGraphicsScene>
 
 namespace {
 /// Nesting of complex projects being read on this thread.
@@ -169,13 +171,27 @@ void ComplexProject::fillMetadataStructure(std::shared_ptr<ComplexProjectHeaderD
     if (complexScheme) {
         const auto previous = ElectricSchemeStyler::getCurrentStyle();
         ElectricSchemeStyler::setCurrentStyle(ElectricSchemeStyler::EXPORT);
+        // A scheme that no designer shows is drawn from a scene of its own, so that its complex elements
+        // (which the scheme's scene-less drawing does not know) are in the picture too; the components
+        // leave that scene again before it goes.
+        QGraphicsScene temporary;
+        const bool shown = complexScheme->getScene() != nullptr;
+        const auto restore = [&] {
+            if (!shown)
+                complexScheme->setScene(nullptr);
+            ElectricSchemeStyler::setCurrentStyle(previous);
+        };
         try {
+            if (!shown) {
+                temporary.setBackgroundBrush(QBrush(ElectricSchemeStyler::getBackgroundColor(), Qt::SolidPattern));
+                complexScheme->setScene(&temporary);
+            }
             header->thumbnail = complexScheme->generateImage(64, 64);
         } catch (...) {
-            ElectricSchemeStyler::setCurrentStyle(previous);
+            restore();
             throw;
         }
-        ElectricSchemeStyler::setCurrentStyle(previous);
+        restore();
     }
     header->creationDate = creationTime;
     header->name = projectName;

@@ -10,6 +10,7 @@
 #include "system/settings/settings.h"
 
 #include "complextestsupport.h"
+#include "electrictestsupport.h"
 #include "figuretestutil.h"
 #include "objectstreams.h"
 #include "sessiontestsupport.h"
@@ -225,6 +226,18 @@ TEST(ComplexProject, headerRecordCountsObjectsNotElementsAndDrawsInTheExportStyl
     EXPECT_EQ(header->creationDate, complex->getCreationTime());
     EXPECT_EQ(header->thumbnail.size(), QSize(64, 64));
     EXPECT_EQ(ElectricSchemeStyler::getCurrentStyle(), before);
+    const int blank = electrictest::pixelsOf(header->thumbnail, Qt::white);
+    EXPECT_LT(blank, 64 * 64 - 20) << "the blocks are drawn, also without a designer's scene";
+    for (const auto& element : complex->getComplexScheme()->getComplexElements())
+        EXPECT_EQ(element->QGraphicsItem::scene(), nullptr) << "nothing stays in the scene of the picture";
+    EXPECT_EQ(complex->getComplexScheme()->getScene(), nullptr);
+
+    // The scheme's own scene-less drawing leaves the blocks out: the header's picture is not that one.
+    ElectricSchemeStyler::setCurrentStyle(ElectricSchemeStyler::EXPORT);
+    const QImage withoutBlocks = complex->getComplexScheme()->generateImage(64, 64);
+    ElectricSchemeStyler::setCurrentStyle(before);
+    EXPECT_NE(header->thumbnail, withoutBlocks);
+    EXPECT_GT(electrictest::pixelsOf(withoutBlocks, Qt::white), blank);
 
     complex->addComposition(projecttest::composition(QStringLiteral("box")), false);
     complex->fillMetadataStructure(header);
