@@ -26,6 +26,15 @@
 
 #include <cmath>
 
+#if __has_include("core/model/projects/complexScheme/complexscheme.h")
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexScheme/complexmodel.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
+#define ZOK_HAVE_COMPLEX_SCHEMES 1
+#else
+#define ZOK_HAVE_COMPLEX_SCHEMES 0
+#endif
+
 namespace {
 
 constexpr double TWO_PI = 6.283185307179586;
@@ -423,8 +432,54 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
 
 void ElectricSchemeGraphicsItem::addComplexElements()
 {
-    // TODO(complex schemes): the inner drawings of complex elements join this one once the complex
-    // element classes are available.
+#if ZOK_HAVE_COMPLEX_SCHEMES
+    const auto complex = std::dynamic_pointer_cast<ComplexScheme>(electricScheme);
+    if (!complex)
+        return;
+    const double s = drawingScale;
+    for (const std::shared_ptr<ComplexElement>& element : complex->getComplexElements()) {
+        const std::shared_ptr<ComplexModel> model = element ? element->getComplexModel() : nullptr;
+        const std::shared_ptr<ElectricSchemeGraphicsItem> inner = model ? model->getSchemeGraphicsItem() : nullptr;
+        if (!inner)
+            continue;
+        // The inner drawing is in the element's item coordinates: its scene mapping places it.
+        const auto mapped = [&](const QPointF& p) { return element->mapToScene(p) * s; };
+        const float turn = float(element->QGraphicsItem::rotation());
+        for (const QLineF& line : qAsConst(*inner->getWires()))
+            wires.append(QLineF(mapped(line.p1()), mapped(line.p2())));
+        wireStyles += *inner->getWireStyles();
+        for (const QRectF& rect : qAsConst(*inner->getNodes()))
+            nodes.append(QRectF(mapped(rect.topLeft()), mapped(rect.bottomRight())));
+        for (const QRectF& rect : qAsConst(*inner->getBlocks()))
+            blocks.append(QRectF(mapped(rect.topLeft()), mapped(rect.bottomRight())));
+        blockStyles += *inner->getBlockStyles();
+        for (const std::shared_ptr<ElectricLabel>& label : qAsConst(*inner->getElectricLabels())) {
+            if (!label)
+                continue;
+            auto copy = std::make_shared<ElectricLabel>(*label);
+            // Free labels are kept in scheme units (y up) until calculateRect.
+            const QPointF p = element->mapToScene(label->getPosition());
+            copy->setPosition(QPointF(p.x(), -p.y()));
+            copy->setRotation(label->getRotation() + turn);
+            electricLabels.append(copy);
+        }
+        for (const ElectricElementGraphicsData& innerRecord : qAsConst(*inner->getElectricElements())) {
+            ElectricElementGraphicsData record;
+            record.lines.reserve(innerRecord.lines.size());
+            for (const QLineF& line : innerRecord.lines)
+                record.lines.append(QLineF(mapped(line.p1()), mapped(line.p2())));
+            for (const std::shared_ptr<ElectricLabel>& label : innerRecord.labels) {
+                if (!label)
+                    continue;
+                auto copy = std::make_shared<ElectricLabel>(*label);
+                copy->setPosition(mapped(label->getPosition()));
+                copy->setRotation(label->getRotation() + turn);
+                record.labels.append(copy);
+            }
+            electricElements.append(record);
+        }
+    }
+#endif
 }
 
 void ElectricSchemeGraphicsItem::calculateRect()
