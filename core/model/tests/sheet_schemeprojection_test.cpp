@@ -386,8 +386,9 @@ TEST_F(SchemeGroup, columnsBelowOneAreRefusedWithAWarning)
     QList<std::shared_ptr<ElectricScheme>> schemes = {boxScheme(1, 1)};
     ElectricSchemeGroup zero(&schemes, 0);
     EXPECT_EQ(zero.getColumnsNumber(), 1) << "a grid needs a column";
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Wrong number of columns: < 1")), 3);
+    }
 }
 
 TEST_F(SchemeGroup, theGridHasNoMoreColumnsThanSchemes)
@@ -477,8 +478,9 @@ TEST_F(SchemeGroup, bodiesOfEveryVersionReadTheirFields)
     ElectricSchemeGroup read;
     readInto(read, zero);
     EXPECT_EQ(read.getColumnsNumber(), 1);
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Wrong number of columns: < 1")), 1);
+    }
 }
 
 TEST_F(SchemeGroup, resizingWithClonesResizesTheWholeFamily)
@@ -608,8 +610,9 @@ TEST_F(SchemeOutput, pdfIsOnePageOfTheFormatAskedWithoutMargins)
             } else {
                 EXPECT_LT(left, right);
             }
-            if (c.colorMode == 0)
+            if (c.colorMode == 0) {
                 EXPECT_FALSE(coloured);
+            }
             QFile::remove(path);
         }
     }
@@ -622,9 +625,10 @@ TEST_F(SchemeOutput, aPdfThatCannotBeWrittenIsAFailure)
     ExportMetadata data = metadata();
     LogRecords log;
     EXPECT_FALSE(scheme->exportToPDF(folder.filePath(QStringLiteral("missing/dir/x.pdf")), 0, 0, 0, data));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Error while exporting PDF file. QPainter::begin retun false")),
                   1);
+    }
     EXPECT_TRUE(Sheet::drawingMode);
 }
 
