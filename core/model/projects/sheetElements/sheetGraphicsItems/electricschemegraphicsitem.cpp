@@ -7,6 +7,9 @@
 #include "core/model/models/figures/rectangle2d.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexScheme/complexmodel.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -25,15 +28,6 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <cmath>
-
-#if __has_include("core/model/projects/complexScheme/complexscheme.h")
-#include "core/model/projects/complexScheme/complexelement.h"
-#include "core/model/projects/complexScheme/complexmodel.h"
-#include "core/model/projects/complexScheme/complexscheme.h"
-#define ZOK_HAVE_COMPLEX_SCHEMES 1
-#else
-#define ZOK_HAVE_COMPLEX_SCHEMES 0
-#endif
 
 namespace {
 
@@ -432,7 +426,6 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
 
 void ElectricSchemeGraphicsItem::addComplexElements()
 {
-#if ZOK_HAVE_COMPLEX_SCHEMES
     const auto complex = std::dynamic_pointer_cast<ComplexScheme>(electricScheme);
     if (!complex)
         return;
@@ -479,7 +472,6 @@ void ElectricSchemeGraphicsItem::addComplexElements()
             electricElements.append(record);
         }
     }
-#endif
 }
 
 void ElectricSchemeGraphicsItem::calculateRect()
