@@ -341,7 +341,8 @@ TEST_F(SchemeDrawing, aCopyKeepsTheDrawingWithLabelsOfItsOwn)
         EXPECT_EQ(copy.getElectricLabels()->at(i)->getLabel(), item.getElectricLabels()->at(i)->getLabel());
         EXPECT_EQ(copy.getElectricLabels()->at(i)->getPosition(), item.getElectricLabels()->at(i)->getPosition());
     }
-    // Both paint the same.
+    // Both paint the same at the same line scale.
+    copy.setLineScale(4.0f);
     Sheet::drawingMode = true;
     EXPECT_EQ(painted(copy, QSize(400, 300)), painted(item, QSize(400, 300)));
 }

@@ -144,6 +144,15 @@ std::shared_ptr<ElectricLabel> labelCopy(const std::shared_ptr<ElectricLabel>& l
     return label ? std::make_shared<ElectricLabel>(*label) : nullptr;
 }
 
+/// A label of the frozen drawing: its shown text becomes its expression too, so that a stored drawing
+/// (which keeps expressions) shows the same text again.
+std::shared_ptr<ElectricLabel> frozenLabel(std::shared_ptr<ElectricLabel> label)
+{
+    if (label && label->getExpression() != label->getLabel())
+        label->setExpression(label->getLabel());
+    return label;
+}
+
 QPointF gp2d(const gp_Pnt& p)
 {
     return QPointF(p.X(), p.Y());
@@ -379,10 +388,11 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
         if (wire->canDrawDescription()) {
             auto description = std::make_shared<ElectricLabel>(wire->getDescription(), wire->getDescriptionFont());
             description->setPosition(wire->getLastPosition());
-            electricLabels.append(description);
+            electricLabels.append(frozenLabel(description));
         }
         if (wire->getDrawName() && wire->getNameLabel())
-            electricLabels.append(std::static_pointer_cast<ElectricLabel>(wire->getNameLabel()->clone()));
+            electricLabels.append(
+                frozenLabel(std::static_pointer_cast<ElectricLabel>(wire->getNameLabel()->clone())));
     }
 
     const double n = ElectricNode::nodeSize;
@@ -415,7 +425,7 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
 
     for (const std::shared_ptr<ElectricLabel>& label : electricScheme->getElectricLabels())
         if (label)
-            electricLabels.append(std::static_pointer_cast<ElectricLabel>(label->clone()));
+            electricLabels.append(frozenLabel(std::static_pointer_cast<ElectricLabel>(label->clone())));
 
     addComplexElements();
     calculateRect();
