@@ -385,7 +385,8 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
             wires.append(QLineF(s * a.X(), -s * a.Y(), s * b.X(), -s * b.Y()));
             wireStyles.append(wire->getLineStyle());
         }
-        if (wire->canDrawDescription()) {
+        // An empty description shows nothing (the wire itself draws none either): no label for it.
+        if (wire->canDrawDescription() && !wire->getDescription().isEmpty()) {
             auto description = std::make_shared<ElectricLabel>(wire->getDescription(), wire->getDescriptionFont());
             description->setPosition(wire->getLastPosition());
             electricLabels.append(frozenLabel(description));
