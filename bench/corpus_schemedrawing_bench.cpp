@@ -61,8 +61,17 @@ void BM_FreezeScheme(benchmark::State& state)
         const long before = residentKiB();
         auto item = std::make_unique<ElectricSchemeGraphicsItem>(scheme, Sheet::calibrationMultiplier, DRAWING_SCALE);
         state.PauseTiming();
-        grown = residentKiB() - before;
+        // The allocator keeps what the previous drawing freed: the first build shows the growth.
+        grown = std::max(grown, residentKiB() - before);
         state.counters["records"] = double(item->getElectricElements()->size());
+        // What the frozen data itself holds: lines, rectangles, styles and records (labels aside).
+        double bytes = double(item->getWires()->size()) * (sizeof(QLineF) + sizeof(Qt::PenStyle)) +
+                       double(item->getNodes()->size() + item->getBlocks()->size()) * sizeof(QRectF) +
+                       double(item->getElectricElements()->size()) * sizeof(ElectricElementGraphicsData);
+        for (const ElectricElementGraphicsData& record : *item->getElectricElements())
+            bytes += double(record.lines.size()) * sizeof(QLineF);
+        state.counters["data_MiB"] = bytes / (1024.0 * 1024.0);
+        state.counters["labels"] = double(item->getElectricLabels()->size());
         state.counters["wires"] = double(item->getWires()->size());
         item.reset();
         state.ResumeTiming();

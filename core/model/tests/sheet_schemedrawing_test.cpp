@@ -8,6 +8,10 @@
 #include "core/model/models/figures/rectangle2d.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexScheme/complexmodel.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
+#include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
@@ -16,7 +20,9 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricgroupgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
+#include "core/model/projects/pguid.h"
 #include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 
@@ -335,7 +341,8 @@ TEST_F(SchemeDrawing, aCopyKeepsTheDrawingWithLabelsOfItsOwn)
         EXPECT_EQ(copy.getElectricLabels()->at(i)->getLabel(), item.getElectricLabels()->at(i)->getLabel());
         EXPECT_EQ(copy.getElectricLabels()->at(i)->getPosition(), item.getElectricLabels()->at(i)->getPosition());
     }
-    // Both paint the same.
+    // Both paint the same at the same line scale.
+    copy.setLineScale(4.0f);
     Sheet::drawingMode = true;
     EXPECT_EQ(painted(copy, QSize(400, 300)), painted(item, QSize(400, 300)));
 }
@@ -408,6 +415,70 @@ TEST_F(SchemeDrawing, printingDrawsTheSameSchemeThroughABitmap)
     EXPECT_GT(onScreen, 50);
     EXPECT_GT(printed, onScreen / 3) << "the bitmap shows the drawing";
     EXPECT_LT(printed, onScreen * 3);
+}
+
+TEST_F(SchemeDrawing, complexElementsBringTheirInnerDrawingsAlong)
+{
+    // A switchboard scheme: a wire of two segments, a drawn node, a block, a free label and an element.
+    auto inner = boxScheme(2, 1);
+    auto node = std::make_shared<ElectricNode>(Vec2f(0, 0));
+    node->setForceDraw(true);
+    inner->addElectricNode(node);
+    auto block = std::make_shared<ElectricBlock>(QRectF(-0.5, -1.5, 3.0, 2.0));
+    block->setLineStyle(Qt::DotLine);
+    inner->addElectricBlock(block);
+    auto free = std::make_shared<ElectricLabel>(QStringLiteral("inner"), QFont());
+    free->setPosition(QPointF(1, 0.5));
+    free->setRotation(10.0f);
+    inner->addElectricLabel(free);
+    auto element = placeSymbol(*inner, symbolOf(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0))), 0.5, 0.5);
+    element->addElectricLabel(std::make_shared<ElectricLabel>(QStringLiteral("K1"), QFont()));
+    auto board = projecttest::OpenProject::make();
+    board->addElectricScheme(inner);
+    const auto model = ComplexModel::fromProject(board, 0);
+    const auto drawing = model->getSchemeGraphicsItem();
+    ASSERT_TRUE(drawing);
+
+    auto complex = std::make_shared<ComplexScheme>();
+    auto placed = std::make_shared<ComplexElement>(model, std::make_shared<PGUID>(), QStringLiteral("board"), 0);
+    complex->addComplexElement(placed);
+    placed->setPosition(QPointF(10, 5));
+    placed->rotate(90.0f);
+    ElectricSchemeGraphicsItem item(complex, CALIBRATED, S);
+    EXPECT_FALSE(item.isEmpty());
+    const QPointF t = item.getTransPoint();
+    const auto mapped = [&](const QPointF& p) { return placed->mapToScene(p) * double(S) - t; };
+
+    ASSERT_EQ(item.getWires()->size(), drawing->getWires()->size());
+    for (int i = 0; i < item.getWires()->size(); ++i) {
+        EXPECT_LT(QLineF(item.getWires()->at(i).p1(), mapped(drawing->getWires()->at(i).p1())).length(), 1e-3);
+        EXPECT_LT(QLineF(item.getWires()->at(i).p2(), mapped(drawing->getWires()->at(i).p2())).length(), 1e-3);
+    }
+    EXPECT_EQ(*item.getWireStyles(), *drawing->getWireStyles());
+    EXPECT_EQ(*item.getBlockStyles(), QVector<Qt::PenStyle>{Qt::DotLine});
+    ASSERT_EQ(item.getBlocks()->size(), 1);
+    EXPECT_LT(QLineF(item.getBlocks()->first().topLeft(), mapped(drawing->getBlocks()->first().topLeft())).length(),
+              1e-3);
+    EXPECT_GE(item.getNodes()->size(), drawing->getNodes()->size());
+
+    ASSERT_EQ(item.getElectricLabels()->size(), drawing->getElectricLabels()->size());
+    const auto label = item.getElectricLabels()->last();
+    EXPECT_EQ(label->getLabel(), QStringLiteral("inner"));
+    EXPECT_FLOAT_EQ(label->getRotation(), 10.0f + float(placed->QGraphicsItem::rotation()));
+    EXPECT_LT(QLineF(label->getPosition(), mapped(drawing->getElectricLabels()->last()->getPosition())).length(), 1e-3);
+
+    ASSERT_EQ(item.getElectricElements()->size(), 1);
+    const ElectricElementGraphicsData& record = item.getElectricElements()->first();
+    const ElectricElementGraphicsData& source = drawing->getElectricElements()->first();
+    ASSERT_EQ(record.lines.size(), source.lines.size());
+    EXPECT_LT(QLineF(record.lines.first().p2(), mapped(source.lines.first().p2())).length(), 1e-3);
+    EXPECT_TRUE(record.rectangles.isEmpty());
+    EXPECT_TRUE(record.boundingRect.isNull());
+    EXPECT_EQ(record.center, QPointF(0, 0));
+    ASSERT_EQ(record.labels.size(), source.labels.size());
+    EXPECT_LT(QLineF(record.labels.last()->getPosition(), mapped(source.labels.last()->getPosition())).length(), 1e-3);
+    EXPECT_FLOAT_EQ(record.labels.last()->getRotation(),
+                    source.labels.last()->getRotation() + float(placed->QGraphicsItem::rotation()));
 }
 
 // --- the grid of schemes ---

@@ -7,6 +7,9 @@
 #include "core/model/models/figures/rectangle2d.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexScheme/complexmodel.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -139,6 +142,15 @@ QFont pixelFont(const QFont& font)
 std::shared_ptr<ElectricLabel> labelCopy(const std::shared_ptr<ElectricLabel>& label)
 {
     return label ? std::make_shared<ElectricLabel>(*label) : nullptr;
+}
+
+/// A label of the frozen drawing: its shown text becomes its expression too, so that a stored drawing
+/// (which keeps expressions) shows the same text again.
+std::shared_ptr<ElectricLabel> frozenLabel(std::shared_ptr<ElectricLabel> label)
+{
+    if (label && label->getExpression() != label->getLabel())
+        label->setExpression(label->getLabel());
+    return label;
 }
 
 QPointF gp2d(const gp_Pnt& p)
@@ -373,13 +385,15 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
             wires.append(QLineF(s * a.X(), -s * a.Y(), s * b.X(), -s * b.Y()));
             wireStyles.append(wire->getLineStyle());
         }
-        if (wire->canDrawDescription()) {
+        // An empty description shows nothing (the wire itself draws none either): no label for it.
+        if (wire->canDrawDescription() && !wire->getDescription().isEmpty()) {
             auto description = std::make_shared<ElectricLabel>(wire->getDescription(), wire->getDescriptionFont());
             description->setPosition(wire->getLastPosition());
-            electricLabels.append(description);
+            electricLabels.append(frozenLabel(description));
         }
         if (wire->getDrawName() && wire->getNameLabel())
-            electricLabels.append(std::static_pointer_cast<ElectricLabel>(wire->getNameLabel()->clone()));
+            electricLabels.append(
+                frozenLabel(std::static_pointer_cast<ElectricLabel>(wire->getNameLabel()->clone())));
     }
 
     const double n = ElectricNode::nodeSize;
@@ -412,7 +426,7 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
 
     for (const std::shared_ptr<ElectricLabel>& label : electricScheme->getElectricLabels())
         if (label)
-            electricLabels.append(std::static_pointer_cast<ElectricLabel>(label->clone()));
+            electricLabels.append(frozenLabel(std::static_pointer_cast<ElectricLabel>(label->clone())));
 
     addComplexElements();
     calculateRect();
@@ -423,8 +437,52 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
 
 void ElectricSchemeGraphicsItem::addComplexElements()
 {
-    // TODO(complex schemes): the inner drawings of complex elements join this one once the complex
-    // element classes are available.
+    const auto complex = std::dynamic_pointer_cast<ComplexScheme>(electricScheme);
+    if (!complex)
+        return;
+    const double s = drawingScale;
+    for (const std::shared_ptr<ComplexElement>& element : complex->getComplexElements()) {
+        const std::shared_ptr<ComplexModel> model = element ? element->getComplexModel() : nullptr;
+        const std::shared_ptr<ElectricSchemeGraphicsItem> inner = model ? model->getSchemeGraphicsItem() : nullptr;
+        if (!inner)
+            continue;
+        // The inner drawing is in the element's item coordinates: its scene mapping places it.
+        const auto mapped = [&](const QPointF& p) { return element->mapToScene(p) * s; };
+        const float turn = float(element->QGraphicsItem::rotation());
+        for (const QLineF& line : qAsConst(*inner->getWires()))
+            wires.append(QLineF(mapped(line.p1()), mapped(line.p2())));
+        wireStyles += *inner->getWireStyles();
+        for (const QRectF& rect : qAsConst(*inner->getNodes()))
+            nodes.append(QRectF(mapped(rect.topLeft()), mapped(rect.bottomRight())));
+        for (const QRectF& rect : qAsConst(*inner->getBlocks()))
+            blocks.append(QRectF(mapped(rect.topLeft()), mapped(rect.bottomRight())));
+        blockStyles += *inner->getBlockStyles();
+        for (const std::shared_ptr<ElectricLabel>& label : qAsConst(*inner->getElectricLabels())) {
+            if (!label)
+                continue;
+            auto copy = std::make_shared<ElectricLabel>(*label);
+            // Free labels are kept in scheme units (y up) until calculateRect.
+            const QPointF p = element->mapToScene(label->getPosition());
+            copy->setPosition(QPointF(p.x(), -p.y()));
+            copy->setRotation(label->getRotation() + turn);
+            electricLabels.append(copy);
+        }
+        for (const ElectricElementGraphicsData& innerRecord : qAsConst(*inner->getElectricElements())) {
+            ElectricElementGraphicsData record;
+            record.lines.reserve(innerRecord.lines.size());
+            for (const QLineF& line : innerRecord.lines)
+                record.lines.append(QLineF(mapped(line.p1()), mapped(line.p2())));
+            for (const std::shared_ptr<ElectricLabel>& label : innerRecord.labels) {
+                if (!label)
+                    continue;
+                auto copy = std::make_shared<ElectricLabel>(*label);
+                copy->setPosition(mapped(label->getPosition()));
+                copy->setRotation(label->getRotation() + turn);
+                record.labels.append(copy);
+            }
+            electricElements.append(record);
+        }
+    }
 }
 
 void ElectricSchemeGraphicsItem::calculateRect()
