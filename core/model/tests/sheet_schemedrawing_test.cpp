@@ -481,6 +481,24 @@ TEST_F(SchemeDrawing, complexElementsBringTheirInnerDrawingsAlong)
                     source.labels.last()->getRotation() + float(placed->QGraphicsItem::rotation()));
 }
 
+TEST_F(SchemeDrawing, aPrintBitmapTooLargeFallsBackToVectors)
+{
+    // At item scale 100 the five-fold bitmap of this drawing would be about 200,000 pixels wide.
+    ElectricSchemeGraphicsItem item(boxScheme(2, 1), CALIBRATED, S);
+    item.setScale(100.0);
+    electrictest::LogRecords log;
+    Sheet::drawingMode = false;
+    const int ink = inkPixels(painted(item, QSize(500, 300)));
+    EXPECT_FALSE(Sheet::drawingMode) << "the switch is given back after the fallback";
+    Sheet::drawingMode = true;
+    EXPECT_GT(ink, 100) << "drawn as vectors";
+    if (log.available()) {
+        EXPECT_EQ(log.count(QStringLiteral("Nie udalo sie utworzyc QImage. Schemat zostanie narysowany bezposrednio"),
+                            EMessage::INFO),
+                  1);
+    }
+}
+
 // --- the grid of schemes ---
 
 class SchemeGroupDrawing : public SchemeDrawing
