@@ -366,6 +366,26 @@ TEST_F(SchemeProjection, hostileCountsOfAStaticDrawingAreReadErrors)
         }
 }
 
+TEST_F(SchemeProjection, theOriginIsTheDrawingsOriginOnTheSheet)
+{
+    LogRecords log;
+    auto projection = std::make_shared<ElectricSchemeProjection>(boxScheme(2, 1));
+    projection->setPosition(40, 50);
+    EXPECT_EQ(projection->getOrigin(), QPointF(40, 50)) << "without item the position";
+    EXPECT_EQ(projection->getNodes(), nullptr);
+    EXPECT_EQ(projection->getTransPoint(), QPointF(0, 0));
+    if (log.available()) {
+        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Returning wrong origin!!!!")), 1);
+    }
+    projection->addToScene(&scene);
+    ElectricSchemeGraphicsItem* item = projection->getSchemeItem();
+    item->setRect(QRectF(QPointF(0, 0), item->getOriginalRect().size() * 2.0));
+    projection->setScale(2.0f, false);
+    // The drawing's (0, 0) on the sheet: the item's translation, scaled by the item and moved by it.
+    const QPointF expected = QPointF(40, 50) + item->getInternalTranslation() * item->scale();
+    EXPECT_LT(QLineF(projection->getOrigin(), expected).length(), 1e-6);
+}
+
 // --- scheme groups ---
 
 class SchemeGroup : public SchemeProjection
