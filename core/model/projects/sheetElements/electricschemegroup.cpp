@@ -140,7 +140,9 @@ float ElectricSchemeGroup::getScale()
 
 void ElectricSchemeGroup::setScale(float value, bool)
 {
-    SheetComponent::setScale(getGroupItem() ? value / getGroupItem()->getRectScale() : value, false);
+    // A drawing squeezed to nothing has no factor to divide by: the value is taken as it is.
+    const float fit = getGroupItem() ? getGroupItem()->getRectScale() : 1.0f;
+    SheetComponent::setScale(fit > 0.0f && std::isfinite(fit) ? value / fit : value, false);
 }
 
 void ElectricSchemeGroup::setLineWidth(float value)

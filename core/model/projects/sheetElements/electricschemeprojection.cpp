@@ -10,6 +10,8 @@
 #include <QDataStream>
 #include <QGraphicsScene>
 
+#include <cmath>
+
 namespace {
 
 constexpr qint64 LINE_BYTES = 4 * 8;
@@ -234,7 +236,9 @@ float ElectricSchemeProjection::getScale()
 
 void ElectricSchemeProjection::setScale(float value, bool)
 {
-    SheetComponent::setScale(getSchemeItem() ? value / getSchemeItem()->getRectScale() : value, false);
+    // A drawing squeezed to nothing has no factor to divide by: the value is taken as it is.
+    const float fit = getSchemeItem() ? getSchemeItem()->getRectScale() : 1.0f;
+    SheetComponent::setScale(fit > 0.0f && std::isfinite(fit) ? value / fit : value, false);
 }
 
 void ElectricSchemeProjection::setLineWidth(float value)

@@ -79,7 +79,7 @@ void ElectricGroupGraphicsItem::rebuildGroup()
 
 float ElectricGroupGraphicsItem::getRectScale() const
 {
-    if (float(groupRect.width()) < 1e-5f || float(groupRect.height()) < 1e-5f)
+    if (!(float(groupRect.width()) >= 1e-5f) || !(float(groupRect.height()) >= 1e-5f))
         return 1.0f;
     return std::min(float(projectionRect.width() / groupRect.width()),
                     float(projectionRect.height() / groupRect.height()));

@@ -196,7 +196,8 @@ float ElectricSchemeGraphicsItem::getRectScale() const
 {
     const float w = float(originalRect.width());
     const float h = float(originalRect.height());
-    if (w < 1e-5f || h < 1e-5f)
+    // Also a drawing extent that is not a number (damaged stored data) counts as degenerate.
+    if (!(w >= 1e-5f) || !(h >= 1e-5f))
         return 1.0f;
     const float kw = float(projectionRect.width() / originalRect.width());
     const float kh = float(projectionRect.height() / originalRect.height());
