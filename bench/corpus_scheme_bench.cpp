@@ -6,6 +6,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
 //   cmake --build build-bench --target corpus_scheme_bench
 //   QT_QPA_PLATFORM=offscreen build-bench/bin/corpus_scheme_bench
+#include "bench/benchscheme.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -26,66 +27,7 @@
 
 namespace {
 
-constexpr int ELEMENTS = 5000;
-constexpr int WIRES = 20000;
-constexpr int NODES = 40000;
-constexpr int GROUPS = 1000;
-
-std::shared_ptr<ElectricSymbol> symbol()
-{
-    auto s = std::make_shared<ElectricSymbol>();
-    s->addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(2, 0)));
-    s->addFigure(std::make_shared<Segment2d>(QPointF(0, -0.5), QPointF(2, -0.5)));
-    s->addNodePosition(Vec2f(0, 0), nullptr, QStringLiteral("1"));
-    s->addNodePosition(Vec2f(2, 0), nullptr, QStringLiteral("2"));
-    return s;
-}
-
-/// Elements with two terminals each, wires joining the nodes pairwise (the first nodes are the
-/// terminals, the rest free nodes), and groups of two elements each.
-std::shared_ptr<ElectricScheme> generate(int scale)
-{
-    const auto sym = symbol();
-    auto scheme = std::make_shared<ElectricScheme>();
-    scheme->setElectricSchemeName(QStringLiteral("generated"));
-    const int elements = ELEMENTS * scale;
-    const int nodes = NODES * scale;
-    const int wires = WIRES * scale;
-    const int groups = GROUPS * scale;
-    std::vector<std::shared_ptr<ElectricNode>> all;
-    all.reserve(size_t(nodes));
-    std::vector<std::shared_ptr<ElectricElement>> placed;
-    for (int i = 0; i < elements; ++i) {
-        const float x = float(i % 100) * 8.0f;
-        const float y = -float(i / 100) * 6.0f;
-        auto element = std::make_shared<ElectricElement>(CUID(), sym);
-        element->setZOKId(ZOKID(CUID(), quint64(i + 1)));
-        element->setPlacement(ElectricPlacement(Vec2f(x, y), 0.0f));
-        for (const float dx : {0.0f, 2.0f}) {
-            auto terminal = std::make_shared<ElectricNode>(Vec2f(x + dx, y));
-            scheme->addElectricNode(terminal);
-            element->addElectricNode(terminal);
-            all.push_back(terminal);
-        }
-        scheme->addElectricElement(element);
-        placed.push_back(element);
-    }
-    for (int i = int(all.size()); i < nodes; ++i) {
-        auto free = std::make_shared<ElectricNode>(Vec2f(float(i % 200) * 4.0f + 1.0f, -float(i / 200) * 3.0f - 1.0f));
-        scheme->addElectricNode(free);
-        all.push_back(free);
-    }
-    for (int i = 0; i < wires; ++i)
-        scheme->addElectricWire(ElectricWire::makeFromNodes(all[size_t(2 * i + 1) % all.size()],
-                                                            all[size_t(2 * i + 2) % all.size()], Segment::HORIZONTAL));
-    for (int i = 0; i < groups; ++i) {
-        auto group = std::make_shared<ElectricGroup>();
-        group->groupElements({placed[size_t(2 * i)], placed[size_t(2 * i + 1)]});
-        scheme->addElectricGroup(group);
-    }
-    scheme->updateSegmentsList();
-    return scheme;
-}
+using benchscheme::generate;
 
 std::shared_ptr<ElectricScheme> scheme(int scale)
 {

@@ -1,5 +1,7 @@
 #include "core/model/projects/pmsession.h"
 
+#include "core/model/projects/complexproject.h"
+
 #include "core/model/projects/switchboardproject.h"
 #include "io/files/basefile.h"
 #include "io/files/zokfile.h"
@@ -268,11 +270,16 @@ void PMSession::deserialize(QDataStream& stream, int version)
             if (v >= 102)
                 stream >> type;
             requireReadable(stream);
-            if (type != Project::SWITCHBOARD_PROJECT)
+            // A type the writer never produces leaves no project to read: the file counts as damaged.
+            if (type != Project::SWITCHBOARD_PROJECT && type != Project::COMPLEX_PROJECT)
                 throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, SUBCODE_CORRUPT,
                                     QStringLiteral("Unknown project type in the session: %1").arg(type), __LINE__,
                                     QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
-            auto project = std::make_shared<SwitchboardProject>(true);
+            ProjectPtr project;
+            if (type == Project::COMPLEX_PROJECT)
+                project = std::make_shared<ComplexProject>();
+            else
+                project = std::make_shared<SwitchboardProject>(true);
             project->initProject();
             project->deserialize(stream, v);
             read.append(project);

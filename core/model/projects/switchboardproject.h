@@ -4,6 +4,9 @@
 
 #include "core/model/projects/project.h"
 
+struct CompositionHeaderData;
+struct ProjectHeaderData;
+
 /// A project of one switchboard (project type 0).
 class CORPUS_EXPORT SwitchboardProject : public Project
 {
@@ -23,6 +26,13 @@ public:
     void setModelview3dVisible(bool value) { modelViewVisible = value; }
     bool isModelViewVisible() const { return modelViewVisible; }
     void setModelViewVisible(bool value) { modelViewVisible = value; }
+
+    /// Header record of the project file: a 64 x 64 thumbnail of every composition (those in groups
+    /// too), the creation date, the name and the number of those compositions.
+    void fillMetadataStructure(std::shared_ptr<ProjectHeaderData> header);
+    /// Header record of a composition saved as a file: its 64 x 64 thumbnail.
+    void fillCompositionMetadataStructure(std::shared_ptr<CompositionHeaderData> header,
+                                          std::shared_ptr<Composition> composition);
 
 private:
     bool modelViewVisible = true;

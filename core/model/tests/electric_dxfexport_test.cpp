@@ -1,4 +1,5 @@
 // A scheme written as a DXF drawing, read back by a small group reader here and by other programs.
+#include "complextestsupport.h"
 #include "electrictestsupport.h"
 
 #include "core/model/models/figures/arc2d.h"
@@ -398,4 +399,127 @@ TEST(ElectricDxfExport, exportedSchemesLoadInDxflib)
 #else
     GTEST_SKIP() << "built without dxflib (libdxflib-dev)";
 #endif
+}
+
+// ---- Complex schemes: the prepared drawings of their complex elements
+
+namespace {
+
+/// A complex scheme of two placed switchboard schemes, the second turned.
+std::shared_ptr<ComplexScheme> complexSchemeOfTwo()
+{
+    auto complex = std::make_shared<ComplexProject>();
+    complex->addComplexElement(complextest::switchboard(QStringLiteral("RG-1"), 1), 0, QStringLiteral("RG-1"),
+                               QPointF(0, 0));
+    const auto turned = complex->addComplexElement(complextest::switchboard(QStringLiteral("RG-2"), 1), 0,
+                                                   QStringLiteral("RG-2"), QPointF(40, 5));
+    turned->rotate(90);
+    return complex->getComplexScheme();
+}
+
+} // namespace
+
+TEST(ElectricDxfExport, complexElementsWriteTheirPreparedDrawings)
+{
+    const auto scheme = complexSchemeOfTwo();
+    const auto out = exportScheme(scheme);
+    ASSERT_TRUE(out->ok);
+
+    int lines = 0, circles = 0, texts = 0, blanks = 0;
+    for (const auto& node : scheme->getElectricNodes())
+        if (node->isDrawable())
+            ++circles;
+    for (const auto& element : scheme->getComplexElements()) {
+        const auto item = element->getComplexModel()->getSchemeGraphicsItem();
+        lines += item->getWires()->size() + 4 * item->getBlocks()->size();
+        circles += item->getNodes()->size();
+        QList<std::shared_ptr<ElectricLabel>> labels = *item->getElectricLabels();
+        for (const auto& record : *item->getElectricElements()) {
+            lines += record.lines.size() + 4 * record.rectangles.size();
+            labels += record.labels;
+        }
+        for (const auto& label : labels) {
+            const QStringList parts = label->getLabel().split('\n');
+            texts += parts.size();
+            for (const QString& part : parts)
+                if (part.trimmed().isEmpty())
+                    ++blanks;
+        }
+    }
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(ofKind(out->entities, "LINE").size(), lines);
+    EXPECT_EQ(ofKind(out->entities, "CIRCLE").size(), circles);
+    const auto written = ofKind(out->entities, "TEXT");
+    EXPECT_EQ(written.size(), texts);
+    ASSERT_GE(blanks, 2) << "an empty middle line in each element";
+    int blankTexts = 0;
+    for (const auto& t : written)
+        if (t.value(1) == " ")
+            ++blankTexts;
+    EXPECT_EQ(blankTexts, blanks) << "an empty line of a complex element is written as one blank";
+
+    // Every point goes through the element and has its y turned up: the turned element's first wire.
+    const auto turned = scheme->getComplexElements().at(1);
+    const QLineF wire = turned->getComplexModel()->getSchemeGraphicsItem()->getWires()->first();
+    const QPointF a = turned->mapToScene(wire.p1());
+    const QPointF b = turned->mapToScene(wire.p2());
+    bool found = false;
+    for (const auto& line : ofKind(out->entities, "LINE"))
+        found = found || (std::abs(line.number(10) - a.x()) < 1e-4 && std::abs(line.number(20) + a.y()) < 1e-4 &&
+                          std::abs(line.number(11) - b.x()) < 1e-4 && std::abs(line.number(21) + b.y()) < 1e-4);
+    EXPECT_TRUE(found);
+}
+
+TEST(ElectricDxfExport, complexSchemesPassTheEzdxfAuditAndLoadInDxflib)
+{
+    const auto scheme = complexSchemeOfTwo();
+    // An element record with an ellipse and a circle among its rectangles.
+    auto& record = scheme->getComplexElements().first()->getComplexModel()->getSchemeGraphicsItem()->getElectricElements()->first();
+    record.ellipses.append(QRectF(0, 0, 4, 2));
+    record.ellipses.append(QRectF(0, 0, 2, 2));
+    record.ellipses.append(QRectF(0, 0, 0, 0));
+    const auto out = exportScheme(scheme);
+    ASSERT_TRUE(out->ok);
+    EXPECT_EQ(ofKind(out->entities, "ELLIPSE").size(), 1);
+    if (haveEzdxf()) {
+        const char* script = R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for error in auditor.errors:
+    print("ERROR", error.code, error.message)
+msp = doc.modelspace()
+for kind in ("LINE", "CIRCLE", "TEXT", "ELLIPSE"):
+    print(kind, len(msp.query(kind)))
+sys.exit(1 if auditor.has_errors else 0)
+)";
+        QProcess python;
+        python.start("/usr/bin/python3", {"-c", script, out->path});
+        ASSERT_TRUE(python.waitForFinished(120000));
+        const QString text = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
+        EXPECT_EQ(python.exitCode(), 0) << text.toStdString();
+        EXPECT_FALSE(text.contains("ERROR")) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("LINE %1\n").arg(ofKind(out->entities, "LINE").size())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("TEXT %1\n").arg(ofKind(out->entities, "TEXT").size())));
+        EXPECT_TRUE(text.contains(QStringLiteral("ELLIPSE 1\n")));
+    }
+#ifdef ZOK_HAVE_DXFLIB
+    struct Counter : DL_CreationAdapter
+    {
+        int lines = 0, circles = 0, texts = 0, ellipses = 0;
+        void addLine(const DL_LineData&) override { ++lines; }
+        void addCircle(const DL_CircleData&) override { ++circles; }
+        void addText(const DL_TextData&) override { ++texts; }
+        void addEllipse(const DL_EllipseData&) override { ++ellipses; }
+    } counter;
+    DL_Dxf dxf;
+    ASSERT_TRUE(dxf.in(out->path.toStdString(), &counter));
+    EXPECT_EQ(counter.lines, ofKind(out->entities, "LINE").size());
+    EXPECT_EQ(counter.circles, ofKind(out->entities, "CIRCLE").size());
+    EXPECT_EQ(counter.texts, ofKind(out->entities, "TEXT").size());
+    EXPECT_EQ(counter.ellipses, 1);
+#endif
+    if (!haveEzdxf())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
 }

@@ -456,28 +456,36 @@ TEST_F(ProjectStorage, cloneFlattensGroupsAndStartsClean)
     EXPECT_EQ(number(another), 4u) << "numbers continue above the copied ones";
 }
 
-TEST_F(ProjectStorage, complexProjectCarriesItsOwnBlock)
+TEST_F(ProjectStorage, complexProjectWritesItsOwnBlockAfterTheCommonOne)
 {
+    // An empty complex project: the common block, then its own with an empty complex scheme.
     auto project = std::make_shared<ComplexProject>();
-    try {
-        written(*project);
-        ADD_FAILURE() << "a complex project without its own block was written";
-    } catch (const BaseException& e) {
-        EXPECT_TRUE(e.getMessage().contains(QStringLiteral("ComplexProject"))) << e.getMessage().toStdString();
-    }
-
-    // A stored complex project: the common block, then its own.
-    auto common = OpenProject::make();
-    common->setProjectName(QStringLiteral("complex"));
-    const QByteArray own = opaqueBlock(103, "combined projects");
-    const QByteArray stored = written(*common) + own;
+    project->setProjectName(QStringLiteral("complex"));
+    const QByteArray stored = written(*project);
     auto read = std::make_shared<ComplexProject>();
-    readInto(*read, stored, 102);
+    bool atEnd = false;
+    readInto(*read, stored, 105, &atEnd);
+    EXPECT_TRUE(atEnd);
     EXPECT_EQ(read->getProjectName(), QStringLiteral("complex"));
     EXPECT_EQ(written(*read), stored);
     const ProjectPtr copy = read->clone();
     EXPECT_TRUE(copy->isComplex());
-    EXPECT_TRUE(written(*copy).endsWith(own)) << "a copy carries the same block";
+    QByteArray commonPart;
+    {
+        QBuffer buffer(&commonPart);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        project->Project::serialize(out);
+    }
+    EXPECT_TRUE(written(*copy).endsWith(stored.mid(commonPart.size()))) << "a copy writes the same own block";
+
+    // An own block that does not hold a complex scheme is a read error, and so is a missing one.
+    auto common = OpenProject::make();
+    common->setProjectName(QStringLiteral("complex"));
+    auto damaged = std::make_shared<ComplexProject>();
+    EXPECT_THROW(readInto(*damaged, written(*common) + opaqueBlock(107, "combined projects"), 105), BaseException);
+    auto bare = std::make_shared<ComplexProject>();
+    EXPECT_THROW(readInto(*bare, written(*common), 105), BaseException);
 
     auto lone = std::make_shared<Composition>();
     read->addComposition(lone, true);

@@ -164,7 +164,7 @@ TEST_F(SessionFiles, damagedNewestFileIsDeletedAndTheNextRead)
         {"project record cut short", container(102, record(102, {{0, good.left(good.size() / 2)}})), false},
         {"completion mark false", container(102, record(102, {{0, good}}, false)), false},
         {"project type unknown", container(102, record(102, {{7, good}})), false},
-        {"complex projects are not read yet", container(102, record(102, {{1, good}})), false},
+        {"complex project without its own block", container(102, record(102, {{1, good}})), false},
         {"count beyond the data",
          container(102, block(102,
                               [] {

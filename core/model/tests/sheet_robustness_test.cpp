@@ -1,6 +1,7 @@
 // Damaged sheet-component bodies: every prefix and seeded mutations of each kind's body in every
 // version it can carry give a component or a BaseException, never a crash or an unbounded allocation.
 
+#include "core/model/tests/schemetestsupport.h"
 #include "core/model/tests/sheetbodies.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
@@ -67,6 +68,7 @@ QList<Body> bodies()
     GroupSheet group;
     group.setPosition(3, 4);
     list.append({"group", sheetbodies::GROUP, written(group)});
+<<<<<<< HEAD
     QPen dashed(Qt::red);
     dashed.setWidthF(0.35);
     dashed.setDashPattern({2.0, 1.0, 0.5, 1.0});
@@ -82,6 +84,19 @@ QList<Body> bodies()
                                 QFont(QStringLiteral("Liberation Sans"), 12),
                                 DescriptionArrowSheet::DescriptionArrowStyle(102));
     list.append({"description arrow", sheetbodies::ARROW, written(arrow)});
+=======
+    // A static scheme projection carries its whole drawing: wires, nodes, element records with labels,
+    // free labels and blocks.
+    ElectricSchemeProjection scheme(schemetest::richScheme(QStringLiteral("stored")), true);
+    scheme.setPosition(5, 6);
+    list.append({"static scheme projection", sheetbodies::SCHEME_PROJECTION, written(scheme)});
+    ElectricSchemeProjection plain(schemetest::richScheme(QStringLiteral("plain")), false);
+    list.append({"scheme projection", sheetbodies::SCHEME_PROJECTION, written(plain)});
+    QList<std::shared_ptr<ElectricScheme>> schemes = {schemetest::richScheme(QStringLiteral("a"))};
+    ElectricSchemeGroup schemeGroup(&schemes, 2);
+    schemeGroup.setSpacing(4.5f);
+    list.append({"scheme group", sheetbodies::SCHEME_GROUP, written(schemeGroup)});
+>>>>>>> scheme36
     return list;
 }
 

@@ -5,6 +5,8 @@
 
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
+#include "core/model/projects/sheetElements/electricschemegroup.h"
+#include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/papersheet.h"
@@ -19,7 +21,7 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, KIND_COUNT };
+enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, SCHEME_PROJECTION, SCHEME_GROUP, KIND_COUNT };
 
 inline SheetComponentPtr make(int kind)
 {
@@ -36,6 +38,10 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<FigureSheet>();
     case ARROW:
         return std::make_shared<DescriptionArrowSheet>();
+    case SCHEME_PROJECTION:
+        return std::make_shared<ElectricSchemeProjection>();
+    case SCHEME_GROUP:
+        return std::make_shared<ElectricSchemeGroup>();
     default:
         return std::make_shared<GroupSheet>();
     }

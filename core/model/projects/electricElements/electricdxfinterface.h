@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class ComplexElement;
 class ElectricScheme;
 class Figure2d;
 class QFontMetricsF;
@@ -90,6 +91,10 @@ public:
                             const QRectF& rect, float rotation, float scale);
 
 private:
+    /// Writes the prepared drawing of a complex element (its model's graphics item): wires, node
+    /// circles, block frames, element records and labels, each point mapped through the element.
+    void writeComplexElementEntities(const ComplexElement& element, DxfWriter* writer);
+
     /// What the text placement needs of a font, measured once per font for the whole export.
     struct FontMeasures
     {

@@ -7,6 +7,8 @@
 #include "core/model/models/figures/polygon2d.h"
 #include "core/model/models/figures/rectangle2d.h"
 #include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/complexScheme/complexmodel.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -16,10 +18,12 @@
 #include "core/model/projects/electricElements/electricwire.h"
 #include "io/dxf/dxfwriter.h"
 #include "io/dxf/entities/dxfcircle.h"
+#include "io/dxf/entities/dxfellipse.h"
 #include "io/dxf/entities/dxfline.h"
 #include "io/dxf/entities/dxftext.h"
 #include "io/dxf/tables/dxfheader.h"
 #include "io/dxf/tables/dxftextstyle.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
 #include "system/system.h"
 
 #include <QFontMetricsF>
@@ -279,7 +283,112 @@ void ElectricDxfInterface::writeEntities(DxfWriter* writer)
         if (label)
             writeMultilineText(writer, label->getLabel(), label->getPosition(), label->getFont(), label->boundingRect(),
                                label->getRotation(), ElectricLabel::labelScale);
-    // 6. Complex elements are written by the complex scheme's own export.
+    // 6. Complex elements of a complex scheme.
+    if (scheme->getSchemeType() == ElectricScheme::COMPLEX_SCHEME) {
+        if (const auto complex = std::dynamic_pointer_cast<ComplexScheme>(scheme))
+            for (const auto& element : complex->getComplexElements())
+                if (element)
+                    writeComplexElementEntities(*element, writer);
+    }
+}
+
+void ElectricDxfInterface::writeComplexElementEntities(const ComplexElement& element, DxfWriter* writer)
+{
+    const auto model = element.getComplexModel();
+    const auto item = model ? model->getSchemeGraphicsItem() : nullptr;
+    if (!item)
+        return;
+    // Drawing points through the element into the scene, y turned up.
+    const auto S = [&element](const QPointF& p) {
+        const QPointF q = element.mapToScene(p);
+        return QPointF(q.x(), -q.y());
+    };
+    const auto writeRectangle = [&](const QRectF& r) {
+        const QPointF a = S(r.topLeft());
+        const QPointF b = S(r.bottomRight());
+        writeLine(writer, QPointF(a.x(), a.y()), QPointF(b.x(), a.y()));
+        writeLine(writer, QPointF(b.x(), a.y()), QPointF(b.x(), b.y()));
+        writeLine(writer, QPointF(b.x(), b.y()), QPointF(a.x(), b.y()));
+        writeLine(writer, QPointF(a.x(), b.y()), QPointF(a.x(), a.y()));
+    };
+    const auto writeLabels = [&](const QList<std::shared_ptr<ElectricLabel>>& labels) {
+        for (const auto& label : labels) {
+            if (!label)
+                continue;
+            const QFont font = label->getFont();
+            const double lineHeight = measuresOf(font).lineHeight;
+            const double s = ElectricLabel::labelScale;
+            const float rho = label->getRotation();
+            const QString style = textStyles.value(font.family().toUpper(), QStringLiteral("STANDARD"));
+            const float radians = float(double(rho) * PI / 180.0);
+            const QStringList lines = label->getLabel().split(QLatin1Char('\n'));
+            double ox = 0, oy = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                const double d = (i == 0 ? lineHeight : lineHeight + 10.0) * s;
+                double dx = 0, dy = d;
+                if (std::abs(rho) > TOLERANCE) {
+                    dx = -d * std::sin(radians);
+                    dy = d * std::cos(radians);
+                }
+                ox += dx;
+                oy += dy;
+                QString text = lines.at(i);
+                if (text.trimmed().isEmpty())
+                    text = QStringLiteral(" ");
+                DxfText entity;
+                const QPointF at = S(label->getPosition() + QPointF(ox, oy));
+                entity.point = DxfCoord(at.x(), at.y(), 0);
+                entity.height = lineHeight * s;
+                entity.angle = -rho;
+                entity.style = style;
+                entity.text = text;
+                writer->writeText(&entity);
+            }
+        }
+    };
+
+    // 1. Wires.
+    for (const QLineF& line : *item->getWires())
+        writeLine(writer, S(line.p1()), S(line.p2()));
+    // 2. Nodes.
+    for (const QRectF& r : *item->getNodes())
+        writeCircle(writer, S(r.center()), double(float(r.width() * 0.5)));
+    // 3. Blocks.
+    for (const QRectF& r : *item->getBlocks())
+        writeRectangle(r);
+    // 4. Element records.
+    for (const ElectricElementGraphicsData& record : *item->getElectricElements()) {
+        for (const QLineF& line : record.lines)
+            writeLine(writer, S(line.p1()), S(line.p2()));
+        for (const QRectF& r : record.rectangles)
+            writeRectangle(r);
+        for (const QRectF& r : record.ellipses) {
+            const double w = r.width();
+            const double h = r.height();
+            const QPointF centre = S(r.center());
+            // A rectangle without extent draws nothing (and would write no finite ratio).
+            if (!(std::max(w, h) > 0.0))
+                continue;
+            if (std::abs(float(w / h) - 1.0f) < TOLERANCE) {
+                writeCircle(writer, centre, w * 0.5);
+                continue;
+            }
+            const float mx = float(std::max(w, h));
+            DxfEllipse ellipse;
+            ellipse.point = DxfCoord(centre.x(), centre.y(), 0);
+            ellipse.ratio = double(float(std::min(w, h)) / mx);
+            if (std::abs(double(mx) - w) < TOLERANCE)
+                ellipse.secondPoint = DxfCoord(double(mx) * 0.5, 0, 0);
+            else
+                ellipse.secondPoint = DxfCoord(0, -double(mx) * 0.5, 0);
+            ellipse.startParameter = 0;
+            ellipse.endParameter = 6.283185307179586;
+            writer->writeEllipse(&ellipse);
+        }
+        writeLabels(record.labels);
+    }
+    // 5. Labels.
+    writeLabels(*item->getElectricLabels());
 }
 
 const ElectricDxfInterface::FontMeasures& ElectricDxfInterface::measuresOf(const QFont& font)

@@ -33,6 +33,7 @@ class ElectricWire;
 class PowerConnectionTree;
 class Project;
 class QGraphicsItem;
+class QPrinter;
 class Segment;
 class ZOKID;
 struct TemporaryFigure;
@@ -237,6 +238,13 @@ public:
     bool exportToImage(const QString& path, ExportMetadata& metadata);
     /// Writes the scheme as a DXF drawing. False when the writer fails; the file is then left as it was.
     bool exportToDxf(const QString& path, ExportMetadata& metadata);
+    /// Writes the scheme as a one-page PDF through a scheme projection: the paper format (Qt's page-size
+    /// numbering, as PaperSheet::PaperFormat), no margins, colour mode and orientation of QPrinter, the
+    /// metadata as document name, creator and print program. No printer is named. False on any failure.
+    bool exportToPDF(const QString& path, int colorMode, qint32 format, int orientation, ExportMetadata& metadata);
+    /// Draws the scheme through a scheme projection onto the whole page of a printer the caller has set
+    /// up. Throws a BaseException "Error while printing" when painting cannot start on it.
+    void print(QPrinter* printer);
     /// The image size for a scheme of that size: 128 pixels per unit, lowered uniformly to at most
     /// MAX_IMAGE_SIDE pixels a side and MAX_IMAGE_PIXELS pixels in all.
     static QSize exportImageSize(const QSizeF& schemeSize);

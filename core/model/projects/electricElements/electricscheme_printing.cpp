@@ -1,0 +1,92 @@
+// The scheme's page outputs: a PDF file and a printout, both drawn through a scheme projection as a
+// sheet would show it.
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/sheetElements/electricschemeprojection.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "io/exportmetadata.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+/// Clears Sheet::drawingMode for the time of a rendering and gives it its value back however it ends.
+struct OutputMode
+{
+    explicit OutputMode(bool active) : active(active), previous(Sheet::drawingMode)
+    {
+        if (active)
+            Sheet::drawingMode = false;
+    }
+    ~OutputMode()
+    {
+        if (active)
+            Sheet::drawingMode = previous;
+    }
+    bool active;
+    bool previous;
+};
+
+/// Renders the scheme through a projection of its own, in a scene of its own, onto the whole page.
+void renderProjection(const std::shared_ptr<ElectricScheme>& scheme, QPainter& painter, bool outputMode)
+{
+    QGraphicsView view;
+    auto* scene = new QGraphicsScene(QRectF(-10000.0, -10000.0, 20000.0, 20000.0), &view);
+    view.setScene(scene);
+    auto projection = std::make_shared<ElectricSchemeProjection>(scheme, false);
+    projection->addToScene(scene);
+    const QRectF source = scene->itemsBoundingRect().adjusted(-10.0, -10.0, 10.0, 10.0);
+    {
+        OutputMode mode(outputMode);
+        scene->render(&painter, QRectF(), source, Qt::KeepAspectRatio);
+    }
+    // The projection goes before the view, whose scene still holds its item.
+    projection->removeFromScene(scene);
+    projection.reset();
+}
+
+} // namespace
+
+bool ElectricScheme::exportToPDF(const QString& path, int colorMode, qint32 format, int orientation,
+                                 ExportMetadata& metadata)
+{
+    try {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(format)));
+        printer.setOutputFileName(path);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageMargins(QMarginsF(0.0, 0.0, 0.0, 0.0), QPageLayout::Millimeter);
+        printer.setColorMode(colorMode == 0 ? QPrinter::GrayScale : QPrinter::Color);
+        printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setDocName(metadata.title);
+        printer.setCreator(metadata.creator);
+        // No printer name: a name equal to an installed printer would send the document there.
+        printer.setPrintProgram(metadata.producer);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Error while exporting PDF file. QPainter::begin retun false"));
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0,
+                      QStringLiteral("Error while exporting PDF file"));
+        }
+        renderProjection(shared_from_this(), painter, true);
+        painter.end();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void ElectricScheme::print(QPrinter* printer)
+{
+    QPainter painter;
+    if (!printer || !painter.begin(printer))
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0, QStringLiteral("Error while printing"));
+    renderProjection(shared_from_this(), painter, false);
+    painter.end();
+}
