@@ -32,7 +32,7 @@ BitmapShapeProjector::~BitmapShapeProjector() = default;
 bool BitmapShapeProjector::perform(const gp_Trsf& view, bool separateSeeThrough)
 {
     PassLock lock(&ShapeProjector::lockPassMutex);
-    if (!isValid() || !context->makeCurrent(surface))
+    if (!isValid() || !context->makeCurrent(getSurface()))
         return false;
     if (!frameBuffer->isValid()) {
         context->doneCurrent();

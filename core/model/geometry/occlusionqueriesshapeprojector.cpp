@@ -39,7 +39,7 @@ OcclusionQueriesShapeProjector::~OcclusionQueriesShapeProjector() = default;
 bool OcclusionQueriesShapeProjector::perform(const gp_Trsf& view, bool separateSeeThrough)
 {
     PassLock lock(&ShapeProjector::lockPassMutex);
-    if (!isValid() || !context->makeCurrent(surface))
+    if (!isValid() || !context->makeCurrent(getSurface()))
         return false;
     if (context->format().majorVersion() < 3 || !frameBuffer->isValid()) {
         context->doneCurrent();

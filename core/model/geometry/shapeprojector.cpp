@@ -80,15 +80,16 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
     emit createSurface(QThread::currentThread());
     surfaceLock.acquire();
     disconnect(this, &ShapeProjector::createSurface, this, &ShapeProjector::slotCreateSurface);
+    QOffscreenSurface* const current = getSurface();
 
-    if (!surface)
+    if (!current)
         ZOK_LOG(EMessage::DEBUG, QStringLiteral("ShapeProjector: Nie utworzono surface"));
-    else if (!surface->isValid())
+    else if (!current->isValid())
         ZOK_LOG(EMessage::DEBUG, QStringLiteral("ShapeProjector: Surface not valid"));
 
     bool blit = true;
     bool objects = true;
-    if (surface && surface->isValid() && context->makeCurrent(surface)) {
+    if (current && current->isValid() && context->makeCurrent(current)) {
         blit = QOpenGLFramebufferObject::hasOpenGLFramebufferBlit();
         objects = QOpenGLFramebufferObject::hasOpenGLFramebufferObjects();
         if (blit && objects) {
@@ -117,10 +118,11 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
 
 ShapeProjector::~ShapeProjector()
 {
+    QOffscreenSurface* const current = getSurface();
     if (frameBuffer) {
         // The frame buffer's objects belong to the context: free them while it is current.
-        if (context && surface)
-            context->makeCurrent(surface);
+        if (context && current)
+            context->makeCurrent(current);
         delete frameBuffer;
         frameBuffer = nullptr;
     }
@@ -129,9 +131,10 @@ ShapeProjector::~ShapeProjector()
         delete context;
         context = nullptr;
     }
-    if (surface) {
+    if (current) {
         emit destroySurface();
         surfaceLock.acquire();
+        getSurface(); // pairs with the slot's last store: everything it did happened before
     }
 }
 
@@ -146,18 +149,19 @@ void ShapeProjector::slotCreateSurface(QThread* thread)
     auto* made = new QOffscreenSurface();
     made->setFormat(QSurfaceFormat::defaultFormat());
     made->create();
-    surface = made;
+    surface.store(made, std::memory_order_release);
     surfaceLock.release();
 }
 
 void ShapeProjector::slotDestroySurface()
 {
-    if (surface) {
-        surface->destroy();
-        delete surface;
-        surface = nullptr;
+    QOffscreenSurface* const made = surface.load(std::memory_order_acquire);
+    if (made) {
+        made->destroy();
+        delete made;
     }
     disconnect(this, &ShapeProjector::destroySurface, this, &ShapeProjector::slotDestroySurface);
+    surface.store(nullptr, std::memory_order_release);
     surfaceLock.release();
 }
 

@@ -13,6 +13,7 @@
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -71,7 +72,7 @@ public:
     void getMinimalBox(float& xmin, float& ymin, float& zmin, float& xmax, float& ymax, float& zmax) const;
 
     /// The off-screen surface (made on the user-interface thread); null when none could be made.
-    QOffscreenSurface* getSurface() const { return surface; }
+    QOffscreenSurface* getSurface() const { return surface.load(std::memory_order_acquire); }
     /// Side of the square frame buffer in pixels.
     int getSide() const { return side; }
 
@@ -141,7 +142,9 @@ protected:
     QList<gp_Trsf> visibleTransformations;
     QOpenGLContext* context = nullptr;
     QOpenGLFramebufferObject* frameBuffer = nullptr;
-    QOffscreenSurface* surface = nullptr;
+    // Written on the user-interface thread before it releases surfaceLock, read here after taking it;
+    // the atomic makes that hand-over visible to thread checkers, which do not see into the semaphore.
+    std::atomic<QOffscreenSurface*> surface{nullptr};
     // Released by the user-interface thread once it has made or destroyed the surface.
     QSemaphore surfaceLock;
     Task* progressTask = nullptr;

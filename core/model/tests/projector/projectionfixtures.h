@@ -8,6 +8,8 @@
 #include "core/model/projects/composition.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -16,8 +18,11 @@
 #include <Message_Messenger.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+#include <gp_Trsf.hxx>
 #include <gp_Ax2.hxx>
 
+#include <cmath>
 #include <memory>
 
 namespace projectiontest {
@@ -75,6 +80,25 @@ inline TopoDS_Shape box(double x, double y, double z, double dx, double dy, doub
 inline TopoDS_Shape cylinder(double x, double y, double z, double radius, double height)
 {
     return meshed(BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, z), gp::DZ()), radius, height).Shape());
+}
+
+/// count located copies of one meshed triangle of the side given, in a square grid at twice the side:
+/// many faces for the price of one.
+inline TopoDS_Shape tinyFaces(int count, double side)
+{
+    const TopoDS_Face face = BRepBuilderAPI_MakeFace(
+        BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(side, 0, 0), gp_Pnt(0, side, 0), true).Wire(), true);
+    meshed(face, side / 4);
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    const int columns = int(std::ceil(std::sqrt(double(count))));
+    for (int n = 0; n < count; ++n) {
+        gp_Trsf shift;
+        shift.SetTranslation(gp_Vec((n % columns) * 2 * side, (n / columns) * 2 * side, 0));
+        builder.Add(compound, face.Moved(TopLoc_Location(shift)));
+    }
+    return compound;
 }
 
 /// A mounting plate 120 x 80 x 20 with a rail slot along its top and counterbored holes through it,

@@ -204,6 +204,19 @@ TEST_P(Projectors, seeThroughModelsKeptSeparateNeitherHideNorShow)
     ASSERT_TRUE(second->perform(false));
     EXPECT_EQ(countFound(*second, {topFace(pane)}), 1);
     EXPECT_EQ(countFound(*second, facesOf(solid)), 0);
+    second.reset();
+    projector.reset();
+
+    // Through the pipeline: the pane's edges all appear and hide none of the box's.
+    Sheet::calibrationMultiplier = 1.0f;
+    setAcceleration(GetParam());
+    const ModelviewProjectionGraphicsItem item(composition, false, 0.0f, true);
+    const QVector<QLineF> boxOutline{QLineF(10, -10, 40, -10), QLineF(40, -10, 40, -40), QLineF(10, -40, 40, -40),
+                                     QLineF(10, -10, 10, -40)};
+    const QVector<QLineF> paneOutline{QLineF(0, 0, 50, 0), QLineF(50, 0, 50, -50), QLineF(0, -50, 50, -50),
+                                      QLineF(0, 0, 0, -50)};
+    EXPECT_TRUE(drawnWithin(boxOutline, item.getLines(), 0.1));
+    EXPECT_TRUE(drawnWithin(paneOutline, item.getLines(), 0.1));
 }
 
 TEST_P(Projectors, acceleratedPipelineDrawsWhatTheSoftwareOneDraws)
@@ -264,4 +277,25 @@ TEST(OpenglExtensions, occlusionQueryEntryPointsResolveWithACurrentContext)
     EXPECT_NE(glBeginQueryARBPtr, nullptr);
     EXPECT_NE(glGetQueryObjectuivARBPtr, nullptr);
     context.doneCurrent();
+}
+
+TEST(ProjectionRobustness, hundredThousandTinyFacesGiveADrawing)
+{
+    silenceKernel();
+    std::unique_ptr<ShapeProjector> projector(ShapeProjector::create(2));
+    if (!projector->isValid())
+        GTEST_SKIP() << "No OpenGL context can be made on this display";
+    projector.reset();
+    // Faces far below a pixel: the bitmap tells only some apart, removal gets those.
+    SheetModes modes;
+    Sheet::calibrationMultiplier = 1.0f;
+    auto composition = ProjectedComposition::make();
+    composition->attach(tinyFaces(100000, 0.00025));
+    setAcceleration(2);
+    LogRecords log;
+    const ModelviewProjectionGraphicsItem item(composition, false, 0.0f, false);
+    setAcceleration(1);
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Projection end -- TIME[s]: ")), 1);
+    // Every edge is shorter than the points' equality: the drawing is empty.
+    EXPECT_TRUE(item.isEmpty());
 }

@@ -14,6 +14,12 @@
 #include <QElapsedTimer>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
+#include <Precision.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAbs_CurveType.hxx>
@@ -157,27 +163,72 @@ template <typename Visit> void visitStraightEdges(const TopoDS_Shape& result, Vi
     }
 }
 
+/// Appends the edges of the shape that bound no face, flattened onto the XY plane in straight pieces
+/// (curves split within a deflection of 0.1).
+void addFreeEdges(const TopoDS_Shape& shape, BRep_Builder& builder, TopoDS_Compound& compound)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape owners;
+    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, owners);
+    for (int i = 1; i <= owners.Extent(); ++i) {
+        if (!owners(i).IsEmpty())
+            continue;
+        const TopoDS_Edge& edge = TopoDS::Edge(owners.FindKey(i));
+        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+            continue;
+        const BRepAdaptor_Curve curve(edge);
+        QVector<gp_Pnt> points;
+        if (curve.GetType() == GeomAbs_Line) {
+            points << curve.Value(curve.FirstParameter()) << curve.Value(curve.LastParameter());
+        } else {
+            GCPnts_QuasiUniformDeflection sampling(curve, 0.1);
+            if (!sampling.IsDone())
+                continue;
+            for (int p = 1; p <= sampling.NbPoints(); ++p)
+                points << sampling.Value(p);
+        }
+        for (int p = 1; p < points.size(); ++p) {
+            const gp_Pnt a(points.at(p - 1).X(), points.at(p - 1).Y(), 0.0);
+            const gp_Pnt b(points.at(p).X(), points.at(p).Y(), 0.0);
+            if (a.Distance(b) < Precision::Confusion())
+                continue;
+            builder.Add(compound, BRepBuilderAPI_MakeEdge(a, b).Edge());
+        }
+    }
+}
+
 } // namespace
 
 TopoDS_Shape ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(const TopoDS_Shape& shape)
 {
     if (shape.IsNull())
         return TopoDS_Shape();
-    Handle(HLRBRep_PolyAlgo) algorithm = new HLRBRep_PolyAlgo();
-    algorithm->Load(shape);
-    algorithm->Projector(HLRAlgo_Projector());
-    algorithm->Update();
-
-    HLRBRep_PolyHLRToShape result;
-    result.Update(algorithm);
+    // The polygonal algorithm works on faces only (free edges make it fail): the faces go to it, the
+    // free edges (those of see-through models) go to the result as they are seen, in straight pieces.
     BRep_Builder builder;
+    TopoDS_Compound faces;
+    builder.MakeCompound(faces);
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
-    const TopoDS_Shape classes[4] = {result.VCompound(), result.OutLineVCompound(), result.Rg1LineVCompound(),
-                                     result.RgNLineVCompound()};
-    for (const TopoDS_Shape& edges : classes)
-        if (!edges.IsNull())
-            builder.Add(compound, edges);
+    bool anyFace = false;
+    for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) {
+        builder.Add(faces, face.Current());
+        anyFace = true;
+    }
+    if (anyFace) {
+        Handle(HLRBRep_PolyAlgo) algorithm = new HLRBRep_PolyAlgo();
+        algorithm->Load(faces);
+        algorithm->Projector(HLRAlgo_Projector());
+        algorithm->Update();
+
+        HLRBRep_PolyHLRToShape result;
+        result.Update(algorithm);
+        const TopoDS_Shape classes[4] = {result.VCompound(), result.OutLineVCompound(), result.Rg1LineVCompound(),
+                                         result.RgNLineVCompound()};
+        for (const TopoDS_Shape& edges : classes)
+            if (!edges.IsNull())
+                builder.Add(compound, edges);
+    }
+    addFreeEdges(shape, builder, compound);
     return compound;
 }
 
