@@ -52,8 +52,9 @@ bool OcclusionQueriesShapeProjector::perform(const gp_Trsf& view, bool separateS
     QOpenGLExtraFunctions* queries = context->extraFunctions();
     GLint bits = 0;
     queries->glGetQueryiv(GL_SAMPLES_PASSED, GL_QUERY_COUNTER_BITS, &bits);
-    ZOK_LOG(EMessage::INFO,
-            QStringLiteral("=============== SEARCHING VISIBLE FACES ============== occlusion queries bits %1").arg(bits));
+    ZOK_LOG(
+        EMessage::INFO,
+        QStringLiteral("=============== SEARCHING VISIBLE FACES ============== occlusion queries bits %1").arg(bits));
     if (bits < 32) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("OCCLUSION QUERIES NOT SUPPORTED"));
         return false;

@@ -99,8 +99,7 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
                 // A core-profile context has no fixed-function drawing.
                 ZOK_LOG(EMessage::DEBUG, QStringLiteral("ShapeProjector: Fixed-function drawing not available"));
             } else {
-                frameBuffer =
-                    new QOpenGLFramebufferObject(side, side, QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D);
+                frameBuffer = new QOpenGLFramebufferObject(side, side, QOpenGLFramebufferObject::Depth, GL_TEXTURE_2D);
                 if (frameBuffer->isValid())
                     valid = true;
                 else
@@ -277,8 +276,7 @@ void ShapeProjector::clean()
     empty = true;
 }
 
-void ShapeProjector::getMinimalBox(float& xmin, float& ymin, float& zmin, float& xmax, float& ymax,
-                                   float& zmax) const
+void ShapeProjector::getMinimalBox(float& xmin, float& ymin, float& zmin, float& xmax, float& ymax, float& zmax) const
 {
     xmin = ymin = zmin = xmax = ymax = zmax = 0.0f;
     if (!composition)

@@ -15,9 +15,9 @@
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <Poly_Triangulation.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax1.hxx>
 
@@ -107,8 +107,8 @@ TEST(ProjectionPoint, equalWithinATenthAndHashedOnTenths)
     };
     const Case cases[] = {
         {0.0, 0.0, 51u * 51u},
-        {0.15, -5.15, 51u * 51u},              // (1 + 51) * 51 - 51: the hash is not injective
-        {-0.05, 0.0, 51u * 51u},               // truncation toward zero
+        {0.15, -5.15, 51u * 51u}, // (1 + 51) * 51 - 51: the hash is not injective
+        {-0.05, 0.0, 51u * 51u},  // truncation toward zero
         {-1.0, 2.0, uint((-10 + 51) * 51 + 20)},
         {-10.0, -0.3, uint((-100 + 51) * 51 - 3)}, // negative intermediate values wrap as 32-bit integers
     };
@@ -145,14 +145,14 @@ TEST_F(ProjectionItem, fitsTheOriginalIntoTheProjectionRectangle)
 TEST_F(ProjectionItem, resizeRefusesACornerOntoOrPastTheTopLeft)
 {
     QGraphicsScene scene;
-    auto* item = new ModelviewProjectionGraphicsItem(QRectF(0, 0, 100, 50), QRectF(0, 0, 100, 50),
-                                                     {QLineF(0, 0, 100, 50)}, {});
+    auto* item =
+        new ModelviewProjectionGraphicsItem(QRectF(0, 0, 100, 50), QRectF(0, 0, 100, 50), {QLineF(0, 0, 100, 50)}, {});
     scene.addItem(item);
     item->setPos(10, 10);
     const QPointF corner(110, 60);
-    EXPECT_FALSE(item->resizeRect(corner, QPointF(10, 30)));  // onto the left edge
-    EXPECT_FALSE(item->resizeRect(corner, QPointF(0, 0)));    // past the corner
-    EXPECT_FALSE(item->resizeRect(corner, QPointF(50, 10)));  // onto the top edge
+    EXPECT_FALSE(item->resizeRect(corner, QPointF(10, 30))); // onto the left edge
+    EXPECT_FALSE(item->resizeRect(corner, QPointF(0, 0)));   // past the corner
+    EXPECT_FALSE(item->resizeRect(corner, QPointF(50, 10))); // onto the top edge
     EXPECT_EQ(item->getProjectionRect(), QRectF(0, 0, 100, 50));
     EXPECT_TRUE(item->resizeRect(corner, QPointF(130, 80)));
     EXPECT_EQ(item->getProjectionRect(), QRectF(0, 0, 120, 70));

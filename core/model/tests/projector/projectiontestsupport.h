@@ -35,10 +35,7 @@ inline void setBitmapPrint(bool value)
 class SheetModes
 {
 public:
-    SheetModes()
-        : drawing(Sheet::drawingMode), zoomed(Sheet::zoomedMode), calibration(Sheet::calibrationMultiplier)
-    {
-    }
+    SheetModes() : drawing(Sheet::drawingMode), zoomed(Sheet::zoomedMode), calibration(Sheet::calibrationMultiplier) {}
     ~SheetModes()
     {
         Sheet::drawingMode = drawing;

@@ -35,7 +35,10 @@ bool contextAvailable()
 class ProjectionTask : public Task
 {
 public:
-    explicit ProjectionTask(std::function<void()> body) : Task(QStringLiteral("projection"), QString(), 100), body(std::move(body)) {}
+    explicit ProjectionTask(std::function<void()> body)
+        : Task(QStringLiteral("projection"), QString(), 100), body(std::move(body))
+    {
+    }
     ~ProjectionTask() override { wait(); }
 
     void slotProgressChanged(double change) override
@@ -130,7 +133,8 @@ TEST_F(ProjectionThreads, projectionOnATaskReportsItsProgressAndHandsTheSurfaceO
             valid = projector->isValid();
             if (QOffscreenSurface* surface = projector->getSurface()) {
                 madeOn = surface->thread();
-                QObject::connect(surface, &QObject::destroyed, [&destroyedOn] { destroyedOn = QThread::currentThread(); });
+                QObject::connect(surface, &QObject::destroyed,
+                                 [&destroyedOn] { destroyedOn = QThread::currentThread(); });
             }
         });
         ASSERT_TRUE(runToEnd(task)) << "kind " << c.kind;

@@ -49,18 +49,10 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(const QRectF& p
 }
 
 ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(const ModelviewProjectionGraphicsItem& other)
-    : QGraphicsItem(),
-      projectionRect(other.projectionRect),
-      originalRect(other.originalRect),
-      lines(other.lines),
+    : QGraphicsItem(), projectionRect(other.projectionRect), originalRect(other.originalRect), lines(other.lines),
       // The hidden lines travel with the hidden path: a copy exports them as the original does.
-      hiddenLines(other.hiddenLines),
-      points(other.points),
-      hiddenPoints(other.hiddenPoints),
-      path(other.path),
-      hiddenPath(other.hiddenPath),
-      drawHiddenLines(other.drawHiddenLines),
-      lineWidth(other.lineWidth),
+      hiddenLines(other.hiddenLines), points(other.points), hiddenPoints(other.hiddenPoints), path(other.path),
+      hiddenPath(other.hiddenPath), drawHiddenLines(other.drawHiddenLines), lineWidth(other.lineWidth),
       color(other.color)
 {
 }
@@ -161,8 +153,7 @@ void ModelviewProjectionGraphicsItem::buildPaths()
     }
 }
 
-void ModelviewProjectionGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                                            QWidget* widget)
+void ModelviewProjectionGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     Q_UNUSED(option);
     Q_UNUSED(widget);
@@ -190,8 +181,7 @@ void ModelviewProjectionGraphicsItem::paint(QPainter* painter, const QStyleOptio
     }
     const QImage image = buildImage();
     if (image.isNull()) {
-        ZOK_LOG(EMessage::INFO,
-                QStringLiteral("Nie udalo sie utworzyc QImage. Rzut zostanie narysowany bezposrednio"));
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Nie udalo sie utworzyc QImage. Rzut zostanie narysowany bezposrednio"));
         drawVector(painter, pen, false, false, fit, zoom);
         return;
     }
@@ -255,10 +245,10 @@ QImage ModelviewProjectionGraphicsItem::buildImage()
     ZOK_LOG(EMessage::INFO, QStringLiteral("Skala obrazka (imageScale): ") + number(m));
     ZOK_LOG(EMessage::INFO, QStringLiteral("Skale: ") + number(scale()) + " , " + number(fit) + " , " + number(5) +
                                 " , " + number(zoom));
-    ZOK_LOG(EMessage::INFO, QStringLiteral("RECT: ") + number(projectionRect.width()) + " x " +
-                                number(projectionRect.height()));
-    ZOK_LOG(EMessage::INFO, QStringLiteral("OriginalRECT: ") + number(originalRect.width()) + " x " +
-                                number(originalRect.height()));
+    ZOK_LOG(EMessage::INFO,
+            QStringLiteral("RECT: ") + number(projectionRect.width()) + " x " + number(projectionRect.height()));
+    ZOK_LOG(EMessage::INFO,
+            QStringLiteral("OriginalRECT: ") + number(originalRect.width()) + " x " + number(originalRect.height()));
 
     const double w = rect.width() + 20.0;
     const double h = rect.height() + 20.0;

@@ -15,24 +15,24 @@
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <GCPnts_QuasiUniformDeflection.hxx>
-#include <Precision.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
-#include <TopTools_ListOfShape.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <GCPnts_QuasiUniformDeflection.hxx>
 #include <GeomAbs_CurveType.hxx>
 #include <Geom_Curve.hxx>
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_PolyAlgo.hxx>
 #include <HLRBRep_PolyHLRToShape.hxx>
 #include <OSD.hxx>
+#include <Precision.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -272,12 +272,11 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
     }
 
     convertResults(front, back, backPass);
-    ZOK_LOG(EMessage::INFO, QStringLiteral("Projection end -- TIME[s]: ") +
-                                QString::number(double(timer.elapsed()) / 1000.0, 'g', 6));
+    ZOK_LOG(EMessage::INFO,
+            QStringLiteral("Projection end -- TIME[s]: ") + QString::number(double(timer.elapsed()) / 1000.0, 'g', 6));
 }
 
-void ModelviewProjectionGraphicsItem::convertResults(const TopoDS_Shape& front, const TopoDS_Shape& back,
-                                                     bool backPass)
+void ModelviewProjectionGraphicsItem::convertResults(const TopoDS_Shape& front, const TopoDS_Shape& back, bool backPass)
 {
     points.clear();
     hiddenPoints.clear();
