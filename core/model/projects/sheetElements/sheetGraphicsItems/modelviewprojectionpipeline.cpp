@@ -163,37 +163,56 @@ template <typename Visit> void visitStraightEdges(const TopoDS_Shape& result, Vi
     }
 }
 
-/// Appends the edges of the shape that bound no face, flattened onto the XY plane in straight pieces
-/// (curves split within a deflection of 0.1).
-void addFreeEdges(const TopoDS_Shape& shape, BRep_Builder& builder, TopoDS_Compound& compound)
+/// Sorts the shape for the polygonal algorithm: solids, shells and faces go to the faces compound, edges
+/// and wires that stand on their own in compounds (the edges of see-through models) to the free list.
+void splitFreeEdges(const TopoDS_Shape& shape, BRep_Builder& builder, TopoDS_Compound& faces, bool& anyFace,
+                    QVector<TopoDS_Shape>& free)
 {
-    TopTools_IndexedDataMapOfShapeListOfShape owners;
-    TopExp::MapShapesAndAncestors(shape, TopAbs_EDGE, TopAbs_FACE, owners);
-    for (int i = 1; i <= owners.Extent(); ++i) {
-        if (!owners(i).IsEmpty())
-            continue;
-        const TopoDS_Edge& edge = TopoDS::Edge(owners.FindKey(i));
-        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
-            continue;
-        const BRepAdaptor_Curve curve(edge);
-        QVector<gp_Pnt> points;
-        if (curve.GetType() == GeomAbs_Line) {
-            points << curve.Value(curve.FirstParameter()) << curve.Value(curve.LastParameter());
-        } else {
-            GCPnts_QuasiUniformDeflection sampling(curve, 0.1);
-            if (!sampling.IsDone())
-                continue;
-            for (int p = 1; p <= sampling.NbPoints(); ++p)
-                points << sampling.Value(p);
-        }
-        for (int p = 1; p < points.size(); ++p) {
-            const gp_Pnt a(points.at(p - 1).X(), points.at(p - 1).Y(), 0.0);
-            const gp_Pnt b(points.at(p).X(), points.at(p).Y(), 0.0);
-            if (a.Distance(b) < Precision::Confusion())
-                continue;
-            builder.Add(compound, BRepBuilderAPI_MakeEdge(a, b).Edge());
-        }
+    switch (shape.ShapeType()) {
+    case TopAbs_COMPOUND:
+        for (TopoDS_Iterator child(shape); child.More(); child.Next())
+            splitFreeEdges(child.Value(), builder, faces, anyFace, free);
+        break;
+    case TopAbs_EDGE:
+    case TopAbs_WIRE:
+    case TopAbs_VERTEX:
+        free.append(shape);
+        break;
+    default:
+        builder.Add(faces, shape);
+        anyFace = true;
+        break;
     }
+}
+
+/// Appends the free edges flattened onto the XY plane in straight pieces (curves split within a
+/// deflection of 0.1).
+void addFreeEdges(const QVector<TopoDS_Shape>& free, BRep_Builder& builder, TopoDS_Compound& compound)
+{
+    for (const TopoDS_Shape& shape : free)
+        for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+            const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
+            if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+                continue;
+            const BRepAdaptor_Curve curve(edge);
+            QVector<gp_Pnt> points;
+            if (curve.GetType() == GeomAbs_Line) {
+                points << curve.Value(curve.FirstParameter()) << curve.Value(curve.LastParameter());
+            } else {
+                GCPnts_QuasiUniformDeflection sampling(curve, 0.1);
+                if (!sampling.IsDone())
+                    continue;
+                for (int p = 1; p <= sampling.NbPoints(); ++p)
+                    points << sampling.Value(p);
+            }
+            for (int p = 1; p < points.size(); ++p) {
+                const gp_Pnt a(points.at(p - 1).X(), points.at(p - 1).Y(), 0.0);
+                const gp_Pnt b(points.at(p).X(), points.at(p).Y(), 0.0);
+                if (a.Distance(b) < Precision::Confusion())
+                    continue;
+                builder.Add(compound, BRepBuilderAPI_MakeEdge(a, b).Edge());
+            }
+        }
 }
 
 } // namespace
@@ -210,10 +229,8 @@ TopoDS_Shape ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(const 
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     bool anyFace = false;
-    for (TopExp_Explorer face(shape, TopAbs_FACE); face.More(); face.Next()) {
-        builder.Add(faces, face.Current());
-        anyFace = true;
-    }
+    QVector<TopoDS_Shape> free;
+    splitFreeEdges(shape, builder, faces, anyFace, free);
     if (anyFace) {
         Handle(HLRBRep_PolyAlgo) algorithm = new HLRBRep_PolyAlgo();
         algorithm->Load(faces);
@@ -228,7 +245,7 @@ TopoDS_Shape ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(const 
             if (!edges.IsNull())
                 builder.Add(compound, edges);
     }
-    addFreeEdges(shape, builder, compound);
+    addFreeEdges(free, builder, compound);
     return compound;
 }
 
