@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMap>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -24,6 +25,7 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Shell.hxx>
 #include <gp_Quaternion.hxx>
 
 #include <algorithm>
@@ -228,12 +230,21 @@ TopoDS_Shape ShapeProjector::buildVisibleShape() const
     BRep_Builder builder;
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
+    QMap<int, TopoDS_Shell> shells;
     for (int i = 0; i < visibleFaces.size(); ++i) {
         // The recorded transformation already holds the face's own location.
         TopoDS_Face face = visibleFaces.at(i);
         face.Location(TopLoc_Location(visibleTransformations.at(i)));
-        builder.Add(compound, face);
+        const int owner = i < visibleShapes.size() ? visibleShapes.at(i) : -1;
+        auto shell = shells.find(owner);
+        if (shell == shells.end()) {
+            shell = shells.insert(owner, TopoDS_Shell());
+            builder.MakeShell(shell.value());
+        }
+        builder.Add(shell.value(), face);
     }
+    for (const TopoDS_Shell& shell : qAsConst(shells))
+        builder.Add(compound, shell);
     for (int i = 0; i < seeThroughShapes.size(); ++i) {
         const TopLoc_Location placement(seeThroughTransformations.at(i));
         TopTools_IndexedMapOfShape edges;
@@ -262,6 +273,7 @@ void ShapeProjector::initializeFromOther(const ShapeProjector& other)
     seeThroughTransformations = other.seeThroughTransformations;
     visibleFaces = other.visibleFaces;
     visibleTransformations = other.visibleTransformations;
+    visibleShapes = other.visibleShapes;
 }
 
 void ShapeProjector::clean()
@@ -273,6 +285,7 @@ void ShapeProjector::clean()
     seeThroughTransformations.clear();
     visibleFaces.clear();
     visibleTransformations.clear();
+    visibleShapes.clear();
     empty = true;
 }
 
@@ -361,6 +374,7 @@ bool ShapeProjector::beginPass(const gp_Trsf& view, bool separateSeeThrough)
 
     visibleFaces.clear();
     visibleTransformations.clear();
+    visibleShapes.clear();
     if (!separateSeeThrough) {
         testedShapes += seeThroughShapes;
         testedTransformations += seeThroughTransformations;
@@ -380,6 +394,7 @@ ShapeProjector::PassGeometry ShapeProjector::collectGeometry() const
         for (int f = 1; f <= faces.Extent(); ++f) {
             DrawnFace drawn;
             drawn.face = TopoDS::Face(faces(f));
+            drawn.shape = s;
             TopLoc_Location location;
             const Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(drawn.face, location);
             // The face's own location (a located solid inside a model) goes under the shape's placement.
@@ -424,6 +439,7 @@ void ShapeProjector::appendVisible(const DrawnFace& face)
 {
     visibleFaces.append(face.face);
     visibleTransformations.append(face.transformation);
+    visibleShapes.append(face.shape);
 }
 
 void ShapeProjector::useVertexArray(const PassGeometry* geometry)

@@ -60,7 +60,8 @@ public:
     virtual bool perform(const gp_Trsf& view, bool separateSeeThrough) = 0;
 
     /// A compound of the visible faces and every edge of the see-through shapes, each placed with its
-    /// transformation; a null shape when there is neither.
+    /// transformation; a null shape when there is neither. The faces of one tested shape are gathered in
+    /// a shell of their own: the polygonal algorithm then treats them as one body, not as thousands.
     TopoDS_Shape buildVisibleShape() const;
     QPair<QList<TopoDS_Face>, QList<gp_Trsf>> getVisibleFaces() const;
     /// Takes over the other projector's composition, shapes and visible faces; the OpenGL resources
@@ -103,6 +104,7 @@ protected:
         gp_Trsf transformation; // the shape's placement composed with the face's own location
         int firstIndex = 0;     // into the index array of the pass
         int indexCount = 0;     // 0 for a face without a triangulation
+        int shape = 0;          // index of its tested shape
     };
     /// Geometry of one pass: vertices already placed, faces in drawing order, shapes' face ranges.
     struct PassGeometry
@@ -140,6 +142,7 @@ protected:
     QList<gp_Trsf> seeThroughTransformations;
     QList<TopoDS_Face> visibleFaces;
     QList<gp_Trsf> visibleTransformations;
+    QList<int> visibleShapes; // the tested shape of each visible face
     QOpenGLContext* context = nullptr;
     QOpenGLFramebufferObject* frameBuffer = nullptr;
     // Written on the user-interface thread before it releases surfaceLock, read here after taking it;
