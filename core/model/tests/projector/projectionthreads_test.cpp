@@ -1,0 +1,202 @@
+// Projections on worker threads: progress, the surface hand-over to the user-interface thread, a
+// projection started on that thread while a worker projects, and the fallback after a failed pass.
+
+#include "core/model/geometry/bitmapshapeprojector.h"
+#include "core/model/geometry/occlusionqueriesshapeprojector.h"
+#include "core/model/geometry/shapeprojector.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
+#include "core/model/tests/projector/projectionfixtures.h"
+#include "core/model/tests/projector/projectiontestsupport.h"
+#include "system/task.h"
+
+#include <QCoreApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QSignalSpy>
+
+#include <gp_Ax1.hxx>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+
+using namespace projectiontest;
+
+namespace {
+
+bool contextAvailable()
+{
+    QOpenGLContext context;
+    return context.create();
+}
+
+/// A task that runs a body and adds up the progress reported to it.
+class ProjectionTask : public Task
+{
+public:
+    explicit ProjectionTask(std::function<void()> body)
+        : Task(QStringLiteral("projection"), QString(), 100), body(std::move(body))
+    {
+    }
+    ~ProjectionTask() override { wait(); }
+
+    void slotProgressChanged(double change) override
+    {
+        QMutexLocker lock(&mutex);
+        progress += change;
+    }
+    double getProgress() const
+    {
+        QMutexLocker lock(&mutex);
+        return progress;
+    }
+
+protected:
+    void run() override { body(); }
+
+private:
+    std::function<void()> body;
+    mutable QMutex mutex;
+    double progress = 0.0;
+};
+
+/// Runs the task and serves events until it has finished.
+bool runToEnd(ProjectionTask& task)
+{
+    QSignalSpy finished(&task, &QThread::finished);
+    task.start();
+    return finished.wait(120000) || task.isFinished();
+}
+
+/// A bitmap projector whose pass from the front fails.
+class FailingFrontProjector : public BitmapShapeProjector
+{
+public:
+    using BitmapShapeProjector::perform;
+    bool perform(const gp_Trsf& view, bool separateSeeThrough) override
+    {
+        if (view.Form() == gp_Identity)
+            return false;
+        return BitmapShapeProjector::perform(view, separateSeeThrough);
+    }
+};
+
+ProjectedPtr boxes()
+{
+    auto composition = ProjectedComposition::make();
+    composition->attach(box(0, 0, 0, 40, 30, 10));
+    composition->attach(box(10, 5, 10, 20, 15, 10));
+    composition->attach(cylinder(60, 15, 0, 8, 25));
+    return composition;
+}
+
+class ProjectionThreads : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        silenceKernel();
+        if (!contextAvailable())
+            GTEST_SKIP() << "No OpenGL context can be made on this display";
+    }
+    void TearDown() override
+    {
+        ShapeProjector::setFactory(ShapeProjector::Factory());
+        setAcceleration(1);
+    }
+    SheetModes modes;
+};
+
+} // namespace
+
+TEST_F(ProjectionThreads, projectionOnATaskReportsItsProgressAndHandsTheSurfaceOver)
+{
+    struct Case
+    {
+        int kind;
+        double progress;
+    };
+    for (const Case& c : {Case{1, 1.0}, Case{2, 0.2}}) {
+        auto composition = boxes();
+        setAcceleration(0);
+        const ModelviewProjectionGraphicsItem software(composition, false, 0.0f, false);
+        setAcceleration(c.kind);
+
+        std::unique_ptr<ModelviewProjectionGraphicsItem> item;
+        QThread* madeOn = nullptr;
+        std::atomic<QThread*> destroyedOn{nullptr};
+        bool valid = false;
+        ProjectionTask task([&] {
+            item = std::make_unique<ModelviewProjectionGraphicsItem>(composition, false, 0.0f, false);
+            std::unique_ptr<ShapeProjector> projector(ShapeProjector::create(c.kind));
+            valid = projector->isValid();
+            if (QOffscreenSurface* surface = projector->getSurface()) {
+                madeOn = surface->thread();
+                QObject::connect(surface, &QObject::destroyed,
+                                 [&destroyedOn] { destroyedOn = QThread::currentThread(); });
+            }
+        });
+        ASSERT_TRUE(runToEnd(task)) << "kind " << c.kind;
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(valid);
+        EXPECT_EQ(madeOn, QCoreApplication::instance()->thread());
+        EXPECT_EQ(destroyedOn.load(), QCoreApplication::instance()->thread());
+        EXPECT_NEAR(task.getProgress(), c.progress, 1e-9) << "kind " << c.kind;
+        EXPECT_TRUE(drawnWithin(item->getLines(), software.getLines(), 0.1));
+        EXPECT_TRUE(drawnWithin(software.getLines(), item->getLines(), 0.1));
+    }
+}
+
+TEST_F(ProjectionThreads, projectionOnTheInterfaceThreadWhileAWorkerProjects)
+{
+    setAcceleration(2);
+    auto worked = deviceGrid(6, meshed(deviceShape()));
+    auto composition = boxes();
+    std::unique_ptr<ModelviewProjectionGraphicsItem> workerItem;
+    std::atomic<bool> started{false};
+    ProjectionTask task([&] {
+        started = true;
+        workerItem = std::make_unique<ModelviewProjectionGraphicsItem>(worked, true, 0.0f, false);
+    });
+    QSignalSpy finished(&task, &QThread::finished);
+    task.start();
+    while (!started)
+        QThread::yieldCurrentThread();
+    // The worker's projectors wait for this thread to make their surfaces while this thread waits
+    // for the projection lock: the wait serves events, so both finish.
+    const ModelviewProjectionGraphicsItem here(composition, true, 0.0f, false);
+    ASSERT_TRUE(finished.wait(120000) || task.isFinished());
+    ASSERT_TRUE(workerItem);
+    EXPECT_FALSE(workerItem->isEmpty());
+    EXPECT_FALSE(here.isEmpty());
+    EXPECT_FALSE(here.getHiddenLines().isEmpty());
+}
+
+TEST_F(ProjectionThreads, failedFrontPassFallsBackToSoftwareDespiteAGoodBackPass)
+{
+    Sheet::calibrationMultiplier = 1.0f;
+    auto composition = boxes();
+    setAcceleration(0);
+    const ModelviewProjectionGraphicsItem software(composition, true, 0.0f, false);
+
+    setAcceleration(2);
+    std::atomic<int> made{0};
+    ShapeProjector::setFactory([&made](int) -> ShapeProjector* {
+        ++made;
+        return new FailingFrontProjector();
+    });
+    const ModelviewProjectionGraphicsItem item(composition, true, 0.0f, false);
+    EXPECT_GE(made.load(), 1);
+    EXPECT_EQ(item.getLines(), software.getLines());
+    EXPECT_EQ(item.getHiddenLines(), software.getHiddenLines());
+    EXPECT_FALSE(item.getHiddenLines().isEmpty());
+
+    // The back pass of that projector alone works: the fallback is the front pass's doing.
+    std::unique_ptr<ShapeProjector> projector(new FailingFrontProjector());
+    projector->setComposition(composition);
+    gp_Trsf back;
+    back.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp::DY()), M_PI);
+    EXPECT_TRUE(projector->perform(back, false));
+    EXPECT_FALSE(projector->getVisibleFaces().first.isEmpty());
+}
