@@ -68,7 +68,6 @@ QList<Body> bodies()
     GroupSheet group;
     group.setPosition(3, 4);
     list.append({"group", sheetbodies::GROUP, written(group)});
-<<<<<<< HEAD
     QPen dashed(Qt::red);
     dashed.setWidthF(0.35);
     dashed.setDashPattern({2.0, 1.0, 0.5, 1.0});
@@ -84,7 +83,6 @@ QList<Body> bodies()
                                 QFont(QStringLiteral("Liberation Sans"), 12),
                                 DescriptionArrowSheet::DescriptionArrowStyle(102));
     list.append({"description arrow", sheetbodies::ARROW, written(arrow)});
-=======
     // A static scheme projection carries its whole drawing: wires, nodes, element records with labels,
     // free labels and blocks.
     ElectricSchemeProjection scheme(schemetest::richScheme(QStringLiteral("stored")), true);
@@ -96,7 +94,6 @@ QList<Body> bodies()
     ElectricSchemeGroup schemeGroup(&schemes, 2);
     schemeGroup.setSpacing(4.5f);
     list.append({"scheme group", sheetbodies::SCHEME_GROUP, written(schemeGroup)});
->>>>>>> scheme36
     return list;
 }
 
