@@ -445,6 +445,17 @@ TEST(ComplexRobustness, damagedComplexRecordsAreReadErrors)
         (void)projecttest::written(copy);
     }, 300);
 
+    // A colour of an unknown colour model reads as an invalid colour (found by the fuzz target: QColor
+    // would otherwise hold a value outside its enumeration).
+    const int colourAt = 16 + 4 + 16 * e->getComplexModel()->getNodesPositions().size() + 32 + 32 + 16;
+    ASSERT_EQ(int(model.at(colourAt)), int(QColor::Rgb));
+    QByteArray odd = model;
+    odd[colourAt] = char(0xE2);
+    ComplexModel oddRead;
+    projecttest::readInto(oddRead, odd, 107);
+    EXPECT_FALSE(oddRead.getSchemeGraphicsItem()->getColor().isValid());
+    EXPECT_EQ(oddRead.getNodesNames(), e->getComplexModel()->getNodesNames()) << "the rest reads as before";
+
     // A count that would need more bytes than are left is refused before anything is made.
     QByteArray huge = model;
     QDataStream out(&huge, QIODevice::ReadWrite);

@@ -8,6 +8,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/streamlimits.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
 #include "system/exceptions/baseexception.h"
 
@@ -220,7 +221,9 @@ void ComplexModel::deserialize(QDataStream& stream, int version)
     readValue(stream, rect);
     readValue(stream, original);
     readValue(stream, translation);
-    readValue(stream, color);
+    // The colour model is checked before QColor holds it: an unknown model reads as an invalid colour.
+    color = SheetComponent::readColor(stream);
+    streamlimits::requireOk(stream);
     const float lineWidth = readFloat(stream);
     const float lineScale = readFloat(stream);
     item->setRect(rect);
