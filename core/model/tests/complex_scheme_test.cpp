@@ -456,6 +456,23 @@ TEST(ComplexRobustness, damagedComplexRecordsAreReadErrors)
     EXPECT_FALSE(oddRead.getSchemeGraphicsItem()->getColor().isValid());
     EXPECT_EQ(oddRead.getNodesNames(), e->getComplexModel()->getNodesNames()) << "the rest reads as before";
 
+    // A wire style outside the pen styles reads as a solid line (found by the fuzz target as well).
+    const int wireCount = e->getComplexModel()->getSchemeGraphicsItem()->getWires()->size();
+    ASSERT_GT(wireCount, 0);
+    const int stylesAt = colourAt + 11 + 8 + 8 + 4 + 32 * wireCount;
+    QByteArray oddStyle = model;
+    {
+        QDataStream patch(&oddStyle, QIODevice::ReadWrite);
+        patch.device()->seek(stylesAt);
+        qint32 count = 0;
+        patch >> count;
+        ASSERT_EQ(count, wireCount);
+        patch << qint32(512);
+    }
+    ComplexModel styleRead;
+    projecttest::readInto(styleRead, oddStyle, 107);
+    EXPECT_EQ(styleRead.getSchemeGraphicsItem()->getWireStyles()->first(), Qt::SolidLine);
+
     // A count that would need more bytes than are left is refused before anything is made.
     QByteArray huge = model;
     QDataStream out(&huge, QIODevice::ReadWrite);

@@ -54,8 +54,11 @@ template<class Container> void writeItems(QDataStream& stream, const Container& 
 void readStyles(QDataStream& stream, QVector<Qt::PenStyle>& target)
 {
     const qint32 count = streamlimits::readCount(stream, INT_BYTES);
-    for (qint32 i = 0; i < count; ++i)
-        target.append(Qt::PenStyle(streamlimits::readInt32(stream)));
+    for (qint32 i = 0; i < count; ++i) {
+        // A value outside the pen styles draws solid rather than holding a value the enumeration lacks.
+        const qint32 style = streamlimits::readInt32(stream);
+        target.append(style >= Qt::NoPen && style <= Qt::CustomDashLine ? Qt::PenStyle(style) : Qt::SolidLine);
+    }
 }
 
 void writeStyles(QDataStream& stream, const QVector<Qt::PenStyle>& styles)
