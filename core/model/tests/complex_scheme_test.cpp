@@ -260,8 +260,6 @@ TEST(ComplexScheme, elementsGetNodesAtTheirModelsNodePositions)
     ASSERT_EQ(e->getConnectedNodes().size(), 3);
     EXPECT_EQ(scheme.getElectricNodes(), e->getConnectedNodes());
     const auto modelNodes = e->getComplexModel()->getNodesPositions();
-    const QPointF c = e->getComplexModel()->getCenterOfGravity();
-    Q_UNUSED(c);
     for (int i = 0; i < 3; ++i)
         expectNear(positions(e->getConnectedNodes()).at(i), modelNodes.at(i) + QPointF(10, 20));
     EXPECT_TRUE(scheme.getElectricElements().isEmpty()) << "complex elements have a list of their own";
