@@ -260,8 +260,6 @@ TEST(ComplexScheme, elementsGetNodesAtTheirModelsNodePositions)
     ASSERT_EQ(e->getConnectedNodes().size(), 3);
     EXPECT_EQ(scheme.getElectricNodes(), e->getConnectedNodes());
     const auto modelNodes = e->getComplexModel()->getNodesPositions();
-    const QPointF c = e->getComplexModel()->getCenterOfGravity();
-    Q_UNUSED(c);
     for (int i = 0; i < 3; ++i)
         expectNear(positions(e->getConnectedNodes()).at(i), modelNodes.at(i) + QPointF(10, 20));
     EXPECT_TRUE(scheme.getElectricElements().isEmpty()) << "complex elements have a list of their own";
@@ -444,6 +442,34 @@ TEST(ComplexRobustness, damagedComplexRecordsAreReadErrors)
         ComplexScheme copy(*read);
         (void)projecttest::written(copy);
     }, 300);
+
+    // A colour of an unknown colour model reads as an invalid colour (found by the fuzz target: QColor
+    // would otherwise hold a value outside its enumeration).
+    const int colourAt = 16 + 4 + 16 * e->getComplexModel()->getNodesPositions().size() + 32 + 32 + 16;
+    ASSERT_EQ(int(model.at(colourAt)), int(QColor::Rgb));
+    QByteArray odd = model;
+    odd[colourAt] = char(0xE2);
+    ComplexModel oddRead;
+    projecttest::readInto(oddRead, odd, 107);
+    EXPECT_FALSE(oddRead.getSchemeGraphicsItem()->getColor().isValid());
+    EXPECT_EQ(oddRead.getNodesNames(), e->getComplexModel()->getNodesNames()) << "the rest reads as before";
+
+    // A wire style outside the pen styles reads as a solid line (found by the fuzz target as well).
+    const int wireCount = e->getComplexModel()->getSchemeGraphicsItem()->getWires()->size();
+    ASSERT_GT(wireCount, 0);
+    const int stylesAt = colourAt + 11 + 8 + 8 + 4 + 32 * wireCount;
+    QByteArray oddStyle = model;
+    {
+        QDataStream patch(&oddStyle, QIODevice::ReadWrite);
+        patch.device()->seek(stylesAt);
+        qint32 count = 0;
+        patch >> count;
+        ASSERT_EQ(count, wireCount);
+        patch << qint32(512);
+    }
+    ComplexModel styleRead;
+    projecttest::readInto(styleRead, oddStyle, 107);
+    EXPECT_EQ(styleRead.getSchemeGraphicsItem()->getWireStyles()->first(), Qt::SolidLine);
 
     // A count that would need more bytes than are left is refused before anything is made.
     QByteArray huge = model;

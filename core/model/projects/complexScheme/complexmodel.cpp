@@ -8,6 +8,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/streamlimits.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
 #include "system/exceptions/baseexception.h"
 
@@ -53,8 +54,11 @@ template<class Container> void writeItems(QDataStream& stream, const Container& 
 void readStyles(QDataStream& stream, QVector<Qt::PenStyle>& target)
 {
     const qint32 count = streamlimits::readCount(stream, INT_BYTES);
-    for (qint32 i = 0; i < count; ++i)
-        target.append(Qt::PenStyle(streamlimits::readInt32(stream)));
+    for (qint32 i = 0; i < count; ++i) {
+        // A value outside the pen styles draws solid rather than holding a value the enumeration lacks.
+        const qint32 style = streamlimits::readInt32(stream);
+        target.append(style >= Qt::NoPen && style <= Qt::CustomDashLine ? Qt::PenStyle(style) : Qt::SolidLine);
+    }
 }
 
 void writeStyles(QDataStream& stream, const QVector<Qt::PenStyle>& styles)
@@ -220,7 +224,9 @@ void ComplexModel::deserialize(QDataStream& stream, int version)
     readValue(stream, rect);
     readValue(stream, original);
     readValue(stream, translation);
-    readValue(stream, color);
+    // The colour model is checked before QColor holds it: an unknown model reads as an invalid colour.
+    color = SheetComponent::readColor(stream);
+    streamlimits::requireOk(stream);
     const float lineWidth = readFloat(stream);
     const float lineScale = readFloat(stream);
     item->setRect(rect);
