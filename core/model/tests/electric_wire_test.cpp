@@ -239,6 +239,30 @@ TEST(ElectricWire, recordRoundTripAndOlderVersions)
     EXPECT_EQ(older.getVeinsCount(), 1);
 }
 
+TEST(ElectricWire, unknownStoredColourModelAndPenStyleReadAsTheWiresOwn)
+{
+    auto wire = straightWire(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), Segment::HORIZONTAL);
+    wire->setWireType(ElectricWire::USER_DEFINED);
+    wire->setColor(QColor(10, 20, 30));
+    QByteArray bytes = objectstest::storedBytes(*wire);
+    // The colour as the stream holds it: model Rgb, alpha, the three components doubled, padding.
+    const QByteArray colour = QByteArray::fromHex("01ffff0a0a14141e1e0000");
+    const int at = bytes.indexOf(colour);
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(bytes.indexOf(colour, at + 1), -1);
+    bytes[at] = char(0x7F); // no such colour model
+    QByteArray style;
+    QDataStream(&style, QIODevice::WriteOnly) << qint32(512); // no such pen style
+    bytes.replace(at + colour.size(), 4, style);
+
+    ElectricWire back;
+    objectstest::readBytes(back, bytes, 110);
+    EXPECT_EQ(back.getColor(), QColor(0, 255, 0)) << "an unknown model leaves the wire its own colour";
+    EXPECT_EQ(back.getLineStyle(), Qt::SolidLine);
+    EXPECT_EQ(back.getWireType(), ElectricWire::USER_DEFINED) << "the fields before and after are read in place";
+    EXPECT_EQ(back.getSegments()->size(), 1);
+}
+
 TEST(ElectricWire, boundingRectangleAndShape)
 {
     auto wire = straightWire(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0), Segment::HORIZONTAL);

@@ -5,6 +5,7 @@
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/parameters/pvalue.h"
 #include "core/model/projects/parameters/streamlimits.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "system/exceptions/baseexception.h"
 
 #include <QApplication>
@@ -511,8 +512,17 @@ void ElectricWire::deserialize(QDataStream& stream, int version)
     if (v > 19) {
         qint32 typeValue = 0;
         qint32 style = 0;
-        readChecked(stream, typeValue, lineWidth, color, style, description, descriptionFont);
+        readChecked(stream, typeValue, lineWidth);
+        // The colour's model byte is checked before a QColor holds it; an unknown model reads as an
+        // invalid colour and the wire keeps its own.
+        const QColor stored = SheetComponent::readColor(stream);
+        streamlimits::requireOk(stream);
+        if (stored.isValid())
+            color = stored;
+        readChecked(stream, style, description, descriptionFont);
         wireType = ElectricWireType(typeValue);
+        if (style < int(Qt::NoPen) || style > int(Qt::CustomDashLine))
+            style = int(Qt::SolidLine);
         lineStyle = Qt::PenStyle(style);
     }
     if (v > 103) {
