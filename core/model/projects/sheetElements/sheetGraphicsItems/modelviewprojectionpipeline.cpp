@@ -146,10 +146,11 @@ template <typename Visit> void visitStraightEdges(const TopoDS_Shape& result, Vi
     if (result.IsNull())
         return;
     const double k = Sheet::calibrationMultiplier;
-    TopTools_IndexedMapOfShape edges;
-    TopExp::MapShapes(result, TopAbs_EDGE, edges);
-    for (int i = 1; i <= edges.Extent(); ++i) {
-        const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+    // The results hold each edge once (the algorithm's compounds are disjoint and free edges are added
+    // one by one), so the edges are walked, not gathered into a map first: a map of half a million
+    // edges made this step grow far faster than the drawing.
+    for (TopExp_Explorer explorer(result, TopAbs_EDGE); explorer.More(); explorer.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
         // The kernel's polygonal results are 2D edges on the XY plane (no 3D curve): the adaptor
         // reads them through their curve on that plane. Edges with no curve at all are skipped.
         if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
