@@ -111,12 +111,7 @@ void DescriptionArrowSheet::setAttributes(SheetComponentPtr other)
 
 void DescriptionArrowSheet::rebuild()
 {
-    if (!scene)
-        return;
-    QGraphicsScene* target = scene;
-    removeFromScene(target);
-    addToScene(target);
-    setDepth(depth);
+    SheetComponent::updateSheetComponent();
 }
 
 void DescriptionArrowSheet::setFont(const QFont& value)
