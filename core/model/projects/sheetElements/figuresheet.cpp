@@ -145,14 +145,7 @@ void FigureSheet::setAttributes(SheetComponentPtr other)
     pen = figure->pen;
     brush = figure->brush;
     setLineStyle(figure->firstLineStyle, figure->secondLineStyle);
-    rect = figure->rect;
-    if (!isSegment())
-        fixRect();
-    if (scene) {
-        rebuild();
-        updateSelections();
-    }
-    updateEditions();
+    update(figure->rect);
 }
 
 void FigureSheet::getLineStyle(LineGraphicsItem::LineGraphicsStyle& first,
