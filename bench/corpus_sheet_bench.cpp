@@ -11,6 +11,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
 //   cmake --build build-bench --target corpus_sheet_bench
 //   build-bench/bin/corpus_sheet_bench
+#include "bench/benchsheetmain.h"
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
@@ -281,13 +282,5 @@ BENCHMARK(addPagesWithClones)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Sheet::calibrationMultiplier = 3.7792895f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runSheetBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 //
 //   cmake --build build --target corpus_sheetitems_bench
 //   build/bench/corpus_sheetitems_bench
+#include "bench/benchsheetmain.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arrowgraphicsitem.h"
@@ -190,13 +191,5 @@ BENCHMARK(moveEveryArrow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Sheet::calibrationMultiplier = 3.7792895f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runSheetBenchmarks(argc, argv);
 }

@@ -7,6 +7,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
 //   cmake --build build-bench --target corpus_sheettext_bench
 //   build-bench/bin/corpus_sheettext_bench
+#include "bench/benchsheetmain.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 
@@ -141,13 +142,5 @@ BENCHMARK(simpleTextItemsIntoScene)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Sheet::calibrationMultiplier = 3.7792895f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runSheetBenchmarks(argc, argv);
 }

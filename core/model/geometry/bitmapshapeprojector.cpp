@@ -12,34 +12,14 @@
 #define GL_MULTISAMPLE 0x809D
 #endif
 
-namespace {
-
-class PassLock
-{
-public:
-    explicit PassLock(void (*lock)()) { lock(); }
-    ~PassLock() { ShapeProjector::pmutex.unlock(); }
-    PassLock(const PassLock&) = delete;
-    PassLock& operator=(const PassLock&) = delete;
-};
-
-} // namespace
-
 BitmapShapeProjector::BitmapShapeProjector() : ShapeProjector(SIDE, false) {}
 
 BitmapShapeProjector::~BitmapShapeProjector() = default;
 
 bool BitmapShapeProjector::perform(const gp_Trsf& view, bool separateSeeThrough)
 {
-    PassLock lock(&ShapeProjector::lockPassMutex);
-    if (!isValid() || !context->makeCurrent(getSurface()))
-        return false;
-    if (!frameBuffer->isValid()) {
-        context->doneCurrent();
-        return false;
-    }
-    frameBuffer->bind();
-    if (!beginPass(view, separateSeeThrough))
+    PassLock lock;
+    if (!openPass(view, separateSeeThrough, false))
         return false;
 
     // Exact colours: nothing may blend or smooth a face's code into its neighbour's.

@@ -18,35 +18,14 @@
 #define GL_QUERY_RESULT 0x8866
 #endif
 
-namespace {
-
-/// Holds ShapeProjector::pmutex for a pass.
-class PassLock
-{
-public:
-    explicit PassLock(void (*lock)()) { lock(); }
-    ~PassLock() { ShapeProjector::pmutex.unlock(); }
-    PassLock(const PassLock&) = delete;
-    PassLock& operator=(const PassLock&) = delete;
-};
-
-} // namespace
-
 OcclusionQueriesShapeProjector::OcclusionQueriesShapeProjector() : ShapeProjector(SIDE, true) {}
 
 OcclusionQueriesShapeProjector::~OcclusionQueriesShapeProjector() = default;
 
 bool OcclusionQueriesShapeProjector::perform(const gp_Trsf& view, bool separateSeeThrough)
 {
-    PassLock lock(&ShapeProjector::lockPassMutex);
-    if (!isValid() || !context->makeCurrent(getSurface()))
-        return false;
-    if (context->format().majorVersion() < 3 || !frameBuffer->isValid()) {
-        context->doneCurrent();
-        return false;
-    }
-    frameBuffer->bind();
-    if (!beginPass(view, separateSeeThrough))
+    PassLock lock;
+    if (!openPass(view, separateSeeThrough, true))
         return false;
 
     QOpenGLExtraFunctions* queries = context->extraFunctions();

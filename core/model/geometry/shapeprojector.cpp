@@ -340,6 +340,18 @@ void ShapeProjector::progressValue(double value)
         progressTask->slotProgressChanged(value);
 }
 
+bool ShapeProjector::openPass(const gp_Trsf& view, bool separateSeeThrough, bool needsVersion3)
+{
+    if (!isValid() || !context->makeCurrent(getSurface()))
+        return false;
+    if ((needsVersion3 && context->format().majorVersion() < 3) || !frameBuffer->isValid()) {
+        context->doneCurrent();
+        return false;
+    }
+    frameBuffer->bind();
+    return beginPass(view, separateSeeThrough);
+}
+
 bool ShapeProjector::beginPass(const gp_Trsf& view, bool separateSeeThrough)
 {
     QOpenGLFunctions_2_0* gl = legacyFunctions();

@@ -122,6 +122,21 @@ protected:
     /// Takes pmutex; on the user-interface thread it serves events while it waits.
     static void lockPassMutex();
 
+    /// Holds pmutex for a pass: taken with lockPassMutex, released when it goes out of scope.
+    class PassLock
+    {
+    public:
+        PassLock() { lockPassMutex(); }
+        ~PassLock() { pmutex.unlock(); }
+        PassLock(const PassLock&) = delete;
+        PassLock& operator=(const PassLock&) = delete;
+    };
+
+    /// Makes the context current on the surface, binds the frame buffer and begins the pass (see
+    /// beginPass). False when the projector is invalid, the context cannot be made current, the
+    /// frame buffer is invalid or, with needsVersion3, the context is older than OpenGL 3.
+    bool openPass(const gp_Trsf& view, bool separateSeeThrough, bool needsVersion3);
+
     /// The common start of a pass with the frame buffer bound: progress task, first progress step,
     /// viewport, common state, camera, see-through handling. False (logged) for a void box.
     bool beginPass(const gp_Trsf& view, bool separateSeeThrough);

@@ -4,6 +4,7 @@
 // test, log records with their levels, scenes and views rendered into images, and small symbols.
 
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricschemestyler.h"
@@ -137,6 +138,24 @@ inline std::shared_ptr<ElectricSymbol> twoTerminalSymbol()
     symbol->addNodePosition(Vec2f(0, 0), nullptr, QStringLiteral("1"));
     symbol->addNodePosition(Vec2f(2, 0), nullptr, QStringLiteral("2"));
     return symbol;
+}
+
+/// A wire through the points, one segment between each pair.
+inline std::shared_ptr<ElectricWire> polyWire(const QList<QPointF>& points)
+{
+    auto wire = std::make_shared<ElectricWire>();
+    for (int i = 1; i < points.size(); ++i)
+        wire->addSegment(std::make_shared<Segment>(gp_Pnt(points[i - 1].x(), points[i - 1].y(), 0),
+                                                   gp_Pnt(points[i].x(), points[i].y(), 0), false));
+    return wire;
+}
+
+/// A scheme of one wire from (0, 0) to (w, h) by way of (w, 0).
+inline std::shared_ptr<ElectricScheme> boxScheme(double w, double h)
+{
+    auto scheme = std::make_shared<ElectricScheme>();
+    scheme->addElectricWire(polyWire({QPointF(0, 0), QPointF(w, 0), QPointF(w, h)}));
+    return scheme;
 }
 
 } // namespace electrictest

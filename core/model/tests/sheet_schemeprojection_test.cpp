@@ -32,21 +32,8 @@ using namespace sheettest;
 
 namespace {
 
-std::shared_ptr<ElectricWire> polyWire(const QList<QPointF>& points)
-{
-    auto wire = std::make_shared<ElectricWire>();
-    for (int i = 1; i < points.size(); ++i)
-        wire->addSegment(std::make_shared<Segment>(gp_Pnt(points[i - 1].x(), points[i - 1].y(), 0),
-                                                   gp_Pnt(points[i].x(), points[i].y(), 0), false));
-    return wire;
-}
-
-std::shared_ptr<ElectricScheme> boxScheme(double w, double h)
-{
-    auto scheme = std::make_shared<ElectricScheme>();
-    scheme->addElectricWire(polyWire({QPointF(0, 0), QPointF(w, 0), QPointF(w, h)}));
-    return scheme;
-}
+using electrictest::boxScheme;
+using electrictest::polyWire;
 
 class SchemeProjection : public Calibrated
 {

@@ -111,12 +111,7 @@ void DescriptionArrowSheet::setAttributes(SheetComponentPtr other)
 
 void DescriptionArrowSheet::rebuild()
 {
-    if (!scene)
-        return;
-    QGraphicsScene* target = scene;
-    removeFromScene(target);
-    addToScene(target);
-    setDepth(depth);
+    SheetComponent::updateSheetComponent();
 }
 
 void DescriptionArrowSheet::setFont(const QFont& value)
@@ -361,20 +356,10 @@ void DescriptionArrowSheet::select()
 void DescriptionArrowSheet::setEditMode(bool on)
 {
     if (on && !editMode) {
-        if (scene && !editFrame && textItem) {
-            editFrame = scene->addRect(textItem->boundingRect(), QPen(QColor(0, 0, 255, 255)),
-                                       QBrush(QColor(0, 0, 255, 30), Qt::SolidPattern));
-            editFrame->setPos(textItem->pos());
-            editFrame->setRotation(angle);
-            editFrame->setScale(scale);
-            editFrame->setZValue(OVERLAY_DEPTH);
-        }
+        if (scene && !editFrame && textItem)
+            showEditFrame(textItem->boundingRect(), textItem->pos(), QPen(QColor(0, 0, 255, 255)));
     } else if (!on && editMode) {
-        if (scene && editFrame) {
-            scene->removeItem(editFrame);
-            delete editFrame;
-            editFrame = nullptr;
-        }
+        hideEditFrame();
     }
     editMode = on;
 }

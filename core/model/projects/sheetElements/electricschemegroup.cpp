@@ -140,9 +140,7 @@ float ElectricSchemeGroup::getScale()
 
 void ElectricSchemeGroup::setScale(float value, bool)
 {
-    // A drawing squeezed to nothing has no factor to divide by: the value is taken as it is.
-    const float fit = getGroupItem() ? getGroupItem()->getRectScale() : 1.0f;
-    SheetComponent::setScale(fit > 0.0f && std::isfinite(fit) ? value / fit : value, false);
+    setScaleOverFit(value, getGroupItem() ? getGroupItem()->getRectScale() : 1.0f);
 }
 
 void ElectricSchemeGroup::setLineWidth(float value)
@@ -187,40 +185,10 @@ void ElectricSchemeGroup::addToScene(QGraphicsScene* target)
 
 void ElectricSchemeGroup::resizeBoundingRect(QPointF from, QPointF to, RectPosition handle, bool withClones)
 {
-    if (withClones)
-        for (const SheetComponentPtr& clone : getConnectedClones())
-            if (clone)
-                clone->resizeBoundingRect(from, to, handle, false);
     ElectricGroupGraphicsItem* item = getGroupItem();
-    if (!item)
-        return;
-    float dx = 0.0f;
-    float dy = 0.0f;
-    switch (handle) {
-    case RP_TOP_LEFT:
-        dx = float(to.x() - from.x());
-        dy = float(to.y() - from.y());
-        to = QPointF(2 * from.x() - to.x(), 2 * from.y() - to.y());
-        break;
-    case RP_TOP_RIGHT:
-        dy = float(to.y() - from.y());
-        to = QPointF(to.x(), 2 * from.y() - to.y());
-        break;
-    case RP_BOTTOM_LEFT:
-        dx = float(to.x() - from.x());
-        to = QPointF(2 * from.x() - to.x(), to.y());
-        break;
-    default:
-        break;
-    }
-    item->resizeRect(from, to);
-    if (getScale() < 0.01f) {
-        item->resizeRect(to, from);
-        return;
-    }
-    updateSelections();
-    translate(QVector2D(dx, dy), false);
-    projectionRect = getBoundingRect();
+    resizeDrawing(from, to, handle, withClones,
+                  item ? [item](QPointF a, QPointF b) { return item->resizeRect(a, b); }
+                       : std::function<bool(QPointF, QPointF)>());
 }
 
 // --- storage ---
@@ -229,9 +197,7 @@ void ElectricSchemeGroup::serialize(QDataStream& stream)
 {
     write_begin(stream, BODY_VERSION, BODY_COMPATIBLE_VERSION);
     serializeCommonData(stream);
-    const double k = Sheet::calibrationMultiplier;
-    stream << QRectF(projectionRect.x() / k, projectionRect.y() / k, projectionRect.width() / k,
-                     projectionRect.height() / k);
+    writeProjectionRect(stream);
     stream << columnsNumber << spacing;
     write_end(stream);
 }
@@ -241,14 +207,7 @@ void ElectricSchemeGroup::deserialize(QDataStream& stream, int version)
     const int v = read_begin(stream, version, BODY_VERSION);
     unserializeCommonData(stream, v);
     streamlimits::requireOk(stream);
-    QRectF rect;
-    stream >> rect;
-    streamlimits::requireOk(stream);
-    if (v > 104) {
-        const double k = Sheet::calibrationMultiplier;
-        rect = QRectF(rect.x() * k, rect.y() * k, rect.width() * k, rect.height() * k);
-    }
-    projectionRect = rect;
+    readProjectionRect(stream, v);
     columnsNumber = 1;
     spacing = 3.0f;
     if (v > 3) {

@@ -39,21 +39,6 @@ Qt::KeyboardModifiers keyboardModifiers()
     return modifiersSource() ? modifiersSource()() : QGuiApplication::queryKeyboardModifiers();
 }
 
-/// Corner i of the rectangle in the order of RectPosition.
-QPointF cornerOf(const QRectF& rect, int corner)
-{
-    switch (corner) {
-    case SheetComponent::RP_TOP_LEFT:
-        return rect.topLeft();
-    case SheetComponent::RP_TOP_RIGHT:
-        return rect.topRight();
-    case SheetComponent::RP_BOTTOM_RIGHT:
-        return rect.bottomRight();
-    default:
-        return rect.bottomLeft();
-    }
-}
-
 void setCorner(QRectF& rect, int corner, QPointF value)
 {
     switch (corner) {
@@ -160,14 +145,7 @@ void FigureSheet::setAttributes(SheetComponentPtr other)
     pen = figure->pen;
     brush = figure->brush;
     setLineStyle(figure->firstLineStyle, figure->secondLineStyle);
-    rect = figure->rect;
-    if (!isSegment())
-        fixRect();
-    if (scene) {
-        rebuild();
-        updateSelections();
-    }
-    updateEditions();
+    update(figure->rect);
 }
 
 void FigureSheet::getLineStyle(LineGraphicsItem::LineGraphicsStyle& first,
@@ -287,15 +265,8 @@ void FigureSheet::select()
     if (!scene || !graphicsItem || !editingRects.isEmpty())
         return;
     const QRectF bounds = getBoundingRect();
-    if (!selectionRect) {
-        QPen framePen(QColor(0, 0, 255, 128));
-        framePen.setWidth(0);
-        selectionRect = scene->addRect(bounds, framePen, Qt::NoBrush);
-        selectionRect->setPos(graphicsItem->pos());
-        selectionRect->setRotation(angle);
-        selectionRect->setScale(scale);
-        selectionRect->setZValue(OVERLAY_DEPTH);
-    }
+    if (!selectionRect)
+        addSelectionFrame(bounds);
     QList<QPointF> centres;
     if (auto* line = dynamic_cast<LineGraphicsItem*>(graphicsItem))
         centres = {line->line().p1(), line->line().p2()};
@@ -378,10 +349,10 @@ void FigureSheet::resizeBoundingRect(QPointF, QPointF, RectPosition, bool withCl
                 corner = i;
                 break;
             }
-        const QPointF old = cornerOf(rect, corner);
+        const QPointF old = SheetComponent::rectCorner(rect, corner);
         if (shift) {
             const bool firstDiagonal = corner == RP_TOP_LEFT || corner == RP_BOTTOM_RIGHT;
-            c = constrained(c, cornerOf(rect, (corner + 2) % 4), firstDiagonal ? FIRST_DIAGONAL : SECOND_DIAGONAL);
+            c = constrained(c, SheetComponent::rectCorner(rect, (corner + 2) % 4), firstDiagonal ? FIRST_DIAGONAL : SECOND_DIAGONAL);
         }
         setCorner(rect, corner, c);
         if (!(rect.width() > 0.0 && rect.height() > 0.0))

@@ -21,20 +21,6 @@ namespace {
 
 const int metaTypeId = [] { return qRegisterMetaType<SheetComponentPtr>("SheetComponentPtr"); }();
 
-/// The corners of rect in the order of RectPosition.
-QPointF corner(const QRectF& rect, int index)
-{
-    switch (index) {
-    case SheetComponent::RP_TOP_LEFT:
-        return rect.topLeft();
-    case SheetComponent::RP_TOP_RIGHT:
-        return rect.topRight();
-    case SheetComponent::RP_BOTTOM_RIGHT:
-        return rect.bottomRight();
-    default:
-        return rect.bottomLeft();
-    }
-}
 
 float orDefault(float value, float fallback)
 {
@@ -238,7 +224,7 @@ void SheetComponent::setScale(float value, bool)
             for (int i = 0; i < 4; ++i)
                 if (QGraphicsRectItem* handle = editingRects[i]) {
                     if (auto* editing = dynamic_cast<GraphicsEditingRect*>(handle))
-                        editing->setCenter(corner(rect, i));
+                        editing->setCenter(rectCorner(rect, i));
                     handle->setPos(graphicsItem->pos());
                     handle->setScale(value);
                 }
@@ -392,13 +378,7 @@ void SheetComponent::select()
     if (!scene || selectionRect)
         return;
     const QRectF rect = getBoundingRect();
-    QPen pen(QColor(0, 0, 255, 128));
-    pen.setWidth(0);
-    selectionRect = scene->addRect(rect, pen, Qt::NoBrush);
-    selectionRect->setPos(itemPosition());
-    selectionRect->setRotation(angle);
-    selectionRect->setScale(scale);
-    selectionRect->setZValue(OVERLAY_DEPTH);
+    addSelectionFrame(rect);
     QPen handlePen(Qt::black);
     handlePen.setWidth(0);
     createEditingRectangles(rect, handlePen, QBrush(Qt::white, Qt::SolidPattern), true, true, true, true);
@@ -421,7 +401,7 @@ void SheetComponent::createEditingRectangles(const QRectF& rect, const QPen& pen
     const bool wanted[4] = {topLeft, topRight, bottomRight, bottomLeft};
     QList<QGraphicsRectItem*> created;
     for (int i = 0; i < 4; ++i) {
-        GraphicsEditingRect* handle = wanted[i] ? new GraphicsEditingRect(corner(rect, i)) : nullptr;
+        GraphicsEditingRect* handle = wanted[i] ? new GraphicsEditingRect(rectCorner(rect, i)) : nullptr;
         editingRects.append(handle);
         if (handle)
             created.append(handle);
@@ -456,7 +436,7 @@ void SheetComponent::placeEditingRectangles(const QRectF& rect)
         return;
     for (int i = 0; i < 4; ++i)
         if (auto* handle = dynamic_cast<GraphicsEditingRect*>(editingRects[i]))
-            handle->setCenter(corner(rect, i));
+            handle->setCenter(rectCorner(rect, i));
 }
 
 void SheetComponent::updateSelections()
@@ -487,20 +467,55 @@ void SheetComponent::setEditMode(bool on)
         if (scene && !editFrame) {
             QPen pen(QColor(0, 0, 255, 255));
             pen.setWidth(0);
-            editFrame = scene->addRect(getBoundingRect(), pen, QBrush(QColor(0, 0, 255, 30), Qt::SolidPattern));
-            editFrame->setPos(itemPosition());
-            editFrame->setRotation(angle);
-            editFrame->setScale(scale);
-            editFrame->setZValue(OVERLAY_DEPTH);
+            showEditFrame(getBoundingRect(), itemPosition(), pen);
         }
     } else if (!on && editMode) {
-        if (scene && editFrame) {
-            scene->removeItem(editFrame);
-            delete editFrame;
-            editFrame = nullptr;
-        }
+        hideEditFrame();
     }
     editMode = on;
+}
+
+void SheetComponent::addSelectionFrame(const QRectF& rect)
+{
+    QPen pen(QColor(0, 0, 255, 128));
+    pen.setWidth(0);
+    selectionRect = scene->addRect(rect, pen, Qt::NoBrush);
+    selectionRect->setPos(itemPosition());
+    selectionRect->setRotation(angle);
+    selectionRect->setScale(scale);
+    selectionRect->setZValue(OVERLAY_DEPTH);
+}
+
+void SheetComponent::showEditFrame(const QRectF& rect, const QPointF& pos, const QPen& pen)
+{
+    editFrame = scene->addRect(rect, pen, QBrush(QColor(0, 0, 255, 30), Qt::SolidPattern));
+    editFrame->setPos(pos);
+    editFrame->setRotation(angle);
+    editFrame->setScale(scale);
+    editFrame->setZValue(OVERLAY_DEPTH);
+}
+
+void SheetComponent::hideEditFrame()
+{
+    if (scene && editFrame) {
+        scene->removeItem(editFrame);
+        delete editFrame;
+        editFrame = nullptr;
+    }
+}
+
+QPointF SheetComponent::rectCorner(const QRectF& rect, int position)
+{
+    switch (position) {
+    case RP_TOP_LEFT:
+        return rect.topLeft();
+    case RP_TOP_RIGHT:
+        return rect.topRight();
+    case RP_BOTTOM_RIGHT:
+        return rect.bottomRight();
+    default:
+        return rect.bottomLeft();
+    }
 }
 
 // --- copies and attributes ---

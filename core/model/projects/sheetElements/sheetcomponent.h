@@ -206,6 +206,9 @@ public:
     static QList<unsigned int> availableIds;
     static unsigned int nexId;
 
+    /// Corner of the rectangle in the order of RectPosition (any other value: bottom left).
+    static QPointF rectCorner(const QRectF& rect, int position);
+
 protected:
     explicit SheetComponent(SheetComponentType type);
 
@@ -226,6 +229,13 @@ protected:
     void setOwnedGraphicsItem(QGraphicsItem* item);
     /// Position of the item, or of the component without one.
     QPointF itemPosition() const;
+    /// Adds the translucent blue frame of the edit mode on the rectangle at the position, with the
+    /// component's angle and scale, above the items; hideEditFrame removes it.
+    void showEditFrame(const QRectF& rect, const QPointF& pos, const QPen& pen);
+    void hideEditFrame();
+    /// Adds the selection frame (half-transparent blue, cosmetic pen) on the rectangle, placed, turned
+    /// and scaled like the item.
+    void addSelectionFrame(const QRectF& rect);
 
     SheetComponentType type = SCT_UNDEFINED_TYPE;
     QVector2D position;

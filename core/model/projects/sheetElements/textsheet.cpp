@@ -255,13 +255,7 @@ void TextSheet::select()
     Selectable::select();
     if (!scene || selectionRect)
         return;
-    QPen pen(QColor(0, 0, 255, 128));
-    pen.setWidth(0);
-    selectionRect = scene->addRect(getBoundingRect(), pen, Qt::NoBrush);
-    selectionRect->setPos(itemPosition());
-    selectionRect->setScale(scale);
-    selectionRect->setZValue(OVERLAY_DEPTH);
-    selectionRect->setRotation(angle);
+    addSelectionFrame(getBoundingRect());
 }
 
 // --- storage ---

@@ -6,6 +6,7 @@
 #include "core/model/material.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
+#include "core/model/tests/compositionshapes.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -27,15 +28,10 @@
 
 namespace projectiontest {
 
-inline void silenceKernel()
-{
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-}
+using compositiontest::silenceKernel;
 
 /// A composition whose models and children are attached directly; no display.
-class ProjectedComposition : public Composition
+class ProjectedComposition : public compositiontest::ShapedComposition
 {
 public:
     static std::shared_ptr<ProjectedComposition> make() { return std::make_shared<ProjectedComposition>(); }
@@ -43,24 +39,11 @@ public:
     /// A model of the shape; with see-through its material is half transparent.
     std::shared_ptr<Model> attach(const TopoDS_Shape& shape, bool seeThrough = false)
     {
-        auto model = std::make_shared<Model>();
-        model->setTopoShape(shape);
+        auto model = attachModel(shape);
         if (seeThrough)
             model->getCurrentMaterial()->setTransparency(0.5f);
-        models.append(model);
-        model->setParentComposition(shared_from_this());
         return model;
     }
-
-    void attachChild(const CompositionPtr& child)
-    {
-        compositions.append(child);
-        child->setParentComposition(shared_from_this());
-    }
-
-    std::shared_ptr<Object3D> clone() override { return nullptr; }
-    void updateContext(bool) override {}
-    void clearContext(bool) override {}
 };
 
 using ProjectedPtr = std::shared_ptr<ProjectedComposition>;

@@ -1,8 +1,12 @@
 #pragma once
 
-// Helpers of the projection tests: settings, drawing modes, segment comparison and log records.
+// Helpers of the projection tests: settings, drawing modes, segment comparison, log records and the
+// common fixture of the projector tests.
 
+#include "core/model/geometry/shapeprojector.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/projector/projectionfixtures.h"
+#include "core/model/tests/sheettestsupport.h"
 #include "system/logger/emessage.h"
 #include "system/logger/errorraportlog.h"
 #include "system/logger/logger.h"
@@ -11,11 +15,14 @@
 #include "system/system.h"
 
 #include <QLineF>
+#include <QOpenGLContext>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace projectiontest {
 
@@ -81,39 +88,32 @@ inline bool drawnWithin(const QVector<QLineF>& a, const QVector<QLineF>& b, doub
     return true;
 }
 
-/// Collects the records of the program log from construction on.
-class LogRecords
+using sheettest::LogRecords;
+
+inline bool contextAvailable()
 {
-public:
-    LogRecords()
-    {
-        logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = c;
-        if (collector)
-            collector->takeRaports();
-    }
+    QOpenGLContext context;
+    return context.create();
+}
 
-    /// Records of the level (0: any) whose text contains the part.
-    int count(unsigned short level, const QString& part)
+/// Base of the projector fixtures: kernel messages silenced and the test skipped where no OpenGL context
+/// can be made; afterwards the default projector factory, acceleration 1 and the sheet modes are back.
+template<class Base = ::testing::Test>
+class ProjectorFixture : public Base
+{
+protected:
+    void SetUp() override
     {
-        if (collector)
-            for (const EMessage& m : collector->takeRaports())
-                seen.append(m);
-        int n = 0;
-        for (const EMessage& m : qAsConst(seen))
-            if ((level == 0 || m.getType() == level) && m.getMessage().contains(part))
-                ++n;
-        return n;
+        silenceKernel();
+        if (!contextAvailable())
+            GTEST_SKIP() << "No OpenGL context can be made on this display";
     }
-
-private:
-    std::shared_ptr<Logger> logger;
-    std::shared_ptr<ErrorRaportLog> collector;
-    QList<EMessage> seen;
+    void TearDown() override
+    {
+        ShapeProjector::setFactory(ShapeProjector::Factory());
+        setAcceleration(1);
+    }
+    SheetModes modes;
 };
 
 } // namespace projectiontest

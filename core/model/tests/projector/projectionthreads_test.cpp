@@ -25,12 +25,6 @@ using namespace projectiontest;
 
 namespace {
 
-bool contextAvailable()
-{
-    QOpenGLContext context;
-    return context.create();
-}
-
 /// A task that runs a body and adds up the progress reported to it.
 class ProjectionTask : public Task
 {
@@ -91,21 +85,8 @@ ProjectedPtr boxes()
     return composition;
 }
 
-class ProjectionThreads : public ::testing::Test
+class ProjectionThreads : public ProjectorFixture<>
 {
-protected:
-    void SetUp() override
-    {
-        silenceKernel();
-        if (!contextAvailable())
-            GTEST_SKIP() << "No OpenGL context can be made on this display";
-    }
-    void TearDown() override
-    {
-        ShapeProjector::setFactory(ShapeProjector::Factory());
-        setAcceleration(1);
-    }
-    SheetModes modes;
 };
 
 } // namespace

@@ -37,12 +37,6 @@ const bool platformChosen = [] {
     return true;
 }();
 
-bool contextAvailable()
-{
-    QOpenGLContext context;
-    return context.create();
-}
-
 std::set<const TopoDS_TShape*> facesOf(const TopoDS_Shape& shape)
 {
     std::set<const TopoDS_TShape*> faces;
@@ -82,27 +76,15 @@ const TopoDS_TShape* topFace(const TopoDS_Shape& boxShape)
     return top;
 }
 
-class Projectors : public ::testing::TestWithParam<int>
+class Projectors : public ProjectorFixture<::testing::TestWithParam<int>>
 {
 protected:
-    void SetUp() override
-    {
-        silenceKernel();
-        if (!contextAvailable())
-            GTEST_SKIP() << "No OpenGL context can be made on this display";
-    }
-    void TearDown() override
-    {
-        ShapeProjector::setFactory(ShapeProjector::Factory());
-        setAcceleration(1);
-    }
     std::unique_ptr<ShapeProjector> make() const
     {
         std::unique_ptr<ShapeProjector> projector(ShapeProjector::create(GetParam()));
         EXPECT_TRUE(projector->isValid()) << "kind " << GetParam();
         return projector;
     }
-    SheetModes modes;
 };
 
 std::string kindName(const ::testing::TestParamInfo<int>& info)
