@@ -11,6 +11,8 @@
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
+// technical description
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 
 #include <QBuffer>
@@ -21,7 +23,20 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, SCHEME_PROJECTION, SCHEME_GROUP, KIND_COUNT };
+enum Kind {
+    PAPER,
+    IMAGE,
+    TABLE,
+    GROUP,
+    TEXT,
+    FIGURE,
+    ARROW,
+    SCHEME_PROJECTION,
+    SCHEME_GROUP,
+    // technical description
+    DESCRIPTION,
+    KIND_COUNT
+};
 
 inline SheetComponentPtr make(int kind)
 {
@@ -42,6 +57,9 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ElectricSchemeProjection>();
     case SCHEME_GROUP:
         return std::make_shared<ElectricSchemeGroup>();
+    // technical description
+    case DESCRIPTION:
+        return std::make_shared<TechnicalDescriptionSheet>();
     default:
         return std::make_shared<GroupSheet>();
     }

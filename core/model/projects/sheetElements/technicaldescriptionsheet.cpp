@@ -305,8 +305,7 @@ void TechnicalDescriptionSheet::setNamePattern(const QString& pattern, std::shar
     updateSheetComponent();
 }
 
-QString TechnicalDescriptionSheet::getCompositionName(std::shared_ptr<Composition> composition,
-                                                      const QString& pattern)
+QString TechnicalDescriptionSheet::getCompositionName(std::shared_ptr<Composition> composition, const QString& pattern)
 {
     if (!composition)
         return QString();
@@ -429,18 +428,15 @@ QRectF TechnicalDescriptionSheet::calculateTextRect()
         const auto& item = items.at(i);
         if (!item)
             continue;
-        const QString line = QStringLiteral("%1. %2  %3%4\n")
-                                 .arg(item->index)
-                                 .arg(item->name)
-                                 .arg(item->amount)
-                                 .arg(unit);
+        const QString line =
+            QStringLiteral("%1. %2  %3%4\n").arg(item->index).arg(item->name).arg(item->amount).arg(unit);
         maxWidth = std::max(maxWidth, metrics.horizontalAdvance(line));
         text += line;
     }
     QString last;
     if (const auto& item = items.last())
-        last = item->index + QStringLiteral(". ") + item->name + QStringLiteral("  ") +
-               QString::number(item->amount) + unit;
+        last = item->index + QStringLiteral(". ") + item->name + QStringLiteral("  ") + QString::number(item->amount) +
+               unit;
     text += last;
     QRectF rect(metrics.boundingRect(text));
     rect.setWidth(std::max(metrics.horizontalAdvance(last), maxWidth));
@@ -589,8 +585,7 @@ void TechnicalDescriptionSheet::serialize(QDataStream& stream)
             stored.append(item);
     stream << font << descriptionName << qint32(width) << qint32(stored.size());
     for (const auto& item : qAsConst(stored)) {
-        stream << item->name << item->index << qint32(item->amount) << qint32(item->type)
-               << qint32(item->paths.size());
+        stream << item->name << item->index << qint32(item->amount) << qint32(item->type) << qint32(item->paths.size());
         for (CompositionPath path : item->paths)
             path.serialize(stream);
     }
