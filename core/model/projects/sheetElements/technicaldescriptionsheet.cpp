@@ -14,8 +14,11 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QPair>
+#include <QSet>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -244,10 +247,16 @@ QList<std::shared_ptr<DescriptionArrowSheet>> TechnicalDescriptionSheet::tryRemo
 
 void TechnicalDescriptionSheet::sortItems()
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const std::shared_ptr<DescriptionItem>& a, const std::shared_ptr<DescriptionItem>& b) {
-                         return (a ? indexNumber(a->index) : 0) < (b ? indexNumber(b->index) : 0);
-                     });
+    // Each index is converted once; equal numbers keep their order.
+    QVector<QPair<int, std::shared_ptr<DescriptionItem>>> keyed;
+    keyed.reserve(items.size());
+    for (const auto& item : qAsConst(items))
+        keyed.append(qMakePair(item ? indexNumber(item->index) : 0, item));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const QPair<int, std::shared_ptr<DescriptionItem>>& a,
+                        const QPair<int, std::shared_ptr<DescriptionItem>>& b) { return a.first < b.first; });
+    for (int i = 0; i < keyed.size(); ++i)
+        items[i] = keyed.at(i).second;
 }
 
 // --- arrows ---
@@ -389,9 +398,12 @@ QString TechnicalDescriptionSheet::createHTMLText()
     sortItems();
     const QFontMetrics metrics(font);
     int h = 0;
+    QSet<int> measured; // amounts repeat: each text is measured once
     for (const auto& item : qAsConst(items))
-        if (item)
+        if (item && !measured.contains(item->amount)) {
+            measured.insert(item->amount);
             h = std::max(h, metrics.boundingRect(QString::number(item->amount) + unit).width());
+        }
     const int m = truncated(double(truncated(textRect.width())) - h - 4);
     const int dot = metrics.horizontalAdvance(QLatin1Char('.'));
 
