@@ -912,6 +912,8 @@ TEST_F(TechnicalDescriptions, hostileCountsAreReadErrors)
         {"negative paths", [](StoredBody& b) { b.items.last().pathCount = -1000; }},
         {"names past the end", [](StoredBody& b) { b.names.clear(); }},
         {"non-finite rectangle", [](StoredBody& b) { b.rect = QRectF(0, 0, qInf(), 3); }},
+        {"rectangle of kilometres", [](StoredBody& b) { b.rect = QRectF(0, 0, 1.0e7, 3); }},
+        {"rectangle beyond the doubles once calibrated", [](StoredBody& b) { b.rect = QRectF(0, -1.0e308, 5, 3); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,6 +45,8 @@ constexpr qint64 MIN_NAME_ENTRY_BYTES = MIN_PATH_BYTES + 4;
 /// Largest point size and width that the conversion of old scaled data may give.
 constexpr double MAX_CONVERTED_POINT_SIZE = 10000.0;
 constexpr double MAX_CONVERTED_WIDTH = 1.0e6;
+/// Largest coordinate or size of a stored text rectangle, in scene units (kilometres of paper).
+constexpr double MAX_TEXT_RECT_EXTENT = 1.0e7;
 /// Dots of one line are bounded: a stored layout width can be anything.
 constexpr int MAX_DOTS = 10000;
 
@@ -235,7 +237,8 @@ QList<std::shared_ptr<DescriptionArrowSheet>> TechnicalDescriptionSheet::tryRemo
         if (at < 0)
             continue;
         item->paths.removeAt(at);
-        --item->amount;
+        if (item->amount > std::numeric_limits<int>::min())
+            --item->amount;
         if (!item->paths.isEmpty())
             return {};
         const std::shared_ptr<DescriptionItem> removed = item;
@@ -669,13 +672,14 @@ void TechnicalDescriptionSheet::deserialize(QDataStream& stream, int version)
     if (r > LAST_VERSION_WITHOUT_RECT) {
         stream >> readRect;
         streamlimits::requireOk(stream);
-        if (!std::isfinite(readRect.x()) || !std::isfinite(readRect.y()) || !std::isfinite(readRect.width()) ||
-            !std::isfinite(readRect.height()))
-            streamlimits::throwCorrupt(stream);
         if (r >= FIRST_VERSION_WITH_RECT_IN_MM) {
             const double k = Sheet::calibrationMultiplier;
             readRect = QRectF(readRect.x() * k, readRect.y() * k, readRect.width() * k, readRect.height() * k);
         }
+        // No sheet is that large: such a rectangle is damage, and it would reach the text layout.
+        for (const double value : {readRect.x(), readRect.y(), readRect.width(), readRect.height()})
+            if (!std::isfinite(value) || std::fabs(value) > MAX_TEXT_RECT_EXTENT)
+                streamlimits::throwCorrupt(stream);
         if (r > LAST_VERSION_WITHOUT_PATTERN) {
             stream >> readPattern;
             streamlimits::requireOk(stream);
