@@ -12,6 +12,9 @@
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
+// --- model-view projection ---
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+// --- end model-view projection ---
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
@@ -37,6 +40,9 @@ enum Kind {
     // --- sheet dimension (second generation) ---
     DIMENSION2,
     // --- end sheet dimension ---
+    // --- model-view projection ---
+    MODELVIEW_PROJECTION,
+    // --- end model-view projection ---
     KIND_COUNT
 };
 
@@ -63,6 +69,13 @@ inline SheetComponentPtr make(int kind)
     case DIMENSION2:
         return std::make_shared<DimensionSheet2>();
     // --- end sheet dimension ---
+    // --- model-view projection ---
+    case MODELVIEW_PROJECTION: {
+        auto projection = std::make_shared<ModelviewProjection>();
+        projection->init();
+        return projection;
+    }
+    // --- end model-view projection ---
     default:
         return std::make_shared<GroupSheet>();
     }
