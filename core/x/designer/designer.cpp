@@ -35,6 +35,7 @@ const QString notForDesigner = QStringLiteral("Not implemented for this designer
 Designer::Designer(ProjectPtr project, QWidget* parent, bool layout)
     : MainWidget(parent), project(std::move(project)), summaryTranslation(0.0, 0.0, 0.0)
 {
+    registerMetaTypes();
     mainWidgetType = DESIGNER_TYPE;
     if (layout) {
         auto* box = new QVBoxLayout(this);
@@ -49,12 +50,32 @@ Designer::Designer(ProjectPtr project, QWidget* parent, bool layout)
     designerMenu = new DesignerMenu(this);
 }
 
-Designer::Designer() : MainWidget(nullptr), summaryTranslation(0.0, 0.0, 0.0) {}
+Designer::Designer() : MainWidget(nullptr), summaryTranslation(0.0, 0.0, 0.0)
+{
+    registerMetaTypes();
+}
 
 Designer::~Designer()
 {
     if (waitWidget)
         waitWidget->close();
+}
+
+void Designer::registerMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<gp_Pnt>("gp_Pnt");
+        qRegisterMetaType<gp_Vec>("gp_Vec");
+        qRegisterMetaType<gp_Quaternion>("gp_Quaternion");
+        qRegisterMetaType<TopoDS_Face>("TopoDS_Face");
+        qRegisterMetaType<CUID>("CUID");
+        qRegisterMetaType<Designer::TranslationBlockade>("Designer::TranslationBlockade");
+        qRegisterMetaType<ModelviewProjection::ProjectionType>("ModelviewProjection::ProjectionType");
+        qRegisterMetaType<Qt::MouseButtons>("Qt::MouseButtons");
+        qRegisterMetaType<REAL>("REAL");
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 int Designer::getConstructedCount()

@@ -135,6 +135,8 @@ public:
 
     /// Designers constructed in this process.
     static int getConstructedCount();
+    /// Registers the value types of the signals by name (done by every constructor).
+    static void registerMetaTypes();
 
     // ---- downcasts (each body lands with its designer)
     /// Throws BaseException "Wrong designer type" (0x80000000 | 0x6000000 | kind) unless this
@@ -417,3 +419,8 @@ private:
     QPointer<QObject> dragSourceOverride;
 };
 
+// Kernel values that travel in the designers' signals (also through queued connections and spies).
+Q_DECLARE_METATYPE(gp_Pnt)
+Q_DECLARE_METATYPE(gp_Vec)
+Q_DECLARE_METATYPE(gp_Quaternion)
+Q_DECLARE_METATYPE(TopoDS_Face)
