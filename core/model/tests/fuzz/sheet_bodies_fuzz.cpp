@@ -1,6 +1,7 @@
 // libFuzzer target of the stored sheet-component bodies. The first input byte picks the kind (modulo
 // the kinds known: paper, image, table, group, text, figure, description arrow, scheme projection, scheme
-// group, sheet dimension; later kinds are appended); the rest is the body, read as a current (110) block. Build with clang
+// group, sheet dimension, first-generation dimension; later kinds are appended; selector bytes from 0xF0
+// read a dimension manager's stream); the rest is the body, read as a current (110) block. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
 //   sheet_bodies_fuzz -max_total_time=120 -rss_limit_mb=1024 corpus/
 #include "fuzzsetup.h"
@@ -25,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), int(size - 1));
     try {
+        // --- dimension manager ---
+        if (data[0] >= sheetbodies::DIMENSION_MANAGER_SELECTOR) {
+            sheetbodies::readDimensionManager(bytes);
+            return 0;
+        }
+        // --- end dimension manager ---
         sheetbodies::read(data[0], bytes);
     } catch (const BaseException&) {
     }
