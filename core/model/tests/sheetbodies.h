@@ -16,6 +16,9 @@
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
+// --- model-view projection ---
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+// --- end model-view projection ---
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
@@ -41,6 +44,9 @@ enum Kind {
     // --- sheet dimension (second generation) ---
     DIMENSION2,
     // --- end sheet dimension ---
+    // --- model-view projection ---
+    MODELVIEW_PROJECTION,
+    // --- end model-view projection ---
     // --- first-generation dimension ---
     DIMENSION,
     // --- end first-generation dimension ---
@@ -70,6 +76,13 @@ inline SheetComponentPtr make(int kind)
     case DIMENSION2:
         return std::make_shared<DimensionSheet2>();
     // --- end sheet dimension ---
+    // --- model-view projection ---
+    case MODELVIEW_PROJECTION: {
+        auto projection = std::make_shared<ModelviewProjection>();
+        projection->init();
+        return projection;
+    }
+    // --- end model-view projection ---
     // --- first-generation dimension ---
     case DIMENSION:
         return std::make_shared<DimensionSheet>();

@@ -6,6 +6,10 @@
 #include "core/model/projects/parameters/streamlimits.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+#include "core/model/projects/sheetElements/projectiondimmanager.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/projects/zokid.h"
@@ -19,10 +23,13 @@
 #include <QSet>
 
 #include <Bnd_Box.hxx>
+#include <gp.hxx>
 #include <gp_Dir.hxx>
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 const char* const ModelviewProjection::PLACEHOLDER_RESOURCE =
     ":/icons/img/ico/project/generating_modelview_projection.gif";
@@ -102,7 +109,7 @@ bool finite(const QRectF& rect)
 
 // --- construction and copies ---
 
-ModelviewProjection::ModelviewProjection()
+ModelviewProjection::ModelviewProjection() : dimensionManager(std::make_shared<ProjectionDimManager>())
 {
     setType(SCT_MODELVIEW_PROJECTION_TYPE);
 }
@@ -110,7 +117,8 @@ ModelviewProjection::ModelviewProjection()
 ModelviewProjection::ModelviewProjection(Project*, ProjectionType type, const gp_Vec& direction, const gp_Vec& up,
                                          bool hideFronts, bool transparency)
     : projectionType(type), projectionQuaternion(makeRotationQuaternion(type, direction, up)),
-      frontsHidden(hideFronts), transparencyEnabled(transparency)
+      frontsHidden(hideFronts), transparencyEnabled(transparency),
+      dimensionManager(std::make_shared<ProjectionDimManager>())
 {
     setType(SCT_MODELVIEW_PROJECTION_TYPE);
 }
@@ -119,7 +127,9 @@ ModelviewProjection::ModelviewProjection(const ModelviewProjection& other)
     : ProjectionSheet(other), compositionPaths(other.compositionPaths), composition(other.composition),
       projectionType(other.projectionType), projectionQuaternion(other.projectionQuaternion),
       compositionCenters(other.compositionCenters), positionOffset(other.positionOffset),
-      frontsHidden(other.frontsHidden), needUpdate(other.needUpdate), transparencyEnabled(other.transparencyEnabled)
+      frontsHidden(other.frontsHidden), needUpdate(other.needUpdate), transparencyEnabled(other.transparencyEnabled),
+      dimensionManager(other.dimensionManager ? std::make_shared<ProjectionDimManager>(*other.dimensionManager)
+                                              : std::make_shared<ProjectionDimManager>())
 {
     projectionRect = other.projectionRect;
     color = other.color;
@@ -139,7 +149,11 @@ ModelviewProjection::~ModelviewProjection()
     removeTemporaryImage();
 }
 
-void ModelviewProjection::init() {}
+void ModelviewProjection::init()
+{
+    if (dimensionManager)
+        dimensionManager->setModelviewProjection(std::static_pointer_cast<ModelviewProjection>(shared_from_this()));
+}
 
 SheetComponentPtr ModelviewProjection::clone()
 {
@@ -359,6 +373,9 @@ void ModelviewProjection::buildComposition(const QList<std::shared_ptr<Compositi
     placement.zero();
     composition->setPlacement(placement);
     composition->rotate(projectionQuaternion, gp_Pnt(0.0, 0.0, 0.0));
+    // A projection not held by a shared pointer yet gets its manager bound later by init.
+    dimensionManager = std::make_shared<ProjectionDimManager>(
+        std::static_pointer_cast<ModelviewProjection>(weak_from_this().lock()), shown);
 }
 
 void ModelviewProjection::addNewCompositionPaths(const QList<CompositionPath>& paths)
@@ -691,6 +708,19 @@ void ModelviewProjection::moveConnectedComponents(QPointF o1, float s1, QPointF 
                 arrow->updateDescriptionArrow();
             }
             break;
+        case SCT_DIMENSION_SHEET_TYPE:
+            if (auto dimension = std::dynamic_pointer_cast<DimensionSheet>(connected)) {
+                dimension->setFirstPoint(map(dimension->getFirstPoint()));
+                dimension->setSecondPoint(map(dimension->getSecondPoint()));
+                dimension->updateDimension(map(dimension->getThirdPoint()));
+            }
+            break;
+        case SCT_DIMENSION_SHEET2_TYPE:
+            if (auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(connected)) {
+                dimension->updatePositionsUsingProjection();
+                dimension->updateDimension(map(dimension->getThirdPoint()));
+            }
+            break;
         default:
             break;
         }
@@ -785,14 +815,140 @@ void ModelviewProjection::markComposition(ZOKID id)
         item->mark(rect, marked->getCompositionTranslateName());
 }
 
-void ModelviewProjection::getMainDimensionsPoints(QList<std::shared_ptr<DimensionGraphicsItem>>&, QList<QPointF>&,
-                                                  QList<int>&)
+bool ModelviewProjection::mainDimensionEnds(QList<gp_Pnt>& ends, QList<QPointF>& lines, QList<int>& types,
+                                            std::shared_ptr<Composition>& first)
 {
+    if (!parentProject)
+        return false;
+    float x0 = 1e20f, y0 = 1e20f, z0 = 1e20f, x1 = -1e20f, y1 = -1e20f, z1 = -1e20f;
+    first.reset();
+    for (const CompositionPath& path : compositionPaths) {
+        const std::shared_ptr<Composition> c = parentProject->getCompositionByCompositionPath(path);
+        if (!c)
+            continue;
+        Bnd_Box box = c->getBoundingBox(true, true);
+        if (box.IsVoid())
+            continue;
+        box.SetGap(0.0);
+        double bx0 = 0.0, by0 = 0.0, bz0 = 0.0, bx1 = 0.0, by1 = 0.0, bz1 = 0.0;
+        box.Get(bx0, by0, bz0, bx1, by1, bz1);
+        x0 = std::min(x0, float(bx0));
+        y0 = std::min(y0, float(by0));
+        z0 = std::min(z0, float(bz0));
+        x1 = std::max(x1, float(bx1));
+        y1 = std::max(y1, float(by1));
+        z1 = std::max(z1, float(bz1));
+        if (!first)
+            first = c;
+    }
+    if (!first)
+        return false;
+
+    int view = projectionType;
+    if (projectionType == PT_USER) {
+        const gp_Pnt turnedZ = turned(projectionQuaternion, gp_Pnt(0.0, 0.0, 1.0));
+        const gp_Vec zv(turnedZ.X(), turnedZ.Y(), turnedZ.Z());
+        if (zv.Magnitude() <= gp::Resolution())
+            return false;
+        const gp_Dir z(zv);
+        const std::pair<gp_Dir, int> axes[] = {{gp::DZ(), 0},          {gp::DX(), 3},          {gp::DY(), 5},
+                                               {gp::DZ().Reversed(), 1}, {gp::DX().Reversed(), 2}, {gp::DY().Reversed(), 4}};
+        for (const auto& axis : axes)
+            if (z.Angle(axis.first) < 1e-5) {
+                view = axis.second;
+                break;
+            }
+        if (view == PT_USER && z.X() != 0.0 && z.Y() != 0.0 && z.Z() != 0.0)
+            view = (z.X() > 0.0) == (z.Z() > 0.0) ? PT_ISOMETRIC_MIRROR : PT_ISOMETRIC;
+        if (view == PT_USER)
+            return false;
+    }
+
+    struct Measure
+    {
+        gp_Pnt a;
+        gp_Pnt b;
+        QPointF offset;
+        int type;
+    };
+    QList<Measure> measures;
+    switch (view) {
+    case PT_FRONT:
+        measures = {{gp_Pnt(x0, y1, z1), gp_Pnt(x1, y1, z1), QPointF(0, -20), 1},
+                    {gp_Pnt(x0, y1, z1), gp_Pnt(x0, y0, z1), QPointF(-20, 0), 2}};
+        break;
+    case PT_BACK:
+        measures = {{gp_Pnt(x0, y1, z0), gp_Pnt(x1, y1, z0), QPointF(0, -20), 1},
+                    {gp_Pnt(x1, y1, z0), gp_Pnt(x1, y0, z0), QPointF(-20, 0), 2}};
+        break;
+    case PT_LEFT:
+        measures = {{gp_Pnt(x1, y1, z0), gp_Pnt(x1, y1, z1), QPointF(0, -20), 1},
+                    {gp_Pnt(x1, y1, z0), gp_Pnt(x1, y0, z0), QPointF(-20, 0), 2}};
+        break;
+    case PT_RIGHT:
+        measures = {{gp_Pnt(x1, y1, z0), gp_Pnt(x1, y1, z1), QPointF(0, -20), 1},
+                    {gp_Pnt(x1, y1, z1), gp_Pnt(x1, y0, z1), QPointF(-20, 0), 2}};
+        break;
+    case PT_TOP:
+        measures = {{gp_Pnt(x0, y1, z0), gp_Pnt(x1, y1, z0), QPointF(0, -20), 1},
+                    {gp_Pnt(x0, y1, z0), gp_Pnt(x0, y1, z1), QPointF(-20, 0), 2}};
+        break;
+    case PT_BOTTOM:
+        measures = {{gp_Pnt(x0, y1, z1), gp_Pnt(x1, y1, z1), QPointF(0, -20), 1},
+                    {gp_Pnt(x0, y1, z0), gp_Pnt(x0, y1, z1), QPointF(-20, 0), 2}};
+        break;
+    case PT_ISOMETRIC:
+    case PT_DIMETRIC:
+        measures = {{gp_Pnt(x0, y1, z0), gp_Pnt(x1, y1, z0), QPointF(0, -40), 4},
+                    {gp_Pnt(x1, y0, z0), gp_Pnt(x1, y1, z0), QPointF(40, 0), 5},
+                    {gp_Pnt(x0, y1, z0), gp_Pnt(x0, y1, z1), QPointF(-40, 0), 6}};
+        break;
+    case PT_ISOMETRIC_MIRROR:
+    case PT_DIMETRIC_MIRROR:
+        measures = {{gp_Pnt(x0, y1, z0), gp_Pnt(x1, y1, z0), QPointF(0, -40), 4},
+                    {gp_Pnt(x0, y0, z0), gp_Pnt(x0, y1, z0), QPointF(-40, 0), 5},
+                    {gp_Pnt(x1, y1, z0), gp_Pnt(x1, y1, z1), QPointF(40, 0), 6}};
+        break;
+    default:
+        return false;
+    }
+    for (const Measure& m : measures) {
+        ends << m.a << m.b;
+        lines << mapFrom3D(gp_Pnt((m.a.XYZ() + m.b.XYZ()) / 2.0)) + m.offset;
+        types << m.type;
+    }
+    return true;
+}
+
+void ModelviewProjection::getMainDimensionsPoints(QList<std::shared_ptr<DimensionGraphicsItem>>& items,
+                                                  QList<QPointF>& lines, QList<int>& types)
+{
+    QList<gp_Pnt> ends;
+    std::shared_ptr<Composition> first;
+    if (!mainDimensionEnds(ends, lines, types, first))
+        return;
+    // The targets stay bound to the first composition and follow it when it moves.
+    const gp_Trsf placement = first->getPlacement().getTransformation();
+    const gp_Trsf toOwnFrame = placement.Inverted();
+    const CompositionPath path = first->buildInternalPath();
+    const auto self = std::static_pointer_cast<ModelviewProjection>(weak_from_this().lock());
+    for (const gp_Pnt& end : ends)
+        items.append(std::make_shared<DimensionGraphicsItem>(end.Transformed(toOwnFrame), path, placement, self,
+                                                             QColor(0, 0, 0, 255)));
 }
 
 QList<std::shared_ptr<DimensionSheet2>> ModelviewProjection::buildMainDimensions()
 {
-    return {};
+    QList<std::shared_ptr<DimensionGraphicsItem>> items;
+    QList<QPointF> lines;
+    QList<int> types;
+    getMainDimensionsPoints(items, lines, types);
+    QList<std::shared_ptr<DimensionSheet2>> dimensions;
+    for (int i = 0; i < types.size() && 2 * i + 1 < items.size(); ++i)
+        dimensions.append(std::make_shared<DimensionSheet2>(items[2 * i], items[2 * i + 1], lines[i], QFont(), QColor(),
+                                                            false, DimensionSheet2::DimensionType(types[i]),
+                                                            DimensionSheet2::DimensionKind(0)));
+    return dimensions;
 }
 
 // --- storage ---

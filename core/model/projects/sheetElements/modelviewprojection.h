@@ -229,6 +229,10 @@ private:
     void buildComposition(const QList<std::shared_ptr<Composition>>& found);
     /// p' = (p - o1) r + o2 on every connected dimension and description arrow.
     void moveConnectedComponents(QPointF o1, float s1, QPointF o2, float s2);
+    /// The measured end points (world coordinates, two per dimension), line positions and types of the
+    /// main dimensions, and the first shown composition they are bound to; false when there are none.
+    bool mainDimensionEnds(QList<gp_Pnt>& ends, QList<QPointF>& lines, QList<int>& types,
+                           std::shared_ptr<Composition>& first);
     void removeTemporaryImage();
     void makeItem(std::shared_ptr<Composition> source);
 
