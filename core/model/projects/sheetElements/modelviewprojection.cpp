@@ -398,15 +398,15 @@ ModelviewProjectionGraphicsItem* ModelviewProjection::getProjectionItem() const
 void ModelviewProjection::makeItem(std::shared_ptr<Composition> source)
 {
     graphicsItemCreated = true;
-    // The old item leaves the scene and dies; the new one enters the scene in addToScene, so that the
-    // drawing can be computed away from the scene.
-    setOwnedGraphicsItem(nullptr);
-    auto* item = new ModelviewProjectionGraphicsItem(std::move(source), projectionType > PT_BOTTOM,
-                                                     scale, transparencyEnabled);
+    // The drawing is computed first (it may run on a worker thread while the old item stays); then the
+    // old item leaves the scene and dies. The new one enters the scene in addToScene.
+    auto* item = new ModelviewProjectionGraphicsItem(std::move(source), projectionType > PT_BOTTOM, scale,
+                                                     transparencyEnabled);
     item->setLineWidth(lineWidth);
     item->setPos(position.x(), position.y());
     item->calculateRect();
     item->setColor(color);
+    setOwnedGraphicsItem(nullptr);
     graphicsItem = item;
 }
 
