@@ -1,8 +1,8 @@
 // The choice of compositions of a model-view projection and the snap primitives behind it:
 //  - ModelviewProjection::set over 5,000 nested compositions (argument 0: every composition of a
-//    three-level tree chosen, and 100 of them twice; 1: its 4,500 leaves and 100 of them twice): the pruning through a hashed count of the entries left, against the
-//    rule that compares every pair, against minimalClone of the kept compositions alone, and the
-//    whole set;
+//    three-level tree chosen, and 100 of them twice; 1: its 4,500 leaves and 100 of them twice): the pruning through a
+//    hashed count of the entries left, against the rule that compares every pair, against minimalClone of the kept
+//    compositions alone, and the whole set;
 //  - CompositionPrimitiveManager for 500 copies of one part of about 100 faces (one identity): one
 //    computation and 499 cache hits, against Model::getPrimitives of each copy.
 #include "benchsheetmain.h"
