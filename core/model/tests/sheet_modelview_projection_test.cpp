@@ -277,6 +277,10 @@ TEST_F(ProjectionComponent, setWithTheProjectDropsLostPathsSilentlyAndCorrectsNe
     projection->addNewCompositionPaths({parent->buildInternalPath()});
     projection->set(project.get());
     EXPECT_EQ(projection->getCompositionPaths().size(), 1);
+    // Without a project the paths wait for the next binding.
+    projection->set(nullptr);
+    EXPECT_EQ(projection->getCompositionPaths().size(), 1);
+    EXPECT_TRUE(projection->getComposition()->getCompositions(false).isEmpty());
     projection->clearPaths();
     projection->set(project.get());
     EXPECT_TRUE(projection->getComposition()->getCompositions(false).isEmpty());
