@@ -813,6 +813,24 @@ TEST_F(ProjectionComponent, nothingShownGivesAnEmptyDrawingAndNoDimensions)
     EXPECT_TRUE(deleted->isEmpty());
     EXPECT_TRUE(deleted->buildMainDimensions().isEmpty());
 
+    // The empty frame shown while the real drawing is not ready: no lines, no centres.
+    auto waiting = projectionOf(ModelviewProjection::PT_FRONT);
+    auto kept = boxComposition(QStringLiteral("kept"), 0, 0, 0, 10, 10, 10);
+    project->addComposition(kept, false);
+    QList<CompositionPtr> one{kept};
+    waiting->set(project.get(), one);
+    waiting->createEmptyGraphicItem();
+    ASSERT_NE(waiting->getProjectionItem(), nullptr);
+    EXPECT_TRUE(waiting->isGraphicsItemCreated());
+    EXPECT_TRUE(waiting->isEmpty());
+    EXPECT_TRUE(waiting->getCompositionCenters()->isEmpty());
+    waiting->createGraphicItem();
+    EXPECT_TRUE(waiting->isEmpty()) << "created already";
+    waiting->clearGraphicsData();
+    waiting->createGraphicItem();
+    EXPECT_FALSE(waiting->isEmpty());
+    EXPECT_EQ(waiting->getCompositionCenters()->size(), 1);
+
     auto orphan = projectionOf(ModelviewProjection::PT_FRONT);
     orphan->addNewCompositionPaths({lost->buildInternalPath()});
     EXPECT_TRUE(orphan->buildMainDimensions().isEmpty()) << "no project";
