@@ -4,11 +4,21 @@
 // data: one kind per selector value. Later component kinds are appended to the list.
 
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+// --- sheet dimension (second generation) ---
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+// --- end sheet dimension ---
+// --- first-generation dimension and dimension manager ---
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/projectiondimmanager.h"
+// --- end first-generation dimension ---
 #include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
+// --- model-view projection ---
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+// --- end model-view projection ---
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
@@ -21,7 +31,27 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, SCHEME_PROJECTION, SCHEME_GROUP, KIND_COUNT };
+enum Kind {
+    PAPER,
+    IMAGE,
+    TABLE,
+    GROUP,
+    TEXT,
+    FIGURE,
+    ARROW,
+    SCHEME_PROJECTION,
+    SCHEME_GROUP,
+    // --- sheet dimension (second generation) ---
+    DIMENSION2,
+    // --- end sheet dimension ---
+    // --- model-view projection ---
+    MODELVIEW_PROJECTION,
+    // --- end model-view projection ---
+    // --- first-generation dimension ---
+    DIMENSION,
+    // --- end first-generation dimension ---
+    KIND_COUNT
+};
 
 inline SheetComponentPtr make(int kind)
 {
@@ -42,6 +72,21 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ElectricSchemeProjection>();
     case SCHEME_GROUP:
         return std::make_shared<ElectricSchemeGroup>();
+    // --- sheet dimension (second generation) ---
+    case DIMENSION2:
+        return std::make_shared<DimensionSheet2>();
+    // --- end sheet dimension ---
+    // --- model-view projection ---
+    case MODELVIEW_PROJECTION: {
+        auto projection = std::make_shared<ModelviewProjection>();
+        projection->init();
+        return projection;
+    }
+    // --- end model-view projection ---
+    // --- first-generation dimension ---
+    case DIMENSION:
+        return std::make_shared<DimensionSheet>();
+    // --- end first-generation dimension ---
     default:
         return std::make_shared<GroupSheet>();
     }
@@ -61,5 +106,30 @@ inline SheetComponentPtr read(int kind, const QByteArray& bytes, int outerVersio
     component->getBoundingRect();
     return component;
 }
+
+// --- dimension manager ---
+/// Fuzz selector bytes from this value on feed the dimension manager's stream instead of a body.
+constexpr int DIMENSION_MANAGER_SELECTOR = 0xF0;
+
+/// Reads a dimension manager's stream and runs its initialisations without a projection (nothing is
+/// drawn); throws BaseException for bad data.
+inline void readDimensionManager(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_6);
+    ProjectionDimManager manager;
+    manager.deserialize(stream);
+    manager.initialize();
+    ProjectionDimManager copy(manager);
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    QDataStream back(&out);
+    copy.serialize(back);
+}
+// --- end dimension manager ---
 
 } // namespace sheetbodies
