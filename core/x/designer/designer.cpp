@@ -207,8 +207,17 @@ void Designer::showWaitWidgetInParet(WaitWidget::WaitWidgetState state, const QS
 {
     if (!waitWidget)
         return;
-    if (parentWidget() && waitWidget->parentWidget() != parentWidget())
+    if (parentWidget() && waitWidget->parentWidget() != parentWidget()) {
+        // Re-parenting hides a shown overlay; it comes back over the new parent below.
+        const bool wasShown = waitWidget->getState() != WaitWidget::HIDDEN;
         waitWidget->setParent(parentWidget(), waitWidget->windowFlags());
+        showWaitWidget(state, text);
+        if (wasShown && waitWidget->getState() != WaitWidget::HIDDEN && parentWidget()->isVisible()) {
+            waitWidget->show();
+            waitWidget->updateGeometry();
+        }
+        return;
+    }
     showWaitWidget(state, text);
 }
 

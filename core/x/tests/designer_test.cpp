@@ -233,7 +233,20 @@ TEST(DesignerOverlay, nestedRequestsAndUnmatchedHides)
     // Covering the tab: the overlay moves to the designer's parent and comes back on the last hide.
     designer->showWaitWidgetInParet(WaitWidget::COVER_PARENT, QStringLiteral("tab"));
     EXPECT_EQ(overlay->parentWidget(), &tab);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), QRect(tab.mapToGlobal(QPoint(0, 0)), tab.size()));
     designer->hideWaitWidget();
+    EXPECT_EQ(overlay->parentWidget(), designer);
+    EXPECT_FALSE(overlay->isVisible());
+
+    // An overlay already shown over the designer moves over the tab and stays shown.
+    designer->showWaitWidget(WaitWidget::COVER_PARENT, QStringLiteral("designer"));
+    designer->showWaitWidgetInParet(WaitWidget::COVER_PARENT, QStringLiteral("tab"));
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->parentWidget(), &tab);
+    designer->hideWaitWidget();
+    designer->hideWaitWidget();
+    EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(overlay->parentWidget(), designer);
 }
 
