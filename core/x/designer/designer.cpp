@@ -269,8 +269,7 @@ void Designer::setSettingsValues()
         waitWidget->setDontShowInfoWidget(
             settings->getValue(QStringLiteral("Window/Don't show waiting widget")).toBool());
     animationsEnabled = settings->getValue(QStringLiteral("General/Enable animations")).toBool();
-    framesPerAnimation =
-        settings->getValue(QStringLiteral("General/Frames per animation")).value<TypeInt>().getValue();
+    framesPerAnimation = settings->getValue(QStringLiteral("General/Frames per animation")).value<TypeInt>().getValue();
     framesPerSecond = settings->getValue(QStringLiteral("General/Frames per second")).value<TypeInt>().getValue();
     designerMenuEnabled = settings->getValue(QStringLiteral("General/ Show designer menu")).toBool();
     if (designerMenu)

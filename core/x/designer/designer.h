@@ -236,8 +236,7 @@ public:
     virtual void initialize();
     virtual QImage generateImage(int width, int height);
     virtual void setActive(bool value);
-    virtual void select(QList<std::shared_ptr<Selectable>>& items, XCore::SelectionMode mode,
-                        XCore::ButtonState state);
+    virtual void select(QList<std::shared_ptr<Selectable>>& items, XCore::SelectionMode mode, XCore::ButtonState state);
     virtual void select(XCore::SelectionMode mode, XCore::ButtonState state, int x1, int y1, int x2, int y2);
     virtual void selectCompositions(XCore::SelectionMode mode, XCore::ButtonState state);
     virtual void selectElectricComponents(QList<std::shared_ptr<ElectricComponent>> components,

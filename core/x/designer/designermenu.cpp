@@ -6,7 +6,8 @@
 #include <QPropertyAnimation>
 #include <QToolButton>
 
-DesignerMenu::DesignerMenu(Designer* designer) : QWidget(designer, Qt::Tool | Qt::FramelessWindowHint), designer(designer)
+DesignerMenu::DesignerMenu(Designer* designer)
+    : QWidget(designer, Qt::Tool | Qt::FramelessWindowHint), designer(designer)
 {
     setWindowOpacity(0.7);
     auto* layout = new QHBoxLayout(this);

@@ -139,9 +139,8 @@ TEST_F(DesignerInput, plainKeysReportAndReturnFinishesTheAction)
 {
     make(Designer::DESIGNER_TABLE);
     QStringList order;
-    QObject::connect(designer.get(), &Designer::signalPressEnter, [&] {
-        order << QStringLiteral("enter:") + designer->calls.join(QLatin1Char(','));
-    });
+    QObject::connect(designer.get(), &Designer::signalPressEnter,
+                     [&] { order << QStringLiteral("enter:") + designer->calls.join(QLatin1Char(',')); });
     QSignalSpy escape(designer.get(), &Designer::signalPressESC);
     QSignalSpy del(designer.get(), &Designer::signalPressDelete);
     press(Qt::Key_Return);

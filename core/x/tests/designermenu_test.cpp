@@ -31,7 +31,10 @@ protected:
     }
     void TearDown() override { delete panel; }
 
-    bool faded() { return QTest::qWaitFor([this] { return !menu->isVisible(); }, 10000); }
+    bool faded()
+    {
+        return QTest::qWaitFor([this] { return !menu->isVisible(); }, 10000);
+    }
 
     std::unique_ptr<RecordingDesigner> designer;
     DesignerMenu* menu = nullptr;

@@ -12,9 +12,9 @@
 #include "system/settings/settings.h"
 #include "system/system.h"
 
-#include <QList>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>

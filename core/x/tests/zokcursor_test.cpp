@@ -25,9 +25,9 @@ struct Rounding
 TEST(ZOKCursorRounding, nearestNodeWithTiesTowardZero)
 {
     const Rounding cases[] = {
-        {0.5f, 1.3f, 1.5f},  {0.5f, -0.74f, -0.5f}, {0.5f, 0.75f, 0.5f}, {0.5f, -1.25f, -1.0f},
-        {1.0f, 2.4f, 2.0f},  {1.0f, 2.6f, 3.0f},    {1.0f, 2.5f, 2.0f},  {1.0f, -2.6f, -3.0f},
-        {1.0f, -2.5f, -2.0f}, {1.0f, 0.7f, 1.0f},   {1.0f, -0.7f, -1.0f}, {1.0f, 0.0f, 0.0f},
+        {0.5f, 1.3f, 1.5f},   {0.5f, -0.74f, -0.5f}, {0.5f, 0.75f, 0.5f},  {0.5f, -1.25f, -1.0f},
+        {1.0f, 2.4f, 2.0f},   {1.0f, 2.6f, 3.0f},    {1.0f, 2.5f, 2.0f},   {1.0f, -2.6f, -3.0f},
+        {1.0f, -2.5f, -2.0f}, {1.0f, 0.7f, 1.0f},    {1.0f, -0.7f, -1.0f}, {1.0f, 0.0f, 0.0f},
     };
     for (const Rounding& c : cases)
         EXPECT_FLOAT_EQ(ZOKCursor::roundToStep(c.in, c.step), c.out) << c.in << " at step " << c.step;

@@ -9,8 +9,8 @@
 
 ElectricGrid::ElectricGrid()
     : step(stepForLevel(
-          Settings::getInstance()->getValue(QStringLiteral("Electric scheme/Grid level")).value<TypeInt>().getValue()))
-    , gridPen(QColor(178, 178, 178, 70), 0)
+          Settings::getInstance()->getValue(QStringLiteral("Electric scheme/Grid level")).value<TypeInt>().getValue())),
+      gridPen(QColor(178, 178, 178, 70), 0)
 {
 }
 

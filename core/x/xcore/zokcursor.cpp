@@ -62,7 +62,8 @@ void ZOKCursor::setElectricPosition(const gp_Pnt& p, ElectricGrid* electricGrid,
 {
     prevPosition = position;
     if (snap && electricGrid) {
-        position = QPointF(roundToStep(float(p.X()), electricGrid->step), roundToStep(float(p.Y()), electricGrid->step));
+        position =
+            QPointF(roundToStep(float(p.X()), electricGrid->step), roundToStep(float(p.Y()), electricGrid->step));
         electricGrid->snappedCursorPoint = position;
         electricGrid->cursorSnapped = true;
     } else {
