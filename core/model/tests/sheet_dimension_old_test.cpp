@@ -27,6 +27,8 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
+
 using namespace sheettest;
 
 namespace {
@@ -48,8 +50,8 @@ std::shared_ptr<ModelviewProjection> frontView()
     return projection;
 }
 
-std::shared_ptr<ModelviewProjection> view(ModelviewProjection::ProjectionType type, const gp_Vec& direction = gp_Vec(0, 0, 1),
-                                          const gp_Vec& up = gp_Vec(0, 1, 0))
+std::shared_ptr<ModelviewProjection> view(ModelviewProjection::ProjectionType type,
+                                          const gp_Vec& direction = gp_Vec(0, 0, 1), const gp_Vec& up = gp_Vec(0, 1, 0))
 {
     auto projection = frontView();
     projection->setProjectionType(type, direction, up);
@@ -83,8 +85,8 @@ class OldDimension : public Calibrated
 {
 protected:
     /// A dimension of the given sheet ends, type and third point on a front view.
-    std::shared_ptr<DimensionSheet> sheetDimension(QPointF p1, QPointF p2, QPointF t, DimensionSheet::DimensionType type,
-                                                   bool useOffset = false)
+    std::shared_ptr<DimensionSheet> sheetDimension(QPointF p1, QPointF p2, QPointF t,
+                                                   DimensionSheet::DimensionType type, bool useOffset = false)
     {
         auto dimension = std::make_shared<DimensionSheet>();
         dimension->setModelviewProjection(projection);
@@ -385,10 +387,14 @@ TEST_F(OldDimension, measurementTextOfPickedElements)
         int type;
         QString text;
     };
-    const QList<Case> cases{{0, QStringLiteral("x: 40[mm]\ny: 25[mm]")}, {1, QStringLiteral("x: 40[mm]")},
-                            {2, QStringLiteral("y: 25[mm]")},           {3, QStringLiteral("x: 40[mm]")},
-                            {6, QStringLiteral("z: 0[mm]")},            {7, QStringLiteral("47[mm]")},
-                            {8, QStringLiteral("0")},                   {-1, QStringLiteral("0")}};
+    const QList<Case> cases{{0, QStringLiteral("x: 40[mm]\ny: 25[mm]")},
+                            {1, QStringLiteral("x: 40[mm]")},
+                            {2, QStringLiteral("y: 25[mm]")},
+                            {3, QStringLiteral("x: 40[mm]")},
+                            {6, QStringLiteral("z: 0[mm]")},
+                            {7, QStringLiteral("47[mm]")},
+                            {8, QStringLiteral("0")},
+                            {-1, QStringLiteral("0")}};
     for (const Case& c : cases)
         EXPECT_EQ(DimensionSheet::calculateDimValue(&first, &second, DimensionSheet::DimensionType(c.type)), c.text)
             << c.type;
@@ -622,8 +628,7 @@ TEST_F(OldDimension, oldBodiesReadByTheirVersion)
     const QPointF p1(1, 2), p2(3, 4), t(5, 6);
     for (int version = 1; version <= 26; ++version) {
         SCOPED_TRACE(version);
-        const QByteArray bytes =
-            OldBody(version).body(p1, p2, t, 2, 1, gp_Pnt(1.5, 2.5, 3.5), gp_Pnt(4.5, 5.5, 6.5));
+        const QByteArray bytes = OldBody(version).body(p1, p2, t, 2, 1, gp_Pnt(1.5, 2.5, 3.5), gp_Pnt(4.5, 5.5, 6.5));
         std::shared_ptr<DimensionSheet> read;
         ASSERT_NO_THROW(read = readBody(bytes, version));
         const double pointScale = version >= 18 ? k : 1.0;
@@ -664,6 +669,9 @@ TEST_F(OldDimension, damagedBodiesOfEveryVersionAreResultsOrRefusals)
     DimensionSheet bare;
     bodies.append({110, written(bare)});
 
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
     QGraphicsScene scene;
     auto exercise = [&](const QByteArray& bytes, int version) {
         try {
@@ -692,6 +700,9 @@ TEST_F(OldDimension, damagedBodiesOfEveryVersionAreResultsOrRefusals)
             exercise(bytes, body.first);
         }
     }
+    // Memory stays bounded by the input: the peak grows by far less than a damaged count could ask.
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 256L * 1024L);
     // A primitive kind outside the known ones and a count beyond two are refused.
     QByteArray unknownKind = bodies.at(8).second;
     const int kindAt = unknownKind.indexOf(QByteArray::fromHex("0000000200000000"));

@@ -46,8 +46,7 @@ TopoDS_Shape plateWithHoles()
 {
     TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 5).Shape();
     for (double x : {25.0, 75.0})
-        plate = BRepAlgoAPI_Cut(plate,
-                                BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 30, -1), gp::DZ()), 8.0, 7.0).Shape())
+        plate = BRepAlgoAPI_Cut(plate, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 30, -1), gp::DZ()), 8.0, 7.0).Shape())
                     .Shape();
     return plate;
 }
@@ -81,8 +80,8 @@ protected:
     {
         for (const auto& c : compositions)
             project->addComposition(c, false);
-        auto projection = std::make_shared<ModelviewProjection>(nullptr, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0),
-                                                                 false, false);
+        auto projection =
+            std::make_shared<ModelviewProjection>(nullptr, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
         projection->init();
         projection->set(project.get(), compositions);
         projection->createGraphicItem();
@@ -112,7 +111,8 @@ TEST_F(RealDimensioning, frontViewOfABoxOffersItsCornersAndFrontEdges)
     // Four corners, each from the front face (the greater depth, z 20).
     const QList<QPointF> points = manager->getDimPoints();
     ASSERT_EQ(points.size(), 4);
-    for (const QPointF& expected : {QPointF(0, 0), QPointF(100 * K, 0), QPointF(0, -50 * K), QPointF(100 * K, -50 * K)}) {
+    for (const QPointF& expected :
+         {QPointF(0, 0), QPointF(100 * K, 0), QPointF(0, -50 * K), QPointF(100 * K, -50 * K)}) {
         bool found = false;
         for (const QPointF& p : points)
             found = found || near(p, expected, 1e-3);
