@@ -253,3 +253,31 @@ TEST_F(RealDimensioning, resizedProjectionMovesDimensionsOfBothGenerations)
     EXPECT_EQ(older->getText(), QStringLiteral("100"));
     EXPECT_TRUE(near(newer->getThirdPoint(), (t1 - o1) * r + o2, 1e-3));
 }
+
+TEST_F(RealDimensioning, isometricViewOffersHiddenCornersButPicksOnlyDrawnOnes)
+{
+    auto projection = shown({solidComposition(QStringLiteral("box"), BRepPrimAPI_MakeBox(100, 50, 20).Shape())},
+                            ModelviewProjection::PT_ISOMETRIC);
+    auto manager = projection->getDimensionManager();
+    manager->initialize();
+    // Seven corners are seen; the one at the back is a hidden point of the drawing and still offered.
+    EXPECT_EQ(manager->getDimPoints().size(), 8);
+    const gp_Pnt back(0, 0, 0);
+    QColor colour;
+    int where = -2;
+    gp_Trsf turn;
+    turn.SetRotation(projection->getProjectionQuaternion());
+    const gp_Pnt turned = back.Transformed(turn);
+    ASSERT_TRUE(projection->hasPoint(QPointF(K * turned.X(), -K * turned.Y()), colour, false, &where));
+    EXPECT_EQ(where, 0);
+    // Picks look at what is drawn: the hidden corner is not offered while hidden lines are off.
+    EXPECT_TRUE(manager->pickPoints(scenePoint(*projection, back)).isEmpty());
+    projection->setDrawHiddenLines(true);
+    const auto picked = manager->pickPoints(scenePoint(*projection, back));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0)->getColor(), QColor(255, 0, 0));
+    projection->setDrawHiddenLines(false);
+    const auto front = manager->pickPoints(scenePoint(*projection, gp_Pnt(100, 50, 20)));
+    ASSERT_EQ(front.size(), 1);
+    EXPECT_TRUE(front.at(0)->getCoords3d().at(0).IsEqual(gp_Pnt(100, 50, 20), 1e-4));
+}
