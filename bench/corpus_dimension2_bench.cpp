@@ -1,8 +1,8 @@
 // Sheet dimensions following a resized projection: 300 dimensions (distances of every type, edge
 // lengths, diameters and radii) on real box and cylinder solids, on a scene, linked to a front view
 // drawn by the hidden-line item in software mode.
-//  - resize: the projection's scale changes, then every dimension takes the new placement of its targets
-//    and is rebuilt through its third point, as the projection does with its connected dimensions;
+//  - resize: the projection's scale changes and the projection moves its connected dimensions: every
+//    dimension takes the new placement of its targets and is rebuilt through its moved third point;
 //  - the same rebuild through setDimensionType, as the sheet does when compositions move;
 //  - the build alone, off the scene, to show what the scene's items add to the rebuild.
 #include "bench/benchsheetmain.h"
@@ -99,23 +99,14 @@ struct DimensionedView
             }
             dimension->setUseOffset(i % 4 == 0);
             dimension->addToScene(&scene);
+            projection->connectComponent(dimension);
             dimensions.append(dimension);
         }
     }
 
-    /// Resizes the view by the factor and moves every dimension with it: p' = (p - o1) r + o2.
-    void resize(float factor)
-    {
-        const QPointF o1 = projection->getOrigin();
-        const float s1 = projection->getScale();
-        projection->setScale(s1 * factor, false);
-        const QPointF o2 = projection->getOrigin();
-        const double r = double(projection->getScale()) / double(s1);
-        for (const auto& dimension : qAsConst(dimensions)) {
-            dimension->updatePositionsUsingProjection();
-            dimension->updateDimension((dimension->getThirdPoint() - o1) * r + o2);
-        }
-    }
+    /// Resizes the view by the factor; the projection moves its connected dimensions:
+    /// p' = (p - o1) r + o2, targets placed anew, every dimension rebuilt.
+    void resize(float factor) { projection->setScale(projection->getScale() * factor, false); }
 
     QGraphicsScene scene;
     std::shared_ptr<BenchProject> project;

@@ -511,19 +511,24 @@ TEST_F(SheetDimension, sceneDestroyedFirstTakesTheDrawingAlong)
 TEST_F(SheetDimension, followsAResizedProjection)
 {
     auto dimension = distance(gp_Pnt(0, 50, 20), gp_Pnt(100, 50, 20), QPointF(30, 40), DimensionSheet2::X2D);
+    projection->connectComponent(dimension);
+    dimension->connectComponent(projection);
     const QPointF o1 = projection->getOrigin();
     const double s1 = projection->getScale();
     projection->setScale(float(2 * s1), false);
     const QPointF o2 = projection->getOrigin();
     const double r = projection->getScale() / s1;
-    dimension->updatePositionsUsingProjection();
-    dimension->updateDimension((dimension->getThirdPoint() - o1) * r + o2);
+    EXPECT_NEAR(r, 2.0, 1e-5);
+    expectNear(dimension->getThirdPoint(), (QPointF(30, 40) - o1) * r + o2);
     const QPointF p = projection->mapFrom3D(gp_Pnt(0, 50, 20));
     const QPointF q = projection->mapFrom3D(gp_Pnt(100, 50, 20));
+    expectNear(dimension->getDimensionItems()[0]->getGlobalCoords2d()[0], p);
+    expectNear(dimension->getDimensionItems()[1]->getGlobalCoords2d()[0], q);
     QPointF a, b;
     dimension->getABPrimPoints(a, b);
     EXPECT_NEAR(a.x(), p.x(), 1e-3);
     EXPECT_NEAR(b.x(), q.x(), 1e-3);
+    EXPECT_NEAR(a.y(), dimension->getThirdPoint().y(), 1e-3);
     EXPECT_FLOAT_EQ(dimension->getValue(), 100.0f);
 }
 
