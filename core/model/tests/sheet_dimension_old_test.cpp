@@ -2,11 +2,13 @@
 // moves, scene items, the measurement text and the stored bodies of every version.
 
 #include "core/model/projects/compositionarc.h"
+#include "core/model/projects/compositionedge.h"
 #include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arcgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arrowgraphicsitem.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/edgegraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/pointgraphicsitem.h"
 #include "core/model/tests/sheetbodies.h"
 #include "core/model/tests/sheettestsupport.h"
@@ -483,6 +485,38 @@ TEST_F(OldDimension, arcKindsNeedAnArcElement)
     EXPECT_TRUE(plain.getUseOffset());
     EXPECT_EQ(plain.getDimensionType(), DimensionSheet::Auto3D);
     EXPECT_EQ(plain.getDimensionKind(), DimensionSheet::Distance);
+}
+
+TEST_F(OldDimension, lengthKindsMeasureWhereTheirElementsSay)
+{
+    const double k = CALIBRATED;
+    PointGraphicsItem point(QPointF(5, 6), gp_Pnt(1, 2, 3), CompositionPath());
+    point.setModelviewProjection(projection);
+    point.setPos(100, 0);
+    point.setScale(2);
+    EdgeGraphicsItem edge(CompositionEdge(gp_Pnt(0, 0, 0), gp_Pnt(10, 20, 0)));
+    edge.setModelviewProjection(projection);
+
+    // Distance: a point's point and an edge's middle, placed by the element's position and scale.
+    DimensionSheet distance(&point, &edge, QPointF(1, 1), QFont(), Qt::black, false, DimensionSheet::X2D,
+                            DimensionSheet::Distance);
+    EXPECT_TRUE(near(distance.getFirstPoint(), QPointF(110, 12)));
+    EXPECT_TRUE(distance.getFirstPoint3d().IsEqual(gp_Pnt(1, 2, 3), 1e-9));
+    EXPECT_TRUE(near(distance.getSecondPoint(), QPointF(5 * k, -10 * k), 1e-4));
+    EXPECT_TRUE(distance.getSecondPoint3d().IsEqual(gp_Pnt(5, 10, 0), 1e-9));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CompositionEdge>(distance.getSecondPrimitive()));
+
+    // Edge length: the two ends of the edge; with another element the points stay at zero.
+    DimensionSheet length(&edge, nullptr, QPointF(1, 1), QFont(), Qt::black, false, DimensionSheet::Auto3D,
+                          DimensionSheet::EdgeLength);
+    EXPECT_TRUE(near(length.getFirstPoint(), QPointF(0, 0), 1e-4));
+    EXPECT_TRUE(near(length.getSecondPoint(), QPointF(10 * k, -20 * k), 1e-4));
+    EXPECT_TRUE(length.getSecondPoint3d().IsEqual(gp_Pnt(10, 20, 0), 1e-9));
+    DimensionSheet notAnEdge(&point, nullptr, QPointF(1, 1), QFont(), Qt::black, false, DimensionSheet::Auto3D,
+                             DimensionSheet::EdgeLength);
+    EXPECT_TRUE(near(notAnEdge.getSecondPoint(), QPointF(0, 0)));
+    length.buildDimension();
+    EXPECT_EQ(length.getText(), QStringLiteral("20"));
 }
 
 TEST_F(OldDimension, attributesAndCopies)
