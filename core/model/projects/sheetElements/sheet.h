@@ -2,7 +2,7 @@
 
 #include "corpus_export.h"
 
-#include "core/model/projects/carriedblock.h"
+#include "core/model/projects/compositionpath.h"
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
@@ -10,8 +10,10 @@
 #include "io/files/serializable.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QVector2D>
 
@@ -20,10 +22,12 @@
 class Project;
 class QGraphicsItem;
 class DimensionGraphicsElem;
+class DimensionSheet;
+class DimensionSheet2;
+class GroupSheet;
 
 /// One drawing sheet of a project: pages of one paper format and orientation laid out one below the
-/// other, and the components placed on them. Its stored block is carried as read and written back
-/// unchanged.
+/// other, and the components placed on them.
 class CORPUS_EXPORT Sheet : public QObject, public Serializable
 {
     Q_OBJECT
@@ -45,16 +49,19 @@ public:
     /// A sheet whose first page has the paper format.
     explicit Sheet(qint32 paperFormat);
     Sheet(Project* project, qint32 paperFormat);
-    /// A copy: format, depths, pages and copies of the components; publication, refresh marks and the
-    /// carried block; no parent project, scene or parameters.
+    /// A copy: format, depths, pages and copies of the components with their links (projections and
+    /// their dimensions and arrows, descriptions and their arrows, groups and their members);
+    /// publication and refresh marks; no parent project, scene or parameters.
     Sheet(const Sheet& other);
     ~Sheet() override;
     std::shared_ptr<Sheet> clone() const;
 
-    /// Writes the carried block; a sheet that carries nothing is refused with a BaseException.
+    /// Writes the sheet body (version 104): pages, components with their references, parameters,
+    /// publication. A template (type 1) leaves out what ties it to the project's compositions and is an
+    /// ordinary sheet (type 0) afterwards. See sheet_storage.cpp.
     void serialize(QDataStream& stream) override;
-    /// Takes the next block whole; a block without a head or a damaged one is refused with a
-    /// BaseException.
+    /// Reads a body of versions 8 to 104 into a sheet just constructed whose parent project is set;
+    /// version is the enclosing data's. Damaged or cut data ends in a BaseException.
     void deserialize(QDataStream& stream, int version) override;
 
     // --- identity ---
@@ -136,9 +143,10 @@ public:
     void setLabelParameterValue(const QString& key, const QString& text);
     /// The value of the sheet parameter "sheetNumber"; empty when there is none.
     QString getCatalogNumber() const;
+    /// Clears the value of the sheet parameter with the key and refills the texts.
     void clearParameterValue(const QString& key);
-    /// Refills the text components from the parameters.
-    void loadLabelsFromParameters() {}
+    /// Refills the text components from the sheet's and then the project's parameters.
+    void loadLabelsFromParameters();
 
     // --- scene ---
     QGraphicsScene* getScene() const { return scene; }
@@ -176,6 +184,33 @@ public:
     /// positions in the parent project; throws when the two projects differ in type.
     void updateElectricSchemePointers(const std::shared_ptr<Project>& source);
 
+    // === links, grouping and storage (sheet_links.cpp, sheet_storage.cpp) ===
+    /// A new group of the components (see the other overload), added to the sheet; none is added for
+    /// fewer than two components.
+    std::shared_ptr<GroupSheet> groupComponents(QList<SheetComponentPtr> list);
+    /// Takes into the group every listed component that is not grouped yet and is no description,
+    /// description arrow or old dimension, then adds the group and selects it. Needs a parent project.
+    void groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group);
+    /// Removes a group from the sheet; its members stay. Other kinds: a warning, nothing else.
+    void ungroupComponents(SheetComponentPtr component);
+    /// Releases the group's members (into the outer group when the group is nested); the group stays.
+    void ungroupComponentsWithoutRemoving(SheetComponentPtr component);
+    /// The new-kind dimension equal to an old one; empty when a measured composition is not in the
+    /// project or the old dimension has no projection.
+    static std::shared_ptr<DimensionSheet2> dimensionSheetToDimensionSheet2(std::shared_ptr<DimensionSheet> old,
+                                                                            Project* project);
+    /// Whether a technical description was met when the sheet was last written or read.
+    bool getTechnicalDescriptionFlag() const { return technicalDescriptionFlag; }
+    /// Version of the body the sheet was read from (0 when it was not read).
+    int getLoadedVersion() const { return loadedVersion; }
+    bool isEditionPublicationMode() const { return editionPublicationMode; }
+    /// Saved on entering the edition-publication mode: the address and the catalogue number.
+    QPair<QString, QString> getSavedPublicationPair() const { return savedPublication; }
+    void setSavedPublicationPair(const QPair<QString, QString>& value) { savedPublication = value; }
+    /// Paths of the compositions that the projections show, as stored with the sheet.
+    QList<CompositionPath>* getCompositionPathsForProjections() { return &compositionsForProjections; }
+    // === end of links, grouping and storage ===
+
 signals:
     void signalNewPageAdded();
     void signalPageRemoved();
@@ -184,9 +219,33 @@ signals:
 protected:
     QList<std::shared_ptr<SheetComponent>> components;
 
+    // === storage helpers (sheet_storage.cpp) ===
+    /// The component's clone list: a count and the positions of the other family members.
+    void serializeClonesData(SheetComponentPtr component, QDataStream& stream);
+    /// A stored clone list; a count of 0 or less gives an empty list. Counts beyond the data left fail.
+    static QList<int> unserializeClonesData(QDataStream& stream);
+    // === end of storage helpers ===
+
 private:
     /// The paper enters the scene behind everything.
     void showPaper(const SheetPage& page);
+
+    // === kind-dependent steps (sheet_links.cpp) ===
+    /// Second pass of the copy: links between the copies (copies[i] is the copy of the source's
+    /// component i, null where none was made).
+    void relinkCopies(const Sheet& source, const QList<SheetComponentPtr>& copies);
+    /// Last step of insertion: a dimension or arrow joins its projection.
+    void linkInserted(const SheetComponentPtr& component);
+    /// First step of removal: a dimension or arrow leaves its projection, a group frees its members.
+    void unlinkRemoved(const SheetComponentPtr& component);
+    /// updateComponents without rebuilding: keeps a projection's drawing under a placeholder image.
+    bool keepsDrawingOnUpdate(const SheetComponentPtr& component);
+    /// Picking by arrow head: whether a match at the point is taken.
+    static bool takesPick(const SheetComponentPtr& component, QPointF point, bool byArrowHead);
+    /// Position of the component in the list while the sheet is written (from a hash made once per
+    /// write), -1 when it is not in the list.
+    int storedPosition(const SheetComponentPtr& component) const;
+    // === end of kind-dependent steps ===
 
     qint32 paperFormat = 0;
     PaperSheet::PaperOrientation paperOrientation = PaperSheet::PORTRAIT;
@@ -211,5 +270,12 @@ private:
     bool compareParameters = false;
     bool closed = false;
     int loadedVersion = 0;
-    CarriedBlock storedBlock{QStringLiteral("Sheet")};
+
+    // === stored with the sheet (sheet_storage.cpp) ===
+    bool technicalDescriptionFlag = false;
+    QList<CompositionPath> compositionsForProjections;
+    QPair<QString, QString> savedPublication;
+    /// Positions of the components, set only while the sheet is written.
+    const QHash<const SheetComponent*, int>* positionsWhileWriting = nullptr;
+    // === end of stored with the sheet ===
 };
