@@ -4,11 +4,17 @@
 // data: one kind per selector value. Later component kinds are appended to the list.
 
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+// --- sheet dimension (second generation) ---
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+// --- end sheet dimension ---
 #include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
+// --- model-view projection ---
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+// --- end model-view projection ---
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
@@ -21,7 +27,24 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, SCHEME_PROJECTION, SCHEME_GROUP, KIND_COUNT };
+enum Kind {
+    PAPER,
+    IMAGE,
+    TABLE,
+    GROUP,
+    TEXT,
+    FIGURE,
+    ARROW,
+    SCHEME_PROJECTION,
+    SCHEME_GROUP,
+    // --- sheet dimension (second generation) ---
+    DIMENSION2,
+    // --- end sheet dimension ---
+    // --- model-view projection ---
+    MODELVIEW_PROJECTION,
+    // --- end model-view projection ---
+    KIND_COUNT
+};
 
 inline SheetComponentPtr make(int kind)
 {
@@ -42,6 +65,17 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ElectricSchemeProjection>();
     case SCHEME_GROUP:
         return std::make_shared<ElectricSchemeGroup>();
+    // --- sheet dimension (second generation) ---
+    case DIMENSION2:
+        return std::make_shared<DimensionSheet2>();
+    // --- end sheet dimension ---
+    // --- model-view projection ---
+    case MODELVIEW_PROJECTION: {
+        auto projection = std::make_shared<ModelviewProjection>();
+        projection->init();
+        return projection;
+    }
+    // --- end model-view projection ---
     default:
         return std::make_shared<GroupSheet>();
     }
