@@ -7,6 +7,10 @@
 // --- sheet dimension (second generation) ---
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
 // --- end sheet dimension ---
+// --- first-generation dimension and dimension manager ---
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/projectiondimmanager.h"
+// --- end first-generation dimension ---
 #include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
@@ -43,6 +47,9 @@ enum Kind {
     // --- model-view projection ---
     MODELVIEW_PROJECTION,
     // --- end model-view projection ---
+    // --- first-generation dimension ---
+    DIMENSION,
+    // --- end first-generation dimension ---
     KIND_COUNT
 };
 
@@ -76,6 +83,10 @@ inline SheetComponentPtr make(int kind)
         return projection;
     }
     // --- end model-view projection ---
+    // --- first-generation dimension ---
+    case DIMENSION:
+        return std::make_shared<DimensionSheet>();
+    // --- end first-generation dimension ---
     default:
         return std::make_shared<GroupSheet>();
     }
@@ -95,5 +106,30 @@ inline SheetComponentPtr read(int kind, const QByteArray& bytes, int outerVersio
     component->getBoundingRect();
     return component;
 }
+
+// --- dimension manager ---
+/// Fuzz selector bytes from this value on feed the dimension manager's stream instead of a body.
+constexpr int DIMENSION_MANAGER_SELECTOR = 0xF0;
+
+/// Reads a dimension manager's stream and runs its initialisations without a projection (nothing is
+/// drawn); throws BaseException for bad data.
+inline void readDimensionManager(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_6);
+    ProjectionDimManager manager;
+    manager.deserialize(stream);
+    manager.initialize();
+    ProjectionDimManager copy(manager);
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    QDataStream back(&out);
+    copy.serialize(back);
+}
+// --- end dimension manager ---
 
 } // namespace sheetbodies
