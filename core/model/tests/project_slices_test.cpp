@@ -27,7 +27,7 @@ struct CarrierCase
 QList<CarrierCase> carriers()
 {
     return {
-        {"SheetComponent", [] { return std::make_shared<TechnicalDescriptionSheet>(); }, nullptr},
+        {"SheetComponent", [] { return std::make_shared<SheetComponent>(); }, nullptr},
     };
 }
 
