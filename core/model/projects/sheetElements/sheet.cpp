@@ -504,13 +504,3 @@ void Sheet::setPublished(bool value, const QString& address)
     published = value;
     publicationAddress = address;
 }
-
-void Sheet::updateElectricSchemePointers(const std::shared_ptr<Project>& source)
-{
-    if (!source || !parentProject)
-        return;
-    if (source->getProjectType() != parentProject->getProjectType())
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0,
-                  QStringLiteral("Sheet: the scheme projections cannot be moved to a project of another type"));
-    // The sheet holds no scheme projections of its own yet: nothing to re-bind.
-}
