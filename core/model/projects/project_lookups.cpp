@@ -279,15 +279,15 @@ void Project::updateLanguage()
             auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component);
             if (!description || !description->getNamePattern().isEmpty())
                 continue;
-            for (auto& item : *description->getItems()) {
-                if (item.paths.isEmpty())
+            for (const auto& item : *description->getItems()) {
+                if (!item || item->paths.isEmpty())
                     continue;
-                const bool named = std::any_of(item.paths.cbegin(), item.paths.cend(),
+                const bool named = std::any_of(item->paths.cbegin(), item->paths.cend(),
                                                [&](const CompositionPath& path) { return description->hasName(path); });
                 if (named)
                     continue;
-                if (const auto composition = getCompositionByCompositionPath(item.paths.first()))
-                    item.text = composition->getCompositionTranslateName();
+                if (const auto composition = getCompositionByCompositionPath(item->paths.first()))
+                    item->name = composition->getCompositionTranslateName();
             }
             description->updateSheetComponent();
         }

@@ -165,7 +165,7 @@ TEST(ProjectLookups, countsAndSearchesByIdentity)
 class Description : public TechnicalDescriptionSheet
 {
 public:
-    void giveName(const CompositionPath& path) { givenNames.insert(path, QStringLiteral("given")); }
+    void giveName(const CompositionPath& path) { addNewName(path, QStringLiteral("given")); }
     void setPattern(const QString& pattern) { namePattern = pattern; }
 };
 
@@ -193,23 +193,27 @@ TEST(ProjectLookups, languageChangeRenamesUnnamedDescriptionItems)
 
     auto description = std::make_shared<Description>();
     description->giveName(pathOf(named));
-    *description->getItems() = {{"old", {pathOf(plain)}},
-                                {"kept: named", {pathOf(named)}},
-                                {"kept: no path", {}},
-                                {"kept: nothing found", {nowhere}}};
+    const auto item = [](const char* name, const QList<CompositionPath>& paths) {
+        auto made = std::make_shared<DescriptionItem>();
+        made->name = QString::fromUtf8(name);
+        made->paths = paths;
+        return made;
+    };
+    *description->getItems() = {item("old", {pathOf(plain)}), item("kept: named", {pathOf(named)}),
+                                item("kept: no path", {}), item("kept: nothing found", {nowhere})};
     auto patterned = std::make_shared<Description>();
     patterned->setPattern(QStringLiteral("$name$"));
-    *patterned->getItems() = {{"kept: pattern", {pathOf(plain)}}};
+    *patterned->getItems() = {item("kept: pattern", {pathOf(plain)})};
     auto sheet = std::make_shared<SheetWith>();
     sheet->add(description);
     sheet->add(patterned);
     project->addSheet(sheet);
 
     project->updateLanguage();
-    EXPECT_EQ(description->getItems()->at(0).text, plain->getCompositionTranslateName());
+    EXPECT_EQ(description->getItems()->at(0)->name, plain->getCompositionTranslateName());
     for (int i = 1; i < 4; ++i)
-        EXPECT_TRUE(description->getItems()->at(i).text.startsWith(QStringLiteral("kept"))) << i;
-    EXPECT_EQ(patterned->getItems()->at(0).text, QStringLiteral("kept: pattern"));
+        EXPECT_TRUE(description->getItems()->at(i)->name.startsWith(QStringLiteral("kept"))) << i;
+    EXPECT_EQ(patterned->getItems()->at(0)->name, QStringLiteral("kept: pattern"));
     EXPECT_TRUE(project->exists(std::shared_ptr<SheetComponent>(description)));
     EXPECT_FALSE(project->exists(std::make_shared<SheetComponent>()));
 }
