@@ -33,8 +33,7 @@ Sheet::Sheet(Project* project, qint32 format) : parentProject(project)
 Sheet::Sheet(const Sheet& other)
     : QObject(), Serializable(other), paperFormat(other.paperFormat), paperOrientation(other.paperOrientation),
       published(other.published), publicationAddress(other.publicationAddress),
-      electricSchemesRefreshPending(other.electricSchemesRefreshPending),
-      modelviewsRefreshPending(other.modelviewsRefreshPending), type(other.type), currentPage(other.currentPage),
+      type(other.type), currentPage(other.currentPage),
       maxDepth(other.maxDepth), minDepth(other.minDepth), checkDimensionLengths(other.checkDimensionLengths),
       editionPublicationMode(other.editionPublicationMode), loadedVersion(other.loadedVersion),
       storedBlock(other.storedBlock)

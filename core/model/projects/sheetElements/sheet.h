@@ -60,7 +60,7 @@ public:
     /// A sheet whose first page has the paper format.
     explicit Sheet(qint32 paperFormat);
     Sheet(Project* project, qint32 paperFormat);
-    /// A copy: format, depths, pages and copies of the components; publication, refresh marks and the
+    /// A copy: format, depths, pages and copies of the components; publication and the
     /// carried block; no parent project, scene or parameters.
     Sheet(const Sheet& other);
     ~Sheet() override;
