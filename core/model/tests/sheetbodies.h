@@ -4,6 +4,9 @@
 // data: one kind per selector value. Later component kinds are appended to the list.
 
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+// --- sheet dimension (second generation) ---
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+// --- end sheet dimension ---
 #include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
@@ -21,7 +24,21 @@
 
 namespace sheetbodies {
 
-enum Kind { PAPER, IMAGE, TABLE, GROUP, TEXT, FIGURE, ARROW, SCHEME_PROJECTION, SCHEME_GROUP, KIND_COUNT };
+enum Kind {
+    PAPER,
+    IMAGE,
+    TABLE,
+    GROUP,
+    TEXT,
+    FIGURE,
+    ARROW,
+    SCHEME_PROJECTION,
+    SCHEME_GROUP,
+    // --- sheet dimension (second generation) ---
+    DIMENSION2,
+    // --- end sheet dimension ---
+    KIND_COUNT
+};
 
 inline SheetComponentPtr make(int kind)
 {
@@ -42,6 +59,10 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ElectricSchemeProjection>();
     case SCHEME_GROUP:
         return std::make_shared<ElectricSchemeGroup>();
+    // --- sheet dimension (second generation) ---
+    case DIMENSION2:
+        return std::make_shared<DimensionSheet2>();
+    // --- end sheet dimension ---
     default:
         return std::make_shared<GroupSheet>();
     }

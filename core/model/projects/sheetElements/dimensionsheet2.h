@@ -179,6 +179,9 @@ private:
     bool useOffset = true;
     QPointF aPrim;
     QPointF bPrim;
+    /// The scene that took lines, arrows and the text frame; when it is gone they went with it.
+    QPointer<QGraphicsScene> drawingScene;
+    bool drawingAdded = false;
 };
 
 using DimensionSheet2Ptr = std::shared_ptr<DimensionSheet2>;

@@ -34,6 +34,19 @@ void ProjectionSheet::resizeDrawing(QPointF from, QPointF to, RectPosition handl
                 clone->resizeBoundingRect(from, to, handle, false);
     if (!resizeItem)
         return;
+    const QVector2D shift = handleShift(from, to, handle);
+    resizeItem(from, to);
+    if (getScale() < 0.01f) {
+        resizeItem(to, from);
+        return;
+    }
+    updateSelections();
+    translate(shift, false);
+    projectionRect = getBoundingRect();
+}
+
+QVector2D ProjectionSheet::handleShift(QPointF from, QPointF& to, RectPosition handle)
+{
     float dx = 0.0f;
     float dy = 0.0f;
     switch (handle) {
@@ -53,14 +66,7 @@ void ProjectionSheet::resizeDrawing(QPointF from, QPointF to, RectPosition handl
     default:
         break;
     }
-    resizeItem(from, to);
-    if (getScale() < 0.01f) {
-        resizeItem(to, from);
-        return;
-    }
-    updateSelections();
-    translate(QVector2D(dx, dy), false);
-    projectionRect = getBoundingRect();
+    return QVector2D(dx, dy);
 }
 
 void ProjectionSheet::setScaleOverFit(float value, float fit)

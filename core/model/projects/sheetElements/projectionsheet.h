@@ -34,6 +34,9 @@ protected:
     /// drawing below a scale of 0.01 is undone. Without resizeItem (no item) only the clones change.
     void resizeDrawing(QPointF from, QPointF to, RectPosition handle, bool withClones,
                        const std::function<bool(QPointF, QPointF)>& resizeItem);
+    /// The move of the component that keeps the corner opposite the handle in place, and, in `to`, the
+    /// drag turned into one of the bottom-right corner (mirrored about `from` on the moving axes).
+    static QVector2D handleShift(QPointF from, QPointF& to, RectPosition handle);
     /// Sets the component's own scale so that, times the item's fit factor, it gives value; a factor
     /// that is not a finite positive number is ignored.
     void setScaleOverFit(float value, float fit);

@@ -1,6 +1,6 @@
 // libFuzzer target of the stored sheet-component bodies. The first input byte picks the kind (modulo
 // the kinds known: paper, image, table, group, text, figure, description arrow, scheme projection, scheme
-// group; later kinds are appended); the rest is the body, read as a current (110) block. Build with clang
+// group, sheet dimension; later kinds are appended); the rest is the body, read as a current (110) block. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
 //   sheet_bodies_fuzz -max_total_time=120 -rss_limit_mb=1024 corpus/
 #include "fuzzsetup.h"
