@@ -102,8 +102,8 @@ public:
     /// Version 110 (readers from 107). A dimension without a first primitive writes the count 1 and
     /// the kind -1, read back as no primitive.
     void serialize(QDataStream& stream) override;
-    /// Any version up to 110; a cut or damaged body throws a BaseException and leaves the dimension
-    /// as it was.
+    /// Any version up to 110; a cut or damaged body throws a BaseException and leaves the dimension's
+    /// own fields as they were.
     void deserialize(QDataStream& stream, int version) override;
 
     DimensionKind getDimensionKind() const { return dimensionKind; }
@@ -218,4 +218,6 @@ private:
     std::shared_ptr<ModelviewProjection> modelviewProjection;
     float lineOffset = 7.0f;
     bool useOffset = true;
+    /// Arrows, lines, box and text were added to the recorded scene.
+    bool drawingInScene = false;
 };

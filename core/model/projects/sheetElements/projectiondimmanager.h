@@ -126,12 +126,12 @@ private:
     void copyFrom(const ProjectionDimManager& other);
     void moveFrom(ProjectionDimManager& other);
     /// Removes what the projection shows of no composition; once, under the initialisation lock.
-    void prune(const ModelviewProjection& projection);
+    void prune(ModelviewProjection& shown);
     void buildCells(const QRectF& rect, double leafSize);
     void buildSubtree(const QRectF& rect, double leafSize, QPair<qint32, qint32>& childPair);
     void placeInCells(int pointIndex);
     /// The pick position and distance in sheet coordinates; false for positions that pick nothing.
-    static bool pickSquare(const ModelviewProjection& projection, const QPointF& position, QPointF& local,
+    static bool pickSquare(ModelviewProjection& shown, const QPointF& position, QPointF& local,
                            float& distance, QRectF& square);
 
     QList<CompositionPath> paths;
