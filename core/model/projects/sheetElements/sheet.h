@@ -2,11 +2,10 @@
 
 #include "corpus_export.h"
 
-#include "core/model/projects/carriedblock.h"
+#include "core/model/projects/compositionpath.h"
 // --- projection refresh and dimension pass ---
 #include "core/model/projects/compositionarc.h"
 #include "core/model/projects/compositionedge.h"
-#include "core/model/projects/compositionpath.h"
 #include "core/model/projects/compositionpoint.h"
 // --- end ---
 #include "core/model/projects/parameters/parameter.h"
@@ -19,6 +18,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QVector2D>
 
@@ -28,17 +28,18 @@
 class Project;
 class QGraphicsItem;
 class DimensionGraphicsElem;
+class DimensionSheet;
+class DimensionSheet2;
+class GroupSheet;
 // --- projection refresh and dimension pass ---
 class Composition;
 class CompositionGeomPrimitive;
-class DimensionSheet;
 class ElectricScheme;
 class ModelviewProjection;
 // --- end ---
 
 /// One drawing sheet of a project: pages of one paper format and orientation laid out one below the
-/// other, and the components placed on them. Its stored block is carried as read and written back
-/// unchanged.
+/// other, and the components placed on them.
 class CORPUS_EXPORT Sheet : public QObject, public Serializable
 {
     Q_OBJECT
@@ -60,16 +61,19 @@ public:
     /// A sheet whose first page has the paper format.
     explicit Sheet(qint32 paperFormat);
     Sheet(Project* project, qint32 paperFormat);
-    /// A copy: format, depths, pages and copies of the components; publication and the
-    /// carried block; no parent project, scene or parameters.
+    /// A copy: format, depths, pages and copies of the components with their links (projections and
+    /// their dimensions and arrows, descriptions and their arrows, groups and their members);
+    /// publication; no refresh marks, parent project, scene or parameters.
     Sheet(const Sheet& other);
     ~Sheet() override;
     std::shared_ptr<Sheet> clone() const;
 
-    /// Writes the carried block; a sheet that carries nothing is refused with a BaseException.
+    /// Writes the sheet body (version 104): pages, components with their references, parameters,
+    /// publication. A template (type 1) leaves out what ties it to the project's compositions and is an
+    /// ordinary sheet (type 0) afterwards. See sheet_storage.cpp.
     void serialize(QDataStream& stream) override;
-    /// Takes the next block whole; a block without a head or a damaged one is refused with a
-    /// BaseException.
+    /// Reads a body of versions 8 to 104 into a sheet just constructed whose parent project is set;
+    /// version is the enclosing data's. Damaged or cut data ends in a BaseException.
     void deserialize(QDataStream& stream, int version) override;
 
     // --- identity ---
@@ -151,9 +155,10 @@ public:
     void setLabelParameterValue(const QString& key, const QString& text);
     /// The value of the sheet parameter "sheetNumber"; empty when there is none.
     QString getCatalogNumber() const;
+    /// Clears the value of the sheet parameter with the key and refills the texts.
     void clearParameterValue(const QString& key);
-    /// Refills the text components from the parameters.
-    void loadLabelsFromParameters() {}
+    /// Refills the text components from the sheet's and then the project's parameters.
+    void loadLabelsFromParameters();
 
     // --- scene ---
     QGraphicsScene* getScene() const { return scene; }
@@ -220,8 +225,6 @@ public:
     /// One entry per stored path, empty where the parent project no longer has it; empty without a
     /// parent project.
     QList<std::shared_ptr<Composition>> getCompositionsForProjections() const;
-    /// The stored paths themselves (the sheet's storage reads and writes them).
-    QList<CompositionPath>* getCompositionPathsForProjections() { return &compositionsForProjections; }
     bool areHiddenLineVisible() const { return hiddenLineVisible; }
 
     /// Rebuilds the list of compositions the projections cover from the given compositions.
@@ -290,9 +293,34 @@ protected:
     /// The dimension pass of finishUpdatingModelviewProjections.
     void updateDimensionsAfterRefresh();
 
-private:
-    QList<CompositionPath> compositionsForProjections;
     // ===== end of projection refresh and dimension pass =====
+
+    // === links, grouping and storage (sheet_links.cpp, sheet_storage.cpp) ===
+    /// A new group of the components (see the other overload), added to the sheet; none is added for
+    /// fewer than two components.
+    std::shared_ptr<GroupSheet> groupComponents(QList<SheetComponentPtr> list);
+    /// Takes into the group every listed component that is not grouped yet and is no description,
+    /// description arrow or old dimension, then adds the group and selects it. Needs a parent project.
+    void groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group);
+    /// Removes a group from the sheet; its members stay. Other kinds: a warning, nothing else.
+    void ungroupComponents(SheetComponentPtr component);
+    /// Releases the group's members (into the outer group when the group is nested); the group stays.
+    void ungroupComponentsWithoutRemoving(SheetComponentPtr component);
+    /// The new-kind dimension equal to an old one; empty when a measured composition is not in the
+    /// project or the old dimension has no projection.
+    static std::shared_ptr<DimensionSheet2> dimensionSheetToDimensionSheet2(std::shared_ptr<DimensionSheet> old,
+                                                                            Project* project);
+    /// Whether a technical description was met when the sheet was last written or read.
+    bool getTechnicalDescriptionFlag() const { return technicalDescriptionFlag; }
+    /// Version of the body the sheet was read from (0 when it was not read).
+    int getLoadedVersion() const { return loadedVersion; }
+    bool isEditionPublicationMode() const { return editionPublicationMode; }
+    /// Saved on entering the edition-publication mode: the address and the catalogue number.
+    QPair<QString, QString> getSavedPublicationPair() const { return savedPublication; }
+    void setSavedPublicationPair(const QPair<QString, QString>& value) { savedPublication = value; }
+    /// Paths of the compositions that the projections show, as stored with the sheet.
+    QList<CompositionPath>* getCompositionPathsForProjections() { return &compositionsForProjections; }
+    // === end of links, grouping and storage ===
 
 signals:
     void signalNewPageAdded();
@@ -302,9 +330,33 @@ signals:
 protected:
     QList<std::shared_ptr<SheetComponent>> components;
 
+    // === storage helpers (sheet_storage.cpp) ===
+    /// The component's clone list: a count and the positions of the other family members.
+    void serializeClonesData(SheetComponentPtr component, QDataStream& stream);
+    /// A stored clone list; a count of 0 or less gives an empty list. Counts beyond the data left fail.
+    static QList<int> unserializeClonesData(QDataStream& stream);
+    // === end of storage helpers ===
+
 private:
     /// The paper enters the scene behind everything.
     void showPaper(const SheetPage& page);
+
+    // === kind-dependent steps (sheet_links.cpp) ===
+    /// Second pass of the copy: links between the copies (copies[i] is the copy of the source's
+    /// component i, null where none was made).
+    void relinkCopies(const Sheet& source, const QList<SheetComponentPtr>& copies);
+    /// Last step of insertion: a dimension or arrow joins its projection.
+    void linkInserted(const SheetComponentPtr& component);
+    /// First step of removal: a dimension or arrow leaves its projection, a group frees its members.
+    void unlinkRemoved(const SheetComponentPtr& component);
+    /// updateComponents without rebuilding: keeps a projection's drawing under a placeholder image.
+    bool keepsDrawingOnUpdate(const SheetComponentPtr& component);
+    /// Picking by arrow head: whether a match at the point is taken.
+    static bool takesPick(const SheetComponentPtr& component, QPointF point, bool byArrowHead);
+    /// Position of the component in the list while the sheet is written (from a hash made once per
+    /// write), -1 when it is not in the list.
+    int storedPosition(const SheetComponentPtr& component) const;
+    // === end of kind-dependent steps ===
 
     qint32 paperFormat = 0;
     PaperSheet::PaperOrientation paperOrientation = PaperSheet::PORTRAIT;
@@ -329,7 +381,14 @@ private:
     bool compareParameters = false;
     bool closed = false;
     int loadedVersion = 0;
-    CarriedBlock storedBlock{QStringLiteral("Sheet")};
+
+    // === stored with the sheet (sheet_storage.cpp) ===
+    bool technicalDescriptionFlag = false;
+    QList<CompositionPath> compositionsForProjections;
+    QPair<QString, QString> savedPublication;
+    /// Positions of the components, set only while the sheet is written.
+    const QHash<const SheetComponent*, int>* positionsWhileWriting = nullptr;
+    // === end of stored with the sheet ===
 };
 
 // ===== Projection refresh: one update of a sheet's model-view projections =====
