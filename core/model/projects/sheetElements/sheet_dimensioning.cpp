@@ -296,7 +296,7 @@ void Sheet::updateDimensionsAfterRefresh()
             if (followNew) {
                 const DimensionGraphicsItemPtr* targets = dimension->getDimensionItems();
                 const std::shared_ptr<ModelviewProjection> projection = dimension->getModelviewProjection();
-                const bool emptyProjection = !projection /*MVP-PENDING || projection->isEmpty()*/;
+                const bool emptyProjection = !projection || projection->isEmpty();
                 bool lost = false;
                 if (targets[0]) {
                     if (!followComposition(parentProject, targets[0]))
@@ -329,7 +329,7 @@ void Sheet::updateDimensionsAfterRefresh()
         auto old = std::dynamic_pointer_cast<DimensionSheet>(component);
         if (!old)
             continue;
-        std::shared_ptr<DimensionSheet2> converted; /*STORE-PENDING = dimensionSheetToDimensionSheet2(old, parentProject);*/
+        std::shared_ptr<DimensionSheet2> converted = dimensionSheetToDimensionSheet2(old, parentProject);
         if (!converted)
             continue;
         removeComponent(component);

@@ -236,12 +236,12 @@ bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected)
             component->removeFromScene(scene);
         } else if (auto projection = asModelview(component)) {
             if (scene) {
-                const QRectF rect = projection->getBoundingRect(); Q_UNUSED(rect);
-                const QPointF centre = projection->getCenterOfGravity(); Q_UNUSED(centre);
+                const QRectF rect = projection->getBoundingRect();
+                const QPointF centre = projection->getCenterOfGravity();
                 projection->removeFromScene(scene);
-                (void)projection; /*MVP-PENDING projection->addTemporaryImageToScene(scene, centre, rect);*/
+                projection->addTemporaryImageToScene(scene, centre, rect);
             }
-            (void)projection; /*MVP-PENDING projection->set(parentProject);*/
+            projection->set(parentProject);
         }
     }
     return true;
@@ -258,21 +258,21 @@ void Sheet::finishUpdatingModelviewProjections()
 void Sheet::updateModelviewProjections()
 {
     for (const std::shared_ptr<ModelviewProjection>& projection : getModelviewProjections())
-        (void)projection; /*MVP-PENDING projection->createGraphicItem();*/
+        projection->createGraphicItem();
 }
 
 void Sheet::hideHiddenLines()
 {
     hiddenLineVisible = false;
     for (const std::shared_ptr<ModelviewProjection>& projection : getModelviewProjections())
-        (void)projection; /*MVP-PENDING projection->setDrawHiddenLines(false);*/
+        projection->setDrawHiddenLines(false);
 }
 
 void Sheet::showHiddenLines()
 {
     hiddenLineVisible = true;
     for (const std::shared_ptr<ModelviewProjection>& projection : getModelviewProjections())
-        (void)projection; /*MVP-PENDING projection->setDrawHiddenLines(true);*/
+        projection->setDrawHiddenLines(true);
 }
 
 // --- scheme projections ---
