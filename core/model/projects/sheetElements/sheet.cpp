@@ -34,8 +34,7 @@ Sheet::Sheet(Project* project, qint32 format) : parentProject(project)
 Sheet::Sheet(const Sheet& other)
     : QObject(), Serializable(other), paperFormat(other.paperFormat), paperOrientation(other.paperOrientation),
       published(other.published), publicationAddress(other.publicationAddress),
-      electricSchemesRefreshPending(other.electricSchemesRefreshPending),
-      modelviewsRefreshPending(other.modelviewsRefreshPending), type(other.type), currentPage(other.currentPage),
+      type(other.type), currentPage(other.currentPage),
       maxDepth(other.maxDepth), minDepth(other.minDepth), checkDimensionLengths(other.checkDimensionLengths),
       editionPublicationMode(other.editionPublicationMode), loadedVersion(other.loadedVersion)
 {
@@ -501,14 +500,4 @@ void Sheet::setPublished(bool value, const QString& address)
 {
     published = value;
     publicationAddress = address;
-}
-
-void Sheet::updateElectricSchemePointers(const std::shared_ptr<Project>& source)
-{
-    if (!source || !parentProject)
-        return;
-    if (source->getProjectType() != parentProject->getProjectType())
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0,
-                  QStringLiteral("Sheet: the scheme projections cannot be moved to a project of another type"));
-    // The sheet holds no scheme projections of its own yet: nothing to re-bind.
 }

@@ -3,6 +3,11 @@
 #include "corpus_export.h"
 
 #include "core/model/projects/compositionpath.h"
+// --- projection refresh and dimension pass ---
+#include "core/model/projects/compositionarc.h"
+#include "core/model/projects/compositionedge.h"
+#include "core/model/projects/compositionpoint.h"
+// --- end ---
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
@@ -17,6 +22,7 @@
 #include <QPointer>
 #include <QVector2D>
 
+#include <functional>
 #include <memory>
 
 class Project;
@@ -25,6 +31,12 @@ class DimensionGraphicsElem;
 class DimensionSheet;
 class DimensionSheet2;
 class GroupSheet;
+// --- projection refresh and dimension pass ---
+class Composition;
+class CompositionGeomPrimitive;
+class ElectricScheme;
+class ModelviewProjection;
+// --- end ---
 
 /// One drawing sheet of a project: pages of one paper format and orientation laid out one below the
 /// other, and the components placed on them.
@@ -51,7 +63,7 @@ public:
     Sheet(Project* project, qint32 paperFormat);
     /// A copy: format, depths, pages and copies of the components with their links (projections and
     /// their dimensions and arrows, descriptions and their arrows, groups and their members);
-    /// publication and refresh marks; no parent project, scene or parameters.
+    /// publication; no refresh marks, parent project, scene or parameters.
     Sheet(const Sheet& other);
     ~Sheet() override;
     std::shared_ptr<Sheet> clone() const;
@@ -155,7 +167,8 @@ public:
     /// Rebuilds the papers and every component in the scene and applies their depths again.
     void updateComponents(bool full);
     DimensionGraphicsElem* getVisibleDimElem() const { return visibleDimElem; }
-    void setVisibleDimElem(DimensionGraphicsElem* elem) { visibleDimElem = elem; }
+    /// Hides the element shown so far and shows this one; null is taken as unsetVisibleDimElem.
+    void setVisibleDimElem(DimensionGraphicsElem* elem);
 
     // --- screen geometry (first view of the scene) ---
     QPointF getScreenCenter() const;
@@ -183,6 +196,104 @@ public:
     /// Re-binds the scheme projections from the source project's schemes to those at the same
     /// positions in the parent project; throws when the two projects differ in type.
     void updateElectricSchemePointers(const std::shared_ptr<Project>& source);
+
+    // ===== Projection refresh and dimension pass (sheet_refresh.cpp, sheet_dimensioning.cpp) =====
+    // Prepare and finish run on the user-interface thread; only the projections' own drawings are
+    // computed elsewhere in between (see ProjectionUpdateGuard below).
+
+    /// Clears both refresh marks (the user declined a refresh).
+    void disableRefreshLater();
+    /// Lowers the marks that no projection of their kind is left to answer, then tells whether a mark
+    /// is still raised.
+    bool needToRefreshProjections();
+    /// True between a prepare that went ahead and the finish of a model-view projection update.
+    bool isUpdatingProjectionsState() const { return updatingProjectionsState; }
+    void setUpdatingProjectionsState(bool value) { updatingProjectionsState = value; }
+    /// Emits signalUpdatingProjectionsFinished; the update command calls it from its own thread.
+    void _sendSignalUpdatingProjectionsFinished();
+
+    bool hasModelviewProjections() const;
+    /// A scheme group, or a scheme projection that is not static (any with includeStatic).
+    bool hasElectricSchemeProjections(bool includeStatic) const;
+    /// True when a scheme projection or a scheme group shows that very scheme object.
+    bool hasElectricSchemeProjection(const std::shared_ptr<ElectricScheme>& scheme) const;
+    /// Every model-view projection in list order; progressLength, when given, grows by 1 for each
+    /// orthogonal projection and by 2 for each other one.
+    QList<std::shared_ptr<ModelviewProjection>> getModelviewProjections(int* progressLength = nullptr) const;
+    /// The scheme of each scheme projection and all schemes of each group, in component order.
+    QList<std::shared_ptr<ElectricScheme>> getElectricSchemesFromProjections() const;
+    /// One entry per stored path, empty where the parent project no longer has it; empty without a
+    /// parent project.
+    QList<std::shared_ptr<Composition>> getCompositionsForProjections() const;
+    bool areHiddenLineVisible() const { return hiddenLineVisible; }
+
+    /// Rebuilds the list of compositions the projections cover from the given compositions.
+    void updateCompositionsForProjections(const QList<std::shared_ptr<Composition>>& compositions);
+    /// Paths of the compositions of the list, or below it, that are the same library item as the
+    /// target (with equal parameters when compareParameters); a match is not searched further.
+    QList<CompositionPath> countCompositions(const std::shared_ptr<Composition>& target,
+                                             const QList<std::shared_ptr<Composition>>* compositions,
+                                             bool compareParameters) const;
+    /// First phase of a model-view update: false (nothing changes) unless a model-view refresh is
+    /// pending; otherwise takes the dimensions off the scene, puts placeholders in place of the
+    /// projections, rebuilds their compositions and marks the sheet updating. The argument removes
+    /// nothing.
+    bool prepareToUpdateModelviewProjections(bool removeCollected);
+    /// Last phase: the dimension pass, then the marks and the updating state go down. Needs the
+    /// parent project. Emits nothing.
+    void finishUpdatingModelviewProjections();
+    /// Computes the drawing of every model-view projection, in list order.
+    void updateModelviewProjections();
+    void hideHiddenLines();
+    void showHiddenLines();
+    /// Removes the non-static scheme projections whose scheme left the parent project and re-adds the
+    /// others; runs when the scheme mark is raised or force is set, and lowers the mark.
+    void updateElectricSchemeProjections(bool force);
+    /// On a complex project, removes the kinds it cannot hold (2 to 6).
+    void removeIncompatibleProjectComponents();
+
+    /// Re-attaches the new-kind dimensions of one projection to its moved compositions and fits their
+    /// type to the projection's view.
+    void updateDimensionsByProjection(const std::shared_ptr<ModelviewProjection>& projection);
+    /// Adds to each description item the paths of further identical compositions of the project.
+    void updateTechnicalDescriptionPaths(const std::shared_ptr<Project>& project);
+    bool containsTechnicalDescription() const;
+    /// While set, a re-bound old dimension must also keep its length; cleared by every finish.
+    bool isCheckDimensionLengths() const { return checkDimensionLengths; }
+    void setCheckDimensionLengths(bool value) { checkDimensionLengths = value; }
+    /// Hides and forgets the element shown; nothing when none is shown.
+    void unsetVisibleDimElem();
+
+    /// Primitive tables of one dimension pass, per composition (by object identity).
+    struct PrimitiveTables
+    {
+        QHash<const Composition*, QHash<int, CompositionPoint>> points;
+        QHash<const Composition*, QHash<int, int>> aliases;
+        QHash<const Composition*, QHash<int, CompositionArc>> arcs;
+        QHash<const Composition*, QHash<int, CompositionEdge>> edges;
+    };
+
+protected:
+    void addCompositionForProjections(const std::shared_ptr<Composition>& composition, bool descendVirtual,
+                                      bool descendUser);
+    /// Re-binds an old dimension to the renumbered primitives of its compositions: empty on success,
+    /// else the dimension alone (left off the scene, primitives unchanged).
+    QList<SheetComponentPtr> updateDimension(std::shared_ptr<DimensionSheet>& dimension,
+                                             std::shared_ptr<Composition>& first,
+                                             std::shared_ptr<Composition>& second,
+                                             std::shared_ptr<CompositionGeomPrimitive>& firstCopy,
+                                             std::shared_ptr<CompositionGeomPrimitive>& secondCopy,
+                                             PrimitiveTables& tables);
+    /// Fills the four tables of the composition once per pass (the points table tells it is done).
+    void ensurePrimitiveTables(const std::shared_ptr<Composition>& composition, PrimitiveTables& tables);
+    /// Computes one composition's tables; the pass calls it at most once per composition.
+    virtual void computePrimitiveTables(const std::shared_ptr<Composition>& composition,
+                                        QHash<int, CompositionPoint>* points, QHash<int, int>* aliases,
+                                        QHash<int, CompositionArc>* arcs, QHash<int, CompositionEdge>* edges);
+    /// The dimension pass of finishUpdatingModelviewProjections.
+    void updateDimensionsAfterRefresh();
+
+    // ===== end of projection refresh and dimension pass =====
 
     // === links, grouping and storage (sheet_links.cpp, sheet_storage.cpp) ===
     /// A new group of the components (see the other overload), added to the sheet; none is added for
@@ -279,3 +390,35 @@ private:
     const QHash<const SheetComponent*, int>* positionsWhileWriting = nullptr;
     // === end of stored with the sheet ===
 };
+
+// ===== Projection refresh: one update of a sheet's model-view projections =====
+/// Holds one model-view projection update of a sheet from its first to its last phase, on every path:
+/// made, it runs the scheme check and the prepare phase; destroyed, it runs the finish phase (when
+/// the prepare went ahead and the sheet has a parent project) and emits the sheet's finished signal
+/// exactly once. Both phases run on the sheet's thread: from another thread through a blocking
+/// rendezvous, so that thread's owner (the user-interface thread) must keep serving events. A scope
+/// left without done() (an exception while computing) still finishes, keeps the model-view refresh
+/// pending for the next time and logs what happened.
+class CORPUS_EXPORT ProjectionUpdateGuard
+{
+public:
+    explicit ProjectionUpdateGuard(std::shared_ptr<Sheet> sheet);
+    ~ProjectionUpdateGuard();
+    ProjectionUpdateGuard(const ProjectionUpdateGuard&) = delete;
+    ProjectionUpdateGuard& operator=(const ProjectionUpdateGuard&) = delete;
+
+    /// True when the prepare phase went ahead: the projections are to be computed.
+    bool isPrepared() const { return prepared; }
+    /// Every projection was computed; the finish is the normal one.
+    void done() { completed = true; }
+    std::shared_ptr<Sheet> getSheet() const { return sheet; }
+
+    /// Runs the function on the sheet's thread and waits for it; rethrows what it threw.
+    static void runOnSheetThread(Sheet* sheet, const std::function<void()>& function);
+
+private:
+    std::shared_ptr<Sheet> sheet;
+    bool prepared = false;
+    bool completed = false;
+};
+// ===== end of projection refresh guard =====
