@@ -499,12 +499,6 @@ float Sheet::rescaleGraphicsItem(QGraphicsItem* item, float width, float height)
 
 // --- publication and scheme pointers ---
 
-void Sheet::setPublished(bool value, const QString& address)
-{
-    published = value;
-    publicationAddress = address;
-}
-
 void Sheet::updateElectricSchemePointers(const std::shared_ptr<Project>& source)
 {
     if (!source || !parentProject)

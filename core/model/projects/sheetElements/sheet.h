@@ -10,6 +10,7 @@
 #include "io/files/serializable.h"
 
 #include <QGraphicsScene>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,8 +19,21 @@
 #include <memory>
 
 class Project;
+class QPainter;
 class QGraphicsItem;
 class DimensionGraphicsElem;
+
+// --- output and publication (sheet_output.cpp) ---
+class QPrinter;
+struct ExportMetadata;
+
+/// What a published sheet keeps while it is reworked for an update of its publication.
+struct PublicationData
+{
+    QString address;       ///< the published address before the edition began
+    QString catalogNumber; ///< the catalogue number before the edition began
+};
+// --- end of output and publication ---
 
 /// One drawing sheet of a project: pages of one paper format and orientation laid out one below the
 /// other, and the components placed on them. Its stored block is carried as read and written back
@@ -176,6 +190,44 @@ public:
     /// positions in the parent project; throws when the two projects differ in type.
     void updateElectricSchemePointers(const std::shared_ptr<Project>& source);
 
+    // --- output and publication (sheet_output.cpp) ---
+    /// Working images of generateImage stay within this many pixels.
+    static constexpr qint64 MAX_RENDER_PIXELS = 64LL * 1000 * 1000;
+    /// Resource of the picture QR-code images show while the sheet is not published.
+    static const QString QR_PLACEHOLDER;
+
+    /// All pages into one PDF file (colorMode 0 grey scale, 1 colour); false when anything failed,
+    /// without a scene or when the file cannot be written (no file is left then).
+    bool exportToPDF(QString path, int colorMode, ExportMetadata& metadata);
+    /// Page 1 as an image file of the format of the suffix, with the texts "Title", "Creator",
+    /// "Producer" and "Author"; false when the image cannot be made or written (no file is left then).
+    bool exportToImage(QString path, ExportMetadata& metadata);
+    /// The sheet as a DXF file; false when it could not be written (no file is left then).
+    bool exportToDxf(QString path, ExportMetadata& metadata);
+    /// Prints the pages of the printer's page range (all pages for any other range); throws
+    /// BaseException "Error while printing" when painting cannot start or there is no scene.
+    void print(QPrinter* printer);
+    /// Page page (from 1, clamped) at the screen scale, w x h pixels; drawn larger (at most 4x, never
+    /// beyond MAX_RENDER_PIXELS but never below 1x) and reduced smoothly. A null image without a scene
+    /// or when the picture cannot be made.
+    QImage generateImage(int page);
+
+    bool isEditionPublicationMode() const { return editionPublicationMode; }
+    /// On: saves the catalogue number and the address and unpublishes the sheet. Off: forgets them.
+    void setEditionPublicationMode(bool on);
+    PublicationData getSavedPublicationData() const { return savedPublicationData; }
+    /// Only for reading stored sheets.
+    void setSavedPublicationData(const PublicationData& data) { savedPublicationData = data; }
+    /// The label "sheetNumber" takes the number (added when missing); a parameter of that key that is
+    /// not a label is left alone. Texts are refilled from the parameters.
+    void setPublishCatalogNumber(QString number);
+    /// Renews the picture of every QR-code image: the published address when it may be encoded (an
+    /// https address on the service's host that fits a QR symbol), the placeholder otherwise.
+    void updateQRcode();
+    /// Whether the address may go into the QR codes printed on the sheets.
+    static bool isEncodableAddress(const QString& address);
+    // --- end of output and publication ---
+
 signals:
     void signalNewPageAdded();
     void signalPageRemoved();
@@ -212,4 +264,10 @@ private:
     bool closed = false;
     int loadedVersion = 0;
     CarriedBlock storedBlock{QStringLiteral("Sheet")};
+
+    // --- output and publication (sheet_output.cpp) ---
+    /// Renders one page (index from 0) onto the whole paint device, without its paper frame.
+    void renderPage(QPainter& painter, int index);
+    PublicationData savedPublicationData;
+    // --- end of output and publication ---
 };
