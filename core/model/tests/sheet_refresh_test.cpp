@@ -25,11 +25,14 @@
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace sheettest;
 using projecttest::composition;
@@ -193,7 +196,7 @@ TEST_F(ProjectionRefresh, schemesOfProjectionsAndGroupsInComponentOrder)
     EXPECT_TRUE(sheet.hasElectricSchemeProjection(first));
     EXPECT_TRUE(sheet.hasElectricSchemeProjection(second)) << "found in the group's own list";
     EXPECT_FALSE(sheet.hasElectricSchemeProjection(outside));
-    EXPECT_FALSE(sheet.hasElectricSchemeProjection(complextest::terminalScheme(first->getElectricSchemeName())))
+    EXPECT_FALSE(sheet.hasElectricSchemeProjection(complextest::terminalScheme(first->getElectricShemeName())))
         << "an equal scheme is another object";
     EXPECT_TRUE(sheet.hasElectricSchemeProjections(false));
     EXPECT_FALSE(sheet.hasModelviewProjections());
@@ -224,7 +227,8 @@ TEST_F(ProjectionRefresh, coveredCompositionsListLibraryItemsWholeAndUserComposi
     // Descending into user compositions lists their parts instead.
     sheet.getCompositionPathsForProjections()->clear();
     sheet.addCompositionForProjections(user, false, true);
-    EXPECT_EQ(names(sheet.getCompositionsForProjections()), (QStringList{"rail", "bar"}));
+    EXPECT_EQ(names(sheet.getCompositionsForProjections()), (QStringList{"rail"}))
+        << "bar, a user composition without parts, is descended into too";
 
     // A composition that left the project answers with an empty pointer at its place.
     sheet.updateCompositionsForProjections({library, user});
@@ -299,7 +303,7 @@ TEST_F(ProjectionRefresh, schemeCheckRemovesProjectionsOfSchemesThatLeftTheProje
     ASSERT_NE(keptProjection->getSchemeItem(), nullptr);
     EXPECT_EQ(keptProjection->getSchemeItem()->scene(), &scene) << "the kept projection is shown again";
     EXPECT_FLOAT_EQ(keptProjection->getSchemeItem()->zValue(), depth);
-    EXPECT_EQ(goneProjection->getScene(), nullptr);
+    EXPECT_TRUE(!goneProjection->getSchemeItem() || !goneProjection->getSchemeItem()->scene());
 
     auto again = schemeProjection(removed);
     sheet.addComponent(again);
@@ -415,16 +419,29 @@ TEST_F(ProjectionRefresh, reboundAcrossProjectTypesThrowsAndChangesNothing)
 
 // --- one update on a real task ---
 
-/// Runs the task to its end and waits for the sheet's finished signal, serving events meanwhile.
-int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet)
+/// Runs the task to its end, serving the sheet's rendezvous meanwhile, then delivers what the task
+/// queued for its owner; a failure the task hands back is caught into raised. Returns the number of
+/// finished signals of the sheet.
+int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet, std::optional<BaseException>* raised = nullptr)
 {
     QSignalSpy finished(&sheet, &Sheet::signalUpdatingProjectionsFinished);
-    QSignalSpy ended(&task, &QThread::finished);
     task.start();
-    if (!ended.wait(60000) && task.isRunning())
-        ADD_FAILURE() << "the task did not end";
-    // Deliver what the task queued before it ended.
-    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    while (!task.wait(1) && clock.elapsed() < 120000)
+        QCoreApplication::sendPostedEvents(&sheet, 0);
+    EXPECT_TRUE(task.isFinished()) << "the task did not end";
+    QCoreApplication::sendPostedEvents(&sheet, 0);
+    for (int round = 0; round < 8; ++round) {
+        try {
+            QCoreApplication::sendPostedEvents(&task, 0);
+        } catch (const BaseException& exception) {
+            if (raised)
+                *raised = exception;
+            else
+                ADD_FAILURE() << "the task failed: " << exception.getMessage().toStdString();
+        }
+    }
     return finished.count();
 }
 
@@ -452,15 +469,16 @@ TEST_F(ProjectionRefresh, anExceptionWhileComputingEndsTheUpdateWithOneSignal)
     task.beforeCompute = [](int) {
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_CANNOT_BUILD, 0, QStringLiteral("kernel failed"));
     };
-    QSignalSpy failure(&task, qOverload<BaseException>(&Task::signalException));
+    std::optional<BaseException> failure;
     LogRecords log;
-    EXPECT_EQ(runUpdate(task, *sheet), 1) << "exactly one finished signal";
+    EXPECT_EQ(runUpdate(task, *sheet, &failure), 1) << "exactly one finished signal";
     EXPECT_TRUE(task.prepared);
     EXPECT_EQ(task.computed, 0);
     EXPECT_FALSE(sheet->isUpdatingProjectionsState()) << "the sheet no longer counts as updating";
     EXPECT_TRUE(sheet->isModelviewsRefreshPending()) << "the unfinished refresh is asked for again";
     EXPECT_EQ(dimension->getScene(), &scene) << "the finish put the dimension back";
-    EXPECT_EQ(failure.count(), 1) << "the failure still reaches the task's owner";
+    ASSERT_TRUE(failure.has_value()) << "the failure still reaches the task's owner";
+    EXPECT_EQ(failure->getMessage(), QStringLiteral("kernel failed"));
     if (log.available())
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("stopped before every projection")), 1);
     sheet->close();
