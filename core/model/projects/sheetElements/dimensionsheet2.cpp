@@ -62,6 +62,11 @@ gp_Trsf projectionRotation(const std::shared_ptr<ModelviewProjection>& projectio
     return rotation;
 }
 
+/// The plane under the third point is found in single precision: a point that far from the centre
+/// (millimetres), or that near to it on the sheet (scene units), gives no direction.
+constexpr double CENTRE_MODEL_TOLERANCE = 1e-4;
+constexpr double CENTRE_SCENE_TOLERANCE = 1e-3;
+
 QString millimetres(int value)
 {
     return QString::number(value, 10) + QStringLiteral("[mm]");
@@ -446,6 +451,12 @@ void DimensionSheet2::buildLength(DimensionType type)
     }
 }
 
+bool DimensionSheet2::thirdPointOnCentre(const gp_Vec& fromCentre, QPointF centreOnScene) const
+{
+    return fromCentre.Magnitude() < CENTRE_MODEL_TOLERANCE ||
+           lengthOf(thirdPoint - centreOnScene) < CENTRE_SCENE_TOLERANCE;
+}
+
 void DimensionSheet2::buildDiameterDimension()
 {
     if (!modelviewProjection || !dimensionItems[0])
@@ -462,11 +473,11 @@ void DimensionSheet2::buildDiameterDimension()
     float a = 0, b = 0, c = 0, d = 0;
     Geometry::planeEquation(n, Cm, a, b, c, d);
     const gp_Pnt Tm = modelviewProjection->mapTo3D(thirdPoint, a, b, c, d);
+    const QPointF c0 = modelviewProjection->mapFrom3D(Cm);
     gp_Vec u(Cm, Tm);
-    if (u.Magnitude() <= gp::Resolution())
+    if (thirdPointOnCentre(u, c0))
         return; // the third point on the centre gives no direction: the text alone
     u.Normalize();
-    const QPointF c0 = modelviewProjection->mapFrom3D(Cm);
     const QPointF p1 = modelviewProjection->mapFrom3D(Cm.Translated(u * r));
     const QPointF p2 = modelviewProjection->mapFrom3D(Cm.Translated(-u * r));
     const QPointF T = thirdPoint;
@@ -499,11 +510,11 @@ void DimensionSheet2::buildRadiusDimension()
     float a = 0, b = 0, c = 0, d = 0;
     Geometry::planeEquation(n, Cm, a, b, c, d);
     const gp_Pnt Tm = modelviewProjection->mapTo3D(thirdPoint, a, b, c, d);
+    const QPointF c0 = modelviewProjection->mapFrom3D(Cm);
     gp_Vec u(Cm, Tm);
-    if (u.Magnitude() <= gp::Resolution())
+    if (thirdPointOnCentre(u, c0))
         return;
     u.Normalize();
-    const QPointF c0 = modelviewProjection->mapFrom3D(Cm);
     const QPointF p = modelviewProjection->mapFrom3D(Cm.Translated(u * r));
     const QPointF T = thirdPoint;
     if (lengthOf(c0 - p) > lengthOf(c0 - T)) {

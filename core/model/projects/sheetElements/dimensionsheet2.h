@@ -162,6 +162,8 @@ private:
     /// Deletes arrows, lines and the text frame (wherever they are).
     void destroyDrawing();
     static QPointF finitePoint(QPointF point);
+    /// The third point lies on an arc's centre (model offset from it, centre on the scene).
+    bool thirdPointOnCentre(const gp_Vec& fromCentre, QPointF centreOnScene) const;
 
     DimensionGraphicsItemPtr dimensionItems[2];
     QPointF thirdPoint;
