@@ -29,7 +29,7 @@ QList<CarrierCase> carriers()
     return {
         {"Sheet", [] { return std::make_shared<Sheet>(0); },
          [](Serializable& s) { return std::make_shared<Sheet>(dynamic_cast<Sheet&>(s)); }},
-        {"SheetComponent", [] { return std::make_shared<TechnicalDescriptionSheet>(); }, nullptr},
+        {"SheetComponent", [] { return std::make_shared<SheetComponent>(); }, nullptr},
     };
 }
 

@@ -21,6 +21,8 @@
 // --- end model-view projection ---
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
+// technical description
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 
 #include <QBuffer>
@@ -50,6 +52,8 @@ enum Kind {
     // --- first-generation dimension ---
     DIMENSION,
     // --- end first-generation dimension ---
+    // technical description
+    DESCRIPTION,
     KIND_COUNT
 };
 
@@ -87,6 +91,9 @@ inline SheetComponentPtr make(int kind)
     case DIMENSION:
         return std::make_shared<DimensionSheet>();
     // --- end first-generation dimension ---
+    // technical description
+    case DESCRIPTION:
+        return std::make_shared<TechnicalDescriptionSheet>();
     default:
         return std::make_shared<GroupSheet>();
     }

@@ -14,8 +14,11 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QPair>
+#include <QSet>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,8 @@ constexpr qint64 MIN_NAME_ENTRY_BYTES = MIN_PATH_BYTES + 4;
 /// Largest point size and width that the conversion of old scaled data may give.
 constexpr double MAX_CONVERTED_POINT_SIZE = 10000.0;
 constexpr double MAX_CONVERTED_WIDTH = 1.0e6;
+/// Largest coordinate or size of a stored text rectangle, in scene units (kilometres of paper).
+constexpr double MAX_TEXT_RECT_EXTENT = 1.0e7;
 /// Dots of one line are bounded: a stored layout width can be anything.
 constexpr int MAX_DOTS = 10000;
 
@@ -232,7 +237,8 @@ QList<std::shared_ptr<DescriptionArrowSheet>> TechnicalDescriptionSheet::tryRemo
         if (at < 0)
             continue;
         item->paths.removeAt(at);
-        --item->amount;
+        if (item->amount > std::numeric_limits<int>::min())
+            --item->amount;
         if (!item->paths.isEmpty())
             return {};
         const std::shared_ptr<DescriptionItem> removed = item;
@@ -244,10 +250,16 @@ QList<std::shared_ptr<DescriptionArrowSheet>> TechnicalDescriptionSheet::tryRemo
 
 void TechnicalDescriptionSheet::sortItems()
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const std::shared_ptr<DescriptionItem>& a, const std::shared_ptr<DescriptionItem>& b) {
-                         return (a ? indexNumber(a->index) : 0) < (b ? indexNumber(b->index) : 0);
-                     });
+    // Each index is converted once; equal numbers keep their order.
+    QVector<QPair<int, std::shared_ptr<DescriptionItem>>> keyed;
+    keyed.reserve(items.size());
+    for (const auto& item : qAsConst(items))
+        keyed.append(qMakePair(item ? indexNumber(item->index) : 0, item));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const QPair<int, std::shared_ptr<DescriptionItem>>& a,
+                        const QPair<int, std::shared_ptr<DescriptionItem>>& b) { return a.first < b.first; });
+    for (int i = 0; i < keyed.size(); ++i)
+        items[i] = keyed.at(i).second;
 }
 
 // --- arrows ---
@@ -305,8 +317,7 @@ void TechnicalDescriptionSheet::setNamePattern(const QString& pattern, std::shar
     updateSheetComponent();
 }
 
-QString TechnicalDescriptionSheet::getCompositionName(std::shared_ptr<Composition> composition,
-                                                      const QString& pattern)
+QString TechnicalDescriptionSheet::getCompositionName(std::shared_ptr<Composition> composition, const QString& pattern)
 {
     if (!composition)
         return QString();
@@ -390,9 +401,12 @@ QString TechnicalDescriptionSheet::createHTMLText()
     sortItems();
     const QFontMetrics metrics(font);
     int h = 0;
+    QSet<int> measured; // amounts repeat: each text is measured once
     for (const auto& item : qAsConst(items))
-        if (item)
+        if (item && !measured.contains(item->amount)) {
+            measured.insert(item->amount);
             h = std::max(h, metrics.boundingRect(QString::number(item->amount) + unit).width());
+        }
     const int m = truncated(double(truncated(textRect.width())) - h - 4);
     const int dot = metrics.horizontalAdvance(QLatin1Char('.'));
 
@@ -429,18 +443,15 @@ QRectF TechnicalDescriptionSheet::calculateTextRect()
         const auto& item = items.at(i);
         if (!item)
             continue;
-        const QString line = QStringLiteral("%1. %2  %3%4\n")
-                                 .arg(item->index)
-                                 .arg(item->name)
-                                 .arg(item->amount)
-                                 .arg(unit);
+        const QString line =
+            QStringLiteral("%1. %2  %3%4\n").arg(item->index).arg(item->name).arg(item->amount).arg(unit);
         maxWidth = std::max(maxWidth, metrics.horizontalAdvance(line));
         text += line;
     }
     QString last;
     if (const auto& item = items.last())
-        last = item->index + QStringLiteral(". ") + item->name + QStringLiteral("  ") +
-               QString::number(item->amount) + unit;
+        last = item->index + QStringLiteral(". ") + item->name + QStringLiteral("  ") + QString::number(item->amount) +
+               unit;
     text += last;
     QRectF rect(metrics.boundingRect(text));
     rect.setWidth(std::max(metrics.horizontalAdvance(last), maxWidth));
@@ -589,8 +600,7 @@ void TechnicalDescriptionSheet::serialize(QDataStream& stream)
             stored.append(item);
     stream << font << descriptionName << qint32(width) << qint32(stored.size());
     for (const auto& item : qAsConst(stored)) {
-        stream << item->name << item->index << qint32(item->amount) << qint32(item->type)
-               << qint32(item->paths.size());
+        stream << item->name << item->index << qint32(item->amount) << qint32(item->type) << qint32(item->paths.size());
         for (CompositionPath path : item->paths)
             path.serialize(stream);
     }
@@ -662,13 +672,14 @@ void TechnicalDescriptionSheet::deserialize(QDataStream& stream, int version)
     if (r > LAST_VERSION_WITHOUT_RECT) {
         stream >> readRect;
         streamlimits::requireOk(stream);
-        if (!std::isfinite(readRect.x()) || !std::isfinite(readRect.y()) || !std::isfinite(readRect.width()) ||
-            !std::isfinite(readRect.height()))
-            streamlimits::throwCorrupt(stream);
         if (r >= FIRST_VERSION_WITH_RECT_IN_MM) {
             const double k = Sheet::calibrationMultiplier;
             readRect = QRectF(readRect.x() * k, readRect.y() * k, readRect.width() * k, readRect.height() * k);
         }
+        // No sheet is that large: such a rectangle is damage, and it would reach the text layout.
+        for (const double value : {readRect.x(), readRect.y(), readRect.width(), readRect.height()})
+            if (!std::isfinite(value) || std::fabs(value) > MAX_TEXT_RECT_EXTENT)
+                streamlimits::throwCorrupt(stream);
         if (r > LAST_VERSION_WITHOUT_PATTERN) {
             stream >> readPattern;
             streamlimits::requireOk(stream);

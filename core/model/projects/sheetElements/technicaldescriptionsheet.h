@@ -26,10 +26,7 @@ class QGraphicsTextItem;
 struct CORPUS_EXPORT DescriptionItem : public std::enable_shared_from_this<DescriptionItem>
 {
     /// How the item was made: from one composition entry or from a group of equal compositions.
-    enum ItemType : qint32 {
-        ItemComposition = 0,
-        ItemGroup = 1
-    };
+    enum ItemType : qint32 { ItemComposition = 0, ItemGroup = 1 };
 
     DescriptionItem() = default;
     /// Every field; the arrow list shares the same arrow objects.
