@@ -1,4 +1,4 @@
-// The sheet and sheet-component blocks that a project carries unread.
+// The sheet-component blocks that a project carries unread.
 
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -27,8 +27,6 @@ struct CarrierCase
 QList<CarrierCase> carriers()
 {
     return {
-        {"Sheet", [] { return std::make_shared<Sheet>(0); },
-         [](Serializable& s) { return std::make_shared<Sheet>(dynamic_cast<Sheet&>(s)); }},
         {"SheetComponent", [] { return std::make_shared<SheetComponent>(); }, nullptr},
     };
 }

@@ -174,6 +174,10 @@ void Sheet::unlinkRemoved(const SheetComponentPtr& component)
             projection->unconnectComponent(component);
     } else if (component->isType(SheetComponent::SCT_GROUP_SHEET_TYPE)) {
         ungroupComponentsWithoutRemoving(component);
+        // A group that leaves the sheet also leaves its outer group, which would hold it otherwise.
+        auto group = std::static_pointer_cast<GroupSheet>(component);
+        if (const SheetComponentPtr outer = group->isGrouped() ? group->getParentGroup() : nullptr)
+            outer->unconnectComponent(component);
     }
 }
 

@@ -1,9 +1,8 @@
 // libFuzzer target of the stored sheet-component bodies. The first input byte picks the kind (modulo
 // the kinds known: paper, image, table, group, text, figure, description arrow, scheme projection, scheme
-// group, sheet dimension, model-view projection, first-generation dimension (whose second byte
-// picks the version, 1 to 110) and technical description; later kinds are appended; selector bytes
-// from 0xF0 read a dimension manager's stream); the rest is the body, read as a current (110) block.
-// Build with clang
+// group, sheet dimension, model-view projection, first-generation dimension (whose second byte picks
+// the version, 1 to 110), technical description; later kinds are appended; selector bytes from 0xF0 read
+// a dimension manager's stream); the rest is the body, read as a current (110) block. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
 //   sheet_bodies_fuzz -max_total_time=120 -rss_limit_mb=1024 corpus/
 #include "fuzzsetup.h"
