@@ -19,7 +19,10 @@
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/models/model.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/tests/complextestsupport.h"
+#include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/refreshtestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
@@ -32,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 
 using namespace sheettest;
@@ -83,9 +87,61 @@ QStringList names(const QList<CompositionPtr>& compositions)
     return found;
 }
 
+/// A user composition holding one meshed box model.
+CompositionPtr boxComposition(const QString& name, double x, double dx)
+{
+    auto c = composition(name);
+    auto model = std::make_shared<Model>();
+    model->setTopoShape(projectiontest::box(x, 0, 0, dx, 30, 20));
+    c->addModel(model);
+    return c;
+}
+
+std::shared_ptr<ModelviewProjection> projectionOf(Project* project, ModelviewProjection::ProjectionType type,
+                                                  QList<CompositionPtr> shown = {})
+{
+    auto projection = std::make_shared<ModelviewProjection>(project, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false,
+                                                            false);
+    projection->init();
+    if (project)
+        projection->set(project, shown);
+    return projection;
+}
+
+/// A dimension that records the threads it is taken off and put back on the scene from.
+class ThreadProbe : public DimensionSheet2
+{
+public:
+    void addToScene(QGraphicsScene* target) override
+    {
+        addedOn = QThread::currentThread();
+        DimensionSheet2::addToScene(target);
+    }
+    void removeFromScene(QGraphicsScene* target) override
+    {
+        removedOn = QThread::currentThread();
+        DimensionSheet2::removeFromScene(target);
+    }
+    std::atomic<QThread*> addedOn{nullptr};
+    std::atomic<QThread*> removedOn{nullptr};
+};
+
+/// Real solids drawn by the hidden-line item in software mode.
 class ProjectionRefresh : public Calibrated
 {
 protected:
+    void SetUp() override
+    {
+        Calibrated::SetUp();
+        projectiontest::silenceKernel();
+        refreshtest::setAcceleration(0);
+    }
+    void TearDown() override
+    {
+        refreshtest::setAcceleration(1);
+        Calibrated::TearDown();
+    }
+
     QGraphicsScene scene;
 };
 
@@ -200,6 +256,47 @@ TEST_F(ProjectionRefresh, schemesOfProjectionsAndGroupsInComponentOrder)
         << "an equal scheme is another object";
     EXPECT_TRUE(sheet.hasElectricSchemeProjections(false));
     EXPECT_FALSE(sheet.hasModelviewProjections());
+}
+
+TEST_F(ProjectionRefresh, progressCountsOneForAnAxisViewAndTwoForAnyOther)
+{
+    OpenSheet sheet;
+    sheet.add(projectionOf(nullptr, ModelviewProjection::PT_FRONT));
+    sheet.add(std::make_shared<RectComponent>());
+    sheet.add(projectionOf(nullptr, ModelviewProjection::PT_ISOMETRIC));
+    sheet.add(projectionOf(nullptr, ModelviewProjection::PT_TOP));
+    int length = 0;
+    const auto found = sheet.getModelviewProjections(&length);
+    EXPECT_EQ(found.size(), 3);
+    EXPECT_EQ(length, 4);
+    length = 10;
+    sheet.getModelviewProjections(&length);
+    EXPECT_EQ(length, 14) << "the count is added to what the int holds";
+    EXPECT_EQ(sheet.getModelviewProjections().size(), 3) << "the counter may be left out";
+    EXPECT_TRUE(sheet.hasModelviewProjections());
+}
+
+TEST_F(ProjectionRefresh, hiddenLinesFollowTheSheetOnViewsThatAreNotAlongAnAxis)
+{
+    auto project = OpenProject::make();
+    auto box = boxComposition(QStringLiteral("box"), 0, 40);
+    project->addComposition(box, false);
+    OpenSheet sheet(project.get());
+    auto front = projectionOf(project.get(), ModelviewProjection::PT_FRONT, {box});
+    auto iso = projectionOf(project.get(), ModelviewProjection::PT_ISOMETRIC, {box});
+    sheet.add(front);
+    sheet.add(iso);
+    sheet.updateModelviewProjections();
+    ASSERT_FALSE(iso->isEmpty());
+    ASSERT_FALSE(front->isEmpty());
+
+    sheet.showHiddenLines();
+    EXPECT_TRUE(sheet.areHiddenLineVisible());
+    EXPECT_TRUE(iso->getDrawHiddenLines());
+    EXPECT_FALSE(front->getDrawHiddenLines()) << "a view along an axis never draws hidden lines";
+    sheet.hideHiddenLines();
+    EXPECT_FALSE(sheet.areHiddenLineVisible());
+    EXPECT_FALSE(iso->getDrawHiddenLines());
 }
 
 // --- compositions covered by the projections ---
@@ -481,6 +578,66 @@ TEST_F(ProjectionRefresh, anExceptionWhileComputingEndsTheUpdateWithOneSignal)
     EXPECT_EQ(failure->getMessage(), QStringLiteral("kernel failed"));
     if (log.available())
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("stopped before every projection")), 1);
+    sheet->close();
+}
+
+TEST_F(ProjectionRefresh, anUpdateComputesOnTheTaskBetweenPhasesOnTheUserInterfaceThread)
+{
+    auto project = OpenProject::make();
+    auto left = boxComposition(QStringLiteral("left"), 0, 40);
+    auto right = boxComposition(QStringLiteral("right"), 60, 20);
+    project->addComposition(left, false);
+    project->addComposition(right, false);
+    auto sheet = std::make_shared<Sheet>(project.get(), 0);
+    sheet->setScene(&scene);
+    auto front = projectionOf(project.get(), ModelviewProjection::PT_FRONT, {left, right});
+    auto iso = projectionOf(project.get(), ModelviewProjection::PT_ISOMETRIC, {left});
+    auto probe = std::make_shared<ThreadProbe>();
+    sheet->addComponent(front);
+    sheet->addComponent(iso);
+    sheet->addComponent(probe);
+    const QVector<QLineF> bothBoxes = front->getLines();
+    ASSERT_FALSE(bothBoxes.isEmpty());
+
+    // The right box leaves the project; the projections are refreshed later.
+    project->removeComposition(right, false);
+    sheet->refreshModlviewsLater();
+    ASSERT_TRUE(sheet->needToRefreshProjections());
+
+    refreshtest::ProjectionRefreshTask task(sheet);
+    std::atomic<bool> placeholderShown{false};
+    std::atomic<bool> updatingWhileComputing{false};
+    task.beforeCompute = [&](int index) {
+        if (index == 0) {
+            placeholderShown = front->isUpdating() && iso->isUpdating();
+            updatingWhileComputing = sheet->isUpdatingProjectionsState();
+        }
+    };
+    EXPECT_EQ(runUpdate(task, *sheet), 1);
+    EXPECT_TRUE(task.prepared);
+    EXPECT_EQ(task.computed, 2);
+    EXPECT_EQ(task.progressLength, 3);
+    EXPECT_TRUE(placeholderShown) << "prepare puts placeholders in place of the projections";
+    EXPECT_TRUE(updatingWhileComputing);
+    ASSERT_NE(task.computeThread.load(), nullptr);
+    EXPECT_NE(task.computeThread.load(), QThread::currentThread()) << "the drawings are computed on the task";
+    EXPECT_EQ(probe->removedOn.load(), QThread::currentThread()) << "prepare runs on the user-interface thread";
+    EXPECT_EQ(probe->addedOn.load(), QThread::currentThread()) << "finish runs on the user-interface thread";
+    EXPECT_EQ(probe->getScene(), &scene);
+
+    EXPECT_FALSE(sheet->isUpdatingProjectionsState());
+    EXPECT_FALSE(sheet->isModelviewsRefreshPending());
+    EXPECT_FALSE(sheet->isCheckDimensionLengths());
+    for (const auto& projection : {front, iso}) {
+        EXPECT_FALSE(projection->isUpdating());
+        ASSERT_NE(projection->getProjectionItem(), nullptr);
+        EXPECT_EQ(projection->getProjectionItem()->scene(), &scene);
+    }
+    EXPECT_EQ(front->getCompositionPaths().size(), 1) << "the removed box's path is dropped";
+    const auto alone = projectionOf(project.get(), ModelviewProjection::PT_FRONT, {left});
+    alone->createGraphicItem();
+    EXPECT_EQ(front->getLines(), alone->getLines()) << "the drawing shows the project as it is now";
+    EXPECT_NE(front->getLines(), bothBoxes);
     sheet->close();
 }
 
