@@ -10,8 +10,8 @@
 #include "core/model/models/model.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
-#include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/refreshtestsupport.h"
 
 #include <QCoreApplication>
@@ -89,8 +89,8 @@ struct Panel
     {
         auto made = std::make_unique<CountingSheet>(project.get());
         const ModelviewProjection::ProjectionType types[PROJECTIONS] = {
-            ModelviewProjection::PT_FRONT,     ModelviewProjection::PT_TOP,     ModelviewProjection::PT_LEFT,
-            ModelviewProjection::PT_RIGHT,     ModelviewProjection::PT_BACK,    ModelviewProjection::PT_BOTTOM,
+            ModelviewProjection::PT_FRONT,     ModelviewProjection::PT_TOP,      ModelviewProjection::PT_LEFT,
+            ModelviewProjection::PT_RIGHT,     ModelviewProjection::PT_BACK,     ModelviewProjection::PT_BOTTOM,
             ModelviewProjection::PT_ISOMETRIC, ModelviewProjection::PT_DIMETRIC, ModelviewProjection::PT_FRONT,
             ModelviewProjection::PT_TOP};
         std::shared_ptr<ModelviewProjection> first;

@@ -1,19 +1,19 @@
 // The sheet's dimension pass at the end of a projection update, the update of one projection's
 // dimensions, the paths of technical descriptions and the dimension element the sheet view shows.
 
+#include "core/model/models/model.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicselem.h"
-#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
-#include "core/model/models/model.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/projector/projectionfixtures.h"
-#include "core/model/tests/refreshtestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
+#include "core/model/tests/refreshtestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/userinfo.h"
 
@@ -374,8 +374,8 @@ TEST_F(SheetDimensioning, aNewDimensionFollowsItsCompositionOrGoesWhenNothingIsS
     EXPECT_TRUE(sheet.containsSheetComponent(lostOnDrawn)) << "its projection still shows compositions";
     ASSERT_TRUE(sheet.containsSheetComponent(followed));
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(followed->getDimensionItems()[i]->getOwnerTransformation().TranslationPart().IsEqual(
-            gp_XYZ(5, 7, 0), 1e-9))
+        EXPECT_TRUE(
+            followed->getDimensionItems()[i]->getOwnerTransformation().TranslationPart().IsEqual(gp_XYZ(5, 7, 0), 1e-9))
             << "target " << i;
     EXPECT_EQ(followed->getScene(), &scene);
     EXPECT_EQ(lostOnDrawn->getScene(), &scene);

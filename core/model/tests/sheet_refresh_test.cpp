@@ -2,6 +2,7 @@
 // projections cover, the scheme projection checks and re-binding, and one update run on a real task
 // between a prepare and a finish on the user-interface thread.
 
+#include "core/model/models/model.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/parameters/pbool.h"
@@ -16,11 +17,10 @@
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
-#include "core/model/models/model.h"
-#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/tests/complextestsupport.h"
 #include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/projecttestsupport.h"
@@ -100,8 +100,8 @@ CompositionPtr boxComposition(const QString& name, double x, double dx)
 std::shared_ptr<ModelviewProjection> projectionOf(Project* project, ModelviewProjection::ProjectionType type,
                                                   QList<CompositionPtr> shown = {})
 {
-    auto projection = std::make_shared<ModelviewProjection>(project, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false,
-                                                            false);
+    auto projection =
+        std::make_shared<ModelviewProjection>(project, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
     projection->init();
     if (project)
         projection->set(project, shown);
@@ -163,12 +163,22 @@ TEST_F(ProjectionRefresh, marksLeftWithoutProjectionsOfTheirKindAreLowered)
     };
     const Case cases[] = {
         {"model-view mark without model-view projection", {}, true, false, false, false, false},
-        {"scheme mark with a static projection only", {schemeProjection(scheme, true)}, false, true, false, false,
+        {"scheme mark with a static projection only",
+         {schemeProjection(scheme, true)},
+         false,
+         true,
+         false,
+         false,
          false},
         {"scheme mark with a projection of the project", {schemeProjection(scheme)}, false, true, true, false, true},
         {"scheme mark with a scheme group", {schemeGroup({scheme})}, false, true, true, false, true},
-        {"model-view mark kept by a model-view projection", {std::make_shared<ModelviewProjection>()}, true, false,
-         true, true, false},
+        {"model-view mark kept by a model-view projection",
+         {std::make_shared<ModelviewProjection>()},
+         true,
+         false,
+         true,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         OpenSheet sheet(project.get());
@@ -318,8 +328,7 @@ TEST_F(ProjectionRefresh, coveredCompositionsListLibraryItemsWholeAndUserComposi
 
     OpenSheet sheet(project.get());
     sheet.updateCompositionsForProjections(project->getCompositions(true));
-    EXPECT_EQ(names(sheet.getCompositionsForProjections()),
-              (QStringList{"cabinet", "panel", "rail", "bar", "box"}));
+    EXPECT_EQ(names(sheet.getCompositionsForProjections()), (QStringList{"cabinet", "panel", "rail", "bar", "box"}));
 
     // Descending into user compositions lists their parts instead.
     sheet.getCompositionPathsForProjections()->clear();
@@ -365,8 +374,8 @@ TEST_F(ProjectionRefresh, countCompositionsCountsOuterMatchesOnly)
             found.append(project->getCompositionByCompositionPath(path)->getCompositionName());
         return found;
     };
-    EXPECT_EQ(countedNames(false), (QStringList{"device", "outer", "other value", "other value with inner",
-                                                "in virtual", "in user"}));
+    EXPECT_EQ(countedNames(false),
+              (QStringList{"device", "outer", "other value", "other value with inner", "in virtual", "in user"}));
     EXPECT_EQ(countedNames(true), (QStringList{"device", "other value"}))
         << "with parameters, another value is not counted and its parts are not searched";
 }

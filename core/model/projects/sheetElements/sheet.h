@@ -293,6 +293,7 @@ protected:
     /// The dimension pass of finishUpdatingModelviewProjections.
     void updateDimensionsAfterRefresh();
 
+public:
     // ===== end of projection refresh and dimension pass =====
 
     // === links, grouping and storage (sheet_links.cpp, sheet_storage.cpp) ===
