@@ -129,9 +129,8 @@ void BM_RebuildAfterResize(benchmark::State& state)
         grow = !grow;
     }
     state.counters["dimensions"] = DIMENSIONS;
-    state.counters["per dimension [us]"] =
-        benchmark::Counter(double(state.iterations()) * DIMENSIONS, benchmark::Counter::kIsRate |
-                                                                         benchmark::Counter::kInvert);
+    state.counters["per dimension [us]"] = benchmark::Counter(
+        double(state.iterations()) * DIMENSIONS, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["scene items"] = view.scene.items().size();
 }
 BENCHMARK(BM_RebuildAfterResize)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,8 @@ public:
     /// For every given composition: its descendants at every level, then itself; each one with
     /// models appends its path, vertices, edges (two vertex indices), arcs (start, a point between,
     /// end, centre) and placement transformation to the lists. The lists are extended, not cleared.
-    void getPrimitives(QList<CompositionPath>& paths, QList<QList<gp_Pnt>>& points,
-                       QList<QList<QList<int>>>& edges, QList<QList<QList<int>>>& arcs, QList<gp_Trsf>& transformations,
+    void getPrimitives(QList<CompositionPath>& paths, QList<QList<gp_Pnt>>& points, QList<QList<QList<int>>>& edges,
+                       QList<QList<QList<int>>>& arcs, QList<gp_Trsf>& transformations,
                        QList<std::shared_ptr<Composition>> compositions);
 
     /// The cache key of a composition's identity.

@@ -105,7 +105,8 @@ TEST_F(PrimitiveCache, entriesComeFromCompositionsWithModelsDescendantsFirst)
 
     // A composition with models and a child: the child first, itself last.
     Primitives own;
-    auto part = projecttest::withChildren(boxComposition(QStringLiteral("part")), {boxComposition(QStringLiteral("s"))});
+    auto part =
+        projecttest::withChildren(boxComposition(QStringLiteral("part")), {boxComposition(QStringLiteral("s"))});
     own.request({part});
     ASSERT_EQ(own.paths.size(), 2);
     EXPECT_EQ(own.paths.last(), part->buildInternalPath());
@@ -123,8 +124,8 @@ TEST_F(PrimitiveCache, oneIdentityIsComputedOnce)
     EXPECT_EQ(computed(), before + 1) << "a second request computes nothing";
     ASSERT_EQ(out.points.size(), 3);
     EXPECT_EQ(out.points[0].size(), out.points[1].size());
-    EXPECT_TRUE(CompositionPrimitiveManager::instance()->isComputed(
-        CompositionPrimitiveManager::keyOf(first->getCUID())));
+    EXPECT_TRUE(
+        CompositionPrimitiveManager::instance()->isComputed(CompositionPrimitiveManager::keyOf(first->getCUID())));
 }
 
 TEST_F(PrimitiveCache, modifiedShapeComputesAnewAndTheNextPlainOneAgain)
@@ -146,12 +147,12 @@ TEST_F(PrimitiveCache, modifiedShapeComputesAnewAndTheNextPlainOneAgain)
         bool marked;
         bool arcs;
     } steps[] = {
-        {plain, 1, false, false},   // first of its identity
-        {other, 1, false, false},   // the same identity: from the cache
-        {drilled, 2, true, true},   // a modified shape computes its own and marks the identity
-        {drilled, 3, true, true},   // and does so every time
-        {plain, 4, false, false},   // the next plain one computes again and clears the mark
-        {other, 4, false, false},   // cached again
+        {plain, 1, false, false}, // first of its identity
+        {other, 1, false, false}, // the same identity: from the cache
+        {drilled, 2, true, true}, // a modified shape computes its own and marks the identity
+        {drilled, 3, true, true}, // and does so every time
+        {plain, 4, false, false}, // the next plain one computes again and clears the mark
+        {other, 4, false, false}, // cached again
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.composition->getCompositionName().toStdString());

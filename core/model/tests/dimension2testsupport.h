@@ -76,8 +76,8 @@ protected:
     std::shared_ptr<ModelviewProjection> view(ModelviewProjection::ProjectionType type = ModelviewProjection::PT_FRONT,
                                               QGraphicsScene* onScene = nullptr)
     {
-        auto projection = std::make_shared<ModelviewProjection>(project.get(), type, gp_Vec(0, 0, 1),
-                                                                gp_Vec(0, 1, 0), false, false);
+        auto projection =
+            std::make_shared<ModelviewProjection>(project.get(), type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
         projection->init();
         QList<std::shared_ptr<Composition>> shown{boxPart, cylinderPart};
         projection->set(project.get(), shown);

@@ -55,9 +55,8 @@ TEST_F(DimensionTargets, projectedOntoTheViewLikeTheProjectionMapsPoints)
     EXPECT_FLOAT_EQ(float(target->scale()), projection->getScale());
     expectNear(target->pos(), projection->getOrigin());
 
-    auto edge = std::make_shared<DimensionGraphicsItem>(gp_Pnt(0, 50, 20), gp_Pnt(100, 0, 20),
-                                                        boxPart->buildInternalPath(), gp_Trsf(), projection,
-                                                        QColor(Qt::blue));
+    auto edge = std::make_shared<DimensionGraphicsItem>(
+        gp_Pnt(0, 50, 20), gp_Pnt(100, 0, 20), boxPart->buildInternalPath(), gp_Trsf(), projection, QColor(Qt::blue));
     EXPECT_EQ(edge->getType(), DimensionGraphicsItem::Line);
     EXPECT_EQ(edge->getRect(), QRectF(QPointF(0, -c * 50), QPointF(c * 100, 0)));
     expectNear(edge->getMiddle2d(), QPointF(c * 50, -c * 25));

@@ -86,6 +86,7 @@ private:
                 beforeCompute(i);
             const std::shared_ptr<ModelviewProjection>& projection = projections.at(i);
             computeThread = QThread::currentThread();
+            projection->clearGraphicsData();
             projection->createGraphicItem();
             // The drawing enters the scene on the user-interface thread.
             ProjectionUpdateGuard::runOnSheetThread(sheet.get(), [&]() {

@@ -68,14 +68,13 @@ TEST_F(DimensionBodies, everyPrefixAndMutationIsAComponentOrAReadError)
     auto projection = view(ModelviewProjection::PT_FRONT, &scene);
     auto first = pointTarget(projection, gp_Pnt(0, 50, 20));
     auto second = pointTarget(projection, gp_Pnt(100, 0, 20));
-    auto edge = std::make_shared<DimensionGraphicsItem>(gp_Pnt(0, 50, 20), gp_Pnt(100, 50, 20),
-                                                        boxPart->buildInternalPath(), gp_Trsf(), projection,
-                                                        QColor(Qt::black));
+    auto edge = std::make_shared<DimensionGraphicsItem>(
+        gp_Pnt(0, 50, 20), gp_Pnt(100, 50, 20), boxPart->buildInternalPath(), gp_Trsf(), projection, QColor(Qt::black));
     auto rim = rimTarget(projection);
 
     QList<Body> bodies;
-    DimensionSheet2 distance(first, second, QPointF(30, 40), QFont(), QColor(Qt::red), true, DimensionSheet2::EuclidAuto,
-                             DimensionSheet2::Distance);
+    DimensionSheet2 distance(first, second, QPointF(30, 40), QFont(), QColor(Qt::red), true,
+                             DimensionSheet2::EuclidAuto, DimensionSheet2::Distance);
     bodies.append({"distance", true, sheettest::written(distance)});
     DimensionSheet2 length(edge, nullptr, QPointF(30, 40), QFont(), QColor(Qt::red), false, DimensionSheet2::X3D,
                            DimensionSheet2::EdgeLength);

@@ -32,9 +32,9 @@ protected:
     std::shared_ptr<DimensionSheet2> distance(const gp_Pnt& a, const gp_Pnt& b, QPointF third, Type type,
                                               bool onScene = true)
     {
-        auto dimension = std::make_shared<DimensionSheet2>(pointTarget(projection, a), pointTarget(projection, b),
-                                                           third, QFont(), QColor(Qt::black), false, type,
-                                                           DimensionSheet2::Distance);
+        auto dimension =
+            std::make_shared<DimensionSheet2>(pointTarget(projection, a), pointTarget(projection, b), third, QFont(),
+                                              QColor(Qt::black), false, type, DimensionSheet2::Distance);
         if (onScene)
             dimension->addToScene(&scene);
         return dimension;
@@ -138,8 +138,7 @@ TEST_F(SheetDimension, automaticTwoDimensionalTypeFollowsTheThirdPoint)
          QPointF(60, 200), 100},
         {"between the diagonals", gp_Pnt(0, 0, 20), gp_Pnt(100, 50, 20), QPointF(200, 80), QPointF(200, 100),
          QPointF(200, 75), 50},
-        {"one column", gp_Pnt(0, 0, 20), gp_Pnt(0, 50, 20), QPointF(200, 300), QPointF(200, 100), QPointF(200, 75),
-         50},
+        {"one column", gp_Pnt(0, 0, 20), gp_Pnt(0, 50, 20), QPointF(200, 300), QPointF(200, 100), QPointF(200, 75), 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -302,7 +301,8 @@ TEST_F(SheetDimension, storedArcWithoutNormalDrawsItsTextOnly)
         dimension.addToScene(&scene);
         EXPECT_TRUE(dimension.getArrows().isEmpty());
         EXPECT_TRUE(dimension.getLines().isEmpty());
-        EXPECT_EQ(dimension.getText(), kind == DimensionSheet2::Diameter ? QStringLiteral("d10") : QStringLiteral("R5"));
+        EXPECT_EQ(dimension.getText(),
+                  kind == DimensionSheet2::Diameter ? QStringLiteral("d10") : QStringLiteral("R5"));
         dimension.removeFromScene(&scene);
     }
 }

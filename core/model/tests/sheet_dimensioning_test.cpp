@@ -1,15 +1,19 @@
 // The sheet's dimension pass at the end of a projection update, the update of one projection's
 // dimensions, the paths of technical descriptions and the dimension element the sheet view shows.
 
+#include "core/model/models/model.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicselem.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/tests/compositionshapes.h"
+#include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/projecttestsupport.h"
+#include "core/model/tests/refreshtestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/userinfo.h"
 
@@ -87,6 +91,16 @@ CompositionArc arcAt(const gp_Pnt& centre, double radius)
     return CompositionArc(curve);
 }
 
+/// A user composition holding one meshed box model.
+CompositionPtr boxComposition(const QString& name, double x, double dx)
+{
+    auto c = composition(name);
+    auto model = std::make_shared<Model>();
+    model->setTopoShape(projectiontest::box(x, 0, 0, dx, 30, 20));
+    c->addModel(model);
+    return c;
+}
+
 class SheetDimensioning : public Calibrated
 {
 protected:
@@ -94,6 +108,8 @@ protected:
     {
         Calibrated::SetUp();
         compositiontest::silenceKernel();
+        refreshtest::setAcceleration(0);
+        projection->init();
         UserInfo::initInstance(nullptr);
         projection->addToScene(&scene);
         sheet.setScene(&scene);
@@ -102,7 +118,32 @@ protected:
     void TearDown() override
     {
         sheet.close();
+        refreshtest::setAcceleration(1);
         Calibrated::TearDown();
+    }
+
+    /// A drawn projection of the compositions, on the sheet.
+    std::shared_ptr<ModelviewProjection> shown(ModelviewProjection::ProjectionType type, QList<CompositionPtr> list)
+    {
+        auto made =
+            std::make_shared<ModelviewProjection>(project.get(), type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
+        made->init();
+        made->set(project.get(), list);
+        made->createGraphicItem();
+        sheet.add(made);
+        return made;
+    }
+
+    /// A distance between two points of the composition (by its path) on the projection.
+    std::shared_ptr<DimensionSheet2> newDimension(const std::shared_ptr<ModelviewProjection>& on,
+                                                  const CompositionPath& path, DimensionSheet2::DimensionType type)
+    {
+        auto first = std::make_shared<DimensionGraphicsItem>(gp_Pnt(0, 0, 0), path, gp_Trsf(), on, Qt::black);
+        auto second = std::make_shared<DimensionGraphicsItem>(gp_Pnt(10, 0, 0), path, gp_Trsf(), on, Qt::black);
+        auto dimension = std::make_shared<DimensionSheet2>(first, second, QPointF(0, -20), QFont(), Qt::black, false,
+                                                           type, DimensionSheet2::Distance);
+        sheet.add(dimension);
+        return dimension;
     }
 
     /// An old dimension on the front projection measuring the primitives (the second may be null).
@@ -254,32 +295,130 @@ TEST_F(SheetDimensioning, aPointNowDuplicatedTakesTheFirstVertexAndKeepsItsNumbe
     EXPECT_TRUE(dimension->getSecondPoint3d().IsEqual(gp_Pnt(5, 0, 0), 1e-6)) << "rebuilt on the new place";
 }
 
-TEST_F(SheetDimensioning, dimensionsOfOneCompositionShareItsTables)
+/// Old dimensions on real primitives of one box: two on a pair of vertices, one on an edge, with a
+/// plain component behind them.
+class RealBox : public SheetDimensioning
 {
-    auto box = compositiontest::ShapedComposition::withBox(gp_Pnt(0, 0, 0), 30, 20, 10);
+protected:
+    void SetUp() override
+    {
+        SheetDimensioning::SetUp();
+        box = compositiontest::ShapedComposition::withBox(gp_Pnt(0, 0, 0), 30, 20, 10);
+        project->addComposition(box, false);
+        // Real tables, explored from the box's shape.
+        QHash<int, CompositionPoint> points;
+        QHash<int, int> aliases;
+        QHash<int, CompositionArc> arcs;
+        QHash<int, CompositionEdge> edges;
+        box->calculateCompositionPointsAndArcs(&points, &aliases, &arcs, &edges);
+        ASSERT_GE(points.size(), 2);
+        ASSERT_FALSE(edges.isEmpty());
+        const QList<int> numbers = points.keys();
+        const CompositionPoint a = points.value(numbers.at(0));
+        const CompositionPoint b = points.value(numbers.at(1));
+        const auto copyOf = [&](const CompositionPoint& p) { return pointOf(box, p.getIndex(), p.getPoint()); };
+        dimensions = {oldDimension(copyOf(a), copyOf(b)), oldDimension(copyOf(b), copyOf(a)),
+                      oldDimension(std::make_shared<CompositionEdge>(edges.begin().value()), nullptr)};
+        sheet.add(text);
+    }
+
+    std::shared_ptr<compositiontest::ShapedComposition> box;
+    QList<std::shared_ptr<DimensionSheet>> dimensions;
+    std::shared_ptr<RectComponent> text = std::make_shared<RectComponent>();
+};
+
+TEST_F(RealBox, dimensionsOfOneCompositionShareItsTables)
+{
+    QSignalSpy warnings(UserInfo::getInstance(), &UserInfo::sigShowMessageWarn);
+    refresh();
+    EXPECT_EQ(warnings.count(), 0) << "every dimension is re-attached";
+    EXPECT_EQ(sheet.computed.value(box.get()), 1) << "once per composition per pass";
+    EXPECT_EQ(sheet.getComponents()->size(), 5);
+}
+
+TEST_F(RealBox, reattachedOldDimensionsBecomeNewOnesAtTheEnd)
+{
+    refresh();
+    const QList<SheetComponentPtr>& now = *sheet.getComponents();
+    ASSERT_EQ(now.size(), 5);
+    EXPECT_EQ(now.at(0), projection);
+    EXPECT_EQ(now.at(1), text);
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_TRUE(now.at(i)->isType(SheetComponent::SCT_DIMENSION_SHEET2_TYPE)) << i;
+        EXPECT_EQ(now.at(i)->getScene(), &scene) << i;
+    }
+    for (const auto& dimension : dimensions)
+        EXPECT_FALSE(sheet.containsSheetComponent(dimension));
+}
+
+TEST_F(SheetDimensioning, aNewDimensionFollowsItsCompositionOrGoesWhenNothingIsShown)
+{
+    auto box = boxComposition(QStringLiteral("box"), 0, 40);
+    auto gone = boxComposition(QStringLiteral("gone"), 60, 20);
     project->addComposition(box, false);
-    // Real tables, explored from the box's shape.
-    QHash<int, CompositionPoint> points;
-    QHash<int, int> aliases;
-    QHash<int, CompositionArc> arcs;
-    QHash<int, CompositionEdge> edges;
-    box->calculateCompositionPointsAndArcs(&points, &aliases, &arcs, &edges);
-    ASSERT_GE(points.size(), 2);
-    const QList<int> numbers = points.keys();
-    const CompositionPoint a = points.value(numbers.at(0));
-    const CompositionPoint b = points.value(numbers.at(1));
-    const auto copyOf = [&](const CompositionPoint& p) { return pointOf(box, p.getIndex(), p.getPoint()); };
-    auto first = oldDimension(copyOf(a), copyOf(b));
-    auto second = oldDimension(copyOf(b), copyOf(a));
-    auto edge = edges.begin().value();
-    auto third = oldDimension(std::make_shared<CompositionEdge>(edge), nullptr);
+    project->addComposition(gone, false);
+    auto drawn = shown(ModelviewProjection::PT_FRONT, {box});
+    ASSERT_FALSE(drawn->isEmpty());
+    auto followed = newDimension(drawn, box->buildInternalPath(), DimensionSheet2::Auto2D);
+    auto lostOnDrawn = newDimension(drawn, gone->buildInternalPath(), DimensionSheet2::Auto2D);
+    auto lostOnEmpty = newDimension(projection, gone->buildInternalPath(), DimensionSheet2::Auto2D);
+    project->removeComposition(gone, false);
+    gp_Trsf moved;
+    moved.SetTranslation(gp_Vec(5, 7, 0));
+    box->setPlacement(Placement(moved));
 
     QSignalSpy warnings(UserInfo::getInstance(), &UserInfo::sigShowMessageWarn);
     refresh();
-    EXPECT_EQ(warnings.count(), 0);
-    EXPECT_EQ(sheet.computed.value(box.get()), 1) << "once per composition per pass";
-    for (const auto& dimension : {first, second, third})
-        EXPECT_EQ(dimension->getScene(), &scene) << "re-attached";
+    EXPECT_EQ(warnings.count(), 1);
+    EXPECT_FALSE(sheet.containsSheetComponent(lostOnEmpty)) << "its projection shows nothing";
+    EXPECT_TRUE(sheet.containsSheetComponent(lostOnDrawn)) << "its projection still shows compositions";
+    ASSERT_TRUE(sheet.containsSheetComponent(followed));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(
+            followed->getDimensionItems()[i]->getOwnerTransformation().TranslationPart().IsEqual(gp_XYZ(5, 7, 0), 1e-9))
+            << "target " << i;
+    EXPECT_EQ(followed->getScene(), &scene);
+    EXPECT_EQ(lostOnDrawn->getScene(), &scene);
+}
+
+TEST_F(SheetDimensioning, oneProjectionsDimensionsFitTheirTypeToItsView)
+{
+    auto box = boxComposition(QStringLiteral("box"), 0, 40);
+    auto gone = boxComposition(QStringLiteral("gone"), 60, 20);
+    project->addComposition(box, false);
+    project->addComposition(gone, false);
+    auto front = shown(ModelviewProjection::PT_FRONT, {box});
+    auto iso = shown(ModelviewProjection::PT_ISOMETRIC, {box});
+    struct Case
+    {
+        std::shared_ptr<ModelviewProjection> on;
+        DimensionSheet2::DimensionType before;
+        DimensionSheet2::DimensionType after;
+        const char* name;
+    };
+    const Case cases[] = {
+        {front, DimensionSheet2::X3D, DimensionSheet2::Auto2D, "a 3D type on a front view"},
+        {front, DimensionSheet2::EuclidAuto, DimensionSheet2::Auto2D, "the true distance on a front view"},
+        {front, DimensionSheet2::Y2D, DimensionSheet2::Y2D, "a 2D type on a front view"},
+        {iso, DimensionSheet2::Auto2D, DimensionSheet2::Auto3D, "a 2D type on an isometric view"},
+        {iso, DimensionSheet2::Z3D, DimensionSheet2::Auto3D, "a 3D type on an isometric view"},
+    };
+    QList<std::shared_ptr<DimensionSheet2>> made;
+    for (const Case& c : cases)
+        made.append(newDimension(c.on, box->buildInternalPath(), c.before));
+    auto lost = newDimension(front, gone->buildInternalPath(), DimensionSheet2::X3D);
+    project->removeComposition(gone, false);
+
+    sheet.updateDimensionsByProjection(front);
+    for (int i = 0; i < made.size(); ++i) {
+        const Case& c = cases[i];
+        const auto expected = c.on == front ? c.after : c.before;
+        EXPECT_EQ(made.at(i)->getDimensionType(), expected) << c.name << " (front updated)";
+    }
+    EXPECT_EQ(lost->getDimensionType(), DimensionSheet2::X3D) << "a dimension whose composition is gone is left";
+    sheet.updateDimensionsByProjection(iso);
+    for (int i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made.at(i)->getDimensionType(), cases[i].after) << cases[i].name;
 }
 
 // --- technical descriptions ---

@@ -63,7 +63,7 @@ TEST_F(DimManager, pruningDropsUnshownVerticesRenumbersEdgesAndKeepsArcCentres)
     for (int k = 0; k < 9; ++k)
         kept.points.push_back(at(10.0 * k, 5.0));
     kept.edges = {{3, 7}, {1, 2}, {0, 5}};
-    kept.arcs = {{{0, 2, 4, 8}}, {{1, 2, 3, 8}}};
+    kept.arcs = {{{0, 2, 4, 8}}, {{1, 5, 1, 8}}};
     StoredComposition gone;
     gone.points = {at(500, 500), at(600, 500)};
     gone.edges = {{0, 1}};
@@ -88,6 +88,22 @@ TEST_F(DimManager, pruningDropsUnshownVerticesRenumbersEdgesAndKeepsArcCentres)
     EXPECT_EQ(manager->getDimPoints().size(), 6);
     for (const auto& source : manager->getDimPointSources())
         EXPECT_EQ(source.first, 0);
+}
+
+TEST_F(DimManager, anArcWithOneDrawnEndKeepsItsOtherPoints)
+{
+    // Only the start is a corner of the drawing: middle and end stay, and so does the arc.
+    StoredComposition c;
+    c.points = {at(10, 0), at(0, 10), at(-10, 0), at(0, 0), at(50, 50)};
+    c.arcs = {{{0, 1, 2, 3}}};
+    auto projection = showing({c.points[0]});
+    auto manager = managerOn(projection, {c});
+    manager->initializeArcs();
+    EXPECT_EQ(manager->getPoints().at(0).size(), 4);
+    EXPECT_EQ(manager->getArcs().at(0), (QList<QList<int>>{{0, 1, 2, 3}}));
+    EXPECT_EQ(manager->getDimArcs().size(), 1);
+    manager->initializePoints();
+    EXPECT_EQ(manager->getDimPoints().size(), 1);
 }
 
 TEST_F(DimManager, everyInitialisationRunsOnceAndAllThreeMakeItInitialised)

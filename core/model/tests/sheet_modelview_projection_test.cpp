@@ -334,7 +334,7 @@ TEST_F(ProjectionComponent, mapTo3DUndoesMapFrom3DOnAPlaneThroughThePoint)
 {
     const gp_Pnt p(12, -7, 33);
     const ModelviewProjection::ProjectionType types[] = {
-        ModelviewProjection::PT_FRONT, ModelviewProjection::PT_RIGHT, ModelviewProjection::PT_TOP,
+        ModelviewProjection::PT_FRONT,     ModelviewProjection::PT_RIGHT,           ModelviewProjection::PT_TOP,
         ModelviewProjection::PT_ISOMETRIC, ModelviewProjection::PT_DIMETRIC_MIRROR, ModelviewProjection::PT_USER};
     for (const auto type : types) {
         SCOPED_TRACE(int(type));
@@ -532,10 +532,10 @@ protected:
         const gp_Trsf placement = box->getPlacement().getTransformation();
         auto first = std::make_shared<DimensionGraphicsItem>(gp_Pnt(0, 50, 20), box->buildInternalPath(), placement,
                                                              projection, QColor(Qt::black));
-        auto second = std::make_shared<DimensionGraphicsItem>(gp_Pnt(100, 50, 20), box->buildInternalPath(),
-                                                              placement, projection, QColor(Qt::black));
-        dimension = std::make_shared<DimensionSheet2>(first, second, projection->mapFrom3D(gp_Pnt(50, 70, 20)),
-                                                      QFont(), QColor(), false, DimensionSheet2::DimensionType(1),
+        auto second = std::make_shared<DimensionGraphicsItem>(gp_Pnt(100, 50, 20), box->buildInternalPath(), placement,
+                                                              projection, QColor(Qt::black));
+        dimension = std::make_shared<DimensionSheet2>(first, second, projection->mapFrom3D(gp_Pnt(50, 70, 20)), QFont(),
+                                                      QColor(), false, DimensionSheet2::DimensionType(1),
                                                       DimensionSheet2::DimensionKind(0));
         dimension->addToScene(&scene);
         projection->connectComponent(arrow);
@@ -849,8 +849,8 @@ QByteArray storedBody(int version, const QRectF& rect, const QList<CompositionPa
                 out << path.zokid.getNumId();
                 if (version >= 23)
                     out << qint32(0);
-                out << cuid.getLibraryKey() << cuid.getLibraryVersion() << cuid.getCompositionKey()
-                    << cuid.getSaltKey() << cuid.getCreationTime();
+                out << cuid.getLibraryKey() << cuid.getLibraryVersion() << cuid.getCompositionKey() << cuid.getSaltKey()
+                    << cuid.getCreationTime();
                 out << qint32(path.internalIds.size());
                 for (const int id : path.internalIds)
                     out << qint32(id);
@@ -877,8 +877,8 @@ TEST_F(ProjectionComponent, storedBodiesOfEveryVersionRead)
         bool transparency;
         double rectFactor;
     } cases[] = {
-        {4, 0, false, 1.0},  {6, 0, false, 1.0},   {7, 1, false, 1.0},    {15, 1, false, 1.0},
-        {16, 1, true, 1.0},  {104, 1, true, 1.0},  {105, 1, true, K},    {110, 1, true, K},
+        {4, 0, false, 1.0}, {6, 0, false, 1.0},  {7, 1, false, 1.0}, {15, 1, false, 1.0},
+        {16, 1, true, 1.0}, {104, 1, true, 1.0}, {105, 1, true, K},  {110, 1, true, K},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);

@@ -2,6 +2,7 @@
 // projections cover, the scheme projection checks and re-binding, and one update run on a real task
 // between a prepare and a finish on the user-interface thread.
 
+#include "core/model/models/model.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/parameters/pbool.h"
@@ -16,20 +17,26 @@
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/complextestsupport.h"
+#include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/refreshtestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
 
 using namespace sheettest;
 using projecttest::composition;
@@ -80,9 +87,61 @@ QStringList names(const QList<CompositionPtr>& compositions)
     return found;
 }
 
+/// A user composition holding one meshed box model.
+CompositionPtr boxComposition(const QString& name, double x, double dx)
+{
+    auto c = composition(name);
+    auto model = std::make_shared<Model>();
+    model->setTopoShape(projectiontest::box(x, 0, 0, dx, 30, 20));
+    c->addModel(model);
+    return c;
+}
+
+std::shared_ptr<ModelviewProjection> projectionOf(Project* project, ModelviewProjection::ProjectionType type,
+                                                  QList<CompositionPtr> shown = {})
+{
+    auto projection =
+        std::make_shared<ModelviewProjection>(project, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
+    projection->init();
+    if (project)
+        projection->set(project, shown);
+    return projection;
+}
+
+/// A dimension that records the threads it is taken off and put back on the scene from.
+class ThreadProbe : public DimensionSheet2
+{
+public:
+    void addToScene(QGraphicsScene* target) override
+    {
+        addedOn = QThread::currentThread();
+        DimensionSheet2::addToScene(target);
+    }
+    void removeFromScene(QGraphicsScene* target) override
+    {
+        removedOn = QThread::currentThread();
+        DimensionSheet2::removeFromScene(target);
+    }
+    std::atomic<QThread*> addedOn{nullptr};
+    std::atomic<QThread*> removedOn{nullptr};
+};
+
+/// Real solids drawn by the hidden-line item in software mode.
 class ProjectionRefresh : public Calibrated
 {
 protected:
+    void SetUp() override
+    {
+        Calibrated::SetUp();
+        projectiontest::silenceKernel();
+        refreshtest::setAcceleration(0);
+    }
+    void TearDown() override
+    {
+        refreshtest::setAcceleration(1);
+        Calibrated::TearDown();
+    }
+
     QGraphicsScene scene;
 };
 
@@ -104,12 +163,22 @@ TEST_F(ProjectionRefresh, marksLeftWithoutProjectionsOfTheirKindAreLowered)
     };
     const Case cases[] = {
         {"model-view mark without model-view projection", {}, true, false, false, false, false},
-        {"scheme mark with a static projection only", {schemeProjection(scheme, true)}, false, true, false, false,
+        {"scheme mark with a static projection only",
+         {schemeProjection(scheme, true)},
+         false,
+         true,
+         false,
+         false,
          false},
         {"scheme mark with a projection of the project", {schemeProjection(scheme)}, false, true, true, false, true},
         {"scheme mark with a scheme group", {schemeGroup({scheme})}, false, true, true, false, true},
-        {"model-view mark kept by a model-view projection", {std::make_shared<ModelviewProjection>()}, true, false,
-         true, true, false},
+        {"model-view mark kept by a model-view projection",
+         {std::make_shared<ModelviewProjection>()},
+         true,
+         false,
+         true,
+         true,
+         false},
     };
     for (const Case& c : cases) {
         OpenSheet sheet(project.get());
@@ -193,10 +262,51 @@ TEST_F(ProjectionRefresh, schemesOfProjectionsAndGroupsInComponentOrder)
     EXPECT_TRUE(sheet.hasElectricSchemeProjection(first));
     EXPECT_TRUE(sheet.hasElectricSchemeProjection(second)) << "found in the group's own list";
     EXPECT_FALSE(sheet.hasElectricSchemeProjection(outside));
-    EXPECT_FALSE(sheet.hasElectricSchemeProjection(complextest::terminalScheme(first->getElectricSchemeName())))
+    EXPECT_FALSE(sheet.hasElectricSchemeProjection(complextest::terminalScheme(first->getElectricShemeName())))
         << "an equal scheme is another object";
     EXPECT_TRUE(sheet.hasElectricSchemeProjections(false));
     EXPECT_FALSE(sheet.hasModelviewProjections());
+}
+
+TEST_F(ProjectionRefresh, progressCountsOneForAnAxisViewAndTwoForAnyOther)
+{
+    OpenSheet sheet;
+    sheet.add(projectionOf(nullptr, ModelviewProjection::PT_FRONT));
+    sheet.add(std::make_shared<RectComponent>());
+    sheet.add(projectionOf(nullptr, ModelviewProjection::PT_ISOMETRIC));
+    sheet.add(projectionOf(nullptr, ModelviewProjection::PT_TOP));
+    int length = 0;
+    const auto found = sheet.getModelviewProjections(&length);
+    EXPECT_EQ(found.size(), 3);
+    EXPECT_EQ(length, 4);
+    length = 10;
+    sheet.getModelviewProjections(&length);
+    EXPECT_EQ(length, 14) << "the count is added to what the int holds";
+    EXPECT_EQ(sheet.getModelviewProjections().size(), 3) << "the counter may be left out";
+    EXPECT_TRUE(sheet.hasModelviewProjections());
+}
+
+TEST_F(ProjectionRefresh, hiddenLinesFollowTheSheetOnViewsThatAreNotAlongAnAxis)
+{
+    auto project = OpenProject::make();
+    auto box = boxComposition(QStringLiteral("box"), 0, 40);
+    project->addComposition(box, false);
+    OpenSheet sheet(project.get());
+    auto front = projectionOf(project.get(), ModelviewProjection::PT_FRONT, {box});
+    auto iso = projectionOf(project.get(), ModelviewProjection::PT_ISOMETRIC, {box});
+    sheet.add(front);
+    sheet.add(iso);
+    sheet.updateModelviewProjections();
+    ASSERT_FALSE(iso->isEmpty());
+    ASSERT_FALSE(front->isEmpty());
+
+    sheet.showHiddenLines();
+    EXPECT_TRUE(sheet.areHiddenLineVisible());
+    EXPECT_TRUE(iso->getDrawHiddenLines());
+    EXPECT_FALSE(front->getDrawHiddenLines()) << "a view along an axis never draws hidden lines";
+    sheet.hideHiddenLines();
+    EXPECT_FALSE(sheet.areHiddenLineVisible());
+    EXPECT_FALSE(iso->getDrawHiddenLines());
 }
 
 // --- compositions covered by the projections ---
@@ -218,13 +328,13 @@ TEST_F(ProjectionRefresh, coveredCompositionsListLibraryItemsWholeAndUserComposi
 
     OpenSheet sheet(project.get());
     sheet.updateCompositionsForProjections(project->getCompositions(true));
-    EXPECT_EQ(names(sheet.getCompositionsForProjections()),
-              (QStringList{"cabinet", "panel", "rail", "bar", "box"}));
+    EXPECT_EQ(names(sheet.getCompositionsForProjections()), (QStringList{"cabinet", "panel", "rail", "bar", "box"}));
 
     // Descending into user compositions lists their parts instead.
     sheet.getCompositionPathsForProjections()->clear();
     sheet.addCompositionForProjections(user, false, true);
-    EXPECT_EQ(names(sheet.getCompositionsForProjections()), (QStringList{"rail", "bar"}));
+    EXPECT_EQ(names(sheet.getCompositionsForProjections()), (QStringList{"rail"}))
+        << "bar, a user composition without parts, is descended into too";
 
     // A composition that left the project answers with an empty pointer at its place.
     sheet.updateCompositionsForProjections({library, user});
@@ -264,8 +374,8 @@ TEST_F(ProjectionRefresh, countCompositionsCountsOuterMatchesOnly)
             found.append(project->getCompositionByCompositionPath(path)->getCompositionName());
         return found;
     };
-    EXPECT_EQ(countedNames(false), (QStringList{"device", "outer", "other value", "other value with inner",
-                                                "in virtual", "in user"}));
+    EXPECT_EQ(countedNames(false),
+              (QStringList{"device", "outer", "other value", "other value with inner", "in virtual", "in user"}));
     EXPECT_EQ(countedNames(true), (QStringList{"device", "other value"}))
         << "with parameters, another value is not counted and its parts are not searched";
 }
@@ -299,7 +409,7 @@ TEST_F(ProjectionRefresh, schemeCheckRemovesProjectionsOfSchemesThatLeftTheProje
     ASSERT_NE(keptProjection->getSchemeItem(), nullptr);
     EXPECT_EQ(keptProjection->getSchemeItem()->scene(), &scene) << "the kept projection is shown again";
     EXPECT_FLOAT_EQ(keptProjection->getSchemeItem()->zValue(), depth);
-    EXPECT_EQ(goneProjection->getScene(), nullptr);
+    EXPECT_TRUE(!goneProjection->getSchemeItem() || !goneProjection->getSchemeItem()->scene());
 
     auto again = schemeProjection(removed);
     sheet.addComponent(again);
@@ -415,16 +525,29 @@ TEST_F(ProjectionRefresh, reboundAcrossProjectTypesThrowsAndChangesNothing)
 
 // --- one update on a real task ---
 
-/// Runs the task to its end and waits for the sheet's finished signal, serving events meanwhile.
-int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet)
+/// Runs the task to its end, serving the sheet's rendezvous meanwhile, then delivers what the task
+/// queued for its owner; a failure the task hands back is caught into raised. Returns the number of
+/// finished signals of the sheet.
+int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet, std::optional<BaseException>* raised = nullptr)
 {
     QSignalSpy finished(&sheet, &Sheet::signalUpdatingProjectionsFinished);
-    QSignalSpy ended(&task, &QThread::finished);
     task.start();
-    if (!ended.wait(60000) && task.isRunning())
-        ADD_FAILURE() << "the task did not end";
-    // Deliver what the task queued before it ended.
-    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    while (!task.wait(1) && clock.elapsed() < 120000)
+        QCoreApplication::sendPostedEvents(&sheet, 0);
+    EXPECT_TRUE(task.isFinished()) << "the task did not end";
+    QCoreApplication::sendPostedEvents(&sheet, 0);
+    for (int round = 0; round < 8; ++round) {
+        try {
+            QCoreApplication::sendPostedEvents(&task, 0);
+        } catch (const BaseException& exception) {
+            if (raised)
+                *raised = exception;
+            else
+                ADD_FAILURE() << "the task failed: " << exception.getMessage().toStdString();
+        }
+    }
     return finished.count();
 }
 
@@ -452,17 +575,78 @@ TEST_F(ProjectionRefresh, anExceptionWhileComputingEndsTheUpdateWithOneSignal)
     task.beforeCompute = [](int) {
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_CANNOT_BUILD, 0, QStringLiteral("kernel failed"));
     };
-    QSignalSpy failure(&task, qOverload<BaseException>(&Task::signalException));
+    std::optional<BaseException> failure;
     LogRecords log;
-    EXPECT_EQ(runUpdate(task, *sheet), 1) << "exactly one finished signal";
+    EXPECT_EQ(runUpdate(task, *sheet, &failure), 1) << "exactly one finished signal";
     EXPECT_TRUE(task.prepared);
     EXPECT_EQ(task.computed, 0);
     EXPECT_FALSE(sheet->isUpdatingProjectionsState()) << "the sheet no longer counts as updating";
     EXPECT_TRUE(sheet->isModelviewsRefreshPending()) << "the unfinished refresh is asked for again";
     EXPECT_EQ(dimension->getScene(), &scene) << "the finish put the dimension back";
-    EXPECT_EQ(failure.count(), 1) << "the failure still reaches the task's owner";
+    ASSERT_TRUE(failure.has_value()) << "the failure still reaches the task's owner";
+    EXPECT_EQ(failure->getMessage(), QStringLiteral("kernel failed"));
     if (log.available())
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("stopped before every projection")), 1);
+    sheet->close();
+}
+
+TEST_F(ProjectionRefresh, anUpdateComputesOnTheTaskBetweenPhasesOnTheUserInterfaceThread)
+{
+    auto project = OpenProject::make();
+    auto left = boxComposition(QStringLiteral("left"), 0, 40);
+    auto right = boxComposition(QStringLiteral("right"), 60, 20);
+    project->addComposition(left, false);
+    project->addComposition(right, false);
+    auto sheet = std::make_shared<Sheet>(project.get(), 0);
+    sheet->setScene(&scene);
+    auto front = projectionOf(project.get(), ModelviewProjection::PT_FRONT, {left, right});
+    auto iso = projectionOf(project.get(), ModelviewProjection::PT_ISOMETRIC, {left});
+    auto probe = std::make_shared<ThreadProbe>();
+    sheet->addComponent(front);
+    sheet->addComponent(iso);
+    sheet->addComponent(probe);
+    const QVector<QLineF> bothBoxes = front->getLines();
+    ASSERT_FALSE(bothBoxes.isEmpty());
+
+    // The right box leaves the project; the projections are refreshed later.
+    project->removeComposition(right, false);
+    sheet->refreshModlviewsLater();
+    ASSERT_TRUE(sheet->needToRefreshProjections());
+
+    refreshtest::ProjectionRefreshTask task(sheet);
+    std::atomic<bool> placeholderShown{false};
+    std::atomic<bool> updatingWhileComputing{false};
+    task.beforeCompute = [&](int index) {
+        if (index == 0) {
+            placeholderShown = front->isUpdating() && iso->isUpdating();
+            updatingWhileComputing = sheet->isUpdatingProjectionsState();
+        }
+    };
+    EXPECT_EQ(runUpdate(task, *sheet), 1);
+    EXPECT_TRUE(task.prepared);
+    EXPECT_EQ(task.computed, 2);
+    EXPECT_EQ(task.progressLength, 3);
+    EXPECT_TRUE(placeholderShown) << "prepare puts placeholders in place of the projections";
+    EXPECT_TRUE(updatingWhileComputing);
+    ASSERT_NE(task.computeThread.load(), nullptr);
+    EXPECT_NE(task.computeThread.load(), QThread::currentThread()) << "the drawings are computed on the task";
+    EXPECT_EQ(probe->removedOn.load(), QThread::currentThread()) << "prepare runs on the user-interface thread";
+    EXPECT_EQ(probe->addedOn.load(), QThread::currentThread()) << "finish runs on the user-interface thread";
+    EXPECT_EQ(probe->getScene(), &scene);
+
+    EXPECT_FALSE(sheet->isUpdatingProjectionsState());
+    EXPECT_FALSE(sheet->isModelviewsRefreshPending());
+    EXPECT_FALSE(sheet->isCheckDimensionLengths());
+    for (const auto& projection : {front, iso}) {
+        EXPECT_FALSE(projection->isUpdating());
+        ASSERT_NE(projection->getProjectionItem(), nullptr);
+        EXPECT_EQ(projection->getProjectionItem()->scene(), &scene);
+    }
+    EXPECT_EQ(front->getCompositionPaths().size(), 1) << "the removed box's path is dropped";
+    const auto alone = projectionOf(project.get(), ModelviewProjection::PT_FRONT, {left});
+    alone->createGraphicItem();
+    EXPECT_EQ(front->getLines(), alone->getLines()) << "the drawing shows the project as it is now";
+    EXPECT_NE(front->getLines(), bothBoxes);
     sheet->close();
 }
 

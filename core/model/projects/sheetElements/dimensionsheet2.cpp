@@ -537,8 +537,8 @@ int DimensionSheet2::round(double x)
     return int(r);
 }
 
-QString DimensionSheet2::calculateDimValue(const DimensionGraphicsItemPtr& first, const DimensionGraphicsItemPtr& second,
-                                           DimensionType type)
+QString DimensionSheet2::calculateDimValue(const DimensionGraphicsItemPtr& first,
+                                           const DimensionGraphicsItemPtr& second, DimensionType type)
 {
     if (!first || !second)
         return QStringLiteral("0");

@@ -9,8 +9,8 @@
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
 #include "core/model/projects/sheetElements/projectiondimmanager.h"
-#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/projects/zokid.h"
 #include "system/logger/emessage.h"
@@ -116,9 +116,8 @@ ModelviewProjection::ModelviewProjection() : dimensionManager(std::make_shared<P
 
 ModelviewProjection::ModelviewProjection(Project*, ProjectionType type, const gp_Vec& direction, const gp_Vec& up,
                                          bool hideFronts, bool transparency)
-    : projectionType(type), projectionQuaternion(makeRotationQuaternion(type, direction, up)),
-      frontsHidden(hideFronts), transparencyEnabled(transparency),
-      dimensionManager(std::make_shared<ProjectionDimManager>())
+    : projectionType(type), projectionQuaternion(makeRotationQuaternion(type, direction, up)), frontsHidden(hideFronts),
+      transparencyEnabled(transparency), dimensionManager(std::make_shared<ProjectionDimManager>())
 {
     setType(SCT_MODELVIEW_PROJECTION_TYPE);
 }
@@ -305,7 +304,8 @@ void ModelviewProjection::set(Project* project)
     QList<std::shared_ptr<Composition>> found;
     QSet<Composition*> foundSet;
     for (int i = 0; i < compositionPaths.size(); ++i) {
-        std::shared_ptr<Composition> c = project ? project->getCompositionByCompositionPath(compositionPaths[i]) : nullptr;
+        std::shared_ptr<Composition> c =
+            project ? project->getCompositionByCompositionPath(compositionPaths[i]) : nullptr;
         if (c && !foundSet.contains(c.get())) {
             found.append(c);
             foundSet.insert(c.get());
@@ -398,15 +398,15 @@ ModelviewProjectionGraphicsItem* ModelviewProjection::getProjectionItem() const
 void ModelviewProjection::makeItem(std::shared_ptr<Composition> source)
 {
     graphicsItemCreated = true;
-    // The old item leaves the scene and dies; the new one enters the scene in addToScene, so that the
-    // drawing can be computed away from the scene.
-    setOwnedGraphicsItem(nullptr);
-    auto* item = new ModelviewProjectionGraphicsItem(std::move(source), projectionType > PT_BOTTOM,
-                                                     scale, transparencyEnabled);
+    // The drawing is computed first (it may run on a worker thread while the old item stays); then the
+    // old item leaves the scene and dies. The new one enters the scene in addToScene.
+    auto* item =
+        new ModelviewProjectionGraphicsItem(std::move(source), projectionType > PT_BOTTOM, scale, transparencyEnabled);
     item->setLineWidth(lineWidth);
     item->setPos(position.x(), position.y());
     item->calculateRect();
     item->setColor(color);
+    setOwnedGraphicsItem(nullptr);
     graphicsItem = item;
 }
 
@@ -851,8 +851,9 @@ bool ModelviewProjection::mainDimensionEnds(QList<gp_Pnt>& ends, QList<QPointF>&
         if (zv.Magnitude() <= gp::Resolution())
             return false;
         const gp_Dir z(zv);
-        const std::pair<gp_Dir, int> axes[] = {{gp::DZ(), 0},          {gp::DX(), 3},          {gp::DY(), 5},
-                                               {gp::DZ().Reversed(), 1}, {gp::DX().Reversed(), 2}, {gp::DY().Reversed(), 4}};
+        const std::pair<gp_Dir, int> axes[] = {
+            {gp::DZ(), 0},           {gp::DX(), 3}, {gp::DY(), 5}, {gp::DZ().Reversed(), 1}, {gp::DX().Reversed(), 2},
+            {gp::DY().Reversed(), 4}};
         for (const auto& axis : axes)
             if (z.Angle(axis.first) < 1e-5) {
                 view = axis.second;
@@ -981,8 +982,8 @@ void ModelviewProjection::deserialize(QDataStream& stream, int version)
     stream >> typeValue >> x >> y >> z >> w >> hideFronts;
     streamlimits::requireOk(stream);
     // An unknown view or a turn that is no rotation would give a drawing of nothing sensible.
-    if (typeValue < PT_FRONT || typeValue > PT_USER || !std::isfinite(x) || !std::isfinite(y) ||
-        !std::isfinite(z) || !std::isfinite(w) || double(x) * x + double(y) * y + double(z) * z + double(w) * w < 1e-12)
+    if (typeValue < PT_FRONT || typeValue > PT_USER || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z) ||
+        !std::isfinite(w) || double(x) * x + double(y) * y + double(z) * z + double(w) * w < 1e-12)
         streamlimits::throwCorrupt(stream);
     readProjectionRect(stream, v);
     if (!finite(projectionRect))

@@ -13,7 +13,6 @@
 #include <QColor>
 #include <QDataStream>
 #include <QHash>
-#include <QSet>
 #include <QtEndian>
 
 #include <GC_MakeArcOfCircle.hxx>
@@ -209,17 +208,29 @@ void ProjectionDimManager::prune(ModelviewProjection& shown)
     while (n < paths.size() && n < points.size() && n < edges.size() && n < arcs.size() && n < transformations.size()) {
         const Projector projector(rotation, transformations.at(n));
         const QList<gp_Pnt>& vertices = points.at(n);
-        QSet<int> centres;
-        for (const QList<int>& arc : arcs.at(n))
-            if (arc.size() >= 4)
-                centres.insert(arc.at(3));
-        std::vector<char> removed(size_t(vertices.size()), 0);
-        int removedCount = 0;
+        const size_t vertexCount = size_t(vertices.size());
+        std::vector<char> drawn(vertexCount, 0);
         for (int k = vertices.size() - 1; k >= 0; --k) {
             const QPointF s = projector.project(vertices.at(k));
-            const bool visible = usable(s) && shown.hasPoint(s, colour, false);
-            if (!visible && !centres.contains(k)) {
-                removed[size_t(k)] = 1;
+            drawn[size_t(k)] = usable(s) && shown.hasPoint(s, colour, false) ? 1 : 0;
+        }
+        // Arc centres stay. So do the start, middle and end of an arc of which any of the three is
+        // drawn: the drawing is a polyline whose corners rarely meet an arc's middle or both its
+        // ends, and the arc is offered when one of them is shown.
+        std::vector<char> kept(vertexCount, 0);
+        for (const QList<int>& arc : arcs.at(n)) {
+            if (!validIndices(arc, 4, vertices.size()))
+                continue;
+            kept[size_t(arc.at(3))] = 1;
+            if (drawn[size_t(arc.at(0))] || drawn[size_t(arc.at(1))] || drawn[size_t(arc.at(2))])
+                for (int i = 0; i < 3; ++i)
+                    kept[size_t(arc.at(i))] = 1;
+        }
+        std::vector<char> removed(vertexCount, 0);
+        int removedCount = 0;
+        for (size_t k = 0; k < vertexCount; ++k) {
+            if (!drawn[k] && !kept[k]) {
+                removed[k] = 1;
                 ++removedCount;
             }
         }

@@ -307,6 +307,7 @@ protected:
     /// The dimension pass of finishUpdatingModelviewProjections.
     void updateDimensionsAfterRefresh();
 
+public:
     // ===== end of projection refresh and dimension pass =====
 
 public:

@@ -182,7 +182,8 @@ bool namesComposition(const std::shared_ptr<CompositionGeomPrimitive>& primitive
     return primitive && (!primitive->getZOKID().isEmpty() || !primitive->getPath().isEmpty());
 }
 
-std::shared_ptr<Composition> findOwner(const Project* project, const std::shared_ptr<CompositionGeomPrimitive>& primitive)
+std::shared_ptr<Composition> findOwner(const Project* project,
+                                       const std::shared_ptr<CompositionGeomPrimitive>& primitive)
 {
     if (!project || !primitive)
         return nullptr;
@@ -205,12 +206,10 @@ bool followComposition(const Project* project, const DimensionGraphicsItemPtr& t
 
 } // namespace
 
-QList<SheetComponentPtr> Sheet::updateDimension(std::shared_ptr<DimensionSheet>& dimension,
-                                                std::shared_ptr<Composition>& first,
-                                                std::shared_ptr<Composition>& second,
-                                                std::shared_ptr<CompositionGeomPrimitive>& firstCopy,
-                                                std::shared_ptr<CompositionGeomPrimitive>& secondCopy,
-                                                PrimitiveTables& tables)
+QList<SheetComponentPtr>
+Sheet::updateDimension(std::shared_ptr<DimensionSheet>& dimension, std::shared_ptr<Composition>& first,
+                       std::shared_ptr<Composition>& second, std::shared_ptr<CompositionGeomPrimitive>& firstCopy,
+                       std::shared_ptr<CompositionGeomPrimitive>& secondCopy, PrimitiveTables& tables)
 {
     if (!dimension || !first || !firstCopy)
         return {dimension};

@@ -68,8 +68,8 @@ protected:
     QVector<QLineF> drawn(ModelviewProjection::ProjectionType type, int acceleration)
     {
         setAcceleration(acceleration);
-        auto projection = std::make_shared<ModelviewProjection>(nullptr, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0),
-                                                                false, false);
+        auto projection =
+            std::make_shared<ModelviewProjection>(nullptr, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
         projection->init();
         QList<CompositionPtr> shown{base, top, post};
         projection->set(project.get(), shown);
@@ -118,7 +118,7 @@ TEST_P(HardwareProjection, drawsWhatTheSoftwarePathDraws)
         const QVector<QLineF> hardware = drawn(type, kind);
         EXPECT_GT(made.load(), before) << "the projector of the kind ran";
         EXPECT_EQ(log.count(EMessage::DEBUG, kind == 1 ? QStringLiteral("occlusion queries")
-                                                        : QStringLiteral("Wspomaganie sprzetowe - bitmap")),
+                                                       : QStringLiteral("Wspomaganie sprzetowe - bitmap")),
                   1);
         EXPECT_TRUE(drawnWithin(software, hardware, 0.5));
         EXPECT_TRUE(drawnWithin(hardware, software, 0.5));

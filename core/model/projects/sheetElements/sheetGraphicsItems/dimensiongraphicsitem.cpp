@@ -133,9 +133,9 @@ DimensionGraphicsItem::DimensionGraphicsItem() = default;
 
 DimensionGraphicsItem::DimensionGraphicsItem(const DimensionGraphicsItem& other)
     : QGraphicsItem(), Serializable(other), coords2d(other.coords2d), center2d(other.center2d),
-      coords3d(other.coords3d), center3d(other.center3d), path(other.path), radius(other.radius),
-      normal(other.normal), dimensionType(other.dimensionType), color(other.color), projection(other.projection),
-      rect(other.rect), ownerTransformation(other.ownerTransformation)
+      coords3d(other.coords3d), center3d(other.center3d), path(other.path), radius(other.radius), normal(other.normal),
+      dimensionType(other.dimensionType), color(other.color), projection(other.projection), rect(other.rect),
+      ownerTransformation(other.ownerTransformation)
 {
     setPos(other.pos());
     setRotation(other.rotation());
