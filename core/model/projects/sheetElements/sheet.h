@@ -355,6 +355,9 @@ public:
     /// beyond MAX_RENDER_PIXELS but never below 1x) and reduced smoothly. A null image without a scene
     /// or when the picture cannot be made.
     QImage generateImage(int page);
+    /// How many times larger than w x h generateImage draws a page: 4, or less so that the working
+    /// image stays within MAX_RENDER_PIXELS, never below 1.
+    static int supersampling(int w, int h);
 
     bool isEditionPublicationMode() const { return editionPublicationMode; }
     /// On: saves the catalogue number and the address and unpublishes the sheet. Off: forgets them.

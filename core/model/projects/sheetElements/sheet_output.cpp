@@ -254,11 +254,7 @@ QImage Sheet::generateImage(int page)
     }
     const int w = int(wd);
     const int h = int(hd);
-    // Drawn at up to four times the size and reduced smoothly, as long as the working picture stays
-    // within the bound; a page larger than the bound itself is drawn once at its own size.
-    int factor = 4;
-    while (factor > 1 && qint64(factor) * w * qint64(factor) * h > MAX_RENDER_PIXELS)
-        --factor;
+    const int factor = supersampling(w, h);
     QImage image(factor * w, factor * h, QImage::Format_RGB32);
     if (image.isNull()) {
         ZOK_LOG(EMessage::ERR,
@@ -274,6 +270,16 @@ QImage Sheet::generateImage(int page)
     if (factor == 1)
         return image;
     return image.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+int Sheet::supersampling(int w, int h)
+{
+    // Drawn at up to four times the size and reduced smoothly, as long as the working picture stays
+    // within the bound; a page larger than the bound itself is drawn once at its own size.
+    int factor = 4;
+    while (factor > 1 && qint64(factor) * w * qint64(factor) * h > MAX_RENDER_PIXELS)
+        --factor;
+    return factor;
 }
 
 bool Sheet::exportToImage(QString path, ExportMetadata& metadata)

@@ -25,7 +25,10 @@
 namespace {
 
 constexpr double TOLERANCE = 1e-5;
-constexpr double FULL_TURN = 6.283185307179586;
+/// The end parameter of a whole ellipse. The writer states numbers with six significant digits, and
+/// 2 pi so written ("6.28319") exceeds a full turn: LibreCAD then draws the ellipse as a dot. The
+/// largest six-digit value below it leaves a gap of 5e-6 radians, which no print shows.
+constexpr double FULL_TURN = 6.28318;
 
 bool finite(const QPointF& p)
 {
