@@ -16,8 +16,8 @@
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/dxfrecords.h"
-#include "core/model/tests/sheetdxftestsupport.h"
 #include "core/model/tests/schemetestsupport.h"
+#include "core/model/tests/sheetdxftestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "io/dxf/dxfwriter.h"
 #include "io/dxf/tables/dxfheader.h"
@@ -31,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 
 using namespace dxfrecords;
 using namespace sheetdxftest;
@@ -150,14 +149,16 @@ TEST_F(SheetDxf, pagesLieInAGridAndEveryKindMovesWithItsPage)
     const double columnPitch = double(float(double(first.getWidth()) * 1.05));
     const double rowPitch = double(float(double(first.getHeight()) * 1.05));
     // Grid cells: pages 1 to 3 in the first row, 4 and 5 in the second.
-    const QList<QPointF> cells = {{0, 0}, {columnPitch, 0}, {2 * columnPitch, 0}, {0, rowPitch}, {columnPitch, rowPitch}};
+    const QList<QPointF> cells = {
+        {0, 0}, {columnPitch, 0}, {2 * columnPitch, 0}, {0, rowPitch}, {columnPitch, rowPitch}};
     QList<std::shared_ptr<FigureSheet>> segments;
     QList<std::shared_ptr<DescriptionArrowSheet>> arrows;
     for (int page = 0; page < 5; ++page) {
         auto segment = figure(Figure::SEGMENT, QRectF(0, 0, 50, 20), onPage(page, 100, 100));
         s.addComponent(segment);
         segments.append(segment);
-        auto description = arrow(QStringLiteral("Poz. %1").arg(page + 1), onPage(page, 300, 300), onPage(page, 400, 200));
+        auto description =
+            arrow(QStringLiteral("Poz. %1").arg(page + 1), onPage(page, 300, 300), onPage(page, 400, 200));
         s.addComponent(description);
         arrows.append(description);
     }

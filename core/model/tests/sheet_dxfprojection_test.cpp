@@ -94,11 +94,10 @@ TEST_F(ProjectionDxf, aProjectionAndItsDimensionMoveWithTheirPage)
     // Both on page 4, which the DXF puts in the second row, first column.
     auto projection = view(ModelviewProjection::PT_FRONT, &scene);
     projection->translate(QVector2D(sheet.getSiteNo(3).getPosition() + QPointF(300, 300)), false);
-    auto dimension = std::make_shared<DimensionSheet2>(pointTarget(projection, gp_Pnt(0, 50, 20)),
-                                                       pointTarget(projection, gp_Pnt(100, 50, 20)),
-                                                       projection->getOrigin() + QPointF(25, -60),
-                                                       QFont(QStringLiteral("Arial Narrow"), 9), QColor(Qt::black),
-                                                       false, DimensionSheet2::X2D, DimensionSheet2::Distance);
+    auto dimension = std::make_shared<DimensionSheet2>(
+        pointTarget(projection, gp_Pnt(0, 50, 20)), pointTarget(projection, gp_Pnt(100, 50, 20)),
+        projection->getOrigin() + QPointF(25, -60), QFont(QStringLiteral("Arial Narrow"), 9), QColor(Qt::black), false,
+        DimensionSheet2::X2D, DimensionSheet2::Distance);
     sheet.addComponent(projection);
     sheet.addComponent(dimension);
     sheet.setScene(&scene);
@@ -234,11 +233,10 @@ TEST_F(ProjectionDxf, everyKindPassesTheAuditLoadsInDxflibAndPrintsLikeItsEzdxfT
         sheet.addNewPage(false);
     auto projection = view(ModelviewProjection::PT_FRONT, &scene);
     projection->translate(QVector2D(sheet.getSiteNo(1).getPosition() + QPointF(100, 300)), false);
-    auto dimension = std::make_shared<DimensionSheet2>(pointTarget(projection, gp_Pnt(0, 50, 20)),
-                                                       pointTarget(projection, gp_Pnt(100, 50, 20)),
-                                                       projection->getOrigin() + QPointF(25, -60),
-                                                       QFont(QStringLiteral("Arial Narrow"), 9), QColor(Qt::black),
-                                                       false, DimensionSheet2::X2D, DimensionSheet2::Distance);
+    auto dimension = std::make_shared<DimensionSheet2>(
+        pointTarget(projection, gp_Pnt(0, 50, 20)), pointTarget(projection, gp_Pnt(100, 50, 20)),
+        projection->getOrigin() + QPointF(25, -60), QFont(QStringLiteral("Arial Narrow"), 9), QColor(Qt::black), false,
+        DimensionSheet2::X2D, DimensionSheet2::Distance);
     sheet.addComponent(projection);
     sheet.addComponent(dimension);
     sheet.setScene(&scene);
@@ -255,7 +253,8 @@ TEST_F(ProjectionDxf, everyKindPassesTheAuditLoadsInDxflibAndPrintsLikeItsEzdxfT
     }
     description->setPosition(QVector2D(sheet.getSiteNo(2).getPosition() + QPointF(500, 300)));
     sheet.addComponent(description);
-    fillEveryKind(sheet, [&sheet](int p, double x, double y) { return sheet.getSiteNo(p).getPosition() + QPointF(x, y); });
+    fillEveryKind(sheet,
+                  [&sheet](int p, double x, double y) { return sheet.getSiteNo(p).getPosition() + QPointF(x, y); });
     for (const auto& component : *sheet.getComponents())
         ASSERT_GE(sheet.findPageByComponent(component), 0) << "every component stands on a page";
 
@@ -276,7 +275,8 @@ TEST_F(ProjectionDxf, everyKindPassesTheAuditLoadsInDxflibAndPrintsLikeItsEzdxfT
         EXPECT_FALSE(out.contains("ERROR")) << out.toStdString();
         for (const char* kind : {"LINE", "CIRCLE", "ELLIPSE", "TEXT"})
             EXPECT_TRUE(out.contains(QStringLiteral("%1 %2\n").arg(kind).arg(ofKind(entities, kind).size())))
-                << kind << "\n" << out.toStdString();
+                << kind << "\n"
+                << out.toStdString();
         EXPECT_TRUE(out.contains("TEXT Rozdzielnica za\\u017c\\xf3\\u0142\\u0107")) << out.toStdString();
         EXPECT_TRUE(out.contains("TEXT \\u0420\\u0430\\u0441")) << out.toStdString();
         EXPECT_TRUE(out.contains("TEXT Steuerzeichen\n")) << out.toStdString();

@@ -46,8 +46,8 @@ inline QPointF dxf(const QPointF& scene)
     return QPointF(scene.x(), -scene.y());
 }
 
-inline std::shared_ptr<FigureSheet> figure(Figure::FigureType type, const QRectF& rect, const QPointF& at, float scale = 1.0f,
-                                    float angle = 0.0f)
+inline std::shared_ptr<FigureSheet> figure(Figure::FigureType type, const QRectF& rect, const QPointF& at,
+                                           float scale = 1.0f, float angle = 0.0f)
 {
     auto component = std::make_shared<FigureSheet>(type, rect, QPen(Qt::black), QBrush());
     component->setPosition(float(at.x()), float(at.y()));
@@ -65,7 +65,7 @@ inline std::shared_ptr<TextSheet> text(const QString& content, const QFont& font
 }
 
 inline std::shared_ptr<DescriptionArrowSheet> arrow(const QString& description, const QPointF& textPoint,
-                                             const QPointF& head)
+                                                    const QPointF& head)
 {
     return std::make_shared<DescriptionArrowSheet>(
         nullptr, CompositionPath(), description, textPoint, head, QFont(QStringLiteral("Arial"), 10),

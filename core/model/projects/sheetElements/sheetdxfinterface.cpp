@@ -269,9 +269,8 @@ void SheetDxfInterface::writeComponent(DxfWriter* writer, const SheetComponentPt
         break;
     case SheetComponent::SCT_TEXT_SHEET_TYPE:
         if (const auto text = std::dynamic_pointer_cast<TextSheet>(component))
-            writeGraphicsTextItem(writer, text->getText(),
-                                  text->getPosition().toPointF() + offset - QPointF(4, 4), text->getFont(),
-                                  text->getAngle());
+            writeGraphicsTextItem(writer, text->getText(), text->getPosition().toPointF() + offset - QPointF(4, 4),
+                                  text->getFont(), text->getAngle());
         break;
     case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
         if (const auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
@@ -373,8 +372,7 @@ void SheetDxfInterface::writeSchemeProjection(DxfWriter* writer, const SheetComp
                 writeRect(r);
             for (const QRectF& r : record.ellipses)
                 if (r.width() > TOLERANCE && r.height() > TOLERANCE)
-                    writeEllipse(writer, place(r.center(), placement), r.width() * s, r.height() * s,
-                                 placement.angle);
+                    writeEllipse(writer, place(r.center(), placement), r.width() * s, r.height() * s, placement.angle);
             for (const auto& label : record.labels)
                 if (label)
                     writeSchemeLabel(writer, *label, placement);
@@ -474,8 +472,7 @@ void SheetDxfInterface::writeCircle(DxfWriter* writer, const QPointF& centre, do
     writer->writeCircle(&circle);
 }
 
-void SheetDxfInterface::writeEllipse(DxfWriter* writer, const QPointF& centre, double width, double height,
-                                     float angle)
+void SheetDxfInterface::writeEllipse(DxfWriter* writer, const QPointF& centre, double width, double height, float angle)
 {
     if (!(width > TOLERANCE && height > TOLERANCE) || !std::isfinite(width) || !std::isfinite(height))
         return;
