@@ -251,6 +251,21 @@ TEST_F(SheetDimensioning, aPairThatChangedLengthFailsWhileLengthsAreChecked)
     EXPECT_FALSE(sheet.isCheckDimensionLengths());
 }
 
+TEST_F(SheetDimensioning, primitivesWithoutNumbersAreReboundWithoutLookingThemUp)
+{
+    auto box = composition("box");
+    project->addComposition(box, false);
+    auto dimension = oldDimension(pointOf(box, -1, gp_Pnt(0, 0, 0)), pointOf(box, 4, gp_Pnt(3, 0, 0)));
+    Sheet::PrimitiveTables pass;
+    std::shared_ptr<Composition> first = box;
+    std::shared_ptr<Composition> second = box;
+    std::shared_ptr<CompositionGeomPrimitive> firstCopy = dimension->getFirstPrimitiveClone();
+    std::shared_ptr<CompositionGeomPrimitive> secondCopy = dimension->getSecondPrimitiveClone();
+    EXPECT_TRUE(sheet.updateDimension(dimension, first, second, firstCopy, secondCopy, pass).isEmpty());
+    EXPECT_TRUE(sheet.computed.isEmpty()) << "no tables for unnumbered primitives";
+    EXPECT_TRUE(dimension->getSecondPoint3d().IsEqual(gp_Pnt(3, 0, 0), 1e-6));
+}
+
 TEST_F(SheetDimensioning, oneArcIsRebuiltFromItsCentreAndTheOrigin)
 {
     auto drum = composition("drum");
