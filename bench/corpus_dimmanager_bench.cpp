@@ -28,7 +28,8 @@ struct Drawing
     Drawing()
     {
         const double k = Sheet::calibrationMultiplier;
-        projection = dimtest::StubProjection::make(QRectF(0, -ROWS * SPACING * k, COLUMNS * SPACING * k, ROWS * SPACING * k));
+        projection =
+            dimtest::StubProjection::make(QRectF(0, -ROWS * SPACING * k, COLUMNS * SPACING * k, ROWS * SPACING * k));
         dimtest::StoredComposition c;
         for (int j = 0; j < ROWS; ++j)
             for (int i = 0; i < COLUMNS; ++i) {
@@ -139,12 +140,12 @@ void pickPointsByScan(benchmark::State& state)
         QList<std::shared_ptr<DimensionGraphicsItem>> result;
         for (int u = 0; u < points.size(); ++u) {
             QColor colour;
-            if (Geometry::pointPointDistance(local, points.at(u)) < e && projection.hasPoint(points.at(u), colour, true)) {
+            if (Geometry::pointPointDistance(local, points.at(u)) < e &&
+                projection.hasPoint(points.at(u), colour, true)) {
                 const auto source = sources.at(u);
-                result.append(std::make_shared<DimensionGraphicsItem>(vertices.at(source.first).at(source.second),
-                                                                      paths.at(source.first),
-                                                                      transformations.at(source.first),
-                                                                      drawing().projection, colour));
+                result.append(std::make_shared<DimensionGraphicsItem>(
+                    vertices.at(source.first).at(source.second), paths.at(source.first),
+                    transformations.at(source.first), drawing().projection, colour));
             }
         }
         found += size_t(result.size());

@@ -2,11 +2,13 @@
 // moves, scene items, the measurement text and the stored bodies of every version.
 
 #include "core/model/projects/compositionarc.h"
+#include "core/model/projects/compositionedge.h"
 #include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arcgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arrowgraphicsitem.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/edgegraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/pointgraphicsitem.h"
 #include "core/model/tests/sheetbodies.h"
 #include "core/model/tests/sheettestsupport.h"
@@ -26,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <sys/resource.h>
 
 using namespace sheettest;
 
@@ -48,8 +52,8 @@ std::shared_ptr<ModelviewProjection> frontView()
     return projection;
 }
 
-std::shared_ptr<ModelviewProjection> view(ModelviewProjection::ProjectionType type, const gp_Vec& direction = gp_Vec(0, 0, 1),
-                                          const gp_Vec& up = gp_Vec(0, 1, 0))
+std::shared_ptr<ModelviewProjection> view(ModelviewProjection::ProjectionType type,
+                                          const gp_Vec& direction = gp_Vec(0, 0, 1), const gp_Vec& up = gp_Vec(0, 1, 0))
 {
     auto projection = frontView();
     projection->setProjectionType(type, direction, up);
@@ -83,8 +87,8 @@ class OldDimension : public Calibrated
 {
 protected:
     /// A dimension of the given sheet ends, type and third point on a front view.
-    std::shared_ptr<DimensionSheet> sheetDimension(QPointF p1, QPointF p2, QPointF t, DimensionSheet::DimensionType type,
-                                                   bool useOffset = false)
+    std::shared_ptr<DimensionSheet> sheetDimension(QPointF p1, QPointF p2, QPointF t,
+                                                   DimensionSheet::DimensionType type, bool useOffset = false)
     {
         auto dimension = std::make_shared<DimensionSheet>();
         dimension->setModelviewProjection(projection);
@@ -385,10 +389,14 @@ TEST_F(OldDimension, measurementTextOfPickedElements)
         int type;
         QString text;
     };
-    const QList<Case> cases{{0, QStringLiteral("x: 40[mm]\ny: 25[mm]")}, {1, QStringLiteral("x: 40[mm]")},
-                            {2, QStringLiteral("y: 25[mm]")},           {3, QStringLiteral("x: 40[mm]")},
-                            {6, QStringLiteral("z: 0[mm]")},            {7, QStringLiteral("47[mm]")},
-                            {8, QStringLiteral("0")},                   {-1, QStringLiteral("0")}};
+    const QList<Case> cases{{0, QStringLiteral("x: 40[mm]\ny: 25[mm]")},
+                            {1, QStringLiteral("x: 40[mm]")},
+                            {2, QStringLiteral("y: 25[mm]")},
+                            {3, QStringLiteral("x: 40[mm]")},
+                            {6, QStringLiteral("z: 0[mm]")},
+                            {7, QStringLiteral("47[mm]")},
+                            {8, QStringLiteral("0")},
+                            {-1, QStringLiteral("0")}};
     for (const Case& c : cases)
         EXPECT_EQ(DimensionSheet::calculateDimValue(&first, &second, DimensionSheet::DimensionType(c.type)), c.text)
             << c.type;
@@ -477,6 +485,38 @@ TEST_F(OldDimension, arcKindsNeedAnArcElement)
     EXPECT_TRUE(plain.getUseOffset());
     EXPECT_EQ(plain.getDimensionType(), DimensionSheet::Auto3D);
     EXPECT_EQ(plain.getDimensionKind(), DimensionSheet::Distance);
+}
+
+TEST_F(OldDimension, lengthKindsMeasureWhereTheirElementsSay)
+{
+    const double k = CALIBRATED;
+    PointGraphicsItem point(QPointF(5, 6), gp_Pnt(1, 2, 3), CompositionPath());
+    point.setModelviewProjection(projection);
+    point.setPos(100, 0);
+    point.setScale(2);
+    EdgeGraphicsItem edge(CompositionEdge(gp_Pnt(0, 0, 0), gp_Pnt(10, 20, 0)));
+    edge.setModelviewProjection(projection);
+
+    // Distance: a point's point and an edge's middle, placed by the element's position and scale.
+    DimensionSheet distance(&point, &edge, QPointF(1, 1), QFont(), Qt::black, false, DimensionSheet::X2D,
+                            DimensionSheet::Distance);
+    EXPECT_TRUE(near(distance.getFirstPoint(), QPointF(110, 12)));
+    EXPECT_TRUE(distance.getFirstPoint3d().IsEqual(gp_Pnt(1, 2, 3), 1e-9));
+    EXPECT_TRUE(near(distance.getSecondPoint(), QPointF(5 * k, -10 * k), 1e-4));
+    EXPECT_TRUE(distance.getSecondPoint3d().IsEqual(gp_Pnt(5, 10, 0), 1e-9));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CompositionEdge>(distance.getSecondPrimitive()));
+
+    // Edge length: the two ends of the edge; with another element the points stay at zero.
+    DimensionSheet length(&edge, nullptr, QPointF(1, 1), QFont(), Qt::black, false, DimensionSheet::Auto3D,
+                          DimensionSheet::EdgeLength);
+    EXPECT_TRUE(near(length.getFirstPoint(), QPointF(0, 0), 1e-4));
+    EXPECT_TRUE(near(length.getSecondPoint(), QPointF(10 * k, -20 * k), 1e-4));
+    EXPECT_TRUE(length.getSecondPoint3d().IsEqual(gp_Pnt(10, 20, 0), 1e-9));
+    DimensionSheet notAnEdge(&point, nullptr, QPointF(1, 1), QFont(), Qt::black, false, DimensionSheet::Auto3D,
+                             DimensionSheet::EdgeLength);
+    EXPECT_TRUE(near(notAnEdge.getSecondPoint(), QPointF(0, 0)));
+    length.buildDimension();
+    EXPECT_EQ(length.getText(), QStringLiteral("20"));
 }
 
 TEST_F(OldDimension, attributesAndCopies)
@@ -622,8 +662,7 @@ TEST_F(OldDimension, oldBodiesReadByTheirVersion)
     const QPointF p1(1, 2), p2(3, 4), t(5, 6);
     for (int version = 1; version <= 26; ++version) {
         SCOPED_TRACE(version);
-        const QByteArray bytes =
-            OldBody(version).body(p1, p2, t, 2, 1, gp_Pnt(1.5, 2.5, 3.5), gp_Pnt(4.5, 5.5, 6.5));
+        const QByteArray bytes = OldBody(version).body(p1, p2, t, 2, 1, gp_Pnt(1.5, 2.5, 3.5), gp_Pnt(4.5, 5.5, 6.5));
         std::shared_ptr<DimensionSheet> read;
         ASSERT_NO_THROW(read = readBody(bytes, version));
         const double pointScale = version >= 18 ? k : 1.0;
@@ -664,6 +703,9 @@ TEST_F(OldDimension, damagedBodiesOfEveryVersionAreResultsOrRefusals)
     DimensionSheet bare;
     bodies.append({110, written(bare)});
 
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
     QGraphicsScene scene;
     auto exercise = [&](const QByteArray& bytes, int version) {
         try {
@@ -692,6 +734,9 @@ TEST_F(OldDimension, damagedBodiesOfEveryVersionAreResultsOrRefusals)
             exercise(bytes, body.first);
         }
     }
+    // Memory stays bounded by the input: the peak grows by far less than a damaged count could ask.
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 256L * 1024L);
     // A primitive kind outside the known ones and a count beyond two are refused.
     QByteArray unknownKind = bodies.at(8).second;
     const int kindAt = unknownKind.indexOf(QByteArray::fromHex("0000000200000000"));

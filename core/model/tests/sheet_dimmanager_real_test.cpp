@@ -46,8 +46,7 @@ TopoDS_Shape plateWithHoles()
 {
     TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 60, 5).Shape();
     for (double x : {25.0, 75.0})
-        plate = BRepAlgoAPI_Cut(plate,
-                                BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 30, -1), gp::DZ()), 8.0, 7.0).Shape())
+        plate = BRepAlgoAPI_Cut(plate, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 30, -1), gp::DZ()), 8.0, 7.0).Shape())
                     .Shape();
     return plate;
 }
@@ -81,8 +80,8 @@ protected:
     {
         for (const auto& c : compositions)
             project->addComposition(c, false);
-        auto projection = std::make_shared<ModelviewProjection>(nullptr, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0),
-                                                                 false, false);
+        auto projection =
+            std::make_shared<ModelviewProjection>(nullptr, type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
         projection->init();
         projection->set(project.get(), compositions);
         projection->createGraphicItem();
@@ -112,7 +111,8 @@ TEST_F(RealDimensioning, frontViewOfABoxOffersItsCornersAndFrontEdges)
     // Four corners, each from the front face (the greater depth, z 20).
     const QList<QPointF> points = manager->getDimPoints();
     ASSERT_EQ(points.size(), 4);
-    for (const QPointF& expected : {QPointF(0, 0), QPointF(100 * K, 0), QPointF(0, -50 * K), QPointF(100 * K, -50 * K)}) {
+    for (const QPointF& expected :
+         {QPointF(0, 0), QPointF(100 * K, 0), QPointF(0, -50 * K), QPointF(100 * K, -50 * K)}) {
         bool found = false;
         for (const QPointF& p : points)
             found = found || near(p, expected, 1e-3);
@@ -252,4 +252,32 @@ TEST_F(RealDimensioning, resizedProjectionMovesDimensionsOfBothGenerations)
     EXPECT_TRUE(near(older->getSecondPoint(), scenePoint(*projection, gp_Pnt(100, 50, 20)), 1e-2));
     EXPECT_EQ(older->getText(), QStringLiteral("100"));
     EXPECT_TRUE(near(newer->getThirdPoint(), (t1 - o1) * r + o2, 1e-3));
+}
+
+TEST_F(RealDimensioning, isometricViewOffersHiddenCornersButPicksOnlyDrawnOnes)
+{
+    auto projection = shown({solidComposition(QStringLiteral("box"), BRepPrimAPI_MakeBox(100, 50, 20).Shape())},
+                            ModelviewProjection::PT_ISOMETRIC);
+    auto manager = projection->getDimensionManager();
+    manager->initialize();
+    // Seven corners are seen; the one at the back is a hidden point of the drawing and still offered.
+    EXPECT_EQ(manager->getDimPoints().size(), 8);
+    const gp_Pnt back(0, 0, 0);
+    QColor colour;
+    int where = -2;
+    gp_Trsf turn;
+    turn.SetRotation(projection->getProjectionQuaternion());
+    const gp_Pnt turned = back.Transformed(turn);
+    ASSERT_TRUE(projection->hasPoint(QPointF(K * turned.X(), -K * turned.Y()), colour, false, &where));
+    EXPECT_EQ(where, 0);
+    // Picks look at what is drawn: the hidden corner is not offered while hidden lines are off.
+    EXPECT_TRUE(manager->pickPoints(scenePoint(*projection, back)).isEmpty());
+    projection->setDrawHiddenLines(true);
+    const auto picked = manager->pickPoints(scenePoint(*projection, back));
+    ASSERT_EQ(picked.size(), 1);
+    EXPECT_EQ(picked.at(0)->getColor(), QColor(255, 0, 0));
+    projection->setDrawHiddenLines(false);
+    const auto front = manager->pickPoints(scenePoint(*projection, gp_Pnt(100, 50, 20)));
+    ASSERT_EQ(front.size(), 1);
+    EXPECT_TRUE(front.at(0)->getCoords3d().at(0).IsEqual(gp_Pnt(100, 50, 20), 1e-4));
 }

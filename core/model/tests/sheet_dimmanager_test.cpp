@@ -16,6 +16,8 @@
 #include <limits>
 #include <thread>
 
+#include <sys/resource.h>
+
 using namespace dimtest;
 
 namespace {
@@ -33,7 +35,8 @@ protected:
     void TearDown() override { ProjectionDimManager::pickRadius = savedRadius; }
 
     /// A projection that shows the 3D points (front view, calibration 1).
-    std::shared_ptr<StubProjection> showing(const std::vector<gp_Pnt>& shown, const QRectF& rect = QRectF(-10, -60, 80, 80))
+    std::shared_ptr<StubProjection> showing(const std::vector<gp_Pnt>& shown,
+                                            const QRectF& rect = QRectF(-10, -60, 80, 80))
     {
         auto projection = StubProjection::make(rect);
         for (const gp_Pnt& p : shown)
@@ -306,8 +309,8 @@ TEST_F(DimManager, picksAtNanOrHugePositionsAreEmpty)
     manager->initialize();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const QPointF& p : {QPointF(nan, 0), QPointF(0, nan), QPointF(inf, 0), QPointF(-inf, inf), QPointF(1e300, 1e300),
-                             QPointF(-1e18, 0), QPointF(1e9, -1e9)}) {
+    for (const QPointF& p : {QPointF(nan, 0), QPointF(0, nan), QPointF(inf, 0), QPointF(-inf, inf),
+                             QPointF(1e300, 1e300), QPointF(-1e18, 0), QPointF(1e9, -1e9)}) {
         EXPECT_TRUE(manager->pickPoints(p).isEmpty()) << p.x() << " " << p.y();
         EXPECT_TRUE(manager->pickLines(p).isEmpty()) << p.x() << " " << p.y();
         EXPECT_TRUE(manager->pickArcs(p).isEmpty()) << p.x() << " " << p.y();
@@ -420,7 +423,10 @@ TEST_F(DimManager, damagedStreamsAreRefusedAndLeaveTheManagerAsItWas)
     EXPECT_TRUE(refused(nanVertex));
     EXPECT_EQ(writtenManager(manager), before);
 
-    // Seeded mutations: a result or a refusal, never a crash.
+    // Seeded mutations: a result or a refusal, never a crash, and memory bounded by the input.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long peakBefore = usage.ru_maxrss;
     QRandomGenerator random(35);
     for (int round = 0; round < 2000; ++round) {
         QByteArray bytes = good;
@@ -434,6 +440,8 @@ TEST_F(DimManager, damagedStreamsAreRefusedAndLeaveTheManagerAsItWas)
         } catch (const BaseException&) {
         }
     }
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, 256L * 1024L);
 }
 
 TEST_F(DimManager, picksDuringAWorkerInitialisationAreEmptyOrComplete)

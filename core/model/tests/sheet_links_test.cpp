@@ -3,6 +3,8 @@
 
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
@@ -10,6 +12,9 @@
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +163,86 @@ TEST_F(SheetLinks, insertedArrowJoinsItsProjectionAndLeavesItWhenRemoved)
     EXPECT_TRUE(projection->getConnectedComponents()->contains(arrow));
     sheet->removeComponent(arrow);
     EXPECT_FALSE(projection->getConnectedComponents()->contains(arrow));
+}
+
+std::shared_ptr<ModelviewProjection> newProjection()
+{
+    auto projection = std::make_shared<ModelviewProjection>();
+    projection->init();
+    return projection;
+}
+
+std::shared_ptr<DimensionSheet2> dimensionOn(const std::shared_ptr<ModelviewProjection>& projection)
+{
+    auto dimension = std::make_shared<DimensionSheet2>();
+    dimension->setModelviewProjection(projection);
+    return dimension;
+}
+
+TEST_F(SheetLinks, insertedDimensionJoinsItsProjectionAndLeavesItWhenRemoved)
+{
+    auto projection = newProjection();
+    sheet->addComponent(projection);
+    auto dimension = dimensionOn(projection);
+    sheet->addComponent(dimension);
+    EXPECT_TRUE(projection->getConnectedComponents()->contains(dimension));
+    sheet->removeComponent(dimension);
+    EXPECT_FALSE(projection->getConnectedComponents()->contains(dimension));
+}
+
+TEST_F(SheetLinks, copiedProjectionAndItsDimensionsAreLinkedBothWays)
+{
+    auto projection = newProjection();
+    sheet->addComponent(projection);
+    auto first = dimensionOn(projection);
+    auto second = dimensionOn(projection);
+    sheet->addComponent(first);
+    sheet->addComponent(second);
+    // A description holding an arrow on the projection: the copied item holds the copied arrow.
+    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(), 0, QStringLiteral("parts"));
+    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("1"),
+                                                         QPointF(10, 10), QPointF(40, 40), QFont(),
+                                                         DescriptionArrowSheet::DAS_HEAD_ARROW);
+    auto item = std::make_shared<DescriptionItem>();
+    item->arrows.append(arrow);
+    description->getItems()->append(item);
+    sheet->addComponent(description);
+    sheet->addComponent(arrow);
+
+    Sheet copy(*sheet);
+    const QList<SheetComponentPtr>& copies = *copy.getComponents();
+    ASSERT_EQ(copies.size(), 5);
+    auto projectionCopy = std::dynamic_pointer_cast<ModelviewProjection>(copies[0]);
+    ASSERT_TRUE(projectionCopy);
+    EXPECT_NE(projectionCopy, projection);
+    for (int i : {1, 2}) {
+        auto dimensionCopy = std::dynamic_pointer_cast<DimensionSheet2>(copies[i]);
+        ASSERT_TRUE(dimensionCopy);
+        EXPECT_EQ(dimensionCopy->getModelviewProjection(), projectionCopy) << i;
+        EXPECT_TRUE(projectionCopy->getConnectedComponents()->contains(dimensionCopy)) << i;
+    }
+    EXPECT_FALSE(projection->getConnectedComponents()->contains(copies[1])) << "the source is untouched";
+    auto descriptionCopy = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(copies[3]);
+    ASSERT_TRUE(descriptionCopy);
+    ASSERT_EQ(descriptionCopy->getItems()->size(), 1);
+    EXPECT_EQ(descriptionCopy->getItems()->at(0)->arrows,
+              QList<std::shared_ptr<DescriptionArrowSheet>>{std::dynamic_pointer_cast<DescriptionArrowSheet>(copies[4])});
+    EXPECT_EQ(item->arrows, QList<std::shared_ptr<DescriptionArrowSheet>>{arrow});
+}
+
+TEST_F(SheetLinks, partialSceneUpdateKeepsTheProjectionUnderAPlaceholder)
+{
+    QGraphicsScene scene;
+    sheet->setScene(&scene);
+    auto projection = newProjection();
+    sheet->addComponent(projection);
+    sheet->updateComponents(false);
+    EXPECT_TRUE(projection->isUpdating()) << "a placeholder stands in for the drawing";
+    EXPECT_TRUE(scene.items().contains(projection->getTemporaryImage()));
+    sheet->updateComponents(true);
+    EXPECT_FALSE(projection->isUpdating()) << "a full update rebuilds the drawing";
+    sheet->clearScene();
+    sheet->close();
 }
 
 // --- labels ---

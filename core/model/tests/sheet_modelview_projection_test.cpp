@@ -277,6 +277,10 @@ TEST_F(ProjectionComponent, setWithTheProjectDropsLostPathsSilentlyAndCorrectsNe
     projection->addNewCompositionPaths({parent->buildInternalPath()});
     projection->set(project.get());
     EXPECT_EQ(projection->getCompositionPaths().size(), 1);
+    // Without a project the paths wait for the next binding.
+    projection->set(nullptr);
+    EXPECT_EQ(projection->getCompositionPaths().size(), 1);
+    EXPECT_TRUE(projection->getComposition()->getCompositions(false).isEmpty());
     projection->clearPaths();
     projection->set(project.get());
     EXPECT_TRUE(projection->getComposition()->getCompositions(false).isEmpty());
@@ -808,6 +812,24 @@ TEST_F(ProjectionComponent, nothingShownGivesAnEmptyDrawingAndNoDimensions)
     EXPECT_TRUE(deleted->getCompositionPaths().isEmpty());
     EXPECT_TRUE(deleted->isEmpty());
     EXPECT_TRUE(deleted->buildMainDimensions().isEmpty());
+
+    // The empty frame shown while the real drawing is not ready: no lines, no centres.
+    auto waiting = projectionOf(ModelviewProjection::PT_FRONT);
+    auto kept = boxComposition(QStringLiteral("kept"), 0, 0, 0, 10, 10, 10);
+    project->addComposition(kept, false);
+    QList<CompositionPtr> one{kept};
+    waiting->set(project.get(), one);
+    waiting->createEmptyGraphicItem();
+    ASSERT_NE(waiting->getProjectionItem(), nullptr);
+    EXPECT_TRUE(waiting->isGraphicsItemCreated());
+    EXPECT_TRUE(waiting->isEmpty());
+    EXPECT_TRUE(waiting->getCompositionCenters()->isEmpty());
+    waiting->createGraphicItem();
+    EXPECT_TRUE(waiting->isEmpty()) << "created already";
+    waiting->clearGraphicsData();
+    waiting->createGraphicItem();
+    EXPECT_FALSE(waiting->isEmpty());
+    EXPECT_EQ(waiting->getCompositionCenters()->size(), 1);
 
     auto orphan = projectionOf(ModelviewProjection::PT_FRONT);
     orphan->addNewCompositionPaths({lost->buildInternalPath()});

@@ -4,7 +4,12 @@
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
@@ -180,13 +185,14 @@ TEST_F(SheetStorage, sheetFieldsAndPublicationRoundTrip)
     sheet.setLabelParameterValue(QStringLiteral("sheetNumber"), QStringLiteral("K-7"));
     sheet.setPublished(true, QStringLiteral("https://example.invalid/p/1"));
     sheet.getCompositionPathsForProjections()->append(CompositionPath());
-    sheet.setSavedPublicationPair(qMakePair(QStringLiteral("saved address"), QStringLiteral("K-6")));
+    sheet.setSavedPublicationData({QStringLiteral("saved address"), QStringLiteral("K-6")});
     auto back = readSheet(writtenSheet(sheet), project.get());
     EXPECT_EQ(back->getCatalogNumber(), QStringLiteral("K-7"));
     EXPECT_TRUE(back->isPublished());
     EXPECT_EQ(back->getPublicationAddress(), QStringLiteral("https://example.invalid/p/1"));
     EXPECT_EQ(back->getCompositionPathsForProjections()->size(), 1);
-    EXPECT_EQ(back->getSavedPublicationPair(), qMakePair(QStringLiteral("saved address"), QStringLiteral("K-6")));
+    EXPECT_EQ(back->getSavedPublicationData().address, QStringLiteral("saved address"));
+    EXPECT_EQ(back->getSavedPublicationData().catalogNumber, QStringLiteral("K-6"));
     EXPECT_FALSE(back->getTechnicalDescriptionFlag());
 }
 
@@ -202,6 +208,196 @@ TEST_F(SheetStorage, templateIsAnOrdinarySheetAfterWritingAndReadsBackAsTemplate
     EXPECT_TRUE(back->isModelviewsRefreshPending());
     EXPECT_TRUE(back->isElectricSchemesRefreshPending());
     EXPECT_EQ(back->getComponents()->size(), 1);
+}
+
+std::shared_ptr<ModelviewProjection> newProjection()
+{
+    auto projection = std::make_shared<ModelviewProjection>();
+    projection->init();
+    return projection;
+}
+
+std::shared_ptr<DescriptionArrowSheet> arrowOn(const std::shared_ptr<ModelviewProjection>& projection)
+{
+    return std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("1"), QPointF(10, 10),
+                                                   QPointF(40, 40), QFont(), DescriptionArrowSheet::DAS_HEAD_ARROW);
+}
+
+/// A sheet of every kind: projection with two dimensions (both kinds) and an arrow, a description
+/// whose two items hold the arrow and a second arrow, texts in a group, a clone family, schemes.
+struct EveryKind
+{
+    explicit EveryKind(Project* project, const std::shared_ptr<ElectricScheme>& scheme) : sheet(project, 0)
+    {
+        sheet.addNewPage(true);
+        projection = newProjection();
+        projection->getConnectedComponents(); // attached below by insertion
+        auto old = std::make_shared<DimensionSheet>();
+        old->setModelviewProjection(projection);
+        auto dimension = std::make_shared<DimensionSheet2>();
+        dimension->setModelviewProjection(projection);
+        auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(), 40, QStringLiteral("parts"));
+        auto first = std::make_shared<DescriptionItem>();
+        auto second = std::make_shared<DescriptionItem>();
+        arrow = arrowOn(projection);
+        other = arrowOn(projection);
+        first->arrows = {arrow};
+        second->arrows = {other, arrow};
+        description->getItems()->append(first);
+        description->getItems()->append(second);
+        auto t1 = text(QStringLiteral("one"));
+        auto t2 = text(QStringLiteral("two"), 40, 10);
+        auto c1 = text(QStringLiteral("head"), 5, 5);
+        auto c2 = text(QStringLiteral("head"), 5, 5 + float(sheet.getPages()[1].getPosition().y()));
+        for (const SheetComponentPtr& c : QList<SheetComponentPtr>{
+                 projection, old, dimension, description, arrow, other, t1, t2, c1, c2,
+                 std::make_shared<ElectricSchemeProjection>(scheme), std::make_shared<ElectricSchemeGroup>(),
+                 std::make_shared<FigureSheet>(Figure::FigureType(16), QRectF(0, 0, 9, 9), QPen(), QBrush()),
+                 std::make_shared<ImageSheet>(),
+                 std::make_shared<TableSheet>(QFont(), QList<QList<QString>>{{"a"}})})
+            sheet.addComponent(c);
+        c1->setCloned(true);
+        c2->setCloned(true);
+        c1->connectClone(c2);
+        sheet.groupComponents({t1, t2});
+    }
+
+    Sheet sheet;
+    std::shared_ptr<ModelviewProjection> projection;
+    std::shared_ptr<DescriptionArrowSheet> arrow;
+    std::shared_ptr<DescriptionArrowSheet> other;
+};
+
+TEST_F(SheetStorage, sheetOfEveryKindComesBackWithEveryReference)
+{
+    EveryKind source(project.get(), scheme);
+    const QByteArray bytes = writtenSheet(source.sheet);
+    EXPECT_FALSE(source.sheet.getTechnicalDescriptionFlag() == false) << "the flag written is kept";
+    auto back = readSheet(bytes, project.get());
+    const QList<SheetComponentPtr>& read = *back->getComponents();
+    ASSERT_EQ(read.size(), source.sheet.getComponents()->size());
+    for (int i = 0; i < read.size(); ++i)
+        EXPECT_EQ(read[i]->getType(), source.sheet.getComponents()->at(i)->getType()) << i;
+    auto projection = as<ModelviewProjection>(read[0]);
+    EXPECT_EQ(as<DimensionSheet>(read[1])->getModelviewProjection(), projection);
+    EXPECT_EQ(as<DimensionSheet2>(read[2])->getModelviewProjection(), projection);
+    EXPECT_EQ(as<DescriptionArrowSheet>(read[4])->getModelviewProjection(), projection);
+    EXPECT_EQ(as<DescriptionArrowSheet>(read[5])->getModelviewProjection(), projection);
+    for (int i : {1, 2, 4, 5})
+        EXPECT_TRUE(projection->getConnectedComponents()->contains(read[i])) << i;
+    auto description = as<TechnicalDescriptionSheet>(read[3]);
+    ASSERT_EQ(description->getItems()->size(), 2);
+    EXPECT_EQ(description->getItems()->at(0)->arrows,
+              QList<std::shared_ptr<DescriptionArrowSheet>>{as<DescriptionArrowSheet>(read[4])});
+    EXPECT_EQ(description->getItems()->at(1)->arrows,
+              (QList<std::shared_ptr<DescriptionArrowSheet>>{as<DescriptionArrowSheet>(read[5]),
+                                                              as<DescriptionArrowSheet>(read[4])}));
+    EXPECT_EQ(as<GroupSheet>(read[15])->getGroupedComponents(), (QList<SheetComponentPtr>{read[6], read[7]}));
+    EXPECT_EQ(read[8]->getConnectedClones(), QSet<SheetComponentPtr>{read[9]});
+    EXPECT_TRUE(back->getTechnicalDescriptionFlag());
+}
+
+TEST_F(SheetStorage, arrowThatNoItemHoldsIsGoneAfterReading)
+{
+    Sheet sheet(project.get(), 0);
+    auto projection = newProjection();
+    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(), 0, QString());
+    auto held = arrowOn(projection);
+    auto item = std::make_shared<DescriptionItem>();
+    item->arrows = {held};
+    description->getItems()->append(item);
+    for (const SheetComponentPtr& c : QList<SheetComponentPtr>{projection, description, held, arrowOn(projection)})
+        sheet.addComponent(c);
+    auto back = readSheet(writtenSheet(sheet), project.get());
+    ASSERT_EQ(back->getComponents()->size(), 3);
+    EXPECT_FALSE(back->getComponents()->last()->isType(SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE) &&
+                 back->getComponents()->size() > 3);
+    EXPECT_EQ(as<DescriptionArrowSheet>(back->getComponents()->at(2))->getModelviewProjection(),
+              back->getComponents()->at(0));
+    EXPECT_EQ(back->getComponents()->at(0)->getConnectedComponents()->size(), 1)
+        << "the removed arrow left its projection";
+}
+
+TEST_F(SheetStorage, templateDropsWhatTiesItToTheProjectsCompositions)
+{
+    EveryKind source(project.get(), scheme);
+    source.projection->getCompositionPaths();
+    source.sheet.setType(1);
+    const QByteArray bytes = writtenSheet(source.sheet);
+    EXPECT_EQ(source.sheet.getType(), 0);
+    EXPECT_TRUE(source.sheet.getTechnicalDescriptionFlag());
+    auto back = readSheet(bytes, project.get());
+    EXPECT_EQ(back->getType(), 1);
+    EXPECT_TRUE(back->isModelviewsRefreshPending() && back->isElectricSchemesRefreshPending());
+    EXPECT_TRUE(back->getTechnicalDescriptionFlag());
+    QList<SheetComponent::SheetComponentType> kinds;
+    for (const SheetComponentPtr& c : *back->getComponents()) {
+        kinds.append(c->getType());
+        if (auto projection = as<ModelviewProjection>(c))
+            EXPECT_TRUE(projection->getCompositionPaths().isEmpty());
+    }
+    for (auto gone : {SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE,
+                      SheetComponent::SCT_DIMENSION_SHEET_TYPE, SheetComponent::SCT_DIMENSION_SHEET2_TYPE})
+        EXPECT_FALSE(kinds.contains(gone)) << int(gone);
+    EXPECT_EQ(back->getComponents()->size(), source.sheet.getComponents()->size() - 5);
+    auto group = as<GroupSheet>(back->getComponents()->last());
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->getGroupedComponents().size(), 2) << "members still bind behind the dropped records";
+    EXPECT_EQ(as<TextSheet>(group->getGroupedComponents().at(0))->getText(), QStringLiteral("one"));
+}
+
+// --- old dimensions ---
+
+TEST_F(SheetStorage, oldDimensionConvertsToTheNewKindWithTheSamePoints)
+{
+    auto box = projecttest::composition(QStringLiteral("box"));
+    gp_Trsf placed;
+    placed.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), M_PI / 6);
+    placed.SetTranslationPart(gp_Vec(100, 20, -5));
+    box->setPlacement(Placement(placed));
+    project->addComposition(box, false);
+    auto projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_ISOMETRIC,
+                                                            gp_Vec(), gp_Vec(), false, false);
+    projection->init();
+
+    // Two vertices of the box as the old dimension stored them: in the projection's rotated frame.
+    const gp_Pnt a(110, 25, 0);
+    const gp_Pnt b(150, 45, 30);
+    auto first = std::make_shared<CompositionPoint>(a);
+    first->setPath(box->buildInternalPath());
+    auto second = std::make_shared<CompositionPoint>(b);
+    second->setPath(box->buildInternalPath());
+    auto old = std::make_shared<DimensionSheet>();
+    old->setModelviewProjection(projection);
+    old->setFirstPrimitive(first);
+    old->setSecondPrimitive(second);
+    old->updateDimension(QPointF(12, 34));
+    old->setColor(QColor(10, 120, 30));
+    old->setPosition(7, 8);
+
+    auto converted = Sheet::dimensionSheetToDimensionSheet2(old, project.get());
+    ASSERT_TRUE(converted);
+    DimensionGraphicsItemPtr* items = converted->getDimensionItems();
+    ASSERT_TRUE(items[0] && items[1]);
+    const gp_Pnt backA = items[0]->getTransformedCoords3d().at(0);
+    const gp_Pnt backB = items[1]->getTransformedCoords3d().at(0);
+    EXPECT_LT(backA.Distance(a), 1e-6);
+    EXPECT_LT(backB.Distance(b), 1e-6);
+    EXPECT_EQ(items[0]->getPath(), box->buildInternalPath());
+    EXPECT_EQ(converted->getThirdPoint(), old->getThirdPoint());
+    EXPECT_EQ(converted->getFont(), old->getFont());
+    EXPECT_EQ(converted->getColor(), old->getColor());
+    EXPECT_EQ(converted->getDrawUnit(), old->getDrawUnit());
+    EXPECT_EQ(int(converted->getDimensionType()), int(old->getDimensionType()));
+    EXPECT_EQ(int(converted->getDimensionKind()), int(old->getDimensionKind()));
+    EXPECT_EQ(converted->getModelviewProjection(), projection);
+    EXPECT_EQ(converted->getPosition(), old->getPosition());
+
+    // A measured composition that left the project gives nothing.
+    auto lost = std::make_shared<CompositionPoint>(a);
+    lost->setPath(projecttest::composition(QStringLiteral("elsewhere"))->buildInternalPath());
+    old->setSecondPrimitive(lost);
+    EXPECT_FALSE(Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
 }
 
 // --- scheme projections ---
@@ -350,15 +546,16 @@ TEST_F(SheetStorage, everyStoredVersionReadsByItsOwnRules)
              EXPECT_EQ(s.getPaperFormat(), 3);
              EXPECT_EQ(s.getPublicationAddress(), QStringLiteral("https://example.invalid/s/7"));
              EXPECT_FALSE(s.isEditionPublicationMode());
-             EXPECT_EQ(s.getSavedPublicationPair(), qMakePair(QString(), QString()));
+             EXPECT_TRUE(s.getSavedPublicationData().address.isEmpty());
+             EXPECT_TRUE(s.getSavedPublicationData().catalogNumber.isEmpty());
              ASSERT_EQ(s.getComponents()->size(), 1);
              EXPECT_FLOAT_EQ(s.getComponents()->at(0)->getAngle(), 90.0f);
          }},
         {"sheet_v104_edition.bin", 107,
          [](Sheet& s) {
              EXPECT_TRUE(s.isEditionPublicationMode());
-             EXPECT_EQ(s.getSavedPublicationPair(),
-                       qMakePair(QStringLiteral("https://example.invalid/s/1"), QStringLiteral("K-7")));
+             EXPECT_EQ(s.getSavedPublicationData().address, QStringLiteral("https://example.invalid/s/1"));
+             EXPECT_EQ(s.getSavedPublicationData().catalogNumber, QStringLiteral("K-7"));
          }},
         {"sheet_v104_no_catalogue.bin", 107,
          [](Sheet& s) { EXPECT_FALSE(s.isEditionPublicationMode()) << "an empty catalogue number ends it"; }},

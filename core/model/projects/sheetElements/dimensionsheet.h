@@ -38,14 +38,14 @@ class CORPUS_EXPORT DimensionSheet : public SheetComponent
 public:
     /// Which distance a length dimension measures; the values are those of DimensionSheet2.
     enum DimensionType : qint32 {
-        Auto2D = 0,     ///< 1 or 2, from where the third point lies
-        X2D = 1,        ///< |A1.x - A2.x| of the model points
-        Y2D = 2,        ///< |A1.y - A2.y| of the model points
-        Auto3D = 3,     ///< 4, 5 or 6, the largest difference in the view frame
-        X3D = 4,        ///< x difference in the view frame
-        Y3D = 5,        ///< y difference in the view frame
-        Z3D = 6,        ///< z difference in the view frame
-        EuclidAuto = 7  ///< the 3D distance; along a view axis drawn as 4, 5 or 6
+        Auto2D = 0,    ///< 1 or 2, from where the third point lies
+        X2D = 1,       ///< |A1.x - A2.x| of the model points
+        Y2D = 2,       ///< |A1.y - A2.y| of the model points
+        Auto3D = 3,    ///< 4, 5 or 6, the largest difference in the view frame
+        X3D = 4,       ///< x difference in the view frame
+        Y3D = 5,       ///< y difference in the view frame
+        Z3D = 6,       ///< z difference in the view frame
+        EuclidAuto = 7 ///< the 3D distance; along a view axis drawn as 4, 5 or 6
     };
     /// What is dimensioned; the values are those of DimensionSheet2.
     enum DimensionKind : qint32 {

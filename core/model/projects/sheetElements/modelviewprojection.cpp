@@ -301,6 +301,11 @@ void ModelviewProjection::set(Project* project, QList<std::shared_ptr<Compositio
 void ModelviewProjection::set(Project* project)
 {
     parentProject = project;
+    // Without a project nothing can resolve: the stored paths stay for the next binding.
+    if (!project) {
+        buildComposition({});
+        return;
+    }
     QList<std::shared_ptr<Composition>> found;
     QSet<Composition*> foundSet;
     for (int i = 0; i < compositionPaths.size(); ++i) {

@@ -329,8 +329,8 @@ void ProjectionDimManager::buildCells(const QRectF& original, double leafSize)
         rect = QRectF();
     rect.adjust(-0.05 * rect.width(), -0.05 * rect.height(), 0.05 * rect.width(), 0.05 * rect.height());
     // A drawing of any extent makes a bounded tree.
-    const double size = std::max({leafSize, std::abs(rect.width()) / MAX_LEAVES_PER_SIDE,
-                                  std::abs(rect.height()) / MAX_LEAVES_PER_SIDE});
+    const double size = std::max(
+        {leafSize, std::abs(rect.width()) / MAX_LEAVES_PER_SIDE, std::abs(rect.height()) / MAX_LEAVES_PER_SIDE});
     QPair<qint32, qint32> rootPair;
     buildSubtree(rect, size, rootPair);
     cellRects.append(rect);
@@ -639,8 +639,8 @@ QList<std::shared_ptr<DimensionGraphicsItem>> ProjectionDimManager::pickPoints(c
             if (c < 0 || c >= points.size() || c >= paths.size() || c >= transformations.size() || k < 0 ||
                 k >= points.at(c).size())
                 continue;
-            auto item = std::make_shared<DimensionGraphicsItem>(points.at(c).at(k), paths.at(c),
-                                                                transformations.at(c), shown, colour);
+            auto item = std::make_shared<DimensionGraphicsItem>(points.at(c).at(k), paths.at(c), transformations.at(c),
+                                                                shown, colour);
             if (w < best) {
                 result.append(item);
                 best = w;

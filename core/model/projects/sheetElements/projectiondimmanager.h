@@ -131,8 +131,8 @@ private:
     void buildSubtree(const QRectF& rect, double leafSize, QPair<qint32, qint32>& childPair);
     void placeInCells(int pointIndex);
     /// The pick position and distance in sheet coordinates; false for positions that pick nothing.
-    static bool pickSquare(ModelviewProjection& shown, const QPointF& position, QPointF& local,
-                           float& distance, QRectF& square);
+    static bool pickSquare(ModelviewProjection& shown, const QPointF& position, QPointF& local, float& distance,
+                           QRectF& square);
 
     QList<CompositionPath> paths;
     QList<QList<gp_Pnt>> points;

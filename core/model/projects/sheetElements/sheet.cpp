@@ -493,11 +493,3 @@ float Sheet::rescaleGraphicsItem(QGraphicsItem* item, float width, float height)
     const QRectF rect = item->boundingRect();
     return float(std::min(width / rect.width(), height / rect.height()));
 }
-
-// --- publication and scheme pointers ---
-
-void Sheet::setPublished(bool value, const QString& address)
-{
-    published = value;
-    publicationAddress = address;
-}

@@ -16,6 +16,7 @@
 
 #include <QGraphicsScene>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -26,6 +27,7 @@
 #include <memory>
 
 class Project;
+class QPainter;
 class QGraphicsItem;
 class DimensionGraphicsElem;
 class DimensionSheet;
@@ -37,6 +39,18 @@ class CompositionGeomPrimitive;
 class ElectricScheme;
 class ModelviewProjection;
 // --- end ---
+
+// --- output and publication (sheet_output.cpp) ---
+class QPrinter;
+struct ExportMetadata;
+
+/// What a published sheet keeps while it is reworked for an update of its publication.
+struct PublicationData
+{
+    QString address;       ///< the published address before the edition began
+    QString catalogNumber; ///< the catalogue number before the edition began
+};
+// --- end of output and publication ---
 
 /// One drawing sheet of a project: pages of one paper format and orientation laid out one below the
 /// other, and the components placed on them.
@@ -296,6 +310,7 @@ protected:
 public:
     // ===== end of projection refresh and dimension pass =====
 
+public:
     // === links, grouping and storage (sheet_links.cpp, sheet_storage.cpp) ===
     /// A new group of the components (see the other overload), added to the sheet; none is added for
     /// fewer than two components.
@@ -315,13 +330,50 @@ public:
     bool getTechnicalDescriptionFlag() const { return technicalDescriptionFlag; }
     /// Version of the body the sheet was read from (0 when it was not read).
     int getLoadedVersion() const { return loadedVersion; }
-    bool isEditionPublicationMode() const { return editionPublicationMode; }
-    /// Saved on entering the edition-publication mode: the address and the catalogue number.
-    QPair<QString, QString> getSavedPublicationPair() const { return savedPublication; }
-    void setSavedPublicationPair(const QPair<QString, QString>& value) { savedPublication = value; }
     /// Paths of the compositions that the projections show, as stored with the sheet.
     QList<CompositionPath>* getCompositionPathsForProjections() { return &compositionsForProjections; }
     // === end of links, grouping and storage ===
+
+    // --- output and publication (sheet_output.cpp) ---
+    /// Working images of generateImage stay within this many pixels.
+    static constexpr qint64 MAX_RENDER_PIXELS = 64LL * 1000 * 1000;
+    /// Resource of the picture QR-code images show while the sheet is not published.
+    static const QString QR_PLACEHOLDER;
+
+    /// All pages into one PDF file (colorMode 0 grey scale, 1 colour); false when anything failed,
+    /// without a scene or when the file cannot be written (no file is left then).
+    bool exportToPDF(QString path, int colorMode, ExportMetadata& metadata);
+    /// Page 1 as an image file of the format of the suffix, with the texts "Title", "Creator",
+    /// "Producer" and "Author"; false when the image cannot be made or written (no file is left then).
+    bool exportToImage(QString path, ExportMetadata& metadata);
+    /// The sheet as a DXF file; false when it could not be written (no file is left then).
+    bool exportToDxf(QString path, ExportMetadata& metadata);
+    /// Prints the pages of the printer's page range (all pages for any other range); throws
+    /// BaseException "Error while printing" when painting cannot start or there is no scene.
+    void print(QPrinter* printer);
+    /// Page page (from 1, clamped) at the screen scale, w x h pixels; drawn larger (at most 4x, never
+    /// beyond MAX_RENDER_PIXELS but never below 1x) and reduced smoothly. A null image without a scene
+    /// or when the picture cannot be made.
+    QImage generateImage(int page);
+    /// How many times larger than w x h generateImage draws a page: 4, or less so that the working
+    /// image stays within MAX_RENDER_PIXELS, never below 1.
+    static int supersampling(int w, int h);
+
+    bool isEditionPublicationMode() const { return editionPublicationMode; }
+    /// On: saves the catalogue number and the address and unpublishes the sheet. Off: forgets them.
+    void setEditionPublicationMode(bool on);
+    PublicationData getSavedPublicationData() const { return savedPublicationData; }
+    /// Only for reading stored sheets.
+    void setSavedPublicationData(const PublicationData& data) { savedPublicationData = data; }
+    /// The label "sheetNumber" takes the number (added when missing); a parameter of that key that is
+    /// not a label is left alone. Texts are refilled from the parameters.
+    void setPublishCatalogNumber(QString number);
+    /// Renews the picture of every QR-code image: the published address when it may be encoded (an
+    /// https address on the service's host that fits a QR symbol), the placeholder otherwise.
+    void updateQRcode();
+    /// Whether the address may go into the QR codes printed on the sheets.
+    static bool isEncodableAddress(const QString& address);
+    // --- end of output and publication ---
 
 signals:
     void signalNewPageAdded();
@@ -386,10 +438,15 @@ private:
     // === stored with the sheet (sheet_storage.cpp) ===
     bool technicalDescriptionFlag = false;
     QList<CompositionPath> compositionsForProjections;
-    QPair<QString, QString> savedPublication;
     /// Positions of the components, set only while the sheet is written.
     const QHash<const SheetComponent*, int>* positionsWhileWriting = nullptr;
     // === end of stored with the sheet ===
+
+    // --- output and publication (sheet_output.cpp) ---
+    /// Renders one page (index from 0) onto the whole paint device, without its paper frame.
+    void renderPage(QPainter& painter, int index);
+    PublicationData savedPublicationData;
+    // --- end of output and publication ---
 };
 
 // ===== Projection refresh: one update of a sheet's model-view projections =====

@@ -5,6 +5,8 @@
 
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheetlinks_p.h"
@@ -24,9 +26,22 @@ std::shared_ptr<ModelviewProjection> projectionOf(const SheetComponentPtr& compo
 {
     if (!component)
         return nullptr;
-    if (component->isType(SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE))
+    switch (component->getType()) {
+    case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
         if (auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component))
             return arrow->getModelviewProjection();
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET_TYPE:
+        if (auto dimension = std::dynamic_pointer_cast<DimensionSheet>(component))
+            return dimension->getModelviewProjection();
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
+        if (auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(component))
+            return dimension->getModelviewProjection();
+        break;
+    default:
+        break;
+    }
     return nullptr;
 }
 
@@ -34,11 +49,28 @@ bool setProjection(const SheetComponentPtr& component, const std::shared_ptr<Mod
 {
     if (!component)
         return false;
-    if (component->isType(SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE))
+    switch (component->getType()) {
+    case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
         if (auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component)) {
             arrow->setModelviewProjection(projection);
             return true;
         }
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET_TYPE:
+        if (auto dimension = std::dynamic_pointer_cast<DimensionSheet>(component)) {
+            dimension->setModelviewProjection(projection);
+            return true;
+        }
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
+        if (auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(component)) {
+            dimension->setModelviewProjection(projection);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -55,8 +87,13 @@ QList<QList<SheetComponentPtr>> itemArrows(const SheetComponentPtr& description)
     auto sheet = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(description);
     if (!sheet)
         return lists;
-    for (int i = 0; i < sheet->getItems()->size(); ++i)
-        lists.append(QList<SheetComponentPtr>());
+    for (const std::shared_ptr<DescriptionItem>& item : qAsConst(*sheet->getItems())) {
+        QList<SheetComponentPtr> arrows;
+        if (item)
+            for (const std::shared_ptr<DescriptionArrowSheet>& arrow : qAsConst(item->arrows))
+                arrows.append(arrow);
+        lists.append(arrows);
+    }
     return lists;
 }
 
@@ -64,22 +101,26 @@ bool appendItemArrow(const SheetComponentPtr& description, int item, const Sheet
 {
     auto sheet = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(description);
     auto typed = std::dynamic_pointer_cast<DescriptionArrowSheet>(arrow);
-    if (!sheet || !typed || item < 0 || item >= sheet->getItems()->size())
+    if (!sheet || !typed || item < 0 || item >= sheet->getItems()->size() || !sheet->getItems()->at(item))
         return false;
-    return false;
+    sheet->getItems()->at(item)->arrows.append(typed);
+    return true;
 }
 
 DescriptionLook descriptionLook(const SheetComponentPtr& description)
 {
     DescriptionLook look;
-    if (description)
-        look.position = description->getPosition().toPointF();
+    if (auto sheet = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(description)) {
+        look.font = sheet->getFont();
+        look.width = sheet->getWidth();
+        look.position = sheet->getPosition().toPointF();
+    }
     return look;
 }
 
 SheetComponentPtr newDescription()
 {
-    return std::make_shared<TechnicalDescriptionSheet>();
+    return std::make_shared<TechnicalDescriptionSheet>(QFont(), 0, QString());
 }
 
 } // namespace sheetlinks
@@ -189,9 +230,15 @@ bool Sheet::takesPick(const SheetComponentPtr& component, QPointF point, bool by
     return !arrow || arrow->canBeSelectedByArrowHead(point);
 }
 
-bool Sheet::keepsDrawingOnUpdate(const SheetComponentPtr&)
+bool Sheet::keepsDrawingOnUpdate(const SheetComponentPtr& component)
 {
-    return false;
+    if (!component->isType(SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE))
+        return false;
+    auto projection = std::dynamic_pointer_cast<ModelviewProjection>(component);
+    if (!projection)
+        return false;
+    projection->addTemporaryImageToScene(scene, projection->getCenterOfGravity(), projection->getBoundingRect());
+    return true;
 }
 
 // --- grouping ---

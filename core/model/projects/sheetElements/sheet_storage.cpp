@@ -8,7 +8,13 @@
 #include "core/model/projects/composition.h"
 #include "core/model/projects/parameters/streamlimits.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/compositionarc.h"
+#include "core/model/projects/compositionedge.h"
+#include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
@@ -72,6 +78,22 @@ struct Record
     QList<int> clones;
 };
 
+/// Old data named a dimension's compositions by their ids: name them by their paths in the project.
+void convertTargetsToPaths(const std::shared_ptr<DimensionSheet>& dimension, Project* project)
+{
+    if (!project)
+        return;
+    for (const auto& target : {dimension->getFirstPrimitive(), dimension->getSecondPrimitive()}) {
+        if (!target || target->getZOKID().isEmpty())
+            continue;
+        const std::shared_ptr<Composition> composition = project->getCompositionByZOKID(target->getZOKID(), true);
+        if (!composition)
+            continue;
+        target->setZOKID(ZOKID());
+        target->setPath(composition->buildInternalPath());
+    }
+}
+
 /// Breaks the links the records made among themselves, so that a failed read frees them.
 void releaseRecords(QList<Record>& records)
 {
@@ -97,14 +119,20 @@ SheetComponentPtr SheetComponent::deserialize_child(QDataStream& stream, int ver
     case SCT_ELECTRIC_SCHEME_PROJECTION_TYPE:
         component = std::make_shared<ElectricSchemeProjection>();
         break;
-    case SCT_MODELVIEW_PROJECTION_TYPE:
-        component = std::make_shared<ModelviewProjection>();
+    case SCT_MODELVIEW_PROJECTION_TYPE: {
+        auto projection = std::make_shared<ModelviewProjection>();
+        projection->init();
+        component = projection;
         break;
+    }
     case SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
         component = sheetlinks::newDescription();
         break;
     case SCT_DESCRIPTION_ARROW_SHEET_TYPE:
         component = std::make_shared<DescriptionArrowSheet>();
+        break;
+    case SCT_DIMENSION_SHEET_TYPE:
+        component = std::make_shared<DimensionSheet>();
         break;
     case SCT_ELECTRIC_SCHEME_GROUP_TYPE:
         component = std::make_shared<ElectricSchemeGroup>();
@@ -123,6 +151,9 @@ SheetComponentPtr SheetComponent::deserialize_child(QDataStream& stream, int ver
         break;
     case SCT_GROUP_SHEET_TYPE:
         component = std::make_shared<GroupSheet>();
+        break;
+    case SCT_DIMENSION_SHEET2_TYPE:
+        component = std::make_shared<DimensionSheet2>();
         break;
     default:
         break;
@@ -301,7 +332,8 @@ void Sheet::serialize(QDataStream& stream)
     for (CompositionPath path : qAsConst(compositionsForProjections))
         path.serialize(stream);
     stream.setVersion(QDataStream::Qt_4_6);
-    stream << publicationAddress << editionPublicationMode << savedPublication.second << savedPublication.first;
+    stream << publicationAddress << editionPublicationMode << savedPublicationData.catalogNumber
+           << savedPublicationData.address;
     type = 0;
     write_end(stream);
 }
@@ -380,6 +412,8 @@ void Sheet::deserialize(QDataStream& stream, int outer)
                 break;
             }
             case SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE:
+                if (type == 1)
+                    std::static_pointer_cast<ModelviewProjection>(component)->clearPaths();
                 record.kept = true;
                 break;
             case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE: {
@@ -416,6 +450,8 @@ void Sheet::deserialize(QDataStream& stream, int outer)
                 record.projection = streamlimits::readInt32(stream);
                 record.hasProjection = true;
                 record.kept = true;
+                if (v < 25 && component->isType(SheetComponent::SCT_DIMENSION_SHEET_TYPE))
+                    convertTargetsToPaths(std::static_pointer_cast<DimensionSheet>(component), parentProject);
                 break;
             case SheetComponent::SCT_ELECTRIC_SCHEME_GROUP_TYPE:
                 if (schemes)
@@ -547,7 +583,8 @@ void Sheet::deserialize(QDataStream& stream, int outer)
         QString catalogue;
         QString address;
         stream >> editionPublicationMode >> catalogue >> address;
-        savedPublication = qMakePair(address, catalogue);
+        savedPublicationData.address = address;
+        savedPublicationData.catalogNumber = catalogue;
         if (catalogue.isEmpty())
             editionPublicationMode = false;
     }
@@ -575,7 +612,79 @@ void Sheet::deserialize(QDataStream& stream, int outer)
 
 // --- conversion of old dimensions ---
 
-std::shared_ptr<DimensionSheet2> Sheet::dimensionSheetToDimensionSheet2(std::shared_ptr<DimensionSheet>, Project*)
+namespace {
+
+/// The measured item of one target of an old dimension; null for an absent target or an unknown kind.
+DimensionGraphicsItemPtr convertedTarget(const std::shared_ptr<CompositionGeomPrimitive>& target,
+                                         const std::shared_ptr<ModelviewProjection>& projection, Project* project,
+                                         bool& missing)
 {
+    if (!target)
+        return nullptr;
+    const std::shared_ptr<Composition> composition = project->getCompositionByCompositionPath(target->getPath());
+    if (!composition) {
+        missing = true;
+        return nullptr;
+    }
+    const gp_Trsf placement = composition->getPlacement().getTransformation();
+    gp_Trsf rotation;
+    rotation.SetRotation(projection->getProjectionQuaternion());
+    // The stored points lie in the projection's rotated frame: back into the composition's own.
+    const gp_Trsf back = rotation.Multiplied(placement).Inverted();
+    const CompositionPath path = composition->buildInternalPath();
+    switch (target->getType()) {
+    case CompositionGeomPrimitive::POINT:
+        if (auto point = std::dynamic_pointer_cast<CompositionPoint>(target))
+            return std::make_shared<DimensionGraphicsItem>(point->getPoint().Transformed(back), path, placement,
+                                                           projection, QColor(Qt::black));
+        break;
+    case CompositionGeomPrimitive::EDGE:
+        if (auto edge = std::dynamic_pointer_cast<CompositionEdge>(target))
+            return std::make_shared<DimensionGraphicsItem>(edge->getStartPoint().Transformed(back),
+                                                           edge->getEndPoint().Transformed(back), path, placement,
+                                                           projection, QColor(Qt::black));
+        break;
+    case CompositionGeomPrimitive::ARC:
+        if (auto arc = std::dynamic_pointer_cast<CompositionArc>(target)) {
+            if (arc->isClosed()) {
+                gp_Vec axis = arc->getNormal().Transformed(back);
+                if (axis.Magnitude() <= gp::Resolution())
+                    return nullptr;
+                axis.Normalize();
+                const gp_Circ circle(gp_Ax2(arc->getCenter().Transformed(back), gp_Dir(axis)), arc->getRadius());
+                return std::make_shared<DimensionGraphicsItem>(circle, path, placement, projection,
+                                                               QColor(Qt::black));
+            }
+            return std::make_shared<DimensionGraphicsItem>(
+                arc->getStartPoint().Transformed(back), arc->getMiddlePoint().Transformed(back),
+                arc->getEndPoint().Transformed(back), arc->getCenter().Transformed(back), path, placement, projection,
+                QColor(Qt::black));
+        }
+        break;
+    }
     return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<DimensionSheet2> Sheet::dimensionSheetToDimensionSheet2(std::shared_ptr<DimensionSheet> old,
+                                                                        Project* project)
+{
+    if (!old || !project)
+        return nullptr;
+    const std::shared_ptr<ModelviewProjection> projection = old->getModelviewProjection();
+    // Without the projection its rotation is unknown and the stored points cannot be taken back.
+    if (!projection)
+        return nullptr;
+    bool missing = false;
+    const DimensionGraphicsItemPtr first = convertedTarget(old->getFirstPrimitive(), projection, project, missing);
+    const DimensionGraphicsItemPtr second = convertedTarget(old->getSecondPrimitive(), projection, project, missing);
+    if (missing)
+        return nullptr;
+    auto converted = std::make_shared<DimensionSheet2>(
+        first, second, old->getThirdPoint(), old->getFont(), old->getColor(), old->getDrawUnit(),
+        DimensionSheet2::DimensionType(old->getDimensionType()), DimensionSheet2::DimensionKind(old->getDimensionKind()));
+    converted->copyCommonData(old);
+    converted->setModelviewProjection(projection);
+    return converted;
 }
