@@ -243,6 +243,17 @@ TEST_F(SheetDimensioning, aPairThatChangedLengthFailsWhileLengthsAreChecked)
         sheet.removeComponent(dimension);
     }
 
+    // A sheet without project cannot look anything up: its dimensions stay as they are.
+    auto kept = oldDimension(pointOf(box, 1, gp_Pnt(0, 0, 0)), pointOf(box, 2, gp_Pnt(3, 0, 0)));
+    sheet.setCheckDimensionLengths(true);
+    sheet.setParentProject(nullptr);
+    refresh();
+    EXPECT_TRUE(sheet.containsSheetComponent(kept));
+    EXPECT_EQ(kept->getScene(), &scene);
+    EXPECT_DOUBLE_EQ(kept->getSecondPrimitive()->getMainPoint().X(), 3.0);
+    sheet.removeComponent(kept);
+    sheet.setParentProject(project.get());
+
     // The first update after loading checks lengths; later ones do not.
     auto dimension = oldDimension(pointOf(box, 1, gp_Pnt(0, 0, 0)), pointOf(box, 2, gp_Pnt(3, 0, 0)));
     sheet.setCheckDimensionLengths(true);

@@ -412,6 +412,14 @@ TEST_F(ProjectionRefresh, schemeCheckRemovesProjectionsOfSchemesThatLeftTheProje
     EXPECT_FLOAT_EQ(keptProjection->getSchemeItem()->zValue(), depth);
     EXPECT_TRUE(!goneProjection->getSchemeItem() || !goneProjection->getSchemeItem()->scene());
 
+    auto orphan = schemeProjection(removed);
+    sheet.addComponent(orphan);
+    sheet.setParentProject(nullptr);
+    sheet.updateElectricSchemeProjections(true);
+    EXPECT_TRUE(sheet.containsSheetComponent(orphan)) << "without a project nothing is removed";
+    sheet.removeComponent(orphan);
+    sheet.setParentProject(project.get());
+
     auto again = schemeProjection(removed);
     sheet.addComponent(again);
     sheet.updateElectricSchemeProjections(true);
