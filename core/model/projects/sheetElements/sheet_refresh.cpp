@@ -281,6 +281,12 @@ void Sheet::updateElectricSchemeProjections(bool force)
 {
     if (!electricSchemesRefreshPending && !force)
         return;
+    if (!parentProject) {
+        // Without a project no scheme can be told present: nothing is removed.
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Sheet: scheme projections checked without a project"));
+        electricSchemesRefreshPending = false;
+        return;
+    }
     QList<SheetComponentPtr> gone;
     const QList<SheetComponentPtr> list = components;
     for (const SheetComponentPtr& component : list) {
@@ -289,7 +295,7 @@ void Sheet::updateElectricSchemeProjections(bool force)
             continue;
         const std::shared_ptr<ElectricScheme> scheme = projection->getElectricScheme();
         bool present = false;
-        if (parentProject && scheme) {
+        if (scheme) {
             if (parentProject->isComplex()) {
                 ComplexProject* complex = parentProject->asComplexProject();
                 present = complex && complex->getComplexScheme().get() == scheme.get();
