@@ -3,6 +3,7 @@
 // pixel. A reader that misses the code page prints placeholder glyphs for every letter outside
 // ASCII, so the text strokes of the two pictures then differ.
 #include "dxf_testsupport.h"
+#include "librecadrender.h"
 
 #include "io/dxf/dxfwriter.h"
 
@@ -18,6 +19,7 @@
 #include <iostream>
 
 using namespace dxftest;
+using namespace librecadrender;
 
 namespace {
 
@@ -119,89 +121,6 @@ dim = msp.add_linear_dim(base=(60, 10), p1=(20, 20), p2=(60, 20), dimstyle="Stan
 dim.render()
 doc.saveas(path)
 )";
-
-/// Runs a program to its end (bounded generously); false with its output when it failed.
-bool run(const QString& program, const QStringList& arguments, QString* output)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool finished = process.waitForFinished(180000);
-    *output = QString::fromLocal8Bit(process.readAll());
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-/// LibreCAD's print of the file, fitted to its page, rasterised without anti-aliasing to a fixed
-/// size. A null image, with the reason in error, when a step failed.
-QImage render(const QString& dxf, QString* error)
-{
-    // LibreCAD names its output after the drawing, whatever the suffix asked for.
-    const QFileInfo info(dxf);
-    const QString pdf = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-    if (!run(QStringLiteral("librecad"),
-             {QStringLiteral("dxf2pdf"), QStringLiteral("--fit"), QStringLiteral("--monochrome"),
-              QStringLiteral("--margins"), QStringLiteral("10,10,10,10"), QStringLiteral("--outfile"), pdf, dxf},
-             error) ||
-        !QFile::exists(pdf)) {
-        *error = QStringLiteral("librecad dxf2pdf: ") + *error;
-        return QImage();
-    }
-    const QString stem = dxf + QStringLiteral(".raster");
-    if (!run(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-aa"), QStringLiteral("no"),
-              QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-singlefile"),
-              QStringLiteral("-scale-to-x"), QStringLiteral("1400"), QStringLiteral("-scale-to-y"),
-              QStringLiteral("990"), pdf, stem},
-             error)) {
-        *error = QStringLiteral("pdftoppm: ") + *error;
-        return QImage();
-    }
-    QImage image(stem + QStringLiteral(".png"));
-    if (image.isNull())
-        *error = QStringLiteral("no picture from pdftoppm");
-    return image.convertToFormat(QImage::Format_Grayscale8);
-}
-
-struct Comparison
-{
-    long darkOurs = 0;
-    long darkTwin = 0;
-    long differing = 0; ///< pixels dark in one picture and light in the other
-};
-
-Comparison compare(const QImage& ours, const QImage& twin)
-{
-    Comparison result;
-    for (int y = 0; y < ours.height(); ++y) {
-        const uchar* a = ours.constScanLine(y);
-        const uchar* b = twin.constScanLine(y);
-        for (int x = 0; x < ours.width(); ++x) {
-            const bool darkA = a[x] < 128;
-            const bool darkB = b[x] < 128;
-            result.darkOurs += darkA;
-            result.darkTwin += darkB;
-            result.differing += darkA != darkB;
-        }
-    }
-    return result;
-}
-
-std::ostream& operator<<(std::ostream& os, const Comparison& c)
-{
-    return os << "dark pixels: ours " << c.darkOurs << ", ezdxf " << c.darkTwin << "; differing " << c.differing;
-}
-
-/// The two pictures show a drawing (not an empty page) and agree but for a few pixels; text shown
-/// as placeholder glyphs differs by thousands.
-void expectAlike(const Comparison& c)
-{
-    std::cout << c << std::endl;
-    EXPECT_GT(c.darkOurs, 20000) << c;
-    EXPECT_LE(c.differing, c.darkTwin / 200) << c;
-}
 
 class DxfLibreCad : public ::testing::Test
 {

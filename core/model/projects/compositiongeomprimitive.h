@@ -37,6 +37,8 @@ public:
     int getIndex() const { return index; }
     void setIndex(int value) { index = value; }
     ZOKID getZOKID() const { return zokid; }
+    /// Sets the owner's identity (old data named the composition by it; see setPath).
+    void setZOKID(const ZOKID& value) { zokid = value; }
     CompositionPath getPath() const { return path; }
     void setPath(const CompositionPath& value) { path = value; }
 

@@ -1,6 +1,7 @@
 // A scheme written as a DXF drawing, read back by a small group reader here and by other programs.
 #include "complextestsupport.h"
 #include "electrictestsupport.h"
+#include "dxfrecords.h"
 
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
@@ -26,63 +27,9 @@
 #include <dxflib/dl_dxf.h>
 #endif
 
+using namespace dxfrecords;
+
 namespace {
-
-/// One entity or table entry of a written file: its kind and its groups in order.
-struct Record
-{
-    QString kind;
-    QList<QPair<int, QString>> groups;
-
-    QString value(int code, int nth = 0) const
-    {
-        for (const auto& g : groups)
-            if (g.first == code && nth-- == 0)
-                return g.second;
-        return QString();
-    }
-    double number(int code) const { return value(code).toDouble(); }
-};
-
-/// The records of the named section (ENTITIES, TABLES, HEADER).
-QList<Record> section(const QString& path, const QString& name)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QStringList lines = QTextCodec::codecForName("Windows-1250")
-                                  ->toUnicode(file.readAll())
-                                  .split(QRegularExpression(QStringLiteral("\r?\n")));
-    QList<Record> records;
-    bool inside = false;
-    for (int i = 0; i + 1 < lines.size(); i += 2) {
-        const int code = lines.at(i).trimmed().toInt();
-        const QString value = lines.at(i + 1);
-        if (code == 2 && !inside && value == name && i >= 2 && lines.at(i - 1) == "SECTION") {
-            inside = true;
-            continue;
-        }
-        if (!inside)
-            continue;
-        if (code == 0 && value == "ENDSEC")
-            break;
-        if (code == 0 || (name == "HEADER" && code == 9)) {
-            records.append(Record{value, {}});
-            continue;
-        }
-        if (!records.isEmpty())
-            records.last().groups.append(qMakePair(code, value));
-    }
-    return records;
-}
-
-QList<Record> ofKind(const QList<Record>& records, const QString& kind)
-{
-    QList<Record> out;
-    for (const auto& r : records)
-        if (r.kind == kind)
-            out.append(r);
-    return out;
-}
 
 struct Exported
 {
@@ -327,13 +274,6 @@ std::shared_ptr<ElectricScheme> everyKind()
     block->set(QPointF(-1, -1), QPointF(10, 10));
     scheme->addElectricBlock(block);
     return scheme;
-}
-
-bool haveEzdxf()
-{
-    QProcess probe;
-    probe.start("/usr/bin/python3", {"-c", "import ezdxf"});
-    return probe.waitForFinished(60000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
 } // namespace

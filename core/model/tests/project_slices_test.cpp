@@ -1,4 +1,4 @@
-// The sheet and sheet-component blocks that a project carries unread.
+// The sheet-component blocks that a project carries unread.
 
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -27,8 +27,6 @@ struct CarrierCase
 QList<CarrierCase> carriers()
 {
     return {
-        {"Sheet", [] { return std::make_shared<Sheet>(0); },
-         [](Serializable& s) { return std::make_shared<Sheet>(dynamic_cast<Sheet&>(s)); }},
         {"SheetComponent", [] { return std::make_shared<SheetComponent>(); }, nullptr},
     };
 }
@@ -104,7 +102,7 @@ TEST(CarriedBlocks, emptyKindsAnswerAsEmptyObjects)
     sheet->refreshElectricSchemesLater();
     sheet->setPublished(true, QStringLiteral("address"));
     const Sheet copy(*sheet);
-    EXPECT_TRUE(copy.isElectricSchemesRefreshPending()) << "refresh marks are kept";
+    EXPECT_FALSE(copy.isElectricSchemesRefreshPending()) << "a copy starts without refresh marks";
     EXPECT_FALSE(copy.isModelviewsRefreshPending());
     EXPECT_TRUE(copy.isPublished());
     EXPECT_EQ(copy.getParentProject(), nullptr);

@@ -118,10 +118,14 @@ TEST_F(ProjectStorage, emptyProjectWritesEveryRowOfTheBlock)
 TEST_F(ProjectStorage, sheetThatCannotBeStoredIsNeitherCountedNorWritten)
 {
     auto project = OpenProject::make();
-    const QByteArray sheetBlock = opaqueBlock(110, "sheet payload");
-    auto stored = std::make_shared<Sheet>(0);
-    readInto(*stored, sheetBlock, 110);
-    auto blocked = std::make_shared<Sheet>(0); // carries nothing: writing it would throw
+    auto stored = std::make_shared<Sheet>(project.get(), 0);
+    stored->setSheetName(QStringLiteral("stored"));
+    QByteArray sheetBlock;
+    {
+        QDataStream out(&sheetBlock, QIODevice::WriteOnly);
+        stored->serialize(out);
+    }
+    auto blocked = std::make_shared<Sheet>(0);
     blocked->blockSerialization();
     project->addSheet(blocked);
     project->addSheet(stored);
@@ -138,7 +142,8 @@ TEST_F(ProjectStorage, sheetThatCannotBeStoredIsNeitherCountedNorWritten)
     EXPECT_EQ(p.int32(), 0) << "the export count follows at once";
 
     auto back = readProject(bytes, 105);
-    EXPECT_EQ(back->getSheets()->size(), 1);
+    ASSERT_EQ(back->getSheets()->size(), 1);
+    EXPECT_EQ(back->getSheets()->first()->getSheetName(), QStringLiteral("stored"));
 }
 
 TEST_F(ProjectStorage, frontElementHiddenByTheProjectIsWrittenAsVisible)

@@ -2,6 +2,8 @@
 // damaged files, and which files load and clearOld may touch at all.
 
 #include "core/model/projects/pmsession.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "system/exceptions/baseexception.h"
@@ -346,15 +348,17 @@ TEST_F(SessionFiles, plantedSessionFilesAreNeitherReadNorDeleted)
     QFile::remove(foreign);
 }
 
-/// A save whose copy cannot be made (a sheet that carries nothing cannot be stored) names no file and
-/// leaves the previous one as it was; nothing half-written stays behind.
+/// A save whose copy cannot be made (a sheet showing a scheme that is not in its project cannot be
+/// stored) names no file and leaves the previous one as it was; nothing half-written stays behind.
 TEST_F(SessionFiles, saveThatCannotWriteReturnsNothingAndKeepsTheOldFile)
 {
     const QString old = writeSession(1000, {named(QStringLiteral("previous"))});
     const QByteArray oldBytes = zoktest::readFile(old);
 
     auto broken = projecttest::OpenProject::make();
-    broken->addSheet(std::make_shared<Sheet>());
+    auto unstorable = std::make_shared<Sheet>(broken.get(), 0);
+    unstorable->addComponent(std::make_shared<ElectricSchemeProjection>(std::make_shared<ElectricScheme>()));
+    broken->addSheet(unstorable);
     auto session = std::make_shared<PMSession>();
     session->setProjects({named(QStringLiteral("fine")), broken});
     EXPECT_TRUE(session->save().isEmpty());

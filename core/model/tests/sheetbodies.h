@@ -43,8 +43,6 @@ enum Kind {
     ARROW,
     SCHEME_PROJECTION,
     SCHEME_GROUP,
-    // technical description
-    DESCRIPTION,
     // --- sheet dimension (second generation) ---
     DIMENSION2,
     // --- end sheet dimension ---
@@ -54,6 +52,8 @@ enum Kind {
     // --- first-generation dimension ---
     DIMENSION,
     // --- end first-generation dimension ---
+    // technical description
+    DESCRIPTION,
     KIND_COUNT
 };
 
@@ -76,9 +76,6 @@ inline SheetComponentPtr make(int kind)
         return std::make_shared<ElectricSchemeProjection>();
     case SCHEME_GROUP:
         return std::make_shared<ElectricSchemeGroup>();
-    // technical description
-    case DESCRIPTION:
-        return std::make_shared<TechnicalDescriptionSheet>();
     // --- sheet dimension (second generation) ---
     case DIMENSION2:
         return std::make_shared<DimensionSheet2>();
@@ -94,6 +91,9 @@ inline SheetComponentPtr make(int kind)
     case DIMENSION:
         return std::make_shared<DimensionSheet>();
     // --- end first-generation dimension ---
+    // technical description
+    case DESCRIPTION:
+        return std::make_shared<TechnicalDescriptionSheet>();
     default:
         return std::make_shared<GroupSheet>();
     }

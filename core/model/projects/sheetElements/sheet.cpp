@@ -2,6 +2,7 @@
 
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -33,22 +34,30 @@ Sheet::Sheet(Project* project, qint32 format) : parentProject(project)
 Sheet::Sheet(const Sheet& other)
     : QObject(), Serializable(other), paperFormat(other.paperFormat), paperOrientation(other.paperOrientation),
       published(other.published), publicationAddress(other.publicationAddress),
-      electricSchemesRefreshPending(other.electricSchemesRefreshPending),
-      modelviewsRefreshPending(other.modelviewsRefreshPending), type(other.type), currentPage(other.currentPage),
+      type(other.type), currentPage(other.currentPage),
       maxDepth(other.maxDepth), minDepth(other.minDepth), checkDimensionLengths(other.checkDimensionLengths),
-      editionPublicationMode(other.editionPublicationMode), loadedVersion(other.loadedVersion),
-      storedBlock(other.storedBlock)
+      editionPublicationMode(other.editionPublicationMode), loadedVersion(other.loadedVersion)
 {
+    QList<SheetComponentPtr> copies;
     for (const SheetComponentPtr& source : other.components) {
-        if (!source)
+        if (!source) {
+            copies.append(nullptr);
             continue;
+        }
         // The projection kinds copy what storing needs; the others are plain copies. Either way the
-        // copy is independent: no clone links, depth as copied, not in a scene.
+        // copy is independent: no clone links, depth as copied, not in a scene. A group is copied
+        // empty: the second pass gives it the copies of its members.
         const bool projection = source->isType(SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE) ||
                                 source->isType(SheetComponent::SCT_ELECTRIC_SCHEME_PROJECTION_TYPE) ||
                                 source->isType(SheetComponent::SCT_ELECTRIC_SCHEME_GROUP_TYPE);
-        components.append(projection ? source->cloneToSerialization() : source->clone());
+        SheetComponentPtr copy = projection ? source->cloneToSerialization() : source->clone();
+        if (auto group = std::dynamic_pointer_cast<GroupSheet>(copy))
+            group->unconnectAllComponents();
+        copies.append(copy);
+        if (copy)
+            components.append(copy);
     }
+    relinkCopies(other, copies);
     updatingProjectionsState = false;
     sheetName = other.sheetName;
     closed = false;
@@ -67,16 +76,6 @@ Sheet::~Sheet()
 std::shared_ptr<Sheet> Sheet::clone() const
 {
     return std::make_shared<Sheet>(*this);
-}
-
-void Sheet::serialize(QDataStream& stream)
-{
-    storedBlock.write(stream);
-}
-
-void Sheet::deserialize(QDataStream& stream, int version)
-{
-    storedBlock.read(stream, version);
 }
 
 void Sheet::close()
@@ -128,6 +127,7 @@ void Sheet::insertComponent(int index, SheetComponentPtr component)
         minDepth = d;
     }
     component->setDepth(d);
+    linkInserted(component);
 }
 
 void Sheet::removeComponent(SheetComponentPtr component)
@@ -136,15 +136,16 @@ void Sheet::removeComponent(SheetComponentPtr component)
         ZOK_LOG(EMessage::INFO, QStringLiteral("Component is NULL. Cannot remove"));
         return;
     }
+    unlinkRemoved(component);
     components.removeOne(component);
     component->removeFromScene(scene);
 }
 
-QList<SheetComponentPtr> Sheet::getComponentsByGraphicsItem(QGraphicsItem* item, QPointF, bool)
+QList<SheetComponentPtr> Sheet::getComponentsByGraphicsItem(QGraphicsItem* item, QPointF point, bool byArrowHead)
 {
     QList<SheetComponentPtr> found;
     for (const SheetComponentPtr& component : qAsConst(components))
-        if (component && component->containsGraphicsItem(item))
+        if (component && component->containsGraphicsItem(item) && takesPick(component, point, byArrowHead))
             found.append(component);
     return found;
 }
@@ -418,12 +419,6 @@ QString Sheet::getCatalogNumber() const
     return number ? number->getShortContainDesc() : QString();
 }
 
-void Sheet::clearParameterValue(const QString& key)
-{
-    if (const auto parameter = Parameter::findParameter(key, parameters))
-        parameter->clearValue();
-}
-
 // --- scene ---
 
 void Sheet::setScene(QGraphicsScene* value)
@@ -442,13 +437,15 @@ void Sheet::clearScene()
         component->removeFromScene(scene);
 }
 
-void Sheet::updateComponents(bool)
+void Sheet::updateComponents(bool full)
 {
     for (const SheetPage& page : qAsConst(pages)) {
         page.getPaperSheet()->removeFromScene(scene);
         showPaper(page);
     }
     for (const SheetComponentPtr& component : QList<SheetComponentPtr>(components)) {
+        if (!full && keepsDrawingOnUpdate(component))
+            continue;
         component->removeFromScene(scene);
         component->addToScene(scene);
     }
@@ -495,22 +492,4 @@ float Sheet::rescaleGraphicsItem(QGraphicsItem* item, float width, float height)
 {
     const QRectF rect = item->boundingRect();
     return float(std::min(width / rect.width(), height / rect.height()));
-}
-
-// --- publication and scheme pointers ---
-
-void Sheet::setPublished(bool value, const QString& address)
-{
-    published = value;
-    publicationAddress = address;
-}
-
-void Sheet::updateElectricSchemePointers(const std::shared_ptr<Project>& source)
-{
-    if (!source || !parentProject)
-        return;
-    if (source->getProjectType() != parentProject->getProjectType())
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0,
-                  QStringLiteral("Sheet: the scheme projections cannot be moved to a project of another type"));
-    // The sheet holds no scheme projections of its own yet: nothing to re-bind.
 }

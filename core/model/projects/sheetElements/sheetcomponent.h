@@ -198,6 +198,12 @@ public:
 
     /// The type as int32, then the component's body.
     static void serialize_child(QDataStream& stream, SheetComponentPtr component);
+    // === component factory (sheet_storage.cpp) ===
+    /// Reads a type code and the body of the component it names (version: the sheet body's). Code 12
+    /// and codes outside the factory table give an empty pointer; their body is skipped by its block
+    /// head, and data without heads (version 100 or below) fails with a BaseException instead.
+    static SheetComponentPtr deserialize_child(QDataStream& stream, int version);
+    // === end of component factory ===
     /// A colour in the data stream's form whose colour model is checked first: an unknown model reads
     /// as an invalid colour instead of an out-of-range value inside QColor.
     static QColor readColor(QDataStream& stream);
