@@ -102,7 +102,7 @@ TEST(CarriedBlocks, emptyKindsAnswerAsEmptyObjects)
     sheet->refreshElectricSchemesLater();
     sheet->setPublished(true, QStringLiteral("address"));
     const Sheet copy(*sheet);
-    EXPECT_TRUE(copy.isElectricSchemesRefreshPending()) << "refresh marks are kept";
+    EXPECT_FALSE(copy.isElectricSchemesRefreshPending()) << "a copy starts without refresh marks";
     EXPECT_FALSE(copy.isModelviewsRefreshPending());
     EXPECT_TRUE(copy.isPublished());
     EXPECT_EQ(copy.getParentProject(), nullptr);
