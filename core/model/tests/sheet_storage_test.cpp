@@ -360,7 +360,7 @@ TEST_F(SheetStorage, oldDimensionConvertsToTheNewKindWithTheSamePoints)
                                                             gp_Vec(), gp_Vec(), false, false);
     projection->init();
 
-    // Two vertices of the box as the old dimension stored them: in the projection's rotated frame.
+    // Two vertices of the placed box in the world; the old dimension turns them into the view.
     const gp_Pnt a(110, 25, 0);
     const gp_Pnt b(150, 45, 30);
     auto first = std::make_shared<CompositionPoint>(a);
@@ -379,10 +379,15 @@ TEST_F(SheetStorage, oldDimensionConvertsToTheNewKindWithTheSamePoints)
     ASSERT_TRUE(converted);
     DimensionGraphicsItemPtr* items = converted->getDimensionItems();
     ASSERT_TRUE(items[0] && items[1]);
+    // The old dimension keeps its targets turned into the view; the new one shows them there again.
     const gp_Pnt backA = items[0]->getTransformedCoords3d().at(0);
     const gp_Pnt backB = items[1]->getTransformedCoords3d().at(0);
-    EXPECT_LT(backA.Distance(a), 1e-6);
-    EXPECT_LT(backB.Distance(b), 1e-6);
+    EXPECT_LT(backA.Distance(old->getFirstPrimitive()->getMainPoint()), 1e-6);
+    EXPECT_LT(backB.Distance(old->getSecondPrimitive()->getMainPoint()), 1e-6);
+    EXPECT_GT(old->getFirstPrimitive()->getMainPoint().Distance(a), 1.0) << "the view is turned";
+    // In the composition's own frame the point is the vertex given in the world, taken back by the
+    // placement.
+    EXPECT_LT(items[0]->getCoords3d().at(0).Distance(a.Transformed(placed.Inverted())), 1e-6);
     EXPECT_EQ(items[0]->getPath(), box->buildInternalPath());
     EXPECT_EQ(converted->getThirdPoint(), old->getThirdPoint());
     EXPECT_EQ(converted->getFont(), old->getFont());
