@@ -249,7 +249,13 @@ bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected)
 
 void Sheet::finishUpdatingModelviewProjections()
 {
-    updateDimensionsAfterRefresh();
+    try {
+        updateDimensionsAfterRefresh();
+    } catch (...) {
+        // The update is over either way; the refresh stays pending.
+        updatingProjectionsState = false;
+        throw;
+    }
     modelviewsRefreshPending = false;
     updatingProjectionsState = false;
     checkDimensionLengths = false;
@@ -462,5 +468,9 @@ ProjectionUpdateGuard::~ProjectionUpdateGuard()
             sheet->setUpdatingProjectionsState(false);
         }
     }
-    sheet->_sendSignalUpdatingProjectionsFinished();
+    try {
+        sheet->_sendSignalUpdatingProjectionsFinished();
+    } catch (...) {
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Sheet: a receiver of the finished projection update failed"));
+    }
 }
