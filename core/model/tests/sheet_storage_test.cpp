@@ -442,6 +442,27 @@ TEST_F(SheetStorage, indexMinusOneBindsTheComplexSchemeOfAComplexProject)
     EXPECT_TRUE(readSheet(bytes, project.get())->getComponents()->isEmpty());
 }
 
+TEST_F(SheetStorage, copiedProjectionOfASchemeOutsideTheSourceStaysStaticAndCanBeStored)
+{
+    auto sheet = std::make_shared<Sheet>(project.get(), 0);
+    project->addSheet(sheet);
+    auto own = std::make_shared<ElectricSchemeProjection>(scheme);
+    auto foreign = std::make_shared<ElectricSchemeProjection>(electrictest::boxScheme(1, 1));
+    sheet->addComponent(own);
+    sheet->addComponent(foreign);
+
+    const ProjectPtr copy = project->clone();
+    ASSERT_EQ(copy->getSheets()->size(), 1);
+    const QList<SheetComponentPtr>& copied = *copy->getSheets()->first()->getComponents();
+    auto ownCopy = as<ElectricSchemeProjection>(copied.at(0));
+    auto foreignCopy = as<ElectricSchemeProjection>(copied.at(1));
+    EXPECT_EQ(ownCopy->getElectricScheme(), copy->getElectricSchemes()->first());
+    EXPECT_FALSE(ownCopy->isStatic());
+    EXPECT_EQ(foreignCopy->getElectricScheme(), foreign->getElectricScheme()) << "the drawing is kept";
+    EXPECT_TRUE(foreignCopy->isStatic());
+    EXPECT_TRUE(failureOf([&] { writtenSheet(*copy->getSheets()->first()); }).isEmpty());
+}
+
 // --- references behind dropped records ---
 
 TEST_F(SheetStorage, arrowBeforeAnyDescriptionIsDroppedAndLaterReferencesStillBind)
