@@ -682,6 +682,8 @@ TEST_F(SheetStorage, everyPrefixAndThousandsOfMutationsGiveASheetOrAnError)
     for (const auto& g : goldens)
         inputs.append(qMakePair(projecttest::golden(QString::fromLatin1(g.first)), g.second));
     inputs.append(qMakePair(writtenSheet(current), PROJECT_VERSION));
+    EveryKind everyKind(project.get(), scheme);
+    inputs.append(qMakePair(writtenSheet(everyKind.sheet), PROJECT_VERSION));
 
     QRandomGenerator random(37);
     for (const auto& input : inputs) {
