@@ -4,13 +4,15 @@
 //    hashed count of the entries left, against the rule that compares every pair, against minimalClone of the kept
 //    compositions alone, and the whole set;
 //  - CompositionPrimitiveManager for 500 copies of one part of about 100 faces (one identity): one
-//    computation and 499 cache hits, against Model::getPrimitives of each copy.
+//    computation and 499 cache hits, directly and through the constructor of the projection's
+//    dimension manager, against Model::getPrimitives of each copy.
 #include "benchsheetmain.h"
 
 #include "core/model/geometry/compositionprimitivemanager.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/projectiondimmanager.h"
 #include "core/model/tests/projector/projectionfixtures.h"
 
 #include <QSet>
@@ -191,6 +193,25 @@ void primitiveCache(benchmark::State& state)
     state.counters["vertices_per_part"] = double(points);
 }
 
+/// The dimension manager of a projection built over the copies: its constructor asks the cache.
+void dimensionManager(benchmark::State& state)
+{
+    QList<CompositionPtr> parts = copies(int(state.range(0)));
+    auto* cache = CompositionPrimitiveManager::instance();
+    const quint64 before = cache->getComputationCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CUID identity;
+        for (const CompositionPtr& part : parts)
+            part->setCUID(identity);
+        state.ResumeTiming();
+        ProjectionDimManager manager(nullptr, parts);
+        benchmark::DoNotOptimize(manager.getPoints().size());
+    }
+    state.counters["computations_per_round"] =
+        double(cache->getComputationCount() - before) / double(state.iterations());
+}
+
 void modelPrimitivesOfEach(benchmark::State& state)
 {
     const QList<CompositionPtr> parts = copies(int(state.range(0)));
@@ -215,6 +236,7 @@ BENCHMARK(pairwisePruning)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(minimalCloneAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(wholeSet)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(primitiveCache)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(dimensionManager)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(modelPrimitivesOfEach)->Arg(500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
