@@ -243,12 +243,38 @@ TEST_F(SheetDimensioning, aPairThatChangedLengthFailsWhileLengthsAreChecked)
         sheet.removeComponent(dimension);
     }
 
+    // A sheet without project cannot look anything up: its dimensions stay as they are.
+    auto kept = oldDimension(pointOf(box, 1, gp_Pnt(0, 0, 0)), pointOf(box, 2, gp_Pnt(3, 0, 0)));
+    sheet.setCheckDimensionLengths(true);
+    sheet.setParentProject(nullptr);
+    refresh();
+    EXPECT_TRUE(sheet.containsSheetComponent(kept));
+    EXPECT_EQ(kept->getScene(), &scene);
+    EXPECT_DOUBLE_EQ(kept->getSecondPrimitive()->getMainPoint().X(), 3.0);
+    sheet.removeComponent(kept);
+    sheet.setParentProject(project.get());
+
     // The first update after loading checks lengths; later ones do not.
     auto dimension = oldDimension(pointOf(box, 1, gp_Pnt(0, 0, 0)), pointOf(box, 2, gp_Pnt(3, 0, 0)));
     sheet.setCheckDimensionLengths(true);
     refresh();
     EXPECT_FALSE(sheet.containsSheetComponent(dimension));
     EXPECT_FALSE(sheet.isCheckDimensionLengths());
+}
+
+TEST_F(SheetDimensioning, primitivesWithoutNumbersAreReboundWithoutLookingThemUp)
+{
+    auto box = composition("box");
+    project->addComposition(box, false);
+    auto dimension = oldDimension(pointOf(box, -1, gp_Pnt(0, 0, 0)), pointOf(box, 4, gp_Pnt(3, 0, 0)));
+    Sheet::PrimitiveTables pass;
+    std::shared_ptr<Composition> first = box;
+    std::shared_ptr<Composition> second = box;
+    std::shared_ptr<CompositionGeomPrimitive> firstCopy = dimension->getFirstPrimitiveClone();
+    std::shared_ptr<CompositionGeomPrimitive> secondCopy = dimension->getSecondPrimitiveClone();
+    EXPECT_TRUE(sheet.updateDimension(dimension, first, second, firstCopy, secondCopy, pass).isEmpty());
+    EXPECT_TRUE(sheet.computed.isEmpty()) << "no tables for unnumbered primitives";
+    EXPECT_TRUE(dimension->getSecondPoint3d().IsEqual(gp_Pnt(3, 0, 0), 1e-6));
 }
 
 TEST_F(SheetDimensioning, oneArcIsRebuiltFromItsCentreAndTheOrigin)

@@ -17,85 +17,26 @@
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/dxfrecords.h"
 #include "core/model/tests/schemetestsupport.h"
+#include "core/model/tests/sheetdxftestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "io/dxf/dxfwriter.h"
 #include "io/dxf/tables/dxfheader.h"
 #include "io/exportmetadata.h"
-#include "io/tests/librecadrender.h"
 #include "system/system.h"
 
 #include <QDir>
 #include <QGraphicsScene>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#ifdef ZOK_HAVE_DXFLIB
-#include <dxflib/dl_creationadapter.h>
-#include <dxflib/dl_dxf.h>
-#endif
-
 using namespace dxfrecords;
+using namespace sheetdxftest;
 using namespace sheettest;
 
 namespace {
-
-QPointF startOf(const Record& line)
-{
-    return QPointF(line.number(10), line.number(20));
-}
-
-QPointF endOf(const Record& line)
-{
-    return QPointF(line.number(11), line.number(21));
-}
-
-/// Equal as far as the file states numbers: six significant digits.
-bool near(double a, double b)
-{
-    return std::abs(a - b) <= 1e-4 + 6e-6 * std::abs(b);
-}
-
-bool near(const QPointF& a, const QPointF& b)
-{
-    return near(a.x(), b.x()) && near(a.y(), b.y());
-}
-
-/// The DXF point of a scene point.
-QPointF dxf(const QPointF& scene)
-{
-    return QPointF(scene.x(), -scene.y());
-}
-
-std::shared_ptr<FigureSheet> figure(Figure::FigureType type, const QRectF& rect, const QPointF& at, float scale = 1.0f,
-                                    float angle = 0.0f)
-{
-    auto component = std::make_shared<FigureSheet>(type, rect, QPen(Qt::black), QBrush());
-    component->setPosition(float(at.x()), float(at.y()));
-    component->setScale(scale, false);
-    component->setAngle(angle);
-    return component;
-}
-
-std::shared_ptr<TextSheet> text(const QString& content, const QFont& font, const QPointF& at, float angle = 0.0f)
-{
-    auto component = std::make_shared<TextSheet>(content, font, QColor(Qt::black));
-    component->setPosition(float(at.x()), float(at.y()));
-    component->setAngle(angle);
-    return component;
-}
-
-std::shared_ptr<DescriptionArrowSheet> arrow(const QString& description, const QPointF& textPoint,
-                                             const QPointF& head)
-{
-    return std::make_shared<DescriptionArrowSheet>(
-        nullptr, CompositionPath(), description, textPoint, head, QFont(QStringLiteral("Arial"), 10),
-        DescriptionArrowSheet::DescriptionArrowStyle(DescriptionArrowSheet::DAS_HEAD_ARROW +
-                                                     DescriptionArrowSheet::DAS_FRAME_UNDERLINE));
-}
 
 /// A calibrated sheet shown in a scene and its export into a folder of its own.
 class SheetDxf : public Calibrated
@@ -208,14 +149,16 @@ TEST_F(SheetDxf, pagesLieInAGridAndEveryKindMovesWithItsPage)
     const double columnPitch = double(float(double(first.getWidth()) * 1.05));
     const double rowPitch = double(float(double(first.getHeight()) * 1.05));
     // Grid cells: pages 1 to 3 in the first row, 4 and 5 in the second.
-    const QList<QPointF> cells = {{0, 0}, {columnPitch, 0}, {2 * columnPitch, 0}, {0, rowPitch}, {columnPitch, rowPitch}};
+    const QList<QPointF> cells = {
+        {0, 0}, {columnPitch, 0}, {2 * columnPitch, 0}, {0, rowPitch}, {columnPitch, rowPitch}};
     QList<std::shared_ptr<FigureSheet>> segments;
     QList<std::shared_ptr<DescriptionArrowSheet>> arrows;
     for (int page = 0; page < 5; ++page) {
         auto segment = figure(Figure::SEGMENT, QRectF(0, 0, 50, 20), onPage(page, 100, 100));
         s.addComponent(segment);
         segments.append(segment);
-        auto description = arrow(QStringLiteral("Poz. %1").arg(page + 1), onPage(page, 300, 300), onPage(page, 400, 200));
+        auto description =
+            arrow(QStringLiteral("Poz. %1").arg(page + 1), onPage(page, 300, 300), onPage(page, 400, 200));
         s.addComponent(description);
         arrows.append(description);
     }
@@ -455,152 +398,4 @@ TEST_F(SheetDxf, failedExportsGiveFalseAndLeaveNoFile)
     }());
     EXPECT_FALSE(whole.contains("nan", Qt::CaseInsensitive));
     EXPECT_FALSE(whole.contains("inf", Qt::CaseInsensitive));
-}
-
-// ---- other programs
-
-namespace {
-
-const QString POLISH = QString::fromUtf8("Rozdzielnica zażółć gęślą jaźń");
-const QString RUSSIAN = QString::fromUtf8("Распределительный щит");
-
-/// Three pages holding every kind the export writes, with Polish and Russian texts and a control
-/// character.
-void fillEveryKind(Sheet& s, const std::function<QPointF(int, double, double)>& onPage)
-{
-    s.addComponent(text(POLISH + "\n\n" + RUSSIAN, QFont(QStringLiteral("Arial"), 14), onPage(0, 100, 100)));
-    s.addComponent(text(QStringLiteral("Steuer\x01zeichen"), QFont(QStringLiteral("Times New Roman"), 12),
-                        onPage(0, 100, 300), 30.0f));
-    s.addComponent(figure(Figure::SEGMENT, QRectF(0, 0, 200, 80), onPage(0, 400, 100)));
-    s.addComponent(figure(Figure::RECTANGLE, QRectF(0, 0, 120, 60), onPage(1, 100, 100), 1.5f, 20.0f));
-    s.addComponent(figure(Figure::CIRCLE, QRectF(0, 0, 80, 80), onPage(1, 400, 100)));
-    s.addComponent(figure(Figure::ELLIPSE, QRectF(0, 0, 160, 60), onPage(1, 400, 300), 1.0f, 30.0f));
-    s.addComponent(arrow(POLISH, onPage(2, 300, 300), onPage(2, 500, 150)));
-    auto projection = std::make_shared<ElectricSchemeProjection>(schemetest::richScheme("RG"), false);
-    projection->setPosition(QVector2D(onPage(2, 100, 300)));
-    s.addComponent(projection);
-    projection->setScale(0.1f, false);
-}
-
-/// Reads our drawing with ezdxf and writes the same entities, styles and header into a new drawing.
-const char* twinScript = R"(
-import sys, ezdxf
-source, target = sys.argv[1:3]
-doc = ezdxf.readfile(source)
-twin = ezdxf.new("R2000", units=0)
-twin.encoding = doc.encoding
-# Our files leave the paper to the reader, which then prints on A4; ezdxf's own default is A3.
-twin.layouts.get("Layout1").page_setup(size=(297, 210), margins=(0, 0, 0, 0), units="mm")
-for style in doc.styles:
-    if style.dxf.name.upper() != "STANDARD":
-        twin.styles.new(style.dxf.name, dxfattribs={"font": style.dxf.font})
-for name in ("$EXTMIN", "$EXTMAX", "$INSBASE", "$ORTHOMODE"):
-    twin.header[name] = doc.header[name]
-msp = twin.modelspace()
-for e in doc.modelspace():
-    kind = e.dxftype()
-    if kind == "LINE":
-        msp.add_line(e.dxf.start, e.dxf.end)
-    elif kind == "CIRCLE":
-        msp.add_circle(e.dxf.center, e.dxf.radius)
-    elif kind == "ELLIPSE":
-        msp.add_ellipse(e.dxf.center, e.dxf.major_axis, e.dxf.ratio, e.dxf.start_param, e.dxf.end_param)
-    elif kind == "TEXT":
-        msp.add_text(e.dxf.text, dxfattribs={"insert": e.dxf.insert, "height": e.dxf.height,
-                     "rotation": e.dxf.rotation, "width": e.dxf.width, "style": e.dxf.style})
-    else:
-        sys.exit("unexpected entity " + kind)
-twin.saveas(target)
-)";
-
-const char* auditScript = R"(
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for error in auditor.errors:
-    print("ERROR", error.code, error.message)
-msp = doc.modelspace()
-for kind in ("LINE", "CIRCLE", "ELLIPSE", "TEXT"):
-    print(kind, len(msp.query(kind)))
-for t in msp.query("TEXT"):
-    print("TEXT", ezdxf.decode_dxf_unicode(t.dxf.text).encode("unicode_escape").decode())
-sys.exit(1 if auditor.has_errors else 0)
-)";
-
-QString runPython(const char* script, const QStringList& arguments, int* exitCode)
-{
-    QProcess python;
-    python.start("/usr/bin/python3", QStringList{"-c", QString::fromUtf8(script)} + arguments);
-    python.waitForFinished(180000);
-    *exitCode = python.exitStatus() == QProcess::NormalExit ? python.exitCode() : -1;
-    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError());
-}
-
-} // namespace
-
-TEST_F(SheetDxf, everyKindPassesTheEzdxfAuditAndLoadsInDxflib)
-{
-    Sheet& s = makeSheet(PaperSheet::A4, PaperSheet::LANDSCAPE, 3);
-    fillEveryKind(s, [this](int p, double x, double y) { return onPage(p, x, y); });
-    const QString path = exported();
-    ASSERT_FALSE(path.isEmpty());
-    const auto entities = section(path, "ENTITIES");
-    if (haveEzdxf()) {
-        int code = 0;
-        const QString out = runPython(auditScript, {path}, &code);
-        EXPECT_EQ(code, 0) << out.toStdString();
-        EXPECT_FALSE(out.contains("ERROR")) << out.toStdString();
-        for (const char* kind : {"LINE", "CIRCLE", "ELLIPSE", "TEXT"})
-            EXPECT_TRUE(out.contains(QStringLiteral("%1 %2\n").arg(kind).arg(ofKind(entities, kind).size())))
-                << kind << "\n" << out.toStdString();
-        EXPECT_TRUE(out.contains("TEXT Rozdzielnica za\\u017c\\xf3\\u0142\\u0107")) << out.toStdString();
-        EXPECT_TRUE(out.contains("TEXT \\u0420\\u0430\\u0441")) << out.toStdString();
-        EXPECT_TRUE(out.contains("TEXT Steuerzeichen\n")) << out.toStdString();
-    }
-#ifdef ZOK_HAVE_DXFLIB
-    struct Counter : DL_CreationAdapter
-    {
-        int lines = 0, circles = 0, ellipses = 0, texts = 0;
-        void addLine(const DL_LineData&) override { ++lines; }
-        void addCircle(const DL_CircleData&) override { ++circles; }
-        void addEllipse(const DL_EllipseData&) override { ++ellipses; }
-        void addText(const DL_TextData&) override { ++texts; }
-    } counter;
-    DL_Dxf dxflib;
-    ASSERT_TRUE(dxflib.in(path.toStdString(), &counter));
-    EXPECT_EQ(counter.lines, ofKind(entities, "LINE").size());
-    EXPECT_EQ(counter.circles, ofKind(entities, "CIRCLE").size());
-    EXPECT_EQ(counter.ellipses, ofKind(entities, "ELLIPSE").size());
-    EXPECT_EQ(counter.texts, ofKind(entities, "TEXT").size());
-    EXPECT_GT(counter.lines, 20);
-#endif
-}
-
-TEST_F(SheetDxf, librecadPrintsASheetLikeItsEzdxfTwin)
-{
-    if (QStandardPaths::findExecutable(QStringLiteral("librecad")).isEmpty())
-        GTEST_SKIP() << "librecad is not installed (Debian package librecad)";
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
-    if (!haveEzdxf())
-        GTEST_SKIP() << "python3-ezdxf is not installed";
-    Sheet& s = makeSheet(PaperSheet::A4, PaperSheet::LANDSCAPE, 3);
-    fillEveryKind(s, [this](int p, double x, double y) { return onPage(p, x, y); });
-    const QString ours = exported(QStringLiteral("ours.dxf"));
-    ASSERT_FALSE(ours.isEmpty());
-    const QString twin = dir.filePath("twin.dxf");
-    int code = 0;
-    const QString out = runPython(twinScript, {ours, twin}, &code);
-    ASSERT_EQ(code, 0) << out.toStdString();
-
-    QString error;
-    const QImage ourPicture = librecadrender::render(ours, &error);
-    ASSERT_FALSE(ourPicture.isNull()) << error.toStdString();
-    const QImage twinPicture = librecadrender::render(twin, &error);
-    ASSERT_FALSE(twinPicture.isNull()) << error.toStdString();
-    ASSERT_EQ(ourPicture.size(), twinPicture.size());
-    const librecadrender::Comparison c = librecadrender::compare(ourPicture, twinPicture);
-    std::cout << c << std::endl;
-    EXPECT_GT(c.darkOurs, 2000) << c;
-    EXPECT_LE(c.differing, c.darkTwin / 200) << c;
 }

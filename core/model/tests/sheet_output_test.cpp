@@ -58,25 +58,23 @@ QString pdfInfo(const QString& path, const QString& key)
 
 QString pageText(const QString& pdf, int page)
 {
-    return runTool(QStringLiteral("pdftotext"),
-                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                    QStringLiteral("-")});
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf, QStringLiteral("-")});
 }
 
 /// Page of the PDF rasterised at dpi; null when pdftoppm failed.
 QImage pageImage(const QString& pdf, int page, int dpi, const QString& stem)
 {
     if (runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                                              QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                              QString::number(page), QStringLiteral("-singlefile"), pdf, stem})
+                                             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), QStringLiteral("-singlefile"), pdf, stem})
             .isNull())
         return QImage();
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 /// Pixels whose colour satisfies the test.
-template <typename Test>
-int countPixels(const QImage& image, const QRect& area, Test test)
+template <typename Test> int countPixels(const QImage& image, const QRect& area, Test test)
 {
     int n = 0;
     const QRect r = area.intersected(image.rect());

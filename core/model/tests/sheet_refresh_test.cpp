@@ -37,6 +37,7 @@
 
 #include <atomic>
 #include <optional>
+#include <stdexcept>
 
 using namespace sheettest;
 using projecttest::composition;
@@ -411,6 +412,14 @@ TEST_F(ProjectionRefresh, schemeCheckRemovesProjectionsOfSchemesThatLeftTheProje
     EXPECT_FLOAT_EQ(keptProjection->getSchemeItem()->zValue(), depth);
     EXPECT_TRUE(!goneProjection->getSchemeItem() || !goneProjection->getSchemeItem()->scene());
 
+    auto orphan = schemeProjection(removed);
+    sheet.addComponent(orphan);
+    sheet.setParentProject(nullptr);
+    sheet.updateElectricSchemeProjections(true);
+    EXPECT_TRUE(sheet.containsSheetComponent(orphan)) << "without a project nothing is removed";
+    sheet.removeComponent(orphan);
+    sheet.setParentProject(project.get());
+
     auto again = schemeProjection(removed);
     sheet.addComponent(again);
     sheet.updateElectricSchemeProjections(true);
@@ -549,6 +558,49 @@ int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet, std::optio
         }
     }
     return finished.count();
+}
+
+TEST_F(ProjectionRefresh, theGuardFinishesAndSignalsOnEveryWayOut)
+{
+    auto project = complextest::switchboard(QStringLiteral("P"), 1);
+    struct Case
+    {
+        const char* name;
+        bool pending;
+        bool fails;
+        bool withProject;
+    };
+    const Case cases[] = {
+        {"nothing pending", false, false, true},
+        {"a normal update", true, false, true},
+        {"an update that stops while computing", true, true, true},
+        {"a sheet without project", true, false, false},
+    };
+    for (const Case& c : cases) {
+        auto sheet = std::make_shared<Sheet>(c.withProject ? project.get() : nullptr, 0);
+        sheet->setScene(&scene);
+        auto dimension = std::make_shared<DimensionSheet2>();
+        sheet->addComponent(projectionOf(nullptr, ModelviewProjection::PT_FRONT));
+        sheet->addComponent(dimension);
+        if (c.pending)
+            sheet->refreshModlviewsLater();
+        QSignalSpy finished(sheet.get(), &Sheet::signalUpdatingProjectionsFinished);
+        try {
+            ProjectionUpdateGuard guard(sheet);
+            EXPECT_EQ(guard.isPrepared(), c.pending) << c.name;
+            EXPECT_EQ(sheet->isUpdatingProjectionsState(), c.pending) << c.name;
+            EXPECT_EQ(finished.count(), 0) << c.name;
+            if (c.fails)
+                throw std::runtime_error("stopped");
+            guard.done();
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(finished.count(), 1) << c.name;
+        EXPECT_FALSE(sheet->isUpdatingProjectionsState()) << c.name;
+        EXPECT_EQ(sheet->isModelviewsRefreshPending(), c.fails || (c.pending && !c.withProject)) << c.name;
+        EXPECT_EQ(dimension->getScene() != nullptr, !c.pending || c.withProject) << c.name;
+        sheet->close();
+    }
 }
 
 TEST_F(ProjectionRefresh, anUpdateWithNothingPendingOnlySignals)

@@ -261,6 +261,16 @@ Sheet::updateDimension(std::shared_ptr<DimensionSheet>& dimension, std::shared_p
 
 void Sheet::updateDimensionsAfterRefresh()
 {
+    if (!parentProject) {
+        // Nothing can be looked up: every dimension goes back as it was rather than being dropped.
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Sheet: dimensions re-attached without a project"));
+        const QList<SheetComponentPtr> list = components;
+        for (const SheetComponentPtr& component : list)
+            if (component && (component->isType(SheetComponent::SCT_DIMENSION_SHEET_TYPE) ||
+                              component->isType(SheetComponent::SCT_DIMENSION_SHEET2_TYPE)))
+                component->addToScene(scene);
+        return;
+    }
     PrimitiveTables tables;
     QList<SheetComponentPtr> removal;
     // Revisions 4342 to 5295 did not follow the compositions with the new dimensions.

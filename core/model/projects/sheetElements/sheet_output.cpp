@@ -168,7 +168,7 @@ bool Sheet::exportToPDF(QString path, int colorMode, ExportMetadata& metadata)
             printer.setPageMargins(QMarginsF(0.0, 0.0, 0.0, 0.0), QPageLayout::Millimeter);
             printer.setColorMode(colorMode == 0 ? QPrinter::GrayScale : QPrinter::Color);
             printer.setPageOrientation(paper->getQTPaperOrientation() == 1 ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+                                                                           : QPageLayout::Portrait);
             printer.setDocName(metadata.title);
             printer.setCreator(metadata.creator);
             // No printer name: a name equal to an installed printer would send the document there.

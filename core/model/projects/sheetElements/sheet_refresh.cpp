@@ -249,7 +249,13 @@ bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected)
 
 void Sheet::finishUpdatingModelviewProjections()
 {
-    updateDimensionsAfterRefresh();
+    try {
+        updateDimensionsAfterRefresh();
+    } catch (...) {
+        // The update is over either way; the refresh stays pending.
+        updatingProjectionsState = false;
+        throw;
+    }
     modelviewsRefreshPending = false;
     updatingProjectionsState = false;
     checkDimensionLengths = false;
@@ -281,6 +287,12 @@ void Sheet::updateElectricSchemeProjections(bool force)
 {
     if (!electricSchemesRefreshPending && !force)
         return;
+    if (!parentProject) {
+        // Without a project no scheme can be told present: nothing is removed.
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Sheet: scheme projections checked without a project"));
+        electricSchemesRefreshPending = false;
+        return;
+    }
     QList<SheetComponentPtr> gone;
     const QList<SheetComponentPtr> list = components;
     for (const SheetComponentPtr& component : list) {
@@ -289,7 +301,7 @@ void Sheet::updateElectricSchemeProjections(bool force)
             continue;
         const std::shared_ptr<ElectricScheme> scheme = projection->getElectricScheme();
         bool present = false;
-        if (parentProject && scheme) {
+        if (scheme) {
             if (parentProject->isComplex()) {
                 ComplexProject* complex = parentProject->asComplexProject();
                 present = complex && complex->getComplexScheme().get() == scheme.get();
@@ -461,5 +473,9 @@ ProjectionUpdateGuard::~ProjectionUpdateGuard()
             sheet->setUpdatingProjectionsState(false);
         }
     }
-    sheet->_sendSignalUpdatingProjectionsFinished();
+    try {
+        sheet->_sendSignalUpdatingProjectionsFinished();
+    } catch (...) {
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Sheet: a receiver of the finished projection update failed"));
+    }
 }

@@ -3,11 +3,14 @@
 #include "core/model/models/figures/figure.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "io/dxf/dxfwriter.h"
 #include "io/dxf/entities/dxfcircle.h"
@@ -38,17 +41,6 @@ bool finite(const QPointF& p)
 QString upperFamily(const QFont& font)
 {
     return font.family().toUpper();
-}
-
-// The drawing of a model-view projection: its visible lines in its own coordinates, the scene position
-// of their origin and their scale.
-QVector<QLineF> projectionLines(ModelviewProjection&)
-{
-    return {};
-}
-QPointF projectionOrigin(ModelviewProjection& projection)
-{
-    return projection.getPosition().toPointF();
 }
 
 } // namespace
@@ -116,7 +108,7 @@ void SheetDxfInterface::writeHeader(DxfHeader& data)
     if (modelviewProjection) {
         const double c = double(Sheet::calibrationMultiplier);
         double minX = 1e10, minY = 1e10, maxX = -1e10, maxY = -1e10;
-        for (const QLineF& line : projectionLines(*modelviewProjection)) {
+        for (const QLineF& line : modelviewProjection->getLines()) {
             for (const QPointF& p : {line.p1(), line.p2()}) {
                 const double x = p.x() / c;
                 const double y = -p.y() / c;
@@ -160,9 +152,21 @@ QList<DxfTextstyle> SheetDxfInterface::getTextStyles()
             if (const auto text = std::dynamic_pointer_cast<TextSheet>(component))
                 meet(text->getFont());
             break;
+        case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
+            if (const auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
+                meet(description->getFont());
+            break;
         case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
             if (const auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component))
                 meet(arrow->getFont());
+            break;
+        case SheetComponent::SCT_DIMENSION_SHEET_TYPE:
+            if (const auto dimension = std::dynamic_pointer_cast<DimensionSheet>(component))
+                meet(dimension->getFont());
+            break;
+        case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
+            if (const auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(component))
+                meet(dimension->getFont());
             break;
         case SheetComponent::SCT_ELECTRIC_SCHEME_PROJECTION_TYPE: {
             const auto projection = std::dynamic_pointer_cast<ElectricSchemeProjection>(component);
@@ -233,7 +237,7 @@ void SheetDxfInterface::writeModelviewProjection(DxfWriter* writer)
     if (!modelviewProjection)
         return;
     const double c = double(Sheet::calibrationMultiplier);
-    for (const QLineF& line : projectionLines(*modelviewProjection)) {
+    for (const QLineF& line : modelviewProjection->getLines()) {
         const QPointF a(line.x1() / c, -line.y1() / c);
         const QPointF b(line.x2() / c, -line.y2() / c);
         if (!finite(a) || !finite(b))
@@ -265,14 +269,28 @@ void SheetDxfInterface::writeComponent(DxfWriter* writer, const SheetComponentPt
         break;
     case SheetComponent::SCT_TEXT_SHEET_TYPE:
         if (const auto text = std::dynamic_pointer_cast<TextSheet>(component))
-            writeGraphicsTextItem(writer, text->getText(),
-                                  text->getPosition().toPointF() + offset - QPointF(4, 4), text->getFont(),
-                                  text->getAngle());
+            writeGraphicsTextItem(writer, text->getText(), text->getPosition().toPointF() + offset - QPointF(4, 4),
+                                  text->getFont(), text->getAngle());
+        break;
+    case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
+        if (const auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
+            writeGraphicsTextItem(writer, description->createText(), description->getPosition().toPointF() + offset,
+                                  description->getFont(), 0.0f);
         break;
     case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
         if (const auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component))
             writeMeasure(writer, arrow->getArrows(), arrow->getDescription(), arrow->getTextPoint(),
                          arrow->getBoundingRect(), arrow->getFont(), offset);
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET_TYPE:
+        if (const auto dimension = std::dynamic_pointer_cast<DimensionSheet>(component))
+            writeMeasure(writer, dimension->getLines() + dimension->getArrows(), dimension->getText(),
+                         dimension->getThirdPoint(), dimension->getBoundingRect(), dimension->getFont(), offset);
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
+        if (const auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(component))
+            writeMeasure(writer, dimension->getLines() + dimension->getArrows(), dimension->getText(),
+                         dimension->getThirdPoint(), dimension->getBoundingRect(), dimension->getFont(), offset);
         break;
     default:
         // Paper, scheme groups, images, tables and groups have no DXF form.
@@ -318,8 +336,8 @@ void SheetDxfInterface::writeModelviewProjection(DxfWriter* writer, const SheetC
     const auto projection = std::dynamic_pointer_cast<ModelviewProjection>(component);
     if (!projection)
         return;
-    const Placement placement{projectionOrigin(*projection) + offset, projection->getScale(), projection->getAngle()};
-    for (const QLineF& line : projectionLines(*projection))
+    const Placement placement{projection->getOrigin() + offset, projection->getScale(), projection->getAngle()};
+    for (const QLineF& line : projection->getLines())
         writeSegment(writer, place(line.p1(), placement), place(line.p2(), placement));
 }
 
@@ -354,8 +372,7 @@ void SheetDxfInterface::writeSchemeProjection(DxfWriter* writer, const SheetComp
                 writeRect(r);
             for (const QRectF& r : record.ellipses)
                 if (r.width() > TOLERANCE && r.height() > TOLERANCE)
-                    writeEllipse(writer, place(r.center(), placement), r.width() * s, r.height() * s,
-                                 placement.angle);
+                    writeEllipse(writer, place(r.center(), placement), r.width() * s, r.height() * s, placement.angle);
             for (const auto& label : record.labels)
                 if (label)
                     writeSchemeLabel(writer, *label, placement);
@@ -455,8 +472,7 @@ void SheetDxfInterface::writeCircle(DxfWriter* writer, const QPointF& centre, do
     writer->writeCircle(&circle);
 }
 
-void SheetDxfInterface::writeEllipse(DxfWriter* writer, const QPointF& centre, double width, double height,
-                                     float angle)
+void SheetDxfInterface::writeEllipse(DxfWriter* writer, const QPointF& centre, double width, double height, float angle)
 {
     if (!(width > TOLERANCE && height > TOLERANCE) || !std::isfinite(width) || !std::isfinite(height))
         return;
