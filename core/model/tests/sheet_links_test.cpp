@@ -4,10 +4,10 @@
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
-#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/projecttestsupport.h"
@@ -156,9 +156,9 @@ TEST_F(SheetLinks, insertedArrowJoinsItsProjectionAndLeavesItWhenRemoved)
 {
     auto projection = std::make_shared<ModelviewProjection>();
     sheet->addComponent(projection);
-    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("1"),
-                                                         QPointF(10, 10), QPointF(40, 40), QFont(),
-                                                         DescriptionArrowSheet::DAS_HEAD_ARROW);
+    auto arrow =
+        std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("1"), QPointF(10, 10),
+                                                QPointF(40, 40), QFont(), DescriptionArrowSheet::DAS_HEAD_ARROW);
     sheet->addComponent(arrow);
     EXPECT_TRUE(projection->getConnectedComponents()->contains(arrow));
     sheet->removeComponent(arrow);
@@ -200,9 +200,9 @@ TEST_F(SheetLinks, copiedProjectionAndItsDimensionsAreLinkedBothWays)
     sheet->addComponent(second);
     // A description holding an arrow on the projection: the copied item holds the copied arrow.
     auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(), 0, QStringLiteral("parts"));
-    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("1"),
-                                                         QPointF(10, 10), QPointF(40, 40), QFont(),
-                                                         DescriptionArrowSheet::DAS_HEAD_ARROW);
+    auto arrow =
+        std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("1"), QPointF(10, 10),
+                                                QPointF(40, 40), QFont(), DescriptionArrowSheet::DAS_HEAD_ARROW);
     auto item = std::make_shared<DescriptionItem>();
     item->arrows.append(arrow);
     description->getItems()->append(item);
@@ -225,8 +225,9 @@ TEST_F(SheetLinks, copiedProjectionAndItsDimensionsAreLinkedBothWays)
     auto descriptionCopy = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(copies[3]);
     ASSERT_TRUE(descriptionCopy);
     ASSERT_EQ(descriptionCopy->getItems()->size(), 1);
-    EXPECT_EQ(descriptionCopy->getItems()->at(0)->arrows,
-              QList<std::shared_ptr<DescriptionArrowSheet>>{std::dynamic_pointer_cast<DescriptionArrowSheet>(copies[4])});
+    EXPECT_EQ(
+        descriptionCopy->getItems()->at(0)->arrows,
+        QList<std::shared_ptr<DescriptionArrowSheet>>{std::dynamic_pointer_cast<DescriptionArrowSheet>(copies[4])});
     EXPECT_EQ(item->arrows, QList<std::shared_ptr<DescriptionArrowSheet>>{arrow});
 }
 

@@ -1,15 +1,13 @@
 // A sheet in a project file: its body in every stored version, the references between its components,
 // the template form, and damaged data.
 
-#include "core/model/projects/complexproject.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
-#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/complexproject.h"
 #include "core/model/projects/compositionpoint.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
-#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
-#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
@@ -17,7 +15,9 @@
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/electrictestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
@@ -146,7 +146,8 @@ TEST_F(SheetStorage, componentsComeBackWithTheirGroupsAndCloneFamiliesUnderNewId
     auto image = std::make_shared<ImageSheet>();
     auto projection = std::make_shared<ElectricSchemeProjection>(scheme);
     auto schemes = std::make_shared<ElectricSchemeGroup>();
-    for (const SheetComponentPtr& c : QList<SheetComponentPtr>{first, second, figure, table, image, projection, schemes})
+    for (const SheetComponentPtr& c :
+         QList<SheetComponentPtr>{first, second, figure, table, image, projection, schemes})
         sheet.addComponent(c);
     auto group = sheet.groupComponents({first, second});
     // A clone family of three texts on three pages.
@@ -253,8 +254,7 @@ struct EveryKind
                  projection, old, dimension, description, arrow, other, t1, t2, c1, c2,
                  std::make_shared<ElectricSchemeProjection>(scheme), std::make_shared<ElectricSchemeGroup>(),
                  std::make_shared<FigureSheet>(Figure::FigureType(16), QRectF(0, 0, 9, 9), QPen(), QBrush()),
-                 std::make_shared<ImageSheet>(),
-                 std::make_shared<TableSheet>(QFont(), QList<QList<QString>>{{"a"}})})
+                 std::make_shared<ImageSheet>(), std::make_shared<TableSheet>(QFont(), QList<QList<QString>>{{"a"}})})
             sheet.addComponent(c);
         c1->setCloned(true);
         c2->setCloned(true);
@@ -291,7 +291,7 @@ TEST_F(SheetStorage, sheetOfEveryKindComesBackWithEveryReference)
               QList<std::shared_ptr<DescriptionArrowSheet>>{as<DescriptionArrowSheet>(read[4])});
     EXPECT_EQ(description->getItems()->at(1)->arrows,
               (QList<std::shared_ptr<DescriptionArrowSheet>>{as<DescriptionArrowSheet>(read[5]),
-                                                              as<DescriptionArrowSheet>(read[4])}));
+                                                             as<DescriptionArrowSheet>(read[4])}));
     EXPECT_EQ(as<GroupSheet>(read[15])->getGroupedComponents(), (QList<SheetComponentPtr>{read[6], read[7]}));
     EXPECT_EQ(read[8]->getConnectedClones(), QSet<SheetComponentPtr>{read[9]});
     EXPECT_TRUE(back->getTechnicalDescriptionFlag());
@@ -336,8 +336,9 @@ TEST_F(SheetStorage, templateDropsWhatTiesItToTheProjectsCompositions)
         if (auto projection = as<ModelviewProjection>(c))
             EXPECT_TRUE(projection->getCompositionPaths().isEmpty());
     }
-    for (auto gone : {SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE,
-                      SheetComponent::SCT_DIMENSION_SHEET_TYPE, SheetComponent::SCT_DIMENSION_SHEET2_TYPE})
+    for (auto gone :
+         {SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE,
+          SheetComponent::SCT_DIMENSION_SHEET_TYPE, SheetComponent::SCT_DIMENSION_SHEET2_TYPE})
         EXPECT_FALSE(kinds.contains(gone)) << int(gone);
     EXPECT_EQ(back->getComponents()->size(), source.sheet.getComponents()->size() - 5);
     auto group = as<GroupSheet>(back->getComponents()->last());
@@ -356,8 +357,8 @@ TEST_F(SheetStorage, oldDimensionConvertsToTheNewKindWithTheSamePoints)
     placed.SetTranslationPart(gp_Vec(100, 20, -5));
     box->setPlacement(Placement(placed));
     project->addComposition(box, false);
-    auto projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_ISOMETRIC,
-                                                            gp_Vec(), gp_Vec(), false, false);
+    auto projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_ISOMETRIC, gp_Vec(),
+                                                            gp_Vec(), false, false);
     projection->init();
 
     // Two vertices of the placed box in the world; the old dimension turns them into the view.
@@ -442,14 +443,35 @@ TEST_F(SheetStorage, indexMinusOneBindsTheComplexSchemeOfAComplexProject)
     EXPECT_TRUE(readSheet(bytes, project.get())->getComponents()->isEmpty());
 }
 
+TEST_F(SheetStorage, copiedProjectionOfASchemeOutsideTheSourceStaysStaticAndCanBeStored)
+{
+    auto sheet = std::make_shared<Sheet>(project.get(), 0);
+    project->addSheet(sheet);
+    auto own = std::make_shared<ElectricSchemeProjection>(scheme);
+    auto foreign = std::make_shared<ElectricSchemeProjection>(electrictest::boxScheme(1, 1));
+    sheet->addComponent(own);
+    sheet->addComponent(foreign);
+
+    const ProjectPtr copy = project->clone();
+    ASSERT_EQ(copy->getSheets()->size(), 1);
+    const QList<SheetComponentPtr>& copied = *copy->getSheets()->first()->getComponents();
+    auto ownCopy = as<ElectricSchemeProjection>(copied.at(0));
+    auto foreignCopy = as<ElectricSchemeProjection>(copied.at(1));
+    EXPECT_EQ(ownCopy->getElectricScheme(), copy->getElectricSchemes()->first());
+    EXPECT_FALSE(ownCopy->isStatic());
+    EXPECT_EQ(foreignCopy->getElectricScheme(), foreign->getElectricScheme()) << "the drawing is kept";
+    EXPECT_TRUE(foreignCopy->isStatic());
+    EXPECT_TRUE(failureOf([&] { writtenSheet(*copy->getSheets()->first()); }).isEmpty());
+}
+
 // --- references behind dropped records ---
 
 TEST_F(SheetStorage, arrowBeforeAnyDescriptionIsDroppedAndLaterReferencesStillBind)
 {
     Sheet sheet(project.get(), 0);
-    auto arrow = std::make_shared<DescriptionArrowSheet>(nullptr, CompositionPath(), QStringLiteral("1"),
-                                                         QPointF(10, 10), QPointF(40, 40), QFont(),
-                                                         DescriptionArrowSheet::DAS_HEAD_ARROW);
+    auto arrow =
+        std::make_shared<DescriptionArrowSheet>(nullptr, CompositionPath(), QStringLiteral("1"), QPointF(10, 10),
+                                                QPointF(40, 40), QFont(), DescriptionArrowSheet::DAS_HEAD_ARROW);
     sheet.addComponent(arrow);
     auto a = text(QStringLiteral("a"));
     auto b = text(QStringLiteral("b"));
@@ -642,9 +664,9 @@ void readDamaged(const QByteArray& bytes, Project* project, int outer, bool head
 TEST_F(SheetStorage, everyPrefixAndThousandsOfMutationsGiveASheetOrAnError)
 {
     const QList<QPair<const char*, int>> goldens = {
-        {"sheet_v8.bin", 8},     {"sheet_v9.bin", 9},     {"sheet_v14.bin", 14},   {"sheet_v16.bin", 16},
-        {"sheet_v19.bin", 19},   {"sheet_v24.bin", 24},   {"sheet_v102.bin", 105}, {"sheet_v103.bin", 105},
-        {"sheet_v104_edition.bin", 107}};
+        {"sheet_v8.bin", 8},     {"sheet_v9.bin", 9},     {"sheet_v14.bin", 14},
+        {"sheet_v16.bin", 16},   {"sheet_v19.bin", 19},   {"sheet_v24.bin", 24},
+        {"sheet_v102.bin", 105}, {"sheet_v103.bin", 105}, {"sheet_v104_edition.bin", 107}};
     // And a current sheet of several kinds.
     Sheet current(project.get(), 0);
     auto a = text(QStringLiteral("a"));
@@ -661,6 +683,8 @@ TEST_F(SheetStorage, everyPrefixAndThousandsOfMutationsGiveASheetOrAnError)
     for (const auto& g : goldens)
         inputs.append(qMakePair(projecttest::golden(QString::fromLatin1(g.first)), g.second));
     inputs.append(qMakePair(writtenSheet(current), PROJECT_VERSION));
+    EveryKind everyKind(project.get(), scheme);
+    inputs.append(qMakePair(writtenSheet(everyKind.sheet), PROJECT_VERSION));
 
     QRandomGenerator random(37);
     for (const auto& input : inputs) {

@@ -358,7 +358,12 @@ void Sheet::updateElectricSchemePointers(const std::shared_ptr<Project>& source)
                 if (complexScheme)
                     projection->setElectricScheme(complexScheme, false);
             } else {
-                projection->setElectricScheme(counterpart(projection->getElectricScheme()), false);
+                // A scheme without counterpart stays shown as a static projection: the copy can still
+                // be stored (a non-static one would fail the project's save).
+                const std::shared_ptr<ElectricScheme> scheme = projection->getElectricScheme();
+                const int index = indexOfScheme(sourceSchemes, scheme);
+                const bool missing = index < 0 || index >= ownSchemes.size();
+                projection->setElectricScheme(counterpart(scheme), missing);
             }
         } else if (auto group = asSchemeGroup(component)) {
             if (complex)

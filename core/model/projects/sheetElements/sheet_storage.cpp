@@ -6,15 +6,14 @@
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
-#include "core/model/projects/parameters/streamlimits.h"
-#include "core/model/projects/project.h"
 #include "core/model/projects/compositionarc.h"
 #include "core/model/projects/compositionedge.h"
 #include "core/model/projects/compositionpoint.h"
+#include "core/model/projects/parameters/streamlimits.h"
+#include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
-#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
@@ -22,6 +21,7 @@
 #include "core/model/projects/sheetElements/imagesheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/papersheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetlinks_p.h"
 #include "core/model/projects/sheetElements/sheetstreams.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
@@ -488,8 +488,7 @@ void Sheet::deserialize(QDataStream& stream, int outer)
                 continue;
             const SheetComponentPtr target = recordAt(record.projection);
             if (target && target->isType(SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE))
-                sheetlinks::setProjection(record.component,
-                                          std::dynamic_pointer_cast<ModelviewProjection>(target));
+                sheetlinks::setProjection(record.component, std::dynamic_pointer_cast<ModelviewProjection>(target));
         }
         for (Record& record : records) {
             if (!record.kept || !record.component->isType(SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE))
@@ -652,8 +651,7 @@ DimensionGraphicsItemPtr convertedTarget(const std::shared_ptr<CompositionGeomPr
                     return nullptr;
                 axis.Normalize();
                 const gp_Circ circle(gp_Ax2(arc->getCenter().Transformed(back), gp_Dir(axis)), arc->getRadius());
-                return std::make_shared<DimensionGraphicsItem>(circle, path, placement, projection,
-                                                               QColor(Qt::black));
+                return std::make_shared<DimensionGraphicsItem>(circle, path, placement, projection, QColor(Qt::black));
             }
             return std::make_shared<DimensionGraphicsItem>(
                 arc->getStartPoint().Transformed(back), arc->getMiddlePoint().Transformed(back),
@@ -681,9 +679,10 @@ std::shared_ptr<DimensionSheet2> Sheet::dimensionSheetToDimensionSheet2(std::sha
     const DimensionGraphicsItemPtr second = convertedTarget(old->getSecondPrimitive(), projection, project, missing);
     if (missing)
         return nullptr;
-    auto converted = std::make_shared<DimensionSheet2>(
-        first, second, old->getThirdPoint(), old->getFont(), old->getColor(), old->getDrawUnit(),
-        DimensionSheet2::DimensionType(old->getDimensionType()), DimensionSheet2::DimensionKind(old->getDimensionKind()));
+    auto converted =
+        std::make_shared<DimensionSheet2>(first, second, old->getThirdPoint(), old->getFont(), old->getColor(),
+                                          old->getDrawUnit(), DimensionSheet2::DimensionType(old->getDimensionType()),
+                                          DimensionSheet2::DimensionKind(old->getDimensionKind()));
     converted->copyCommonData(old);
     converted->setModelviewProjection(projection);
     return converted;
