@@ -75,7 +75,7 @@ def scheme_record(name, line_type=0, sections=None):
 # reference data (a group's member positions; then the clone positions when the version is above 16).
 
 def rgb(r, g, bl, a=255):
-    """A QColor as the data stream writes it: spec 1 (RGB), alpha, red, green, blue, padding (uint16)."""
+    """A QColor as the data stream writes it: colour model 1 (RGB), alpha, red, green, blue, padding (uint16)."""
     return i8(1) + struct.pack('>HHHHH', a * 257, r * 257, g * 257, bl * 257, 0)
 
 
