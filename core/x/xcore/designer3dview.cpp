@@ -1,5 +1,9 @@
 #include "designer3dview.h"
 
+#include <OpenGl_Context.hxx>
+#include <OpenGl_ShaderProgram.hxx>
+#include <OpenGl_Workspace.hxx>
+
 IMPLEMENT_STANDARD_RTTIEXT(Designer3DView, OpenGl_View)
 
 Designer3DView::Designer3DView(const Handle(Graphic3d_StructureManager) & manager,
@@ -19,6 +23,14 @@ void Designer3DView::render(Graphic3d_Camera::Projection projection, OpenGl_Fram
                             OpenGl_FrameBuffer* oitAccumFbo, const Standard_Boolean toDrawImmediate)
 {
     OpenGl_View::render(projection, readDrawFbo, oitAccumFbo, toDrawImmediate);
-    if (toDrawImmediate && overlay)
-        overlay(overlayArgument);
+    if (!toDrawImmediate || !overlay)
+        return;
+    // The overlay draws with the fixed pipeline: no program bound, the camera's matrices loaded.
+    const Handle(OpenGl_Context)& context = myWorkspace->GetGlContext();
+    if (!context.IsNull()) {
+        context->BindProgram(Handle(OpenGl_ShaderProgram)());
+        context->ApplyProjectionMatrix();
+        context->ApplyModelViewMatrix();
+    }
+    overlay(overlayArgument);
 }

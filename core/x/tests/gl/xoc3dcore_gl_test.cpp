@@ -2,6 +2,7 @@
 // wheel zoom, the rubber band, right-click picking, projections and the rescaled values.
 #include "viewtestsupport.h"
 
+#include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/project.h"
 #include "core/x/xcore/designer3ddriver.h"
@@ -13,6 +14,7 @@
 #include <AIS_Shape.hxx>
 #include <Aspect_DisplayConnection.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Image_AlienPixMap.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Standard_Failure.hxx>
@@ -269,4 +271,56 @@ TEST_F(XOC3DCoreOnX, destructionSignalsRemoved)
     delete core;
     core = nullptr;
     EXPECT_TRUE(removed);
+}
+
+namespace {
+
+class BondShowingDesigner : public SelectRecordingDesigner
+{
+public:
+    using SelectRecordingDesigner::SelectRecordingDesigner;
+    SelectionMode getSelectionMode() override { return SelectionMode(mode); }
+    QList<std::shared_ptr<CompositionBond>>* getBondsToDisplay() override { return &bonds; }
+    int mode = 0;
+    QList<std::shared_ptr<CompositionBond>> bonds;
+};
+
+} // namespace
+
+TEST_F(XOC3DCoreOnX, selectedPointBondShowsARedCentreInABlackRing)
+{
+    auto* showing = new BondShowingDesigner(project, Designer::DESIGNER_3D);
+    std::unique_ptr<BondShowingDesigner> owner(showing);
+    showing->resize(400, 300);
+    XOC3DCore* bondCore = new XOC3DCore(context, nullptr, showing);
+    bondCore->setGeometry(0, 0, 400, 300);
+    showing->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(showing));
+    bondCore->init();
+    bondCore->fit(true);
+    // the box's front face centre, on screen at the widget's centre
+    auto bond = std::make_shared<CompositionBond>(std::make_shared<Point3>(gp_Pnt(0, 0, 0)));
+    bond->select();
+    showing->bonds.append(bond);
+    showing->mode = 21; // choosing bonds
+    int x = 0, y = 0;
+    gp_Pnt origin(0, 0, 0);
+    bondCore->sceneToScreenPosition(origin, x, y);
+    Image_AlienPixMap image;
+    bondCore->getView()->Redraw();
+    ASSERT_TRUE(bondCore->getView()->ToPixMap(image, 400, 300));
+    const Quantity_Color centre = image.PixelColor(x, y).GetRGB();
+    EXPECT_GT(centre.Red(), 0.8);
+    EXPECT_LT(centre.Green(), 0.2);
+    EXPECT_LT(centre.Blue(), 0.2);
+    const Quantity_Color ring = image.PixelColor(x + 8, y).GetRGB();
+    EXPECT_LT(ring.Red(), 0.2);
+    EXPECT_LT(ring.Green(), 0.2);
+    EXPECT_LT(ring.Blue(), 0.2);
+    // without bonds to show the same pixel is the box again (not red)
+    showing->bonds.clear();
+    bondCore->getView()->Redraw();
+    ASSERT_TRUE(bondCore->getView()->ToPixMap(image, 400, 300));
+    const Quantity_Color plain = image.PixelColor(x, y).GetRGB();
+    EXPECT_FALSE(plain.Red() > 0.8 && plain.Green() < 0.2 && plain.Blue() < 0.2);
 }
