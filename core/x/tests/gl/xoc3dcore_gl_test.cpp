@@ -5,6 +5,7 @@
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/project.h"
+#include "core/x/animations/viewanimation.h"
 #include "core/x/xcore/designer3ddriver.h"
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/xoc3dcore.h"
@@ -21,7 +22,10 @@
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -323,4 +327,137 @@ TEST_F(XOC3DCoreOnX, selectedPointBondShowsARedCentreInABlackRing)
     ASSERT_TRUE(bondCore->getView()->ToPixMap(image, 400, 300));
     const Quantity_Color plain = image.PixelColor(x, y).GetRGB();
     EXPECT_FALSE(plain.Red() > 0.8 && plain.Green() < 0.2 && plain.Blue() < 0.2);
+}
+
+// ---- view animations on the core
+
+namespace {
+
+void waitGone(QPointer<ViewAnimation>& animation, int timeoutMs = 5000)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(animation.isNull(), timeoutMs);
+}
+
+gp_Dir viewProj(const Handle(V3d_View) & view)
+{
+    double x, y, z;
+    view->Proj(x, y, z);
+    return gp_Dir(x, y, z);
+}
+
+gp_Dir viewUp(const Handle(V3d_View) & view)
+{
+    double x, y, z;
+    view->Up(x, y, z);
+    return gp_Dir(x, y, z);
+}
+
+} // namespace
+
+TEST_F(XOC3DCoreOnX, fitAnimationRunsItsFramesAndFitsTheWidenedBox)
+{
+    core->getView()->Zoom(0, 0, 100, 100); // away from the fitted view
+    QPointer<ViewAnimation> animation = new ViewAnimation(4, 20, true);
+    EXPECT_EQ(animation->getInterval(), 50);
+    int ticks = 0;
+    QElapsedTimer clock;
+    clock.start();
+    animation->animateFit(core, nullptr, nullptr);
+    ASSERT_FALSE(animation.isNull());
+    EXPECT_TRUE(animation->isRunning());
+    EXPECT_NEAR(animation->getEndMin().X(), -55.0, 1.0);
+    EXPECT_NEAR(animation->getEndMax().Z(), 55.0, 1.0);
+    // count the frames through the view's scale changes until the animation deletes itself
+    float lastScale = core->getScale();
+    while (!animation.isNull() && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (core->getScale() != lastScale) {
+            ++ticks;
+            lastScale = core->getScale();
+        }
+    }
+    EXPECT_TRUE(animation.isNull());
+    EXPECT_EQ(ticks, 4);
+    EXPECT_GE(clock.elapsed(), 150); // four ticks 50 ms apart
+    // the box is in view after the fit
+    int x = 0, y = 0;
+    gp_Pnt corner(50, 50, 50);
+    core->sceneToScreenPosition(corner, x, y);
+    EXPECT_TRUE(QRect(0, 0, 400, 300).contains(x, y));
+}
+
+TEST_F(XOC3DCoreOnX, turnWithoutAnimationKeepsTheSceneCentre)
+{
+    int cx = 0, cy = 0;
+    gp_Pnt centre(0, 0, 0);
+    core->sceneToScreenPosition(centre, cx, cy);
+    QPointer<ViewAnimation> animation = new ViewAnimation(5, 25, false);
+    animation->animateProjection(core, gp_Vec(0, 1, 0), gp_Vec(0, 0, -1));
+    EXPECT_TRUE(viewProj(core->getView()).IsEqual(gp_Dir(0, 1, 0), 1e-6));
+    EXPECT_TRUE(viewUp(core->getView()).IsEqual(gp_Dir(0, 0, -1), 1e-6));
+    int x = 0, y = 0;
+    core->sceneToScreenPosition(centre, x, y);
+    EXPECT_LE(std::abs(x - cx), 1);
+    EXPECT_LE(std::abs(y - cy), 1);
+    waitGone(animation);
+}
+
+TEST_F(XOC3DCoreOnX, turnToTheOppositeDirectionUsesAPerpendicular)
+{
+    const gp_Dir d = viewProj(core->getView());
+    const gp_Dir up = viewUp(core->getView());
+    QPointer<ViewAnimation> animation = new ViewAnimation(3, 30, true);
+    animation->animateProjection(core, gp_Vec(d.Reversed()), gp_Vec(up));
+    ASSERT_FALSE(animation.isNull());
+    const gp_Vec axis = animation->getRotationAxis();
+    ASSERT_GT(axis.Magnitude(), 0.0);
+    EXPECT_NEAR(gp_Vec(d).Dot(axis.Normalized()), 0.0, 1e-6);
+    waitGone(animation);
+    EXPECT_TRUE(viewProj(core->getView()).IsEqual(d.Reversed(), 1e-3));
+}
+
+TEST_F(XOC3DCoreOnX, rollOnlyTurnSpendsItsFramesRolling)
+{
+    const gp_Dir d = viewProj(core->getView());
+    const gp_Dir up = viewUp(core->getView());
+    const gp_Dir side = d.Crossed(up);
+    QPointer<ViewAnimation> animation = new ViewAnimation(4, 30, true);
+    animation->animateProjection(core, gp_Vec(d), gp_Vec(side));
+    ASSERT_FALSE(animation.isNull());
+    EXPECT_EQ(animation->getRotationSteps(), 0);
+    EXPECT_EQ(animation->getRollSteps(), 4);
+    waitGone(animation);
+    EXPECT_TRUE(viewProj(core->getView()).IsEqual(d, 1e-3));
+    EXPECT_TRUE(viewUp(core->getView()).IsEqual(side, 1e-3));
+}
+
+TEST_F(XOC3DCoreOnX, closingTheCoreEndsAFitOrATurn)
+{
+    for (int kind = 0; kind < 2; ++kind) {
+        XOC3DCore* doomed = new XOC3DCore(context, nullptr, designer.get());
+        doomed->setGeometry(0, 0, 400, 300);
+        doomed->show();
+        doomed->init();
+        doomed->fit(true);
+        doomed->getView()->Zoom(0, 0, 100, 100);
+        QPointer<ViewAnimation> animation = new ViewAnimation(100, 10, true);
+        if (kind == 0)
+            animation->animateFit(doomed, nullptr, nullptr);
+        else
+            animation->animateProjection(doomed, gp_Vec(0, 0, -1), gp_Vec(0, 1, 0));
+        ASSERT_FALSE(animation.isNull());
+        ASSERT_TRUE(animation->isRunning());
+        delete doomed;
+        EXPECT_FALSE(animation.isNull() ? animation->isRunning() : false);
+        waitGone(animation);
+    }
+}
+
+TEST_F(XOC3DCoreOnX, fitOfAnEmptyViewEndsAtOnce)
+{
+    context->RemoveAll(true);
+    QPointer<ViewAnimation> animation = new ViewAnimation(5, 25, true);
+    animation->animateFit(core, nullptr, nullptr);
+    EXPECT_FALSE(animation.isNull() ? animation->isRunning() : false);
+    waitGone(animation);
 }
