@@ -5,6 +5,7 @@
 #include "core/model/models/figures/figure.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
+#include "core/model/object3d.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/project.h"
@@ -22,6 +23,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QWheelEvent>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
 #include <Graphic3d_ZLayerId.hxx>
 #include <Standard_Failure.hxx>
 #include <StdSelect_ViewerSelector3d.hxx>
@@ -104,6 +107,10 @@ XOC3DCore::~XOC3DCore()
     optimisationTimer = nullptr;
     if (!context.IsNull() && !rubberBand.IsNull() && context->IsDisplayed(rubberBand))
         context->Remove(rubberBand, false);
+    if (!context.IsNull() && !compositionBox.IsNull())
+        context->Remove(compositionBox, false);
+    pastedObjects.clear();
+    compositionBox.Nullify();
     if (!view.IsNull())
         view->Remove();
     if (!window.IsNull())
@@ -492,6 +499,11 @@ void XOC3DCore::mousePressEvent(QMouseEvent* event)
         leftPressPosition = p;
         if (d->getProject() && d->getProject()->selector() && !d->getProject()->selector()->hasSelectedObjects3D())
             rectangleSelectionInProgress = true;
+        pastedObjects.clear();
+        if (!compositionBox.IsNull()) {
+            context->Remove(compositionBox, true);
+            compositionBox.Nullify();
+        }
     } else if (event->buttons() & Qt::RightButton) {
         rightPressPosition = p;
     }
@@ -568,6 +580,16 @@ void XOC3DCore::mouseMove(QPoint position, Qt::MouseButtons buttons, Qt::Keyboar
             enableSceneInteractionOptimalizationMove();
             rotateScene(position);
         }
+    } else if (buttons == Qt::NoButton && !pastedObjects.isEmpty()) {
+        const gp_Pnt p = screenToScenePosition(position.x(), position.y(), pastedReference);
+        const gp_Vec step(pastedReference, p);
+        pastedReference = p;
+        // The 3D designer's mutable composition among the pasted objects moves with them once it exists.
+        if (translateSelectedObjects(step) && d->getProject()) {
+            d->getProject()->showCompositionBondFigures();
+            enableSceneInteractionOptimalizationMove();
+        }
+        redraw();
     }
     mousePosition = position;
     if (d->isMouseOnFigure()) {
@@ -751,6 +773,58 @@ bool XOC3DCore::isRubberBandShown() const
 bool XOC3DCore::isRubberBandFilled() const
 {
     return rubberBandFilled;
+}
+
+// ---- pasted objects and the composition box
+
+void XOC3DCore::setPastedObjects(QList<std::shared_ptr<Object3D>> objects, gp_Pnt point)
+{
+    // The 3D designer switches tracking through its own call once it exists; until then the core's widget.
+    setMouseTracking(true);
+    pastedObjects = objects;
+    pastedReference = Object3D::calculateCenterOfGravity(pastedObjects);
+    const gp_Pnt p = screenToScenePosition(mousePosition.x(), mousePosition.y(), point);
+    const gp_Vec step(pastedReference, p);
+    pastedReference = p;
+    for (const auto& object : pastedObjects)
+        if (object)
+            object->translate(step, true);
+    QMutexLocker lock(contextMutex);
+    redraw();
+}
+
+void XOC3DCore::clearPastedObjects()
+{
+    pastedObjects.clear();
+    setMouseTracking(false);
+}
+
+void XOC3DCore::showComposition(std::shared_ptr<Composition> composition)
+{
+    clearShowedComposition();
+    if (!composition || context.IsNull())
+        return;
+    const Bnd_Box box = std::static_pointer_cast<Object3D>(composition)->getBoundingBox(false, true);
+    if (box.IsVoid())
+        return;
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    if (x1 - x0 <= 0.0 || y1 - y0 <= 0.0 || z1 - z0 <= 0.0)
+        return; // the kernel cannot build a flat box
+    QMutexLocker lock(contextMutex);
+    compositionBox = new AIS_Shape(BRepPrimAPI_MakeBox(gp_Pnt(x0, y0, z0), gp_Pnt(x1, y1, z1)).Shape());
+    compositionBox->SetZLayer(Graphic3d_ZLayerId_TopOSD);
+    compositionBox->SetColor(Quantity_Color(Quantity_NOC_BLUE4));
+    compositionBox->SetTransparency(0.5);
+    context->Display(compositionBox, AIS_Shaded, -1, false);
+}
+
+void XOC3DCore::clearShowedComposition()
+{
+    if (compositionBox.IsNull() || context.IsNull())
+        return;
+    context->Remove(compositionBox, true);
+    compositionBox.Nullify();
 }
 
 // ---- overlay

@@ -12,13 +12,16 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_RubberBand.hxx>
+#include <AIS_Shape.hxx>
 #include <V3d_View.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
 #include <memory>
 
+class Composition;
 class CompositionBond;
+class Object3D;
 class Designer;
 class OcctWindow;
 class QMutex;
@@ -55,6 +58,16 @@ public:
     bool isMoving() const { return moving; }
     bool isOptimisationTimerActive() const { return optimisationTimer && optimisationTimer->isActive(); }
     bool isScrollTimerActive() const { return scrollTimer.isActive(); }
+
+    /// Objects that follow the cursor until they are placed, moved now to the scene point under the cursor
+    /// on the plane through point facing the viewer.
+    void setPastedObjects(QList<std::shared_ptr<Object3D>> objects, gp_Pnt point);
+    QList<std::shared_ptr<Object3D>> getPastedObjects() const { return pastedObjects; }
+    void clearPastedObjects();
+    /// Shows a see-through box around the composition (replacing the previous one).
+    void showComposition(std::shared_ptr<Composition> composition);
+    void clearShowedComposition();
+    bool isCompositionBoxShown() const { return !compositionBox.IsNull(); }
 
     void select(int x, int y);
     void select(int xa, int ya, int xb, int yb);
@@ -140,6 +153,7 @@ private:
     QMutex* contextMutex = nullptr;
     Handle(OcctWindow) window;
     Handle(AIS_RubberBand) rubberBand;
+    Handle(AIS_Shape) compositionBox;
     QPoint mousePosition;
     QPoint rightPressPosition;
     QPoint leftPressPosition;
@@ -152,6 +166,8 @@ private:
     bool moving = false;
     bool initialised = false;
     bool rubberBandFilled = false;
+    QList<std::shared_ptr<Object3D>> pastedObjects;
+    gp_Pnt pastedReference;
 };
 
 /// The overlay drawn after every immediate-mode pass of the core's view: bonds or mutable areas.

@@ -461,3 +461,21 @@ TEST_F(XOC3DCoreOnX, fitOfAnEmptyViewEndsAtOnce)
     EXPECT_FALSE(animation.isNull() ? animation->isRunning() : false);
     waitGone(animation);
 }
+
+TEST_F(XOC3DCoreOnX, pastingSwitchesTrackingAndAPressEndsIt)
+{
+    EXPECT_FALSE(core->hasMouseTracking());
+    core->setPastedObjects({}, gp_Pnt(0, 0, 0));
+    EXPECT_TRUE(core->hasMouseTracking());
+    QMouseEvent move(QEvent::MouseMove, QPoint(30, 40), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(core, &move);
+    int x = 0, y = 0;
+    core->getMousePosition(x, y);
+    EXPECT_EQ(QPoint(x, y), QPoint(30, 40));
+    core->clearPastedObjects();
+    EXPECT_FALSE(core->hasMouseTracking());
+    EXPECT_TRUE(core->getPastedObjects().isEmpty());
+    core->showComposition(nullptr);
+    EXPECT_FALSE(core->isCompositionBoxShown());
+    core->clearShowedComposition();
+}
