@@ -846,6 +846,26 @@ void drawOverlay(XOC3DCore* core)
     glPopAttrib();
 }
 
+void XOC3DCore::drawMutableAreas(std::shared_ptr<Composition> composition)
+{
+    if (!composition)
+        return;
+    const gp_Trsf placement = composition->getPlacement().getTransformation();
+    const Bnd_Box box = std::static_pointer_cast<Object3D>(composition)->getBoundingBox(false, false);
+    gp_Pnt centre(0, 0, 0);
+    if (!box.IsVoid()) {
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        centre = gp_Pnt((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2);
+    }
+    const QList<float>* lists[3] = {composition->getMutableXAreas(), composition->getMutableYAreas(),
+                                    composition->getMutableZAreas()};
+    for (int axis = 0; axis < 3; ++axis) {
+        glColor4f(axis == 0 ? 1.0f : 0.0f, axis == 1 ? 1.0f : 0.0f, axis == 2 ? 1.0f : 0.0f, 0.5f);
+        glSegments(Logic::mutableAreaSegments(*lists[axis], axis, centre, placement));
+    }
+}
+
 void XOC3DCore::drawCompositionBondFigures()
 {
     Designer* d = parentDesigner;

@@ -138,6 +138,10 @@ protected:
     void drawBondArcs(QList<std::shared_ptr<CompositionBond>>* list);
 
 public:
+    /// Draws the composition's mutable areas (inside the kernel's rendering).
+    void drawMutableAreas(std::shared_ptr<Composition> composition);
+
+public:
     bool reverseRoll = false;
     int zoomDivisor = 21;
     int zoomStyle = 1;
