@@ -18,6 +18,9 @@
 #include <Image_AlienPixMap.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
+#include <Select3D_SensitiveBox.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+#include <SelectMgr_Selection.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
@@ -478,4 +481,52 @@ TEST_F(XOC3DCoreOnX, pastingSwitchesTrackingAndAPressEndsIt)
     core->showComposition(nullptr);
     EXPECT_FALSE(core->isCompositionBoxShown());
     core->clearShowedComposition();
+}
+
+namespace {
+
+/// A sensitive box whose hit test raises a kernel failure.
+class FailingBox : public Select3D_SensitiveBox
+{
+public:
+    using Select3D_SensitiveBox::Select3D_SensitiveBox;
+    Standard_Boolean Matches(SelectBasics_SelectingVolumeManager&, SelectBasics_PickResult&) override
+    {
+        throw Standard_Failure("broken sensitive");
+    }
+};
+
+/// A presentation without graphics whose selection is one failing box over the whole scene.
+class FailingPresentation : public AIS_InteractiveObject
+{
+protected:
+    void Compute(const Handle(PrsMgr_PresentationManager) &, const Handle(Prs3d_Presentation) &,
+                 const Standard_Integer) override
+    {
+    }
+    void ComputeSelection(const Handle(SelectMgr_Selection) & selection, const Standard_Integer) override
+    {
+        Bnd_Box box;
+        box.Update(-100, -100, -100, 100, 100, 100);
+        selection->Add(new FailingBox(new SelectMgr_EntityOwner(this), box));
+    }
+};
+
+} // namespace
+
+TEST_F(XOC3DCoreOnX, pickingThroughAFailingSelectionLogsAndGoesOn)
+{
+    LogRecords log;
+    Handle(FailingPresentation) failing = new FailingPresentation();
+    context->Display(failing, 0, 0, false);
+    designer->selects.clear();
+    EXPECT_NO_THROW(core->select(200, 150));
+    EXPECT_NO_THROW(core->select(100, 100, 300, 200));
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("!!!HANDLE: ")), 2);
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Opencascade exception while selecting: ")), 2);
+    // a click still reaches the designer
+    QTest::mousePress(core, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseRelease(core, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_FALSE(designer->selects.empty());
+    context->Remove(failing, false);
 }
