@@ -530,3 +530,22 @@ TEST_F(XOC3DCoreOnX, pickingThroughAFailingSelectionLogsAndGoesOn)
     EXPECT_FALSE(designer->selects.empty());
     context->Remove(failing, false);
 }
+
+TEST_F(XOC3DCoreOnX, wheelStepDegradesTheViewUntilTheDelayPassed)
+{
+    core->enableAntialiasing(true);
+    ASSERT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 4);
+    QElapsedTimer clock;
+    clock.start();
+    wheel(QPoint(200, 150), 120);
+    EXPECT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 0);
+    EXPECT_TRUE(core->areSmallElementsHidden());
+    // a second step restarts the delay
+    wheel(QPoint(200, 150), 120);
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!core->areSmallElementsHidden(), 5000);
+    EXPECT_GE(sinceLast.elapsed(), 400);
+    EXPECT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 4);
+    EXPECT_FALSE(core->isScrollTimerActive());
+}
