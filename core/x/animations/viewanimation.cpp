@@ -2,6 +2,7 @@
 
 #include "core/model/geometry/geometry.h"
 #include "core/x/xcore/xoc3dcore.h"
+#include "core/x/xcore/xqtsheetcore.h"
 #include "system/logger/emessage.h"
 
 #include <QMutexLocker>
@@ -134,6 +135,33 @@ void ViewAnimation::animateViewFit3D()
         if (hi[0] > lo[0] && hi[1] > lo[1])
             view->FitAll(lo[0], lo[1], hi[0], hi[1]);
     }
+    ++currentFrame;
+    if (currentFrame > frames) {
+        running = false;
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Animation stopped!!"));
+        animationEnd();
+    }
+}
+
+void ViewAnimation::animateFit(XQTSheetCore* core)
+{
+    sheetCore = core;
+    if (core)
+        core->fit(true);
+    animationEnd();
+}
+
+void ViewAnimation::animateViewFitSheet()
+{
+    if (!running)
+        return;
+    if (!sheetCore) {
+        animationEnd();
+        return;
+    }
+    startMin.Translate(minStep);
+    startMax.Translate(maxStep);
+    sheetCore->fit(QRectF(QPointF(startMin.X(), startMin.Y()), QPointF(startMax.X(), startMax.Y())).normalized());
     ++currentFrame;
     if (currentFrame > frames) {
         running = false;

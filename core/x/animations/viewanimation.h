@@ -13,6 +13,7 @@
 class QMutex;
 class QTimer;
 class XOC3DCore;
+class XQTSheetCore;
 
 /// Moves the camera of the 3D view core in a fixed number of frames: to fit a box, or to turn to a new view
 /// direction and up vector. Runs by itself on its timer and deletes itself when it ends; it also ends when
@@ -27,6 +28,8 @@ public:
 
     /// Fits the box of the two corners, or the displayed scene when either is null.
     void animateFit(XOC3DCore* core, gp_Pnt* min, gp_Pnt* max);
+    /// Fits the sheet view at once and ends.
+    void animateFit(XQTSheetCore* core);
     /// Turns the camera to the view direction and up vector.
     void animateProjection(XOC3DCore* core, gp_Vec direction, gp_Vec up);
 
@@ -39,6 +42,7 @@ public:
 public slots:
     void animateView();
     void animateViewFit3D();
+    void animateViewFitSheet();
     void animationEnd();
 
 protected:
@@ -54,6 +58,7 @@ private:
     QMutex* contextMutex = nullptr;
     Handle(V3d_View) view;
     QPointer<XOC3DCore> core3D;
+    QPointer<XQTSheetCore> sheetCore;
     gp_Vec rotationAxis;
     gp_Vec secondAxis;
     float rotationStep = 0.0f;
