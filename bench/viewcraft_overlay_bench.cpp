@@ -1,3 +1,4 @@
+// BM_Picks/0 core point pick, /1 core rectangle pick, /2 the bare selector's point Pick.
 // Frame time of the 3D view core with bonds in the snapping overlay: a full redraw of a box scene with
 // 0, 500, 1,000 and 2,000 point and segment bonds in the project's snapping lists (the overlay draws them
 // after every immediate pass). Needs an X display with OpenGL. Run by hand:
@@ -83,6 +84,44 @@ void BM_RedrawWithSnappingBonds(benchmark::State& state)
     project->getSnappedList().clear();
     context->RemoveAll(false);
 }
+
+// Picks on a scene of 1,000 boxes: the core's point and rectangle picks (with their failure guards and
+// scoped locks) against the bare main selector's Pick.
+void BM_Picks(benchmark::State& state)
+{
+    static Handle(Designer3DDriver) driver = new Designer3DDriver(new Aspect_DisplayConnection(), Standard_True);
+    Handle(V3d_Viewer) viewer = new V3d_Viewer(driver);
+    Handle(AIS_InteractiveContext) context = new AIS_InteractiveContext(viewer);
+    BenchDesigner designer(std::make_shared<SwitchboardProject>(false));
+    designer.resize(640, 480);
+    XOC3DCore* core = new XOC3DCore(context, nullptr, &designer);
+    core->setGeometry(0, 0, 640, 480);
+    designer.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (!(designer.windowHandle() && designer.windowHandle()->isExposed()) && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    core->init();
+    for (int i = 0; i < 1000; ++i)
+        context->Display(
+            new AIS_Shape(BRepPrimAPI_MakeBox(gp_Pnt((i % 40) * 30, (i / 40) * 30, 0), 20, 20, 20).Shape()), AIS_Shaded,
+            0, false);
+    core->fit(true);
+    const int kind = int(state.range(0));
+    int i = 0;
+    for (auto _ : state) {
+        const int x = 100 + (i * 7) % 400, y = 80 + (i * 13) % 300;
+        ++i;
+        if (kind == 0)
+            core->select(x, y);
+        else if (kind == 1)
+            core->select(x, y, x + 120, y + 90);
+        else
+            context->MainSelector()->Pick(x, y, core->getView());
+    }
+    context->RemoveAll(false);
+}
+BENCHMARK(BM_Picks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_RedrawWithSnappingBonds)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
