@@ -140,12 +140,7 @@ bool ElectricScheme::exportToDxf(const QString& path, ExportMetadata& metadata)
 {
     Q_UNUSED(metadata);
     try {
-        auto dxf = std::make_shared<ElectricDxfInterface>(1.0f, shared_from_this());
-        DxfWriter writer(path);
-        if (writer.write(dxf))
-            return true;
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write DXF file %1: %2").arg(path, writer.errorString()));
-        return false;
+        return exportoutput::writeDxf(path, std::make_shared<ElectricDxfInterface>(1.0f, shared_from_this()));
     } catch (...) {
         return false;
     }

@@ -1,5 +1,6 @@
 #include "core/model/projects/exports/exportoutput_p.h"
 
+#include "io/dxf/dxfwriter.h"
 #include "io/exportmetadata.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace exportoutput {
 
@@ -56,6 +59,15 @@ bool writeImage(const QString& path, QImage image, const ExportMetadata& metadat
         return false;
     }
     return file.commit();
+}
+
+bool writeDxf(const QString& path, std::shared_ptr<DxfInterface> dxf)
+{
+    DxfWriter writer(path);
+    if (writer.write(std::move(dxf)))
+        return true;
+    ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write DXF file %1: %2").arg(path, writer.errorString()));
+    return false;
 }
 
 } // namespace exportoutput

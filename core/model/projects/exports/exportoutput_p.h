@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class DxfInterface;
 class QImage;
 class QPageSize;
 class QPainter;
@@ -24,5 +27,7 @@ void beginPdfPainter(QPainter& painter, QPrinter& printer);
 /// the format the suffix names. The file is written beside the target and renamed over it only when
 /// the whole image was written; false (with a warning logged) when it could not be.
 bool writeImage(const QString& path, QImage image, const ExportMetadata& metadata);
+/// Writes the DXF file at path from dxf; false (with a warning logged) when the writer failed.
+bool writeDxf(const QString& path, std::shared_ptr<DxfInterface> dxf);
 
 } // namespace exportoutput

@@ -286,12 +286,7 @@ bool Sheet::exportToDxf(QString path, ExportMetadata& metadata)
 {
     Q_UNUSED(metadata);
     try {
-        auto dxf = std::make_shared<SheetDxfInterface>(this);
-        DxfWriter writer(path);
-        if (writer.write(dxf))
-            return true;
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write DXF file %1: %2").arg(path, writer.errorString()));
-        return false;
+        return exportoutput::writeDxf(path, std::make_shared<SheetDxfInterface>(this));
     } catch (...) {
         return false;
     }
