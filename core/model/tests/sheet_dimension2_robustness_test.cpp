@@ -20,20 +20,9 @@ class DimensionBodies : public ProjectedBoxes
 {
 };
 
-long maxResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-/// Every refused read leaves a dump in the private temporary folder; keep the folder small.
-void dropDumps()
-{
-    QDir folder(System::getTempPath());
-    for (const QString& name : folder.entryList({QStringLiteral("*.dmp")}, QDir::Files))
-        folder.remove(name);
-}
+using sheetdamage::dropDumps;
+using sheetdamage::maxResidentKiB;
+using sheetdamage::mutate;
 
 struct Body
 {
@@ -41,24 +30,6 @@ struct Body
     bool dimension; // else a target alone
     QByteArray bytes;
 };
-
-void mutate(QByteArray& bytes, std::mt19937& random)
-{
-    const int changes = 1 + int(random() % 4);
-    for (int c = 0; c < changes; ++c) {
-        const int at = int(random() % unsigned(bytes.size()));
-        switch (random() % 3) {
-        case 0:
-            bytes[at] = char(random());
-            break;
-        case 1:
-            bytes[at] = char(0xFF);
-            break;
-        default:
-            bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
-        }
-    }
-}
 
 } // namespace
 

@@ -997,12 +997,7 @@ TEST_F(ProjectionComponent, damagedBodiesAreReadErrors)
     }
 }
 
-long maxResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using sheetdamage::maxResidentKiB;
 
 TEST_F(ProjectionComponent, everyPrefixAndMutationOfEveryVersionIsAProjectionOrAReadError)
 {
@@ -1028,20 +1023,7 @@ TEST_F(ProjectionComponent, everyPrefixAndMutationOfEveryVersionIsAProjectionOrA
             EXPECT_FALSE(survives(body.left(n), version)) << "a cut body reads: " << n;
         for (int round = 0; round < 60; ++round) {
             QByteArray mutated = body;
-            const int changes = 1 + int(random() % 4);
-            for (int c = 0; c < changes; ++c) {
-                const int at = int(random() % unsigned(mutated.size()));
-                switch (random() % 3) {
-                case 0:
-                    mutated[at] = char(random());
-                    break;
-                case 1:
-                    mutated[at] = char(0xFF);
-                    break;
-                default:
-                    mutated[at] = char(mutated[at] ^ (1 << (random() % 8)));
-                }
-            }
+            sheetdamage::mutate(mutated, random);
             ++(survives(mutated, version) ? read : refused);
         }
     }

@@ -97,20 +97,8 @@ QList<Body> bodies()
     return list;
 }
 
-long maxResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-/// Every refused read leaves a dump in the private temporary folder; keep the folder small.
-void dropDumps()
-{
-    QDir folder(System::getTempPath());
-    for (const QString& name : folder.entryList({QStringLiteral("*.dmp")}, QDir::Files))
-        folder.remove(name);
-}
+using sheetdamage::dropDumps;
+using sheetdamage::maxResidentKiB;
 
 /// Reads and reports whether the read ended in a component (true) or a BaseException (false).
 bool survives(int kind, const QByteArray& bytes)
@@ -143,20 +131,7 @@ TEST_F(SheetBodies, everyPrefixAndMutationIsAComponentOrAReadError)
             survives(body.kind, versioned);
             for (int round = 0; round < 40; ++round) {
                 QByteArray mutated = versioned;
-                const int changes = 1 + int(random() % 4);
-                for (int c = 0; c < changes; ++c) {
-                    const int at = int(random() % unsigned(mutated.size()));
-                    switch (random() % 3) {
-                    case 0:
-                        mutated[at] = char(random());
-                        break;
-                    case 1:
-                        mutated[at] = char(0xFF);
-                        break;
-                    default:
-                        mutated[at] = char(mutated[at] ^ (1 << (random() % 8)));
-                    }
-                }
+                sheetdamage::mutate(mutated, random);
                 ++(survives(body.kind, mutated) ? read : refused);
             }
         }

@@ -827,20 +827,8 @@ TEST_F(TechnicalDescriptions, storedBodyRoundTrip)
 
 // --- damaged bodies ---
 
-long maxResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-/// Every refused read leaves a dump in the private temporary folder; keep the folder small.
-void dropDumps()
-{
-    QDir folder(System::getTempPath());
-    for (const QString& name : folder.entryList({QStringLiteral("*.dmp")}, QDir::Files))
-        folder.remove(name);
-}
+using sheetdamage::dropDumps;
+using sheetdamage::maxResidentKiB;
 
 bool survives(const QByteArray& bytes)
 {
@@ -876,20 +864,7 @@ TEST_F(TechnicalDescriptions, everyPrefixAndMutationIsADescriptionOrAReadError)
             EXPECT_FALSE(survives(body.left(n))) << "a cut body reads: " << n;
         for (int round = 0; round < 300; ++round) {
             QByteArray mutated = body;
-            const int changes = 1 + int(random() % 4);
-            for (int c = 0; c < changes; ++c) {
-                const int at = 16 + int(random() % unsigned(mutated.size() - 16));
-                switch (random() % 3) {
-                case 0:
-                    mutated[at] = char(random());
-                    break;
-                case 1:
-                    mutated[at] = char(0xFF);
-                    break;
-                default:
-                    mutated[at] = char(mutated[at] ^ (1 << (random() % 8)));
-                }
-            }
+            sheetdamage::mutate(mutated, random, 16);
             ++(survives(mutated) ? read : refused);
         }
     }

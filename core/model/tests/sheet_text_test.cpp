@@ -440,12 +440,7 @@ TEST_F(TextSheets, newerIncompatibleBodyIsRefused)
     }
 }
 
-long maxResidentKiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using sheetdamage::maxResidentKiB;
 
 bool textSurvives(const QByteArray& bytes, int version)
 {

@@ -11,9 +11,9 @@
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/projectiondimmanager.h"
 // --- end first-generation dimension ---
-#include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
+#include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
 // --- model-view projection ---
@@ -24,12 +24,16 @@
 // technical description
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "system/system.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
 
 #include <memory>
+#include <random>
+#include <sys/resource.h>
 
 namespace sheetbodies {
 
@@ -140,3 +144,44 @@ inline void readDimensionManager(const QByteArray& bytes)
 // --- end dimension manager ---
 
 } // namespace sheetbodies
+
+// --- damaging stored bodies (robustness tests) ---
+namespace sheetdamage {
+
+/// Peak resident size of this process in KiB.
+inline long maxResidentKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+/// Every refused read leaves a dump in the private temporary folder; keep the folder small.
+inline void dropDumps()
+{
+    QDir folder(System::getTempPath());
+    for (const QString& name : folder.entryList({QStringLiteral("*.dmp")}, QDir::Files))
+        folder.remove(name);
+}
+
+/// Changes one to four bytes of bytes at or after keep: a random value, 0xFF or one bit flipped.
+inline void mutate(QByteArray& bytes, std::mt19937& random, int keep = 0)
+{
+    const int changes = 1 + int(random() % 4);
+    for (int c = 0; c < changes; ++c) {
+        const int at = keep + int(random() % unsigned(bytes.size() - keep));
+        switch (random() % 3) {
+        case 0:
+            bytes[at] = char(random());
+            break;
+        case 1:
+            bytes[at] = char(0xFF);
+            break;
+        default:
+            bytes[at] = char(bytes[at] ^ (1 << (random() % 8)));
+        }
+    }
+}
+
+} // namespace sheetdamage
+// --- end damaging stored bodies ---

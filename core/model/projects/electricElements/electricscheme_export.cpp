@@ -3,6 +3,7 @@
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricschemestyler.h"
+#include "core/model/projects/exports/exportoutput_p.h"
 #include "io/dxf/dxfwriter.h"
 #include "io/exportmetadata.h"
 #include "system/exceptions/baseexception.h"
@@ -10,9 +11,7 @@
 
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -131,24 +130,7 @@ bool ElectricScheme::exportToImage(const QString& path, ExportMetadata& metadata
             const QSize size = exportImageSize(getBoundingRect().size());
             image = generateImage(size.width(), size.height(), false);
         }
-        image.setText(QStringLiteral("Title"), metadata.title);
-        image.setText(QStringLiteral("Creator"), metadata.creator);
-        image.setText(QStringLiteral("Producer"), metadata.producer);
-        image.setText(QStringLiteral("Author"), metadata.author);
-        // Written beside the target and renamed over it only when the whole image was written.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write image file %1: %2").arg(path, file.errorString()));
-            return false;
-        }
-        const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-        QImageWriter writer(&file, format);
-        if (!writer.write(image)) {
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write image file %1: %2").arg(path, writer.errorString()));
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
+        return exportoutput::writeImage(path, image, metadata);
     } catch (...) {
         return false;
     }
@@ -158,12 +140,7 @@ bool ElectricScheme::exportToDxf(const QString& path, ExportMetadata& metadata)
 {
     Q_UNUSED(metadata);
     try {
-        auto dxf = std::make_shared<ElectricDxfInterface>(1.0f, shared_from_this());
-        DxfWriter writer(path);
-        if (writer.write(dxf))
-            return true;
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write DXF file %1: %2").arg(path, writer.errorString()));
-        return false;
+        return exportoutput::writeDxf(path, std::make_shared<ElectricDxfInterface>(1.0f, shared_from_this()));
     } catch (...) {
         return false;
     }

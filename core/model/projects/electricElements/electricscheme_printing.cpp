@@ -1,6 +1,7 @@
 // The scheme's page outputs: a PDF file and a printout, both drawn through a scheme projection as a
 // sheet would show it.
 #include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/exports/exportoutput_p.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "io/exportmetadata.h"
@@ -58,22 +59,10 @@ bool ElectricScheme::exportToPDF(const QString& path, int colorMode, qint32 form
 {
     try {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(QPageSize::PageSizeId(format)));
-        printer.setOutputFileName(path);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageMargins(QMarginsF(0.0, 0.0, 0.0, 0.0), QPageLayout::Millimeter);
-        printer.setColorMode(colorMode == 0 ? QPrinter::GrayScale : QPrinter::Color);
-        printer.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        printer.setDocName(metadata.title);
-        printer.setCreator(metadata.creator);
-        // No printer name: a name equal to an installed printer would send the document there.
-        printer.setPrintProgram(metadata.producer);
+        exportoutput::preparePdfPrinter(printer, QPageSize(QPageSize::PageSizeId(format)), path, colorMode,
+                                        orientation == 1, metadata);
         QPainter painter;
-        if (!painter.begin(&printer)) {
-            ZOK_LOG(EMessage::ERR, QStringLiteral("Error while exporting PDF file. QPainter::begin retun false"));
-            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0,
-                      QStringLiteral("Error while exporting PDF file"));
-        }
+        exportoutput::beginPdfPainter(painter, printer);
         renderProjection(shared_from_this(), painter, true);
         painter.end();
         return true;

@@ -6,6 +6,7 @@
 #include "core/model/projects/compositiongeomprimitive.h"
 #include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/parameters/streamlimits.h"
+#include "core/model/projects/sheetElements/dimensiondrawing_p.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arcgraphicsitem.h"
@@ -15,8 +16,6 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/pointgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetstreams.h"
 #include "system/exceptions/baseexception.h"
-#include "system/settings/settings.h"
-#include "system/settings/types/typedouble.h"
 
 #include <QDataStream>
 #include <QGraphicsLineItem>
@@ -48,26 +47,12 @@ QPointF unitOf(QPointF v)
     return length > SAME_POINT ? v / length : QPointF(0.0, 0.0);
 }
 
-bool finitePoint(QPointF p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
-QPointF finiteOrZero(QPointF p)
-{
-    return finitePoint(p) ? p : QPointF(0.0, 0.0);
-}
+using dimensiondrawing::finiteOrZero;
+using dimensiondrawing::finitePoint;
 
 gp_Pnt turned(const gp_Trsf& rotation, const gp_Pnt& p)
 {
     return p.Transformed(rotation);
-}
-
-/// Width of dimension lines in scene units.
-double dimensionLineWidth()
-{
-    const QVariant value = Settings::getInstance()->getValue(QStringLiteral("Sheets/Dimensiond width [mm]"));
-    return double(value.value<TypeDouble>().getValue()) * double(Sheet::calibrationMultiplier);
 }
 
 /// The sheet point of an element's own 2D point: its position plus its scale times the point.
@@ -244,21 +229,11 @@ void DimensionSheet::deleteDrawing()
     // Items added to a scene that has since been destroyed went with it.
     const bool sceneGone = drawingInScene && !scene;
     if (!sceneGone) {
-        for (ArrowGraphicsItem* arrow : arrowItems) {
-            if (arrow->scene())
-                arrow->scene()->removeItem(arrow);
-            delete arrow;
-        }
-        for (QGraphicsLineItem* line : lineItems) {
-            if (line->scene())
-                line->scene()->removeItem(line);
-            delete line;
-        }
-        if (textBox) {
-            if (textBox->scene())
-                textBox->scene()->removeItem(textBox);
-            delete textBox;
-        }
+        for (ArrowGraphicsItem* arrow : arrowItems)
+            dimensiondrawing::discardItem(arrow);
+        for (QGraphicsLineItem* line : lineItems)
+            dimensiondrawing::discardItem(line);
+        dimensiondrawing::discardItem(textBox);
     }
     arrowItems.clear();
     lineItems.clear();
@@ -337,7 +312,7 @@ void DimensionSheet::buildDimension()
     setOwnedGraphicsItem(textItem);
     for (ArrowGraphicsItem* arrow : arrowItems)
         arrow->setColor(color);
-    const double width = dimensionLineWidth();
+    const double width = dimensiondrawing::lineWidthOnScene();
     for (QGraphicsLineItem* line : lineItems) {
         QPen pen = line->pen();
         pen.setColor(color);

@@ -2,11 +2,10 @@
 
 #include "core/model/geometry/geometry.h"
 #include "core/model/projects/parameters/streamlimits.h"
+#include "core/model/projects/sheetElements/dimensiondrawing_p.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetstreams.h"
-#include "system/settings/settings.h"
-#include "system/settings/types/typedouble.h"
 
 #include <QDataStream>
 #include <QGraphicsLineItem>
@@ -28,13 +27,6 @@ constexpr double TINY = 1e-5;
 /// Largest item count stored: the two targets.
 constexpr qint32 MAX_ITEMS = 2;
 
-/// Width of dimension lines in millimetres.
-float dimensionLineWidth()
-{
-    const QVariant value = Settings::getInstance()->getValue(QStringLiteral("Sheets/Dimensiond width [mm]"));
-    return value.value<TypeDouble>().getValue();
-}
-
 double lengthOf(QPointF v)
 {
     return std::sqrt(v.x() * v.x() + v.y() * v.y());
@@ -44,11 +36,6 @@ QPointF normalised(QPointF v)
 {
     const double l = lengthOf(v);
     return l > 0.0 ? v / l : QPointF(0, 0);
-}
-
-bool finite(QPointF p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
 /// The rotation of the projection's quaternion, or its inverse (the conjugate quaternion).
@@ -117,13 +104,7 @@ void DimensionSheet2::destroyDrawing()
         drawingAdded = false;
         return;
     }
-    auto drop = [](QGraphicsItem* item) {
-        if (!item)
-            return;
-        if (item->scene())
-            item->scene()->removeItem(item);
-        delete item;
-    };
+    const auto drop = dimensiondrawing::discardItem;
     for (ArrowGraphicsItem* arrow : qAsConst(arrows))
         drop(arrow);
     for (QGraphicsLineItem* line : qAsConst(lines))
@@ -157,7 +138,7 @@ QGraphicsTextItem* DimensionSheet2::getTextItem() const
 
 QPointF DimensionSheet2::finitePoint(QPointF point)
 {
-    return finite(point) ? point : QPointF(0, 0);
+    return dimensiondrawing::finiteOrZero(point);
 }
 
 // --- building ---
@@ -209,7 +190,7 @@ void DimensionSheet2::buildDimension()
     }
 
     text->setPlainText(composeText());
-    const double width = double(dimensionLineWidth()) * Sheet::calibrationMultiplier;
+    const double width = dimensiondrawing::lineWidthOnScene();
     for (ArrowGraphicsItem* arrow : qAsConst(arrows))
         arrow->setColor(color);
     for (QGraphicsLineItem* line : qAsConst(lines)) {
@@ -264,7 +245,7 @@ void DimensionSheet2::buildLength(DimensionType type)
         p = a2d[0];
         q = b2d[0];
     }
-    if (!finite(p) || !finite(q))
+    if (!dimensiondrawing::finitePoint(p) || !dimensiondrawing::finitePoint(q))
         return;
     const QPointF T = thirdPoint;
     const gp_Trsf toModel = projectionRotation(modelviewProjection, true);
@@ -377,7 +358,8 @@ void DimensionSheet2::buildLength(DimensionType type)
         const QPointF guideEnd = type == Z3D ? T + QPointF(D.X(), -D.Y()) : T + QPointF(D.X(), D.Y());
         QPointF X = p;
         QPointF crossing;
-        if (QLineF(p, h2).intersects(QLineF(T, guideEnd), &crossing) != QLineF::NoIntersection && finite(crossing))
+        if (QLineF(p, h2).intersects(QLineF(T, guideEnd), &crossing) != QLineF::NoIntersection &&
+            dimensiondrawing::finitePoint(crossing))
             X = crossing;
         A = p + (T - X);
         B = h2 + (T - X);

@@ -200,6 +200,14 @@ void ProjectionDimManager::setModelviewProjection(const std::shared_ptr<Modelvie
 
 // --- pruning ---
 
+std::shared_ptr<ModelviewProjection> ProjectionDimManager::prunedProjection()
+{
+    std::shared_ptr<ModelviewProjection> shown = projection.lock();
+    if (shown && !pruned)
+        prune(*shown);
+    return shown;
+}
+
 void ProjectionDimManager::prune(ModelviewProjection& shown)
 {
     const gp_Quaternion rotation = shown.getProjectionQuaternion();
@@ -357,11 +365,9 @@ void ProjectionDimManager::initializePoints()
     std::lock_guard<std::mutex> lock(initMutex);
     if (pointsInitialized.load(std::memory_order_acquire))
         return;
-    const std::shared_ptr<ModelviewProjection> shown = projection.lock();
+    const std::shared_ptr<ModelviewProjection> shown = prunedProjection();
     if (!shown)
         return;
-    if (!pruned)
-        prune(*shown);
 
     dimPoints.clear();
     dimPointSources.clear();
@@ -412,11 +418,9 @@ void ProjectionDimManager::initializeLines()
     std::lock_guard<std::mutex> lock(initMutex);
     if (linesInitialized.load(std::memory_order_acquire))
         return;
-    const std::shared_ptr<ModelviewProjection> shown = projection.lock();
+    const std::shared_ptr<ModelviewProjection> shown = prunedProjection();
     if (!shown)
         return;
-    if (!pruned)
-        prune(*shown);
 
     dimLines.clear();
     dimLineSources.clear();
@@ -451,11 +455,9 @@ void ProjectionDimManager::initializeArcs()
     std::lock_guard<std::mutex> lock(initMutex);
     if (arcsInitialized.load(std::memory_order_acquire))
         return;
-    const std::shared_ptr<ModelviewProjection> shown = projection.lock();
+    const std::shared_ptr<ModelviewProjection> shown = prunedProjection();
     if (!shown)
         return;
-    if (!pruned)
-        prune(*shown);
 
     dimArcs.clear();
     dimArcEnds.clear();

@@ -127,6 +127,9 @@ private:
     void moveFrom(ProjectionDimManager& other);
     /// Removes what the projection shows of no composition; once, under the initialisation lock.
     void prune(ModelviewProjection& shown);
+    /// The shown projection, pruned first if it was not yet; null once it has gone. Call under the
+    /// initialisation lock.
+    std::shared_ptr<ModelviewProjection> prunedProjection();
     void buildCells(const QRectF& rect, double leafSize);
     void buildSubtree(const QRectF& rect, double leafSize, QPair<qint32, qint32>& childPair);
     void placeInCells(int pointIndex);

@@ -1,5 +1,6 @@
 // How a sheet leaves the program: PDF files, page images, print-outs and DXF files, and the
 // publication state whose address the QR-code images on the sheet show.
+#include "core/model/projects/exports/exportoutput_p.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
@@ -162,23 +163,10 @@ bool Sheet::exportToPDF(QString path, int colorMode, ExportMetadata& metadata)
         SiblingFile output(path);
         {
             QPrinter printer(QPrinter::HighResolution);
-            printer.setPageSize(pageSizeOf(*paper));
-            printer.setOutputFileName(output.path());
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setPageMargins(QMarginsF(0.0, 0.0, 0.0, 0.0), QPageLayout::Millimeter);
-            printer.setColorMode(colorMode == 0 ? QPrinter::GrayScale : QPrinter::Color);
-            printer.setPageOrientation(paper->getQTPaperOrientation() == 1 ? QPageLayout::Landscape
-                                                                           : QPageLayout::Portrait);
-            printer.setDocName(metadata.title);
-            printer.setCreator(metadata.creator);
-            // No printer name: a name equal to an installed printer would send the document there.
-            printer.setPrintProgram(metadata.producer);
+            exportoutput::preparePdfPrinter(printer, pageSizeOf(*paper), output.path(), colorMode,
+                                            paper->getQTPaperOrientation() == 1, metadata);
             QPainter painter;
-            if (!painter.begin(&printer)) {
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Error while exporting PDF file. QPainter::begin retun false"));
-                ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0,
-                          QStringLiteral("Error while exporting PDF file"));
-            }
+            exportoutput::beginPdfPainter(painter, printer);
             for (int i = 0; i < pages.size(); ++i) {
                 renderPage(painter, i);
                 if (i + 1 < pages.size() && !printer.newPage())
@@ -288,23 +276,7 @@ bool Sheet::exportToImage(QString path, ExportMetadata& metadata)
         QImage image = generateImage(1);
         if (image.isNull())
             return false;
-        image.setText(QStringLiteral("Title"), metadata.title);
-        image.setText(QStringLiteral("Creator"), metadata.creator);
-        image.setText(QStringLiteral("Producer"), metadata.producer);
-        image.setText(QStringLiteral("Author"), metadata.author);
-        // Written beside the target and renamed over it only when the whole image was written.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write image file %1: %2").arg(path, file.errorString()));
-            return false;
-        }
-        QImageWriter writer(&file, QFileInfo(path).suffix().toLower().toLatin1());
-        if (!writer.write(image)) {
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write image file %1: %2").arg(path, writer.errorString()));
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
+        return exportoutput::writeImage(path, image, metadata);
     } catch (...) {
         return false;
     }
@@ -314,12 +286,7 @@ bool Sheet::exportToDxf(QString path, ExportMetadata& metadata)
 {
     Q_UNUSED(metadata);
     try {
-        auto dxf = std::make_shared<SheetDxfInterface>(this);
-        DxfWriter writer(path);
-        if (writer.write(dxf))
-            return true;
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot write DXF file %1: %2").arg(path, writer.errorString()));
-        return false;
+        return exportoutput::writeDxf(path, std::make_shared<SheetDxfInterface>(this));
     } catch (...) {
         return false;
     }
