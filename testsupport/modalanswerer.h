@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QColorDialog>
+#include <QDialog>
 #include <QList>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +90,85 @@ private:
 
     Answer answer;
     QTimer timer;
+};
+
+/// Answers any modal dialog and any popup menu that appears while it exists, through a callback
+/// that receives the widget (a dialog or a menu). The callback runs once per widget shown; a widget
+/// it leaves open is not handed over again until it is shown anew.
+class WidgetAnswerer
+{
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    explicit WidgetAnswerer(Answer answer) : answer(std::move(answer))
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
+        timer.start();
+    }
+
+    /// A colour dialog gets the colour and is accepted; any other dialog is rejected.
+    static Answer chooseColor(const QColor& color)
+    {
+        return [color](QWidget* widget) {
+            if (auto* dialog = qobject_cast<QColorDialog*>(widget)) {
+                dialog->setCurrentColor(color);
+                dialog->accept();
+            } else if (auto* other = qobject_cast<QDialog*>(widget)) {
+                other->reject();
+            }
+        };
+    }
+
+    /// Every dialog is rejected (a colour dialog then gives an invalid colour).
+    static Answer rejectDialog()
+    {
+        return [](QWidget* widget) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget))
+                dialog->reject();
+        };
+    }
+
+    /// A popup menu triggers its action of that text and closes; a menu without it just closes.
+    static Answer triggerMenuAction(const QString& text)
+    {
+        return [text](QWidget* widget) {
+            auto* menu = qobject_cast<QMenu*>(widget);
+            if (!menu)
+                return;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == text)
+                    chosen = action;
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+        };
+    }
+
+    /// Class names of the widgets handed to the answer, in order.
+    QStringList seen;
+
+private:
+    void poll()
+    {
+        QWidget* widget = QApplication::activePopupWidget();
+        if (!widget)
+            widget = QApplication::activeModalWidget();
+        if (!widget || !widget->isVisible()) {
+            answered = nullptr;
+            return;
+        }
+        if (answered == widget)
+            return;
+        answered = widget;
+        seen.append(QString::fromLatin1(widget->metaObject()->className()));
+        answer(widget);
+    }
+
+    Answer answer;
+    QTimer timer;
+    QPointer<QWidget> answered;
 };
 
 } // namespace zoktest
