@@ -36,6 +36,8 @@ void CComboToolBox::addCToolList(CToolList* page)
         show();
         comboBox = new QComboBox(groupBox);
         groupLayout->addWidget(comboBox);
+        // The stack may already be on screen, where a new child stays hidden until shown.
+        comboBox->show();
         comboBox->clear();
         connect(comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(slotCurrentIndexChange(int)));
         pages = new QList<CToolList*>();

@@ -39,6 +39,7 @@ void CTabToolBox::createTabWidget()
     tabWidget = new QTabWidget(this);
     tabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(tabWidget);
+    tabWidget->show();
     connect(tabWidget, SIGNAL(currentChanged(int)), this, SLOT(slotCurrentIndexChange(int)));
 }
 
@@ -52,6 +53,9 @@ void CTabToolBox::addCToolList(CToolList* page)
     if (pages->size() == 1) {
         currentIndex = 0;
         layout->addWidget(page);
+        // On a stack already on screen a new child stays hidden until shown.
+        if (isVisible() && !page->isVisible())
+            page->show();
         return;
     }
     if (pages->size() == 2) {
