@@ -7,8 +7,7 @@ CRotate::CRotate(QWidget* parent, float angle, float step)
 {
     addButtons(QIcon(QStringLiteral(":/icons/img/ico/rotate_right.png")), tr("right"), QStringLiteral("r"), false,
                true);
-    addButtons(QIcon(QStringLiteral(":/icons/img/ico/rotate_left.png")), tr("left"), QStringLiteral("l"), false,
-               true);
+    addButtons(QIcon(QStringLiteral(":/icons/img/ico/rotate_left.png")), tr("left"), QStringLiteral("l"), false, true);
     connect(this, SIGNAL(signalClickData(QVariant)), this, SLOT(slotRotate(QVariant)));
 }
 

@@ -25,12 +25,15 @@ namespace {
 struct GroupSpies
 {
     explicit GroupSpies(CButtonsGroup* group)
-        : currIndex(group, &CButtonsGroup::signalCurrChangeIndex), currData(group, &CButtonsGroup::signalCurrChangeData),
-          clickIndex(group, &CButtonsGroup::signalClickIndex), clickData(group, &CButtonsGroup::signalClickData),
-          turnOff(group, &CButtonsGroup::signalTurnOffCurrent)
+        : currIndex(group, &CButtonsGroup::signalCurrChangeIndex),
+          currData(group, &CButtonsGroup::signalCurrChangeData), clickIndex(group, &CButtonsGroup::signalClickIndex),
+          clickData(group, &CButtonsGroup::signalClickData), turnOff(group, &CButtonsGroup::signalTurnOffCurrent)
     {
     }
-    int total() const { return currIndex.count() + currData.count() + clickIndex.count() + clickData.count() + turnOff.count(); }
+    int total() const
+    {
+        return currIndex.count() + currData.count() + clickIndex.count() + clickData.count() + turnOff.count();
+    }
     QSignalSpy currIndex, currData, clickIndex, clickData, turnOff;
 };
 
@@ -279,7 +282,7 @@ TEST(CButtonsGroupWalk, aSeededWalkKeepsTheCurrentButtonAlive)
             case 5:
                 if (count)
                     group.setCurrent(group.getCurrentData().isValid() && random() % 2 ? group.getCurrentData()
-                                                                                         : QVariant(pick()),
+                                                                                      : QVariant(pick()),
                                      random() % 2 == 0);
                 break;
             case 6:

@@ -20,8 +20,7 @@ TEST(CScaleRounding, positionsFollowTheStrictHalfRule)
         float scale;
         int position;
     };
-    const Case cases[] = {{0.335f, 33}, {0.336f, 34}, {-0.2f, 1}, {0.125f, 12}, {0.126f, 13}, {2.0f, 200},
-                          {7.0f, 500}};
+    const Case cases[] = {{0.335f, 33}, {0.336f, 34}, {-0.2f, 1}, {0.125f, 12}, {0.126f, 13}, {2.0f, 200}, {7.0f, 500}};
     for (const Case& c : cases) {
         CScale scale;
         scale.setScale(c.scale);

@@ -10,10 +10,10 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -145,8 +145,8 @@ TEST(CLengthUnits, largeUnitsKeepATenthOfAMillimetre)
         Unit::UnitType unit;
         int decimals;
     };
-    const Case cases[] = {{Unit::MILIMETER, 4}, {Unit::CENTIMETER, 4}, {Unit::METER, 4},
-                          {Unit::INCH, 4},      {Unit::KILOMETER, 7}};
+    const Case cases[] = {
+        {Unit::MILIMETER, 4}, {Unit::CENTIMETER, 4}, {Unit::METER, 4}, {Unit::INCH, 4}, {Unit::KILOMETER, 7}};
     for (const Case& c : cases) {
         SettingsScope settings;
         settings.set(projectUnitKey, unitValue(c.unit));

@@ -142,7 +142,8 @@ TEST(CComboToolBoxSort, keepsEveryPageAndTheCurrentOne)
     stack.setCurrent(2);
     QSignalSpy changed(&stack, &CBaseToolBoxStack::signalCurrentIndexChange);
     stack.sort();
-    EXPECT_EQ(pageTitles(stack), (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta")}));
+    EXPECT_EQ(pageTitles(stack),
+              (QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha"), QStringLiteral("beta")}));
     EXPECT_EQ(comboTexts(stack), pageTitles(stack));
     EXPECT_EQ(stack.getCurrent(), lower);
     EXPECT_EQ(stack.getComboBox()->currentIndex(), 1);
@@ -288,7 +289,9 @@ TEST(CToolbuttonTabWidgetPages, aButtonOpensItsPageAndTheKeyIsReported)
     switcher.disableWidget(true, QStringLiteral("K2"));
     EXPECT_FALSE(button->isEnabled());
     if (log.available())
-        EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu reprezentującego wskazaną wartość data")), 2);
+        EXPECT_EQ(
+            log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu reprezentującego wskazaną wartość data")),
+            2);
 }
 
 TEST(CToolbuttonTabWidgetPages, aTakenPageComesBackAtItsIndex)
@@ -363,7 +366,8 @@ TEST(ToolStacksWalk, aSeededWalkKeepsTheCurrentPageConsistent)
                     EXPECT_THROW(tabs.sort(), BaseException);
                 break;
             }
-            for (CBaseToolBoxStack* s : {static_cast<CBaseToolBoxStack*>(&combo), static_cast<CBaseToolBoxStack*>(&tabs)}) {
+            for (CBaseToolBoxStack* s :
+                 {static_cast<CBaseToolBoxStack*>(&combo), static_cast<CBaseToolBoxStack*>(&tabs)}) {
                 CToolList* current = s->getCurrent();
                 if (!s->getLists()) {
                     ASSERT_EQ(current, nullptr);

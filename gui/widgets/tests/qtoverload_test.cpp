@@ -153,8 +153,7 @@ TEST(LineEditShortcutKeys, recordsOneCombinationAndHandlesTheEditingKeys)
     }
 
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(field->text(),
-              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText));
+    EXPECT_EQ(field->text(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toString(QKeySequence::NativeText));
 
     QTest::keyClick(field, Qt::Key_Delete);
     EXPECT_TRUE(field->text().isEmpty());
@@ -189,7 +188,8 @@ TEST(ColorButtonStyle, showsTheColourWithOrWithoutAlpha)
 {
     const QColor colour(255, 128, 0, 200);
     ColorButton withAlpha(colour, nullptr, true);
-    EXPECT_EQ(withAlpha.styleSheet(), QStringLiteral("border:1px solid #000000; background-color: rgb(255, 128, 0, 200 );"));
+    EXPECT_EQ(withAlpha.styleSheet(),
+              QStringLiteral("border:1px solid #000000; background-color: rgb(255, 128, 0, 200 );"));
     ColorButton plain(colour, nullptr, false);
     EXPECT_EQ(plain.styleSheet(), QStringLiteral("background-color: rgb(255, 128, 0 );"));
     plain.setAlphaChannel(true);

@@ -169,9 +169,9 @@ TEST(TextEditWidgetResize, zonesFollowTheBorders)
         QPoint at;
         Qt::CursorShape shape;
     };
-    const Case cases[] = {{{2, 2}, Qt::SizeFDiagCursor},     {{298, 1}, Qt::SizeBDiagCursor},
-                          {{1, 248}, Qt::SizeBDiagCursor},   {{150, 3}, Qt::SizeVerCursor},
-                          {{150, 250}, Qt::SizeVerCursor},   {{296, 100}, Qt::SizeHorCursor},
+    const Case cases[] = {{{2, 2}, Qt::SizeFDiagCursor},   {{298, 1}, Qt::SizeBDiagCursor},
+                          {{1, 248}, Qt::SizeBDiagCursor}, {{150, 3}, Qt::SizeVerCursor},
+                          {{150, 250}, Qt::SizeVerCursor}, {{296, 100}, Qt::SizeHorCursor},
                           {{150, 100}, Qt::ArrowCursor}};
     for (const Case& c : cases) {
         moveMouse(box, c.at, Qt::NoButton);
