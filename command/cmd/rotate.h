@@ -1,0 +1,50 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+#include "core/model/projects/composition.h"
+
+#include <QList>
+
+#include <gp_Quaternion.hxx>
+
+#include <memory>
+
+class ElectricComponent;
+class SheetComponent;
+
+namespace cmd {
+
+/// Turns compositions by a quaternion, or scheme or sheet components by an angle in degrees.
+class EDITKIT_EXPORT Rotate : public Base
+{
+    Q_OBJECT
+
+public:
+    Rotate(const QList<CompositionPtr>& compositions, const gp_Quaternion& quaternion, Designer* designer,
+           bool executeFirstTime);
+    Rotate(const QList<std::shared_ptr<ElectricComponent>>& components, float angle, Designer* designer,
+           bool executeFirstTime);
+    Rotate(const QList<std::shared_ptr<SheetComponent>>& components, float angle, Designer* designer,
+           bool executeFirstTime);
+
+    std::shared_ptr<Base> getReversed() override;
+    void dispose() override;
+    void prepare() override;
+    ExecutionStatus execute() override;
+
+    gp_Quaternion getQuaternion() const { return quaternion; }
+    float getAngle() const { return angle; }
+
+private:
+    void setUp(Designer* designer, bool executeFirstTime, qint32 changeBit);
+
+    gp_Quaternion quaternion{0.0, 0.0, 0.0, 1.0};
+    float angle = 0.0f;
+    QList<CompositionPtr> compositions;
+    QList<std::shared_ptr<ElectricComponent>> electricComponents;
+    QList<std::shared_ptr<SheetComponent>> sheetComponents;
+};
+
+} // namespace cmd
