@@ -15,6 +15,7 @@ CommandManager::CommandManager()
 {
     cmd::Base::registerMetaTypes();
     qRegisterMetaType<ProjectPtr>("ProjectPtr");
+    qRegisterMetaType<Designer*>("Designer*");
 }
 
 CommandManager::~CommandManager() = default;
@@ -80,6 +81,7 @@ void CommandManager::executeNext()
         drainAgain = true;
         return;
     }
+    {
     struct Drain
     {
         bool& flag;
@@ -103,6 +105,7 @@ void CommandManager::executeNext()
             drainAgain = true; // a command started for an earlier caller: logged by dropThrown
         }
     } while (drainAgain);
+    }
     flushRefreshProjectTree();
 }
 

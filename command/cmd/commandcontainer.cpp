@@ -165,9 +165,13 @@ std::shared_ptr<Base> CommandContainer::getReversed()
 {
     auto reversed = std::make_shared<CommandContainer>(designer, true);
     reversed->setCommandManager(getCommandManager());
-    for (int i = parts.size() - 1; i >= 0; --i)
+    for (int i = parts.size() - 1; i >= 0; --i) {
+        // A part that failed changed nothing: there is nothing of it to take back.
+        if (parts.at(i)->getStatus() & STATUS_FAILED)
+            continue;
         if (auto partReversal = parts.at(i)->getReversed())
             reversed->append(partReversal);
+    }
     reversed->setName(getName());
     return reversed;
 }
