@@ -37,9 +37,24 @@ void Rotate::setUp(Designer*, bool executeFirstTime, qint32 changeBit)
 
 ExecutionStatus Rotate::execute()
 {
-    for (const auto& composition : compositions)
-        if (composition)
-            composition->rotate(quaternion);
+    if (!restore.isEmpty()) {
+        for (const auto& saved : restore)
+            saved.first->setPlacement(saved.second);
+        for (const auto& saved : restore)
+            saved.first->updateTransformations(true);
+    } else {
+        before.clear();
+        for (const auto& composition : compositions) {
+            if (!composition)
+                continue;
+            before.append(qMakePair(composition, composition->getPlacement()));
+            for (const auto& child : composition->getAllLevelsCompositions(false))
+                before.append(qMakePair(child, child->getPlacement()));
+        }
+        for (const auto& composition : compositions)
+            if (composition)
+                composition->rotate(quaternion);
+    }
     for (const auto& component : electricComponents)
         if (component)
             component->rotate(angle);
@@ -67,7 +82,13 @@ std::shared_ptr<Base> Rotate::getReversed()
         const gp_Quaternion inverse = norm > 0.0 ? gp_Quaternion(-quaternion.X() / norm, -quaternion.Y() / norm,
                                                                  -quaternion.Z() / norm, quaternion.W() / norm)
                                                  : quaternion;
-        reversed = std::make_shared<Rotate>(compositions, inverse, designer, true);
+        reversed = std::make_shared<Rotate>(compositions, hasForward ? forward : inverse, designer, true);
+        if (!hasForward) {
+            // Undo: back to the exact placements; its own reversal turns by this quaternion again.
+            reversed->restore = before;
+            reversed->hasForward = true;
+            reversed->forward = quaternion;
+        }
         break;
     }
     case Designer::DESIGNER_ELECTRIC:

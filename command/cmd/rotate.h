@@ -5,7 +5,10 @@
 #include "command/cmd/base.h"
 #include "core/model/projects/composition.h"
 
+#include "core/model/placement.h"
+
 #include <QList>
+#include <QPair>
 
 #include <gp_Quaternion.hxx>
 
@@ -38,7 +41,18 @@ public:
     float getAngle() const { return angle; }
 
 private:
+    using SavedPlacements = QList<QPair<CompositionPtr, Placement>>;
+
     void setUp(Designer* designer, bool executeFirstTime, qint32 changeBit);
+
+    /// Placements of the compositions' trees before the last run: the reversal puts them back
+    /// exactly, as turning back by the inverse would leave rounding in the placements.
+    SavedPlacements before;
+    /// Set on a reversal: the placements it restores instead of turning.
+    SavedPlacements restore;
+    /// Set on a reversal: the quaternion of the command it reverses, for its own reversal.
+    bool hasForward = false;
+    gp_Quaternion forward;
 
     gp_Quaternion quaternion{0.0, 0.0, 0.0, 1.0};
     float angle = 0.0f;

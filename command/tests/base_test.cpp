@@ -34,8 +34,9 @@ TEST(CommandBase, resultOfExecuteBecomesTheStatus)
         command->prepare();
         command->synchronizeStart();
         EXPECT_EQ(command->getStatus(), c.status) << "result " << c.result;
-        if (c.result == cmd::FAILED)
+        if (c.result == cmd::FAILED) {
             EXPECT_EQ(command->getErrorString(), QStringLiteral("stub failed 1"));
+        }
     }
 }
 

@@ -71,8 +71,9 @@ TEST(CommandContainer, absorbedPartIsLoggedAndNotAdded)
     container.append(stub(ledger, 2));
     EXPECT_EQ(container.count(), 1);
     EXPECT_EQ(first->delta, 3);
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::DEBUG, QStringLiteral("Kompensacja polecenia stub 2 udana")), 1);
+    }
 }
 
 TEST(CommandContainer, ownThreadPartMakesTheContainerRunOnItsOwnThread)
@@ -106,8 +107,9 @@ TEST(CommandContainer, listOfDifferingGroupsStaysEmptyWithAWarning)
     EXPECT_EQ(mixed.count(), 0);
     EXPECT_EQ(mixed.getGroup(), 0x04);
     EXPECT_FALSE(mixed.isUndoable());
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN), 1);
+    }
     cmd::CommandContainer same({a, stub(ledger, 3)}, nullptr, true);
     EXPECT_EQ(same.count(), 2);
     EXPECT_EQ(same.getName(), QStringLiteral("stub 1"));

@@ -98,6 +98,16 @@ inline Scheme addScheme(Project& project)
     return f;
 }
 
+/// A rectangle whose handles move its position by the drag (the plain component has no handles).
+class HandleRect : public sheettest::RectComponent
+{
+public:
+    void resizeBoundingRect(QPointF from, QPointF to, RectPosition, bool) override
+    {
+        position += QVector2D(float(to.x() - from.x()), float(to.y() - from.y()));
+    }
+};
+
 struct ThreePageSheet
 {
     std::shared_ptr<Sheet> sheet;
@@ -111,7 +121,7 @@ inline ThreePageSheet addThreePageSheet(Project& project)
     f.sheet->addNewPage(true);
     f.sheet->addNewPage(true);
     for (int page = 0; page < 3; ++page) {
-        auto component = std::make_shared<sheettest::RectComponent>();
+        auto component = std::make_shared<HandleRect>();
         component->translate(QVector2D(20.0f + 5.0f * page, 30.0f + 300.0f * page), false);
         f.sheet->addComponent(component);
         f.components << component;
