@@ -1,0 +1,55 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+
+#include <QList>
+
+#include <gp_Vec.hxx>
+
+#include <memory>
+
+class ElectricComponent;
+class Object3D;
+class SheetComponent;
+
+namespace cmd {
+
+/// Shifts 3D objects, scheme components or sheet components by one vector. In a scheme the nodes
+/// of moved symbols travel along and wires that stay are stretched at their moving ends.
+class EDITKIT_EXPORT Move : public Base
+{
+    Q_OBJECT
+
+public:
+    Move(const QList<std::shared_ptr<Object3D>>& objects, const gp_Vec& translation, Designer* designer,
+         bool executeFirstTime);
+    /// The list is completed: connection nodes of symbols join, wires without both end nodes leave.
+    Move(const QList<std::shared_ptr<ElectricComponent>>& components, const gp_Vec& translation, Designer* designer,
+         bool executeFirstTime, bool unused);
+    Move(const QList<std::shared_ptr<SheetComponent>>& components, const gp_Vec& translation, Designer* designer,
+         bool executeFirstTime);
+
+    std::shared_ptr<Base> getReversed() override;
+    void dispose() override;
+    void prepare() override;
+    ExecutionStatus execute() override;
+
+    gp_Vec getTranslation() const { return translation; }
+    QList<std::shared_ptr<ElectricComponent>> getElectricComponents() const { return electricComponents; }
+
+    /// The scheme list as the electric form completes it (given order first, then the added nodes).
+    static QList<std::shared_ptr<ElectricComponent>>
+    completeElectricComponents(const QList<std::shared_ptr<ElectricComponent>>& components);
+
+private:
+    void setUp(Designer* designer, bool executeFirstTime, qint32 changeBit);
+
+    gp_Vec translation;
+    QList<std::shared_ptr<Object3D>> objects3D;
+    QList<std::shared_ptr<ElectricComponent>> electricComponents;
+    QList<std::shared_ptr<SheetComponent>> sheetComponents;
+};
+
+} // namespace cmd

@@ -1,0 +1,290 @@
+#include "command/cmd/showhide.h"
+
+#include "command/cmd/designerseams.h"
+#include "core/model/compositiongroup.h"
+#include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/x/designer/designer.h"
+
+namespace cmd {
+
+// ------------------------------------------------------------------------------------------ ShowHide
+
+ShowHide::ShowHide(Designer* designer, const QList<CompositionPtr>& list, bool hide)
+    : Base(designer), hide(hide), transparency(true), compositions(list)
+{
+    nameTransparency();
+}
+
+ShowHide::ShowHide(Designer* designer, CompositionPtr composition, bool hide)
+    : ShowHide(designer, QList<CompositionPtr>{composition}, hide)
+{
+}
+
+ShowHide::ShowHide(Designer* designer, const QList<CompositionGroupPtr>& groups, bool hide)
+    : Base(designer), hide(hide), transparency(true), compositionGroups(groups)
+{
+    nameTransparency();
+}
+
+ShowHide::ShowHide(Designer* designer, CompositionGroupPtr group, bool hide)
+    : ShowHide(designer, QList<CompositionGroupPtr>{group}, hide)
+{
+}
+
+ShowHide::ShowHide(Designer* designer, const QList<SheetComponentPtr>& components, bool hide)
+    : Base(designer), hide(hide), sheetComponents(components)
+{
+    setGroup(GROUP_EDIT);
+    setName(hide ? tr("Hide sheet component") : tr("Show sheet component"));
+}
+
+ShowHide::ShowHide(Designer* designer, SheetComponentPtr component, bool hide)
+    : ShowHide(designer, QList<SheetComponentPtr>{component}, hide)
+{
+}
+
+ShowHide::ShowHide(const QList<CompositionPtr>& list, bool hide, bool userVisibility, bool fronts, Designer* designer)
+    : Base(designer), hide(hide), userVisibility(userVisibility), fronts(fronts), compositions(list)
+{
+    nameVisibility();
+}
+
+ShowHide::ShowHide(CompositionPtr composition, bool hide, bool userVisibility, bool fronts, Designer* designer)
+    : ShowHide(QList<CompositionPtr>{composition}, hide, userVisibility, fronts, designer)
+{
+}
+
+ShowHide::ShowHide(const QList<CompositionGroupPtr>& groups, bool hide, bool userVisibility, bool fronts,
+                   Designer* designer)
+    : Base(designer), hide(hide), userVisibility(userVisibility), fronts(fronts), compositionGroups(groups)
+{
+    nameVisibility();
+}
+
+ShowHide::ShowHide(CompositionGroupPtr group, bool hide, bool userVisibility, bool fronts, Designer* designer)
+    : ShowHide(QList<CompositionGroupPtr>{group}, hide, userVisibility, fronts, designer)
+{
+}
+
+void ShowHide::nameTransparency()
+{
+    setGroup(GROUP_EDIT);
+    setName(hide ? tr("Set transparency") : tr("Reset transparency"));
+    markView3DChanged();
+}
+
+void ShowHide::nameVisibility()
+{
+    setGroup(GROUP_EDIT);
+    if (fronts)
+        setName(hide ? tr("Hide fronts") : tr("Show fronts"));
+    else
+        setName(hide ? tr("Hide") : tr("Show"));
+}
+
+ExecutionStatus ShowHide::execute()
+{
+    if (!sheetComponents.isEmpty()) {
+        // The designer is checked before anything changes: a wrong one leaves the sheet as it was.
+        if (designer)
+            designer->checkDesignerKind(Designer::KIND_SHEET);
+        for (const auto& component : sheetComponents) {
+            if (!component)
+                continue;
+            if (hide)
+                component->hide();
+            else
+                component->show();
+        }
+        if (designer && DesignerSeams::refreshEditMode)
+            DesignerSeams::refreshEditMode(designer);
+        markSheetChanged();
+        return EXECUTED;
+    }
+    // Nothing listed and not the fronts: nothing to do and nothing to take back.
+    if (compositions.isEmpty() && compositionGroups.isEmpty() && !fronts)
+        return NOT_EXECUTED;
+    if (transparency && designer)
+        designer->checkDesignerKind(Designer::KIND_3D);
+    synchronize(static_cast<BasePtr>(&ShowHide::showCompositions));
+    if (shouldStop())
+        return NOT_EXECUTED;
+    markView3DChanged();
+    return EXECUTED;
+}
+
+void ShowHide::showCompositions()
+{
+    QList<CompositionPtr> working = compositions;
+    for (const auto& group : compositionGroups)
+        if (group)
+            working.append(group->getAllCompositions());
+
+    if (transparency) {
+        if (isUndoRegoExecute() && designer) {
+            // Undo and redo jump to the final look: no fade for this run only.
+            const bool animations = designer->isAnimationEnabled();
+            designer->setAnimationsEnabled(false);
+            struct Restore
+            {
+                Designer* target;
+                bool value;
+                ~Restore() { target->setAnimationsEnabled(value); }
+            } restore{designer, animations};
+            DesignerSeams::transparency(designer, working, hide);
+        } else {
+            DesignerSeams::transparency(designer, working, hide);
+        }
+        return;
+    }
+    if (!fronts) {
+        if (hide) {
+            for (const auto& composition : working) {
+                if (!composition)
+                    continue;
+                if (userVisibility)
+                    composition->userHide();
+                else
+                    composition->hide();
+            }
+            for (const auto& group : compositionGroups)
+                if (group)
+                    group->hide();
+        } else {
+            for (const auto& composition : working) {
+                if (!composition)
+                    continue;
+                if (userVisibility)
+                    composition->userShow();
+                else
+                    composition->show(false);
+            }
+            for (const auto& group : compositionGroups)
+                if (group)
+                    group->Hideable::show();
+        }
+        return;
+    }
+    if (isActive(designer) && designer) {
+        if (ProjectPtr project = designer->getProject()) {
+            if (hide)
+                project->hideFrontElements();
+            else
+                project->showFrontElements();
+        }
+    }
+}
+
+std::shared_ptr<Base> ShowHide::getReversed()
+{
+    std::shared_ptr<ShowHide> reversed;
+    if (!sheetComponents.isEmpty()) {
+        reversed = std::make_shared<ShowHide>(designer, sheetComponents, !hide);
+    } else if (compositionGroups.isEmpty()) {
+        if (transparency)
+            reversed = std::make_shared<ShowHide>(designer, compositions, !hide);
+        else if (compositions.isEmpty() && !fronts)
+            return {};
+        else
+            reversed = std::make_shared<ShowHide>(compositions, !hide, userVisibility, fronts, designer);
+    } else if (transparency) {
+        reversed = std::make_shared<ShowHide>(designer, compositionGroups, !hide);
+    } else {
+        reversed = std::make_shared<ShowHide>(compositionGroups, !hide, userVisibility, fronts, designer);
+    }
+    reversed->setReverse(!isReverse());
+    return reversed;
+}
+
+void ShowHide::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void ShowHide::dispose()
+{
+    setDisposed(true);
+    if (isActive(designer) && designer)
+        designer->refresh();
+}
+
+// --------------------------------------------------------------------------------- ShowAllComponents
+
+ShowAllComponents::ShowAllComponents(Designer* designer) : Base(designer)
+{
+    setGroup(GROUP_EDIT);
+}
+
+ShowAllComponents::ShowAllComponents(const QList<CompositionPtr>& compositions,
+                                     const QList<std::shared_ptr<CompositionVisibilityState>>& states,
+                                     Designer* designer)
+    : Base(designer), compositions(compositions), states(states), restoring(true)
+{
+    setGroup(GROUP_EDIT);
+}
+
+ExecutionStatus ShowAllComponents::execute()
+{
+    if (!designer || designer->getDesignerType() != Designer::DESIGNER_3D)
+        return EXECUTED;
+    synchronize(static_cast<BasePtr>(&ShowAllComponents::showAllCompositions));
+    return shouldStop() ? NOT_EXECUTED : EXECUTED;
+}
+
+void ShowAllComponents::showAllCompositions()
+{
+    ProjectPtr project = designer->getProject();
+    if (!restoring) {
+        if (!project)
+            return;
+        compositions = project->getAllCompositions();
+        states.clear();
+        for (const auto& composition : compositions) {
+            auto state = std::make_shared<CompositionVisibilityState>();
+            state->transparent = composition->isTransparencyOn();
+            state->visible = composition->Hideable::isVisible();
+            state->userVisible = composition->getUserVisibility();
+            states.append(state);
+        }
+        project->userShowAllCompositions();
+    } else {
+        for (int i = 0; i < compositions.size() && i < states.size(); ++i) {
+            const auto& composition = compositions.at(i);
+            const auto& state = states.at(i);
+            if (!composition || !state)
+                continue;
+            // Every flag comes back: a composition both transparent and hidden is both again.
+            if (state->transparent)
+                composition->setTransparency();
+            if (!state->userVisible)
+                composition->userHide();
+            else if (!state->visible)
+                composition->hide();
+        }
+    }
+    refreshProjectTree();
+}
+
+std::shared_ptr<Base> ShowAllComponents::getReversed()
+{
+    if (!restoring)
+        return std::make_shared<ShowAllComponents>(compositions, states, designer);
+    return std::make_shared<ShowAllComponents>(designer);
+}
+
+void ShowAllComponents::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void ShowAllComponents::dispose()
+{
+    setDisposed(true);
+    if (isActive(designer) && designer)
+        designer->refresh();
+}
+
+} // namespace cmd

@@ -1,0 +1,563 @@
+#include "command/commandmanager.h"
+
+#include "command/cmd/commandcontainer.h"
+#include "command/commandshistory.h"
+#include "command/historymanager.h"
+#include "core/x/designer/designer.h"
+#include "system/logger/emessage.h"
+#include "system/userinfo.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+CommandManager::CommandManager()
+{
+    cmd::Base::registerMetaTypes();
+    qRegisterMetaType<ProjectPtr>("ProjectPtr");
+    qRegisterMetaType<Designer*>("Designer*");
+}
+
+CommandManager::~CommandManager() = default;
+
+// -------------------------------------------------------------------------------------- handing over
+
+void CommandManager::execute(std::shared_ptr<cmd::Base> command)
+{
+    if (!command) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Trying to execute NULL command."));
+        return;
+    }
+    command->setCommandManager(this);
+
+    Designer* designer = command->getDesigner();
+    ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
+    if (project && command->isUndoable() && project->hasPublishedSheet(nullptr)) {
+        const auto answer = UserInfo::questionYES_NO(
+            tr("Project is published"),
+            tr("Any modification on this project will cause removing previously assigned unique sheet number. Do "
+               "you want to proceed?"),
+            QMessageBox::Yes);
+        if (answer == UserInfo::UI_NO) {
+            if (!command->canExecuteFirstTime())
+                if (auto reversed = command->getReversed())
+                    reversed->executeNow();
+            return;
+        }
+        project->clearPublicAttribute();
+    }
+
+    {
+        QMutexLocker lock(&queueLock);
+        waitingQueue.append(command);
+        if (command->isTemporary())
+            temporaryList.append(command);
+    }
+    for (auto link = command; link; link = link->getFinishedCommand())
+        emit commandAdded(link);
+
+    // An exception of this very command reaches the caller; see executeNext.
+    std::shared_ptr<cmd::Base> outer = handedOver;
+    handedOver = command;
+    struct Restore
+    {
+        std::shared_ptr<cmd::Base>& slot;
+        std::shared_ptr<cmd::Base> value;
+        ~Restore() { slot = value; }
+    } restore{handedOver, outer};
+    executeNext();
+}
+
+void CommandManager::executeNext()
+{
+    if (QThread::currentThread() != thread()) {
+        // A container's part ended on the container's thread: queue starts belong to this thread.
+        QMetaObject::invokeMethod(this, [this]() { executeNext(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (draining) {
+        // Called from inside a command this loop started: the loop looks again when it returns, so
+        // the stack does not grow with the queue.
+        drainAgain = true;
+        return;
+    }
+    {
+    struct Drain
+    {
+        bool& flag;
+        ~Drain() { flag = false; }
+    } drain{draining};
+    draining = true;
+    do {
+        drainAgain = false;
+        std::shared_ptr<cmd::Base> started;
+        try {
+            while (startHead(started))
+                started.reset();
+        } catch (...) {
+            if (started)
+                dropThrown(started);
+            if (started && started == handedOver) {
+                // The caller gets the exception; the rest of the queue goes on afterwards.
+                QMetaObject::invokeMethod(this, [this]() { executeNext(); }, Qt::QueuedConnection);
+                throw;
+            }
+            drainAgain = true; // a command started for an earlier caller: logged by dropThrown
+        }
+    } while (drainAgain);
+    }
+    flushRefreshProjectTree();
+}
+
+bool CommandManager::startHead(std::shared_ptr<cmd::Base>& started)
+{
+    std::shared_ptr<cmd::Base> command;
+    {
+        QMutexLocker lock(&queueLock);
+        if (waitingQueue.isEmpty())
+            return false;
+        command = waitingQueue.first();
+        const qint32 group = command->getGroup();
+        if (group != 0)
+            for (const auto& running : runningSet)
+                if (running->getGroup() & group)
+                    return false;
+        ZOK_LOG(EMessage::INFO, QStringLiteral("=========================== Start polecenia: ") + command->getName());
+        waitingQueue.removeFirst();
+        runningSet.insert(command);
+    }
+    started = command;
+    if (command->isUndoRegoExecute() && command->getDesigner())
+        emit startExecuteUndoRedoCommand(command->getDesigner());
+    executeCommand(command, true);
+    return true;
+}
+
+bool CommandManager::executeCommand(std::shared_ptr<cmd::Base> command, bool connect)
+{
+    if (!command->canExecuteFirstTime()) {
+        emit commandExecuted(command);
+        executionFinished(command);
+        return false;
+    }
+    if (connect)
+        connectEnd(command);
+    command->prepare();
+    switch (command->getCommandExecTime()) {
+    case cmd::EXEC_OWN_THREAD:
+        QObject::connect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::longCommandFinished);
+        command->start(QThread::InheritPriority);
+        return true;
+    case cmd::EXEC_CALLER_THREAD:
+        emit commandExecuted(command);
+        command->synchronizeStart();
+        return true;
+    default:
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Brak obsługi!!!"));
+        return true;
+    }
+}
+
+void CommandManager::connectEnd(const std::shared_ptr<cmd::Base>& command)
+{
+    QObject::connect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::executionFinished);
+    QObject::connect(command.get(), &cmd::Base::commandTerminated, this, &CommandManager::executionTerminated);
+}
+
+void CommandManager::disconnectEnd(const std::shared_ptr<cmd::Base>& command)
+{
+    QObject::disconnect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::executionFinished);
+    QObject::disconnect(command.get(), &cmd::Base::commandTerminated, this, &CommandManager::executionTerminated);
+}
+
+void CommandManager::dropThrown(const std::shared_ptr<cmd::Base>& command)
+{
+    disconnectEnd(command);
+    ZOK_LOG(EMessage::ERR, QStringLiteral("Wyjątek w poleceniu %1: %2").arg(command->getName(),
+                                                                            command->getErrorString()));
+    emit showWarning(command->getErrorString());
+    command->dispose();
+    {
+        QMutexLocker lock(&queueLock);
+        runningSet.remove(command);
+    }
+    emit commandFinished(command);
+}
+
+bool CommandManager::canExecute(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return false;
+    const qint32 group = command->getGroup();
+    if (group == 0)
+        return true;
+    QMutexLocker lock(&queueLock);
+    for (const auto& running : runningSet)
+        if (running->getGroup() & group)
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------- the end
+
+void CommandManager::executionFinished(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    if (command->getCommandExecTime() != cmd::EXEC_OWN_THREAD || isActive(command->getDesigner())) {
+        if (command->canExecuteFirstTime()) {
+            appendComandToHM(command);
+            {
+                QMutexLocker lock(&queueLock);
+                disconnectEnd(command);
+                if (command->getStatus() & cmd::STATUS_FAILED)
+                    emit showWarning(command->getErrorString());
+            }
+            command->dispose();
+            if (auto next = command->getFinishedCommand()) {
+                next->setCommandManager(this);
+                executeCommand(next, true);
+            } else {
+                std::shared_ptr<cmd::Base> done = command->getParentCommand().lock();
+                if (!done)
+                    done = command;
+                {
+                    QMutexLocker lock(&queueLock);
+                    runningSet.remove(done);
+                }
+                emit commandFinished(done);
+                executeNext();
+            }
+        } else {
+            command->setAsExecuted();
+            command->setExecuteFirstTime(true);
+            {
+                QMutexLocker lock(&queueLock);
+                runningSet.remove(command);
+            }
+            appendComandToHM(command);
+            emit commandFinished(command);
+            executeNext();
+        }
+        ZOK_LOG(EMessage::INFO, QStringLiteral("=========================== Koniec polecenia: ") + command->getName());
+    } else {
+        {
+            QMutexLocker lock(&queueLock);
+            disconnectEnd(command);
+            if (command->getStatus() & cmd::STATUS_FAILED)
+                emit showWarning(command->getErrorString());
+        }
+        command->dispose();
+        {
+            QMutexLocker lock(&queueLock);
+            runningSet.remove(command);
+        }
+        emit commandFinished(command);
+        executeNext();
+    }
+    flushRefreshProjectTree();
+}
+
+void CommandManager::longCommandFinished(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    QObject::disconnect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::longCommandFinished);
+    emit commandExecuted(command);
+}
+
+void CommandManager::executionTerminated(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    if (command->canExecuteFirstTime()) {
+        {
+            QMutexLocker lock(&queueLock);
+            disconnectEnd(command);
+        }
+        QObject::disconnect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::longCommandFinished);
+        command->dispose();
+    } else {
+        command->setExecuteFirstTime(true);
+    }
+    {
+        QMutexLocker lock(&queueLock);
+        runningSet.remove(command);
+    }
+    // A stopped command may have left the project half changed.
+    if (historyManager) {
+        Designer* designer = command->getDesigner();
+        if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
+            historyManager->clearProjectHistory(project);
+    }
+    emit commandFinished(command);
+    executeNext();
+    ZOK_LOG(EMessage::INFO,
+            QStringLiteral("=========================== Wykonywanie polecenia przerwane przez użytkownika: ") +
+                command->getName());
+    flushRefreshProjectTree();
+}
+
+void CommandManager::appendComandToHM(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    bool changed = false;
+    {
+        QMutexLocker lock(&queueLock);
+        if (command->isUndoable() && !command->isTemporary() && !command->isEmpty() && historyManager) {
+            CommandsHistory* history = nullptr;
+            Designer* designer = command->getDesigner();
+            if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
+                history = historyManager->getProjectHistory(project);
+            else
+                history = historyManager->getCurrentProjectHistory();
+            if (history) {
+                history->appendCommand(command);
+                changed = true;
+            }
+        }
+    }
+    // Emitted after the lock: a slot may well ask the manager something.
+    if (changed)
+        emit changeHistory();
+}
+
+// ------------------------------------------------------------------------------------- temporaries
+
+void CommandManager::confirm(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    command->confirm();
+    queueLock.lock();
+    if ((command->getStatus() & cmd::STATUS_FINISHED) && temporaryList.contains(command)) {
+        temporaryList.removeAll(command);
+        queueLock.unlock();
+        appendComandToHM(command);
+    } else if (command->getStatus() & cmd::STATUS_NOT_EXECUTED) {
+        if (temporaryList.contains(command)) {
+            ZOK_LOG(EMessage::WARN,
+                    QStringLiteral("Zadanie tymczasowe o statusie NOT_EXECUTED: sytuacja nie powinna mieć miejsca"));
+            temporaryList.removeAll(command);
+        }
+        queueLock.unlock();
+        execute(command);
+    } else {
+        queueLock.unlock();
+    }
+}
+
+void CommandManager::confirmTemporaryAsOne(const QString& name, bool undoable, Designer* designer)
+{
+    temporaryLock.lock();
+    QList<std::shared_ptr<cmd::Base>> temporaries;
+    {
+        QMutexLocker lock(&queueLock);
+        temporaries = temporaryList;
+    }
+    if (temporaries.size() == 1) {
+        auto command = temporaries.first();
+        {
+            QMutexLocker lock(&queueLock);
+            temporaryList.clear();
+        }
+        command->confirm();
+        command->setExecuteFirstTime(false);
+        command->setUndoable(undoable);
+        command->setName(name);
+        temporaryLock.unlock();
+        execute(command);
+    } else if (temporaries.size() > 1) {
+        auto container = std::make_shared<cmd::CommandContainer>(designer, false);
+        for (const auto& command : temporaries) {
+            command->confirm();
+            container->append(command);
+        }
+        {
+            QMutexLocker lock(&queueLock);
+            temporaryList.clear();
+        }
+        container->setName(name);
+        container->setUndoable(undoable);
+        container->setExecuteFirstTime(false);
+        temporaryLock.unlock();
+        execute(container);
+    } else {
+        temporaryLock.unlock();
+    }
+}
+
+void CommandManager::reject(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    queueLock.lock();
+    const qint32 status = command->getStatus();
+    if (!command->canExecuteFirstTime() || (status & cmd::STATUS_FINISHED)) {
+        auto reversed = command->getReversed();
+        if (command->isTemporary())
+            temporaryList.removeAll(command);
+        queueLock.unlock();
+        if (reversed)
+            reversed->setUndoable(false);
+        execute(reversed);
+        return;
+    }
+    if (status & cmd::STATUS_RUNNING) {
+        QObject::connect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::rejectAfterFinished);
+        queueLock.unlock();
+        return;
+    }
+    if (status & cmd::STATUS_NOT_EXECUTED) {
+        if (temporaryList.contains(command)) {
+            ZOK_LOG(EMessage::WARN,
+                    QStringLiteral("Zadanie tymczasowe o statusie NOT_EXECUTED: sytuacja nie powinna mieć miejsca"));
+            temporaryList.removeAll(command);
+        } else {
+            waitingQueue.removeAll(command);
+        }
+    }
+    queueLock.unlock();
+}
+
+void CommandManager::rejectAfterFinished(std::shared_ptr<cmd::Base> command)
+{
+    if (!command)
+        return;
+    QObject::disconnect(command.get(), &cmd::Base::commandFinished, this, &CommandManager::rejectAfterFinished);
+    reject(command);
+}
+
+void CommandManager::rejectAllTemporary()
+{
+    QList<std::shared_ptr<cmd::Base>> temporaries;
+    {
+        QMutexLocker lock(&queueLock);
+        temporaries = temporaryList;
+    }
+    QList<std::shared_ptr<cmd::Base>> kept;
+    for (const auto& command : temporaries) {
+        if (!kept.isEmpty() && kept.last()->compensation(command))
+            continue;
+        kept.append(command);
+    }
+    for (int i = kept.size() - 1; i >= 0; --i)
+        reject(kept.at(i));
+    QMutexLocker lock(&queueLock);
+    temporaryList.clear();
+}
+
+void CommandManager::terminateCommands(Designer* designer)
+{
+    QList<std::shared_ptr<cmd::Base>> running;
+    {
+        QMutexLocker lock(&queueLock);
+        for (const auto& command : runningSet)
+            if (command->getDesigner() == designer)
+                running.append(command);
+        waitingQueue.clear();
+    }
+    for (const auto& command : running)
+        command->terminateCommand();
+}
+
+// --------------------------------------------------------------------------------------- questions
+
+bool CommandManager::containCommandQueue(qint32 group)
+{
+    QMutexLocker lock(&queueLock);
+    for (const auto& command : waitingQueue)
+        if (command->getGroup() & group)
+            return true;
+    return false;
+}
+
+bool CommandManager::containExecuted(qint32 group)
+{
+    QMutexLocker lock(&queueLock);
+    for (const auto& command : runningSet)
+        if (command->getGroup() & group)
+            return true;
+    return false;
+}
+
+bool CommandManager::queueEmpty()
+{
+    QMutexLocker lock(&queueLock);
+    return waitingQueue.isEmpty() && runningSet.isEmpty() && temporaryList.isEmpty();
+}
+
+int CommandManager::runningCount()
+{
+    QMutexLocker lock(&queueLock);
+    return runningSet.size();
+}
+
+int CommandManager::waitingCount()
+{
+    QMutexLocker lock(&queueLock);
+    return waitingQueue.size();
+}
+
+int CommandManager::temporaryCount()
+{
+    QMutexLocker lock(&queueLock);
+    return temporaryList.size();
+}
+
+void CommandManager::addActiveDesigner(Designer* designer)
+{
+    QMutexLocker lock(&designerLock);
+    activeDesigners.insert(designer);
+}
+
+void CommandManager::removeActiveDesigner(Designer* designer)
+{
+    {
+        QMutexLocker lock(&designerLock);
+        activeDesigners.remove(designer);
+    }
+    emit changeHistory();
+}
+
+bool CommandManager::isActive(Designer* designer)
+{
+    QMutexLocker lock(&designerLock);
+    return activeDesigners.contains(designer);
+}
+
+void CommandManager::setHistoryManager(HistoryManager* manager)
+{
+    if (historyManager)
+        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("HistoryManager is already attached to this CommandManager instance"));
+    historyManager = manager;
+}
+
+void CommandManager::updateProjectChangedFlag(ProjectPtr project)
+{
+    emit projectChangedFlagChanged(project);
+}
+
+void CommandManager::emitRefreshProjectTree()
+{
+    refreshPending.store(true);
+    if (QThread::currentThread() != thread())
+        QMetaObject::invokeMethod(this, [this]() { flushRefreshProjectTree(); }, Qt::QueuedConnection);
+    else
+        flushRefreshProjectTree();
+}
+
+void CommandManager::flushRefreshProjectTree()
+{
+    if (QThread::currentThread() != thread() || draining || runningCount() != 0)
+        return;
+    if (refreshPending.exchange(false))
+        emit refreshProjectTree();
+}
+
+void CommandManager::addCommandToTaskViewer(std::shared_ptr<cmd::Base> command)
+{
+    emit commandAdded(command);
+}

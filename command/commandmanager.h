@@ -1,0 +1,115 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+#include "core/model/projects/project.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class Designer;
+class HistoryManager;
+
+/// The one place through which every command runs: it asks before the first change of a published
+/// project, queues commands, starts the head of the queue when no running command shares a group bit
+/// with it, runs it in the caller's thread or on its own thread, records it in its project's history,
+/// keeps the temporary (preview) commands until they are confirmed or rejected, and the set of
+/// designers still open.
+class EDITKIT_EXPORT CommandManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    CommandManager();
+    ~CommandManager() override;
+
+    /// The entry point for every command.
+    void execute(std::shared_ptr<cmd::Base> command);
+    /// Starts (true) or only records (false: applied before) the command; connect ties its end
+    /// signals to the manager. Also the way a container runs its parts.
+    bool executeCommand(std::shared_ptr<cmd::Base> command, bool connect);
+    /// True when its group bits share no bit with a running command's (group 0 always may run).
+    bool canExecute(std::shared_ptr<cmd::Base> command);
+
+    void confirm(std::shared_ptr<cmd::Base> command);
+    void confirmTemporaryAsOne(const QString& name, bool undoable, Designer* designer);
+    void reject(std::shared_ptr<cmd::Base> command);
+    void rejectAllTemporary();
+    /// Drops the waiting commands and stops the running commands of the designer.
+    void terminateCommands(Designer* designer);
+
+    bool containCommandQueue(qint32 group);
+    bool containExecuted(qint32 group);
+    /// The waiting queue, the running set and the temporary list are all empty.
+    bool queueEmpty();
+    int runningCount();
+    int waitingCount();
+    int temporaryCount();
+
+    void addActiveDesigner(Designer* designer);
+    void removeActiveDesigner(Designer* designer);
+    bool isActive(Designer* designer);
+
+    /// Throws when a history manager is attached already.
+    void setHistoryManager(HistoryManager* manager);
+    HistoryManager* getHistoryManager() const { return historyManager; }
+
+    void updateProjectChangedFlag(ProjectPtr project);
+    /// While a command runs the request is collected and emitted once when it ends.
+    void emitRefreshProjectTree();
+    void addCommandToTaskViewer(std::shared_ptr<cmd::Base> command);
+
+signals:
+    void commandAdded(std::shared_ptr<cmd::Base> command);
+    void commandExecuted(std::shared_ptr<cmd::Base> command);
+    void commandFinished(std::shared_ptr<cmd::Base> command);
+    void refreshProjectTree();
+    void showWarning(QString text);
+    void changeHistory();
+    void startExecuteUndoRedoCommand(Designer* designer);
+    void projectChangedFlagChanged(ProjectPtr project);
+    void sigCmdRemoveDesigner(Designer* designer);
+    void sigCmdAddDesigner(Designer* designer);
+
+public slots:
+    void executionTerminated(std::shared_ptr<cmd::Base> command);
+    void executionFinished(std::shared_ptr<cmd::Base> command);
+    void appendComandToHM(std::shared_ptr<cmd::Base> command);
+    void rejectAfterFinished(std::shared_ptr<cmd::Base> command);
+    void longCommandFinished(std::shared_ptr<cmd::Base> command);
+
+private:
+    /// Starts heads of the queue while they may run, in a loop (never recursively); off the
+    /// manager's thread it hands the work to that thread.
+    void executeNext();
+    /// Starts the head when it may run; false when nothing was started.
+    bool startHead(std::shared_ptr<cmd::Base>& started);
+    void connectEnd(const std::shared_ptr<cmd::Base>& command);
+    void disconnectEnd(const std::shared_ptr<cmd::Base>& command);
+    /// A command whose execute threw in the caller's thread: out of the running set, disposed,
+    /// commandFinished; the queue goes on.
+    void dropThrown(const std::shared_ptr<cmd::Base>& command);
+    /// Emits the collected project-tree refresh when no command runs any more.
+    void flushRefreshProjectTree();
+
+    QList<std::shared_ptr<cmd::Base>> waitingQueue;
+    QSet<std::shared_ptr<cmd::Base>> runningSet;
+    QList<std::shared_ptr<cmd::Base>> temporaryList;
+    HistoryManager* historyManager = nullptr;
+    QSet<Designer*> activeDesigners;
+    QMutex queueLock;
+    QMutex temporaryLock;
+    QMutex designerLock;
+
+    bool draining = false; // executeNext's loop runs (manager thread only)
+    bool drainAgain = false;
+    std::shared_ptr<cmd::Base> handedOver; // the command of the execute call on the stack
+    std::atomic<bool> refreshPending{false};
+};

@@ -1,0 +1,163 @@
+#include "support/commandtestsupport.h"
+
+#include "system/settings/types/typeint.h"
+
+#include <QSignalSpy>
+
+using namespace cmdtest;
+
+namespace {
+
+void appendSteps(Bench& bench, const std::shared_ptr<Ledger>& ledger, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bench.run(stub(ledger, 1, &bench.designer));
+}
+
+} // namespace
+
+TEST(CommandsHistory, loweredLengthTakesEffectAtTheNextAppend)
+{
+    viewtest::SettingsScope settings;
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 8);
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 8);
+    settings.set(QStringLiteral("General/History length"), QVariant::fromValue(TypeInt(3, 0, 20, 1)));
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 8);
+    appendSteps(bench, ledger, 1);
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 3);
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 3);
+}
+
+TEST(CommandsHistory, lengthZeroKeepsNothingButStillMarksTheProject)
+{
+    viewtest::SettingsScope settings;
+    settings.set(QStringLiteral("General/History length"), QVariant::fromValue(TypeInt(0, 0, 20, 1)));
+    Bench bench;
+    appendSteps(bench, std::make_shared<Ledger>(), 1);
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
+    EXPECT_FALSE(bench.projectHistory()->isUndo());
+    EXPECT_TRUE(bench.project->isChangedAny());
+}
+
+TEST(CommandsHistory, appendingAfterUndosDiscardsThem)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 4);
+    bench.undo();
+    bench.undo();
+    EXPECT_TRUE(bench.projectHistory()->isRedo());
+    appendSteps(bench, ledger, 1);
+    EXPECT_FALSE(bench.projectHistory()->isRedo());
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 3);
+    EXPECT_EQ(ledger->value.load(), 3);
+}
+
+TEST(CommandsHistory, namesAtTheEnds)
+{
+    Bench bench;
+    EXPECT_TRUE(bench.projectHistory()->undoName().isEmpty());
+    EXPECT_TRUE(bench.projectHistory()->redoName().isEmpty());
+    appendSteps(bench, std::make_shared<Ledger>(), 1);
+    EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("stub 1"));
+    EXPECT_TRUE(bench.projectHistory()->redoName().isEmpty());
+    bench.undo();
+    EXPECT_TRUE(bench.projectHistory()->undoName().isEmpty());
+    EXPECT_EQ(bench.projectHistory()->redoName(), QStringLiteral("stub -1"));
+}
+
+TEST(CommandsHistory, changedMarkFollowsTheFirstChange)
+{
+    Bench bench;
+    QSignalSpy marks(&bench.manager, &CommandManager::projectChangedFlagChanged);
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 2);
+    EXPECT_TRUE(bench.project->isChangedAny());
+    EXPECT_EQ(marks.count(), 1);
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny()) << "undo of a later change keeps the mark";
+    bench.undo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "undo of the first change lowers it";
+    bench.redo();
+    EXPECT_TRUE(bench.project->isChangedAny()) << "redo of the first change raises it again";
+}
+
+TEST(CommandsHistory, cleanPointMovesWithASave)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 2);
+    bench.project->resetChangedFlag(); // the save
+    bench.history.projectSaved(bench.project);
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny()) << "undoing a change from before the save changes the file";
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny()) << "the state before the first change is not what was saved";
+    bench.redo();
+    bench.redo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "back at the saved state";
+    appendSteps(bench, ledger, 1);
+    EXPECT_TRUE(bench.project->isChangedAny());
+    bench.undo();
+    EXPECT_FALSE(bench.project->isChangedAny());
+}
+
+TEST(CommandsHistory, stepWithoutReversalThrowsBeforeAnythingChanges)
+{
+    Bench bench;
+    auto command = stub(std::make_shared<Ledger>(), 1, &bench.designer);
+    command->noReversal = true;
+    bench.run(command);
+    try {
+        bench.projectHistory()->undo();
+        ADD_FAILURE() << "no exception";
+    } catch (const BaseException& e) {
+        EXPECT_EQ(e.getMessage(), QStringLiteral("Reversed command is NULL: stub 1"));
+    }
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1);
+}
+
+TEST(CommandsHistory, undoThatMayNotRunYetChangesNothing)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 1);
+    auto running = stub(ledger, 10, &bench.designer, cmd::EXEC_OWN_THREAD);
+    running->gate = std::make_shared<Gate>();
+    running->setUndoable(false);
+    bench.manager.execute(running);
+    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+    bench.projectHistory()->undo();
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1);
+    running->gate->open();
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 11);
+}
+
+TEST(HistoryManager, currentHistoryFollowsTheProjects)
+{
+    CommandManager manager;
+    HistoryManager history(&manager);
+    auto first = viewtest::makeProject();
+    auto second = viewtest::makeProject();
+    history.createProjectHistory(first);
+    history.createProjectHistory(second);
+    EXPECT_EQ(history.getCurrentProjectHistory(), history.getProjectHistory(second));
+    history.changeCurrentProject(first);
+    EXPECT_EQ(history.getCurrentProjectHistory(), history.getProjectHistory(first));
+    history.changeCurrentProject(nullptr);
+    EXPECT_EQ(history.getCurrentProjectHistory(), nullptr);
+    history.changeCurrentProject(first);
+    history.removeProjectHistory(first);
+    EXPECT_EQ(history.getCurrentProjectHistory(), nullptr);
+    EXPECT_EQ(history.getProjectHistory(first), nullptr);
+    try {
+        history.changeCurrentProject(first);
+        ADD_FAILURE() << "no exception";
+    } catch (const BaseException& e) {
+        EXPECT_EQ(e.getMessage(), QStringLiteral("Brak historii dla projektu"));
+    }
+    EXPECT_EQ(history.getCurrentProjectHistory(), nullptr);
+}

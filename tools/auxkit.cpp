@@ -1,0 +1,10 @@
+#include "tools/auxkit.h"
+
+namespace auxkit {
+
+QString libraryName()
+{
+    return QStringLiteral("auxkit");
+}
+
+} // namespace auxkit
