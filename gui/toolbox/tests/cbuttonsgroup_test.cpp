@@ -220,10 +220,9 @@ TEST(CButtonsGroupRemoval, anIndexOutsideTheButtonsIsLoggedAndChangesNothing)
     group.removeButton(5);
     group.removeButton(-1);
     EXPECT_EQ(group.getCountButtons(), 3);
-    if (log.available()) {
-        EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Index out of range: 5")), 1);
-        EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Index out of range: -1")), 1);
-    }
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Index out of range: 5")), 1);
+    EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Index out of range: -1")), 1);
 }
 
 TEST(CButtonsGroupRemoval, removalRecomputesTheNextCell)

@@ -180,8 +180,8 @@ TEST(CComboToolBoxOther, actionsChoiceWidgetAndTodo)
     stack.hideChoiceWidget(true);
     EXPECT_TRUE(stack.getComboBox()->isHidden());
     stack.disableToolList(stack.getCurrent(), true);
-    if (log.available())
-        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("todo")), 1);
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("todo")), 1);
     auto* top = new QLabel(QStringLiteral("top"));
     stack.prependWidget(top);
     EXPECT_EQ(top->parentWidget(), stack.getGroupBox());
@@ -288,10 +288,9 @@ TEST(CToolbuttonTabWidgetPages, aButtonOpensItsPageAndTheKeyIsReported)
     switcher.disableWidget(true, QStringLiteral("none"));
     switcher.disableWidget(true, QStringLiteral("K2"));
     EXPECT_FALSE(button->isEnabled());
-    if (log.available())
-        EXPECT_EQ(
-            log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu reprezentującego wskazaną wartość data")),
-            2);
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(
+        log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu reprezentującego wskazaną wartość data")), 2);
 }
 
 TEST(CToolbuttonTabWidgetPages, aTakenPageComesBackAtItsIndex)
@@ -309,8 +308,8 @@ TEST(CToolbuttonTabWidgetPages, aTakenPageComesBackAtItsIndex)
     QWidget* taken = switcher.takeWidgetFromData(2);
     ASSERT_EQ(taken, second);
     EXPECT_EQ(switcher.takeWidgetFromData(3), nullptr);
-    if (log.available())
-        EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("lub widżet zostął już pobrany")), 1);
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("lub widżet zostął już pobrany")), 1);
     taken->setParent(&elsewhere);
     EXPECT_EQ(switcher.getStackedWidget()->indexOf(second), -1);
 
@@ -318,8 +317,8 @@ TEST(CToolbuttonTabWidgetPages, aTakenPageComesBackAtItsIndex)
     EXPECT_EQ(switcher.getStackedWidget()->indexOf(second), 2);
     EXPECT_EQ(switcher.getStackedWidget()->currentIndex(), 0);
     switcher.restoreLastTabWidget();
-    if (log.available())
-        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Brak widgetu do przywrócenia")), 1);
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Brak widgetu do przywrócenia")), 1);
 
     // A page taken but never moved out is not listed twice when it comes back.
     ASSERT_EQ(switcher.takeWidgetFromData(3), third);
