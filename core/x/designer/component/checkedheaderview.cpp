@@ -9,6 +9,8 @@ CheckedHeaderView::CheckedHeaderView(Qt::Orientation orientation, bool threeStat
     : QHeaderView(orientation, parent)
     , threeState(threeState)
 {
+    static const int checkStateType = qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
+    Q_UNUSED(checkStateType)
     setSectionsClickable(true);
 }
 
