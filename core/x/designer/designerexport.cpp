@@ -168,11 +168,24 @@ DesignerExport::~DesignerExport()
     baseExport.reset();
 }
 
+void DesignerExport::enableTableSorting()
+{
+    QHeaderView* header = treeWidgetMainTabels->header();
+    treeWidgetMainTabels->setSortingEnabled(true);
+    // Turning sorting on connects the view's own sorting again, after the designer's handler; the
+    // handler must run after the view has sorted, so it is connected again behind it.
+    if (disconnect(header, &QHeaderView::sortIndicatorChanged, this,
+                   &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged))
+        connect(header, &QHeaderView::sortIndicatorChanged, this, &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged,
+                Qt::UniqueConnection);
+}
+
 void DesignerExport::initConnects()
 {
     QHeaderView* header = treeWidgetMainTabels->header();
     connect(header, &QHeaderView::sectionMoved, this, &DesignerExport::onTreeWidgetHeaderSectionMoved);
-    connect(header, &QHeaderView::sortIndicatorChanged, this, &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged,
+            Qt::UniqueConnection);
     connect(treeWidgetMainTabels, &TreeWidgetEditable::signalFinishedEditItem, this,
             &DesignerExport::finishedEditTabelItem);
     connect(treeWidgetExportedComposition, &CTreeWidgetCompositions::sigCompositionSelectionChange, this,
@@ -520,6 +533,10 @@ void DesignerExport::refreshTabels()
         return;
     }
     const bool group = baseExport->containColumnType(BaseExport::GroupColumn);
+    // Items inserted into a sorting tree come in reversed among equal sort texts; the rows go in with
+    // sorting off and are sorted once by the indicator afterwards (a stable sort: key order for ties).
+    const bool sorting = treeWidgetMainTabels->isSortingEnabled();
+    treeWidgetMainTabels->setSortingEnabled(false);
     createHeader();
     for (const CompositionPtr& c : treeWidgetExportedComposition->getSelectedCompositions())
         addItemForComposition(c);
@@ -531,6 +548,8 @@ void DesignerExport::refreshTabels()
                 addItemForWire(wire.get());
     }
     createTableTree(group);
+    if (sorting)
+        enableTableSorting();
     refreshOrdinalNumbers();
     treeWidgetMainTabels->header()->resizeSections(QHeaderView::ResizeToContents);
     treeWidgetMainTabels->setColumnEditable(baseExport->getUserColumnIndexes());
@@ -550,27 +569,18 @@ void DesignerExport::refreshOrdinalNumbers()
         // Re-sorts; the sort handler numbers the rows again.
         header->setSortIndicator(column, Qt::AscendingOrder);
     }
-    // Number the rows in display order whatever the sort column. With sorting on, the view would move
-    // each item as its number is written, so sorting is held off while writing; turning it back on
-    // sorts by the same indicator, which keeps this order (the numbers ascend from the top).
-    const bool sorting = treeWidgetMainTabels->isSortingEnabled();
-    const int sortSection = header->sortIndicatorSection();
-    const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
+    // Number the rows in display order whatever the sort column. Sorted by the ordinal column, the view
+    // re-sorts an item as its number is written, so the items are taken in display order first and
+    // sorted once more at the end: the numbers ascend from the top, so that sort gives this order back.
     QList<QTreeWidgetItem*> ordered;
     ordered.reserve(treeWidgetMainTabels->topLevelItemCount());
     for (int i = 0; i < treeWidgetMainTabels->topLevelItemCount(); ++i)
         ordered.append(treeWidgetMainTabels->topLevelItem(i));
-    if (sorting) {
-        QSignalBlocker blocker(header);
-        treeWidgetMainTabels->setSortingEnabled(false);
-    }
     for (int i = 0; i < ordered.size(); ++i)
         setOrdinal(ordered.at(i), column, i + 1);
-    if (sorting) {
+    if (treeWidgetMainTabels->isSortingEnabled() && header->sortIndicatorSection() == column) {
         QSignalBlocker blocker(header);
-        treeWidgetMainTabels->setSortingEnabled(true);
-        header->setSortIndicator(sortSection, sortOrder);
-        treeWidgetMainTabels->sortItems(sortSection, sortOrder);
+        treeWidgetMainTabels->sortItems(column, header->sortIndicatorOrder());
     }
 }
 

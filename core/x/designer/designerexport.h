@@ -146,6 +146,8 @@ private slots:
 private:
     void buildForm();
     void commonConstruction();
+    /// Sorting on again, the designer's sort handler behind the view's own.
+    void enableTableSorting();
     /// The key list for parameter columns (non-system keys, then the first scheme's wire keys).
     QStringList parameterColumnKeys();
     static QString lengthText(double millimetres);

@@ -95,7 +95,7 @@ inline QString python()
 /// error text on success.
 inline QString readCsv(const QString& path, const QString& delimiter, QList<QStringList>& rows)
 {
-    const QString script = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("csvread.py"));
+    const QString script = QDir(QStringLiteral(ZOK_TEST_DATA_DIR)).filePath(QStringLiteral("csvread.py"));
     QProcess process;
     process.start(python(), {script, path, delimiter});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
