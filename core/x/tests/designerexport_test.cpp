@@ -604,3 +604,66 @@ TEST_F(TableCsv, FailedExportsReturnFalseAndTellTheUser)
 }
 
 } // namespace
+
+namespace {
+
+// ---- robustness
+
+TEST_F(TableCsv, StaleDefinitionsAndOddTextsStillGiveAReadableFile)
+{
+    if (python().isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    // A definition that names a removed composition, a scheme that does not exist and a column of an
+    // unknown type, opened by a second designer as when a project is loaded.
+    auto definition = std::make_shared<BaseExport>(*designer->getBaseExport());
+    CompositionPtr gone = comp(QStringLiteral("Gone"));
+    proj->addComposition(gone, false);
+    QList<CompositionPath> exported = definition->getExportedCompositions();
+    exported << gone->buildInternalPath();
+    definition->setExportedCompositions(exported);
+    proj->removeComposition(gone, false);
+    definition->setExportedScheme(5);
+    BaseExport::ColumnData odd;
+    odd.type = BaseExport::ColumnType(42);
+    odd.title = QStringLiteral("odd");
+    odd.id = QStringLiteral("odd");
+    definition->addColumn(odd, -1);
+    definition->addUserColumnToExport(QStringLiteral("Uwagi"));
+    BaseExport::ColumnData user = definition->getColumns().last();
+    for (const CompositionPtr& c : proj->getCompositions(true))
+        user.compositionValues.insert(c->buildInternalPath(), QString::fromUtf8("\"x\",\r\ny; Łódź — Москва"));
+    definition->changeColumnData(definition->getColumnsCount() - 1, user);
+    definition->setSeparator(QStringLiteral(","));
+    definition->setIncludeHeaderRow(true);
+    proj->addExport(definition);
+
+    LogRecords log;
+    DesignerExport second(proj, definition);
+    second.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie znaleziono kompozycji po CompositionPath")), 1);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie obsługiwany typ kolumny")), 5); // one per row
+    EXPECT_EQ(second.getTableWidget()->topLevelItemCount(), 5);
+    // Unchecked only for -1; a scheme that is not there just gives no wire rows.
+    EXPECT_TRUE(second.getShowWiresButton()->isChecked());
+
+    // A composition removed between rebuilds.
+    proj->removeComposition(proj->getCompositions(true).first(), false);
+    second.getCompositionTree()->updateCompositions(true);
+    second.refreshTabels();
+    EXPECT_EQ(second.getTableWidget()->topLevelItemCount(), 4);
+
+    const QString path = dir.filePath(QStringLiteral("odd.csv"));
+    QList<QString> saved;
+    QObject::connect(&second, &Designer::showToolTipMessage, [&](QString text, bool) { saved << text; });
+    ASSERT_TRUE(second.exportToFile(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty(); }, 20000));
+    QList<QStringList> rows;
+    const QString error = readCsv(path, QStringLiteral(","), rows);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const QList<QList<QString>> shown = second.getTabels();
+    ASSERT_EQ(rows.size(), shown.size());
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows.at(i), QStringList(shown.at(i))) << i;
+}
+
+} // namespace
