@@ -262,6 +262,9 @@ TEST_F(TableDesigner, RenamingAColumnChangesOnlyTheHeader)
 {
     proj->addComposition(comp(QStringLiteral("Box")), false);
     open();
+    EXPECT_EQ(designer->asDesignerExport(), designer.get());
+    EXPECT_THROW(designer->asDesignerPrice(), BaseException);
+    EXPECT_FALSE(designer->getShowWiresButton()->icon().isNull());
     QTreeWidgetItem* before = table()->topLevelItem(0);
     const int name = column(BaseExport::COMPOSITION_NAME_ID);
     BaseExport::ColumnData cd = designer->getBaseExport()->getColumns().at(name);

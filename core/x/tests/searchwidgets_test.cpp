@@ -76,6 +76,8 @@ TEST_F(SearchLine, ModesFiveOfferNameAndCatalogNumber)
     search->setSearchModes(6, false);
     EXPECT_EQ(search->getSearchModes(), 1);
     EXPECT_TRUE(search->getSearchModeButton()->isVisibleTo(search));
+    EXPECT_FALSE(search->getClearButton()->icon().isNull());
+    EXPECT_FALSE(search->getSearchModeButton()->icon().isNull());
 
     QSignalSpy changed(search, &LineEditClear::sigSearchModeChange);
     search->getModeAction(LineEditClear::SearchCatalogNumber)->trigger();
