@@ -118,6 +118,10 @@ TEST_F(CompositionTree, LevelsTickingAChildOfATickedAssemblyMovesTheTickDown)
 
     toggle(QStringLiteral("D"));
     EXPECT_EQ(tickedNames(), (QStringList{"D", "E", "C"}));
+    // A tick is reported from the event loop, once.
+    EXPECT_EQ(changes->count(), 0);
+    ASSERT_TRUE(changes->wait(5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(changes->count(), 1);
     EXPECT_EQ(names(tree->getSelectedCompositions()), (QStringList{"D", "E", "C"}));
     EXPECT_EQ(tree->getSelectionMode(), int(CTreeWidgetCompositions::SelectCustom));

@@ -163,7 +163,7 @@ TEST_F(Valuation, TickingInTheTreeRebuildsTheTable)
     QTreeWidgetItem* boxItem = view->topLevelItem(0);
     view->setCurrentItem(boxItem);
     QTest::keyClick(view, Qt::Key_Space); // untick Box: its parts get the ticks
-    ASSERT_EQ(rows(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 3; }, 5000));
     EXPECT_EQ(row(0), (QStringList{"1.", "Door", "10.00", "1", "10.00"}));
     EXPECT_EQ(row(1), (QStringList{"2.", "Hinge", "###", "1", "###"}));
     EXPECT_EQ(total(), QStringLiteral("10.00"));

@@ -111,7 +111,7 @@ inline QString readCsv(const QString& path, const QString& delimiter, QList<QStr
     return QString();
 }
 
-/// Writes the price list once per process (the price manager reads it once) with Python's csv
+/// Writes the price list once per process and loads it into the price manager with Python's csv
 /// writer and points the settings at it. Empty error text on success.
 inline QString priceList()
 {
@@ -131,7 +131,8 @@ inline QString priceList()
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
             return QString::fromLocal8Bit(process.readAllStandardError()) + QStringLiteral(" (python failed)");
         Settings::getInstance()->setValue(QStringLiteral("Library/Price list file"), path);
-        PriceManager::getInstance();
+        // An earlier test of the process may have made the price manager already.
+        *PriceManager::getInstance() = PriceManager::fromFile(path);
         return QString();
     }();
     return error;

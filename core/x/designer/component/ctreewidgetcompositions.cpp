@@ -401,7 +401,10 @@ void CTreeWidgetCompositions::compositionItemClicked(QTreeWidgetItem* item, int)
     updateTreeWidgetCheckState(item);
     selectionMode = SelectCustom;
     header->setCheckState(Qt::Unchecked);
-    emit sigCompositionSelectionChange();
+    // Reported from the event loop: this runs inside the clicked item's own setData, which still reads
+    // the item after its change signal, and a receiver may rebuild the tree (the valuation does),
+    // deleting every item.
+    QMetaObject::invokeMethod(this, &CTreeWidgetCompositions::sigCompositionSelectionChange, Qt::QueuedConnection);
 }
 
 void CTreeWidgetCompositions::setItemState(QTreeWidgetItem* item, Qt::CheckState state)
