@@ -32,6 +32,7 @@ CTreeWidgetCompositions::CTreeWidgetCompositions(QWidget* parent)
     : QWidget(parent)
 {
     registerCompositionPtr();
+    compositionIcon = QIcon(QStringLiteral(":/icons/img/ico/project/Composition.png"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     tree = new QTreeWidget(this);
     tree->setObjectName(QStringLiteral("treeWidget"));
@@ -197,7 +198,7 @@ void CTreeWidgetCompositions::addCompostionItem(QTreeWidgetItem* parent, Composi
 void CTreeWidgetCompositions::getCompositionInfo(CompositionPtr c, QString& text, QIcon& icon)
 {
     text = c->getCompositionTranslateName();
-    icon = QIcon(QStringLiteral(":/icons/img/ico/project/Composition.png"));
+    icon = compositionIcon;
 }
 
 CompositionPtr CTreeWidgetCompositions::itemComposition(const QTreeWidgetItem* item)

@@ -131,4 +131,6 @@ private:
     bool rebuilding = false;
     int checkColumn = 0;
     int nameColumn = 0;
+    /// Loaded once: every item shows it.
+    QIcon compositionIcon;
 };
