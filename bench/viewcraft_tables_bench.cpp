@@ -47,7 +47,7 @@ std::shared_ptr<SwitchboardProject> tableProject()
 {
     auto project = std::make_shared<SwitchboardProject>(false);
     for (int i = 0; i < tableCompositions; ++i) {
-        CompositionPtr c = libraryComposition(QStringLiteral("Part %1").arg(i));
+        CompositionPtr c = libraryComposition(QStringLiteral("Component %1").arg(i));
         for (int k = 0; k < parameterColumns; ++k)
             c->addParameter(std::make_shared<PLabel>(Parameter::Constant, Parameter::OwnerAll, false,
                                                      QStringLiteral("key%1").arg(k, 2, 10, QLatin1Char('0')),
@@ -150,7 +150,7 @@ std::shared_ptr<SwitchboardProject> treeProject()
     for (int i = 0; i < 500; ++i) {
         CompositionPtr top = libraryComposition(QStringLiteral("Assembly %1").arg(i));
         for (int k = 0; k < 9; ++k)
-            top->addComposition(libraryComposition(QStringLiteral("Part %1.%2").arg(i).arg(k)), false, true);
+            top->addComposition(libraryComposition(QStringLiteral("Component %1.%2").arg(i).arg(k)), false, true);
         project->addComposition(top, false);
     }
     return project;
@@ -185,7 +185,7 @@ void BM_UpdateValuation(benchmark::State& state)
 {
     auto project = std::make_shared<SwitchboardProject>(false);
     for (int i = 0; i < tableCompositions; ++i)
-        project->addComposition(libraryComposition(QStringLiteral("Part %1").arg(i % 200)), false);
+        project->addComposition(libraryComposition(QStringLiteral("Component %1").arg(i % 200)), false);
     DesignerPrice designer(project, nullptr, true);
     for (auto _ : state)
         designer.updateValuation();

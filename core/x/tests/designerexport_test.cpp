@@ -278,7 +278,7 @@ TEST_F(TableDesigner, RenamingAColumnChangesOnlyTheHeader)
 TEST_F(TableDesigner, ACellHoldingTheKeyJoinStaysOneCell)
 {
     for (const char* text : {"a$$$b", "a", "a$$$b$$$", "\\$"}) {
-        CompositionPtr c = comp(QStringLiteral("Part"));
+        CompositionPtr c = comp(QStringLiteral("Clip"));
         label(c, QStringLiteral("note"), QString::fromLatin1(text));
         label(c, QStringLiteral("zz"), QStringLiteral("last"));
         proj->addComposition(c, false);
