@@ -156,6 +156,15 @@ TEST_F(CompositionTree, LevelsPartialHeaderTicksExactlyTheLeaves)
     clickHeader(); // -> checked: the top level
     EXPECT_EQ(tickedNames(), QStringList{"A"});
     EXPECT_EQ(changes->count(), 3);
+
+    // From nothing ticked (mode none), a tick first ticks the top level, then moves down as usual.
+    clickHeader();
+    EXPECT_TRUE(tickedNames().isEmpty());
+    EXPECT_EQ(tree->getSelectionMode(), int(CTreeWidgetCompositions::SelectNone));
+    toggle(QStringLiteral("D"));
+    EXPECT_EQ(tickedNames(), (QStringList{"D", "E", "C"}));
+    EXPECT_FALSE(tree->isSavedSelected(A));
+    EXPECT_TRUE(tree->isSavedSelected(C));
 }
 
 TEST_F(CompositionTree, TwoStateParentsFollowTheirChildren)
