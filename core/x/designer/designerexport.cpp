@@ -124,6 +124,13 @@ void DesignerExport::buildForm()
 
 void DesignerExport::commonConstruction()
 {
+    // The value types of the signals, for queued connections and spies.
+    static const bool registered = [] {
+        qRegisterMetaType<CompositionPath>("CompositionPath");
+        qRegisterMetaType<QList<CompositionPath>>("QList<CompositionPath>");
+        return true;
+    }();
+    Q_UNUSED(registered)
     buildForm();
     widgetExportList->hide();
     treeWidgetExportedComposition->setProject(project, CTreeWidgetCompositions::VisibleLevels);
