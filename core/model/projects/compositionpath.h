@@ -51,3 +51,6 @@ public:
 
 /// Combines the CUID's hash, the number and every id in order.
 CORPUS_EXPORT uint qHash(const CompositionPath& path, uint seed = 0);
+
+// ---- carried in item data and in the table designer's signals
+Q_DECLARE_METATYPE(CompositionPath)

@@ -1,0 +1,383 @@
+#include "core/x/designer/designerprice.h"
+
+#include "core/model/projects/parameters/pmoney.h"
+#include "core/x/designer/component/ctreewidgetcompositions.h"
+#include "io/files/otherfile.h"
+#include "system/settings/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+DesignerPrice* Designer::asDesignerPrice()
+{
+    checkDesignerKind(KIND_PRICE);
+    return static_cast<DesignerPrice*>(this);
+}
+
+namespace {
+
+const QString priceKey = QStringLiteral("DYNcompositionPrice");
+const QString noPrice = QStringLiteral("###");
+
+/// The money parameter of a composition, or null.
+std::shared_ptr<PMoney> priceOf(const CompositionPtr& composition)
+{
+    if (!composition)
+        return nullptr;
+    // The key is reserved for the money parameter; anything else under it counts as no price.
+    return std::dynamic_pointer_cast<PMoney>(composition->findParameter(priceKey, false));
+}
+
+/// Per-currency totals in whole cents, in the order the currencies first appear.
+struct Totals
+{
+    QStringList currencies;
+    QHash<QString, qint64> cents;
+
+    void add(const QString& currency, qint64 amount)
+    {
+        if (!cents.contains(currency)) {
+            currencies.append(currency);
+            cents.insert(currency, 0);
+        }
+        cents[currency] += amount;
+    }
+
+    /// One currency: the amount alone; several: "amount currency" joined by ", ".
+    QString text() const
+    {
+        if (currencies.size() == 1)
+            return DesignerPrice::centsText(cents.value(currencies.first()));
+        QStringList parts;
+        for (const QString& currency : currencies)
+            parts.append(DesignerPrice::centsText(cents.value(currency)) + QLatin1Char(' ') + currency);
+        return parts.join(QStringLiteral(", "));
+    }
+};
+
+/// Quotes a field that holds the separator, a quotation mark or a line break (quotation marks
+/// doubled); any other field is written as it is.
+QString csvField(const QString& text, const QString& separator)
+{
+    const bool quote = (!separator.isEmpty() && text.contains(separator)) || text.contains(QLatin1Char('"')) ||
+                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    if (!quote)
+        return text;
+    QString escaped = text;
+    escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace
+
+qint64 DesignerPrice::toCents(double value)
+{
+    // Exactly the amount shown: the two-decimal text without its point.
+    QString shown = QString::number(value, 'f', 2);
+    shown.remove(QLatin1Char('.'));
+    bool ok = false;
+    const qint64 cents = shown.toLongLong(&ok);
+    return ok ? cents : 0;
+}
+
+QString DesignerPrice::centsText(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
+    return QStringLiteral("%1%2.%3")
+        .arg(negative ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+// ---- construction and the form
+
+void DesignerPrice::buildForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DesignerPrice"));
+    resize(744, 476);
+    verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setStyleSheet(QStringLiteral("font: 600 12pt;"));
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(tr("Valuation"));
+    verticalLayout->addWidget(label);
+
+    showProjectComponentsButton = new QToolButton(this);
+    showProjectComponentsButton->setObjectName(QStringLiteral("showProjectComponents"));
+    showProjectComponentsButton->setCheckable(true);
+    showProjectComponentsButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    showProjectComponentsButton->setArrowType(Qt::RightArrow);
+    showProjectComponentsButton->setText(tr("Components to valuate"));
+    verticalLayout->addWidget(showProjectComponentsButton);
+
+    widget_2 = new QWidget(this);
+    widget_2->setObjectName(QStringLiteral("widget_2"));
+    widget_2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    horizontalLayout = new QHBoxLayout(widget_2);
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    splitter = new QSplitter(Qt::Horizontal, widget_2);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    horizontalLayout->addWidget(splitter);
+
+    widgetProjectComponents = new QWidget(splitter);
+    widgetProjectComponents->setObjectName(QStringLiteral("widgetProjectComponents"));
+    verticalLayout_2 = new QVBoxLayout(widgetProjectComponents);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    projectComponents = new CTreeWidgetCompositions(widgetProjectComponents);
+    projectComponents->setObjectName(QStringLiteral("projectComponents"));
+    projectComponents->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    verticalLayout_2->addWidget(projectComponents);
+    widget_3 = new QWidget(widgetProjectComponents);
+    widget_3->setObjectName(QStringLiteral("widget_3"));
+    horizontalLayout_2 = new QHBoxLayout(widget_3);
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+    showWires = new QToolButton(widget_3);
+    showWires->setObjectName(QStringLiteral("showWires"));
+    showWires->setIcon(QIcon(QStringLiteral(":/icons/img/ico/scheme_add_wire.png")));
+    showWires->setCheckable(true);
+    showWires->setPopupMode(QToolButton::DelayedPopup);
+    showWires->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    showWires->setText(tr("Electric wires"));
+    horizontalLayout_2->addWidget(showWires);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout_2->addWidget(widget_3);
+    splitter->addWidget(widgetProjectComponents);
+
+    valuationTable = new QTreeWidget(splitter);
+    valuationTable->setObjectName(QStringLiteral("valuationTable"));
+    valuationTable->setAlternatingRowColors(true);
+    valuationTable->setSelectionMode(QAbstractItemView::NoSelection);
+    valuationTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    valuationTable->setSortingEnabled(true);
+    valuationTable->setColumnCount(0);
+    splitter->addWidget(valuationTable);
+    verticalLayout->addWidget(widget_2);
+
+    widget_4 = new QWidget(this);
+    widget_4->setObjectName(QStringLiteral("widget_4"));
+    horizontalLayout_4 = new QHBoxLayout(widget_4);
+    horizontalLayout_4->setObjectName(QStringLiteral("horizontalLayout_4"));
+    horizontalLayout_4->setSpacing(0);
+    horizontalLayout_4->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->addWidget(widget_4);
+
+    QMetaObject::connectSlotsByName(this);
+}
+
+DesignerPrice::DesignerPrice(ProjectPtr projectPtr, QWidget* parent, bool)
+    : Designer(std::move(projectPtr), parent, false)
+{
+    buildForm();
+    designerType = DESIGNER_PRICE;
+    xcore = nullptr;
+    designerName = tr("Valuation");
+    widgetProjectComponents->hide();
+    projectComponents->setProject(project, CTreeWidgetCompositions::VisibleLevels);
+    projectComponents->selectAllComposition();
+    initConnections();
+    includeHeader = false;
+    csvSeparator = QStringLiteral(";");
+    grouping = true;
+    updateValuation();
+}
+
+DesignerPrice::~DesignerPrice()
+{
+    columnTitles.clear();
+}
+
+void DesignerPrice::initConnections()
+{
+    connect(showProjectComponentsButton, &QToolButton::clicked, this, &DesignerPrice::showProjectComponents);
+    connect(projectComponents, &CTreeWidgetCompositions::sigCompositionSelectionChange, this,
+            &DesignerPrice::updateValuation);
+}
+
+// ---- Designer operations
+
+void DesignerPrice::mousePressEvent(QMouseEvent* event)
+{
+    Designer::mousePressEvent(event);
+}
+
+void DesignerPrice::showEvent(QShowEvent* event)
+{
+    Designer::showEvent(event);
+    updateValuation();
+}
+
+void DesignerPrice::setSettingsValues() {}
+void DesignerPrice::refresh() {}
+void DesignerPrice::repaint() {}
+void DesignerPrice::fitViewToScene() {}
+
+gp_Pnt DesignerPrice::cursorToScenePosition(int, int)
+{
+    return gp_Pnt(0.0, 0.0, 0.0);
+}
+
+void DesignerPrice::finishAction() {}
+void DesignerPrice::closeDesigner() {}
+
+QString DesignerPrice::getDesignerName()
+{
+    return designerName;
+}
+
+void DesignerPrice::setDesignerName(QString name)
+{
+    designerName = name;
+}
+
+// ---- options
+
+void DesignerPrice::showProjectComponents(bool checked)
+{
+    showProjectComponentsButton->setArrowType(checked ? Qt::LeftArrow : Qt::RightArrow);
+    widgetProjectComponents->setVisible(checked);
+}
+
+void DesignerPrice::setGrouping(bool value)
+{
+    grouping = value;
+    updateValuation();
+}
+
+void DesignerPrice::setIncludeHeader(bool value)
+{
+    includeHeader = value;
+}
+
+void DesignerPrice::setCsvSeparator(const QString& value)
+{
+    csvSeparator = value;
+}
+
+// ---- the table
+
+void DesignerPrice::updateValuation()
+{
+    projectComponents->updateCompositions(true);
+    const QList<CompositionPtr> selected = projectComponents->getSelectedCompositions();
+
+    valuationTable->clear();
+    valuationTable->setColumnCount(0);
+    columnTitles = QStringList{QStringLiteral("Lp."), QStringLiteral("Nazwa"),
+                               QStringLiteral("Cena za sztukę[PLN]"), QStringLiteral("Ilość"),
+                               QStringLiteral("Cena[PLN]")};
+    valuationTable->setHeaderLabels(columnTitles);
+    valuationTable->setSortingEnabled(false);
+
+    Totals totals;
+    QList<QTreeWidgetItem*> items;
+    auto addRow = [&](int ordinal, const CompositionPtr& first, int count) {
+        QString unit = noPrice;
+        QString total = noPrice;
+        if (const auto price = priceOf(first)) {
+            const qint64 unitCents = toCents(double(price->getValue()));
+            const qint64 rowCents = unitCents * count;
+            unit = centsText(unitCents);
+            total = centsText(rowCents);
+            totals.add(price->getCurrencyString(), rowCents);
+        }
+        items.append(new QTreeWidgetItem(QStringList{QStringLiteral("%1.").arg(ordinal), first->getCompositionName(),
+                                                     unit, QString::number(count), total}));
+    };
+
+    if (grouping) {
+        // Groups in the order their first composition appears.
+        QList<CUID> order;
+        QHash<CUID, QList<CompositionPtr>> groups;
+        for (const CompositionPtr& c : selected) {
+            if (!c)
+                continue;
+            const CUID cuid = c->getCUID();
+            if (!groups.contains(cuid))
+                order.append(cuid);
+            groups[cuid].append(c);
+        }
+        int ordinal = 1;
+        for (const CUID& cuid : order) {
+            const QList<CompositionPtr>& group = groups[cuid];
+            addRow(ordinal++, group.first(), group.size());
+        }
+    } else {
+        int ordinal = 1;
+        for (const CompositionPtr& c : selected)
+            if (c)
+                addRow(ordinal++, c, 1);
+    }
+
+    auto* totalRow = new QTreeWidgetItem(QStringList{QString(), QString(), QString(), QStringLiteral("SUMA:"),
+                                                     totals.currencies.isEmpty() ? QString() : totals.text()});
+    QFont font = totalRow->font(0);
+    font.setWeight(75);
+    totalRow->setFont(3, font);
+    totalRow->setFont(4, font);
+    items.append(totalRow);
+    valuationTable->addTopLevelItems(items);
+}
+
+QByteArray DesignerPrice::serializeToCsv()
+{
+    QString out;
+    if (includeHeader) {
+        for (const QString& title : columnTitles)
+            if (!title.isEmpty())
+                out += csvField(title, csvSeparator) + csvSeparator;
+        out += QLatin1Char('\n');
+    }
+    for (int r = 0; r < valuationTable->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* item = valuationTable->topLevelItem(r);
+        for (int c = 0; c < columnTitles.size(); ++c)
+            out += csvField(item->text(c), csvSeparator) + csvSeparator;
+        out += QLatin1Char('\n');
+    }
+    return out.toUtf8();
+}
+
+bool DesignerPrice::exportToCsv(QString path)
+{
+    if (path.isEmpty())
+        return false;
+    Settings::getInstance()->setValue(QStringLiteral("_SETTING_EXPORT_TABLE_DIR"),
+                                      QFileInfo(path).absoluteDir().absolutePath());
+    auto file = std::make_shared<OtherFile>();
+    emit signalNewTask(file.get());
+    const QByteArray bytes = serializeToCsv();
+    writeReported = false;
+    const int result = file->write(path, bytes, this, SLOT(finishedFileWrite(std::shared_ptr<BaseFile>)), 0);
+    if (result != 0) {
+        if (!writeReported)
+            emit showWanToolTipMessage(tr("CSV file is not saved!"), true);
+        return false;
+    }
+    return true;
+}
+
+void DesignerPrice::finishedFileWrite(std::shared_ptr<BaseFile> bf)
+{
+    writeReported = true;
+    if (bf && (bf->getStatus() & (BaseFile::STATUS_COMPLETE | BaseFile::STATUS_ERROR)) == BaseFile::STATUS_COMPLETE)
+        emit showToolTipMessage(tr("CSV file saved"), true);
+    else
+        emit showWanToolTipMessage(tr("CSV file is not saved!"), true);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "viewcraft_export.h"
+
+#include "core/x/designer/designer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class BaseFile;
+class CTreeWidgetCompositions;
+class QHBoxLayout;
+class QLabel;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class QVBoxLayout;
+
+/// The valuation designer (type 5): prices the compositions ticked in its composition tree, one row
+/// per entry (per CUID when grouping) and a total row, and writes the table as CSV through a file task.
+/// Amounts are kept in whole cents; totals are given per currency.
+class VIEWCRAFT_EXPORT DesignerPrice : public Designer
+{
+    Q_OBJECT
+
+public:
+    /// The third argument has no effect.
+    DesignerPrice(ProjectPtr project, QWidget* parent = nullptr, bool flag = false);
+    ~DesignerPrice() override;
+
+    void setGrouping(bool value);
+    bool isGrouping() const { return grouping; }
+    /// Takes effect at the next serializeToCsv; nothing is rebuilt.
+    void setIncludeHeader(bool value);
+    bool isIncludeHeader() const { return includeHeader; }
+    void setCsvSeparator(const QString& value);
+    QString getCsvSeparator() const { return csvSeparator; }
+    QByteArray serializeToCsv();
+    /// Writes the CSV through a file task; false for an empty path or a write that could not start.
+    bool exportToCsv(QString path);
+
+    // Designer
+    void setSettingsValues() override;
+    void refresh() override;
+    void repaint() override;
+    void fitViewToScene() override;
+    gp_Pnt cursorToScenePosition(int x, int y) override;
+    void finishAction() override;
+    void closeDesigner() override;
+    QString getDesignerName() override;
+    void setDesignerName(QString name) override;
+
+    // Read access for the program and its tests.
+    QTreeWidget* getValuationTable() const { return valuationTable; }
+    CTreeWidgetCompositions* getCompositionTree() const { return projectComponents; }
+    QStringList getColumnTitles() const { return columnTitles; }
+    /// Whole cents written as "units.cc" (a minus sign in front of a negative amount).
+    static QString centsText(qint64 cents);
+    /// The price as shown ("f", two decimals) in whole cents.
+    static qint64 toCents(double value);
+
+public slots:
+    void showProjectComponents(bool checked);
+    void updateValuation();
+    void finishedFileWrite(std::shared_ptr<BaseFile> bf);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+    void initConnections();
+
+    QStringList columnTitles;
+    bool includeHeader = false;
+    QString csvSeparator;
+    QString designerName;
+    bool grouping = true;
+    /// Set when a file task reported its end (a write refused at once may report before it returns).
+    bool writeReported = false;
+
+    // the form
+    QVBoxLayout* verticalLayout = nullptr;
+    QLabel* label = nullptr;
+    QToolButton* showProjectComponentsButton = nullptr;
+    QWidget* widget_2 = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* widgetProjectComponents = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    CTreeWidgetCompositions* projectComponents = nullptr;
+    QWidget* widget_3 = nullptr;
+    QHBoxLayout* horizontalLayout_2 = nullptr;
+    QToolButton* showWires = nullptr;
+    QTreeWidget* valuationTable = nullptr;
+    QWidget* widget_4 = nullptr;
+    QHBoxLayout* horizontalLayout_4 = nullptr;
+};

@@ -1,0 +1,236 @@
+// The valuation designer: grouped and single rows, prices from a list written by Python's csv module,
+// totals in whole cents per currency, the CSV text and its export read back by Python.
+
+#include "tablestestsupport.h"
+#include "viewtestsupport.h"
+
+#include "core/x/designer/component/ctreewidgetcompositions.h"
+#include "core/x/designer/designerprice.h"
+#include "system/task.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace tabletest;
+using namespace viewtest;
+
+namespace {
+
+class Valuation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString error = priceList();
+        if (error == QStringLiteral("no python3"))
+            GTEST_SKIP() << "python3 is not installed";
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        proj = project();
+    }
+
+    /// count compositions of one identity priced by the code (none: unpriced).
+    QList<CompositionPtr> parts(const QString& name, const QString& code, int count)
+    {
+        QList<CompositionPtr> list;
+        CompositionPtr first = comp(name);
+        for (int i = 0; i < count; ++i) {
+            CompositionPtr c = i == 0 ? first : sameAs(first, name);
+            if (!code.isEmpty())
+                label(c, QStringLiteral("cdn_code"), code);
+            proj->addComposition(c, false);
+            list << c;
+        }
+        return list;
+    }
+
+    DesignerPrice* open()
+    {
+        designer = std::make_unique<DesignerPrice>(proj, nullptr, true);
+        return designer.get();
+    }
+
+    QStringList row(int i)
+    {
+        QStringList cells;
+        QTreeWidgetItem* item = designer->getValuationTable()->topLevelItem(i);
+        for (int c = 0; c < 5; ++c)
+            cells << item->text(c);
+        return cells;
+    }
+    int rows() { return designer->getValuationTable()->topLevelItemCount(); }
+    QString total() { return row(rows() - 1).at(4); }
+
+    std::shared_ptr<SwitchboardProject> proj;
+    std::unique_ptr<DesignerPrice> designer;
+    QTemporaryDir dir;
+};
+
+TEST_F(Valuation, IdenticalCompositionsShareOneRow)
+{
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 4);
+    open();
+    EXPECT_EQ(designer->getDesignerType(), Designer::DESIGNER_PRICE);
+    EXPECT_EQ(designer->asDesignerPrice(), designer.get());
+    EXPECT_THROW(designer->asDesignerExport(), BaseException);
+    EXPECT_EQ(designer->getColumnTitles(),
+              (QStringList{"Lp.", "Nazwa", QString::fromUtf8("Cena za sztukę[PLN]"), QString::fromUtf8("Ilość"),
+                           "Cena[PLN]"}));
+    ASSERT_EQ(rows(), 2);
+    EXPECT_EQ(row(0), (QStringList{"1.", "Breaker", "7.25", "4", "29.00"}));
+    EXPECT_EQ(row(1), (QStringList{"", "", "", "SUMA:", "29.00"}));
+    EXPECT_EQ(designer->getValuationTable()->topLevelItem(1)->font(4).weight(), 75);
+    EXPECT_EQ(designer->getValuationTable()->topLevelItem(1)->font(3).weight(), 75);
+
+    designer->setGrouping(false);
+    ASSERT_EQ(rows(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(row(i), (QStringList{QStringLiteral("%1.").arg(i + 1), "Breaker", "7.25", "1", "7.25"}));
+    EXPECT_EQ(total(), QStringLiteral("29.00"));
+}
+
+TEST_F(Valuation, UnpricedCompositionsShowMarksAndAddNothing)
+{
+    parts(QStringLiteral("Label"), QString(), 2);
+    open();
+    EXPECT_EQ(row(0), (QStringList{"1.", "Label", "###", "2", "###"}));
+    EXPECT_EQ(total(), QString());
+    parts(QStringLiteral("Fuse"), QStringLiteral("P-10"), 1);
+    designer->updateValuation();
+    EXPECT_EQ(row(1), (QStringList{"2.", "Fuse", "10.00", "1", "10.00"}));
+    EXPECT_EQ(total(), QStringLiteral("10.00"));
+}
+
+TEST_F(Valuation, TotalsAreExactAndKeptPerCurrency)
+{
+    // Single precision would lose the cents here.
+    parts(QStringLiteral("Cabinet"), QStringLiteral("P-BIG"), 10);
+    open();
+    EXPECT_EQ(row(0), (QStringList{"1.", "Cabinet", "123456.78", "10", "1234567.80"}));
+    EXPECT_EQ(total(), QStringLiteral("1234567.80"));
+
+    proj = project();
+    parts(QStringLiteral("Fuse"), QStringLiteral("P-10"), 1);
+    parts(QStringLiteral("Relay"), QStringLiteral("E-250"), 1);
+    parts(QStringLiteral("Fuse holder"), QStringLiteral("P-10"), 1);
+    open();
+    EXPECT_EQ(total(), QStringLiteral("20.00 PLN, 2.50 EUR"));
+    // Groups follow the order of their first composition.
+    EXPECT_EQ(row(0).at(1), QStringLiteral("Fuse"));
+    EXPECT_EQ(row(1).at(1), QStringLiteral("Relay"));
+    EXPECT_EQ(row(2).at(1), QStringLiteral("Fuse holder"));
+}
+
+TEST_F(Valuation, CentsAreWrittenWithTwoDecimals)
+{
+    struct Case
+    {
+        double value;
+        qint64 cents;
+        const char* text;
+    };
+    for (const Case& c : {Case{7.25, 725, "7.25"}, Case{0.0, 0, "0.00"}, Case{0.05, 5, "0.05"},
+                          Case{double(123456.78f), 12345678, "123456.78"}, Case{-1.5, -150, "-1.50"}}) {
+        EXPECT_EQ(DesignerPrice::toCents(c.value), c.cents) << c.value;
+        EXPECT_EQ(DesignerPrice::centsText(c.cents), QString::fromLatin1(c.text)) << c.value;
+    }
+}
+
+TEST_F(Valuation, NothingSelectedLeavesTheTotalRowAlone)
+{
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 2);
+    open();
+    designer->getCompositionTree()->unselectAllComposition();
+    designer->updateValuation();
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(designer->serializeToCsv(), QByteArray(";;;SUMA:;;\n"));
+}
+
+TEST_F(Valuation, TickingInTheTreeRebuildsTheTable)
+{
+    CompositionPtr box = comp(QStringLiteral("Box"));
+    CompositionPtr door = addChild(box, comp(QStringLiteral("Door")));
+    label(door, QStringLiteral("cdn_code"), QStringLiteral("P-10"));
+    addChild(box, comp(QStringLiteral("Hinge")));
+    proj->addComposition(box, false);
+    open();
+    EXPECT_EQ(row(0).at(1), QStringLiteral("Box"));
+    QTreeWidget* view = designer->getCompositionTree()->getTreeWidget();
+    QTreeWidgetItem* boxItem = view->topLevelItem(0);
+    view->setCurrentItem(boxItem);
+    QTest::keyClick(view, Qt::Key_Space); // untick Box: its parts get the ticks
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 3; }, 5000));
+    EXPECT_EQ(row(0), (QStringList{"1.", "Door", "10.00", "1", "10.00"}));
+    EXPECT_EQ(row(1), (QStringList{"2.", "Hinge", "###", "1", "###"}));
+    EXPECT_EQ(total(), QStringLiteral("10.00"));
+}
+
+TEST_F(Valuation, CsvFieldsEndWithTheSeparator)
+{
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 2);
+    open();
+    QTreeWidgetItem* before = designer->getValuationTable()->topLevelItem(0);
+    designer->setCsvSeparator(QStringLiteral("||"));
+    designer->setIncludeHeader(true);
+    EXPECT_EQ(designer->getValuationTable()->topLevelItem(0), before); // nothing rebuilt
+    EXPECT_EQ(QString::fromUtf8(designer->serializeToCsv()),
+              QString::fromUtf8("Lp.||Nazwa||Cena za sztukę[PLN]||Ilość||Cena[PLN]||\n"
+                                "1.||Breaker||7.25||2||14.50||\n"
+                                "||||||SUMA:||14.50||\n"));
+    designer->setIncludeHeader(false);
+    designer->setCsvSeparator(QStringLiteral(";"));
+    EXPECT_EQ(designer->serializeToCsv(), QByteArray("1.;Breaker;7.25;2;14.50;\n;;;SUMA:;14.50;\n"));
+}
+
+TEST_F(Valuation, NamesWithSeparatorsQuotesAndBreaksAreQuoted)
+{
+    parts(QStringLiteral("Rail; \"TS35\""), QStringLiteral("P-10"), 1);
+    parts(QStringLiteral("Two\nlines"), QString(), 1);
+    parts(QString::fromUtf8("Szyna Щука"), QString(), 1);
+    open();
+    const QByteArray bytes = designer->serializeToCsv();
+    EXPECT_TRUE(bytes.startsWith("1.;\"Rail; \"\"TS35\"\"\";10.00;1;10.00;\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("2.;\"Two\nlines\";###;1;###;\n")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(QString::fromUtf8("3.;Szyna Щука;###;1;###;\n").toUtf8()));
+
+    const QString path = dir.filePath(QStringLiteral("valuation.csv"));
+    QList<QString> saved;
+    int tasks = 0;
+    QObject::connect(designer.get(), &Designer::showToolTipMessage, [&](QString text, bool) { saved << text; });
+    QObject::connect(designer.get(), &Designer::signalNewTask, [&](Task*) { ++tasks; });
+    ASSERT_TRUE(designer->exportToCsv(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !saved.isEmpty(); }, 20000));
+    EXPECT_EQ(saved.first(), QStringLiteral("CSV file saved"));
+    EXPECT_EQ(tasks, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes);
+
+    QList<QStringList> read;
+    const QString error = readCsv(path, QStringLiteral(";"), read);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(read.size(), rows());
+    for (int i = 0; i < rows(); ++i)
+        EXPECT_EQ(read.at(i), row(i) + QStringList{QString()}) << i; // the closing separator leaves an empty field
+}
+
+TEST_F(Valuation, FailedExportsReturnFalse)
+{
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 1);
+    open();
+    QList<QString> warnings;
+    int tasks = 0;
+    QObject::connect(designer.get(), &Designer::showWanToolTipMessage, [&](QString text, bool) { warnings << text; });
+    QObject::connect(designer.get(), &Designer::signalNewTask, [&](Task*) { ++tasks; });
+    EXPECT_FALSE(designer->exportToCsv(QString()));
+    EXPECT_EQ(tasks, 0);
+    EXPECT_FALSE(designer->exportToCsv(dir.filePath(QStringLiteral("missing/valuation.csv"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(warnings, QList<QString>{QStringLiteral("CSV file is not saved!")});
+}
+
+} // namespace
