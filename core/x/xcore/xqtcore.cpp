@@ -224,6 +224,7 @@ bool XQTCore::isDragging()
 
 void XQTCore::setScale(float s)
 {
+    scale = s;
     const float v = Zoom2D::matrixFactor(s, unitFactor);
     const QTransform old = transform();
     setTransform(QTransform(v, old.m12(), old.m13(), old.m21(), v, old.m23(), old.m31(), old.m32(), old.m33()));

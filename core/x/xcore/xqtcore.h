@@ -115,7 +115,8 @@ public:
     /// The drag flag shared by every electric view: the selection was not empty at the last left press.
     static bool isDragging();
 
-    /// Matrix factor (int)(s × unit factor × 100) / 100 on both axes; shear and translation kept.
+    /// Stores the zoom s; matrix factor (int)(s × unit factor × 100) / 100 on both axes, shear and
+    /// translation kept.
     void setScale(float s);
     /// Centres on the scene point, clamped so that the visible area stays inside the scene rectangle.
     void setCenter(QPointF p);
