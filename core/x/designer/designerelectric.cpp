@@ -36,9 +36,23 @@ DesignerElectric* Designer::asDesignerElectric()
 
 // ---- construction and closing
 
+namespace {
+
+void registerElectricTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<ElectricWirePtr>("ElectricWirePtr");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
 DesignerElectric::DesignerElectric(ProjectPtr project, std::shared_ptr<ElectricScheme> scheme, QWidget* parent)
     : Designer(std::move(project), parent, true)
 {
+    registerElectricTypes();
     createView(2.0f, QRectF(-100.0, -100.0, 200.0, 200.0));
     designerType = DESIGNER_ELECTRIC;
     electricScheme = std::move(scheme);
@@ -57,6 +71,7 @@ DesignerElectric::DesignerElectric(ProjectPtr project, std::shared_ptr<ElectricS
 
 DesignerElectric::DesignerElectric(ProjectPtr project, QWidget* parent) : Designer(std::move(project), parent, true)
 {
+    registerElectricTypes();
     resetSnappingFields();
 }
 

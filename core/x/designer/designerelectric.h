@@ -7,6 +7,7 @@
 #include "core/x/designer/snapline.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
@@ -29,6 +30,10 @@ class QPrinter;
 class Segment;
 class XQTCore;
 struct ExportMetadata;
+
+/// The wires of the PE/PEN crossing signal.
+using ElectricWirePtr = std::shared_ptr<ElectricWire>;
+Q_DECLARE_METATYPE(ElectricWirePtr)
 
 /// The designer of one electrical scheme of a project (designer type 1): an XQTCore view of the scheme
 /// with snapping of the cursor and of dragged components, pasting with the mouse, selection, alignment
@@ -159,8 +164,7 @@ public:
     using Designer::snapDraggedComponents;
 
 signals:
-    void wirePENcollision(std::shared_ptr<ElectricWire> horizontal, std::shared_ptr<ElectricWire> vertical,
-                          QPointF point);
+    void wirePENcollision(ElectricWirePtr horizontal, ElectricWirePtr vertical, QPointF point);
     void designerClosed();
     void signalPastedComponentsCleared(DesignerElectric* designer);
 
