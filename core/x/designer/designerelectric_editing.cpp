@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <cmath>
 
 // ---- pasting
@@ -278,15 +279,48 @@ void DesignerElectric::parseElectricWires()
     if (!electricScheme)
         return;
     const QList<std::shared_ptr<ElectricWire>> wires = electricScheme->getElectricWires();
-    for (const auto& bus : wires) {
+    // Wires whose boxes do not meet cannot cross: a uniform grid of the wires' boxes gives each bus the
+    // wires around it, which are then taken in scheme order.
+    QVector<QRectF> boxes(wires.size());
+    QRectF bounds;
+    for (int i = 0; i < wires.size(); ++i) {
+        if (!wires.at(i))
+            continue;
+        boxes[i] = wires.at(i)->globalBoundingRect().normalized().adjusted(-1e-4, -1e-4, 1e-4, 1e-4);
+        bounds = bounds.united(boxes.at(i));
+    }
+    const int cells = std::clamp(int(std::sqrt(double(wires.size()))), 1, 512);
+    const double cellW = std::max(bounds.width() / cells, 1e-6);
+    const double cellH = std::max(bounds.height() / cells, 1e-6);
+    auto cellX = [&](double x) { return std::clamp(int((x - bounds.left()) / cellW), 0, cells - 1); };
+    auto cellY = [&](double y) { return std::clamp(int((y - bounds.top()) / cellH), 0, cells - 1); };
+    QVector<QVector<int>> buckets(cells * cells);
+    for (int i = 0; i < wires.size(); ++i) {
+        if (!wires.at(i))
+            continue;
+        const QRectF& box = boxes.at(i);
+        for (int cy = cellY(box.top()); cy <= cellY(box.bottom()); ++cy)
+            for (int cx = cellX(box.left()); cx <= cellX(box.right()); ++cx)
+                buckets[cy * cells + cx].append(i);
+    }
+    QVector<int> stamp(wires.size(), -1);
+    for (int b = 0; b < wires.size(); ++b) {
+        const auto& bus = wires.at(b);
         if (!bus || bus->getWireType() != ElectricWire::PE_PEN_BUS)
             continue;
-        const QRectF busRect = bus->globalBoundingRect().adjusted(-1e-4, -1e-4, 1e-4, 1e-4);
-        for (const auto& other : wires) {
-            if (!other || other == bus)
-                continue;
-            // Wires whose boxes do not meet cannot cross.
-            if (!busRect.intersects(other->globalBoundingRect().adjusted(-1e-4, -1e-4, 1e-4, 1e-4)))
+        const QRectF& busBox = boxes.at(b);
+        QVector<int> near;
+        for (int cy = cellY(busBox.top()); cy <= cellY(busBox.bottom()); ++cy)
+            for (int cx = cellX(busBox.left()); cx <= cellX(busBox.right()); ++cx)
+                for (int i : buckets.at(cy * cells + cx))
+                    if (stamp.at(i) != b) {
+                        stamp[i] = b;
+                        near.append(i);
+                    }
+        std::sort(near.begin(), near.end());
+        for (int i : near) {
+            const auto& other = wires.at(i);
+            if (i == b || other == bus || !busBox.intersects(boxes.at(i)))
                 continue;
             const QList<QPointF> crossings = other->collision(bus);
             if (!crossings.isEmpty() && !other->isConnectedWithWire(bus))

@@ -127,18 +127,17 @@ void DesignerElectric::initializeSnappingData()
             break;
         }
     }
+    // The wires some dragged node is connected with, gathered once from the nodes' own connections.
+    QSet<const ElectricComponent*> relatedWires;
+    for (const auto& node : draggedNodes) {
+        for (const auto& component : *node->getConnectedComponents()) {
+            if (component && component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+                relatedWires.insert(component.get());
+        }
+    }
     for (const auto& segment : electricScheme->getSegments()) {
         std::shared_ptr<ElectricWire> wire = electricScheme->getWireWithSegment(segment);
-        bool related = false;
-        if (wire) {
-            for (const auto& node : draggedNodes) {
-                if (node->isConnectedWith(wire)) {
-                    related = true;
-                    break;
-                }
-            }
-        }
-        if (!related)
+        if (!wire || !relatedWires.contains(wire.get()))
             snapSegments.append(segment);
     }
     for (const auto& node : electricScheme->getElectricNodes()) {
