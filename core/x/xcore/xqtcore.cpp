@@ -564,7 +564,9 @@ void XQTCore::mouseRelease(Qt::MouseButton button)
 void XQTCore::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseDoubleClickEvent(event);
-    QWidget::mouseDoubleClickEvent(event);
+    // QWidget's default would run this view's press handler again and replace the selection before it
+    // is read below; the event only goes on to the designer.
+    event->ignore();
     if (!(event->buttons() & Qt::LeftButton))
         return;
     ProjectPtr project = parentDesigner ? parentDesigner->getProject() : nullptr;

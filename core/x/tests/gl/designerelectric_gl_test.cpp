@@ -8,6 +8,7 @@
 #endif
 
 #include "core/model/tests/complextestsupport.h"
+#include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/x/designer/designercomplex.h"
 #include "io/exportmetadata.h"
@@ -20,7 +21,10 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -641,4 +645,243 @@ TEST(ComplexDesigner, constructionDowncastsAndPlacement)
     EXPECT_FLOAT_EQ(element->getPlacement().getPosition()[0], float(back.x()));
     EXPECT_FLOAT_EQ(element->getPlacement().getPosition()[1], float(-back.y()));
     EXPECT_NEAR(element->getPlacement().getPosition()[1], -12.5, 1.0 / 60);
+}
+
+// ---- double click, showing a component
+
+TEST_F(ElectricDesignerTest, doubleClickKeepsTheEarlierComponentsOfTheClickedType)
+{
+    auto a = builder.node(-3, 0);
+    auto b = builder.node(0, 0);
+    auto wire = builder.wire(nullptr, nullptr, {{-3, 3}, {3, 3}}, {Segment::HORIZONTAL});
+    make(true);
+    select(a);
+    select(wire);
+    const QPoint at = pixelOf(0, 0);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(core->viewport(), &click);
+    EXPECT_EQ(selected(), (QSet<std::shared_ptr<ElectricComponent>>{a, b}));
+}
+
+TEST_F(ElectricDesignerTest, showingAGroupedElementMarksItsGroup)
+{
+    auto first = builder.element(0, 0);
+    auto second = builder.element(0, 3);
+    auto group = builder.scheme->groupElements(QList<std::shared_ptr<ElectricElement>>{first, second});
+    ASSERT_TRUE(group);
+    make(true);
+    const QRectF expected = group->globalBoundingRect();
+    ASSERT_FALSE(expected.isEmpty());
+    const QRectF shown = designer->showComponent(first);
+    EXPECT_EQ(shown, expected);
+    ASSERT_TRUE(core->getElectricScene()->getHighlightRect());
+    EXPECT_EQ(*core->getElectricScene()->getHighlightRect(), expected);
+    EXPECT_NEAR(core->getCenter().x(), expected.center().x(), 1e-6);
+    EXPECT_NEAR(core->getCenter().y(), expected.center().y(), 1e-6);
+
+    // A left press in the view removes the mark.
+    QTest::mouseClick(core->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_FALSE(core->getElectricScene()->getHighlightRect());
+}
+
+// ---- the scheme checks against plain loops on random schemes
+
+namespace {
+
+struct RandomScheme
+{
+    /// Crossing wires (for the bus check) unless the nodes must meet at most one segment each: then
+    /// horizontal wires lie on rows of their own and vertical ones in a region of their own, so that the
+    /// result of the node check does not depend on the order in which segments are met.
+    RandomScheme(quint32 seed, bool crossing = true)
+    {
+        QRandomGenerator random(seed);
+        auto coordinate = [&random] { return float(random.bounded(40)) * 0.25f; };
+        for (int i = 0; i < 60; ++i) {
+            const bool horizontal = random.bounded(2) == 0;
+            const float length = float(1 + random.bounded(12)) * 0.25f;
+            float x = coordinate();
+            float y = coordinate();
+            if (!crossing) {
+                y = horizontal ? float(i) * 0.25f : coordinate();
+                x = horizontal ? coordinate() : 50.0f + float(i) * 0.25f;
+            }
+            auto a = builder.node(x, y);
+            auto b = builder.node(horizontal ? x + length : x, horizontal ? y : y + length);
+            auto w = builder.wire(a, b, {{x, y}, {b->getPosition().x(), b->getPosition().y()}},
+                                  {horizontal ? Segment::HORIZONTAL : Segment::VERTICAL});
+            if (random.bounded(6) == 0)
+                w->setWireType(ElectricWire::PE_PEN_BUS);
+        }
+        // Free nodes, some exactly on segments, some within 1e-5 of one.
+        for (int i = 0; i < 80; ++i) {
+            const float nudge = random.bounded(2) == 0 ? 0.000004f : 0.0f;
+            if (crossing)
+                builder.node(coordinate(), coordinate() + nudge);
+            else
+                builder.node(coordinate(), float(random.bounded(60)) * 0.25f + nudge);
+        }
+    }
+    SchemeBuilder builder;
+};
+
+} // namespace
+
+TEST(ElectricSchemeChecks, indexedScansMatchThePlainLoops)
+{
+    electrictest::SwitchesGuard switches;
+    for (quint32 seed : {1u, 2u, 3u, 4u, 5u}) {
+        // Crossings: the plain loop over every bus and every other wire.
+        RandomScheme wiresScheme(seed);
+        auto project = makeProject();
+        QList<std::tuple<ElectricWire*, ElectricWire*, QPointF>> expected;
+        const auto wires = wiresScheme.builder.scheme->getElectricWires();
+        for (const auto& bus : wires) {
+            if (bus->getWireType() != ElectricWire::PE_PEN_BUS)
+                continue;
+            for (const auto& other : wires) {
+                if (other == bus)
+                    continue;
+                const auto crossings = other->collision(bus);
+                if (!crossings.isEmpty() && !other->isConnectedWithWire(bus))
+                    expected.append({bus.get(), other.get(), crossings.first()});
+            }
+        }
+        DesignerElectric designer(project, wiresScheme.builder.scheme, nullptr);
+        QList<std::tuple<ElectricWire*, ElectricWire*, QPointF>> got;
+        QObject::connect(&designer, &DesignerElectric::wirePENcollision,
+                         [&got](ElectricWirePtr bus, ElectricWirePtr other, QPointF point) {
+                             got.append({bus.get(), other.get(), point});
+                         });
+        designer.parseElectricWires();
+        EXPECT_EQ(got, expected) << "seed " << seed;
+
+        // Nodes on wires: the plain loop on a twin scheme.
+        RandomScheme plain(seed, false);
+        RandomScheme indexed(seed, false);
+        auto scheme = plain.builder.scheme;
+        DesignerElectric shown(makeProject(), scheme, nullptr); // the same scene set-up as the twin
+        scheme->updateSegmentsList();
+        const auto segments = scheme->getSegments();
+        for (const auto& node : scheme->getElectricNodes()) {
+            for (const auto& segment : segments) {
+                auto wire = scheme->getWireWithSegment(segment);
+                if (!wire || node->isConnectedWith(wire))
+                    continue;
+                gp_Pnt q;
+                if (node->distance(*segment, q) < 1e-5f) {
+                    const Vec2f now = node->getPosition();
+                    node->translate(Vec2f(float(q.X()) - now.x(), float(q.Y()) - now.y()), false);
+                    scheme->addNodeToWire(wire, node, segment);
+                }
+            }
+        }
+        DesignerElectric twin(makeProject(), indexed.builder.scheme, nullptr);
+        twin.parseElectricScheme();
+        const auto plainWires = scheme->getElectricWires();
+        const auto indexedWires = indexed.builder.scheme->getElectricWires();
+        ASSERT_EQ(plainWires.size(), indexedWires.size()) << "seed " << seed;
+        EXPECT_GT(plainWires.size(), 60) << "some nodes split wires";
+        for (int i = 0; i < plainWires.size(); ++i) {
+            ASSERT_EQ(plainWires[i]->getSegments()->size(), indexedWires[i]->getSegments()->size());
+            for (int k = 0; k < plainWires[i]->getSegments()->size(); ++k) {
+                EXPECT_EQ(plainWires[i]->getSegments()->at(k)->getFirstPoint().Y(),
+                          indexedWires[i]->getSegments()->at(k)->getFirstPoint().Y());
+                EXPECT_EQ(plainWires[i]->getSegments()->at(k)->getFirstPoint().X(),
+                          indexedWires[i]->getSegments()->at(k)->getFirstPoint().X());
+                EXPECT_EQ(plainWires[i]->getSegments()->at(k)->getLastPoint().Y(),
+                          indexedWires[i]->getSegments()->at(k)->getLastPoint().Y());
+            }
+        }
+    }
+}
+
+// ---- robustness
+
+TEST_F(ElectricDesignerTest, randomDragsPastesKeysAndDeletionsEndNormally)
+{
+    QRandomGenerator random(4242);
+    for (int i = 0; i < 20; ++i) {
+        auto a = builder.node(float(random.bounded(20)), float(random.bounded(20)));
+        auto b = builder.node(a->getPosition().x() + 1, a->getPosition().y());
+        builder.wire(a, b, {{a->getPosition().x(), a->getPosition().y()}, {b->getPosition().x(), b->getPosition().y()}},
+                     {Segment::HORIZONTAL});
+    }
+    builder.element(3, 3);
+    make(true);
+    for (int step = 0; step < 300; ++step) {
+        const auto components = builder.scheme->getAllComponentsList();
+        const int action = int(random.bounded(5));
+        if (action == 0 && !components.isEmpty()) {
+            // A drag: select, prepare, move a few steps.
+            selector()->unselectAllElectricComponents();
+            select(components.at(int(random.bounded(components.size()))));
+            designer->initializeSnappingData();
+            designer->setSnapCursorToGrid(random.bounded(2) == 0);
+            for (int k = 0; k < 5; ++k)
+                designer->translateSelectedElectricComponents(
+                    Vec2f(float(random.bounded(200) - 100) * 0.001f, float(random.bounded(200) - 100) * 0.001f), true);
+        } else if (action == 1) {
+            // A paste of a new node and wire.
+            auto n = builder.node(float(random.bounded(20)), float(random.bounded(20)));
+            designer->setPastedComponents({n});
+            designer->initializeSnappingData();
+            QTest::mouseMove(core->viewport(), QPoint(int(random.bounded(800)), int(random.bounded(600))));
+            if (random.bounded(2) == 0)
+                QTest::mouseClick(core->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(int(random.bounded(800)), int(random.bounded(600))));
+            else
+                designer->finishAction();
+        } else if (action == 2) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Left + int(random.bounded(4)), Qt::NoModifier);
+            designer->keyPressEvent(&key);
+        } else if (action == 3 && !builder.scheme->getElectricNodes().isEmpty()) {
+            // A deletion between drags, as the delete command does: unselect, then remove.
+            const auto nodes = builder.scheme->getElectricNodes();
+            auto victim = nodes.at(int(random.bounded(nodes.size())));
+            selector()->unselectElectricComponent(victim);
+            builder.scheme->removeElectricNode(victim);
+            builder.scheme->updateSegmentsList();
+        } else {
+            QTest::mouseMove(core->viewport(), QPoint(int(random.bounded(800)), int(random.bounded(600))));
+            designer->snapCursorToSnapElements(int(random.bounded(800)), int(random.bounded(600)));
+        }
+    }
+    designer->correctPositionsToGrid();
+    designer->parseElectricScheme();
+    designer->parseElectricWires();
+    SUCCEED();
+}
+
+TEST_F(ElectricDesignerTest, emptySchemesZeroLengthSegmentsAndHugeCoordinates)
+{
+    make(true);
+    designer->fitViewToScene();
+    designer->centerView();
+    designer->correctPositionsToGrid();
+    designer->parseElectricScheme();
+    designer->parseElectricWires();
+    designer->initializeSnappingData();
+    designer->snapCursorToSnapElements(10, 10);
+    EXPECT_TRUE(designer->showComponent(nullptr).isNull());
+    EXPECT_EQ(designer->generateImage(10, 10).size(), QSize(320, 240));
+
+    auto zero = builder.wire(nullptr, nullptr, {{1, 1}, {1, 1}}, {Segment::HORIZONTAL});
+    auto huge = builder.node(1e30f, -1e30f);
+    builder.scheme->updateSegmentsList();
+    select(huge);
+    designer->initializeSnappingData();
+    designer->translateSelectedElectricComponents(Vec2f(1.0f, 1.0f), true);
+    designer->snapCursorToSnapElements(10, 10);
+    designer->correctPositionsToGrid();
+    designer->parseElectricScheme();
+    designer->parseElectricWires();
+    core->setCenter(QPointF(1e30, 1e30));
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    core->wheelEvent(&wheel);
+    QImage image(100, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    core->getScene()->render(&painter, QRectF(0, 0, 100, 100), QRectF(1e29, 1e29, 1e28, 1e28));
+    SUCCEED();
 }
