@@ -302,7 +302,11 @@ gp_Pnt DesignerElectric::cursorToScenePosition(int, int)
 
 gp_Pnt DesignerElectric::getLastLeftClicked_point()
 {
-    return xqtCore ? xqtCore->screenToScenePosition(lastLeftClickPos.x(), lastLeftClickPos.y()) : gp_Pnt();
+    if (!xqtCore)
+        return gp_Pnt();
+    // The click was taken in this widget's coordinates.
+    const QPoint at = xqtCore->viewport()->mapFrom(this, lastLeftClickPos);
+    return xqtCore->screenToScenePosition(at.x(), at.y());
 }
 
 // ---- outputs

@@ -375,7 +375,9 @@ void DesignerElectric::mousePressEvent(QMouseEvent* event)
 void DesignerElectric::mouseMoveEvent(QMouseEvent* event)
 {
     if (xqtCore) {
-        const gp_Pnt p = xqtCore->screenToScenePosition(event->x(), event->y());
+        // The event comes on from the view in this widget's coordinates: back into the view's pixels.
+        const QPoint at = xqtCore->viewport()->mapFrom(this, event->pos());
+        const gp_Pnt p = xqtCore->screenToScenePosition(at.x(), at.y());
         cursor.setElectricPosition(p, xqtCore->getElectricGrid(), snapCursorToGrid());
         const bool moved = event->pos() != lastLeftClickPos;
         if (event->buttons() & Qt::LeftButton) {
@@ -385,7 +387,7 @@ void DesignerElectric::mouseMoveEvent(QMouseEvent* event)
             if (moved)
                 emit signalChangeView();
         } else if (xqtCore->getPastedComponents().isEmpty()) {
-            snapCursorToSnapElements(event->x(), event->y());
+            snapCursorToSnapElements(at.x(), at.y());
             if (moved)
                 emit signalMoveTo(gp_Pnt(cursor.x(), cursor.y(), 0.0));
         }

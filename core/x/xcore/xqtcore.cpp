@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QSurfaceFormat>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -120,7 +121,12 @@ XQTCore::XQTCore(float unitFactor) : QGraphicsView(static_cast<QWidget*>(nullptr
 
 void XQTCore::construct(float initialScale, QRectF sceneRect)
 {
-    setViewport(new QOpenGLWidget());
+    // Antialiased edges through multisampling of the OpenGL viewport.
+    auto* glViewport = new QOpenGLWidget();
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSamples(4);
+    glViewport->setFormat(format);
+    setViewport(glViewport);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_PaintOnScreen);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -885,3 +885,28 @@ TEST_F(ElectricDesignerTest, emptySchemesZeroLengthSegmentsAndHugeCoordinates)
     core->getScene()->render(&painter, QRectF(0, 0, 100, 100), QRectF(1e29, 1e29, 1e28, 1e28));
     SUCCEED();
 }
+
+TEST_F(ElectricDesignerTest, viewEventsGoOnToTheDesigner)
+{
+    auto node = builder.node(0, 0);
+    make(true);
+    QSignalSpy moved(designer.get(), &Designer::signalMoveTo);
+    QSignalSpy clicked(designer.get(), &Designer::signalClicked);
+    QSignalSpy released(designer.get(), &Designer::signalLeftClickRelease);
+    auto moveTo = [this](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(core->viewport(), &move);
+    };
+    moveTo(pixelOf(2, 2));
+    EXPECT_EQ(moved.count(), 1);
+    // The mouse over a node: the designer's cursor snaps onto it.
+    builder.scheme->cursorSnappingRadius = 0.1f;
+    moveTo(pixelOf(0.01, 0.01));
+    EXPECT_EQ(moved.count(), 2);
+    EXPECT_FLOAT_EQ(designer->getCursor()->x(), 0.0f);
+    EXPECT_FLOAT_EQ(designer->getCursor()->y(), 0.0f);
+    QTest::mouseClick(core->viewport(), Qt::LeftButton, Qt::NoModifier, pixelOf(0, 0));
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_TRUE(selected().contains(node));
+}
