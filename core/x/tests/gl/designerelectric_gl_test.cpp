@@ -605,12 +605,18 @@ TEST_F(ElectricDesignerTest, arrowKeysMoveByTheStepAndDropsEndAsReleases)
     designer->keyPressEvent(&up);
     expectAt(node, 0.8f, 1.2f);
 
+    // A drop abandons pasted components without the placing signal and ends as a left release.
+    QSignalSpy cleared(designer.get(), &DesignerElectric::signalPastedComponentsCleared);
+    designer->setPastedComponents({node});
+    ASSERT_TRUE(designer->isPasteEnable());
     QMimeData data;
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     designer->releases.clear();
     designer->dropEvent(&drop);
     ASSERT_EQ(designer->releases.size(), 1);
     EXPECT_EQ(designer->releases.first(), Qt::LeftButton);
+    EXPECT_FALSE(designer->isPasteEnable());
+    EXPECT_EQ(cleared.count(), 0);
 }
 
 // ---- complex designer
