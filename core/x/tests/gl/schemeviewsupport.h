@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces of the scheme view and designer tests: a small scheme built in code, an electric designer that
+// Helpers of the scheme view and designer tests: a small scheme built in code, an electric designer that
 // records the selections the view hands it, settings put back after a test, and a paint device that
 // records the lines drawn on it.
 
