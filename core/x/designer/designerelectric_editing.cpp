@@ -245,10 +245,6 @@ void DesignerElectric::parseElectricScheme()
             for (int cy = y0; cy <= y1; ++cy)
                 buckets[cy * cells + cx].append(i);
     }
-    QSet<const Segment*> original;
-    for (const auto& segment : segments)
-        original.insert(segment.get());
-
     for (const auto& node : nodes) {
         if (!node || bounds.isNull())
             continue;

@@ -206,7 +206,9 @@ inline void showAndWait(QWidget& widget, int w = 800, int h = 600)
 {
     widget.resize(w, h);
     widget.show();
-    QTest::qWaitForWindowExposed(&widget, 5000);
+    // Off an X display (offscreen platform) a window may never report exposure: go on regardless.
+    const bool exposed = QTest::qWaitForWindowExposed(&widget, 5000);
+    Q_UNUSED(exposed);
 }
 
 } // namespace schemetest
