@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QList>
 #include <QMenu>
 #include <QMessageBox>
@@ -169,6 +170,42 @@ private:
     Answer answer;
     QTimer timer;
     QPointer<QWidget> answered;
+};
+
+// ---- file dialogs (scheme exports)
+
+/// Answers every modal file dialog that appears while it exists: with a path it chooses that file, with
+/// an empty path it cancels. Counts the dialogs it answered. The dialogs must be Qt's own (set
+/// Qt::AA_DontUseNativeDialogs), since a platform dialog is no QFileDialog widget.
+class FileDialogAnswerer
+{
+public:
+    explicit FileDialogAnswerer(QString path) : path(std::move(path))
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this] { poll(); });
+        timer.start();
+    }
+
+    int seen = 0;
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        ++seen;
+        if (path.isEmpty()) {
+            static_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    }
+
+    QString path;
+    QTimer timer;
 };
 
 } // namespace zoktest
