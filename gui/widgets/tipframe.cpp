@@ -127,12 +127,14 @@ void TipFrame::slotRefreshPosition()
 
 void TipFrame::show()
 {
+    // Taken before showing: showing the frame itself may make it the active window.
+    const bool background = !QApplication::activeWindow();
     calculateSize();
     startShowTimer();
     QFrame::show();
     slotRefreshPosition();
     // In the background the frame would cover other programs: only the tray changes then.
-    if (!QApplication::activeWindow()) {
+    if (background || !QApplication::activeWindow()) {
         hideTimer.stop();
         QFrame::hide();
     }

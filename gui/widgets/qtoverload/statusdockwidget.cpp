@@ -8,13 +8,15 @@
 
 StatusDockWidget::StatusDockWidget(QWidget* parent, Qt::WindowFlags flags) : QDockWidget(parent, flags)
 {
-    horizontalHeight = sizeHint().height();
+    // A dock without content has no valid size hint yet (-1): start from 0 then.
+    horizontalHeight = qMax(0, sizeHint().height());
 }
 
 StatusDockWidget::StatusDockWidget(const QString& title, QWidget* parent, Qt::WindowFlags flags)
     : QDockWidget(title, parent, flags)
 {
-    horizontalHeight = sizeHint().height();
+    // A dock without content has no valid size hint yet (-1): start from 0 then.
+    horizontalHeight = qMax(0, sizeHint().height());
 }
 
 void StatusDockWidget::init()
@@ -27,6 +29,12 @@ void StatusDockWidget::init()
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding));
     connect(this, &QDockWidget::dockLocationChanged, this, &StatusDockWidget::slotDockLocationChanged);
+    // A dock that is already docked (the form places it before init) gets the shape of its area now.
+    if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
+        const Qt::DockWidgetArea area = window->dockWidgetArea(this);
+        if (area != Qt::NoDockWidgetArea && !isFloating())
+            slotDockLocationChanged(area);
+    }
 }
 
 void StatusDockWidget::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment)
@@ -53,8 +61,18 @@ void StatusDockWidget::removeWidget(QWidget* widget)
 
 void StatusDockWidget::updateSize(QWidget* widget)
 {
-    if (widget)
-        horizontalHeight = qMax(horizontalHeight, widget->sizeHint().height());
+    if (!widget)
+        return;
+    const int height = widget->sizeHint().height();
+    if (height <= horizontalHeight)
+        return;
+    horizontalHeight = height;
+    // Docked as a row: the row grows with the new height at once.
+    if (rowLayout && rowLayout->direction() == QBoxLayout::LeftToRight) {
+        innerWidget->setMinimumHeight(horizontalHeight);
+        innerWidget->setMaximumHeight(horizontalHeight);
+        setMaximumHeight(horizontalHeight);
+    }
 }
 
 void StatusDockWidget::moveEvent(QMoveEvent* event)
