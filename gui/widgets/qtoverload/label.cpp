@@ -121,8 +121,12 @@ void Label::mousePressEvent(QMouseEvent* event)
     execDrag(drag);
 }
 
+std::function<Qt::DropAction(QDrag*)> Label::dragRunner;
+
 Qt::DropAction Label::execDrag(QDrag* drag)
 {
+    if (dragRunner)
+        return dragRunner(drag);
     return drag->exec(Qt::MoveAction);
 }
 

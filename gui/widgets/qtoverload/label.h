@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CompositionData;
@@ -30,6 +31,9 @@ public:
     std::shared_ptr<CompositionData> getCompositionData() const { return compositionData; }
     QString getCompositionDataFilePath() const { return compositionFilePath; }
     QString getCompositionGroupFilePath() const { return groupFilePath; }
+
+    /// When set, runs every label drag instead of the toolkit's drag loop (tests look at the drag).
+    static std::function<Qt::DropAction(QDrag*)> dragRunner;
 
 signals:
     void signalLeave();

@@ -26,18 +26,18 @@ constexpr int ICON_SIZE = 5000;        ///< role only: size of the icon in the l
 
 // The drag formats, one writer each.
 /// "uuid": a new random UUID with braces (38 bytes).
-void writeUuid(QMimeData* data);
+GADGETS_EXPORT void writeUuid(QMimeData* data);
 /// "CUID": the id written by CUID::serialize into a version-12 stream.
-void writeCuid(QMimeData* data, const CUID& cuid);
+GADGETS_EXPORT void writeCuid(QMimeData* data, const CUID& cuid);
 /// "ASSISTANT_ID": the decimal text of the id.
-void writeAssistantId(QMimeData* data, int id);
+GADGETS_EXPORT void writeAssistantId(QMimeData* data, int id);
 /// "CompositionFilePath": the path in a version-12 stream.
-void writeCompositionFilePath(QMimeData* data, const QString& path);
+GADGETS_EXPORT void writeCompositionFilePath(QMimeData* data, const QString& path);
 /// "CompositionGroupFilePath": the path in a version-12 stream.
-void writeCompositionGroupFilePath(QMimeData* data, const QString& path);
+GADGETS_EXPORT void writeCompositionGroupFilePath(QMimeData* data, const QString& path);
 /// The mime data of a drag of the item, or null when the item starts none. withGroupFiles: project
 /// files (type 1400) drag too (tree drags only).
-QMimeData* buildDragData(const QTreeWidgetItem* item, bool withGroupFiles);
+GADGETS_EXPORT QMimeData* buildDragData(const QTreeWidgetItem* item, bool withGroupFiles);
 } // namespace librarytree
 
 /// The library tree: starts drags whose mime data name the dragged entry and shows a pop-up label over
