@@ -156,8 +156,8 @@ TEST(DisplayTexts, sheetComponentsByType)
     getInfo(std::shared_ptr<SheetComponent>(paper), text, icon);
     EXPECT_EQ(imageOf(icon), imageOf(callers));
     EXPECT_EQ(text, paper->buildName().simplified());
-    if (log.available())
-        EXPECT_EQ(log.messages().filter(QStringLiteral("Nie obsługiwany komponent")).size(), 1);
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("Nie obsługiwany komponent")).size(), 1);
 }
 
 TEST(DisplayTexts, aBlockedCloneIsGreyedWithTheCloneMark)
