@@ -1,6 +1,7 @@
 #include "gui/widgets/qtoverload/treewidget.h"
 
 #include <QAbstractItemDelegate>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -43,6 +44,8 @@ QList<int> TreeWidget::getNextItemPath(QList<QTreeWidgetItem*> items)
         return path;
     QList<QTreeWidgetItem*> working = items;
     int highest = 0;
+    QTreeWidgetItem* indexedParent = nullptr;
+    QHash<QTreeWidgetItem*, int> childIndex;
     for (QTreeWidgetItem* item : items) {
         if (!item)
             continue;
@@ -59,7 +62,15 @@ QList<int> TreeWidget::getNextItemPath(QList<QTreeWidgetItem*> items)
                 firstParent = candidate->parent();
                 break;
             }
-        const int index = firstParent ? firstParent->indexOfChild(item) : -1;
+        // Child indexes of that parent, taken once: a long list of siblings stays linear.
+        if (firstParent != indexedParent) {
+            indexedParent = firstParent;
+            childIndex.clear();
+            if (firstParent)
+                for (int i = 0; i < firstParent->childCount(); ++i)
+                    childIndex.insert(firstParent->child(i), i);
+        }
+        const int index = childIndex.value(item, -1);
         highest = qMax(highest, index);
     }
     working.removeAll(nullptr);
