@@ -95,7 +95,7 @@ void BM_TenThousandMessages(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TenThousandMessages)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TenThousandMessages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GetInfoCompositionsAndClones(benchmark::State& state)
 {

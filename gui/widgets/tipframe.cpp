@@ -81,6 +81,7 @@ void TipFrame::addMessage(MessageTip* message)
         return;
     message->setParent(rowsWidget);
     messages.prepend(message);
+    ++addedSinceAlone;
     messageLayout->insertWidget(0, message);
 }
 
@@ -88,8 +89,18 @@ void TipFrame::showLastMessage()
 {
     hideTimer.stop();
     QFrame::hide();
-    for (int i = 0; i < messages.size(); ++i)
-        messages[i]->setVisible(i == 0);
+    if (lastShownAlone) {
+        // Only the rows added since and the newest before them change: the history may be long.
+        for (int i = 1; i <= addedSinceAlone && i < messages.size(); ++i)
+            messages[i]->setVisible(false);
+    } else {
+        for (int i = 1; i < messages.size(); ++i)
+            messages[i]->setVisible(false);
+    }
+    if (!messages.isEmpty())
+        messages[0]->setVisible(true);
+    lastShownAlone = true;
+    addedSinceAlone = 0;
     show();
 }
 
@@ -99,6 +110,7 @@ void TipFrame::showAll()
     QFrame::hide();
     for (MessageTip* message : messages)
         message->setVisible(true);
+    lastShownAlone = false;
     show();
 }
 
@@ -110,6 +122,8 @@ void TipFrame::clear()
         message->deleteLater();
     }
     messages.clear();
+    lastShownAlone = false;
+    addedSinceAlone = 0;
     emit signalClear();
 }
 
@@ -142,7 +156,6 @@ void TipFrame::show()
 
 void TipFrame::calculateSize()
 {
-    rowsWidget->adjustSize();
     const int height = qMin(rowsWidget->sizeHint().height(), MAX_AREA_HEIGHT);
     scrollArea->setMinimumHeight(height);
     scrollArea->setMaximumHeight(height);

@@ -59,4 +59,6 @@ private:
     QWidget* rowsWidget = nullptr;
     QList<MessageTip*> messages;
     QTimer hideTimer;
+    bool lastShownAlone = false; // every row but the newest was hidden by showLastMessage
+    int addedSinceAlone = 0;     // rows added since then
 };

@@ -332,12 +332,25 @@ TEST(TipFrameRows, showLastMessageShowsTheNewestAlone)
     centre.frame()->showLastMessage();
     EXPECT_TRUE(centre.frame()->isVisible());
     EXPECT_TRUE(centre.frame()->isTimerActive());
-    const QList<MessageTip*>& rows = centre.frame()->getMessages();
+    QList<MessageTip*> rows = centre.frame()->getMessages();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0]->getMessageLabel()->text(), QStringLiteral("third"));
     EXPECT_FALSE(rows[0]->isHidden());
     EXPECT_TRUE(rows[1]->isHidden());
     EXPECT_TRUE(rows[2]->isHidden());
+    // Rows added after that: again only the newest shows.
+    for (const char* text : {"fourth", "fifth", "sixth"})
+        centre.tip->showMessageInfo(QString::fromLatin1(text));
+    centre.frame()->showLastMessage();
+    rows = centre.frame()->getMessages();
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->isHidden(), i != 0) << i;
+    centre.frame()->showAll();
+    for (MessageTip* row : rows)
+        EXPECT_FALSE(row->isHidden());
+    centre.frame()->showLastMessage();
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->isHidden(), i != 0) << i;
     // The frame sits on the dock's top edge.
     EXPECT_EQ(centre.frame()->pos(), centre.dock->mapToGlobal(QPoint(0, -centre.frame()->height())));
 }
