@@ -42,8 +42,8 @@ QTreeWidgetItem* LibraryTreeWidgetItem::cloneItem(const QTreeWidgetItem* source)
     copy->setText(0, source->text(0));
     copy->setIcon(0, source->icon(0));
     copy->setSizeHint(0, source->sizeHint(0));
-    for (int role : {librarytree::ICON_SIZE, librarytree::ENTRY, librarytree::COMPOSITION_FILE,
-                     librarytree::GROUP_FILE}) {
+    for (int role :
+         {librarytree::ICON_SIZE, librarytree::ENTRY, librarytree::COMPOSITION_FILE, librarytree::GROUP_FILE}) {
         const QVariant value = source->data(0, role);
         if (value.isValid())
             copy->setData(0, role, value);

@@ -99,8 +99,8 @@ void StatusTip::createStatusInfo()
     messagesButton->setToolTip(tr("Messages history"));
     connect(messagesButton, &QToolButton::clicked, this, &StatusTip::slotMessageTrayClicked);
 
-    positionButton = makeReadoutButton(inner, QStringLiteral(":/icons/img/ico/statusbar_position.png"),
-                                       tr("Cursor position"), 150);
+    positionButton =
+        makeReadoutButton(inner, QStringLiteral(":/icons/img/ico/statusbar_position.png"), tr("Cursor position"), 150);
     distanceButton = makeReadoutButton(inner, QStringLiteral(":/icons/img/ico/statusbar_distance.png"),
                                        tr("Distance from last clicked point"), 100);
 
@@ -270,8 +270,8 @@ void StatusTip::setCurrentDesigner(Designer* designer)
 
 void StatusTip::setCursorPositionValue(REAL x, REAL y, REAL z)
 {
-    QString text = QString::number(double(x), 'f', decimals) + QStringLiteral(" x ") +
-                   QString::number(double(y), 'f', decimals);
+    QString text =
+        QString::number(double(x), 'f', decimals) + QStringLiteral(" x ") + QString::number(double(y), 'f', decimals);
     if (mode3D)
         text += QStringLiteral(" x ") + QString::number(double(z), 'f', decimals);
     text += positionSuffix;

@@ -91,9 +91,8 @@ void getInfo(std::shared_ptr<ElectricComponent> component, QString& text, QIcon&
         auto element = std::dynamic_pointer_cast<ElectricElement>(component);
         newText = element ? element->getElectricElementTrName() : QString();
         // The scene item's own visibility, not the element's grouped state.
-        newIcon = component->QGraphicsItem::isVisible()
-                      ? resourceIcon(":/icons/img/ico/project/electric_element.png")
-                      : resourceIcon(":/icons/img/ico/electric_element_hide.png");
+        newIcon = component->QGraphicsItem::isVisible() ? resourceIcon(":/icons/img/ico/project/electric_element.png")
+                                                        : resourceIcon(":/icons/img/ico/electric_element_hide.png");
         break;
     }
     case ElectricComponent::ELECTRIC_NODE_TYPE:

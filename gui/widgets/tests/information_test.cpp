@@ -2,10 +2,10 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/models/figures/circlearc.h"
 #include "core/model/models/figures/polygon2d.h"
+#include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricwire.h"
-#include "core/model/projects/complexproject.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/imagesheet.h"
@@ -204,23 +204,40 @@ TEST(DisplayTexts, projectAndTabIcons)
 TEST(DisplayTexts, everyResourcePathLoads)
 {
     const char* paths[] = {
-        ":/icons/img/ico/statusbar_position.png", ":/icons/img/ico/statusbar_distance.png",
-        ":/icons/img/ico/task_cancel.png", ":/icons/img/ico/project/Composition_hide.png",
-        ":/icons/img/ico/project/Composition_transparent.png", ":/icons/img/ico/project/Composition.png",
-        ":/icons/img/ico/group.png", ":/icons/img/ico/project/electric_element.png",
-        ":/icons/img/ico/electric_element_hide.png", ":/icons/img/ico/project/electric_node.png",
-        ":/icons/img/ico/project/electric_wire.png", ":/icons/img/ico/project/electric_label.png",
-        ":/icons/img/ico/project/electric_block.png", ":/icons/img/ico/project/electric_group.png",
-        ":/icons/img/ico/electric_complex_element.png", ":/icons/img/ico/view_tab_electric.png",
-        ":/icons/img/ico/view_tab_model.png", ":/icons/img/ico/technical_description.png",
-        ":/icons/img/ico/project/sheet_description_arrow.png", ":/icons/img/ico/project/sheet_dimensioning.png",
-        ":/icons/img/ico/sheet_electric_group.png", ":/icons/img/ico/project/sheet_text.png",
-        ":/icons/img/ico/project/sheet_ellipse.png", ":/icons/img/ico/project/sheet_rectangle.png",
-        ":/icons/img/ico/project/sheet_segment.png", ":/icons/img/ico/project/sheet_undefine_figure.png",
-        ":/icons/img/ico/www_qr_code.png", ":/icons/img/ico/project/sheet_image.png",
-        ":/icons/img/ico/project/sheet_electric_group.png", ":/icons/img/ico/project/Project.png",
-        ":/icons/img/ico/project/complex_project.png", ":/icons/img/ico/view_tab_sheet.png",
-        ":/icons/img/ico/view_tab_table.png", ":/icons/img/ico/view_tab_valuation.png",
+        ":/icons/img/ico/statusbar_position.png",
+        ":/icons/img/ico/statusbar_distance.png",
+        ":/icons/img/ico/task_cancel.png",
+        ":/icons/img/ico/project/Composition_hide.png",
+        ":/icons/img/ico/project/Composition_transparent.png",
+        ":/icons/img/ico/project/Composition.png",
+        ":/icons/img/ico/group.png",
+        ":/icons/img/ico/project/electric_element.png",
+        ":/icons/img/ico/electric_element_hide.png",
+        ":/icons/img/ico/project/electric_node.png",
+        ":/icons/img/ico/project/electric_wire.png",
+        ":/icons/img/ico/project/electric_label.png",
+        ":/icons/img/ico/project/electric_block.png",
+        ":/icons/img/ico/project/electric_group.png",
+        ":/icons/img/ico/electric_complex_element.png",
+        ":/icons/img/ico/view_tab_electric.png",
+        ":/icons/img/ico/view_tab_model.png",
+        ":/icons/img/ico/technical_description.png",
+        ":/icons/img/ico/project/sheet_description_arrow.png",
+        ":/icons/img/ico/project/sheet_dimensioning.png",
+        ":/icons/img/ico/sheet_electric_group.png",
+        ":/icons/img/ico/project/sheet_text.png",
+        ":/icons/img/ico/project/sheet_ellipse.png",
+        ":/icons/img/ico/project/sheet_rectangle.png",
+        ":/icons/img/ico/project/sheet_segment.png",
+        ":/icons/img/ico/project/sheet_undefine_figure.png",
+        ":/icons/img/ico/www_qr_code.png",
+        ":/icons/img/ico/project/sheet_image.png",
+        ":/icons/img/ico/project/sheet_electric_group.png",
+        ":/icons/img/ico/project/Project.png",
+        ":/icons/img/ico/project/complex_project.png",
+        ":/icons/img/ico/view_tab_sheet.png",
+        ":/icons/img/ico/view_tab_table.png",
+        ":/icons/img/ico/view_tab_valuation.png",
         ":/icons/img/ico/view_tab_complex_scheme.png",
     };
     for (const char* path : paths) {

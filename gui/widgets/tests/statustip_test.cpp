@@ -170,8 +170,8 @@ TEST(StatusTipTray, theBoolSlotIgnoresItsBoolAndSignalsOfTheDesignersConnect)
         EXPECT_EQ(row->getLevel(), MessageTip::WARNING);
     }
     // The connections the main window makes by signature.
-    EXPECT_TRUE(QObject::connect(centre.dock, SIGNAL(windowTitleChanged(QString)), centre.tip,
-                                 SLOT(showMessageInfo(QString))));
+    EXPECT_TRUE(
+        QObject::connect(centre.dock, SIGNAL(windowTitleChanged(QString)), centre.tip, SLOT(showMessageInfo(QString))));
     EXPECT_GE(centre.tip->metaObject()->indexOfSlot("showMessageInfo(QString,bool)"), 0);
     EXPECT_GE(centre.tip->metaObject()->indexOfSlot("showMessageWarn(QString,bool)"), 0);
     EXPECT_GE(centre.tip->metaObject()->indexOfSlot("showMessageError(QString,QString,QString)"), 0);
@@ -182,11 +182,14 @@ TEST(StatusTipThreads, anErrorFromAWorkerThreadArrivesOnTheInterfaceThread)
     Centre centre(false);
     QThread* uiThread = QThread::currentThread();
     QThread* seenOn = nullptr;
-    QObject::connect(centre.tip, &StatusTip::signalMessageAdded, centre.tip,
-                     [&seenOn]() { seenOn = QThread::currentThread(); }, Qt::DirectConnection);
+    QObject::connect(
+        centre.tip, &StatusTip::signalMessageAdded, centre.tip, [&seenOn]() { seenOn = QThread::currentThread(); },
+        Qt::DirectConnection);
     QSignalSpy added(centre.tip, &StatusTip::signalMessageAdded);
-    std::thread worker([]() { UserInfo::getInstance()->showMessageError(QStringLiteral("from worker"),
-                                                                        QStringLiteral("d"), QStringLiteral("t")); });
+    std::thread worker([]() {
+        UserInfo::getInstance()->showMessageError(QStringLiteral("from worker"), QStringLiteral("d"),
+                                                  QStringLiteral("t"));
+    });
     worker.join();
     ASSERT_TRUE(added.count() > 0 || added.wait(10000));
     EXPECT_EQ(seenOn, uiThread);
@@ -212,8 +215,8 @@ TEST(StatusTipThreads, tenThousandMessagesFromFourThreadsArriveWholeAndInThreadO
         });
     for (std::thread& worker : workers)
         worker.join();
-    ASSERT_TRUE(zoktest::waitUntil([&]() { return centre.frame()->getMessages().size() == threads * perThread; },
-                                   120000));
+    ASSERT_TRUE(
+        zoktest::waitUntil([&]() { return centre.frame()->getMessages().size() == threads * perThread; }, 120000));
     // Newest first: walking from the end gives the order of arrival.
     QMap<int, int> next;
     const QList<MessageTip*>& rows = centre.frame()->getMessages();
@@ -405,10 +408,12 @@ TEST(TipFrameRows, theAreaGrowsTo400AndThenScrolls)
         centre.tip->showMessageInfo(QStringLiteral("row %1").arg(i));
     centre.frame()->showAll();
     EXPECT_EQ(centre.frame()->getScrollArea()->maximumHeight(), TipFrame::MAX_AREA_HEIGHT);
-    EXPECT_TRUE(zoktest::waitUntil([&]() {
-        return centre.frame()->getScrollArea()->height() == TipFrame::MAX_AREA_HEIGHT &&
-               centre.frame()->getScrollArea()->verticalScrollBar()->maximum() > 0;
-    }, 10000));
+    EXPECT_TRUE(zoktest::waitUntil(
+        [&]() {
+            return centre.frame()->getScrollArea()->height() == TipFrame::MAX_AREA_HEIGHT &&
+                   centre.frame()->getScrollArea()->verticalScrollBar()->maximum() > 0;
+        },
+        10000));
 }
 
 TEST(TipFrameRows, inTheBackgroundTheFrameStaysHidden)

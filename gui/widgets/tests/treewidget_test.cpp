@@ -140,8 +140,8 @@ TEST(TreeWidgetPath, seededRandomTreesAlwaysRestoreAnExistingItemOrNone)
         QList<QTreeWidgetItem*> all;
         // 200 items, depth at most 4.
         while (all.size() < 200) {
-            QTreeWidgetItem* parent = all.isEmpty() || random.bounded(5) == 0 ? nullptr
-                                                                               : all[random.bounded(all.size())];
+            QTreeWidgetItem* parent =
+                all.isEmpty() || random.bounded(5) == 0 ? nullptr : all[random.bounded(all.size())];
             int depth = 0;
             for (QTreeWidgetItem* p = parent; p; p = p->parent())
                 ++depth;
