@@ -23,6 +23,7 @@ class Composition;
 class CompositionBond;
 class Object3D;
 class Designer;
+class Designer3D;
 class OcctWindow;
 class QMutex;
 
@@ -79,6 +80,8 @@ public:
     bool isRubberBandShown() const;
     bool isRubberBandFilled() const;
     static bool isRectangleSelectionInProgress();
+    /// At least two pixels each way: smaller views are neither resized, drawn nor fitted.
+    bool hasDrawableArea() const;
 
     /// Draws the bonds the designer or the project wants shown (inside the kernel's rendering).
     void drawCompositionBondFigures();
@@ -151,6 +154,10 @@ public:
 
 private:
     void removeRubberBand();
+    /// The designer as a 3D designer, or null for another kind.
+    Designer3D* designer3D() const;
+    /// Mouse tracking for pasted objects, through the 3D designer when there is one.
+    void setDesignerTracking(bool on);
 
     Handle(V3d_View) view;
     Handle(AIS_InteractiveContext) context;
