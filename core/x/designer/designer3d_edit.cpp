@@ -226,8 +226,8 @@ void Designer3D::pickDimensionVertex()
         for (Dimension::DimensionType type : types) {
             if (Dimension::checkDimensionData(pickedDimensionVertices.at(0), pickedDimensionVertices.at(1),
                                               pickedDimensionCompositions.at(0), pickedDimensionCompositions.at(1),
-                                              type) <= 0)
-                continue;
+                                              type) == 0)
+                continue; // -1 (the measured axis is the only difference) is drawn as well
             Dimension dimension(pickedDimensionVertices.at(0), pickedDimensionVertices.at(1),
                                 pickedDimensionCompositions.at(0), pickedDimensionCompositions.at(1), proj, type);
             if (dimension.shape().IsNull())

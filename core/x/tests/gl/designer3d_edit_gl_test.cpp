@@ -259,3 +259,220 @@ TEST_F(Designer3DEditOnX, bandsSelectByCrossingOrWindow)
     band(pixelOf(gp_Pnt(-80, 30, 10)), pixelOf(gp_Pnt(80, -30, 10)));
     EXPECT_TRUE(selected(group));
 }
+
+TEST_F(Designer3DEditOnX, arrowKeysMoveTheSelectionByTheStep)
+{
+    SettingsScope settings;
+    settings.set(QStringLiteral("Designer3D/Keyboard move step [mm]"), QVariant::fromValue(TypeDouble(2.5f, 0.1f, 10, 1, 0.1f)));
+    ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    frontView();
+    QSignalSpy reports(designer.get(), &Designer::signalSelectedObjectTranslated);
+
+    // Nothing selected: nothing moves.
+    QTest::keyClick(designer.get(), Qt::Key_Up);
+    EXPECT_EQ(reports.count(), 0);
+
+    project->selector()->selectObject3D(a, SelectionModes::SingleSelection);
+    struct Case
+    {
+        Qt::Key key;
+        double x, y, z;
+    };
+    const Case cases[] = {{Qt::Key_Up, 0, 2.5, 0}, {Qt::Key_Left, -2.5, 0, 0}, {Qt::Key_Down, 0, -2.5, 0},
+                          {Qt::Key_Right, 2.5, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.key));
+        const gp_Vec before = a->getPlacement().getLocation();
+        reports.clear();
+        QTest::keyClick(designer.get(), c.key);
+        ASSERT_EQ(reports.count(), 1);
+        const gp_Vec reported = reports.at(0).at(0).value<gp_Vec>();
+        EXPECT_NEAR(reported.X(), c.x, 1e-4);
+        EXPECT_NEAR(reported.Y(), c.y, 1e-4);
+        EXPECT_NEAR(reported.Z(), c.z, 1e-4);
+        const gp_Vec moved = a->getPlacement().getLocation() - before;
+        EXPECT_NEAR(moved.X(), c.x, 1e-4);
+        EXPECT_NEAR(moved.Y(), c.y, 1e-4);
+        EXPECT_NEAR(designer->getSummaryTranslation().Magnitude(), 0.0, 1e-9);
+    }
+    // With Shift held nothing moves.
+    reports.clear();
+    const gp_Vec before = a->getPlacement().getLocation();
+    QTest::keyClick(designer.get(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(reports.count(), 0);
+    EXPECT_NEAR((a->getPlacement().getLocation() - before).Magnitude(), 0.0, 1e-9);
+}
+
+TEST_F(Designer3DEditOnX, dragReportsPointsOnTheActivePlaneButNotThePressPoint)
+{
+    addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    frontView();
+    QSignalSpy drags(designer.get(), &Designer::signalDragTo);
+    QSignalSpy moves(designer.get(), &Designer::signalMoveTo);
+    const QPoint press(100, 100);
+    QMouseEvent down(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(designer.get(), &down);
+    designer->designerMoveEvent(QPoint(120, 100), Qt::LeftButton, false);
+    ASSERT_EQ(drags.count(), 1);
+    const gp_Pnt p = drags.at(0).at(0).value<gp_Pnt>();
+    EXPECT_NEAR(p.Z(), 0.0, 1e-3); // on the plane z = 0
+    designer->designerMoveEvent(press, Qt::LeftButton, false);
+    EXPECT_EQ(drags.count(), 1);
+    designer->designerMoveEvent(QPoint(130, 90), Qt::NoButton, false);
+    EXPECT_EQ(moves.count(), 1);
+    designer->designerMoveEvent(press, Qt::NoButton, false);
+    EXPECT_EQ(moves.count(), 1);
+}
+
+TEST_F(Designer3DEditOnX, faceInPlaneModeMakesTheActivePlane)
+{
+    addBox(gp_Pnt(-20, -20, 0), 40, 40, 5);
+    frontView();
+    designer->setSelectionMode(Designer::SelectionMode(3));
+    QSignalSpy planes(designer.get(), &Designer::signalGetPlane);
+    click(pixelOf(gp_Pnt(0, 0, 5)));
+    float a = 0, b = 0, c = 0, d = 0;
+    designer->getActivePlane(a, b, c, d);
+    EXPECT_NEAR(a, 0.0f, 1e-5f);
+    EXPECT_NEAR(b, 0.0f, 1e-5f);
+    EXPECT_NEAR(c * -5.0f, d, 1e-4f); // the plane z = 5, whatever the normal's sense
+    EXPECT_NEAR(std::fabs(c), 1.0f, 1e-5f);
+    planes.clear();
+    click(QPoint(5, 5));
+    ASSERT_GE(planes.count(), 1);
+    EXPECT_NEAR(planes.last().at(3).toFloat(), d, 1e-4f);
+}
+
+TEST_F(Designer3DEditOnX, twoVerticesMeasureAndAThirdStartsAgain)
+{
+    ScenePtr a = addBox(gp_Pnt(-10, -10, -10), 10, 10, 10);   // vertex (0, 0, 0)
+    ScenePtr b = addBox(gp_Pnt(10, 0, -10), 10, 10, 10);      // vertex (10, 0, 0)
+    frontView();
+    // Outside mode 15 the end of dimensioning does nothing.
+    designer->setDimensioning3DOff();
+    EXPECT_EQ(int(designer->getSelectionMode()), 0);
+
+    designer->setDimensioning3DOn();
+    ASSERT_EQ(int(designer->getSelectionMode()), 15);
+    QSignalSpy ends(designer.get(), &Designer3D::signalDimensioningEnd);
+    click(pixelOf(gp_Pnt(0, 0, 0)));
+    EXPECT_EQ(designer->getPickedDimensionVertexCount(), 1);
+    click(pixelOf(gp_Pnt(10, 0, 0)));
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(designer->getDimensions()->size(), 2);
+    for (const Dimension& dimension : *designer->getDimensions())
+        EXPECT_TRUE(context->IsDisplayed(dimension.shape()));
+
+    // A third vertex starts again.
+    click(pixelOf(gp_Pnt(-10, 0, 0)));
+    EXPECT_EQ(designer->getDimensions()->size(), 0);
+    EXPECT_EQ(designer->getPickedDimensionVertexCount(), 1);
+    click(pixelOf(gp_Pnt(20, 0, 0)));
+    ASSERT_EQ(designer->getDimensions()->size(), 2);
+
+    // Leaving the mode keeps them shown; a move clears them.
+    designer->setDimensioning3DOff();
+    EXPECT_EQ(int(designer->getSelectionMode()), 0);
+    EXPECT_EQ(designer->getDimensions()->size(), 2);
+    EXPECT_EQ(designer->getPickedDimensionVertexCount(), 0);
+    project->selector()->selectObject3D(a, SelectionModes::SingleSelection);
+    EXPECT_TRUE(designer->translateSelectedCompositions(gp_Vec(1, 0, 0)));
+    EXPECT_EQ(designer->getDimensions()->size(), 0);
+
+    // A press on empty space with dimensions shown unselects all and removes them.
+    designer->setDimensioning3DOn();
+    click(pixelOf(gp_Pnt(0, 0, 0)));
+    click(pixelOf(gp_Pnt(10, 0, 0)));
+    ASSERT_EQ(designer->getDimensions()->size(), 2);
+    designer->setDimensioning3DOff();
+    project->selector()->selectObject3D(b, SelectionModes::SingleSelection);
+    click(QPoint(3, 3));
+    EXPECT_FALSE(project->selector()->hasSelectedObjects3D());
+    EXPECT_EQ(designer->getDimensions()->size(), 0);
+}
+
+TEST_F(Designer3DEditOnX, compositionAtAModelViewPointAndTheCameraComesBack)
+{
+    // enclosure (library, box) > sub-assembly (user, no models) > bolt (library, box above the enclosure)
+    auto enclosure = SceneComposition::make();
+    enclosure->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 100, 100, 10).Shape());
+    enclosure->setLibrary(true);
+    auto sub = SceneComposition::make();
+    auto bolt = SceneComposition::make();
+    bolt->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(40, 40, 10), 10, 10, 20).Shape());
+    bolt->setLibrary(true);
+    enclosure->attachChild(sub);
+    sub->attachChild(bolt);
+    project->addComposition(enclosure, false);
+    for (const auto& model : enclosure->getAllModels()) {
+        Handle(AIS_Shape) shape = new AIS_Shape(model->getCurrentTopoShape());
+        context->Display(shape, AIS_Shaded, 0, false);
+        Composition::connect(shape, model == bolt->getAllModels().first() ? CompositionPtr(bolt) : CompositionPtr(enclosure));
+        presentations.append(shape);
+    }
+    view->SetProj(1, 1, 1);
+    view->FitAll(0.2, false);
+    const gp_Pnt eye = view->Camera()->Eye(), centre = view->Camera()->Center();
+    const double scale = view->Camera()->Scale();
+    auto cameraKept = [&] {
+        EXPECT_LT(view->Camera()->Eye().Distance(eye), 1e-6);
+        EXPECT_LT(view->Camera()->Center().Distance(centre), 1e-6);
+        EXPECT_NEAR(view->Camera()->Scale(), scale, 1e-9);
+    };
+
+    EXPECT_TRUE(designer->getCompositionAt(500, 500, 0, gp_Quaternion(), false, false, true).isEmpty());
+    cameraKept();
+    EXPECT_EQ(designer->getCompositionAt(45, 45, 0, gp_Quaternion(), false, false, true),
+              QList<CompositionPtr>{enclosure});
+    cameraKept();
+    EXPECT_EQ(designer->getCompositionAt(45, 45, 0, gp_Quaternion(), false, true, true), QList<CompositionPtr>{sub});
+    cameraKept();
+    // Over the enclosure only.
+    EXPECT_EQ(designer->getCompositionAt(10, 10, 0, gp_Quaternion(), false, false, true),
+              QList<CompositionPtr>{enclosure});
+    EXPECT_FALSE(project->isFrontElementsHide());
+}
+
+TEST_F(Designer3DEditOnX, orbitsTakeTheClickAndLimitTheRotation)
+{
+    ScenePtr a = addBox(gp_Pnt(-20, -20, -20), 40, 40, 40);
+    frontView();
+    project->selector()->selectObject3D(a, SelectionModes::SingleSelection);
+    EXPECT_FALSE(designer->rotateSelectedCompositions(gp_Quaternion(gp_Vec(0, 0, 1), 0.1)));
+    designer->enableRotationOrbits(a);
+    ASSERT_TRUE(designer->areRotationOrbitsShown());
+    view->FitAll(0.1, false);
+    view->Redraw();
+    // Seen along Z the Y ring is a horizontal line through the centre; its ends lie at the ring's radius.
+    QPoint ring;
+    bool found = false;
+    for (int x = 0; x < 400 && !found; x += 2) {
+        context->MainSelector()->Pick(x, pixelOf(gp_Pnt(0, 0, 0)).y(), view);
+        for (int r = 1; r <= context->MainSelector()->NbPicked(); ++r) {
+            auto ringPart = context->MainSelector()->Picked(r)->Selectable();
+            RotationOrbit probe = *designer->getRotationOrbit();
+            probe.select(Handle(AIS_InteractiveObject)::DownCast(ringPart));
+            if (probe.getSelection() == RotationOrbit::Y_RING) {
+                ring = QPoint(x, pixelOf(gp_Pnt(0, 0, 0)).y());
+                found = true;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(found) << "no pixel of the Y ring";
+    click(ring);
+    EXPECT_EQ(designer->getRotationOrbit()->getSelection(), RotationOrbit::Y_RING);
+    EXPECT_TRUE(selected(a)); // the selection is left as it was
+
+    const gp_Quaternion old = designer->getSummaryRotation();
+    gp_Quaternion q(0.1, 0.2, 0.3, 0.9);
+    EXPECT_TRUE(designer->rotateSelectedCompositions(q));
+    const gp_Quaternion expected = gp_Quaternion(0, 0.2, 0, 0.9).Multiplied(old);
+    const gp_Quaternion got = designer->getSummaryRotation();
+    EXPECT_NEAR(got.X(), expected.X(), 1e-9);
+    EXPECT_NEAR(got.Y(), expected.Y(), 1e-9);
+    EXPECT_NEAR(got.Z(), expected.Z(), 1e-9);
+    EXPECT_NEAR(got.W(), expected.W(), 1e-9);
+    designer->disableRotationOrbits();
+    EXPECT_FALSE(designer->rotateSelectedCompositions(q));
+}
