@@ -459,6 +459,9 @@ gp_Pnt Designer3D::getLastLeftClicked_point()
 void Designer3D::mousePressEvent(QMouseEvent* event)
 {
     Designer::mousePressEvent(event);
+    // The base drops pasted objects, and with them the core switches its tracking off; the pointer must
+    // still be followed while a figure mode or a picking mode wants it (or the next pick uses a stale point).
+    setXCoreMouseTracking(isMouseOnFigure());
     if (event->buttons() & Qt::LeftButton) {
         lastLeftClickPos = event->pos();
         if (!activePlane.IsNull()) {
@@ -547,6 +550,7 @@ void Designer3D::dropEvent(QDropEvent* event)
     Designer::dropEvent(event);
     if (core)
         core->clearPastedObjects();
+    setXCoreMouseTracking(isMouseOnFigure());
     const Qt::MouseButtons buttons = event->mouseButtons();
     Qt::MouseButton button = Qt::LeftButton;
     if (buttons & Qt::LeftButton)

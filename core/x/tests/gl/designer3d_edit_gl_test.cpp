@@ -132,6 +132,9 @@ protected:
 
     void click(const QPoint& at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // The pointer comes to the point before it presses (the view core keeps its last position).
+        QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, modifiers);
+        QCoreApplication::sendEvent(core, &move);
         QTest::mousePress(core, Qt::LeftButton, modifiers, at);
         QTest::mouseRelease(core, Qt::LeftButton, modifiers, at);
     }
@@ -475,4 +478,161 @@ TEST_F(Designer3DEditOnX, orbitsTakeTheClickAndLimitTheRotation)
     EXPECT_NEAR(got.W(), expected.W(), 1e-9);
     designer->disableRotationOrbits();
     EXPECT_FALSE(designer->rotateSelectedCompositions(q));
+}
+
+namespace {
+
+std::shared_ptr<CompositionBond> pointBond(const CompositionPtr& owner, const gp_Pnt& p)
+{
+    return compositiontest::adoptBond(owner, std::make_shared<Point3>(p, true));
+}
+
+} // namespace
+
+TEST_F(Designer3DEditOnX, choosingInModeTwentyOneOffersOwnBondsAndAllOfTheOthers)
+{
+    ScenePtr a = addBox(gp_Pnt(-70, -20, 0), 40, 40, 10);
+    ScenePtr b = addBox(gp_Pnt(30, -20, 0), 40, 40, 10);
+    auto aChild = SceneComposition::make();
+    a->attachChild(aChild);
+    auto bChild = SceneComposition::make();
+    b->attachChild(bChild);
+    auto a1 = pointBond(a, gp_Pnt(-50, 0, 10));
+    pointBond(aChild, gp_Pnt(-40, 0, 10)); // a child's bond of the chosen composition is not offered
+    auto b1 = pointBond(b, gp_Pnt(50, 0, 10));
+    auto c1 = pointBond(bChild, gp_Pnt(60, 0, 10));
+
+    designer->setChoosingBondsModeOn(a);
+    EXPECT_EQ(*designer->getBondsToDisplay(), (QList<CompositionBondPtr>{a1}));
+    designer->setSelectionMode(Designer::SelectionMode(21));
+    const QList<CompositionBondPtr> offered = *designer->getBondsToDisplay();
+    EXPECT_EQ(offered.size(), 3);
+    EXPECT_TRUE(offered.contains(a1));
+    EXPECT_TRUE(offered.contains(b1));
+    EXPECT_TRUE(offered.contains(c1));
+    // Leaving mode 21 recomputes the list.
+    designer->setSelectionMode(Designer::SelectionMode(0));
+    EXPECT_EQ(*designer->getBondsToDisplay(), (QList<CompositionBondPtr>{a1}));
+    designer->setChoosingBondsModeOff();
+    EXPECT_TRUE(designer->getBondsToDisplay()->isEmpty());
+}
+
+TEST_F(Designer3DEditOnX, aClickChoosesTheFrontBondOrTheLaterOne)
+{
+    ScenePtr a = addBox(gp_Pnt(-70, -20, 0), 40, 40, 10);
+    ScenePtr b = addBox(gp_Pnt(30, -20, 0), 40, 40, 10);
+    frontView();
+    core->rescaleData();
+    CompositionBond::setSnappingRadius(5.0f); // B lies far out of reach
+    QList<CompositionBondPtr> chosen;
+    QObject::connect(designer.get(), &Designer3D::signalSelectedCompositionBond,
+                     [&chosen](CompositionBondPtr bond) { chosen << bond; });
+
+    // The front bond is listed second: the later one wins as it is not behind.
+    auto back = pointBond(a, gp_Pnt(-50, 0, 0));
+    auto front = pointBond(a, gp_Pnt(-50, 0, 10));
+    designer->setChoosingBondsModeOn(a);
+    click(pixelOf(gp_Pnt(-50, 0, 10)));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0), front);
+    EXPECT_TRUE(front->isSelected());
+    EXPECT_TRUE(selected(a));
+
+    // Listed the other way round the bond behind does not replace the front one.
+    a->getCompositionBonds()->clear();
+    a->getCompositionBonds()->append(front);
+    a->getCompositionBonds()->append(back);
+    designer->updateBondsToDisplay();
+    chosen.clear();
+    click(pixelOf(gp_Pnt(-50, 0, 10)));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0), front);
+    EXPECT_FALSE(back->isSelected());
+
+    // Moved sideways (still in reach) the later one is chosen.
+    a->getCompositionBonds()->clear();
+    auto side = pointBond(a, gp_Pnt(-49.5, 0, 0));
+    a->getCompositionBonds()->prepend(front);
+    designer->updateBondsToDisplay();
+    chosen.clear();
+    click(pixelOf(gp_Pnt(-50, 0, 10)));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0), side);
+
+    // Nothing in reach: compositions are selected instead.
+    chosen.clear();
+    click(pixelOf(gp_Pnt(50, 0, 10)));
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_TRUE(selected(b));
+}
+
+TEST_F(Designer3DEditOnX, aPickedVertexMakesAPointBondOrAMutableAreaPoint)
+{
+    ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    frontView();
+    QList<CompositionBondPtr> created;
+    QObject::connect(designer.get(), &Designer3D::signalNewBondCreated,
+                     [&created](CompositionBondPtr bond) { created << bond; });
+    QSignalSpy areaPoints(designer.get(), &Designer3D::signalMutableAreaPointSelection);
+
+    designer->setChoosingBondsModeOn(a);
+    designer->setSelectionMode(Designer::SelectionMode(5));
+    click(pixelOf(gp_Pnt(20, 20, 10)));
+    ASSERT_EQ(created.count(), 1);
+    auto bond = created.at(0);
+    auto point = std::dynamic_pointer_cast<Point3>(bond->getFigure());
+    ASSERT_TRUE(point);
+    EXPECT_LT(point->getPoint().Distance(gp_Pnt(20, 20, 10)), 1e-4);
+
+    // An edge in mode 7 (point mode): its middle.
+    designer->setSelectionMode(Designer::SelectionMode(7));
+    click(pixelOf(gp_Pnt(0, 20, 10)));
+    ASSERT_EQ(created.count(), 2);
+    auto middle = std::dynamic_pointer_cast<Point3>(created.at(1)->getFigure());
+    ASSERT_TRUE(middle);
+    EXPECT_LT(middle->getPoint().Distance(gp_Pnt(0, 20, 10)), 1e-3);
+
+    // Only a mutable-areas composition: a vertex reports a point and makes no bond.
+    designer->setChoosingBondsModeOff();
+    designer->setAddingMutableAreasModeOn(a);
+    designer->setSelectionMode(Designer::SelectionMode(5));
+    click(pixelOf(gp_Pnt(-20, 20, 10)));
+    EXPECT_EQ(created.count(), 2);
+    ASSERT_EQ(areaPoints.count(), 1);
+    EXPECT_LT(areaPoints.at(0).at(0).value<gp_Pnt>().Distance(gp_Pnt(-20, 20, 10)), 1e-4);
+    designer->setAddingMutableAreasModeOff();
+    EXPECT_FALSE(designer->getMutableAreasComposition());
+}
+
+TEST_F(Designer3DEditOnX, mutableCompositionModeHidesShowsArrowsAndSetsTheModes)
+{
+    ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    frontView();
+    designer->setSelectionMode(Designer::SelectionMode(6));
+    designer->setMutableCompositionModeOn(a);
+    EXPECT_EQ(int(designer->getSelectionMode()), 20);
+    EXPECT_EQ(designer->getMutableComposition(), a);
+    EXPECT_FALSE(a->getArrows()->isEmpty());
+    EXPECT_FALSE(a->Hideable::isVisible());
+    designer->setMutableCompositionModeOff();
+    EXPECT_EQ(int(designer->getSelectionMode()), 0);
+    EXPECT_FALSE(designer->getMutableComposition());
+    // Leaving without a mutable composition does nothing.
+    designer->setSelectionMode(Designer::SelectionMode(6));
+    designer->setMutableCompositionModeOff();
+    EXPECT_EQ(int(designer->getSelectionMode()), 6);
+}
+
+TEST_F(Designer3DEditOnX, pastedObjectsFollowThePointerAndAreSelected)
+{
+    ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    auto pasted = SceneComposition::make();
+    pasted->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(100, 0, 0), 10, 10, 10).Shape());
+    EXPECT_FALSE(designer->isPasteEnable());
+    designer->setPastedObjects3D({pasted});
+    EXPECT_TRUE(designer->isPasteEnable());
+    EXPECT_TRUE(selected(pasted));
+    EXPECT_FALSE(selected(a));
+    designer->finishAction();
+    EXPECT_FALSE(designer->isPasteEnable());
 }
