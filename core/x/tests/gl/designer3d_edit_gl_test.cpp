@@ -21,6 +21,9 @@
 #include <Graphic3d_Camera.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
+#include <Select3D_SensitiveBox.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+#include <SelectMgr_Selection.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <V3d_View.hxx>
 
@@ -635,4 +638,70 @@ TEST_F(Designer3DEditOnX, pastedObjectsFollowThePointerAndAreSelected)
     EXPECT_FALSE(selected(a));
     designer->finishAction();
     EXPECT_FALSE(designer->isPasteEnable());
+}
+
+namespace {
+
+class FailingBox : public Select3D_SensitiveBox
+{
+public:
+    using Select3D_SensitiveBox::Select3D_SensitiveBox;
+    Standard_Boolean Matches(SelectBasics_SelectingVolumeManager&, SelectBasics_PickResult&) override
+    {
+        throw Standard_Failure("broken sensitive");
+    }
+};
+
+/// A box presentation whose picking fails: its edges cannot be made selectable, and its whole-shape
+/// selection raises a kernel failure at every pick.
+class FailingShape : public AIS_Shape
+{
+public:
+    using AIS_Shape::AIS_Shape;
+
+protected:
+    void ComputeSelection(const Handle(SelectMgr_Selection) & selection, const Standard_Integer mode) override
+    {
+        if (mode == 2)
+            throw Standard_Failure("no edges here");
+        if (mode == 0) {
+            Bnd_Box box;
+            box.Update(-500, -500, -500, 500, 500, 500);
+            selection->Add(new FailingBox(new SelectMgr_EntityOwner(this), box));
+            return;
+        }
+        AIS_Shape::ComputeSelection(selection, mode);
+    }
+};
+
+} // namespace
+
+TEST_F(Designer3DEditOnX, kernelFailuresWhilePickingAreLoggedAndTheViewGoesOn)
+{
+    LogRecords log;
+    addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    frontView();
+    Handle(FailingShape) broken = new FailingShape(BRepPrimAPI_MakeBox(gp_Pnt(100, 0, 0), 5, 5, 5).Shape());
+    context->Display(broken, AIS_Shaded, 0, false);
+
+    designer->setSelectionMode(Designer::SelectionMode(6));
+    EXPECT_EQ(int(designer->getSelectionMode()), 6); // stored before the failure
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Opencascade exception while changing selection mode: ")), 1);
+
+    designer->setSelectionMode(Designer::SelectionMode(0));
+    view->SetProj(1, 1, 1);
+    view->FitAll(0.1, false);
+    const gp_Pnt eye = view->Camera()->Eye();
+    const double scale = view->Camera()->Scale();
+    // Over the broken presentation the pick raises a kernel failure.
+    EXPECT_TRUE(designer->getCompositionAt(102, 2, 0, gp_Quaternion(), false, false, true).isEmpty());
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("!!!HANDLE: OpenCASCADE exception while selecting composition: ")),
+              1);
+    EXPECT_LT(view->Camera()->Eye().Distance(eye), 1e-6);
+    EXPECT_NEAR(view->Camera()->Scale(), scale, 1e-9);
+
+    // Clicks go on (the view core logs its own failing pick).
+    click(QPoint(200, 150));
+    click(QPoint(5, 5));
+    context->Remove(broken, false);
 }
