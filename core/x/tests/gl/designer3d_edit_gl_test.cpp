@@ -4,6 +4,7 @@
 #include "viewtestsupport.h"
 
 #include "core/model/compositiongroup.h"
+#include "core/model/material.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/switchboardproject.h"
@@ -19,6 +20,7 @@
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Graphic3d_Camera.hxx>
+#include <Image_AlienPixMap.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
 #include <Select3D_SensitiveBox.hxx>
@@ -704,4 +706,42 @@ TEST_F(Designer3DEditOnX, kernelFailuresWhilePickingAreLoggedAndTheViewGoesOn)
     click(QPoint(200, 150));
     click(QPoint(5, 5));
     context->Remove(broken, false);
+}
+
+TEST_F(Designer3DEditOnX, fadingBlendsARedBoxWithTheWhiteBackgroundAndLeavesNoAnimation)
+{
+    SettingsScope settings;
+    settings.set(QStringLiteral("Designer3D/Transparency value"), QVariant::fromValue(TypeDouble(0.4f, 0, 1, 2, 0.01f)));
+    auto red = SceneComposition::make();
+    auto model = red->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(-20, -20, 0), 40, 40, 10).Shape());
+    model->setMaterial(Material(Graphic3d_NOM_PLASTIC, Color(1.0f, 0.0f, 0.0f), 0.0f));
+    Handle(AIS_InteractiveContext) ctx = context;
+    model->setContext(ctx, designer->getContextMutex());
+    model->fillContext();
+    view->SetBackgroundColor(Quantity_NOC_WHITE);
+    frontView();
+    const int liveBefore = TransparencyAnimation::getLiveCount();
+
+    auto centrePixel = [this]() {
+        view->Redraw();
+        Image_AlienPixMap image;
+        EXPECT_TRUE(view->ToPixMap(image, 400, 300));
+        return image.PixelColor(200, 150).GetRGB();
+    };
+    const Quantity_Color opaque = centrePixel();
+    EXPECT_GT(opaque.Red(), opaque.Green() + 0.25); // lit red
+
+    designer->setTransparency({red});
+    EXPECT_NEAR(model->getCurrentMaterial()->getTransparency(), 0.4f, 1e-6f);
+    EXPECT_NEAR(model->getLastHideTransparency(), 0.0f, 1e-6f);
+    const Quantity_Color faded = centrePixel();
+    EXPECT_GT(faded.Green(), opaque.Green() + 0.1); // white shows through
+    EXPECT_GT(faded.Blue(), opaque.Blue() + 0.1);
+
+    designer->resetTransparency({red});
+    EXPECT_NEAR(model->getCurrentMaterial()->getTransparency(), 0.0f, 1e-6f);
+    const Quantity_Color back = centrePixel();
+    EXPECT_NEAR(back.Green(), opaque.Green(), 0.05);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TransparencyAnimation::getLiveCount() == liveBefore; }, 5000));
 }
