@@ -20,6 +20,7 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <Aspect_Grid.hxx>
 #include <BOPAlgo_Options.hxx>
+#include <Graphic3d_Texture2D.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_IsoAspect.hxx>
 #include <Prs3d_LineAspect.hxx>
@@ -85,9 +86,11 @@ QColor colourSetting(const char* key)
     return QColor();
 }
 
+/// A colour of the settings as the kernel's colour. Qt's components are display (sRGB) values, while 7.6's
+/// Quantity_TOC_RGB is linear: passed as RGB, (10, 20, 30) would be shown as (56, 79, 96).
 Quantity_Color rgb(const QColor& colour)
 {
-    return Quantity_Color(colour.redF(), colour.greenF(), colour.blueF(), Quantity_TOC_RGB);
+    return Quantity_Color(colour.redF(), colour.greenF(), colour.blueF(), Quantity_TOC_sRGB);
 }
 
 } // namespace
@@ -299,6 +302,9 @@ void Designer3D::setSettingsValues()
             view->SetBackgroundImage(bytes.constData(), static_cast<Aspect_FillMethod>(method), Standard_False);
         }
     } else {
+        // Only the first colour: a gradient or an image of an earlier style would cover it otherwise.
+        view->SetBgGradientStyle(Aspect_GradientFillMethod_None, Standard_False);
+        view->SetBackgroundImage(Handle(Graphic3d_Texture2D)(), Aspect_FM_NONE, Standard_False);
         view->SetBackgroundColor(rgb(colourSetting("Designer3D/Background first color")));
     }
 }

@@ -118,9 +118,9 @@ void Designer3D::getProjectionData(double& projX, double& projY, double& projZ, 
                                    int height)
 {
     flags = 0;
-    const Handle(V3d_View) view = viewer.IsNull() ? Handle(V3d_View)() : viewer->ActiveView();
-    if (view.IsNull())
+    if (viewer.IsNull() || viewer->ActiveViews().IsEmpty())
         return;
+    const Handle(V3d_View) view = viewer->ActiveViews().First();
     view->Proj(projX, projY, projZ);
     view->At(atX, atY, atZ);
     view->Up(upX, upY, upZ);

@@ -11,6 +11,9 @@
 #include "core/model/projects/project.h"
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/designer.h"
+#include "core/x/designer/designer3d.h"
+#include "core/model/projects/arrow.h"
+#include "system/exceptions/baseexception.h"
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/occtwindow.h"
 #include "core/x/xcore/xoc3dcorelogic.h"
@@ -146,9 +149,9 @@ void XOC3DCore::init()
     view->Viewer()->DeactivateGrid();
     view->SetZoom(130, true);
 
-    // highlight and selection colours: the older numbering's 25 (blue-ish) and 416 (yellow-ish)
-    context->HighlightStyle()->SetColor(Quantity_NOC_CYAN1);
-    context->SelectionStyle()->SetColor(Quantity_NOC_YELLOW);
+    // highlight and selection colours: the older numbering's 25 and 416 (see the table in designer3d.cpp)
+    context->HighlightStyle()->SetColor(Quantity_NOC_BLUE4);
+    context->SelectionStyle()->SetColor(Quantity_NOC_RED4);
 
     enableAntialiasing(antialiasing);
     if (parentDesigner && parentDesigner->getGrid())
@@ -268,8 +271,15 @@ void XOC3DCore::wheelEvent(QWheelEvent* event)
     if (Logic::ignoresWheel(event->buttons() != Qt::NoButton, delta))
         return;
     enableSceneInteractionOptimalizationScroll();
-    const Logic::WheelZoomRequest request = Logic::wheelZoomRequest(delta, reverseRoll, zoomDivisor, zoomStyle,
-                                                                    event->position().x(), event->position().y());
+    Logic::WheelZoomRequest request;
+    try {
+        request = Logic::wheelZoomRequest(delta, reverseRoll, zoomDivisor, zoomStyle, event->position().x(),
+                                          event->position().y());
+    } catch (const BaseException& e) {
+        // Nothing may leave a Qt event handler: a divisor of 0 or less (broken settings) zooms nowhere.
+        ZOK_LOG(EMessage::WARN, e.getMessage());
+        return;
+    }
     if (!view.IsNull()) {
         QMutexLocker lock(contextMutex);
         switch (request.kind) {
@@ -379,7 +389,12 @@ void XOC3DCore::rescaleData()
         parentDesigner->getGrid()->updateGridAspect(s, cx, cy, m, true, true, false);
     }
     Project::smallElementsPercent = Project::initialSmallElementPart * 0.01f / s;
-    // The resize arrows of the 3D designer's mutable composition follow the scale once that designer exists.
+    if (Designer3D* d3 = designer3D()) {
+        if (const CompositionPtr mutableComposition = d3->getMutableComposition())
+            for (const auto& arrow : *mutableComposition->getArrows())
+                if (arrow)
+                    arrow->updateScale(s);
+    }
 }
 
 // ---- conversions
@@ -549,8 +564,9 @@ void XOC3DCore::mouseMove(QPoint position, Qt::MouseButtons buttons, Qt::Keyboar
         }
         if (dragPath) {
             auto selection = d->getProject() ? d->getProject()->selector() : nullptr;
-            if (selection && selection->hasSelectedObjects3D()) {
-                if (translateSelectedObjects(position)) {
+            Designer3D* d3 = designer3D();
+            if ((selection && selection->hasSelectedObjects3D()) || (d3 && d3->getSelectedArrow())) {
+                if (translateSelectedObjects(position) && d->getProject()) {
                     d->getProject()->showCompositionBondFigures();
                     enableSceneInteractionOptimalizationMove();
                 }
@@ -584,7 +600,14 @@ void XOC3DCore::mouseMove(QPoint position, Qt::MouseButtons buttons, Qt::Keyboar
         const gp_Pnt p = screenToScenePosition(position.x(), position.y(), pastedReference);
         const gp_Vec step(pastedReference, p);
         pastedReference = p;
-        // The 3D designer's mutable composition among the pasted objects moves with them once it exists.
+        if (Designer3D* d3 = designer3D()) {
+            const CompositionPtr mutableComposition = d3->getMutableComposition();
+            for (const auto& object : pastedObjects)
+                if (mutableComposition && object == mutableComposition) {
+                    mutableComposition->translate(step, true);
+                    break;
+                }
+        }
         if (translateSelectedObjects(step) && d->getProject()) {
             d->getProject()->showCompositionBondFigures();
             enableSceneInteractionOptimalizationMove();
@@ -782,8 +805,7 @@ bool XOC3DCore::isRubberBandFilled() const
 
 void XOC3DCore::setPastedObjects(QList<std::shared_ptr<Object3D>> objects, gp_Pnt point)
 {
-    // The 3D designer switches tracking through its own call once it exists; until then the core's widget.
-    setMouseTracking(true);
+    setDesignerTracking(true);
     pastedObjects = objects;
     pastedReference = Object3D::calculateCenterOfGravity(pastedObjects);
     const gp_Pnt p = screenToScenePosition(mousePosition.x(), mousePosition.y(), point);
@@ -799,7 +821,22 @@ void XOC3DCore::setPastedObjects(QList<std::shared_ptr<Object3D>> objects, gp_Pn
 void XOC3DCore::clearPastedObjects()
 {
     pastedObjects.clear();
-    setMouseTracking(false);
+    setDesignerTracking(false);
+}
+
+Designer3D* XOC3DCore::designer3D() const
+{
+    return qobject_cast<Designer3D*>(parentDesigner);
+}
+
+void XOC3DCore::setDesignerTracking(bool on)
+{
+    // The 3D designer keeps tracking on while its selection mode asks for it; another designer (a test's
+    // stand-in) gets the core's own widget switched.
+    if (Designer3D* d3 = designer3D())
+        d3->setXCoreMouseTracking(on);
+    else
+        setMouseTracking(on);
 }
 
 void XOC3DCore::showComposition(std::shared_ptr<Composition> composition)
@@ -836,16 +873,28 @@ void drawOverlay(XOC3DCore* core)
 {
     if (!core)
         return;
+    Designer3D* d3 = qobject_cast<Designer3D*>(core->getParentDesigner());
+    const CompositionPtr areas = d3 ? d3->getMutableAreasComposition() : CompositionPtr();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_DEPTH_TEST);
-    // Mutable-area editing belongs to the 3D designer; until it exists the overlay shows the bonds.
-    if (pointSmoothing)
-        glEnable(GL_POINT_SMOOTH);
-    else
-        glDisable(GL_POINT_SMOOTH);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_COLOR_MATERIAL);
-    core->drawCompositionBondFigures();
+    if (areas) {
+        glPointSize(20.0f);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_COLOR_MATERIAL);
+        glEnable(GL_LINE_SMOOTH);
+        glEnable(GL_BLEND);
+        glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+        glLineWidth(6.5f);
+        core->drawMutableAreas(areas);
+    } else {
+        if (pointSmoothing)
+            glEnable(GL_POINT_SMOOTH);
+        else
+            glDisable(GL_POINT_SMOOTH);
+        glDisable(GL_LIGHTING);
+        glEnable(GL_COLOR_MATERIAL);
+        core->drawCompositionBondFigures();
+    }
     glPopAttrib();
 }
 

@@ -23,6 +23,7 @@ class Composition;
 class CompositionBond;
 class Object3D;
 class Designer;
+class Designer3D;
 class OcctWindow;
 class QMutex;
 
@@ -151,6 +152,10 @@ public:
 
 private:
     void removeRubberBand();
+    /// The designer as a 3D designer, or null for another kind.
+    Designer3D* designer3D() const;
+    /// Mouse tracking for pasted objects, through the 3D designer when there is one.
+    void setDesignerTracking(bool on);
 
     Handle(V3d_View) view;
     Handle(AIS_InteractiveContext) context;

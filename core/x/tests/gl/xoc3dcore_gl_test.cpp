@@ -171,10 +171,15 @@ TEST_F(XOC3DCoreOnX, heldButtonOrZeroDeltaChangesNothing)
     EXPECT_FALSE(core->areSmallElementsHidden());
 }
 
-TEST_F(XOC3DCoreOnX, wrongDivisorThrowsAfterTheOptimisationStarted)
+TEST_F(XOC3DCoreOnX, wrongDivisorLogsAfterTheOptimisationStartedAndZoomsNowhere)
 {
+    LogRecords log;
     core->zoomDivisor = -1;
-    EXPECT_THROW(wheel(QPoint(100, 100), 120), BaseException);
+    const double scale = core->getView()->Scale();
+    EXPECT_NO_THROW(wheel(QPoint(100, 100), 120));
+    if (log.available())
+        EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Camera zoom. Wrong settings.")), 1);
+    EXPECT_DOUBLE_EQ(core->getView()->Scale(), scale);
     EXPECT_TRUE(core->isScrollTimerActive());
     EXPECT_TRUE(core->areSmallElementsHidden());
     // about the delay after the last step the optimisation is off again

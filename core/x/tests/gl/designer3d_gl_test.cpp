@@ -1,0 +1,569 @@
+// The 3D designer on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
+// lights, settings, background, the context handed to the project and withdrawn again, the first fit,
+// camera views, bounding rectangles and triangle counts.
+#include "viewtestsupport.h"
+
+#include "core/model/grid.h"
+#include "core/model/projects/arrow.h"
+#include "core/model/tests/compositionshapes.h"
+#include "core/x/designer/designer3d.h"
+#include "core/x/xcore/xoc3dcore.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/settings/types/typeint.h"
+
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Shape.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <Bnd_Box.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <Image_AlienPixMap.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <OpenGl_GraphicDriver.hxx>
+#include <Standard_Failure.hxx>
+#include <V3d_Light.hxx>
+#include <V3d_View.hxx>
+#include <V3d_Viewer.hxx>
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace viewtest;
+using compositiontest::ShapedComposition;
+
+namespace {
+
+const bool platformChosen = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return true;
+}();
+
+/// Opens the protected questions of the designer to the tests.
+class OpenDesigner3D : public Designer3D
+{
+public:
+    using Designer3D::Designer3D;
+    using Designer3D::getBoundingRect;
+    using Designer3D::getProjectionData;
+
+    void setMutableComposition(CompositionPtr value) { mutableComposition = std::move(value); }
+    void setMutableAreasComposition(CompositionPtr value) { mutableAreasComposition = std::move(value); }
+    void setSelectedArrow(std::shared_ptr<Arrow> value) { selectedArrow = std::move(value); }
+    void setSelectionModeValue(int value) { selectionMode = SelectionMode(value); }
+
+    bool translateSelectedCompositions(gp_Vec vector) override
+    {
+        translations << vector;
+        return true;
+    }
+    QList<gp_Vec> translations;
+};
+
+/// The extent of an arrow's cone along its direction.
+double arrowLength(const std::shared_ptr<Arrow>& arrow)
+{
+    const Handle(AIS_Shape) shape = Handle(AIS_Shape)::DownCast(arrow->getShape());
+    if (shape.IsNull())
+        return 0.0;
+    Bnd_Box box;
+    BRepBndLib::Add(shape->Shape(), box);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return x1 - x0;
+}
+
+void expectVec(const gp_Vec& v, double x, double y, double z, const char* what)
+{
+    EXPECT_NEAR(v.X(), x, 1e-4) << what;
+    EXPECT_NEAR(v.Y(), y, 1e-4) << what;
+    EXPECT_NEAR(v.Z(), z, 1e-4) << what;
+}
+
+class Designer3DOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "No X display (run under xvfb-run)";
+        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
+        if (!messenger.IsNull())
+            messenger->ChangePrinters().Clear();
+        settings.set(QStringLiteral("General/Enable animations"), false);
+        project = std::make_shared<SwitchboardProject>(true);
+        if (!make(project))
+            return;
+    }
+    void TearDown() override { designer.reset(); }
+
+    /// A shown designer of the project; false (test skipped) where no viewer can be made.
+    bool make(ProjectPtr owner)
+    {
+        try {
+            designer.reset(new OpenDesigner3D(owner, nullptr));
+        } catch (const Standard_Failure& e) {
+            skipped = true;
+            ADD_FAILURE() << "no 3D viewer: " << e.GetMessageString();
+            return false;
+        }
+        designer->resize(400, 300);
+        designer->show();
+        if (!QTest::qWaitForWindowExposed(designer.get())) {
+            skipped = true;
+            return false;
+        }
+        const Handle(V3d_Viewer) viewer = designer->getViewer();
+        if (designer->getView().IsNull() || viewer->Driver().IsNull() ||
+            Handle(OpenGl_GraphicDriver)::DownCast(viewer->Driver())->GetSharedContext().IsNull()) {
+            skipped = true;
+            return false;
+        }
+        return true;
+    }
+
+    Handle(AIS_Shape) showBox(const gp_Pnt& corner, double size)
+    {
+        Handle(AIS_Shape) box = new AIS_Shape(BRepPrimAPI_MakeBox(corner, size, size, size).Shape());
+        designer->getContext()->Display(box, AIS_Shaded, 0, false);
+        return box;
+    }
+
+    QImage pixels()
+    {
+        designer->repaint();
+        Image_AlienPixMap image;
+        const Handle(V3d_View) view = designer->getView();
+        Standard_Integer w = 0, h = 0;
+        view->Window()->Size(w, h);
+        if (!view->ToPixMap(image, w, h))
+            return QImage();
+        QImage out(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Quantity_ColorRGBA c = image.PixelColor(x, y);
+                const Quantity_Color rgb = c.GetRGB();
+                out.setPixel(x, y, qRgb(int(std::lround(rgb.Red() * 255)), int(std::lround(rgb.Green() * 255)),
+                                        int(std::lround(rgb.Blue() * 255))));
+            }
+        return out;
+    }
+
+    SettingsScope settings;
+    std::shared_ptr<SwitchboardProject> project;
+    std::unique_ptr<OpenDesigner3D> designer;
+    bool skipped = false;
+};
+
+#define SKIP_WITHOUT_VIEWER()                                                                                          \
+    if (skipped || !designer)                                                                                          \
+    GTEST_SKIP() << "No OpenGL context can be made on this display"
+
+} // namespace
+
+TEST_F(Designer3DOnX, oneAmbientAndTwoDirectionalHeadLights)
+{
+    SKIP_WITHOUT_VIEWER();
+    int ambient = 0, directional = 0, headlights = 0, others = 0;
+    for (V3d_ListOfLightIterator it(designer->getViewer()->DefinedLightIterator()); it.More(); it.Next()) {
+        const Handle(V3d_Light)& light = it.Value();
+        if (light->Type() == Graphic3d_TypeOfLightSource_Ambient)
+            ++ambient;
+        else if (light->Type() == Graphic3d_TypeOfLightSource_Directional)
+            ++directional;
+        else
+            ++others;
+        if (light->IsHeadlight())
+            ++headlights;
+    }
+    EXPECT_EQ(ambient, 1);
+    EXPECT_EQ(directional, 2);
+    EXPECT_EQ(headlights, 2);
+    EXPECT_EQ(others, 0);
+    EXPECT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    EXPECT_EQ(designer->asDesigner3D(), designer.get());
+    EXPECT_EQ(designer->getDesignerName(), QStringLiteral("3D View"));
+    EXPECT_FALSE(designer->getGrid()->isVisible());
+    EXPECT_FLOAT_EQ(designer->getResizingStep(), 50.0f);
+}
+
+TEST_F(Designer3DOnX, shadingSettingAndTheSharedDriver)
+{
+    SKIP_WITHOUT_VIEWER();
+    EXPECT_EQ(designer->getViewer()->DefaultShadingModel(), Graphic3d_TOSM_VERTEX) << "smooth by default";
+    const Handle(Designer3DDriver) driver = Designer3D::getGraphicsDriver();
+    ASSERT_FALSE(driver.IsNull());
+    Designer3D::freeGraphicsDriver();
+
+    SelectionList flat;
+    flat.addItem(0, QStringLiteral("flat"));
+    flat.addItem(1, QStringLiteral("smooth"));
+    flat.setCurrent(0);
+    settings.set(QStringLiteral("Designer3D/Shading"), QVariant::fromValue(flat));
+    OpenDesigner3D second(nullptr, nullptr);
+    EXPECT_EQ(second.getViewer()->DefaultShadingModel(), Graphic3d_TOSM_FACET);
+    EXPECT_EQ(Designer3D::getGraphicsDriver(), driver) << "one driver for every designer";
+    EXPECT_EQ(second.getViewer()->Driver(), designer->getViewer()->Driver());
+}
+
+TEST_F(Designer3DOnX, zoomSpeedAndStyleReachTheCore)
+{
+    SKIP_WITHOUT_VIEWER();
+    struct Case
+    {
+        int speed;
+        int divisor;
+    };
+    for (const Case c : {Case{1, 100}, Case{100, 1}, Case{61, 40}}) {
+        settings.set(QStringLiteral("Camera/Zoom speed"), QVariant::fromValue(TypeInt(c.speed, 1, 100, 1)));
+        designer->setSettingsValues();
+        EXPECT_EQ(designer->getXOC3DCore()->zoomDivisor, c.divisor) << "speed " << c.speed;
+    }
+    settings.set(QStringLiteral("Designer3D/Disable optimalization delay[ms]"),
+                 QVariant::fromValue(TypeInt(700, 500, 5000, 100)));
+    settings.set(QStringLiteral("Composition/Display bonds in both versions"), true);
+    designer->setSettingsValues();
+    EXPECT_EQ(designer->getXOC3DCore()->optimizationDelay, 700);
+    EXPECT_FALSE(designer->getXOC3DCore()->displayOneBondVersion);
+}
+
+TEST_F(Designer3DOnX, backgroundStyles)
+{
+    SKIP_WITHOUT_VIEWER();
+    settings.set(QStringLiteral("Designer3D/Background first color"), QColor(10, 20, 30));
+    settings.set(QStringLiteral("Designer3D/Background second color"), QColor(200, 100, 50));
+
+    // style 1: a vertical gradient, the top and bottom rows differ
+    settings.set(QStringLiteral("Designer3D/Background style"), 1);
+    designer->setSettingsValues();
+    QImage image = pixels();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_NE(image.pixel(5, 0), image.pixel(5, image.height() - 1));
+
+    // style 0: the first colour alone
+    settings.set(QStringLiteral("Designer3D/Background style"), 0);
+    designer->setSettingsValues();
+    image = pixels();
+    const QColor seen(image.pixel(5, 5));
+    EXPECT_NEAR(seen.red(), 10, 2);
+    EXPECT_NEAR(seen.green(), 20, 2);
+    EXPECT_NEAR(seen.blue(), 30, 2);
+    EXPECT_EQ(image.pixel(5, 0), image.pixel(5, image.height() - 1));
+
+    // style 2 without an image keeps what was there
+    settings.set(QStringLiteral("Designer3D/Background style"), 2);
+    settings.set(QStringLiteral("Designer3D/Background image"), QString());
+    designer->setSettingsValues();
+    EXPECT_EQ(pixels().pixel(5, 5), image.pixel(5, 5));
+
+    // style 2 with an image shows it; style 0 afterwards shows the first colour again
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("green.png"));
+    QImage green(16, 16, QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    ASSERT_TRUE(green.save(path));
+    settings.set(QStringLiteral("Designer3D/Background image"), path);
+    designer->setSettingsValues();
+    const QColor shown(pixels().pixel(200, 150));
+    EXPECT_GT(shown.green(), 200);
+    EXPECT_LT(shown.red(), 50);
+    settings.set(QStringLiteral("Designer3D/Background style"), 0);
+    designer->setSettingsValues();
+    EXPECT_EQ(pixels().pixel(200, 150), image.pixel(200, 150));
+}
+
+TEST_F(Designer3DOnX, theProjectGetsTheContextOnlyWhenItsModelViewIsVisible)
+{
+    SKIP_WITHOUT_VIEWER();
+    EXPECT_EQ(project->getContext(), designer->getContext());
+    EXPECT_EQ(project->getContextMutex(), designer->getContextMutex());
+    EXPECT_EQ(project->getView(), designer->getView());
+
+    auto hidden = std::make_shared<SwitchboardProject>(false);
+    OpenDesigner3D other(hidden, nullptr);
+    EXPECT_TRUE(hidden->getContext().IsNull());
+    EXPECT_EQ(hidden->getContextMutex(), nullptr);
+
+    OpenDesigner3D without(nullptr, nullptr);
+    EXPECT_FALSE(without.getContext().IsNull());
+    EXPECT_NE(without.getContextMutex(), nullptr);
+}
+
+TEST_F(Designer3DOnX, aDestroyedDesignerLeavesTheProjectWithoutContextViewOrMutex)
+{
+    SKIP_WITHOUT_VIEWER();
+    auto composition = ShapedComposition::withBox(gp_Pnt(0, 0, 0), 10, 10, 10);
+    project->addComposition(composition, false);
+    project->setContext(designer->getContext(), designer->getContextMutex());
+    ASSERT_EQ(composition->getContext(), designer->getContext());
+    QMutex* mutex = designer->getContextMutex();
+    ASSERT_NE(mutex, nullptr);
+    EXPECT_TRUE(mutex->tryLock());
+    EXPECT_TRUE(mutex->tryLock()) << "recursive";
+    mutex->unlock();
+    mutex->unlock();
+
+    designer.reset();
+    EXPECT_TRUE(project->getContext().IsNull());
+    EXPECT_EQ(project->getContextMutex(), nullptr);
+    EXPECT_TRUE(project->getView().IsNull());
+    EXPECT_TRUE(composition->getContext().IsNull());
+}
+
+TEST_F(Designer3DOnX, theFirstShowingOfANonEmptyProjectFitsOnce)
+{
+    SKIP_WITHOUT_VIEWER();
+    // shown while empty: no fit, the flag stays clear
+    EXPECT_FALSE(designer->getDisplayedNotEmpty());
+
+    const Handle(V3d_View) view = designer->getView();
+    showBox(gp_Pnt(1000, 1000, 0), 100);
+    project->addComposition(ShapedComposition::withBox(gp_Pnt(1000, 1000, 0), 100, 100, 100), false);
+    designer->hide();
+    view->SetProj(0, 0, 1);
+    view->SetAt(-5000, -5000, 0);
+    const gp_Pnt before = view->Camera()->Center();
+
+    designer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+    EXPECT_TRUE(designer->getDisplayedNotEmpty());
+    const gp_Pnt fitted = view->Camera()->Center();
+    EXPECT_GT(fitted.Distance(before), 1000.0) << "the view moved to the box";
+
+    designer->hide();
+    view->SetAt(-5000, -5000, 0);
+    const gp_Pnt moved = view->Camera()->Center();
+    designer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+    EXPECT_LT(view->Camera()->Center().Distance(moved), 1e-6) << "only the first showing fits";
+}
+
+TEST_F(Designer3DOnX, presetViewsWithoutAnimation)
+{
+    SKIP_WITHOUT_VIEWER();
+    designer->setSettingsValues();
+    ASSERT_FALSE(designer->isAnimationEnabled());
+    showBox(gp_Pnt(-50, -50, -50), 100);
+    designer->fitViewToScene();
+
+    designer->setCameraView(Designer::VIEW_TOP);
+    expectVec(designer->getProj(), 0, 1, 0, "top P");
+    expectVec(designer->getUp(), 0, 0, -1, "top U");
+
+    designer->setCameraView(Designer::VIEW_ISOMETRIC_MIRROR);
+    expectVec(designer->getProj(), -0.57735, 0.57735, 0.57735, "isometric mirror P");
+    expectVec(designer->getUp(), 0.408248, 0.816497, -0.408248, "isometric mirror U");
+
+    for (int kept : {8, -2, 11}) {
+        const gp_Vec p = designer->getProj();
+        const gp_Vec u = designer->getUp();
+        designer->setCameraView(Designer::CameraView(kept));
+        expectVec(designer->getProj(), p.X(), p.Y(), p.Z(), "kept P");
+        expectVec(designer->getUp(), u.X(), u.Y(), u.Z(), "kept U");
+    }
+
+    designer->setCameraView(Designer::VIEW_FRONT);
+    expectVec(designer->getProj(), 0, 0, 1, "front P");
+    expectVec(designer->getUp(), 0, 1, 0, "front U");
+
+    double px, py, pz, ax, ay, az, ux, uy, uz;
+    unsigned int flags = 7;
+    gp_Pnt c1, c2, c3, c4;
+    designer->getProjectionData(px, py, pz, ax, ay, az, ux, uy, uz, flags, c1, c2, c3, c4, 400, 300);
+    EXPECT_EQ(flags, 0u);
+    EXPECT_NEAR(pz, 1.0, 1e-6);
+    EXPECT_NEAR(uy, 1.0, 1e-6);
+    EXPECT_GT(c4.X(), c3.X()) << "right of the left edge";
+    EXPECT_GT(c3.Y(), c2.Y()) << "the top above the bottom";
+}
+
+TEST_F(Designer3DOnX, aThreeFrameTurnReachesTheViewOnTheThirdTickAndEnds)
+{
+    SKIP_WITHOUT_VIEWER();
+    settings.set(QStringLiteral("General/Enable animations"), true);
+    settings.set(QStringLiteral("General/Frames per animation"), QVariant::fromValue(TypeInt(3, 1, 100, 1)));
+    settings.set(QStringLiteral("General/Frames per second"), QVariant::fromValue(TypeInt(30, 1, 100, 1)));
+    designer->setSettingsValues();
+    ASSERT_TRUE(designer->isAnimationEnabled());
+    showBox(gp_Pnt(-50, -50, -50), 100);
+    designer->getView()->SetProj(0, 0, 1);
+    designer->getView()->SetUp(0, 1, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // animations of earlier tests
+    LogRecords log;
+
+    designer->setCameraView(Designer::VIEW_RIGHT);
+    EXPECT_NEAR(designer->getProj().Z(), 1.0, 1e-6) << "nothing turns before the first tick";
+
+    // Record every camera direction seen until the animation has deleted itself.
+    QList<double> angles;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const gp_Vec p = designer->getProj();
+        const double degrees = std::atan2(p.X(), p.Z()) * 180.0 / M_PI;
+        if (angles.isEmpty() || std::fabs(angles.last() - degrees) > 1e-3)
+            angles << degrees;
+        if (log.available() && log.count(EMessage::INFO, QStringLiteral("Deleting ViewAnimation")) > 0)
+            break;
+    }
+    ASSERT_FALSE(angles.isEmpty());
+    EXPECT_NEAR(angles.last(), 90.0, 1e-3) << "the right view at the end";
+    EXPECT_LE(angles.size(), 4) << "the start and at most three frames";
+    for (double a : angles)
+        EXPECT_NEAR(std::fmod(a + 1e-6, 30.0), 0.0, 1e-3) << "every frame a third of the turn: " << a;
+    expectVec(designer->getUp(), 0, 1, 0, "right U");
+    if (log.available())
+        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Deleting ViewAnimation")), 1);
+}
+
+TEST_F(Designer3DOnX, boundingRectangles)
+{
+    SKIP_WITHOUT_VIEWER();
+    int left = -7, top = -7, right = -7, bottom = -7;
+    EXPECT_FALSE(designer->getBoundingRect(ShapedComposition::make(), left, top, right, bottom));
+    EXPECT_EQ(left, -7);
+    EXPECT_EQ(top, -7);
+    EXPECT_EQ(right, -7);
+    EXPECT_EQ(bottom, -7);
+
+    showBox(gp_Pnt(-50, -50, -50), 100);
+    designer->setCameraView(Designer::VIEW_FRONT);
+    designer->getXOC3DCore()->fit(true);
+    auto box = ShapedComposition::withBox(gp_Pnt(0, 0, 0), 40, 20, 10);
+    ASSERT_TRUE(designer->getBoundingRect(box, left, top, right, bottom));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    gp_Pnt a(0, 0, 0), b(40, 20, 0);
+    designer->getXOC3DCore()->sceneToScreenPosition(a, x0, y0);
+    designer->getXOC3DCore()->sceneToScreenPosition(b, x1, y1);
+    EXPECT_NEAR(left, x0, 1);
+    EXPECT_NEAR(right, x1, 1);
+    EXPECT_NEAR(top, y1, 1) << "y grows downwards";
+    EXPECT_NEAR(bottom, y0, 1);
+}
+
+TEST_F(Designer3DOnX, trianglesOfMeshedBoxes)
+{
+    SKIP_WITHOUT_VIEWER();
+    EXPECT_EQ(designer->countProjectTriangles(), 0);
+
+    const TopoDS_Shape shape = BRepPrimAPI_MakeBox(10, 10, 10).Shape();
+    BRepMesh_IncrementalMesh mesh(shape, 1.0);
+    auto single = ShapedComposition::make();
+    single->attachModel(shape);
+    EXPECT_EQ(designer->countTriangles(single), 12);
+
+    auto twice = ShapedComposition::make();
+    twice->attachModel(shape);
+    twice->attachModel(shape);
+    EXPECT_EQ(designer->countTriangles(twice), 24);
+
+    project->addComposition(single, false);
+    project->addComposition(twice, false);
+    EXPECT_EQ(designer->countProjectTriangles(), 36);
+
+    auto unmeshed = ShapedComposition::withBox(gp_Pnt(0, 0, 0), 5, 5, 5);
+    EXPECT_EQ(designer->countTriangles(unmeshed), 0) << "a face without a mesh adds nothing";
+}
+
+// ---- what the view core asks of its 3D designer
+
+TEST_F(Designer3DOnX, rescaleScalesTheMutableCompositionsArrows)
+{
+    SKIP_WITHOUT_VIEWER();
+    auto composition = ShapedComposition::withBox(gp_Pnt(0, 0, 0), 10, 10, 10);
+    auto arrow = std::make_shared<Arrow>();
+    arrow->setDirection(gp_Dir(1, 0, 0));
+    arrow->buildArrow(Quantity_NOC_RED, 1.0f);
+    composition->getArrows()->append(arrow);
+    const double atOne = arrowLength(arrow);
+    ASSERT_GT(atOne, 0.0);
+
+    designer->getView()->SetScale(7.0);
+    designer->getXOC3DCore()->rescaleData();
+    EXPECT_NEAR(arrowLength(arrow), atOne, 1e-6 * atOne) << "not the mutable composition: untouched";
+
+    designer->setMutableComposition(composition);
+    designer->getXOC3DCore()->rescaleData();
+    const float s = designer->getXOC3DCore()->getScale();
+    ASSERT_NEAR(s, 7.0f, 1e-3f);
+    EXPECT_NEAR(arrowLength(arrow), atOne / s, 1e-6 * atOne) << "built for the view scale";
+}
+
+TEST_F(Designer3DOnX, pastedObjectsSwitchTrackingThroughTheDesigner)
+{
+    SKIP_WITHOUT_VIEWER();
+    XOC3DCore* core = designer->getXOC3DCore();
+    core->setPastedObjects({}, gp_Pnt(0, 0, 0));
+    EXPECT_TRUE(core->hasMouseTracking());
+    core->clearPastedObjects();
+    EXPECT_FALSE(core->hasMouseTracking()) << "selection mode 0";
+
+    designer->setSelectionModeValue(5);
+    core->setPastedObjects({}, gp_Pnt(0, 0, 0));
+    core->clearPastedObjects();
+    EXPECT_TRUE(core->hasMouseTracking()) << "a picking mode keeps tracking on";
+    designer->setSelectionModeValue(0);
+    designer->finishAction();
+    EXPECT_FALSE(core->hasMouseTracking());
+}
+
+TEST_F(Designer3DOnX, aSelectedArrowIsDraggedInsteadOfARubberBand)
+{
+    SKIP_WITHOUT_VIEWER();
+    XOC3DCore* core = designer->getXOC3DCore();
+    showBox(gp_Pnt(-50, -50, -50), 100);
+    core->fit(true);
+    auto move = [core](QPoint to) {
+        QMouseEvent event(QEvent::MouseMove, to, core->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(core, &event);
+    };
+    move(QPoint(100, 100));
+    move(QPoint(120, 100));
+    EXPECT_TRUE(designer->translations.isEmpty()) << "nothing selected: the rubber band";
+
+    designer->setSelectedArrow(std::make_shared<Arrow>());
+    move(QPoint(140, 100));
+    ASSERT_EQ(designer->translations.size(), 1);
+    EXPECT_GT(designer->translations.first().X(), 0.0) << "dragged to the right";
+}
+
+TEST_F(Designer3DOnX, theOverlayDrawsTheMutableAreasInsteadOfBonds)
+{
+    SKIP_WITHOUT_VIEWER();
+    settings.set(QStringLiteral("Designer3D/Background style"), 0);
+    settings.set(QStringLiteral("Designer3D/Background first color"), QColor(0, 0, 0));
+    designer->setSettingsValues();
+    const Handle(V3d_View) view = designer->getView();
+    view->SetProj(0, 0, 1);
+    view->SetUp(0, 1, 0);
+    view->SetAt(0, 0, 0);
+    view->SetSize(200.0);
+    int x = 0, y = 0;
+    gp_Pnt origin(0, 0, 0);
+    designer->getXOC3DCore()->sceneToScreenPosition(origin, x, y);
+
+    auto composition = ShapedComposition::withBox(gp_Pnt(-50, -50, -50), 100, 100, 100);
+    *composition->getMutableXAreas() << -40.0f << 40.0f;
+    EXPECT_EQ(QColor(pixels().pixel(x, y)), QColor(0, 0, 0)) << "nothing over the origin yet";
+
+    designer->setMutableAreasComposition(composition);
+    const QColor area(pixels().pixel(x, y));
+    EXPECT_GT(area.red(), 80) << "the X area's line, red";
+    EXPECT_LT(area.green(), 30);
+    EXPECT_LT(area.blue(), 30);
+}
