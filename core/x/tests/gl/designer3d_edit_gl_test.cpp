@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 using namespace viewtest;
 using compositiontest::ShapedComposition;
@@ -744,4 +745,57 @@ TEST_F(Designer3DEditOnX, fadingBlendsARedBoxWithTheWhiteBackgroundAndLeavesNoAn
     EXPECT_NEAR(back.Green(), opaque.Green(), 0.05);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return TransparencyAnimation::getLiveCount() == liveBefore; }, 5000));
+}
+
+TEST_F(Designer3DEditOnX, seededRandomInputInEveryModeKeepsTheDesignerWhole)
+{
+    ScenePtr a = addBox(gp_Pnt(-70, -20, 0), 40, 40, 10);
+    ScenePtr b = addBox(gp_Pnt(30, -20, 0), 40, 40, 10);
+    auto child = SceneComposition::make();
+    b->attachChild(child);
+    pointBond(a, gp_Pnt(-50, 0, 10));
+    pointBond(child, gp_Pnt(50, 0, 10));
+    project->addCompositionGroup(QList<std::shared_ptr<Object3D>>{b}, nullptr);
+    frontView();
+    std::mt19937 random(41);
+    auto point = [&random] { return QPoint(int(random() % 400), int(random() % 300)); };
+    const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_X, Qt::Key_Escape};
+    for (int mode = 0; mode <= 21; ++mode) {
+        SCOPED_TRACE(mode);
+        if (mode == 20)
+            designer->setMutableCompositionModeOn(a);
+        else
+            designer->setSelectionMode(Designer::SelectionMode(mode));
+        if (mode == 4)
+            designer->setChoosingBondsModeOn(a);
+        if (mode == 9)
+            designer->setAddingMutableAreasModeOn(b);
+        for (int step = 0; step < 12; ++step) {
+            switch (random() % 4) {
+            case 0:
+                click(point(), (random() % 2) ? Qt::ControlModifier : Qt::NoModifier);
+                break;
+            case 1:
+                band(point(), point());
+                break;
+            case 2: {
+                const QPoint from = point(), to = point();
+                QTest::mousePress(core, Qt::LeftButton, Qt::NoModifier, from);
+                QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(core, &move);
+                QTest::mouseRelease(core, Qt::LeftButton, Qt::NoModifier, to);
+                break;
+            }
+            default:
+                QTest::keyClick(designer.get(), keys[random() % 6]);
+                break;
+            }
+        }
+        if (mode == 20)
+            designer->setMutableCompositionModeOff();
+    }
+    designer->setChoosingBondsModeOff();
+    designer->setAddingMutableAreasModeOff();
+    designer->setSelectionMode(Designer::SelectionMode(0));
+    EXPECT_EQ(int(designer->getSelectionMode()), 0);
 }
