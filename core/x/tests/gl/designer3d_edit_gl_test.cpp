@@ -799,3 +799,75 @@ TEST_F(Designer3DEditOnX, seededRandomInputInEveryModeKeepsTheDesignerWhole)
     designer->setSelectionMode(Designer::SelectionMode(0));
     EXPECT_EQ(int(designer->getSelectionMode()), 0);
 }
+
+TEST_F(Designer3DEditOnX, pastedObjectsStandAtTheirOwnCentreOrAtTheCentreOfThisProject)
+{
+    addBox(gp_Pnt(-20, -20, 0), 40, 40, 10); // its centre (0, 0, 5)
+    frontView();
+    auto centreOf = [](const std::shared_ptr<Object3D>& object) {
+        QList<std::shared_ptr<Object3D>> list{object};
+        return Object3D::calculateCenterOfGravity(list);
+    };
+
+    // The pointer fixes the place across the view; the taking point fixes the depth (along Z here).
+    // From this project: taken at their own centre, so with the pointer over it they do not move.
+    auto own = SceneComposition::make();
+    own->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(60, 0, 100), 10, 10, 10).Shape());
+    const gp_Pnt ownCentre = centreOf(own);
+    core->overrideMousePosition(pixelOf(ownCentre));
+    designer->setPastedObjects3D({own});
+    EXPECT_LT(centreOf(own).Distance(ownCentre), 1.0);
+    designer->finishAction();
+
+    // From another project: taken at the centre of this project's visible objects (depth 5).
+    auto foreign = SceneComposition::make();
+    foreign->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(60, 0, 100), 10, 10, 10).Shape());
+    PGUID other;
+    ASSERT_FALSE(other == *project->getPGUID());
+    core->overrideMousePosition(pixelOf(ownCentre));
+    designer->setPastedObjects3D({foreign}, other);
+    const gp_Pnt moved = centreOf(foreign);
+    EXPECT_LT(moved.Distance(gp_Pnt(ownCentre.X(), ownCentre.Y(), 5.0)), 1.0)
+        << moved.X() << " " << moved.Y() << " " << moved.Z();
+    designer->finishAction();
+}
+
+TEST_F(Designer3DEditOnX, movesFollowTheTranslationBlockadeAndAddUp)
+{
+    ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    project->selector()->selectObject3D(a, SelectionModes::SingleSelection);
+    auto viewAt = [this](double degreesFromY) {
+        const double r = degreesFromY * M_PI / 180.0;
+        view->SetProj(0, std::cos(r), std::sin(r));
+    };
+    EXPECT_FALSE(designer->translateSelectedCompositions(gp_Vec(0, 0, 0)));
+
+    designer->setTranslationBlockade(Designer::BLOCKADE_Y);
+    viewAt(4.0);
+    designer->resetSummaryTranslation();
+    EXPECT_TRUE(designer->translateSelectedCompositions(gp_Vec(3, 4, 5)));
+    EXPECT_NEAR(designer->getSummaryTranslation().Magnitude(), 0.0, 1e-9);
+    viewAt(6.0);
+    EXPECT_TRUE(designer->translateSelectedCompositions(gp_Vec(3, 4, 5)));
+    const gp_Vec alongY = designer->getSummaryTranslation();
+    EXPECT_NEAR(alongY.X(), 0.0, 1e-9);
+    EXPECT_NEAR(alongY.Z(), 0.0, 1e-9);
+    EXPECT_GT(std::fabs(alongY.Y()), 1e-3);
+
+    // The XY plane seen exactly from the side moves nothing.
+    designer->setTranslationBlockade(Designer::BLOCKADE_XY);
+    view->SetProj(1, 0, 0);
+    designer->resetSummaryTranslation();
+    designer->translateSelectedCompositions(gp_Vec(3, 4, 5));
+    EXPECT_NEAR(designer->getSummaryTranslation().Magnitude(), 0.0, 1e-9);
+
+    // Free: the applied vectors add up.
+    designer->setTranslationBlockade(Designer::BLOCKADE_NONE);
+    designer->resetSummaryTranslation();
+    designer->translateSelectedCompositions(gp_Vec(1, 2, 3));
+    designer->translateSelectedCompositions(gp_Vec(1, 0, 0));
+    const gp_Vec sum = designer->getSummaryTranslation();
+    EXPECT_NEAR(sum.X(), 2.0, 1e-6);
+    EXPECT_NEAR(sum.Y(), 2.0, 1e-6);
+    EXPECT_NEAR(sum.Z(), 3.0, 1e-6);
+}
