@@ -5,6 +5,7 @@
 
 #include "core/model/compositiongroup.h"
 #include "core/model/material.h"
+#include "core/model/projects/arrow.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/switchboardproject.h"
@@ -870,4 +871,61 @@ TEST_F(Designer3DEditOnX, movesFollowTheTranslationBlockadeAndAddUp)
     EXPECT_NEAR(sum.X(), 2.0, 1e-6);
     EXPECT_NEAR(sum.Y(), 2.0, 1e-6);
     EXPECT_NEAR(sum.Z(), 3.0, 1e-6);
+}
+
+TEST_F(Designer3DEditOnX, aPressInModeTwentyTakesAnArrowAndTheReleaseDropsIt)
+{
+    ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
+    a->setMutable(true, true, true);
+    frontView();
+    designer->setMutableCompositionModeOn(a);
+    ASSERT_FALSE(a->getArrows()->isEmpty());
+    view->FitAll(0.1, false);
+    view->Redraw();
+    // A pixel over one of the arrows.
+    QPoint over;
+    std::shared_ptr<Arrow> target;
+    for (int y = 2; y < 300 && !target; y += 3)
+        for (int x = 2; x < 400 && !target; x += 3) {
+            context->MainSelector()->Pick(x, y, view);
+            if (context->MainSelector()->NbPicked() < 1)
+                continue;
+            const auto picked = context->MainSelector()->Picked(1)->Selectable();
+            for (const auto& arrow : *a->getArrows())
+                if (arrow && arrow->getShape() == picked) {
+                    target = arrow;
+                    over = QPoint(x, y);
+                }
+        }
+    ASSERT_TRUE(target) << "no pixel of an arrow";
+    QSignalSpy changes(designer.get(), &Designer::signalChange);
+    QMouseEvent move(QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(core, &move);
+    QTest::mousePress(core, Qt::LeftButton, Qt::NoModifier, over);
+    EXPECT_EQ(designer->getSelectedArrow(), target);
+    EXPECT_TRUE(target->isSelected());
+
+    // Drags along the arrow move it in whole resizing steps; the selection itself does not move.
+    designer->setResizingStep(10.0f);
+    gp_Vec along(target->getDirection());
+    along.Transform(target->getPlacement()->getTransformation());
+    along.Normalize();
+    const gp_Vec before = a->getPlacement().getLocation();
+    struct Step
+    {
+        double drag, remainder;
+    };
+    const Step steps[] = {{35, 5}, {4, 9}, {2, 1}};
+    for (const Step& step : steps) {
+        EXPECT_TRUE(designer->translateSelectedCompositions(along * step.drag));
+        EXPECT_NEAR(designer->getArrowDragRemainder().Dot(along), step.remainder, 1e-6);
+    }
+    EXPECT_NEAR((a->getPlacement().getLocation() - before).Magnitude(), 0.0, 1e-9);
+
+    QTest::mouseRelease(core, Qt::LeftButton, Qt::NoModifier, over);
+    EXPECT_FALSE(designer->getSelectedArrow());
+    EXPECT_FALSE(target->isSelected());
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_EQ(designer->getArrowDragRemainder().Magnitude(), 0.0);
+    designer->setMutableCompositionModeOff();
 }
