@@ -929,3 +929,43 @@ TEST_F(Designer3DEditOnX, aPressInModeTwentyTakesAnArrowAndTheReleaseDropsIt)
     EXPECT_EQ(designer->getArrowDragRemainder().Magnitude(), 0.0);
     designer->setMutableCompositionModeOff();
 }
+
+TEST_F(Designer3DEditOnX, aVertexOfAPlacedChildGivesAPointInTheChoosingCompositionsFrame)
+{
+    // A at (50, 0, 0) with a box; its child C at (100, 0, 0) with a 10 mm box in its own axes. The models
+    // show themselves, so the picked presentation is found among C's own.
+    auto a = SceneComposition::make();
+    auto aModel = a->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(-20, -20, 0), 40, 40, 10).Shape());
+    a->translate(gp_Vec(50, 0, 0), true);
+    auto c = SceneComposition::make();
+    auto cModel = c->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 10, 10).Shape());
+    c->translate(gp_Vec(100, 0, 0), true);
+    a->attachChild(c);
+    project->addComposition(a, false);
+    Handle(AIS_InteractiveContext) ctx = context;
+    for (const auto& model : {aModel, cModel}) {
+        model->setContext(ctx, designer->getContextMutex());
+        model->fillContext();
+    }
+    a->updateTransformations(false);
+    c->updateTransformations(false);
+    ASSERT_EQ(c->getPlacement().getLocation().X(), 100.0);
+    frontView();
+
+    QList<CompositionBondPtr> created;
+    QObject::connect(designer.get(), &Designer3D::signalNewBondCreated,
+                     [&created](CompositionBondPtr bond) { created << bond; });
+    designer->setChoosingBondsModeOn(a);
+    designer->setSelectionMode(Designer::SelectionMode(5));
+    Composition::updateSelectionOfAIS();
+    click(pixelOf(gp_Pnt(110, 10, 10)));
+    ASSERT_EQ(created.size(), 1);
+    auto point = std::dynamic_pointer_cast<Point3>(created.first()->getFigure());
+    ASSERT_TRUE(point);
+    // (10, 10, 10) in C's axes is (110, 10, 10) in the scene and (60, 10, 10) in A's axes.
+    EXPECT_LT(point->getPoint().Distance(gp_Pnt(60, 10, 10)), 1e-3)
+        << point->getPoint().X() << " " << point->getPoint().Y() << " " << point->getPoint().Z();
+    designer->setChoosingBondsModeOff();
+    for (const auto& model : {aModel, cModel})
+        Composition::disconnect(model->getAISShape());
+}
