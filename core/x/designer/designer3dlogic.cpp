@@ -19,6 +19,7 @@
 #include <Geom_Circle.hxx>
 #include <Geom_Curve.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Standard_ConstructionError.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -250,12 +251,12 @@ Designer3DLogic::BondFigureData Designer3DLogic::bondFigureFromShape(const TopoD
         return data;
     case TopAbs_EDGE: {
         const TopoDS_Edge edge = TopoDS::Edge(shape);
-        if (BRep_Tool::Degenerated(edge))
-            return data;
         Standard_Real first = 0.0, last = 0.0;
         Handle(Geom_Curve) curve = BRep_Tool::Curve(edge, first, last);
-        if (curve.IsNull())
-            return data;
+        // A degenerate edge (a pole) or one without a 3D curve has no points to take: a kernel failure that
+        // the caller logs like any other.
+        if (BRep_Tool::Degenerated(edge) || curve.IsNull())
+            throw Standard_ConstructionError("The picked edge has no 3D curve");
         BRepAdaptor_Curve adaptor(edge);
         Handle(Geom_TrimmedCurve) trimmed = new Geom_TrimmedCurve(curve, first, last);
         const gp_Pnt start = moved(trimmed->StartPoint(), T);

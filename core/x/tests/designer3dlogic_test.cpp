@@ -9,6 +9,8 @@
 #include "core/x/designer/designer3dlogic.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <GC_MakeArcOfCircle.hxx>
@@ -402,4 +404,13 @@ TEST(Designer3DBondFigures, otherCurvesGiveTheCentreOfThreePoints)
     Data m = Logic::bondFigureFromShape(BRepBuilderAPI_MakeEdge(line.Curve()).Edge(), gp_Trsf(), true);
     EXPECT_EQ(m.kind, Data::POINT);
     expectPnt(m.points[0], 5, 0, 0, 1e-3);
+}
+
+TEST(Designer3DBondFigures, anEdgeWithoutACurveRaisesAKernelFailure)
+{
+    TopoDS_Edge bare;
+    BRep_Builder builder;
+    builder.MakeEdge(bare);
+    EXPECT_THROW(Logic::bondFigureFromShape(bare, gp_Trsf(), false), Standard_Failure);
+    EXPECT_THROW(Logic::bondFigureFromShape(bare, gp_Trsf(), true), Standard_Failure);
 }
