@@ -189,7 +189,6 @@ protected:
     /// The kernel selection mode of the level activated on every displayed shape presentation (the others
     /// deactivated); -1 deactivates everything.
     void activatePickLevel(int kernelMode);
-    QPoint lastDesignerMovePos;
     // ---- end of 3D editing: protected handlers
 
     static Handle(V3d_Viewer) Viewer(const char* display, Standard_ExtString name, const char* domain, double viewSize,
