@@ -87,8 +87,8 @@ void ViewAnimation::animateFit(XOC3DCore* core, gp_Pnt* min, gp_Pnt* max)
         animationEnd();
         return;
     }
-    if (!enabled) {
-        core->fit(true);
+    if (!enabled || !core->hasDrawableArea()) {
+        core->fit(true); // nothing without area
         animationEnd();
         return;
     }
@@ -172,7 +172,8 @@ void ViewAnimation::animateViewFitSheet()
 
 void ViewAnimation::recentre()
 {
-    if (!core3D || view.IsNull())
+    // Pixels of a view without area give the kernel a centre at infinity, which breaks every later redraw.
+    if (!core3D || view.IsNull() || !core3D->hasDrawableArea())
         return;
     int x = 0, y = 0;
     gp_Pnt centre = sceneCentre;

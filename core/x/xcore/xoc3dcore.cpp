@@ -191,12 +191,16 @@ void XOC3DCore::paintEvent(QPaintEvent*)
         initialised = true;
         init();
     }
-    if (!view.IsNull())
+    if (!view.IsNull() && hasDrawableArea())
         view->Redraw();
 }
 
 void XOC3DCore::resizeEvent(QResizeEvent*)
 {
+    // Shrunk to nothing (a collapsed splitter): the kernel fails to redraw a view without area, and nothing
+    // may leave an event handler; the view keeps its last size until the widget has an area again.
+    if (!hasDrawableArea())
+        return;
     if (!view.IsNull()) {
         view->MustBeResized();
         rescaleData();
@@ -210,7 +214,8 @@ void XOC3DCore::showEvent(QShowEvent*)
 
 void XOC3DCore::refresh()
 {
-    if (view.IsNull())
+    // Nothing to draw into a widget without area (the kernel's depth fit fails on it).
+    if (view.IsNull() || !hasDrawableArea())
         return;
     view->MustBeResized();
     view->Redraw();
@@ -238,11 +243,18 @@ void XOC3DCore::fitDepth()
 
 void XOC3DCore::fit(bool redrawAfter)
 {
-    if (view.IsNull())
+    // A widget without area (a collapsed splitter, a designer not laid out yet) has nothing to fit into, and
+    // the kernel's depth fit fails on it; the callers are slots and event handlers, so nothing may escape.
+    if (view.IsNull() || !hasDrawableArea())
         return;
     QMutexLocker lock(contextMutex);
-    view->FitAll(0.2, true);
-    view->AutoZFit();
+    try {
+        view->FitAll(0.2, true);
+        view->AutoZFit();
+    } catch (const Standard_Failure& e) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Fitting the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+        return;
+    }
     rescaleData();
     if (redrawAfter)
         view->Redraw();
@@ -822,6 +834,12 @@ void XOC3DCore::clearPastedObjects()
 {
     pastedObjects.clear();
     setDesignerTracking(false);
+}
+
+bool XOC3DCore::hasDrawableArea() const
+{
+    // The kernel's camera asserts on a view of one pixel or less in either direction.
+    return width() >= 2 && height() >= 2;
 }
 
 Designer3D* XOC3DCore::designer3D() const

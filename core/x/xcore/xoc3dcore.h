@@ -80,6 +80,8 @@ public:
     bool isRubberBandShown() const;
     bool isRubberBandFilled() const;
     static bool isRectangleSelectionInProgress();
+    /// At least two pixels each way: smaller views are neither resized, drawn nor fitted.
+    bool hasDrawableArea() const;
 
     /// Draws the bonds the designer or the project wants shown (inside the kernel's rendering).
     void drawCompositionBondFigures();

@@ -567,3 +567,65 @@ TEST_F(Designer3DOnX, theOverlayDrawsTheMutableAreasInsteadOfBonds)
     EXPECT_LT(area.green(), 30);
     EXPECT_LT(area.blue(), 30);
 }
+
+// ---- robustness
+
+TEST_F(Designer3DOnX, aDesignerClosedMidTurnOrMidFitEndsItsAnimations)
+{
+    SKIP_WITHOUT_VIEWER();
+    settings.set(QStringLiteral("General/Enable animations"), true);
+    settings.set(QStringLiteral("General/Frames per animation"), QVariant::fromValue(TypeInt(20, 1, 100, 1)));
+    settings.set(QStringLiteral("General/Frames per second"), QVariant::fromValue(TypeInt(25, 1, 100, 1)));
+    for (int kind = 0; kind < 2; ++kind) {
+        if (!designer && !make(project))
+            GTEST_SKIP() << "No OpenGL context can be made on this display";
+        designer->setSettingsValues();
+        showBox(gp_Pnt(-50, -50, -50), 100);
+        designer->getView()->SetProj(0, 0, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LogRecords log;
+        if (kind == 0)
+            designer->setCameraView(Designer::VIEW_ISOMETRIC);
+        else
+            designer->fitViewToScene();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        designer.reset(); // closed while the camera moves
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && log.available() &&
+               log.count(EMessage::INFO, QStringLiteral("Deleting ViewAnimation")) == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        if (log.available())
+            EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Deleting ViewAnimation")), 1) << "kind " << kind;
+        EXPECT_TRUE(project->getContext().IsNull());
+    }
+}
+
+TEST_F(Designer3DOnX, zeroSizeAndHiddenDesignersAnswerWithoutFailing)
+{
+    SKIP_WITHOUT_VIEWER();
+    showBox(gp_Pnt(-50, -50, -50), 100);
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(2, 2), QSize(1, 300), QSize(400, 1), QSize(400, 300)}) {
+        designer->resize(size);
+        QCoreApplication::processEvents();
+        designer->setCameraView(Designer::VIEW_DIMETRIC);
+        designer->fitViewToScene();
+        designer->refresh();
+        int l = 0, t = 0, r = 0, b = 0;
+        designer->getBoundingRect(ShapedComposition::withBox(gp_Pnt(0, 0, 0), 1, 1, 1), l, t, r, b);
+        designer->cursorToScenePosition(0, 0);
+    }
+    // back at full size the camera is whole: it fits and draws
+    designer->getXOC3DCore()->fit(true);
+    const gp_Pnt centre = designer->getView()->Camera()->Center();
+    EXPECT_TRUE(std::isfinite(centre.X()) && std::isfinite(centre.Y()) && std::isfinite(centre.Z()));
+    EXPECT_FALSE(pixels().isNull());
+
+    designer->hide();
+    designer->setCameraView(Designer::VIEW_BOTTOM);
+    expectVec(designer->getProj(), 0, -1, 0, "bottom P while hidden");
+    designer->repaint();
+    EXPECT_EQ(designer->countProjectTriangles(), 0);
+}
