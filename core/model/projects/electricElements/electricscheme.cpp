@@ -71,7 +71,8 @@ ElectricScheme::ElectricScheme(SchemeType type) : schemeType(type), lineType(lin
 }
 
 ElectricScheme::ElectricScheme(const ElectricScheme& other)
-    : Serializable(other), std::enable_shared_from_this<ElectricScheme>(), lineType(other.lineType)
+    : Serializable(other), std::enable_shared_from_this<ElectricScheme>(), viewScale(other.viewScale),
+      lineType(other.lineType)
 {
     registerMetaType();
 

@@ -165,6 +165,15 @@ public:
     /// The id manager of this scheme.
     ElectricIDManager* getIDManager() { return &idManager; }
 
+    // ---- Radii of the scheme's view, written by the electric view on every change of scale
+    /// How far the cursor snaps to nodes, segment ends, wires, block edges and guides, scheme units.
+    float cursorSnappingRadius = 0.1f;
+    /// How far dragged nodes snap to standing nodes, wires and guides, and how far a snap holds.
+    float nodeSnappingRadius = 0.1f;
+    /// The scale of the view showing the scheme (1 in a new scheme; copied with the scheme).
+    float viewScale = 1.0f;
+    // ---- End of radii of the scheme's view
+
     /// Scene units per millimetre: 1 until the program calibrates it at start-up.
     static float calibrationMultiplier;
 
