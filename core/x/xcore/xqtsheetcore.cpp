@@ -78,15 +78,24 @@ bool openGLViewportAvailable()
 
 QPointF XQTSheetCore::clampedCentre(const QPointF& p, const QRectF& visible, const QRectF& sceneRect)
 {
+    // The allowed area is measured from the scene rectangle's corner (the sheet's scene starts 100 units
+    // before the first page), and an axis on which the view is wider than the allowed span takes the
+    // scene's centre: the centre never leaves the scene by more than 100 units.
     const double mx = visible.width() * 0.5 - 100.0;
     const double my = visible.height() * 0.5 - 100.0;
-    const QRectF allowed(mx, my, sceneRect.width() - 2.0 * mx, sceneRect.height() - 2.0 * my);
-    if (allowed.contains(p))
+    const QRectF allowed(sceneRect.x() + mx, sceneRect.y() + my, sceneRect.width() - 2.0 * mx,
+                         sceneRect.height() - 2.0 * my);
+    // QRectF::contains takes a rectangle of negative size as its normalised form: test the sizes first.
+    if (allowed.width() >= 0.0 && allowed.height() >= 0.0 && allowed.contains(p))
         return p;
     if (visible.contains(sceneRect))
         return sceneRect.center();
-    const double x = std::max(allowed.x(), std::min(p.x(), allowed.x() + allowed.width()));
-    const double y = std::max(allowed.y(), std::min(p.y(), allowed.y() + allowed.height()));
+    const double x = allowed.width() < 0.0
+                         ? sceneRect.center().x()
+                         : std::max(allowed.x(), std::min(p.x(), allowed.x() + allowed.width()));
+    const double y = allowed.height() < 0.0
+                         ? sceneRect.center().y()
+                         : std::max(allowed.y(), std::min(p.y(), allowed.y() + allowed.height()));
     return QPointF(x, y);
 }
 
