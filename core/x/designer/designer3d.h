@@ -3,6 +3,7 @@
 #include "viewcraft_export.h"
 
 #include "core/model/projects/dimension.h"
+#include "core/model/projects/pguid.h"
 #include "core/x/designer/designer.h"
 #include "core/x/xcore/designer3ddriver.h"
 
@@ -112,6 +113,56 @@ public:
     static bool cameraViewVectors(int view, gp_Vec& proj, gp_Vec& up);
 
     // ==== 3D editing (selection and picking, bonds, editing modes): members added by that work go here.
+    // ---- 3D editing: selection and picking (designer3d_selection.cpp)
+    void setSelectionMode(SelectionMode mode) override;
+    using Designer::select;
+    void select(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY, int endX,
+                int endY) override;
+    using Designer::selectCompositions;
+    /// The compositions at a point of a model-view projection (the sheet designer's pick): the picked
+    /// composition's user ancestors (collectUserCompositions) or the outermost library or modelled one.
+    /// Camera and front elements are restored afterwards, also after a failure.
+    QList<CompositionPtr> getCompositionAt(float x, float y, float z, gp_Quaternion rotation, bool hideFronts,
+                                           bool collectUserCompositions, bool acceptVirtual);
+    void setMouseOnFigure(bool on) override;
+    gp_Pnt getLastLeftClicked_point() override;
+    /// Appended virtual operations, in this order.
+    virtual void designerMoveEvent(QPoint pos, Qt::MouseButtons buttons, bool flag);
+    virtual void mouseRelease(QPoint pos, Qt::MouseButton button);
+    virtual void selectCompositions(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY,
+                                    int endX, int endY);
+
+    // ---- 3D editing: bonds (designer3d_bonds.cpp)
+    void setChoosingBondsModeOn(CompositionPtr composition) override;
+    void setChoosingBondsModeOff() override;
+    void updateBondsToDisplay() override;
+    /// A bond (or a mutable-area point) from the element picked in a bond mode.
+    void addNewBondFigure(bool pointMode, bool cuttingArea);
+
+    // ---- 3D editing: editing modes (designer3d_edit.cpp)
+    bool translateSelectedCompositions(gp_Vec vector) override;
+    bool rotateSelectedCompositions(gp_Quaternion rotation) override;
+    void enableRotationOrbits(CompositionPtr composition);
+    void disableRotationOrbits();
+    void setMutableCompositionModeOn(CompositionPtr composition);
+    void setMutableCompositionModeOff();
+    void setAddingMutableAreasModeOn(CompositionPtr composition);
+    void setAddingMutableAreasModeOff();
+    void setDimensioning3DOn() override;
+    void setDimensioning3DOff() override;
+    void setTransparency(QList<CompositionPtr> compositions);
+    void resetTransparency(QList<CompositionPtr> compositions);
+    void showComposition(CompositionPtr composition);
+    void setPastedObjects3D(QList<std::shared_ptr<Object3D>> objects);
+    void setPastedObjects3D(QList<std::shared_ptr<Object3D>> objects, PGUID source);
+    bool isPasteEnable() override;
+    void setActivePlane(float a, float b, float c, float d) override;
+    using Designer::getActivePlane;
+    Handle(Geom_Plane) getActivePlane() const { return activePlane; }
+    void getActivePlane(float& a, float& b, float& c, float& d) override;
+    void moveGrid(Vec3f v);
+    /// The picked dimension vertices so far (0, 1 or 2).
+    int getPickedDimensionVertexCount() const { return pickedDimensionVertices.size(); }
     // ==== end of 3D editing
 
 signals:
@@ -121,6 +172,26 @@ signals:
     void signalNewBondCreated(CompositionBondPtr newBond);
 
 protected:
+    // ---- 3D editing: protected handlers (designer3d_selection.cpp, designer3d_bonds.cpp, designer3d_edit.cpp)
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void clearDimensions();
+    /// Mode 21/0 bond choice among the bonds to display; false when none was in reach.
+    bool chooseBond(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY, int endX,
+                    int endY);
+    void pickDimensionVertex();
+    void pickActivePlane();
+    void pickArrow();
+    /// The kernel selection mode of the level activated on every displayed shape presentation (the others
+    /// deactivated); -1 deactivates everything.
+    void activatePickLevel(int kernelMode);
+    QPoint lastDesignerMovePos;
+    // ---- end of 3D editing: protected handlers
+
     static Handle(V3d_Viewer) Viewer(const char* display, Standard_ExtString name, const char* domain, double viewSize,
                                      V3d_TypeOfOrientation viewProj, Standard_Boolean computedMode,
                                      Standard_Boolean defaultComputedMode);

@@ -703,6 +703,9 @@ void XOC3DCore::select(int xa, int ya, int xb, int yb)
         return;
     QMutexLocker lock(contextMutex);
     try {
+        // A band picks what it touches (7.6 otherwise takes only what lies wholly inside); the designer
+        // narrows a window selection to compositions inside the band itself.
+        context->MainSelector()->AllowOverlapDetection(true);
         context->MainSelector()->Pick(xa, ya, xb, yb, view);
     } catch (const Standard_Failure& e) {
         const QString message = QString::fromLatin1(e.GetMessageString());

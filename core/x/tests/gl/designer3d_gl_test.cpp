@@ -4,6 +4,7 @@
 #include "viewtestsupport.h"
 
 #include "core/model/grid.h"
+#include "core/model/projects/arrow.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/x/designer/designer3d.h"
 #include "core/x/xcore/xoc3dcore.h"
@@ -12,7 +13,9 @@
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
+#include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <Message.hxx>
@@ -28,6 +31,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,7 +58,32 @@ public:
     using Designer3D::Designer3D;
     using Designer3D::getBoundingRect;
     using Designer3D::getProjectionData;
+
+    void setMutableComposition(CompositionPtr value) { mutableComposition = std::move(value); }
+    void setMutableAreasComposition(CompositionPtr value) { mutableAreasComposition = std::move(value); }
+    void setSelectedArrow(std::shared_ptr<Arrow> value) { selectedArrow = std::move(value); }
+    void setSelectionModeValue(int value) { selectionMode = SelectionMode(value); }
+
+    bool translateSelectedCompositions(gp_Vec vector) override
+    {
+        translations << vector;
+        return true;
+    }
+    QList<gp_Vec> translations;
 };
+
+/// The extent of an arrow's cone along its direction.
+double arrowLength(const std::shared_ptr<Arrow>& arrow)
+{
+    const Handle(AIS_Shape) shape = Handle(AIS_Shape)::DownCast(arrow->getShape());
+    if (shape.IsNull())
+        return 0.0;
+    Bnd_Box box;
+    BRepBndLib::Add(shape->Shape(), box);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return x1 - x0;
+}
 
 void expectVec(const gp_Vec& v, double x, double y, double z, const char* what)
 {
@@ -168,6 +197,25 @@ TEST_F(Designer3DOnX, oneAmbientAndTwoDirectionalHeadLights)
     EXPECT_EQ(designer->getDesignerName(), QStringLiteral("3D View"));
     EXPECT_FALSE(designer->getGrid()->isVisible());
     EXPECT_FLOAT_EQ(designer->getResizingStep(), 50.0f);
+}
+
+TEST_F(Designer3DOnX, shadingSettingAndTheSharedDriver)
+{
+    SKIP_WITHOUT_VIEWER();
+    EXPECT_EQ(designer->getViewer()->DefaultShadingModel(), Graphic3d_TOSM_VERTEX) << "smooth by default";
+    const Handle(Designer3DDriver) driver = Designer3D::getGraphicsDriver();
+    ASSERT_FALSE(driver.IsNull());
+    Designer3D::freeGraphicsDriver();
+
+    SelectionList flat;
+    flat.addItem(0, QStringLiteral("flat"));
+    flat.addItem(1, QStringLiteral("smooth"));
+    flat.setCurrent(0);
+    settings.set(QStringLiteral("Designer3D/Shading"), QVariant::fromValue(flat));
+    OpenDesigner3D second(nullptr, nullptr);
+    EXPECT_EQ(second.getViewer()->DefaultShadingModel(), Graphic3d_TOSM_FACET);
+    EXPECT_EQ(Designer3D::getGraphicsDriver(), driver) << "one driver for every designer";
+    EXPECT_EQ(second.getViewer()->Driver(), designer->getViewer()->Driver());
 }
 
 TEST_F(Designer3DOnX, zoomSpeedAndStyleReachTheCore)
@@ -430,4 +478,92 @@ TEST_F(Designer3DOnX, trianglesOfMeshedBoxes)
 
     auto unmeshed = ShapedComposition::withBox(gp_Pnt(0, 0, 0), 5, 5, 5);
     EXPECT_EQ(designer->countTriangles(unmeshed), 0) << "a face without a mesh adds nothing";
+}
+
+// ---- what the view core asks of its 3D designer
+
+TEST_F(Designer3DOnX, rescaleScalesTheMutableCompositionsArrows)
+{
+    SKIP_WITHOUT_VIEWER();
+    auto composition = ShapedComposition::withBox(gp_Pnt(0, 0, 0), 10, 10, 10);
+    auto arrow = std::make_shared<Arrow>();
+    arrow->setDirection(gp_Dir(1, 0, 0));
+    arrow->buildArrow(Quantity_NOC_RED, 1.0f);
+    composition->getArrows()->append(arrow);
+    const double atOne = arrowLength(arrow);
+    ASSERT_GT(atOne, 0.0);
+
+    designer->getView()->SetScale(7.0);
+    designer->getXOC3DCore()->rescaleData();
+    EXPECT_NEAR(arrowLength(arrow), atOne, 1e-6 * atOne) << "not the mutable composition: untouched";
+
+    designer->setMutableComposition(composition);
+    designer->getXOC3DCore()->rescaleData();
+    const float s = designer->getXOC3DCore()->getScale();
+    ASSERT_NEAR(s, 7.0f, 1e-3f);
+    EXPECT_NEAR(arrowLength(arrow), atOne / s, 1e-6 * atOne) << "built for the view scale";
+}
+
+TEST_F(Designer3DOnX, pastedObjectsSwitchTrackingThroughTheDesigner)
+{
+    SKIP_WITHOUT_VIEWER();
+    XOC3DCore* core = designer->getXOC3DCore();
+    core->setPastedObjects({}, gp_Pnt(0, 0, 0));
+    EXPECT_TRUE(core->hasMouseTracking());
+    core->clearPastedObjects();
+    EXPECT_FALSE(core->hasMouseTracking()) << "selection mode 0";
+
+    designer->setSelectionModeValue(5);
+    core->setPastedObjects({}, gp_Pnt(0, 0, 0));
+    core->clearPastedObjects();
+    EXPECT_TRUE(core->hasMouseTracking()) << "a picking mode keeps tracking on";
+    designer->setSelectionModeValue(0);
+    designer->finishAction();
+    EXPECT_FALSE(core->hasMouseTracking());
+}
+
+TEST_F(Designer3DOnX, aSelectedArrowIsDraggedInsteadOfARubberBand)
+{
+    SKIP_WITHOUT_VIEWER();
+    XOC3DCore* core = designer->getXOC3DCore();
+    showBox(gp_Pnt(-50, -50, -50), 100);
+    core->fit(true);
+    auto move = [core](QPoint to) {
+        QMouseEvent event(QEvent::MouseMove, to, core->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(core, &event);
+    };
+    move(QPoint(100, 100));
+    move(QPoint(120, 100));
+    EXPECT_TRUE(designer->translations.isEmpty()) << "nothing selected: the rubber band";
+
+    designer->setSelectedArrow(std::make_shared<Arrow>());
+    move(QPoint(140, 100));
+    ASSERT_EQ(designer->translations.size(), 1);
+    EXPECT_GT(designer->translations.first().X(), 0.0) << "dragged to the right";
+}
+
+TEST_F(Designer3DOnX, theOverlayDrawsTheMutableAreasInsteadOfBonds)
+{
+    SKIP_WITHOUT_VIEWER();
+    settings.set(QStringLiteral("Designer3D/Background style"), 0);
+    settings.set(QStringLiteral("Designer3D/Background first color"), QColor(0, 0, 0));
+    designer->setSettingsValues();
+    const Handle(V3d_View) view = designer->getView();
+    view->SetProj(0, 0, 1);
+    view->SetUp(0, 1, 0);
+    view->SetAt(0, 0, 0);
+    view->SetSize(200.0);
+    int x = 0, y = 0;
+    gp_Pnt origin(0, 0, 0);
+    designer->getXOC3DCore()->sceneToScreenPosition(origin, x, y);
+
+    auto composition = ShapedComposition::withBox(gp_Pnt(-50, -50, -50), 100, 100, 100);
+    *composition->getMutableXAreas() << -40.0f << 40.0f;
+    EXPECT_EQ(QColor(pixels().pixel(x, y)), QColor(0, 0, 0)) << "nothing over the origin yet";
+
+    designer->setMutableAreasComposition(composition);
+    const QColor area(pixels().pixel(x, y));
+    EXPECT_GT(area.red(), 80) << "the X area's line, red";
+    EXPECT_LT(area.green(), 30);
+    EXPECT_LT(area.blue(), 30);
 }
