@@ -10,8 +10,9 @@ QList<CompositionPtr> DesignerSheet::findCompositionsAt(float x, float y, gp_Qua
 {
     if (compositionFinder)
         return compositionFinder(x, y, 0.0f, rotation, hideFronts, collectUser, acceptVirtual);
-    // SEAM(3D designer): Designer3D::getCompositionAt is not in this build yet; nothing is found.
-    return {};
+    if (!designer3D)
+        return {};
+    return designer3D->getCompositionAt(x, y, 0.0f, rotation, hideFronts, collectUser, acceptVirtual);
 }
 
 QImage DesignerSheet::printScreen3D(ModelviewProjection::ProjectionType type, QColor color)
