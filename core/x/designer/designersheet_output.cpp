@@ -13,7 +13,10 @@
 #include "system/settings/settings.h"
 #include "system/settings/types/typeint.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QLayout>
+#include <QResizeEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -210,6 +213,13 @@ bool DesignerSheet::showZoomedArea(QPoint q)
     const QRectF region(p.x() - e / 2.0f, p.y() - e / 2.0f, e, e);
 
     zoomedAreaContainer->setGeometry(q.x() - 150, q.y() - 150, 300, 300);
+    if (!zoomedAreaContainer->isVisible()) {
+        // A hidden frame lays out nothing by itself: place the magnifier and its viewport now, so that the
+        // fit below measures the size it will be shown at.
+        zoomedAreaContainer->layout()->activate();
+        QResizeEvent resize(zoomedArea->size(), QSize());
+        QApplication::sendEvent(zoomedArea, &resize);
+    }
     zoomedArea->zoom(sheet->getScene(), region, core->sceneRect());
     zoomedArea->fit(region);
     if (zoomedArea->getScale() < c)

@@ -146,6 +146,8 @@ ZoomedAreaContainer::ZoomedAreaContainer(SheetZoomedArea* area, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(area);
+    // A plain widget paints a style-sheet background only with this attribute.
+    setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background: #EF7D00"));
 }
 

@@ -637,8 +637,9 @@ void XQTSheetCore::mouseMoveEvent(QMouseEvent* event)
     }
 
     movePastedComponents(event->pos());
-    mouseOnElement(event);
+    // The hover search reads the mouse position: it must be this event's, not the one before.
     lastMousePosition = event->pos();
+    mouseOnElement(event);
 }
 
 void XQTSheetCore::mouseOnElement(QMouseEvent* event)
