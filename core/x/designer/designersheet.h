@@ -140,6 +140,12 @@ public:
     /// background colour replaced by colour.
     static QImage cropAndRecolour(const QImage& image, int left, int top, int width, int height,
                                   const QColor& background, const QColor& colour);
+    /// As above, for every colour in which the background may reach the picture.
+    static QImage cropAndRecolour(const QImage& image, int left, int top, int width, int height,
+                                  const QList<QColor>& backgrounds, const QColor& colour);
+    /// The colour a background colour given to the 3D view shows in its pictures: the view takes it as
+    /// linear RGB and writes the sRGB encoding.
+    static QColor renderedBackground(const QColor& background);
 
     // ---- overrides of the designer base
     void setSettingsValues() override;

@@ -25,5 +25,7 @@ QImage DesignerSheet::printScreen3D(ModelviewProjection::ProjectionType type, QC
     int left = 0, top = 0, width = 0, height = 0;
     const QImage image = designer3D->generateImageEx(1024, 768, project->getCompositions(true), left, top, width,
                                                      height, background, orientation);
-    return cropAndRecolour(image, left, top, width, height, background, color);
+    // The view shows the background in its sRGB form: both forms count as background.
+    return cropAndRecolour(image, left, top, width, height, QList<QColor>{background, renderedBackground(background)},
+                           color);
 }

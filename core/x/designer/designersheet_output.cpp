@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QVector>
+
+#include <Quantity_Color.hxx>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QMouseEvent>
@@ -417,14 +420,31 @@ void DesignerSheet::fitViewToScene()
 QImage DesignerSheet::cropAndRecolour(const QImage& image, int left, int top, int width, int height,
                                       const QColor& background, const QColor& colour)
 {
+    return cropAndRecolour(image, left, top, width, height, QList<QColor>{background}, colour);
+}
+
+QImage DesignerSheet::cropAndRecolour(const QImage& image, int left, int top, int width, int height,
+                                      const QList<QColor>& backgrounds, const QColor& colour)
+{
     QImage recoloured = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb from = background.rgba();
+    QVector<QRgb> from;
+    for (const QColor& background : backgrounds)
+        from.append(background.rgba());
     const QRgb to = colour.rgba();
     for (int y = 0; y < recoloured.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(recoloured.scanLine(y));
         for (int x = 0; x < recoloured.width(); ++x)
-            if (line[x] == from)
+            if (from.contains(line[x]))
                 line[x] = to;
     }
     return recoloured.copy(left, top, width + 1, height + 1);
+}
+
+QColor DesignerSheet::renderedBackground(const QColor& background)
+{
+    const Quantity_Color linear(background.redF(), background.greenF(), background.blueF(), Quantity_TOC_RGB);
+    double r = 0.0, g = 0.0, b = 0.0;
+    linear.Values(r, g, b, Quantity_TOC_sRGB);
+    return QColor(qBound(0, qRound(r * 255.0), 255), qBound(0, qRound(g * 255.0), 255), qBound(0, qRound(b * 255.0), 255),
+                  background.alpha());
 }

@@ -139,10 +139,7 @@ XQTSheetCore::XQTSheetCore(Designer* designer) : QGraphicsView(designer), XCore(
     if (openGLViewportAvailable()) {
         // Multisampling reaches the viewport through its own surface format.
         auto* gl = new QOpenGLWidget;
-        QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-        if (format.samples() < 4)
-            format.setSamples(4);
-        gl->setFormat(format);
+        gl->setFormat(viewportFormat());
         setViewport(gl);
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -197,6 +194,14 @@ XQTSheetCore::~XQTSheetCore()
     magnifierPoint.reset();
     labelReferencePoint.reset();
     visiblePoints.clear();
+}
+
+QSurfaceFormat XQTSheetCore::viewportFormat()
+{
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    if (format.samples() < 4)
+        format.setSamples(4);
+    return format;
 }
 
 bool XQTSheetCore::isDragging()

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QSurfaceFormat>
 
 #include <memory>
 
@@ -58,6 +59,9 @@ class VIEWCRAFT_EXPORT XQTSheetCore : public QGraphicsView, public XCore
     Q_OBJECT
 
 public:
+    /// The surface format an OpenGL viewport is made with (multisampled).
+    static QSurfaceFormat viewportFormat();
+
     /// Which projection a drop carries (the first present of the three formats).
     enum DropKind : qint32 {
         DROP_NONE = -1,
