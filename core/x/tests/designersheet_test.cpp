@@ -13,6 +13,7 @@
 #include "system/settings/types/typedouble.h"
 
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -595,4 +596,138 @@ TEST_F(DesignerSheetOutput, thumbnailKeepsTheSheetProportions)
     EXPECT_EQ(cut.pixelColor(0, 1), QColor(Qt::black));
     const QImage clear = DesignerSheet::cropAndRecolour(picture, 0, 0, 3, 2, QColor(251, 241, 239), QColor(0, 0, 0, 0));
     EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+}
+
+// ---- pasting, double clicks, the designer's signals and sheet replacement
+
+using DesignerSheetInput = SheetViewTest;
+
+TEST_F(DesignerSheetInput, pastedComponentsFollowTheMouseUntilTheNextPress)
+{
+    auto box = figure(Figure::RECTANGLE, QRectF(100, 100, 40, 40), true);
+    auto projection = dimtest::StubProjection::make(QRectF(0, 0, 50, 50));
+    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("A"),
+                                                         QPointF(10, 10), QPointF(20, 20), QFont(),
+                                                         DescriptionArrowSheet::DAS_NONE);
+    move(at(QPointF(300, 300)));
+    designer->setPastedComponents({box, arrow});
+    ASSERT_EQ(core->getPastedComponents(), QList<SheetComponentPtr>{box}) << "arrows and dimensions are left out";
+    EXPECT_TRUE(designer->isPasteEnable());
+    EXPECT_TRUE(box->isSelected());
+    const QVector2D placed = box->getPosition();
+    move(at(QPointF(350, 320)));
+    const QPointF step = core->mapToScene(at(QPointF(350, 320))) - core->mapToScene(at(QPointF(300, 300)));
+    EXPECT_NEAR(box->getPosition().x() - placed.x(), step.x(), 1e-3);
+    EXPECT_NEAR(box->getPosition().y() - placed.y(), step.y(), 1e-3);
+    press(at(QPointF(350, 320)));
+    release(at(QPointF(350, 320)));
+    EXPECT_FALSE(designer->isPasteEnable()) << "the press places them";
+    const QVector2D kept = box->getPosition();
+    move(at(QPointF(400, 400)));
+    EXPECT_EQ(box->getPosition(), kept);
+
+    designer->setPastedComponents({box});
+    designer->finishAction();
+    EXPECT_FALSE(designer->isPasteEnable());
+}
+
+TEST_F(DesignerSheetInput, pressesAndMovesReportToTheTools)
+{
+    QSignalSpy clicked(designer.get(), &Designer::signalClicked);
+    QSignalSpy rightClicked(designer.get(), &Designer::signalRightClicked);
+    QSignalSpy changed(designer.get(), &Designer::signalChange);
+    QSignalSpy dragged(designer.get(), &Designer::signalDragTo);
+    QSignalSpy moved(designer.get(), &Designer::signalMoveTo);
+    QSignalSpy mouse(designer.get(), &Designer::signalMouseMove);
+    const QPointF p(300, 300);
+    move(at(p));
+    EXPECT_EQ(mouse.size(), 1);
+    float x = 0, y = 0, z = 1;
+    designer->getCurrentCursorPositionMM(x, y, z);
+    const QPointF cursor = designer->getCursor()->getPosition();
+    EXPECT_FLOAT_EQ(x, float(cursor.x()) / CALIBRATED);
+    EXPECT_FLOAT_EQ(y, float(cursor.y()) / CALIBRATED);
+    EXPECT_EQ(z, 0.0f);
+    press(at(p));
+    ASSERT_EQ(clicked.size(), 1);
+    const gp_Pnt c = clicked.at(0).at(0).value<gp_Pnt>();
+    EXPECT_NEAR(c.X(), cursor.x(), 1e-6);
+    EXPECT_NEAR(c.Y(), cursor.y(), 1e-6);
+    EXPECT_EQ(changed.size(), 1);
+    move(at(QPointF(320, 310)), Qt::LeftButton);
+    EXPECT_EQ(dragged.size(), 1);
+    EXPECT_GE(moved.size(), 2);
+    release(at(QPointF(320, 310)));
+    press(at(p), Qt::NoModifier, Qt::RightButton);
+    EXPECT_EQ(rightClicked.size(), 1);
+    EXPECT_EQ(designer->getLastRightClickedPos(), rightClicked.at(0).at(0).toPoint());
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(core->cursor().shape(), Qt::ClosedHandCursor);
+    release(at(p), Qt::RightButton);
+    EXPECT_EQ(core->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(DesignerSheetInput, aDoubleClickKeepsTheSameKindOncePerCloneFamily)
+{
+    auto a = figure(Figure::RECTANGLE, QRectF(100, 100, 40, 40), true);
+    auto b = figure(Figure::RECTANGLE, QRectF(200, 100, 40, 40), true);
+    auto bCopy = std::static_pointer_cast<FigureSheet>(b->clone());
+    sheet->addComponent(bCopy);
+    b->connectClone(bCopy);
+    auto label = text(QStringLiteral("kept out"), QPointF(100, 300));
+    for (const SheetComponentPtr& c : {SheetComponentPtr(b), SheetComponentPtr(bCopy), SheetComponentPtr(label)})
+        selector()->selectSheetComponent(c, XCore::ControlSelection);
+    const QPoint p = at(a->getGlobalBoundingRect().center());
+    move(p);
+    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &event);
+    const QList<SheetComponentPtr> now = selected();
+    EXPECT_TRUE(now.contains(a));
+    EXPECT_EQ(int(now.contains(b)) + int(now.contains(bCopy)), 1) << "one of the clone family";
+    EXPECT_FALSE(now.contains(label)) << "another kind is dropped";
+}
+
+TEST_F(DesignerSheetInput, wheelZoomIsReportedAndScrollingAnnouncesThePage)
+{
+    QSignalSpy zoom(designer.get(), &Designer::signalZoomChanged);
+    QSignalSpy page(designer.get(), &DesignerSheet::signalUpdateCurrentPage);
+    QWheelEvent wheel(QPointF(100, 100), QPointF(viewport()->mapToGlobal(QPoint(100, 100))), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport(), &wheel);
+    designer->wheel(&wheel);
+    ASSERT_EQ(zoom.size(), 1) << "the wheel reaches the designer after the view zoomed";
+    EXPECT_FLOAT_EQ(zoom.at(0).at(0).toFloat(), core->getZoom());
+    EXPECT_GT(core->getZoom(), 1.0f);
+
+    core->setZoom(2.0f);
+    core->verticalScrollBar()->setValue(core->verticalScrollBar()->value() + 50);
+    EXPECT_GE(page.size(), 1);
+    const QPointF middle = core->mapToScene(QPoint(viewport()->width() / 2, viewport()->height() / 2));
+    EXPECT_LT(QLineF(core->getCenter(), middle).length(), 1.0) << "the centre follows the scroll bar";
+
+    const QPointF kept = core->getCenter();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(viewport(), &down);
+    EXPECT_EQ(core->getCenter(), kept) << "arrow keys move the selection, not the view";
+    EXPECT_GT(core->recalculatePhysicalMMLength(100.0f), 0.0f);
+    EXPECT_TRUE(core->getScreenRect().contains(core->getCenter()));
+}
+
+TEST_F(DesignerSheetInput, replacingTheSheetSwapsItInTheProject)
+{
+    auto other = std::make_shared<Sheet>(project.get(), PaperSheet::A4);
+    auto old = sheet;
+    designer->setSheet(other, false);
+    EXPECT_EQ(project->getSheets()->count(old), 0);
+    EXPECT_EQ(project->getSheets()->count(other), 1);
+    EXPECT_EQ(designer->getSheet(), other);
+    EXPECT_EQ(other->getScene(), core->getScene());
+    designer->setSheet(nullptr, false);
+    EXPECT_EQ(designer->getSheet(), other);
+
+    QSignalSpy shown(designer.get(), &Designer::signalDesignerShowEvent);
+    designer->hide();
+    designer->show();
+    EXPECT_EQ(shown.size(), 1);
+    sheet = other;
 }

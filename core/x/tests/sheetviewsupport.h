@@ -47,6 +47,9 @@ public:
     void press(QMouseEvent* event) { mousePressEvent(event); }
     void release(QMouseEvent* event) { mouseReleaseEvent(event); }
     void key(QKeyEvent* event) { keyPressEvent(event); }
+    /// A wheel event made by a test is not spontaneous, so the application does not pass it on from
+    /// the view to the designer: the test hands it over.
+    void wheel(QWheelEvent* event) { wheelEvent(event); }
 
     QList<float> factors;
 };
