@@ -68,8 +68,8 @@ void hover(benchmark::State& state, bool bsp)
 {
     Fixture f(5000, bsp);
     // Alternately onto a handle (the heavy path) and onto a rectangle's middle.
-    const QPoint onHandle = f.core->mapFromScene(
-        f.figures.at(2550)->getGraphicsEditingRects()->at(2)->sceneBoundingRect().center());
+    const QPoint onHandle =
+        f.core->mapFromScene(f.figures.at(2550)->getGraphicsEditingRects()->at(2)->sceneBoundingRect().center());
     const QPoint onBody = f.core->mapFromScene(f.figures.at(2551)->getGlobalBoundingRect().center());
     int i = 0;
     for (auto _ : state)

@@ -35,8 +35,7 @@ DesignerSheet* Designer::asDesignerSheet()
     return static_cast<DesignerSheet*>(this);
 }
 
-DesignerSheet::DesignerSheet(ProjectPtr project, std::shared_ptr<Sheet> sheet, Designer3D* designer3D,
-                             QWidget* parent)
+DesignerSheet::DesignerSheet(ProjectPtr project, std::shared_ptr<Sheet> sheet, Designer3D* designer3D, QWidget* parent)
     : Designer(std::move(project), parent, true), scaleTranslation(0.0, 0.0, 0.0)
 {
     auto* core = new XQTSheetCore(this);
@@ -694,9 +693,11 @@ void DesignerSheet::keyPressEvent(QKeyEvent* event)
     Designer::keyPressEvent(event);
     if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_Delete) && isZoomedAreaVisible())
         hideZoomedArea(true);
-    const float step =
-        Settings::getInstance()->getValue(QStringLiteral("Sheets/Keyboard move step [mm]")).value<TypeDouble>().getValue() *
-        Sheet::calibrationMultiplier;
+    const float step = Settings::getInstance()
+                           ->getValue(QStringLiteral("Sheets/Keyboard move step [mm]"))
+                           .value<TypeDouble>()
+                           .getValue() *
+                       Sheet::calibrationMultiplier;
     Vec2f v;
     switch (event->key()) {
     case Qt::Key_Left:

@@ -106,7 +106,10 @@ public:
     bool isPickingEnabled() const { return pickingEnabled; }
     /// One hover search; the number of candidates found.
     int dimensionPick();
-    QList<std::shared_ptr<DimensionGraphicsItem>> getCurrentDimensionGraphItems() const { return currentDimensionItems; }
+    QList<std::shared_ptr<DimensionGraphicsItem>> getCurrentDimensionGraphItems() const
+    {
+        return currentDimensionItems;
+    }
     QList<std::shared_ptr<DimensionGraphicsItem>> getDimensionPoints() const { return dimensionPoints; }
     QList<ModelviewProjectionPtr> getCurrentProjections() const { return currentProjections; }
     void dimensionSetCurrentMProj(ModelviewProjectionPtr projection) { currentProjections.append(projection); }
@@ -180,8 +183,8 @@ signals:
     void signalSheetComponentScaleChange(SheetComponentPtr sc);
     void signalScaleSheetComponent(SheetComponentPtr sc, REAL oldScale, REAL newScale, gp_Vec scaleTranslation,
                                    bool temporaryCommands);
-    void signalScaleSheetComponent(SheetComponentPtr sc, QPointF from, QPointF to,
-                                   SheetComponent::RectPosition rpos, bool temporaryCommands);
+    void signalScaleSheetComponent(SheetComponentPtr sc, QPointF from, QPointF to, SheetComponent::RectPosition rpos,
+                                   bool temporaryCommands);
     void signalUpdateCurrentPage();
     void signalNewDimensionPoints(std::shared_ptr<DimensionGraphicsItem> p1, std::shared_ptr<DimensionGraphicsItem> p2,
                                   bool addDimension);

@@ -17,11 +17,11 @@
 #include <QCursor>
 #include <QVector>
 
-#include <Quantity_Color.hxx>
 #include <QLayout>
-#include <QResizeEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTimer>
+#include <Quantity_Color.hxx>
 
 // ---- dimension picking
 
@@ -445,6 +445,6 @@ QColor DesignerSheet::renderedBackground(const QColor& background)
     const Quantity_Color linear(background.redF(), background.greenF(), background.blueF(), Quantity_TOC_RGB);
     double r = 0.0, g = 0.0, b = 0.0;
     linear.Values(r, g, b, Quantity_TOC_sRGB);
-    return QColor(qBound(0, qRound(r * 255.0), 255), qBound(0, qRound(g * 255.0), 255), qBound(0, qRound(b * 255.0), 255),
-                  background.alpha());
+    return QColor(qBound(0, qRound(r * 255.0), 255), qBound(0, qRound(g * 255.0), 255),
+                  qBound(0, qRound(b * 255.0), 255), background.alpha());
 }

@@ -8,8 +8,8 @@
 #include "core/x/xcore/sheetzoomedarea.h"
 #include "system/settings/types/typeint.h"
 
-#include <QSignalSpy>
 #include <QLayout>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -34,9 +34,11 @@ protected:
     {
         SheetViewTest::SetUp();
         settings.set(QStringLiteral("Sheets/Enable dimensioning zoom"), false);
-        QObject::connect(designer.get(), &DesignerSheet::signalNewDimensionPoints, designer.get(),
-                         [this](std::shared_ptr<DimensionGraphicsItem> a, std::shared_ptr<DimensionGraphicsItem> b,
-                                bool add) { reports.append({a, b, add}); });
+        QObject::connect(
+            designer.get(), &DesignerSheet::signalNewDimensionPoints, designer.get(),
+            [this](std::shared_ptr<DimensionGraphicsItem> a, std::shared_ptr<DimensionGraphicsItem> b, bool add) {
+                reports.append({a, b, add});
+            });
     }
     void TearDown() override
     {
@@ -211,8 +213,8 @@ protected:
     {
         SheetDimensioning::SetUp();
         settings.set(QStringLiteral("Sheets/Enable dimensioning zoom"), true);
-        projection = place({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(40, 0, 0)}, QRectF(-10, -50, 250, 100),
-                           QPointF(150, 200));
+        projection =
+            place({gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(40, 0, 0)}, QRectF(-10, -50, 250, 100), QPointF(150, 200));
         start();
     }
     /// Hovers the point pair so that two candidates lie under the mouse.
@@ -230,9 +232,9 @@ TEST_F(SheetMagnifier, twoCandidatesMakeTheNextClickOpenIt)
     hoverPair();
     EXPECT_TRUE(designer->isZoomOnClick());
     click(at(sceneOf(projection, gp_Pnt(0, 0, 0))));
-    ASSERT_TRUE(designer->isZoomedAreaVisible()) << "projection scale " << projection->getScale() << " magnifier "
-                                                 << (designer->getZoomedArea() ? designer->getZoomedArea()->getScale() : -1)
-                                                 << " view " << core->getScale();
+    ASSERT_TRUE(designer->isZoomedAreaVisible())
+        << "projection scale " << projection->getScale() << " magnifier "
+        << (designer->getZoomedArea() ? designer->getZoomedArea()->getScale() : -1) << " view " << core->getScale();
     EXPECT_FALSE(designer->isStartDrawingDimension()) << "the click opened the magnifier instead of choosing";
     EXPECT_TRUE(Sheet::zoomedMode);
     EXPECT_FLOAT_EQ(ProjectionDimManager::pickRadius, 10.0f / designer->getZoomedArea()->getScale());
@@ -381,7 +383,8 @@ TEST_F(SheetZoomedAreaView, zoomStopsAtItsLimitsAndFitsFarRegions)
         int delta;
         float limit;
     };
-    for (const Case c : {Case{area.viewport()->width() / 95.0, 120, 100.0f}, Case{area.viewport()->width() / 0.105, -120, 0.1f}}) {
+    for (const Case c :
+         {Case{area.viewport()->width() / 95.0, 120, 100.0f}, Case{area.viewport()->width() / 0.105, -120, 0.1f}}) {
         area.fit(QRectF(0, 0, c.side, c.side));
         const float start = area.getStoredScale();
         ASSERT_GT(std::abs(start - c.limit), 0.0f);

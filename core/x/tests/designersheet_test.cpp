@@ -13,10 +13,10 @@
 #include "system/settings/types/typedouble.h"
 
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -54,7 +54,8 @@ TEST(DesignerSheetConstruction, theSheetJoinsTheProjectOnceAndGetsAName)
         QString name;
         QString expected;
     };
-    for (const Case& c : {Case{false, QString(), QStringLiteral("Sheet")}, Case{true, QStringLiteral("Front"), QStringLiteral("Front")}}) {
+    for (const Case& c : {Case{false, QString(), QStringLiteral("Sheet")},
+                          Case{true, QStringLiteral("Front"), QStringLiteral("Front")}}) {
         auto project = viewtest::makeProject();
         auto sheet = std::make_shared<Sheet>(project.get(), PaperSheet::A4);
         sheet->setSheetName(c.name);
@@ -123,7 +124,8 @@ TEST_F(DesignerSheetModes, descriptionModesSwitchTheBandOffAndUnknownModesLog)
         int mode;
         bool band;
     };
-    for (const Case c : {Case{16, false}, Case{17, false}, Case{18, true}, Case{19, true}, Case{15, true}, Case{0, true}}) {
+    for (const Case c :
+         {Case{16, false}, Case{17, false}, Case{18, true}, Case{19, true}, Case{15, true}, Case{0, true}}) {
         designer->setZoomOnClick(true);
         designer->setSelectionMode(Designer::SelectionMode(c.mode));
         EXPECT_EQ(designer->isRectangleSelectionEnable(), c.band) << "mode " << c.mode;
@@ -219,7 +221,8 @@ using DesignerSheetMoves = SheetViewTest;
 
 TEST_F(DesignerSheetMoves, arrowKeysMoveByTheStepUnlessBlocked)
 {
-    settings.set(QStringLiteral("Sheets/Keyboard move step [mm]"), QVariant::fromValue(TypeDouble(2.0f, 0.1f, 10.0f, 1, 0.1f)));
+    settings.set(QStringLiteral("Sheets/Keyboard move step [mm]"),
+                 QVariant::fromValue(TypeDouble(2.0f, 0.1f, 10.0f, 1, 0.1f)));
     auto box = figure(Figure::RECTANGLE, QRectF(100, 100, 100, 100), true);
     selector()->selectSheetComponent(box, XCore::SingleSelection);
     const float step = 2.0f * CALIBRATED;
@@ -606,9 +609,9 @@ TEST_F(DesignerSheetInput, pastedComponentsFollowTheMouseUntilTheNextPress)
 {
     auto box = figure(Figure::RECTANGLE, QRectF(100, 100, 40, 40), true);
     auto projection = dimtest::StubProjection::make(QRectF(0, 0, 50, 50));
-    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("A"),
-                                                         QPointF(10, 10), QPointF(20, 20), QFont(),
-                                                         DescriptionArrowSheet::DAS_NONE);
+    auto arrow =
+        std::make_shared<DescriptionArrowSheet>(projection, CompositionPath(), QStringLiteral("A"), QPointF(10, 10),
+                                                QPointF(20, 20), QFont(), DescriptionArrowSheet::DAS_NONE);
     move(at(QPointF(300, 300)));
     designer->setPastedComponents({box, arrow});
     ASSERT_EQ(core->getPastedComponents(), QList<SheetComponentPtr>{box}) << "arrows and dimensions are left out";

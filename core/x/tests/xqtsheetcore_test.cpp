@@ -85,7 +85,8 @@ QRectF shownRect(FigureSheet& f)
     const QRectF r = f.getFigureRect();
     const float s = f.getScale();
     const QVector2D p = f.getPosition();
-    return QRectF(QPointF(s * r.left() + p.x(), s * r.top() + p.y()), QPointF(s * r.right() + p.x(), s * r.bottom() + p.y()))
+    return QRectF(QPointF(s * r.left() + p.x(), s * r.top() + p.y()),
+                  QPointF(s * r.right() + p.x(), s * r.bottom() + p.y()))
         .normalized();
 }
 
@@ -117,9 +118,9 @@ TEST_F(SheetViewZoom, oneNotchFollowsSpeedAndStopsAtTheLimits)
         float expected;
     };
     const Case cases[] = {
-        {30, 40.0f, 120, 44.0f},        // 1 + 30 / 300
-        {80, 0.105f, -120, 0.1f},       // floored at the minimum
-        {80, 45.0f, 120, 50.0f},        // capped at the maximum, not 57
+        {30, 40.0f, 120, 44.0f},                       // 1 + 30 / 300
+        {80, 0.105f, -120, 0.1f},                      // floored at the minimum
+        {80, 45.0f, 120, 50.0f},                       // capped at the maximum, not 57
         {80, 1.0f, 0, 1.0f / (1.0f + 80.0f / 300.0f)}, // no delta zooms out
         {80, 2.0f, 3, 2.0f * (1.0f + 80.0f / 300.0f)}, // only the sign counts
     };
@@ -143,7 +144,8 @@ TEST_F(SheetViewZoom, seededWheelStepsAndResizesKeepTheCentreNearTheScene)
             designer->resize(size(random), size(random));
             QApplication::processEvents();
         }
-        const QPoint p(size(random) % std::max(1, viewport()->width()), size(random) % std::max(1, viewport()->height()));
+        const QPoint p(size(random) % std::max(1, viewport()->width()),
+                       size(random) % std::max(1, viewport()->height()));
         wheel(viewport(), p, 120 * delta(random));
         const QRectF allowed = core->sceneRect().adjusted(-100, -100, 100, 100);
         const QPointF c = core->getCenter();
@@ -167,13 +169,17 @@ TEST_F(SheetViewZoom, cursorCrossKeepsArmsOfTwentyFivePixels)
     const QPoint c = core->mapFromScene(p);
     auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 100; };
     int left = c.x(), right = c.x();
-    while (left > c.x() - 40 && (dark(left - 1, c.y()))) --left;
-    while (right < c.x() + 40 && (dark(right + 1, c.y()))) ++right;
+    while (left > c.x() - 40 && (dark(left - 1, c.y())))
+        --left;
+    while (right < c.x() + 40 && (dark(right + 1, c.y())))
+        ++right;
     EXPECT_NEAR(c.x() - left, 25, 1);
     EXPECT_NEAR(right - c.x(), 25, 1);
     int top = c.y(), bottom = c.y();
-    while (top > c.y() - 40 && dark(c.x(), top - 1)) --top;
-    while (bottom < c.y() + 40 && dark(c.x(), bottom + 1)) ++bottom;
+    while (top > c.y() - 40 && dark(c.x(), top - 1))
+        --top;
+    while (bottom < c.y() + 40 && dark(c.x(), bottom + 1))
+        ++bottom;
     EXPECT_NEAR(c.y() - top, 25, 1);
     EXPECT_NEAR(bottom - c.y(), 25, 1);
 
@@ -278,9 +284,9 @@ TEST_F(SheetViewSelection, hoveringHandlesSetsTheResizeCursors)
         int handle;
         Qt::CursorShape shape;
     };
-    for (const Case c : {Case{box, 0, Qt::SizeFDiagCursor}, Case{box, 3, Qt::SizeBDiagCursor},
-                         Case{box, 2, Qt::SizeFDiagCursor}, Case{box, 1, Qt::SizeBDiagCursor},
-                         Case{segment, 0, Qt::ArrowCursor}}) {
+    for (const Case c :
+         {Case{box, 0, Qt::SizeFDiagCursor}, Case{box, 3, Qt::SizeBDiagCursor}, Case{box, 2, Qt::SizeFDiagCursor},
+          Case{box, 1, Qt::SizeBDiagCursor}, Case{segment, 0, Qt::ArrowCursor}}) {
         move(at(c.owner->getGraphicsEditingRects()->at(c.handle)->sceneBoundingRect().center()));
         EXPECT_TRUE(XQTSheetCore::isOverHandle()) << c.handle;
         EXPECT_EQ(XQTSheetCore::getHoveredComponent(), c.owner) << c.handle;

@@ -90,12 +90,10 @@ QPointF XQTSheetCore::clampedCentre(const QPointF& p, const QRectF& visible, con
         return p;
     if (visible.contains(sceneRect))
         return sceneRect.center();
-    const double x = allowed.width() < 0.0
-                         ? sceneRect.center().x()
-                         : std::max(allowed.x(), std::min(p.x(), allowed.x() + allowed.width()));
-    const double y = allowed.height() < 0.0
-                         ? sceneRect.center().y()
-                         : std::max(allowed.y(), std::min(p.y(), allowed.y() + allowed.height()));
+    const double x = allowed.width() < 0.0 ? sceneRect.center().x()
+                                           : std::max(allowed.x(), std::min(p.x(), allowed.x() + allowed.width()));
+    const double y = allowed.height() < 0.0 ? sceneRect.center().y()
+                                            : std::max(allowed.y(), std::min(p.y(), allowed.y() + allowed.height()));
     return QPointF(x, y);
 }
 
@@ -486,8 +484,7 @@ bool XQTSheetCore::processSelection(int ax, int ay, int bx, int by, SelectionMod
     if (mode == RectangleSelection) {
         const QRect band(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
         const QPolygonF polygon = mapToScene(band);
-        candidates = sheetScene->items(polygon,
-                                       ax > bx ? Qt::IntersectsItemBoundingRect : Qt::ContainsItemBoundingRect,
+        candidates = sheetScene->items(polygon, ax > bx ? Qt::IntersectsItemBoundingRect : Qt::ContainsItemBoundingRect,
                                        Qt::DescendingOrder, viewportTransform());
     } else {
         const QPolygonF probe = mapToScene(QRect(int(ax - 2.0), int(ay - 2.0), 4, 4));
@@ -501,7 +498,8 @@ bool XQTSheetCore::processSelection(int ax, int ay, int bx, int by, SelectionMod
         for (QGraphicsItem* item : qAsConst(candidates)) {
             if (item == bandItem)
                 continue;
-            const QList<SheetComponentPtr> owners = sheet->getComponentsByGraphicsItem(item, p, mode == SingleSelection);
+            const QList<SheetComponentPtr> owners =
+                sheet->getComponentsByGraphicsItem(item, p, mode == SingleSelection);
             for (const SheetComponentPtr& owner : owners)
                 result.append(owner);
         }
@@ -700,8 +698,8 @@ void XQTSheetCore::mouseOnElement(QMouseEvent* event)
         if (QGraphicsItem* graphics = owner->getGraphicsItem()) {
             const float s = owner->getScale();
             const QRectF bounds = graphics->boundingRect();
-            scalingAnchor = QPointF(s * bounds.topLeft().x() + graphics->pos().x(),
-                                    s * bounds.topLeft().y() + graphics->pos().y());
+            scalingAnchor =
+                QPointF(s * bounds.topLeft().x() + graphics->pos().x(), s * bounds.topLeft().y() + graphics->pos().y());
         }
         auto figure = std::dynamic_pointer_cast<FigureSheet>(owner);
         if (figure && figure->getFigureType() == Figure::SEGMENT)

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static int reported = 0;
     if (!designer) {
         project = std::make_shared<SwitchboardProject>(false);
-        designer = std::make_unique<DesignerSheet>(project, std::make_shared<Sheet>(project.get(), 0), nullptr,
-                                                   nullptr);
+        designer =
+            std::make_unique<DesignerSheet>(project, std::make_shared<Sheet>(project.get(), 0), nullptr, nullptr);
         QObject::connect(designer.get(), &Designer::signalDropModelviewProjection, [] { ++reported; });
         QObject::connect(designer.get(), &Designer::signalDropElectricSchemeProjection, [] { ++reported; });
         QObject::connect(designer.get(), &Designer::signalDropTableProjection, [] { ++reported; });

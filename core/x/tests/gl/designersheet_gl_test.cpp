@@ -28,10 +28,10 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -117,8 +117,8 @@ protected:
     /// (200, 300): scene = (200 + X / 2, 300 - Y / 2).
     void placeFrontView()
     {
-        projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_FRONT, gp_Vec(0, 0, 1),
-                                                           gp_Vec(0, 1, 0), false, false);
+        projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_FRONT,
+                                                           gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
         projection->init();
         QList<std::shared_ptr<Composition>> shown{box};
         projection->set(project.get(), shown);
@@ -178,10 +178,9 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
     const QPoint c = core->mapFromScene(p);
     const QPoint inWindow = core->viewport()->mapTo(designer->window(), c);
     QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (shot = designer->windowHandle()->screen()->grabWindow(designer->winId()).toImage(),
-         !shot.isNull() && qGray(shot.pixel(inWindow + QPoint(20, 0))) < 128),
-        5000);
+    QTRY_VERIFY_WITH_TIMEOUT((shot = designer->windowHandle()->screen()->grabWindow(designer->winId()).toImage(),
+                              !shot.isNull() && qGray(shot.pixel(inWindow + QPoint(20, 0))) < 128),
+                             5000);
     // With multisampling a line between two pixel rows or columns shows as two grey ones.
     auto darkRow = [&](int x, int y) {
         return std::min({qGray(shot.pixel(x, y - 1)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x, y + 1))}) < 200;
@@ -208,18 +207,20 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
 
 TEST_F(SheetDesignerOnX, aRealSheetIsPickedWithMouseClicks)
 {
-    auto open = std::make_shared<FigureSheet>(Figure::RECTANGLE, QRectF(50, 50, 100, 80), QPen(Qt::black, 0.5), QBrush());
+    auto open =
+        std::make_shared<FigureSheet>(Figure::RECTANGLE, QRectF(50, 50, 100, 80), QPen(Qt::black, 0.5), QBrush());
     auto filled = std::make_shared<FigureSheet>(Figure::ELLIPSE, QRectF(200, 50, 100, 80), QPen(Qt::black, 0.5),
                                                 QBrush(Qt::blue));
-    auto label = std::make_shared<TextSheet>(QStringLiteral("Panel A"), QFont(QStringLiteral("Arial"), 14), QColor(Qt::black));
+    auto label =
+        std::make_shared<TextSheet>(QStringLiteral("Panel A"), QFont(QStringLiteral("Arial"), 14), QColor(Qt::black));
     label->setPosition(60, 400);
     auto picture = std::make_shared<ImageSheet>();
     QImage pixels(60, 40, QImage::Format_RGB32);
     pixels.fill(Qt::green);
     picture->setImage(pixels);
     picture->setPosition(400, 400);
-    for (const SheetComponentPtr& c : {SheetComponentPtr(open), SheetComponentPtr(filled), SheetComponentPtr(label),
-                                       SheetComponentPtr(picture)})
+    for (const SheetComponentPtr& c :
+         {SheetComponentPtr(open), SheetComponentPtr(filled), SheetComponentPtr(label), SheetComponentPtr(picture)})
         sheet->addComponent(c);
     placeFrontView();
     core->fit(QRectF(0, 0, 600, 600));
@@ -233,7 +234,8 @@ TEST_F(SheetDesignerOnX, aRealSheetIsPickedWithMouseClicks)
     };
     const Case cases[] = {
         {"inside the unfilled rectangle", open->getGlobalBoundingRect().center(), nullptr},
-        {"its outline", QPointF(open->getGlobalBoundingRect().left() + 1, open->getGlobalBoundingRect().center().y()), open},
+        {"its outline", QPointF(open->getGlobalBoundingRect().left() + 1, open->getGlobalBoundingRect().center().y()),
+         open},
         {"the filled ellipse", filled->getGlobalBoundingRect().center(), filled},
         {"the text", label->getGlobalBoundingRect().center(), label},
         {"the image", picture->getGlobalBoundingRect().center(), picture},
@@ -247,8 +249,8 @@ TEST_F(SheetDesignerOnX, aRealSheetIsPickedWithMouseClicks)
         else
             EXPECT_TRUE(selected().isEmpty()) << c.what;
     }
-    for (const SheetComponentPtr& c : {SheetComponentPtr(open), SheetComponentPtr(filled), SheetComponentPtr(label),
-                                       SheetComponentPtr(picture)})
+    for (const SheetComponentPtr& c :
+         {SheetComponentPtr(open), SheetComponentPtr(filled), SheetComponentPtr(label), SheetComponentPtr(picture)})
         sheet->removeComponent(c);
 }
 
@@ -258,7 +260,9 @@ TEST_F(SheetDesignerOnX, dimensionTargetsOnAProjectionOfKernelBoxes)
     core->fit(QRectF(150, 200, 200, 150));
     QList<std::pair<DimensionGraphicsItemPtr, DimensionGraphicsItemPtr>> reports;
     QObject::connect(designer.get(), &DesignerSheet::signalNewDimensionPoints, designer.get(),
-                     [&](DimensionGraphicsItemPtr a, DimensionGraphicsItemPtr b, bool) { reports.append({a, b}); });
+                     [&](DimensionGraphicsItemPtr a, DimensionGraphicsItemPtr b, bool) {
+                         reports.append({a, b});
+                     });
     designer->setSelectionMode(Designer::SelectionMode(DesignerSheet::DIMENSIONING_SELECTION));
     designer->enableDimensionMode(DimensionSheet2::Auto3D, DimensionSheet2::Distance);
 
@@ -300,8 +304,8 @@ TEST_F(SheetDesignerOnX, theThreeDPictureHasTheColourAndTheContentSize)
     int left = 0, top = 0, width = 0, height = 0;
     const gp_Quaternion orientation = ModelviewProjection::makeRotationQuaternion(
         ModelviewProjection::PT_ISOMETRIC, designer3D->getProj(), designer3D->getUp());
-    const QImage whole = designer3D->generateImageEx(1024, 768, project->getCompositions(true), left, top, width, height,
-                                                     background, orientation);
+    const QImage whole = designer3D->generateImageEx(1024, 768, project->getCompositions(true), left, top, width,
+                                                     height, background, orientation);
     ASSERT_FALSE(whole.isNull());
     ASSERT_GT(width, 0);
     const QImage picture = designer->printScreen3D(ModelviewProjection::PT_ISOMETRIC, QColor(Qt::blue));
