@@ -20,6 +20,7 @@
 float Sheet::calibrationMultiplier = 1.0f;
 bool Sheet::drawingMode = true;
 bool Sheet::zoomedMode = false;
+QPointF Sheet::zoomCursorPosition;
 
 Sheet::Sheet() : Sheet(0) {}
 

@@ -68,6 +68,8 @@ public:
     static bool drawingMode;
     /// True while the sheet is shown in its magnifier view.
     static bool zoomedMode;
+    /// The last scene position of the mouse in the magnifier.
+    static QPointF zoomCursorPosition;
     /// Depth of the paper of every page: behind everything.
     static constexpr float PAPER_DEPTH = -10000.0f;
 
