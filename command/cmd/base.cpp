@@ -4,6 +4,8 @@
 #include "system/logger/emessage.h"
 #include "system/system.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMutexLocker>
 
@@ -22,6 +24,16 @@
 namespace cmd {
 
 namespace {
+
+/// Carries a command's last reference from its own thread back to the thread it belongs to.
+class HandBackEvent : public QEvent
+{
+public:
+    explicit HandBackEvent(std::shared_ptr<Base> command) : QEvent(QEvent::User), held(std::move(command)) {}
+
+private:
+    std::shared_ptr<Base> held;
+};
 
 /// The text of the exception being handled.
 QString currentExceptionText()
@@ -209,8 +221,10 @@ void Base::run()
         ZOK_LOG(EMessage::ERR, QStringLiteral("Wyjątek w poleceniu %1: %2").arg(getName(), text));
         emit commandFinished(keep);
     }
+    // The event owns the reference from here on and is destroyed on the owner's thread; nothing on
+    // this thread holds the command afterwards.
     if (keep)
-        QMetaObject::invokeMethod(this, [keep]() {}, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new HandBackEvent(std::move(keep)));
 }
 
 void Base::runTerminated()
