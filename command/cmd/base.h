@@ -156,10 +156,16 @@ signals:
     void commandTerminated(std::shared_ptr<Base> command);
     void commandFinished(std::shared_ptr<Base> command);
     void synchronizationRequested(BasePtr method);
+    /// Queued to the owner's thread by synchronize; the work waits in the command.
+    void rendezvousRequested();
 
 public slots:
-    /// The user-interface half of synchronize.
+    /// Calls the member function on this command.
     void _synchronizedCall(BasePtr method);
+
+private slots:
+    /// The user-interface half of synchronize: runs the waiting work and wakes the worker.
+    void serveRendezvous();
 
 protected:
     void run() override;
@@ -228,6 +234,7 @@ private:
     quint64 syncTicket = 0; // number of the last call handed to the user-interface thread
     quint64 syncServed = 0; // number of the last call that thread has run
     quint64 syncRunning = 0; // the call the user-interface thread is running now, or 0
+    std::function<void()> syncWork; // the work of the call syncTicket
     bool syncAbandoned = false; // the worker stopped waiting; a late call is skipped
 };
 
