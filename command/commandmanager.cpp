@@ -304,7 +304,7 @@ void CommandManager::appendComandToHM(std::shared_ptr<cmd::Base> command)
         return;
     bool changed = false;
     {
-        QMutexLocker lock(&queueLock);
+        QMutexLocker lock(&historyLock);
         if (command->isUndoable() && !command->isTemporary() && !command->isEmpty() && historyManager) {
             CommandsHistory* history = nullptr;
             Designer* designer = command->getDesigner();
