@@ -74,7 +74,7 @@ TEST(CommandManager, throwingOwnThreadCommandEndsFailedAndFreesItsGroup)
     auto thrower = stub(ledger, 1, &bench.designer, cmd::EXEC_OWN_THREAD);
     thrower->throws = true;
     auto next = stub(ledger, 5, &bench.designer);
-    QSignalSpy finished(thrower.get(), &cmd::Base::commandFinished);
+    SignalCounter finished(thrower.get(), &cmd::Base::commandFinished);
     QSignalSpy warnings(&bench.manager, &CommandManager::showWarning);
     bench.manager.execute(thrower);
     bench.manager.execute(next);
@@ -139,7 +139,7 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
     ASSERT_EQ(bench.projectHistory()->getCommandsCount(), 1);
     auto running = gated(ledger, 10, &bench.designer);
     auto waiting = stub(ledger, 100, &bench.designer);
-    QSignalSpy terminated(running.get(), &cmd::Base::commandTerminated);
+    SignalCounter terminated(running.get(), &cmd::Base::commandTerminated);
     bench.manager.execute(running);
     bench.manager.execute(waiting);
     ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
