@@ -38,7 +38,10 @@ public:
         setGroup(cmd::GROUP_EDIT);
         setName(QStringLiteral("trivial"));
     }
-    std::shared_ptr<cmd::Base> getReversed() override { return std::make_shared<Trivial>(counter, getCommandExecTime()); }
+    std::shared_ptr<cmd::Base> getReversed() override
+    {
+        return std::make_shared<Trivial>(counter, getCommandExecTime());
+    }
     void prepare() override
     {
         setPrepared(true);

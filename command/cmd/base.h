@@ -21,7 +21,7 @@ namespace cmd {
 
 /// Where a command's execute runs.
 enum CommandExecTime : qint32 {
-    EXEC_OWN_THREAD = 0, ///< on the command's own thread; model changes go through synchronize
+    EXEC_OWN_THREAD = 0,    ///< on the command's own thread; model changes go through synchronize
     EXEC_CALLER_THREAD = 1, ///< in the thread that hands the command to the manager
 };
 
@@ -29,7 +29,7 @@ enum CommandExecTime : qint32 {
 enum ExecutionStatus : qint32 {
     EXECUTED = 0x01,
     NOT_EXECUTED = 0x08, ///< nothing done: not recorded
-    FAILED = 0x80, ///< failed; the error text says why
+    FAILED = 0x80,       ///< failed; the error text says why
 };
 
 /// Bits of Base::getStatus.
@@ -231,11 +231,11 @@ private:
     // The rendezvous of synchronize: one outstanding call per command.
     QMutex syncMutex;
     QWaitCondition syncDone;
-    quint64 syncTicket = 0; // number of the last call handed to the user-interface thread
-    quint64 syncServed = 0; // number of the last call that thread has run
-    quint64 syncRunning = 0; // the call the user-interface thread is running now, or 0
+    quint64 syncTicket = 0;         // number of the last call handed to the user-interface thread
+    quint64 syncServed = 0;         // number of the last call that thread has run
+    quint64 syncRunning = 0;        // the call the user-interface thread is running now, or 0
     std::function<void()> syncWork; // the work of the call syncTicket
-    bool syncAbandoned = false; // the worker stopped waiting; a late call is skipped
+    bool syncAbandoned = false;     // the worker stopped waiting; a late call is skipped
 };
 
 /// Hash of the raw pointer, for the manager's and the history's tables.

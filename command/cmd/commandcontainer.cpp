@@ -16,8 +16,7 @@ CommandContainer::CommandContainer(Designer* designer, bool executeFirstTime) : 
     setExecuteFirstTime(executeFirstTime);
 }
 
-CommandContainer::CommandContainer(const QList<std::shared_ptr<Base>>& list, Designer* designer,
-                                   bool executeFirstTime)
+CommandContainer::CommandContainer(const QList<std::shared_ptr<Base>>& list, Designer* designer, bool executeFirstTime)
     : Base(designer)
 {
     setGroup(GROUP_EDIT);
