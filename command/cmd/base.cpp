@@ -47,11 +47,22 @@ class HandBackEvent : public QEvent
 {
 public:
     // Qt's event queue hands the event over under locks the thread sanitizer does not see.
-    explicit HandBackEvent(std::shared_ptr<Base> command) : QEvent(QEvent::User), held(std::move(command))
+    explicit HandBackEvent(std::shared_ptr<Base> command) : QEvent(eventType()), held(std::move(command))
     {
         ZOK_HAND_OVER(this);
     }
     ~HandBackEvent() override { ZOK_TAKE_OVER(this); }
+
+    static QEvent::Type eventType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    /// Delivers the hand-backs still queued when the application object goes. Qt would otherwise
+    /// delete them with its event-queue lock held, and a command destroyed there takes that lock
+    /// again (a deadlock at exit).
+    static void deliverPending() { QCoreApplication::sendPostedEvents(nullptr, eventType()); }
 
 private:
     std::shared_ptr<Base> held;
@@ -111,6 +122,7 @@ void Base::registerMetaTypes()
         qRegisterMetaType<std::shared_ptr<cmd::Base>>("std::shared_ptr<Base>");
         qRegisterMetaType<std::shared_ptr<cmd::Base>>("std::shared_ptr<cmd::Base>");
         qRegisterMetaType<BasePtr>("BasePtr");
+        qAddPostRoutine(&HandBackEvent::deliverPending);
         return true;
     }();
     Q_UNUSED(registered);
