@@ -72,7 +72,8 @@ void CommandManager::executeNext()
 {
     if (QThread::currentThread() != thread()) {
         // A container's part ended on the container's thread: queue starts belong to this thread.
-        QMetaObject::invokeMethod(this, [this]() { executeNext(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { executeNext(); }, Qt::QueuedConnection);
         return;
     }
     if (draining) {
@@ -82,29 +83,30 @@ void CommandManager::executeNext()
         return;
     }
     {
-    struct Drain
-    {
-        bool& flag;
-        ~Drain() { flag = false; }
-    } drain{draining};
-    draining = true;
-    do {
-        drainAgain = false;
-        std::shared_ptr<cmd::Base> started;
-        try {
-            while (startHead(started))
-                started.reset();
-        } catch (...) {
-            if (started)
-                dropThrown(started);
-            if (started && started == handedOver) {
-                // The caller gets the exception; the rest of the queue goes on afterwards.
-                QMetaObject::invokeMethod(this, [this]() { executeNext(); }, Qt::QueuedConnection);
-                throw;
+        struct Drain
+        {
+            bool& flag;
+            ~Drain() { flag = false; }
+        } drain{draining};
+        draining = true;
+        do {
+            drainAgain = false;
+            std::shared_ptr<cmd::Base> started;
+            try {
+                while (startHead(started))
+                    started.reset();
+            } catch (...) {
+                if (started)
+                    dropThrown(started);
+                if (started && started == handedOver) {
+                    // The caller gets the exception; the rest of the queue goes on afterwards.
+                    QMetaObject::invokeMethod(
+                        this, [this]() { executeNext(); }, Qt::QueuedConnection);
+                    throw;
+                }
+                drainAgain = true; // a command started for an earlier caller: logged by dropThrown
             }
-            drainAgain = true; // a command started for an earlier caller: logged by dropThrown
-        }
-    } while (drainAgain);
+        } while (drainAgain);
     }
     flushRefreshProjectTree();
 }
@@ -173,8 +175,8 @@ void CommandManager::disconnectEnd(const std::shared_ptr<cmd::Base>& command)
 void CommandManager::dropThrown(const std::shared_ptr<cmd::Base>& command)
 {
     disconnectEnd(command);
-    ZOK_LOG(EMessage::ERR, QStringLiteral("Wyjątek w poleceniu %1: %2").arg(command->getName(),
-                                                                            command->getErrorString()));
+    ZOK_LOG(EMessage::ERR,
+            QStringLiteral("Wyjątek w poleceniu %1: %2").arg(command->getName(), command->getErrorString()));
     emit showWarning(command->getErrorString());
     command->dispose();
     {
@@ -304,7 +306,7 @@ void CommandManager::appendComandToHM(std::shared_ptr<cmd::Base> command)
         return;
     bool changed = false;
     {
-        QMutexLocker lock(&queueLock);
+        QMutexLocker lock(&historyLock);
         if (command->isUndoable() && !command->isTemporary() && !command->isEmpty() && historyManager) {
             CommandsHistory* history = nullptr;
             Designer* designer = command->getDesigner();
@@ -544,7 +546,8 @@ void CommandManager::emitRefreshProjectTree()
 {
     refreshPending.store(true);
     if (QThread::currentThread() != thread())
-        QMetaObject::invokeMethod(this, [this]() { flushRefreshProjectTree(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { flushRefreshProjectTree(); }, Qt::QueuedConnection);
     else
         flushRefreshProjectTree();
 }

@@ -107,6 +107,9 @@ private:
     QMutex queueLock;
     QMutex temporaryLock;
     QMutex designerLock;
+    /// Guards the history appends; apart from the queue lock so that a slot of the signals the
+    /// history emits may still ask the manager about its queue.
+    QMutex historyLock;
 
     bool draining = false; // executeNext's loop runs (manager thread only)
     bool drainAgain = false;

@@ -80,8 +80,9 @@ void CommandsHistory::undo()
         ZOK_LOG(EMessage::DEBUG,
                 QStringLiteral("Operacja cofnięcia - polecenie nie może zostać w tej chwili wykonane!"));
         if (UserInfo* info = UserInfo::getInstance())
-            info->showMessageWarn(QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"),
-                                  QString(), QCoreApplication::translate("CommandsHistory", "Undo"));
+            info->showMessageWarn(
+                QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"), QString(),
+                QCoreApplication::translate("CommandsHistory", "Undo"));
         return;
     }
     --currentIndex;
@@ -104,8 +105,9 @@ void CommandsHistory::redo()
         ZOK_LOG(EMessage::DEBUG,
                 QStringLiteral("Operacja ponowienia - polecenie nie może zostać w tej chwili wykonane!"));
         if (UserInfo* info = UserInfo::getInstance())
-            info->showMessageWarn(QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"),
-                                  QString(), QCoreApplication::translate("CommandsHistory", "Redo"));
+            info->showMessageWarn(
+                QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"), QString(),
+                QCoreApplication::translate("CommandsHistory", "Redo"));
         return;
     }
     reversed->setUndoRedoExecute(true);

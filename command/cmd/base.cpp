@@ -4,6 +4,8 @@
 #include "system/logger/emessage.h"
 #include "system/system.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMutexLocker>
 
@@ -19,9 +21,52 @@
 // program shutting down) makes synchronize and shouldStop answer at once, and the thread then ends
 // with status 0x48 and commandTerminated instead of being killed mid-step.
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZOK_EDITKIT_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZOK_EDITKIT_TSAN 1
+#endif
+#ifdef ZOK_EDITKIT_TSAN
+#include <sanitizer/tsan_interface.h>
+#define ZOK_HAND_OVER(address) __tsan_release(address)
+#define ZOK_TAKE_OVER(address) __tsan_acquire(address)
+#else
+#define ZOK_HAND_OVER(address) ((void)(address))
+#define ZOK_TAKE_OVER(address) ((void)(address))
+#endif
+
 namespace cmd {
 
 namespace {
+
+/// Carries a command's last reference from its own thread back to the thread it belongs to.
+class HandBackEvent : public QEvent
+{
+public:
+    // Qt's event queue hands the event over under locks the thread sanitizer does not see.
+    explicit HandBackEvent(std::shared_ptr<Base> command) : QEvent(eventType()), held(std::move(command))
+    {
+        ZOK_HAND_OVER(this);
+    }
+    ~HandBackEvent() override { ZOK_TAKE_OVER(this); }
+
+    static QEvent::Type eventType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
+    /// Delivers the hand-backs still queued when the application object goes. Qt would otherwise
+    /// delete them with its event-queue lock held, and a command destroyed there takes that lock
+    /// again (a deadlock at exit).
+    static void deliverPending() { QCoreApplication::sendPostedEvents(nullptr, eventType()); }
+
+private:
+    std::shared_ptr<Base> held;
+};
 
 /// The text of the exception being handled.
 QString currentExceptionText()
@@ -48,11 +93,13 @@ QString currentExceptionText()
 Base::Base() : Task(nullptr)
 {
     registerMetaTypes();
+    connect(this, &Base::rendezvousRequested, this, &Base::serveRendezvous, Qt::QueuedConnection);
 }
 
 Base::Base(Designer* designer) : Task(nullptr), designer(designer)
 {
     registerMetaTypes();
+    connect(this, &Base::rendezvousRequested, this, &Base::serveRendezvous, Qt::QueuedConnection);
 }
 
 Base::~Base()
@@ -75,6 +122,7 @@ void Base::registerMetaTypes()
         qRegisterMetaType<std::shared_ptr<cmd::Base>>("std::shared_ptr<Base>");
         qRegisterMetaType<std::shared_ptr<cmd::Base>>("std::shared_ptr<cmd::Base>");
         qRegisterMetaType<BasePtr>("BasePtr");
+        qAddPostRoutine(&HandBackEvent::deliverPending);
         return true;
     }();
     Q_UNUSED(registered);
@@ -209,8 +257,10 @@ void Base::run()
         ZOK_LOG(EMessage::ERR, QStringLiteral("Wyjątek w poleceniu %1: %2").arg(getName(), text));
         emit commandFinished(keep);
     }
+    // The event owns the reference from here on and is destroyed on the owner's thread; nothing on
+    // this thread holds the command afterwards.
     if (keep)
-        QMetaObject::invokeMethod(this, [keep]() {}, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new HandBackEvent(std::move(keep)));
 }
 
 void Base::runTerminated()
@@ -243,33 +293,42 @@ void Base::synchronize(const std::function<void()>& work)
         work();
         return;
     }
+    // The work is handed over through members under the rendezvous lock and a queued signal without
+    // arguments: nothing of it travels inside the event.
     QMutexLocker lock(&syncMutex);
     const quint64 ticket = ++syncTicket;
-    QMetaObject::invokeMethod(
-        this,
-        [this, work, ticket]() {
-            {
-                QMutexLocker inner(&syncMutex);
-                if (syncAbandoned && syncTicket == ticket)
-                    return; // the worker stopped waiting: its stack is gone
-                syncRunning = ticket;
-            }
-            work();
-            QMutexLocker inner(&syncMutex);
-            syncRunning = 0;
-            syncServed = ticket;
-            syncDone.wakeAll();
-        },
-        Qt::QueuedConnection);
+    syncWork = work;
     syncAbandoned = false;
+    emit rendezvousRequested();
     while (syncServed < ticket) {
         // A call the user-interface thread has begun is waited for: it may use the worker's stack.
         if (shouldStop() && syncRunning != ticket) {
             syncAbandoned = true;
+            syncWork = nullptr;
             return;
         }
         syncDone.wait(&syncMutex, 100);
     }
+}
+
+void Base::serveRendezvous()
+{
+    std::function<void()> work;
+    quint64 ticket = 0;
+    {
+        QMutexLocker lock(&syncMutex);
+        if (syncAbandoned || !syncWork || syncServed >= syncTicket)
+            return; // the worker stopped waiting: its stack is gone
+        ticket = syncTicket;
+        work = syncWork;
+        syncRunning = ticket;
+    }
+    work();
+    QMutexLocker lock(&syncMutex);
+    syncRunning = 0;
+    syncServed = ticket;
+    syncWork = nullptr;
+    syncDone.wakeAll();
 }
 
 void Base::confirm()

@@ -21,7 +21,7 @@ namespace cmd {
 
 /// Where a command's execute runs.
 enum CommandExecTime : qint32 {
-    EXEC_OWN_THREAD = 0, ///< on the command's own thread; model changes go through synchronize
+    EXEC_OWN_THREAD = 0,    ///< on the command's own thread; model changes go through synchronize
     EXEC_CALLER_THREAD = 1, ///< in the thread that hands the command to the manager
 };
 
@@ -29,7 +29,7 @@ enum CommandExecTime : qint32 {
 enum ExecutionStatus : qint32 {
     EXECUTED = 0x01,
     NOT_EXECUTED = 0x08, ///< nothing done: not recorded
-    FAILED = 0x80, ///< failed; the error text says why
+    FAILED = 0x80,       ///< failed; the error text says why
 };
 
 /// Bits of Base::getStatus.
@@ -156,10 +156,16 @@ signals:
     void commandTerminated(std::shared_ptr<Base> command);
     void commandFinished(std::shared_ptr<Base> command);
     void synchronizationRequested(BasePtr method);
+    /// Queued to the owner's thread by synchronize; the work waits in the command.
+    void rendezvousRequested();
 
 public slots:
-    /// The user-interface half of synchronize.
+    /// Calls the member function on this command.
     void _synchronizedCall(BasePtr method);
+
+private slots:
+    /// The user-interface half of synchronize: runs the waiting work and wakes the worker.
+    void serveRendezvous();
 
 protected:
     void run() override;
@@ -225,10 +231,11 @@ private:
     // The rendezvous of synchronize: one outstanding call per command.
     QMutex syncMutex;
     QWaitCondition syncDone;
-    quint64 syncTicket = 0; // number of the last call handed to the user-interface thread
-    quint64 syncServed = 0; // number of the last call that thread has run
-    quint64 syncRunning = 0; // the call the user-interface thread is running now, or 0
-    bool syncAbandoned = false; // the worker stopped waiting; a late call is skipped
+    quint64 syncTicket = 0;         // number of the last call handed to the user-interface thread
+    quint64 syncServed = 0;         // number of the last call that thread has run
+    quint64 syncRunning = 0;        // the call the user-interface thread is running now, or 0
+    std::function<void()> syncWork; // the work of the call syncTicket
+    bool syncAbandoned = false;     // the worker stopped waiting; a late call is skipped
 };
 
 /// Hash of the raw pointer, for the manager's and the history's tables.

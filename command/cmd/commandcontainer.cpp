@@ -16,8 +16,7 @@ CommandContainer::CommandContainer(Designer* designer, bool executeFirstTime) : 
     setExecuteFirstTime(executeFirstTime);
 }
 
-CommandContainer::CommandContainer(const QList<std::shared_ptr<Base>>& list, Designer* designer,
-                                   bool executeFirstTime)
+CommandContainer::CommandContainer(const QList<std::shared_ptr<Base>>& list, Designer* designer, bool executeFirstTime)
     : Base(designer)
 {
     setGroup(GROUP_EDIT);
@@ -130,7 +129,9 @@ void CommandContainer::runPart(const std::shared_ptr<Base>& command, QStringList
             errors << command->getErrorString();
         else if (status & STATUS_DONE)
             partSucceeded = true;
-        command->dispose();
+        // A part's dispose refreshes views: it runs on the user-interface thread even when the
+        // container works on a thread of its own.
+        synchronize([&command]() { command->dispose(); });
     } else {
         command->setAsExecuted();
         command->setExecuteFirstTime(true);

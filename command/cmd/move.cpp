@@ -20,8 +20,8 @@ Move::Move(const QList<std::shared_ptr<Object3D>>& objects, const gp_Vec& transl
     setUp(designer, executeFirstTime, 0x01);
 }
 
-Move::Move(const QList<std::shared_ptr<ElectricComponent>>& components, const gp_Vec& translation,
-           Designer* designer, bool executeFirstTime, bool unused)
+Move::Move(const QList<std::shared_ptr<ElectricComponent>>& components, const gp_Vec& translation, Designer* designer,
+           bool executeFirstTime, bool unused)
     : Base(designer), translation(translation), electricComponents(completeElectricComponents(components))
 {
     Q_UNUSED(unused);

@@ -8,8 +8,7 @@ namespace cmd {
 
 Rename::Rename(Designer* designer, std::shared_ptr<ElectricElement> element, const QString& oldName,
                const QString& newName, QWidget* namesWidget)
-    : Base(designer), oldName(oldName), newName(newName), electricElement(std::move(element)),
-      namesWidget(namesWidget)
+    : Base(designer), oldName(oldName), newName(newName), electricElement(std::move(element)), namesWidget(namesWidget)
 {
     setUp(tr("Rename electric element"));
 }
@@ -22,16 +21,14 @@ Rename::Rename(Designer* designer, const QString& oldName, const QString& newNam
 
 Rename::Rename(CompositionPtr composition, const QString& oldName, const QString& newName, Designer* designer,
                QWidget* namesWidget)
-    : Base(designer), oldName(oldName), newName(newName), composition(std::move(composition)),
-      namesWidget(namesWidget)
+    : Base(designer), oldName(oldName), newName(newName), composition(std::move(composition)), namesWidget(namesWidget)
 {
     setUp(tr("Rename composition"));
 }
 
 Rename::Rename(std::shared_ptr<CompositionGroup> group, const QString& oldName, const QString& newName,
                Designer* designer, QWidget* namesWidget)
-    : Base(designer), oldName(oldName), newName(newName), compositionGroup(std::move(group)),
-      namesWidget(namesWidget)
+    : Base(designer), oldName(oldName), newName(newName), compositionGroup(std::move(group)), namesWidget(namesWidget)
 {
     setUp(tr("Rename group"));
 }

@@ -24,13 +24,13 @@ class EDITKIT_EXPORT Rename : public Base
     Q_OBJECT
 
 public:
-    Rename(Designer* designer, std::shared_ptr<ElectricElement> element, const QString& oldName,
-           const QString& newName, QWidget* namesWidget);
+    Rename(Designer* designer, std::shared_ptr<ElectricElement> element, const QString& oldName, const QString& newName,
+           QWidget* namesWidget);
     Rename(Designer* designer, const QString& oldName, const QString& newName, QWidget* namesWidget);
     Rename(CompositionPtr composition, const QString& oldName, const QString& newName, Designer* designer,
            QWidget* namesWidget);
-    Rename(std::shared_ptr<CompositionGroup> group, const QString& oldName, const QString& newName,
-           Designer* designer, QWidget* namesWidget);
+    Rename(std::shared_ptr<CompositionGroup> group, const QString& oldName, const QString& newName, Designer* designer,
+           QWidget* namesWidget);
     Rename(ProjectPtr project, const QString& oldName, const QString& newName, Designer* designer,
            QWidget* namesWidget);
 

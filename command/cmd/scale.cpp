@@ -33,8 +33,8 @@ ExecutionStatus Scale::execute()
         } else if (!(newScale == oldScale)) { // an unordered comparison counts as different
             component->setScale(newScale, false);
             if (translation.Magnitude() > 1e-5)
-                component->translate(QVector2D(static_cast<float>(translation.X()), static_cast<float>(translation.Y())),
-                                     false);
+                component->translate(
+                    QVector2D(static_cast<float>(translation.X()), static_cast<float>(translation.Y())), false);
         }
     }
     markSheetChanged();

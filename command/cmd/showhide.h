@@ -33,7 +33,8 @@ public:
     ShowHide(Designer* designer, const QList<SheetComponentPtr>& components, bool hide);
     ShowHide(Designer* designer, SheetComponentPtr component, bool hide);
     // Visibility forms ("Hide" / "Show", or "Hide fronts" / "Show fronts").
-    ShowHide(const QList<CompositionPtr>& compositions, bool hide, bool userVisibility, bool fronts, Designer* designer);
+    ShowHide(const QList<CompositionPtr>& compositions, bool hide, bool userVisibility, bool fronts,
+             Designer* designer);
     ShowHide(CompositionPtr composition, bool hide, bool userVisibility, bool fronts, Designer* designer);
     ShowHide(const QList<CompositionGroupPtr>& groups, bool hide, bool userVisibility, bool fronts, Designer* designer);
     ShowHide(CompositionGroupPtr group, bool hide, bool userVisibility, bool fronts, Designer* designer);

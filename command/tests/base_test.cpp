@@ -99,9 +99,9 @@ TEST(CommandBase, synchronizeRunsOnTheOwnersThread)
     auto own = stub(ledger, 2, nullptr, cmd::EXEC_OWN_THREAD);
     own->viaSynchronize = true;
     own->prepare();
-    QSignalSpy finished(own.get(), &cmd::Base::commandFinished);
+    SignalCounter finished(own.get(), &cmd::Base::commandFinished);
     own->start();
-    ASSERT_TRUE(finished.wait(30000) || finished.count() == 1);
+    ASSERT_TRUE(waitFor([&] { return finished.count() == 1 && own->isFinished(); }));
     EXPECT_NE(own->executingThread.load(), QThread::currentThread());
     EXPECT_EQ(own->effectThread.load(), QThread::currentThread());
     EXPECT_EQ(own->getStatus(), 0x21);
@@ -125,7 +125,7 @@ TEST(CommandBase, throwOnOwnThreadEndsFailedWithTheText)
     auto command = stub(std::make_shared<Ledger>(), 1, nullptr, cmd::EXEC_OWN_THREAD);
     command->throws = true;
     command->prepare();
-    QSignalSpy finished(command.get(), &cmd::Base::commandFinished);
+    SignalCounter finished(command.get(), &cmd::Base::commandFinished);
     command->start();
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1 && command->isFinished(); }));
     EXPECT_TRUE(command->hasThrown());
@@ -139,8 +139,8 @@ TEST(CommandBase, terminateStopsAtTheNextCheckpoint)
     auto command = stub(std::make_shared<Ledger>(), 1, nullptr, cmd::EXEC_OWN_THREAD);
     command->gate = std::make_shared<Gate>();
     command->prepare();
-    QSignalSpy terminated(command.get(), &cmd::Base::commandTerminated);
-    QSignalSpy finished(command.get(), &cmd::Base::commandFinished);
+    SignalCounter terminated(command.get(), &cmd::Base::commandTerminated);
+    SignalCounter finished(command.get(), &cmd::Base::commandFinished);
     command->start();
     ASSERT_TRUE(waitFor([&] { return command->gate->reached.load(); }));
     command->terminateCommand();

@@ -2,6 +2,8 @@
 #include "support/fixtures.h"
 
 #include "command/cmd/commandcontainer.h"
+#include "command/cmd/rename.h"
+#include "command/cmd/showhide.h"
 #include "testsupport/modalanswerer.h"
 
 #include <QSignalSpy>
@@ -19,6 +21,8 @@ std::shared_ptr<StubCommand> gated(const std::shared_ptr<Ledger>& ledger, int de
     command->gate = std::make_shared<Gate>();
     return command;
 }
+
+using CompositionList = QList<CompositionPtr>;
 
 } // namespace
 
@@ -70,7 +74,7 @@ TEST(CommandManager, throwingOwnThreadCommandEndsFailedAndFreesItsGroup)
     auto thrower = stub(ledger, 1, &bench.designer, cmd::EXEC_OWN_THREAD);
     thrower->throws = true;
     auto next = stub(ledger, 5, &bench.designer);
-    QSignalSpy finished(thrower.get(), &cmd::Base::commandFinished);
+    SignalCounter finished(thrower.get(), &cmd::Base::commandFinished);
     QSignalSpy warnings(&bench.manager, &CommandManager::showWarning);
     bench.manager.execute(thrower);
     bench.manager.execute(next);
@@ -135,7 +139,7 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
     ASSERT_EQ(bench.projectHistory()->getCommandsCount(), 1);
     auto running = gated(ledger, 10, &bench.designer);
     auto waiting = stub(ledger, 100, &bench.designer);
-    QSignalSpy terminated(running.get(), &cmd::Base::commandTerminated);
+    SignalCounter terminated(running.get(), &cmd::Base::commandTerminated);
     bench.manager.execute(running);
     bench.manager.execute(waiting);
     ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
@@ -325,35 +329,60 @@ TEST(CommandManager, randomSequencesAlwaysDrain)
 {
     auto project = viewtest::makeProject();
     Bench bench(project);
+    auto f = addCompositions3D(*project);
     viewtest::RecordingDesigner other(project, Designer::DESIGNER_3D);
     bench.manager.addActiveDesigner(&other);
+    bool otherOpen = true;
     auto ledger = std::make_shared<Ledger>();
     std::mt19937 random(4545);
-    QList<std::shared_ptr<StubCommand>> all;
-    for (int round = 0; round < 150; ++round) {
-        const int kind = int(random() % 8);
+    QList<std::shared_ptr<cmd::Base>> all;
+    for (int round = 0; round < 200; ++round) {
+        const int kind = int(random() % 10);
         Designer* designer = (random() % 2) ? &bench.designer : &other;
-        const auto execTime = (random() % 3 == 0) ? cmd::EXEC_OWN_THREAD : cmd::EXEC_CALLER_THREAD;
-        const qint32 group = qint32(random() % 8);
-        auto command = stub(ledger, 1, designer, execTime, group);
-        command->viaSynchronize = random() % 2;
-        command->throws = kind == 0;
-        if (kind == 1)
-            command->result = cmd::FAILED;
-        if (kind == 2)
-            command->setTemporary(true);
+        std::shared_ptr<cmd::Base> command;
+        if (kind == 8) {
+            command = std::make_shared<cmd::Rename>(f.user, f.user->getCompositionName(),
+                                                    QStringLiteral("name %1").arg(round), designer, nullptr);
+        } else if (kind == 9) {
+            command = std::make_shared<cmd::ShowHide>(CompositionList{f.library, f.user}, random() % 2 == 0, true,
+                                                      false, designer);
+        } else {
+            const auto execTime = (random() % 3 == 0) ? cmd::EXEC_OWN_THREAD : cmd::EXEC_CALLER_THREAD;
+            auto made = stub(ledger, 1, designer, execTime, qint32(random() % 8));
+            made->viaSynchronize = random() % 2;
+            made->throws = kind == 0;
+            if (kind == 1)
+                made->result = cmd::FAILED;
+            if (kind == 2)
+                made->setTemporary(true);
+            command = made;
+        }
         all << command;
         try {
             bench.manager.execute(command);
         } catch (const BaseException&) {
-            EXPECT_TRUE(command->throws);
+            EXPECT_EQ(kind, 0);
         }
         if (kind == 3)
             bench.manager.terminateCommands(designer);
         if (kind == 4)
             bench.manager.reject(command);
-        if (kind == 5 && bench.projectHistory()->isUndo() && bench.manager.runningCount() == 0)
-            bench.projectHistory()->undo();
+        if (kind == 5 && bench.projectHistory()->isUndo() && bench.manager.runningCount() == 0) {
+            try {
+                bench.projectHistory()->undo();
+            } catch (const BaseException&) {
+                // a stub recorded without reversal is not made here; anything else is a fault
+                ADD_FAILURE() << "undo threw";
+            }
+        }
+        if (kind == 6) {
+            // The other designer's tab closes or opens again.
+            if (otherOpen)
+                bench.manager.removeActiveDesigner(&other);
+            else
+                bench.manager.addActiveDesigner(&other);
+            otherOpen = !otherOpen;
+        }
         if (random() % 5 == 0)
             QCoreApplication::processEvents();
     }
@@ -364,5 +393,5 @@ TEST(CommandManager, randomSequencesAlwaysDrain)
     for (int i = 0; i < bench.projectHistory()->getCommandsCount(); ++i)
         EXPECT_FALSE(bench.projectHistory()->commandAt(i)->getStatus() & cmd::STATUS_FAILED);
     for (const auto& command : all)
-        EXPECT_FALSE(command->isRunning());
+        EXPECT_TRUE(waitFor([&] { return !command->isRunning(); }));
 }

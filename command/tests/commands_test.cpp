@@ -111,8 +111,8 @@ TEST(ShowHideCommand, showAllUndoRestoresEveryFlag)
     Bench bench;
     auto f = addCompositions3D(*bench.project);
     f.user->setTransparency();
-    f.user->userHide();     // transparent and hidden
-    f.library->hide();      // display-hidden
+    f.user->userHide(); // transparent and hidden
+    f.library->hide();  // display-hidden
     f.parent->setTransparency();
     const Snapshot before = snapshot(*bench.project);
     bench.run(std::make_shared<cmd::ShowAllComponents>(&bench.designer));
@@ -167,7 +167,8 @@ TEST(ShowHideCommand, sheetFormOnAnotherDesignerThrowsBeforeChanging)
 {
     Bench bench;
     auto sheet = addThreePageSheet(*bench.project);
-    auto command = std::make_shared<cmd::ShowHide>(&bench.designer, std::shared_ptr<SheetComponent>(sheet.components.first()), true);
+    auto command = std::make_shared<cmd::ShowHide>(&bench.designer,
+                                                   std::shared_ptr<SheetComponent>(sheet.components.first()), true);
     try {
         bench.manager.execute(command);
         ADD_FAILURE() << "no exception";
@@ -215,8 +216,8 @@ TEST(MoveCommand, wireMovesBodilyOnlyWithBothEndNodes)
 
     const QString before = wirePoints(f.left);
     auto node0 = f.first->getConnectedNodes().at(0);
-    auto whole = std::make_shared<cmd::Move>(List{f.left, node0, f.free1, node0}, gp_Vec(0, 5, 0), &bench.designer,
-                                             true, false);
+    auto whole =
+        std::make_shared<cmd::Move>(List{f.left, node0, f.free1, node0}, gp_Vec(0, 5, 0), &bench.designer, true, false);
     EXPECT_EQ(whole->getElectricComponents().size(), 3) << "a node given twice moves once";
     bench.run(whole);
     EXPECT_EQ(nodeAt(node0), QStringLiteral("0,5"));
@@ -280,10 +281,20 @@ TEST(RenameCommand, changeBitsFollowTheTarget)
         qint32 bits;
     };
     const QList<Case> cases = {
-        {"element", std::make_shared<cmd::Rename>(&bench.designer, element, QStringLiteral("user box"), QStringLiteral("E"), &widget), 0x03},
-        {"composition", std::make_shared<cmd::Rename>(f.library, QStringLiteral("library box"), QStringLiteral("L"), &bench.designer, &widget), 0x01},
-        {"group", std::make_shared<cmd::Rename>(f.group, QStringLiteral("the group"), QStringLiteral("G"), &bench.designer, &widget), 0x01},
-        {"project", std::make_shared<cmd::Rename>(bench.project, QString(), QStringLiteral("P"), &bench.designer, &widget), 0x20},
+        {"element",
+         std::make_shared<cmd::Rename>(&bench.designer, element, QStringLiteral("user box"), QStringLiteral("E"),
+                                       &widget),
+         0x03},
+        {"composition",
+         std::make_shared<cmd::Rename>(f.library, QStringLiteral("library box"), QStringLiteral("L"), &bench.designer,
+                                       &widget),
+         0x01},
+        {"group",
+         std::make_shared<cmd::Rename>(f.group, QStringLiteral("the group"), QStringLiteral("G"), &bench.designer,
+                                       &widget),
+         0x01},
+        {"project",
+         std::make_shared<cmd::Rename>(bench.project, QString(), QStringLiteral("P"), &bench.designer, &widget), 0x20},
         {"3D designer", std::make_shared<cmd::Rename>(&bench.designer, QString(), QStringLiteral("D"), &widget), 0x00},
     };
     for (const Case& c : cases) {
@@ -385,7 +396,8 @@ TEST(ProjectParametersCommand, undoRestoresTheStoredTextWhereTheTranslationShows
         SelectionList list = settings->getValue(QStringLiteral("Environment/Language")).value<SelectionList>();
         list.setCurrent(language);
         settings->setValue(QStringLiteral("Environment/Language"), QVariant::fromValue(list));
-        settings->setValue(QStringLiteral("Library.Provider (application restart is required)"), QStringLiteral("KORVAN"));
+        settings->setValue(QStringLiteral("Library.Provider (application restart is required)"),
+                           QStringLiteral("KORVAN"));
         System::getInstance()->initLocale();
         System::getInstance()->initLocale();
         System::getInstance()->loadLibraryLanguage();
@@ -431,7 +443,8 @@ QList<RoundTripCase> roundTripCases()
         {"hide at user level", Designer::DESIGNER_3D,
          [](Bench& b) {
              auto f = addCompositions3D(*b.project);
-             return std::make_shared<cmd::ShowHide>(CompositionList{f.library, f.parent}, true, true, false, &b.designer);
+             return std::make_shared<cmd::ShowHide>(CompositionList{f.library, f.parent}, true, true, false,
+                                                    &b.designer);
          }},
         {"hide a group", Designer::DESIGNER_3D,
          [](Bench& b) {
@@ -456,7 +469,8 @@ QList<RoundTripCase> roundTripCases()
         {"hide a sheet component", Designer::DESIGNER_SHEET,
          [](Bench& b) {
              auto s = addThreePageSheet(*b.project);
-             return std::make_shared<cmd::ShowHide>(&b.designer, SheetList{s.components.at(0), s.components.at(2)}, true);
+             return std::make_shared<cmd::ShowHide>(&b.designer, SheetList{s.components.at(0), s.components.at(2)},
+                                                    true);
          }},
         {"show all", Designer::DESIGNER_3D,
          [](Bench& b) {

@@ -161,3 +161,13 @@ TEST(HistoryManager, currentHistoryFollowsTheProjects)
     }
     EXPECT_EQ(history.getCurrentProjectHistory(), nullptr);
 }
+
+TEST(CommandsHistory, slotOfTheChangedMarkMayAskTheManager)
+{
+    Bench bench;
+    int seenRunning = -1;
+    QObject::connect(&bench.manager, &CommandManager::projectChangedFlagChanged, &bench.manager,
+                     [&](ProjectPtr) { seenRunning = bench.manager.runningCount() + bench.manager.waitingCount(); });
+    appendSteps(bench, std::make_shared<Ledger>(), 1);
+    EXPECT_EQ(seenRunning, 1) << "the recorded command is still in the running set while it is recorded";
+}

@@ -54,6 +54,21 @@ inline bool waitDrained(CommandManager& manager)
     return waitFor([&] { return manager.runningCount() == 0 && manager.waitingCount() == 0; });
 }
 
+/// Counts a command's signal on the test's thread. QSignalSpy records on the thread that emits,
+/// which for a command with its own thread is not the thread that reads the count.
+class SignalCounter : public QObject
+{
+public:
+    template <typename Signal> SignalCounter(const cmd::Base* sender, Signal signal)
+    {
+        connect(sender, signal, this, [this]() { ++counted; });
+    }
+    int count() const { return counted; }
+
+private:
+    int counted = 0;
+};
+
 /// What stub commands did, in order; shared by a command and its reversals.
 struct Ledger
 {
