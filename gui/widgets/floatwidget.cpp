@@ -19,6 +19,8 @@ FloatWidget::FloatWidget(QString key, TypeDouble value) : key(std::move(key)), v
     spinBox->setDecimals(value.getPrecision());
     spinBox->setSingleStep(value.getScrollStep());
     spinBox->setValue(value.getValue());
+    // The stored value follows the spin box also when the range clamped it without a change signal.
+    this->value.setValue(static_cast<float>(spinBox->value()));
 }
 
 FloatWidget::~FloatWidget()

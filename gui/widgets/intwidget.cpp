@@ -18,6 +18,8 @@ IntWidget::IntWidget(QString key, TypeInt value) : value(value), key(std::move(k
     spinBox->setMaximum(value.getMax());
     spinBox->setSingleStep(value.getScrollStep());
     spinBox->setValue(value.getValue());
+    // The stored value follows the spin box also when the range clamped it without a change signal.
+    this->value.setValue((spinBox->value()));
 }
 
 IntWidget::~IntWidget()
