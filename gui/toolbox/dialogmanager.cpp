@@ -226,6 +226,12 @@ void DialogManager::callNewAction(MainframeNewActionType type)
 
 void DialogManager::changeCurrentMainWidget(MainWidget* mainWidget)
 {
+    // Choosing the tab already on show is no switch: its panel hears nothing.
+    if (mainWidget && mainWidget == currentMainWidget.data() && currentTabWidget &&
+        tabWidgetsByMainWidget.value(mainWidget, nullptr) == currentTabWidget.data()) {
+        updateVisibleWidget();
+        return;
+    }
     currentMainWidget = mainWidget;
     deactivateTBWidget(true, false);
     if (!mainWidget || mainWidget->isUnknownType()) {
