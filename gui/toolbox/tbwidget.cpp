@@ -199,12 +199,12 @@ void TBWidget::createFactorEditor(Factor* factor)
     case Factor::ChoiceFactor: {
         const QHash<QString, int> choices = factor->getPossibleVariants() ? *factor->getPossibleVariants()
                                                                           : QHash<QString, int>();
-        // The editor object lives as long as its container: it is deleted with it.
+        // The editor object belongs to the form; it destroys its container unless the form did first.
         auto* combo = new ComboBoxWidget(factor->getDescribe(), choices, current.toInt());
+        combo->setParent(this);
         combo->getLayout()->setContentsMargins(2, 2, 2, 2);
         QWidget* container = combo->getWidget();
         container->setParent(contentWidget);
-        connect(container, &QObject::destroyed, combo, [combo] { delete combo; });
         connect(combo, SIGNAL(signalValueChange(int)), factor, SLOT(intChange(int)));
         factorWidgets.insert(factor, container);
         container->setProperty("comboBoxWidget", QVariant::fromValue(static_cast<QObject*>(combo)));
