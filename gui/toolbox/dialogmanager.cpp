@@ -61,7 +61,7 @@ DialogManager::DialogManager(CommandManager* commandManager, LibraryManager* lib
     valuationPermanent = new ValuationPermanent(commandManager, this);
     solutionPermanent = new SolutionPermanent(commandManager, this);
     const QList<QWidget*> permanents = {modelPermanent, complexSchemePermanent, electricPermanent, exportPermanent,
-                                        sheetPermanent, valuationPermanent, solutionPermanent};
+                                        sheetPermanent, valuationPermanent,     solutionPermanent};
     for (QWidget* panel : permanents) {
         panel->hide();
         if (hostLayout)
@@ -79,8 +79,7 @@ void DialogManager::connectPanelKeys(TBChildWidget* panel, bool enterAndEscOnly)
         return;
     connect(this, &DialogManager::sigMainframePressEnter, panel, &TBChildWidget::mainFramePressEnter,
             Qt::UniqueConnection);
-    connect(this, &DialogManager::sigMainframePressEsc, panel, &TBChildWidget::mainFramePressEsc,
-            Qt::UniqueConnection);
+    connect(this, &DialogManager::sigMainframePressEsc, panel, &TBChildWidget::mainFramePressEsc, Qt::UniqueConnection);
     if (!enterAndEscOnly)
         connect(this, &DialogManager::sigMainFramePressDelete, panel, &TBChildWidget::mainFramePressDelete,
                 Qt::UniqueConnection);
@@ -112,8 +111,8 @@ void DialogManager::createNewDialog(Designer* designer, TBWidget::EditWidgetType
     if (designer && !frameButtons.isEmpty()) {
         designer->showDesignerMenu(frameButtons);
         if (DesignerMenu* menu = designer->getDesignerMenu(); menu && panel) {
-            connect(panel, SIGNAL(signalCallVisibleButton(int, bool)), menu,
-                    SLOT(slotSetButtonsVisibility(int, bool)), Qt::UniqueConnection);
+            connect(panel, SIGNAL(signalCallVisibleButton(int, bool)), menu, SLOT(slotSetButtonsVisibility(int, bool)),
+                    Qt::UniqueConnection);
             connect(panel, SIGNAL(signalCallEnableButton(int, bool)), menu, SLOT(slotSetButtonsEnable(int, bool)),
                     Qt::UniqueConnection);
         }
@@ -204,7 +203,8 @@ bool DialogManager::canBeCreateNewAction(QTabWidget* tabWidget, QString title, b
         }
         return false;
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -375,7 +375,8 @@ void DialogManager::deactivateTBWidget(bool deactivate, bool force)
             QMetaObject::invokeMethod(panel, "deactivated", Qt::DirectConnection, Q_ARG(bool, deactivate));
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -397,13 +398,26 @@ void DialogManager::updateVisibleWidget()
         Designer* designer = qobject_cast<Designer*>(currentMainWidget.data());
         if (currentMainWidget->isDesignerType() && designer) {
             switch (designer->getDesignerType()) {
-            case Designer::DESIGNER_3D: chosen = modelPermanent; break;
-            case Designer::DESIGNER_ELECTRIC: chosen = electricPermanent; break;
-            case Designer::DESIGNER_SHEET: chosen = sheetPermanent; break;
-            case Designer::DESIGNER_TABLE: chosen = exportPermanent; break;
-            case Designer::DESIGNER_PRICE: chosen = valuationPermanent; break;
-            case Designer::DESIGNER_COMPLEX: chosen = complexSchemePermanent; break;
-            default: break;
+            case Designer::DESIGNER_3D:
+                chosen = modelPermanent;
+                break;
+            case Designer::DESIGNER_ELECTRIC:
+                chosen = electricPermanent;
+                break;
+            case Designer::DESIGNER_SHEET:
+                chosen = sheetPermanent;
+                break;
+            case Designer::DESIGNER_TABLE:
+                chosen = exportPermanent;
+                break;
+            case Designer::DESIGNER_PRICE:
+                chosen = valuationPermanent;
+                break;
+            case Designer::DESIGNER_COMPLEX:
+                chosen = complexSchemePermanent;
+                break;
+            default:
+                break;
             }
         } else if (currentMainWidget->getMainWidgetType() == MainWidget::SOLUTIONS_TYPE) {
             chosen = solutionPermanent;

@@ -69,15 +69,26 @@ void ObjectEdited::changeValue(Factor* factor, bool quiet)
         };
         Material* m = material.get();
         switch (typeObject) {
-        case MaterialShininess: setIfChanged(m->getShininess(), [m](float x) { m->setShininess(x); }); break;
-        case MaterialAmbient: setIfChanged(m->getAmbient(), [m](float x) { m->setAmbient(x); }); break;
-        case MaterialDiffuse: setIfChanged(m->getDiffuse(), [m](float x) { m->setDiffuse(x); }); break;
-        case MaterialSpecular: setIfChanged(m->getSpecular(), [m](float x) { m->setSpecular(x); }); break;
-        case MaterialEmission: setIfChanged(m->getEmission(), [m](float x) { m->setEmission(x); }); break;
+        case MaterialShininess:
+            setIfChanged(m->getShininess(), [m](float x) { m->setShininess(x); });
+            break;
+        case MaterialAmbient:
+            setIfChanged(m->getAmbient(), [m](float x) { m->setAmbient(x); });
+            break;
+        case MaterialDiffuse:
+            setIfChanged(m->getDiffuse(), [m](float x) { m->setDiffuse(x); });
+            break;
+        case MaterialSpecular:
+            setIfChanged(m->getSpecular(), [m](float x) { m->setSpecular(x); });
+            break;
+        case MaterialEmission:
+            setIfChanged(m->getEmission(), [m](float x) { m->setEmission(x); });
+            break;
         case MaterialTransparency:
             setIfChanged(m->getTransparency(), [m](float x) { m->setTransparency(x); });
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (!quiet)
@@ -96,14 +107,30 @@ void ObjectEdited::reloadValue(Factor* factor)
     // Coefficients are shown in percent; rounding keeps a value typed as 57 at 57 (0.57f * 100 is 56.99...).
     auto percent = [](float v) { return static_cast<int>(std::lround(v * 100.0f)); };
     switch (typeObject) {
-    case MaterialKind: factor->intSet(static_cast<int>(material->getMaterialType())); break;
-    case MaterialColor: factor->colorSet(material->getColor()); break;
-    case MaterialShininess: factor->intSet(percent(material->getShininess())); break;
-    case MaterialAmbient: factor->intSet(percent(material->getAmbient())); break;
-    case MaterialDiffuse: factor->intSet(percent(material->getDiffuse())); break;
-    case MaterialSpecular: factor->intSet(percent(material->getSpecular())); break;
-    case MaterialEmission: factor->intSet(percent(material->getEmission())); break;
-    case MaterialTransparency: factor->intSet(percent(material->getTransparency())); break;
+    case MaterialKind:
+        factor->intSet(static_cast<int>(material->getMaterialType()));
+        break;
+    case MaterialColor:
+        factor->colorSet(material->getColor());
+        break;
+    case MaterialShininess:
+        factor->intSet(percent(material->getShininess()));
+        break;
+    case MaterialAmbient:
+        factor->intSet(percent(material->getAmbient()));
+        break;
+    case MaterialDiffuse:
+        factor->intSet(percent(material->getDiffuse()));
+        break;
+    case MaterialSpecular:
+        factor->intSet(percent(material->getSpecular()));
+        break;
+    case MaterialEmission:
+        factor->intSet(percent(material->getEmission()));
+        break;
+    case MaterialTransparency:
+        factor->intSet(percent(material->getTransparency()));
+        break;
     }
     model->updateMaterial();
 }

@@ -37,8 +37,7 @@ const ButtonEntry buttonTable[] = {
     {TBWidget::ButtonSave, QT_TRANSLATE_NOOP("TBWidget", "Save"), ":/icons/img/ico/save.png", SLOT(slotSave())},
     {TBWidget::ButtonClose, QT_TRANSLATE_NOOP("TBWidget", "Close"), ":/icons/img/ico/close.png", nullptr},
     {TBWidget::ButtonOk, QT_TRANSLATE_NOOP("TBWidget", "OK"), ":/icons/img/ico/ok.png", SLOT(slotOK())},
-    {TBWidget::ButtonCancel, QT_TRANSLATE_NOOP("TBWidget", "Cancel"), ":/icons/img/ico/cancel.png",
-     SLOT(slotCancel())},
+    {TBWidget::ButtonCancel, QT_TRANSLATE_NOOP("TBWidget", "Cancel"), ":/icons/img/ico/cancel.png", SLOT(slotCancel())},
     {TBWidget::ButtonUser1, QT_TRANSLATE_NOOP("TBWidget", "USR1"), nullptr, SLOT(slotUSR1())},
     {TBWidget::ButtonUser2, QT_TRANSLATE_NOOP("TBWidget", "USR2"), nullptr, SLOT(slotUSR2())},
     {TBWidget::ButtonUser3, QT_TRANSLATE_NOOP("TBWidget", "USR3"), nullptr, SLOT(slotUSR3())},
@@ -197,8 +196,8 @@ void TBWidget::createFactorEditor(Factor* factor)
         break;
     }
     case Factor::ChoiceFactor: {
-        const QHash<QString, int> choices = factor->getPossibleVariants() ? *factor->getPossibleVariants()
-                                                                          : QHash<QString, int>();
+        const QHash<QString, int> choices =
+            factor->getPossibleVariants() ? *factor->getPossibleVariants() : QHash<QString, int>();
         // The editor object belongs to the form; it destroys its container unless the form did first.
         auto* combo = new ComboBoxWidget(factor->getDescribe(), choices, current.toInt());
         combo->setParent(this);

@@ -29,7 +29,7 @@ void emitAll(Designer* d)
 }
 
 const QStringList everyEvent = {"click 1,2,3", "release 4,5,6", "right", "right release", "drag 1,1,1",
-                                "move 2,2,2", "double 3,3,3", "shift", "shift", "show"};
+                                "move 2,2,2",  "double 3,3,3",  "shift", "shift",         "show"};
 
 } // namespace
 

@@ -42,8 +42,8 @@ struct Dock
 
     QList<QWidget*> permanents() const
     {
-        return {dock.getModelPermanent(),  dock.getComplexSchemePermanent(), dock.getElectricPermanent(),
-                dock.getExportPermanent(), dock.getSheetPermanent(),         dock.getValuationPermanet(),
+        return {dock.getModelPermanent(),   dock.getComplexSchemePermanent(), dock.getElectricPermanent(),
+                dock.getExportPermanent(),  dock.getSheetPermanent(),         dock.getValuationPermanet(),
                 dock.getSolutionPermanent()};
     }
     /// The widgets of the host on show (tab widgets and permanent panels).
@@ -220,9 +220,9 @@ TEST(DialogManagerPermanent, theLastPageClosedShowsThePanelOfTheDesignerType)
         Designer::DesignerType type;
         int shown; // index into permanents(), -1 none
     };
-    const Case cases[] = {{Designer::DESIGNER_3D, 0},    {Designer::DESIGNER_COMPLEX, 1},
+    const Case cases[] = {{Designer::DESIGNER_3D, 0},       {Designer::DESIGNER_COMPLEX, 1},
                           {Designer::DESIGNER_ELECTRIC, 2}, {Designer::DESIGNER_TABLE, 3},
-                          {Designer::DESIGNER_SHEET, 4}, {Designer::DESIGNER_PRICE, 5}};
+                          {Designer::DESIGNER_SHEET, 4},    {Designer::DESIGNER_PRICE, 5}};
     for (const Case& c : cases) {
         Dock d;
         auto designer = makeDesigner(c.type);
@@ -402,13 +402,27 @@ TEST(DialogManagerWalk, aSeededWalkKeepsOneHostAndTellsNoStateTwice)
         Designer* designer = designers[random() % 3].get();
         switch (random() % 9) {
         case 0:
-        case 1: panels << d.open<AttentionPanel>(designer, types[random() % 5]); break;
-        case 2: d.dock.changeCurrentMainWidget(random() % 5 ? designer : nullptr); break;
-        case 3: d.dock.mainFramePressEnter(); break;
-        case 4: d.dock.mainFramePressEsc(); break;
-        case 5: d.dock.removeDesignerDialog(designer); break;
-        case 6: scope.set(enableTabs, bool(random() % 2)); break;
-        case 7: setPolicy(scope, 1 + int(random() % 2)); break;
+        case 1:
+            panels << d.open<AttentionPanel>(designer, types[random() % 5]);
+            break;
+        case 2:
+            d.dock.changeCurrentMainWidget(random() % 5 ? designer : nullptr);
+            break;
+        case 3:
+            d.dock.mainFramePressEnter();
+            break;
+        case 4:
+            d.dock.mainFramePressEsc();
+            break;
+        case 5:
+            d.dock.removeDesignerDialog(designer);
+            break;
+        case 6:
+            scope.set(enableTabs, bool(random() % 2));
+            break;
+        case 7:
+            setPolicy(scope, 1 + int(random() % 2));
+            break;
         case 8:
             if (TBWidget* frame = d.dock.getTBWidget(types[random() % 5]))
                 d.dock.setCurrent(frame);

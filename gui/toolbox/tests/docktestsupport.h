@@ -24,8 +24,7 @@ class RecordingPanel : public TBChildWidget
     Q_OBJECT
 
 public:
-    explicit RecordingPanel(Designer* designer = nullptr, QWidget* parent = nullptr)
-        : TBChildWidget(designer, parent)
+    explicit RecordingPanel(Designer* designer = nullptr, QWidget* parent = nullptr) : TBChildWidget(designer, parent)
     {
     }
 
@@ -96,7 +95,10 @@ public:
     QStringList calls;
 
 protected:
-    void designerMoveTo(gp_Pnt p) override { calls << QStringLiteral("move %1,%2,%3").arg(p.X()).arg(p.Y()).arg(p.Z()); }
+    void designerMoveTo(gp_Pnt p) override
+    {
+        calls << QStringLiteral("move %1,%2,%3").arg(p.X()).arg(p.Y()).arg(p.Z());
+    }
 };
 
 /// The main tab of the sample-solutions browser.

@@ -138,7 +138,8 @@ TEST(FactorFormMaterial, textIntegerAndUnknownFactors)
     Model model;
     auto* text = new Factor(QStringLiteral("Name"), QStringLiteral("a"), nullptr, ObjectEdited::MaterialEmission,
                             Factor::TextFactor);
-    auto* number = new Factor(QStringLiteral("Count"), 5, nullptr, ObjectEdited::MaterialEmission, Factor::IntegerFactor);
+    auto* number =
+        new Factor(QStringLiteral("Count"), 5, nullptr, ObjectEdited::MaterialEmission, Factor::IntegerFactor);
     auto* unknown = new Factor(QStringLiteral("?"), 1, nullptr, ObjectEdited::MaterialKind, Factor::EntryFactor);
     {
         TBWidget form(nullptr, nullptr, QStringLiteral("T"), nullptr, 0, 3, text, number, unknown);
