@@ -2,6 +2,8 @@
 
 #include "workpanes_export.h"
 
+// Signals carry Model*, which the meta-object code needs complete.
+#include "core/model/models/model.h"
 #include "gui/toolbox/objectedited.h"
 
 #include <QHash>
@@ -13,7 +15,6 @@
 #include <QVariant>
 
 class Color;
-#include "core/model/models/model.h"
 class PushButton;
 
 /// The value of a slider group: pairs of a text and a value, registered as "StringVariantPair".

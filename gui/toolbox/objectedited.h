@@ -2,10 +2,12 @@
 
 #include "workpanes_export.h"
 
+// Signals carry Model*, which the meta-object code needs complete.
+#include "core/model/models/model.h"
+
 #include <QObject>
 
 class Factor;
-#include "core/model/models/model.h"
 
 /// The object a factor edits and which of its properties: a library model's display material. Values
 /// are applied at once, without an undoable command.
