@@ -11,7 +11,7 @@ class CORPUS_EXPORT MainWidget : public QWidget
     Q_OBJECT
 
 public:
-    enum MainWidgetType : qint32 { UNKNOWN_TYPE = 0, DESIGNER_TYPE = 1 };
+    enum MainWidgetType : qint32 { UNKNOWN_TYPE = 0, DESIGNER_TYPE = 1, SOLUTIONS_TYPE = 2 };
 
     explicit MainWidget(QWidget* parent = nullptr);
     ~MainWidget() override;
