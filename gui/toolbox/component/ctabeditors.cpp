@@ -22,6 +22,13 @@ CTabWidget::CTabWidget(QString title, QWidget* parent) : CTool(parent)
     connect(tabWidget, &QTabWidget::currentChanged, this, &CTabWidget::slotCurrentTabChanged);
 }
 
+CTabWidget::~CTabWidget()
+{
+    // The pages die after the maps; their destruction notices must not reach this editor.
+    for (auto it = keysByPage.cbegin(); it != keysByPage.cend(); ++it)
+        QObject::disconnect(it.key(), nullptr, this, nullptr);
+}
+
 void CTabWidget::addTabWidget(QIcon icon, QString title, QWidget* widget, QString toolTip, QVariant key)
 {
     const int index = tabWidget->addTab(widget, icon, title);
@@ -29,14 +36,14 @@ void CTabWidget::addTabWidget(QIcon icon, QString title, QWidget* widget, QStrin
     if (key.isNull())
         key = QVariant(title);
     keysByIndex.insert(index, key);
-    keysByPage.insert(widget, key);
+    recordPage(widget, key);
 }
 
 void CTabWidget::addTabWidget(QString title, QWidget* widget, QVariant key)
 {
     const int index = tabWidget->addTab(widget, title);
     keysByIndex.insert(index, key);
-    keysByPage.insert(widget, key);
+    recordPage(widget, key);
 }
 
 void CTabWidget::disablePage(bool disable, QVariant key)
@@ -150,6 +157,14 @@ void CTabWidget::slotCurrentTabChanged(int index)
     emit signalCurrentTabChanged(tabWidget->tabText(index));
     QWidget* page = tabWidget->widget(index);
     emit signalCurrentTabChanged(page ? keysByPage.value(page) : QVariant());
+}
+
+void CTabWidget::recordPage(QWidget* widget, const QVariant& key)
+{
+    // A page deleted by its owner (a taken page among them) must not be put back or looked up.
+    if (!keysByPage.contains(widget))
+        connect(widget, &QObject::destroyed, this, [this, widget] { keysByPage.remove(widget); });
+    keysByPage.insert(widget, key);
 }
 
 // ---- CButtonsTabGroup

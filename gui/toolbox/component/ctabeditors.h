@@ -22,6 +22,7 @@ class WORKPANES_EXPORT CTabWidget : public CTool
 
 public:
     CTabWidget(QString title, QWidget* parent = nullptr);
+    ~CTabWidget() override;
 
     /// A null key records the title as the key.
     void addTabWidget(QIcon icon, QString title, QWidget* widget, QString toolTip, QVariant key);
@@ -51,6 +52,8 @@ protected slots:
     void slotCurrentTabChanged(int index);
 
 protected:
+    void recordPage(QWidget* widget, const QVariant& key);
+
     bool taken = false;
     QIcon savedIcon;
     QString savedTitle;

@@ -4,6 +4,7 @@
 #include "gui/toolbox/component/cbuttonsgroup.h"
 #include "gui/toolbox/component/ctabeditors.h"
 #include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -176,4 +177,17 @@ TEST(TabEditorsWalk, seededTakesRestoresAndLookupsNeverBreak)
         editor.getCurrentData();
         editor.getCurrentTabData();
     }
+}
+
+TEST(CTabWidgetPages, aTakenPageDeletedByItsOwnerIsNotPutBack)
+{
+    LogRecords log;
+    CTabWidget editor("Tabs");
+    editor.addTabWidget(QIcon(), "A", new QLabel("a"), "tip a", 1);
+    editor.addTabWidget(QIcon(), "B", new QLabel("b"), "tip b", 2);
+    delete editor.takeWidgetFromData(2);
+    editor.restoreLastTabWidget();
+    EXPECT_EQ(editor.getTabWidget()->count(), 1);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu lib indeksu zakłdaki do przywrócenia")), 1);
+    EXPECT_EQ(editor.takeWidgetFromData(1) != nullptr, true);
 }
