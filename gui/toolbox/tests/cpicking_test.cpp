@@ -2,6 +2,8 @@
 // the relation to the picked plane.
 #include "panetestsupport.h"
 
+#include "core/model/models/figures/circle.h"
+#include "core/model/selectionmanager.h"
 #include "core/x/designer/lineedit.h"
 #include "gui/toolbox/component/cangle.h"
 #include "gui/toolbox/component/cpicking.h"
@@ -75,4 +77,30 @@ TEST(CAnglePlanePicking, angleFollowsTheRelation)
     editor.getAngleEditor()->setValue(35);
     EXPECT_FLOAT_EQ(editor.getAngle(), 35.0f);
     EXPECT_GE(change.count(), 3);
+}
+
+TEST(CAnglePlanePicking, aSelectedPlanarFigureGivesThePlane)
+{
+    auto project = viewtest::makeProject();
+    viewtest::RecordingDesigner designer(project, Designer::DESIGNER_3D);
+    CAnglePlane editor("Plane", nullptr, &designer);
+    editor.show();
+    QSignalSpy change(&editor, &CAnglePlane::signalChange);
+    QTest::mouseClick(editor.getPlaneEdit(), Qt::LeftButton);
+    ASSERT_TRUE(editor.isActive());
+
+    auto circle = std::make_shared<Circle>(gp_Pnt(0, 0, 5), 3.0f);
+    float expected[4] = {};
+    ASSERT_TRUE(circle->getPlane(expected[0], expected[1], expected[2], expected[3]));
+    project->selector()->selectFigure(circle, SelectionModes::SingleSelection);
+    emit designer.signalClicked(gp_Pnt(0, 0, 5));
+
+    EXPECT_EQ(editor.getPlaneEdit()->text(), QStringLiteral("Plane@ID"));
+    EXPECT_TRUE(editor.getRelationCombo()->isVisible());
+    EXPECT_FALSE(editor.isActive());
+    EXPECT_EQ(change.count(), 1);
+    float picked[4] = {};
+    editor.getPlane(picked);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(picked[i], expected[i]) << i;
 }
