@@ -3,6 +3,7 @@
 #include "panetestsupport.h"
 
 #include "core/model/models/figures/circle.h"
+#include "core/model/models/model.h"
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/lineedit.h"
 #include "gui/toolbox/component/cangle.h"
@@ -103,4 +104,22 @@ TEST(CAnglePlanePicking, aSelectedPlanarFigureGivesThePlane)
     editor.getPlane(picked);
     for (int i = 0; i < 4; ++i)
         EXPECT_FLOAT_EQ(picked[i], expected[i]) << i;
+}
+
+TEST(CSegmentPicking, theModelSelectionModeFollowsThePicking)
+{
+    viewtest::RecordingDesigner designer(viewtest::makeProject(), Designer::DESIGNER_3D);
+    auto model = std::make_shared<Model>();
+    CSegment segment("Segment", model, &designer);
+    CAnglePlane plane("Plane", model, &designer);
+    segment.show();
+    plane.show();
+    QTest::mouseClick(segment.getSegmentEdit(), Qt::LeftButton);
+    EXPECT_EQ(int(model->getSelectionMode()), 8);
+    QTest::keyClick(segment.getSegmentEdit(), Qt::Key_Return);
+    EXPECT_EQ(int(model->getSelectionMode()), 128);
+    QTest::mouseClick(plane.getPlaneEdit(), Qt::LeftButton);
+    EXPECT_EQ(int(model->getSelectionMode()), 4);
+    plane.slotDeactivePlane();
+    EXPECT_EQ(int(model->getSelectionMode()), 128);
 }
