@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QReadWriteLock>
@@ -24,6 +26,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -399,6 +402,41 @@ void System::filterAllowedFonts(QFontComboBox* box)
         if (!isFontAllowed(box->itemText(i)))
             box->removeItem(i);
     }
+    // Substitutes are absent from the font database's family list; they join in sorted place.
+    for (const QString& family : availableAllowedFonts()) {
+        if (box->findText(family, Qt::MatchExactly) >= 0)
+            continue;
+        int at = 0;
+        while (at < box->count() && QString::compare(box->itemText(at), family, Qt::CaseInsensitive) < 0)
+            ++at;
+        box->insertItem(at, family);
+    }
+}
+
+QStringList System::availableAllowedFonts()
+{
+    QStringList families;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return families;
+    for (const QString& family : QFontDatabase().families(QFontDatabase::Any))
+        if (isFontAllowed(family) && !families.contains(family))
+            families << family;
+    // The faces fontconfig substitutes with matching metrics: a family counts as available when
+    // the font resolves to its installed substitute.
+    static const QList<QPair<QString, QString>> substitutes = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")}};
+    for (const auto& pair : substitutes) {
+        if (families.contains(pair.first, Qt::CaseInsensitive) || !isFontAllowed(pair.first))
+            continue;
+        const QFontInfo info{QFont(pair.first)};
+        if (info.family() == pair.first || info.family() == pair.second)
+            families << pair.first;
+    }
+    std::sort(families.begin(), families.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return families;
 }
 
 QString System::fontFileName(const QString& family)

@@ -88,7 +88,12 @@ public:
 
     // Fonts
     static bool isFontAllowed(const QString& family);
+    /// Keeps the allowed families and adds the allowed families that the font configuration maps to a
+    /// metric-compatible installed face (Arial, Times New Roman, Courier New), in sorted place.
     static void filterAllowedFonts(QFontComboBox* box);
+    /// The allowed families usable here: installed ones and metric-compatible substitutes, sorted.
+    /// Empty without a GUI application.
+    static QStringList availableAllowedFonts();
     static QString fontFileName(const QString& family);
 
     // Machine report

@@ -1,5 +1,6 @@
 #include "system/logger/logger.h"
 #include "system/system.h"
+#include "system/settings/types/variantselectionlist.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontComboBox>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextCodec>
 
@@ -246,4 +249,26 @@ TEST(SystemPaths, executablePathFromFirstArgument)
     s->initialize("relative/prog");
     EXPECT_EQ(s->getExecuteFilePath(), QDir::current().absoluteFilePath(QStringLiteral("relative/prog")));
     EXPECT_EQ(System::getHomePath(), QDir::homePath());
+}
+
+// Substitute faces: the machine lists only Liberation and DejaVu, so the allowed Windows families
+// come from the metric-compatible faces fontconfig maps them to.
+TEST(SystemFonts, metricCompatibleSubstitutesAreOffered)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        GTEST_SKIP() << "needs the GUI application";
+    const QStringList families = System::availableAllowedFonts();
+    for (const QString& family : families)
+        EXPECT_TRUE(System::isFontAllowed(family)) << family.toStdString();
+    if (QFontInfo(QFont(QStringLiteral("Arial"))).family() != QStringLiteral("Liberation Sans"))
+        GTEST_SKIP() << "no Liberation faces installed";
+    EXPECT_TRUE(families.contains(QStringLiteral("Arial")));
+    EXPECT_TRUE(families.contains(QStringLiteral("Times New Roman")));
+    EXPECT_TRUE(families.contains(QStringLiteral("Courier New")));
+
+    QFontComboBox box;
+    System::filterAllowedFonts(&box);
+    EXPECT_GE(box.findText(QStringLiteral("Arial")), 0);
+    EXPECT_LT(box.findText(QStringLiteral("Arial")), box.findText(QStringLiteral("Times New Roman")));
+    EXPECT_TRUE(VariantSelectionList::getFontVariantSelectionList().getSelectionList().contains(QStringLiteral("Arial")));
 }

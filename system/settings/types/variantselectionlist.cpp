@@ -17,11 +17,9 @@ VariantSelectionList VariantSelectionList::getFontVariantSelectionList()
     VariantSelectionList list;
     // The font database needs the GUI application; without one the list is empty, not a crash.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        const QStringList families = QFontDatabase().families(QFontDatabase::Any);
-        for (const QString& family : families) {
-            if (System::isFontAllowed(family))
-                list.addItem(QVariant(family), family);
-        }
+        // Allowed families, metric-compatible substitutes included (Arial resolves to Liberation Sans).
+        for (const QString& family : System::availableAllowedFonts())
+            list.addItem(QVariant(family), family);
     }
     list.setCurrent(QVariant(QStringLiteral("Arial")));
     return list;

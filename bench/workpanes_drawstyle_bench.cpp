@@ -1,0 +1,96 @@
+// Drawing-style and category editors: 100 CDrawSetting editors are built (five lists of 200 x 30
+// pictures each) and 1,000 pen changes applied, against painting the same pictures directly; 200
+// categories re-flowed by 1,000 resizes. Run by hand (settings go to a temporary folder):
+//   cmake --build build --target workpanes_drawstyle_bench && build/bin/workpanes_drawstyle_bench
+#include "gui/toolbox/component/cdrawsetting.h"
+#include "gui/toolbox/component/cfilters.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int editors = 100;
+constexpr int penChanges = 1000;
+constexpr int categoryCount = 200;
+constexpr int resizes = 1000;
+
+void BM_BuildDrawSettings(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<CDrawSetting>> built;
+        for (int i = 0; i < editors; ++i)
+            built.push_back(std::make_unique<CDrawSetting>());
+        benchmark::DoNotOptimize(built.data());
+    }
+    state.SetItemsProcessed(state.iterations() * editors);
+}
+BENCHMARK(BM_BuildDrawSettings)->Unit(benchmark::kMillisecond);
+
+// The pictures a drawing-style editor paints when built: 5 pen styles, 3 caps, 3 joins, 2 x 4 heads
+// and 13 fills, 200 x 30 each.
+void BM_PaintSamePicturesDirectly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (int i = 0; i < editors; ++i) {
+            for (int p = 0; p < 32; ++p) {
+                QPixmap picture(200, 30);
+                picture.fill(Qt::white);
+                QPainter painter(&picture);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(Qt::black, 8));
+                painter.drawLine(QPointF(2, 15), QPointF(198, 15));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * editors);
+}
+BENCHMARK(BM_PaintSamePicturesDirectly)->Unit(benchmark::kMillisecond);
+
+void BM_PenChanges(benchmark::State& state)
+{
+    CDrawSetting editor;
+    editor.resize(300, 600);
+    editor.show();
+    for (auto _ : state)
+        for (int i = 0; i < penChanges; ++i)
+            editor.setPen(QPen(QColor::fromHsv(i % 360, 200, 200), 1 + i % 10, Qt::PenStyle(1 + i % 5)));
+    state.SetItemsProcessed(state.iterations() * penChanges);
+}
+BENCHMARK(BM_PenChanges)->Unit(benchmark::kMillisecond);
+
+void BM_CategoryResizes(benchmark::State& state)
+{
+    CCategories editor;
+    for (int i = 0; i < categoryCount; ++i)
+        editor.addCategory(QStringLiteral("Category %1").arg(i), i);
+    editor.show(); // a hidden widget gets no resize events
+    for (auto _ : state)
+        for (int i = 0; i < resizes; ++i)
+            editor.resize(200 + (i * 37) % 800, 400);
+    state.SetItemsProcessed(state.iterations() * resizes);
+}
+BENCHMARK(BM_CategoryResizes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
+    QApplication::setApplicationName(QStringLiteral("ZOK2"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
