@@ -1,10 +1,11 @@
 #include "command/cmd/showhide.h"
 
-#include "command/cmd/designerseams.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/x/designer/designer.h"
+#include "core/x/designer/designer3d.h"
+#include "core/x/designer/designersheet.h"
 
 namespace cmd {
 
@@ -86,9 +87,8 @@ void ShowHide::nameVisibility()
 ExecutionStatus ShowHide::execute()
 {
     if (!sheetComponents.isEmpty()) {
-        // The designer is checked before anything changes: a wrong one leaves the sheet as it was.
-        if (designer)
-            designer->checkDesignerKind(Designer::KIND_SHEET);
+        // The designer is taken before anything changes: a wrong one leaves the sheet as it was.
+        DesignerSheet* sheetDesigner = designer ? designer->asDesignerSheet() : nullptr;
         for (const auto& component : sheetComponents) {
             if (!component)
                 continue;
@@ -97,8 +97,9 @@ ExecutionStatus ShowHide::execute()
             else
                 component->show();
         }
-        if (designer && DesignerSeams::refreshEditMode)
-            DesignerSeams::refreshEditMode(designer);
+        // Selection and edit handles follow the components shown or hidden.
+        if (sheetDesigner)
+            sheetDesigner->refreshEditMode();
         markSheetChanged();
         return EXECUTED;
     }
@@ -122,7 +123,26 @@ void ShowHide::showCompositions()
             working.append(group->getAllCompositions());
 
     if (transparency) {
-        if (isUndoRegoExecute() && designer) {
+        if (!designer) {
+            // Without a designer there is no view to fade: only the compositions' own flags change.
+            for (const auto& composition : working) {
+                if (!composition)
+                    continue;
+                if (hide)
+                    composition->setTransparency();
+                else
+                    composition->resetTransparency();
+            }
+            return;
+        }
+        Designer3D* designer3D = designer->asDesigner3D();
+        const auto fade = [&] {
+            if (hide)
+                designer3D->setTransparency(working);
+            else
+                designer3D->resetTransparency(working);
+        };
+        if (isUndoRegoExecute()) {
             // Undo and redo jump to the final look: no fade for this run only.
             const bool animations = designer->isAnimationEnabled();
             designer->setAnimationsEnabled(false);
@@ -132,9 +152,9 @@ void ShowHide::showCompositions()
                 bool value;
                 ~Restore() { target->setAnimationsEnabled(value); }
             } restore{designer, animations};
-            DesignerSeams::transparency(designer, working, hide);
+            fade();
         } else {
-            DesignerSeams::transparency(designer, working, hide);
+            fade();
         }
         return;
     }

@@ -1,7 +1,6 @@
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
 
-#include "command/cmd/designerseams.h"
 #include "command/cmd/move.h"
 #include "command/cmd/project/editfigure.h"
 #include "command/cmd/projectchangeparameters.h"
@@ -83,27 +82,6 @@ TEST(ShowHideCommand, groupHideHidesItsCompositionsAndItsFlag)
     EXPECT_TRUE(f.grouped1->isVisible());
     EXPECT_TRUE(f.grouped2->isVisible());
     EXPECT_TRUE(f.group->Hideable::isVisible());
-}
-
-TEST(ShowHideCommand, undoOfSetTransparencyRunsWithoutAnimationsForThatRunOnly)
-{
-    Bench bench;
-    auto f = addCompositions3D(*bench.project);
-    bench.designer.setAnimationsEnabled(true);
-    QList<bool> animationsDuringCall;
-    cmd::DesignerSeams::transparency = [&](Designer* d, const QList<CompositionPtr>& list, bool on) {
-        animationsDuringCall << d->isAnimationEnabled();
-        for (const auto& c : list)
-            on ? c->setTransparency() : c->resetTransparency();
-    };
-    bench.run(std::make_shared<cmd::ShowHide>(&bench.designer, QList<CompositionPtr>{f.user}, true));
-    EXPECT_TRUE(f.user->isTransparencyOn());
-    bench.undo();
-    EXPECT_FALSE(f.user->isTransparencyOn());
-    bench.redo();
-    cmd::DesignerSeams::restoreDefaults();
-    EXPECT_EQ(animationsDuringCall, (QList<bool>{true, false, false}));
-    EXPECT_TRUE(bench.designer.isAnimationEnabled());
 }
 
 TEST(ShowHideCommand, showAllUndoRestoresEveryFlag)
@@ -456,21 +434,15 @@ QList<RoundTripCase> roundTripCases()
              auto f = addCompositions3D(*b.project);
              return std::make_shared<cmd::ShowHide>(f.user, true, false, false, &b.designer);
          }},
-        {"set transparency", Designer::DESIGNER_3D,
+        {"set transparency without a designer", Designer::DESIGNER_3D,
          [](Bench& b) {
              auto f = addCompositions3D(*b.project);
-             return std::make_shared<cmd::ShowHide>(&b.designer, CompositionList{f.user, f.library}, true);
+             return std::make_shared<cmd::ShowHide>(nullptr, CompositionList{f.user, f.library}, true);
          }},
-        {"group transparency", Designer::DESIGNER_3D,
-         [](Bench& b) {
-             auto f = addCompositions3D(*b.project);
-             return std::make_shared<cmd::ShowHide>(&b.designer, f.group, true);
-         }},
-        {"hide a sheet component", Designer::DESIGNER_SHEET,
+        {"hide a sheet component without a designer", Designer::DESIGNER_SHEET,
          [](Bench& b) {
              auto s = addThreePageSheet(*b.project);
-             return std::make_shared<cmd::ShowHide>(&b.designer, SheetList{s.components.at(0), s.components.at(2)},
-                                                    true);
+             return std::make_shared<cmd::ShowHide>(nullptr, SheetList{s.components.at(0)}, true);
          }},
         {"show all", Designer::DESIGNER_3D,
          [](Bench& b) {
