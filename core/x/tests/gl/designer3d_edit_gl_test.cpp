@@ -44,6 +44,10 @@ using compositiontest::ShapedComposition;
 
 namespace {
 
+// The first showing of a GL window on a busy shared Xvfb (Mesa compiling its shaders) can outlast QTest's
+// default five seconds; the wait ends as soon as the window is exposed.
+constexpr int exposeTimeoutMs = 30000;
+
 const bool platformChosen = [] {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
@@ -77,7 +81,7 @@ protected:
         }
         designer->resize(400, 300);
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get()))
+        if (!QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs))
             GTEST_SKIP() << "The window was never exposed";
         core = designer->getXOC3DCore();
         if (!core || core->getView().IsNull())

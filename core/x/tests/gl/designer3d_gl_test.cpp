@@ -44,6 +44,10 @@ using compositiontest::ShapedComposition;
 
 namespace {
 
+// The first showing of a GL window on a busy shared Xvfb (Mesa compiling its shaders) can outlast QTest's
+// default five seconds; the wait ends as soon as the window is exposed.
+constexpr int exposeTimeoutMs = 30000;
+
 const bool platformChosen = [] {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
@@ -121,7 +125,7 @@ protected:
         }
         designer->resize(400, 300);
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get())) {
+        if (!QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs)) {
             skipped = true;
             return false;
         }
@@ -338,7 +342,7 @@ TEST_F(Designer3DOnX, theFirstShowingOfANonEmptyProjectFitsOnce)
     const gp_Pnt before = view->Camera()->Center();
 
     designer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs));
     EXPECT_TRUE(designer->getDisplayedNotEmpty());
     const gp_Pnt fitted = view->Camera()->Center();
     EXPECT_GT(fitted.Distance(before), 1000.0) << "the view moved to the box";
@@ -347,7 +351,7 @@ TEST_F(Designer3DOnX, theFirstShowingOfANonEmptyProjectFitsOnce)
     view->SetAt(-5000, -5000, 0);
     const gp_Pnt moved = view->Camera()->Center();
     designer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs));
     EXPECT_LT(view->Camera()->Center().Distance(moved), 1e-6) << "only the first showing fits";
 }
 

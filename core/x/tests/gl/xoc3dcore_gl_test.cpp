@@ -39,6 +39,10 @@ using namespace viewtest;
 
 namespace {
 
+// The first showing of a GL window on a busy shared Xvfb (Mesa compiling its shaders) can outlast QTest's
+// default five seconds; the wait ends as soon as the window is exposed.
+constexpr int exposeTimeoutMs = 30000;
+
 const bool platformChosen = [] {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
@@ -94,7 +98,7 @@ protected:
         core->zoomStyle = 0;
         core->optimizationDelay = 500;
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get()))
+        if (!QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs))
             GTEST_SKIP() << "The window was never exposed";
         core->init();
         if (core->getView().IsNull() || viewer->Driver().IsNull() ||
@@ -307,7 +311,7 @@ TEST_F(XOC3DCoreOnX, selectedPointBondShowsARedCentreInABlackRing)
     XOC3DCore* bondCore = new XOC3DCore(context, nullptr, showing);
     bondCore->setGeometry(0, 0, 400, 300);
     showing->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(showing));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(showing, exposeTimeoutMs));
     bondCore->init();
     bondCore->fit(true);
     // the box's front face centre, on screen at the widget's centre
