@@ -79,6 +79,31 @@ TEST(TBWidgetButtons, theRowIsRightAlignedAndExistsWithoutButtons)
     EXPECT_EQ(rows.first()->count(), 1); // the spacer alone
 }
 
+TEST(TBWidgetButtons, standardButtonsCarryTheirIconsAndSpareButtonsNone)
+{
+    const int all = TBWidget::ButtonSave | TBWidget::ButtonClose | TBWidget::ButtonOk | TBWidget::ButtonCancel
+                    | TBWidget::ButtonUser1 | TBWidget::ButtonUser2 | TBWidget::ButtonUser3;
+    TBWidget frame(TBWidget::SheetEditType, all, new RecordingPanel(), nullptr);
+    for (int flag : {int(TBWidget::ButtonSave), int(TBWidget::ButtonClose), int(TBWidget::ButtonOk),
+                     int(TBWidget::ButtonCancel)}) {
+        QToolButton* button = frame.getButton(flag);
+        ASSERT_NE(button, nullptr) << flag;
+        EXPECT_FALSE(button->icon().isNull()) << flag;
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << flag;
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << flag;
+    }
+    for (int flag : {int(TBWidget::ButtonUser1), int(TBWidget::ButtonUser2), int(TBWidget::ButtonUser3)}) {
+        ASSERT_NE(frame.getButton(flag), nullptr) << flag;
+        EXPECT_TRUE(frame.getButton(flag)->icon().isNull()) << flag;
+    }
+    // The actions offered to menus carry the same icons.
+    for (QAction* action : frame.getButtonsAction()) {
+        auto* button = qobject_cast<QToolButton*>(action->parent());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(action->icon().isNull(), button->icon().isNull()) << action->text().toStdString();
+    }
+}
+
 TEST(TBWidgetCalls, buttonsReachThePanelAndAskToClose)
 {
     struct Case
