@@ -12,6 +12,7 @@
 #include "system/settings/types/typeint.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMutexLocker>
 #include <QShowEvent>
@@ -204,8 +205,13 @@ Designer3D::~Designer3D()
 
 void Designer3D::initializeGraphicsDriver(const char* /*display*/)
 {
-    if (graphicsDriver.IsNull())
+    if (graphicsDriver.IsNull()) {
         graphicsDriver = new Designer3DDriver(new Aspect_DisplayConnection(), Standard_True);
+        // The driver holds the display connection and the GL contexts: let it go with the application
+        // object, while the display and the GL library are still there, not among the static destructors
+        // after the GL library's own exit handlers have run.
+        qAddPostRoutine([] { graphicsDriver.Nullify(); });
+    }
 }
 
 void Designer3D::freeGraphicsDriver() {}

@@ -36,6 +36,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -187,12 +188,20 @@ void XOC3DCore::init()
 void XOC3DCore::paintEvent(QPaintEvent*)
 {
     QMutexLocker lock(contextMutex);
-    if (!initialised) {
-        initialised = true;
-        init();
+    // Nothing may leave a Qt event handler: a kernel failure while setting up or drawing the view is
+    // logged and the frame stays as it was.
+    try {
+        if (!initialised) {
+            initialised = true;
+            init();
+        }
+        if (!view.IsNull() && hasDrawableArea())
+            view->Redraw();
+    } catch (const Standard_Failure& e) {
+        ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+    } catch (const std::exception& e) {
+        ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLocal8Bit(e.what()));
     }
-    if (!view.IsNull() && hasDrawableArea())
-        view->Redraw();
 }
 
 void XOC3DCore::resizeEvent(QResizeEvent*)
