@@ -1,6 +1,7 @@
 // The 3D designer on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
 // lights, settings, background, the context handed to the project and withdrawn again, the first fit,
 // camera views, bounding rectangles and triangle counts.
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/grid.h"
@@ -43,13 +44,6 @@ using namespace viewtest;
 using compositiontest::ShapedComposition;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 /// Opens the protected questions of the designer to the tests.
 class OpenDesigner3D : public Designer3D

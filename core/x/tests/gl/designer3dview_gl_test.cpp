@@ -1,5 +1,6 @@
 // The kernel's viewer drawing into a toolkit widget through OcctWindow, on a Designer3DDriver whose views
 // call the overlay after each immediate-mode pass (xcb on the test command's X display, Mesa).
+#include "glsupport.h"
 #include "core/x/xcore/designer3ddriver.h"
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/occtwindow.h"
@@ -26,13 +27,6 @@
 #include <cstdlib>
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 int overlayCalls = 0;
 XOC3DCore* overlayArgumentSeen = nullptr;

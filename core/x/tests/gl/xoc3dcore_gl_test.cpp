@@ -1,5 +1,6 @@
 // The 3D view core on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
 // wheel zoom, the rubber band, right-click picking, projections and the rescaled values.
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/models/figures/point3.h"
@@ -38,13 +39,6 @@
 using namespace viewtest;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 struct SelectCall
 {
@@ -490,17 +484,6 @@ TEST_F(XOC3DCoreOnX, pastingSwitchesTrackingAndAPressEndsIt)
 
 namespace {
 
-/// A sensitive box whose hit test raises a kernel failure.
-class FailingBox : public Select3D_SensitiveBox
-{
-public:
-    using Select3D_SensitiveBox::Select3D_SensitiveBox;
-    Standard_Boolean Matches(SelectBasics_SelectingVolumeManager&, SelectBasics_PickResult&) override
-    {
-        throw Standard_Failure("broken sensitive");
-    }
-};
-
 /// A presentation without graphics whose selection is one failing box over the whole scene.
 class FailingPresentation : public AIS_InteractiveObject
 {
@@ -513,7 +496,7 @@ protected:
     {
         Bnd_Box box;
         box.Update(-100, -100, -100, 100, 100, 100);
-        selection->Add(new FailingBox(new SelectMgr_EntityOwner(this), box));
+        selection->Add(new gltest::FailingBox(new SelectMgr_EntityOwner(this), box));
     }
 };
 
