@@ -19,8 +19,6 @@
 #include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Image_AlienPixMap.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_Light.hxx>
@@ -93,9 +91,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "No X display (run under xvfb-run)";
-        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-        if (!messenger.IsNull())
-            messenger->ChangePrinters().Clear();
+        compositiontest::silenceKernel();
         settings.set(QStringLiteral("General/Enable animations"), false);
         project = std::make_shared<SwitchboardProject>(true);
         if (!make(project))

@@ -6,6 +6,7 @@
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/project.h"
+#include "core/model/tests/compositionshapes.h"
 #include "core/x/animations/viewanimation.h"
 #include "core/x/xcore/designer3ddriver.h"
 #include "core/x/xcore/designer3dview.h"
@@ -17,8 +18,6 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Image_AlienPixMap.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 #include <Select3D_SensitiveBox.hxx>
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
@@ -66,9 +65,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "No X display (run under xvfb-run)";
-        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-        if (!messenger.IsNull())
-            messenger->ChangePrinters().Clear();
+        compositiontest::silenceKernel();
         try {
             static Handle(Designer3DDriver) sharedDriver =
                 new Designer3DDriver(new Aspect_DisplayConnection(), Standard_True);
