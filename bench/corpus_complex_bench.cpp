@@ -2,6 +2,7 @@
 // schemes of growing size, and writing and reading a complex project whose elements carry such pictures.
 //   cmake --build build --target corpus_complex_bench
 //   QT_QPA_PLATFORM=offscreen build/bin/corpus_complex_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/complexScheme/complexmodel.h"
@@ -103,10 +104,5 @@ BENCHMARK(BM_ComplexProjectRecord)->Arg(500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

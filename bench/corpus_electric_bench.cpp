@@ -4,6 +4,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_electric_bench
 //   QT_QPA_PLATFORM=offscreen build-bench/bin/corpus_electric_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
@@ -329,10 +330,5 @@ BENCHMARK(BM_SetNameOverChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

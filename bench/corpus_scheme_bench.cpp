@@ -7,6 +7,7 @@
 //   cmake --build build-bench --target corpus_scheme_bench
 //   QT_QPA_PLATFORM=offscreen build-bench/bin/corpus_scheme_bench
 #include "bench/benchscheme.h"
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -172,10 +173,5 @@ BENCHMARK(BM_BoundingRectOverSceneItems)->Arg(1)->Arg(4)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

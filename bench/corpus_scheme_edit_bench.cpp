@@ -4,6 +4,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
 //   cmake --build build-bench --target corpus_scheme_edit_bench
 //   QT_QPA_PLATFORM=offscreen build-bench/bin/corpus_scheme_edit_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/composition.h"
@@ -159,10 +160,5 @@ BENCHMARK(BM_SetSymbolsWithThousandGroups)->Arg(10000)->Arg(40000)->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // natural sorting, cloning and grouping of library trees, and the path after a removal. Run by hand
 // (settings go to a temporary folder):
 //   cmake --build build --target gadgets_status_bench && build/bin/gadgets_status_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "gui/widgets/information/information.h"
@@ -188,14 +189,5 @@ BENCHMARK(BM_NextItemPath)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runSandboxedWidgetBenchmarks(argc, argv);
 }

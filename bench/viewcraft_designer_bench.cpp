@@ -2,6 +2,7 @@
 // (each move asks the designer for its cursor position and emits the signal), against the same moves
 // sent to a bare QWidget with mouse tracking. Run by hand:
 //   cmake --build build --target viewcraft_designer_bench && build/bin/viewcraft_designer_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designer.h"
 
@@ -72,10 +73,5 @@ BENCHMARK(BM_BareWidgetMouseMoves)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 //   crossing band (no corners projected), which shows what the selection manager itself costs.
 // BM_CompositionAt/0: getCompositionAt (two fits and two picks); /1: one FitAll and one pick.
 // BM_ChooseBond/N: a click choosing among N offered bonds in mode 21; BM_UpdateBondsToDisplay/N.
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/switchboardproject.h"
@@ -177,12 +178,5 @@ BENCHMARK(BM_UpdateBondsToDisplay)->Arg(500)->Arg(2000)->Unit(benchmark::kMicros
 
 int main(int argc, char** argv)
 {
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runKernelQuietBenchmarks(argc, argv);
 }

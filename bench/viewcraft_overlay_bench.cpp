@@ -3,6 +3,7 @@
 // 0, 500, 1,000 and 2,000 point and segment bonds in the project's snapping lists (the overlay draws them
 // after every immediate pass). Needs an X display with OpenGL. Run by hand:
 //   cmake --build build --target viewcraft_overlay_bench && xvfb-run -a build/bin/viewcraft_overlay_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/compositionbond.h"
@@ -129,12 +130,5 @@ BENCHMARK(BM_RedrawWithSnappingBonds)->Arg(0)->Arg(500)->Arg(1000)->Arg(2000)->U
 
 int main(int argc, char** argv)
 {
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runKernelQuietBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // view of 10,000 items (full repaint, click and band selection) with no item index against Qt's BSP
 // index. Run by hand:
 //   cmake --build build --target viewcraft_scheme_bench && build/bin/viewcraft_scheme_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -165,10 +166,5 @@ BENCHMARK(BM_ViewBandBsp)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 //   - a drag step of 200 selected components, each with a clone on another page.
 // Run by hand:
 //   cmake --build build --target viewcraft_sheetview_bench && build/bin/viewcraft_sheetview_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
@@ -139,10 +140,5 @@ BENCHMARK(BM_SheetDragStepOfTwoHundredWithClones)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 // - updateValuation of 2,000 compositions.
 // Run by hand:
 //   cmake --build build --target viewcraft_tables_bench && build/bin/viewcraft_tables_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/parameters/plabel.h"
@@ -197,10 +198,5 @@ BENCHMARK(BM_UpdateValuation)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // showing one of ten plain tab widgets. The resident memory after each run is reported as a counter.
 // Run by hand (settings go to a temporary folder):
 //   cmake --build build --target workpanes_dock_bench && build/bin/workpanes_dock_bench
+#include "bench/benchwidgetmain.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designer.h"
 #include "gui/toolbox/dialogmanager.h"
@@ -142,14 +143,5 @@ BENCHMARK(BM_PlainTabWidgetsSwitch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runSandboxedWidgetBenchmarks(argc, argv);
 }

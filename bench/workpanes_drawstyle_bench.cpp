@@ -2,6 +2,7 @@
 // pictures each) and 1,000 pen changes applied, against painting the same pictures directly; 200
 // categories re-flowed by 1,000 resizes. Run by hand (settings go to a temporary folder):
 //   cmake --build build --target workpanes_drawstyle_bench && build/bin/workpanes_drawstyle_bench
+#include "bench/benchwidgetmain.h"
 #include "gui/toolbox/component/cdrawsetting.h"
 #include "gui/toolbox/component/cfilters.h"
 
@@ -83,14 +84,5 @@ BENCHMARK(BM_CategoryResizes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runSandboxedWidgetBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // are switched 1,000 times, against the same spin boxes on plain QWidget pages of a QTabWidget. Run by
 // hand (settings go to a temporary folder):
 //   cmake --build build --target workpanes_toolstack_bench && build/bin/workpanes_toolstack_bench
+#include "bench/benchwidgetmain.h"
 #include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/main/ctabtoolbox.h"
@@ -95,14 +96,5 @@ BENCHMARK(BM_SwitchPlainTabs)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runSandboxedWidgetBenchmarks(argc, argv);
 }

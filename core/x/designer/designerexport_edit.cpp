@@ -4,6 +4,7 @@
 #include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "core/x/designer/component/treewidgeteditable.h"
 #include "core/x/designer/designerexport.h"
+#include "core/x/designer/designercsvfile_p.h"
 #include "io/files/otherfile.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
@@ -183,29 +184,10 @@ QByteArray DesignerExport::serializeToCsv()
 
 bool DesignerExport::exportToFile(QString path)
 {
-    if (path.isEmpty())
-        return false;
-    Settings::getInstance()->setValue(QStringLiteral("_SETTING_EXPORT_TABLE_DIR"),
-                                      QFileInfo(path).absoluteDir().absolutePath());
-    auto file = std::make_shared<OtherFile>();
-    emit signalNewTask(file.get());
-    const QByteArray bytes = serializeToCsv();
-    writeReported = false;
-    const int result = file->write(path, bytes, this, SLOT(finishedFileWrite(std::shared_ptr<BaseFile>)), 0);
-    if (result != 0) {
-        // The write never started; tell the user unless the task already did.
-        if (!writeReported)
-            emit showWanToolTipMessage(tr("CSV file is not saved!"), true);
-        return false;
-    }
-    return true;
+    return designercsv::startCsvWrite(this, path, writeReported, [this] { return serializeToCsv(); });
 }
 
 void DesignerExport::finishedFileWrite(std::shared_ptr<BaseFile> bf)
 {
-    writeReported = true;
-    if (bf && (bf->getStatus() & (BaseFile::STATUS_COMPLETE | BaseFile::STATUS_ERROR)) == BaseFile::STATUS_COMPLETE)
-        emit showToolTipMessage(tr("CSV file saved"), true);
-    else
-        emit showWanToolTipMessage(tr("CSV file is not saved!"), true);
+    designercsv::reportCsvWrite(this, bf, writeReported);
 }

@@ -303,22 +303,7 @@ void XQTSheetCore::setPastedComponents(const QList<SheetComponentPtr>& list, QPo
 {
     pastedComponents = list;
     pasteReferencePoint = reference;
-    if (pastedComponents.isEmpty())
-        return;
-    const gp_Pnt p = screenToScenePosition(lastMousePosition.x(), lastMousePosition.y());
-    const QPointF scenePoint(p.X(), p.Y());
-    const QPointF offset = scenePoint - pasteReferencePoint;
-    pasteReferencePoint = scenePoint;
-    SelectionManager* selector = nullptr;
-    if (parentDesigner && parentDesigner->getProject())
-        selector = parentDesigner->getProject()->selector().get();
-    for (const SheetComponentPtr& component : qAsConst(pastedComponents)) {
-        if (!component)
-            continue;
-        if (selector)
-            selector->selectSheetComponent(component, SingleSelection);
-        component->translate(QVector2D(offset), false);
-    }
+    movePastedComponents(lastMousePosition);
 }
 
 QPointF XQTSheetCore::getMousePosition() const

@@ -160,13 +160,7 @@ void CTreeWidgetCompositions::addTopLevelCompostionItem(CompositionPtr c, bool r
         return;
     }
     auto* item = new QTreeWidgetItem(tree);
-    QString text;
-    QIcon icon;
-    getCompositionInfo(c, text, icon);
-    item->setText(nameColumn, text);
-    item->setIcon(nameColumn, icon);
-    item->setData(nameColumn, Qt::UserRole, QVariant::fromValue(c));
-    item->setCheckState(checkColumn, savedSelection.value(c, false) ? Qt::Checked : Qt::Unchecked);
+    fillCompositionItem(item, c);
     for (const CompositionPtr& child : children)
         addCompostionItem(item, child, replaceVirtual, replaceUser);
 }
@@ -184,6 +178,13 @@ void CTreeWidgetCompositions::addCompostionItem(QTreeWidgetItem* parent, Composi
         return;
     }
     auto* item = new QTreeWidgetItem(parent);
+    fillCompositionItem(item, c);
+    for (const CompositionPtr& child : children)
+        addCompostionItem(item, child, replaceVirtual, replaceUser);
+}
+
+void CTreeWidgetCompositions::fillCompositionItem(QTreeWidgetItem* item, const CompositionPtr& c)
+{
     QString text;
     QIcon icon;
     getCompositionInfo(c, text, icon);
@@ -191,8 +192,6 @@ void CTreeWidgetCompositions::addCompostionItem(QTreeWidgetItem* parent, Composi
     item->setIcon(nameColumn, icon);
     item->setData(nameColumn, Qt::UserRole, QVariant::fromValue(c));
     item->setCheckState(checkColumn, savedSelection.value(c, false) ? Qt::Checked : Qt::Unchecked);
-    for (const CompositionPtr& child : children)
-        addCompostionItem(item, child, replaceVirtual, replaceUser);
 }
 
 void CTreeWidgetCompositions::getCompositionInfo(CompositionPtr c, QString& text, QIcon& icon)

@@ -115,6 +115,8 @@ protected:
     void updateTreeWidgetCheckState(QTreeWidgetItem* item);
 
 private:
+    /// Name, icon, composition (user role) and remembered check state of one composition's row.
+    void fillCompositionItem(QTreeWidgetItem* item, const CompositionPtr& c);
     void storeVisibleType(VisibleType type);
     void checkVisibleType() const;
     void setItemState(QTreeWidgetItem* item, Qt::CheckState state);

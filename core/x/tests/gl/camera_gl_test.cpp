@@ -1,4 +1,5 @@
 // Camera matrices read back from a real OpenGL context (xcb on the test command's X display).
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/x/xcore/camera.h"
@@ -18,15 +19,6 @@
 using namespace viewtest;
 
 namespace {
-
-// Without an X display the toolkit could not start on xcb: fall back to offscreen, where the tests
-// skip for want of a context. Runs before main creates the application.
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 class CameraMatrices : public ::testing::Test
 {

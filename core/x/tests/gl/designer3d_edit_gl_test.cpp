@@ -1,6 +1,7 @@
 // The 3D designer's editing on a real kernel viewer in a real X window (xcb on the test command's
 // display, Mesa): picking levels, clicks and bands on compositions and groups, keyboard moves, drags,
 // the active plane, 3D dimensions, bonds, the composition under a model-view point and fading.
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/compositiongroup.h"
@@ -44,17 +45,6 @@ using compositiontest::ShapedComposition;
 
 namespace {
 
-// The first showing of a GL window on a busy shared Xvfb (Mesa compiling its shaders) can outlast QTest's
-// default five seconds; the wait ends as soon as the window is exposed.
-constexpr int exposeTimeoutMs = 30000;
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
 /// A composition of the scene: a box model of its own (or none) and a presentation of it displayed in the
 /// designer's context, registered so that picks map back to the composition.
 class SceneComposition : public ShapedComposition
@@ -81,7 +71,7 @@ protected:
         }
         designer->resize(400, 300);
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs))
+        if (!QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs))
             GTEST_SKIP() << "The window was never exposed";
         core = designer->getXOC3DCore();
         if (!core || core->getView().IsNull())
@@ -650,16 +640,6 @@ TEST_F(Designer3DEditOnX, pastedObjectsFollowThePointerAndAreSelected)
 
 namespace {
 
-class FailingBox : public Select3D_SensitiveBox
-{
-public:
-    using Select3D_SensitiveBox::Select3D_SensitiveBox;
-    Standard_Boolean Matches(SelectBasics_SelectingVolumeManager&, SelectBasics_PickResult&) override
-    {
-        throw Standard_Failure("broken sensitive");
-    }
-};
-
 /// A box presentation whose picking fails: its edges cannot be made selectable, and its whole-shape
 /// selection raises a kernel failure at every pick.
 class FailingShape : public AIS_Shape
@@ -675,7 +655,7 @@ protected:
         if (mode == 0) {
             Bnd_Box box;
             box.Update(-500, -500, -500, 500, 500, 500);
-            selection->Add(new FailingBox(new SelectMgr_EntityOwner(this), box));
+            selection->Add(new gltest::FailingBox(new SelectMgr_EntityOwner(this), box));
             return;
         }
         AIS_Shape::ComputeSelection(selection, mode);

@@ -1,6 +1,7 @@
 // The 3D designer on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
 // lights, settings, background, the context handed to the project and withdrawn again, the first fit,
 // camera views, bounding rectangles and triangle counts.
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/grid.h"
@@ -18,8 +19,6 @@
 #include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Image_AlienPixMap.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_Light.hxx>
@@ -43,17 +42,6 @@ using namespace viewtest;
 using compositiontest::ShapedComposition;
 
 namespace {
-
-// The first showing of a GL window on a busy shared Xvfb (Mesa compiling its shaders) can outlast QTest's
-// default five seconds; the wait ends as soon as the window is exposed.
-constexpr int exposeTimeoutMs = 30000;
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 /// Opens the protected questions of the designer to the tests.
 class OpenDesigner3D : public Designer3D
@@ -103,9 +91,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "No X display (run under xvfb-run)";
-        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-        if (!messenger.IsNull())
-            messenger->ChangePrinters().Clear();
+        compositiontest::silenceKernel();
         settings.set(QStringLiteral("General/Enable animations"), false);
         project = std::make_shared<SwitchboardProject>(true);
         if (!make(project))
@@ -125,7 +111,7 @@ protected:
         }
         designer->resize(400, 300);
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs)) {
+        if (!QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs)) {
             skipped = true;
             return false;
         }
@@ -342,7 +328,7 @@ TEST_F(Designer3DOnX, theFirstShowingOfANonEmptyProjectFitsOnce)
     const gp_Pnt before = view->Camera()->Center();
 
     designer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs));
     EXPECT_TRUE(designer->getDisplayedNotEmpty());
     const gp_Pnt fitted = view->Camera()->Center();
     EXPECT_GT(fitted.Distance(before), 1000.0) << "the view moved to the box";
@@ -351,7 +337,7 @@ TEST_F(Designer3DOnX, theFirstShowingOfANonEmptyProjectFitsOnce)
     view->SetAt(-5000, -5000, 0);
     const gp_Pnt moved = view->Camera()->Center();
     designer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs));
     EXPECT_LT(view->Camera()->Center().Distance(moved), 1e-6) << "only the first showing fits";
 }
 

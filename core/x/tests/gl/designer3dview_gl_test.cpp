@@ -1,5 +1,7 @@
 // The kernel's viewer drawing into a toolkit widget through OcctWindow, on a Designer3DDriver whose views
 // call the overlay after each immediate-mode pass (xcb on the test command's X display, Mesa).
+#include "glsupport.h"
+#include "core/model/tests/compositionshapes.h"
 #include "core/x/xcore/designer3ddriver.h"
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/occtwindow.h"
@@ -9,8 +11,6 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Image_AlienPixMap.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_View.hxx>
@@ -26,13 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 int overlayCalls = 0;
 XOC3DCore* overlayArgumentSeen = nullptr;
@@ -67,9 +60,7 @@ protected:
     {
         if (!onX())
             GTEST_SKIP() << "No X display (run under xvfb-run)";
-        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-        if (!messenger.IsNull())
-            messenger->ChangePrinters().Clear();
+        compositiontest::silenceKernel();
         try {
             static Handle(Designer3DDriver) sharedDriver =
                 new Designer3DDriver(new Aspect_DisplayConnection(), Standard_True);

@@ -2,6 +2,7 @@
 // viewport, beside a real 3D designer: the cursor cross in a viewport grab, a real sheet of every kind
 // of component picked with mouse events, dimension picking on a model-view projection of kernel boxes,
 // a description pick answered by the 3D designer, and the 3D picture of the project.
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
@@ -41,13 +42,6 @@
 using namespace viewtest;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 constexpr float CALIBRATED = 3.7792895f;
 

@@ -4,6 +4,7 @@
 // records the selections the view hands it, settings put back after a test, and a paint device that
 // records the lines drawn on it.
 
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/tests/electrictestsupport.h"
@@ -26,14 +27,6 @@
 #include <memory>
 
 namespace schemetest {
-
-// Without an X display the toolkit could not start on xcb: fall back to offscreen.
-inline const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 /// A scheme built through its own add operations.
 struct SchemeBuilder

@@ -1,10 +1,12 @@
 // The 3D view core on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
 // wheel zoom, the rubber band, right-click picking, projections and the rescaled values.
+#include "glsupport.h"
 #include "viewtestsupport.h"
 
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/project.h"
+#include "core/model/tests/compositionshapes.h"
 #include "core/x/animations/viewanimation.h"
 #include "core/x/xcore/designer3ddriver.h"
 #include "core/x/xcore/designer3dview.h"
@@ -16,8 +18,6 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <Image_AlienPixMap.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
 #include <Select3D_SensitiveBox.hxx>
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
@@ -38,17 +38,6 @@
 using namespace viewtest;
 
 namespace {
-
-// The first showing of a GL window on a busy shared Xvfb (Mesa compiling its shaders) can outlast QTest's
-// default five seconds; the wait ends as soon as the window is exposed.
-constexpr int exposeTimeoutMs = 30000;
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 struct SelectCall
 {
@@ -76,9 +65,7 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "No X display (run under xvfb-run)";
-        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-        if (!messenger.IsNull())
-            messenger->ChangePrinters().Clear();
+        compositiontest::silenceKernel();
         try {
             static Handle(Designer3DDriver) sharedDriver =
                 new Designer3DDriver(new Aspect_DisplayConnection(), Standard_True);
@@ -98,7 +85,7 @@ protected:
         core->zoomStyle = 0;
         core->optimizationDelay = 500;
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get(), exposeTimeoutMs))
+        if (!QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs))
             GTEST_SKIP() << "The window was never exposed";
         core->init();
         if (core->getView().IsNull() || viewer->Driver().IsNull() ||
@@ -311,7 +298,7 @@ TEST_F(XOC3DCoreOnX, selectedPointBondShowsARedCentreInABlackRing)
     XOC3DCore* bondCore = new XOC3DCore(context, nullptr, showing);
     bondCore->setGeometry(0, 0, 400, 300);
     showing->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(showing, exposeTimeoutMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(showing, gltest::exposeTimeoutMs));
     bondCore->init();
     bondCore->fit(true);
     // the box's front face centre, on screen at the widget's centre
@@ -494,17 +481,6 @@ TEST_F(XOC3DCoreOnX, pastingSwitchesTrackingAndAPressEndsIt)
 
 namespace {
 
-/// A sensitive box whose hit test raises a kernel failure.
-class FailingBox : public Select3D_SensitiveBox
-{
-public:
-    using Select3D_SensitiveBox::Select3D_SensitiveBox;
-    Standard_Boolean Matches(SelectBasics_SelectingVolumeManager&, SelectBasics_PickResult&) override
-    {
-        throw Standard_Failure("broken sensitive");
-    }
-};
-
 /// A presentation without graphics whose selection is one failing box over the whole scene.
 class FailingPresentation : public AIS_InteractiveObject
 {
@@ -517,7 +493,7 @@ protected:
     {
         Bnd_Box box;
         box.Update(-100, -100, -100, 100, 100, 100);
-        selection->Add(new FailingBox(new SelectMgr_EntityOwner(this), box));
+        selection->Add(new gltest::FailingBox(new SelectMgr_EntityOwner(this), box));
     }
 };
 
