@@ -57,7 +57,8 @@ protected:
         }
         designer->resize(400, 300);
         designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get()))
+        // The first GL window on a busy shared display can take longer than QTest's default five seconds.
+        if (!QTest::qWaitForWindowExposed(designer.get(), 30000))
             GTEST_SKIP() << "The window was never exposed";
         XOC3DCore* core = designer->getXOC3DCore();
         if (!core || core->getView().IsNull())

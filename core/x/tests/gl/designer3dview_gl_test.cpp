@@ -74,7 +74,7 @@ protected:
         }
         widget.resize(200, 150);
         widget.show();
-        if (!QTest::qWaitForWindowExposed(&widget))
+        if (!QTest::qWaitForWindowExposed(&widget, gltest::exposeTimeoutMs))
             GTEST_SKIP() << "The window was never exposed";
         view = viewer->CreateView();
         window = new OcctWindow(&widget, Quantity_NOC_MATRAGRAY);

@@ -65,7 +65,7 @@ protected:
         }
         designer3D->resize(400, 300);
         designer3D->show();
-        if (!QTest::qWaitForWindowExposed(designer3D.get()) || !designer3D->getXOC3DCore() ||
+        if (!QTest::qWaitForWindowExposed(designer3D.get(), gltest::exposeTimeoutMs) || !designer3D->getXOC3DCore() ||
             designer3D->getXOC3DCore()->getView().IsNull())
             GTEST_SKIP() << "No OpenGL view can be made on this display";
         context = designer3D->getContext();
@@ -87,7 +87,7 @@ protected:
         designer.reset(new DesignerSheet(project, sheet, designer3D.get(), nullptr));
         designer->resize(800, 600);
         designer->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs));
         core = designer->getSheetCore();
     }
     void TearDown() override
