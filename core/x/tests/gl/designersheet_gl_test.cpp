@@ -168,33 +168,42 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
     core->redraw();
     QApplication::processEvents();
     ASSERT_EQ(designer->getCursor()->getPosition(), p) << "nothing moved the cursor";
-    // What the X display shows of the window (the OpenGL viewport is composed into it).
+    // What the X display shows of the window (the OpenGL viewport is composed into it). Windows of other
+    // tests on the shared display may cover it for a moment: the window is raised and grabbed again until
+    // a grab shows the whole cross or the time is up.
     const QPoint c = core->mapFromScene(p);
-    const QPoint inWindow = core->viewport()->mapTo(designer->window(), c);
-    QImage shot;
-    QTRY_VERIFY_WITH_TIMEOUT((shot = designer->windowHandle()->screen()->grabWindow(designer->winId()).toImage(),
-                              !shot.isNull() && qGray(shot.pixel(inWindow + QPoint(20, 0))) < 128),
-                             5000);
+    const QPoint w = core->viewport()->mapTo(designer->window(), c);
     // With multisampling a line between two pixel rows or columns shows as two grey ones.
-    auto darkRow = [&](int x, int y) {
-        return std::min({qGray(shot.pixel(x, y - 1)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x, y + 1))}) < 200;
+    QImage shot;
+    auto dark = [&](int x, int y, bool row) {
+        if (!QRect(QPoint(1, 1), shot.size() - QSize(2, 2)).contains(x, y))
+            return false;
+        return row ? std::min({qGray(shot.pixel(x, y - 1)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x, y + 1))}) < 200
+                   : std::min({qGray(shot.pixel(x - 1, y)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x + 1, y))}) < 200;
     };
-    auto darkColumn = [&](int x, int y) {
-        return std::min({qGray(shot.pixel(x - 1, y)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x + 1, y))}) < 200;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    auto measure = [&] {
+        designer->window()->raise();
+        QApplication::processEvents();
+        shot = designer->windowHandle()->screen()->grabWindow(designer->winId()).toImage();
+        if (shot.isNull())
+            return false;
+        left = right = w.x();
+        top = bottom = w.y();
+        while (left > w.x() - 40 && dark(left - 1, w.y(), true))
+            --left;
+        while (right < w.x() + 40 && dark(right + 1, w.y(), true))
+            ++right;
+        while (top > w.y() - 40 && dark(w.x(), top - 1, false))
+            --top;
+        while (bottom < w.y() + 40 && dark(w.x(), bottom + 1, false))
+            ++bottom;
+        return std::abs(w.x() - left - 25) <= 1.5 && std::abs(right - w.x() - 25) <= 1.5 &&
+               std::abs(w.y() - top - 25) <= 1.5 && std::abs(bottom - w.y() - 25) <= 1.5;
     };
-    const QPoint w = inWindow;
-    int left = w.x(), right = w.x();
-    while (left > w.x() - 40 && darkRow(left - 1, w.y()))
-        --left;
-    while (right < w.x() + 40 && darkRow(right + 1, w.y()))
-        ++right;
+    QTRY_VERIFY_WITH_TIMEOUT(measure(), 30000);
     EXPECT_NEAR(w.x() - left, 25, 1.5);
     EXPECT_NEAR(right - w.x(), 25, 1.5);
-    int top = w.y(), bottom = w.y();
-    while (top > w.y() - 40 && darkColumn(w.x(), top - 1))
-        --top;
-    while (bottom < w.y() + 40 && darkColumn(w.x(), bottom + 1))
-        ++bottom;
     EXPECT_NEAR(w.y() - top, 25, 1.5);
     EXPECT_NEAR(bottom - w.y(), 25, 1.5);
 }
