@@ -16,19 +16,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_widget_icons import INK, ACCENT, blank, rect, line, write_png  # noqa: E402
+from make_widget_icons import INK, ACCENT, RED, GREEN, blank, rect, frame, line, write_png  # noqa: E402
 
-GREEN = (40, 150, 60, 255)
-RED = (200, 40, 30, 255)
 PAPER = (245, 245, 245, 255)
 METAL = (170, 175, 185, 255)
-
-
-def frame(img, x0, y0, x1, y1, colour):
-    rect(img, x0, y0, x1, y0, colour)
-    rect(img, x0, y1, x1, y1, colour)
-    rect(img, x0, y0, x0, y1, colour)
-    rect(img, x1, y0, x1, y1, colour)
 
 
 def save_icon():

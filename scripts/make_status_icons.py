@@ -12,20 +12,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_widget_icons import SIZE, INK, ACCENT, blank, put, rect, disc, ring, line, write_png  # noqa: E402
+from make_widget_icons import SIZE, INK, ACCENT, RED, GREEN, blank, put, rect, frame, disc, ring, line, write_png  # noqa: E402
 
-RED = (200, 40, 30, 255)
-GREEN = (40, 150, 60, 255)
 ORANGE = (230, 130, 20, 255)
 GREY = (150, 150, 150, 255)
 PURPLE = (130, 60, 170, 255)
-
-
-def frame(img, x0, y0, x1, y1, colour):
-    rect(img, x0, y0, x1, y0, colour)
-    rect(img, x0, y1, x1, y1, colour)
-    rect(img, x0, y0, x0, y1, colour)
-    rect(img, x1, y0, x1, y1, colour)
 
 
 def cube(colour, hidden=False, transparent=False):

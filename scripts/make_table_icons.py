@@ -8,13 +8,14 @@ project/Composition.png      16 x 16: a blue box in isometric view (a compositio
 
 Run from the repository root:
     python3 scripts/make_table_icons.py core/x/designer/resources/img/ico
-Only the standard library is used (PNG written with zlib), so the output is the same on every machine.
+Only the standard library is used (the PNG writer of make_widget_icons.py), so the output is the same on every machine.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_widget_icons import write_png  # noqa: E402
 
 SIZE = 16
 
@@ -52,22 +53,6 @@ def line(img, x0, y0, x1, y1, colour, width=1):
         for dx in range(width):
             for dy in range(width):
                 put(img, int(round(x)) + dx, int(round(y)) + dy, colour)
-
-
-def write_png(path, img):
-    raw = b''.join(b'\x00' + b''.join(struct.pack('BBBB', *px) for px in row) for row in img)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b'\x89PNG\r\n\x1a\n'
-    png += chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b'IDAT', zlib.compress(raw, 9))
-    png += chunk(b'IEND', b'')
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as f:
-        f.write(png)
 
 
 def clear_button():

@@ -18,6 +18,8 @@ import zlib
 SIZE = 24
 INK = (40, 40, 40, 255)
 ACCENT = (30, 110, 200, 255)
+RED = (200, 40, 30, 255)
+GREEN = (40, 150, 60, 255)
 
 
 def blank():
@@ -50,6 +52,13 @@ def ring(img, cx, cy, r_out, r_in, colour, start=0.0, end=360.0):
                 angle = math.degrees(math.atan2(cy - y, x - cx)) % 360.0
                 if start <= angle <= end:
                     put(img, x, y, colour)
+
+
+def frame(img, x0, y0, x1, y1, colour):
+    rect(img, x0, y0, x1, y0, colour)
+    rect(img, x0, y1, x1, y1, colour)
+    rect(img, x0, y0, x0, y1, colour)
+    rect(img, x1, y0, x1, y1, colour)
 
 
 def line(img, x0, y0, x1, y1, colour, width=2):
@@ -107,7 +116,7 @@ def write_png(path, img):
         body = tag + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(img[0]), len(img), 8, 6, 0, 0, 0)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as out:

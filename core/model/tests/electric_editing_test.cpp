@@ -7,6 +7,7 @@
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/tests/electrictestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
+#include "core/model/tests/schemetestsupport.h"
 
 #include <QGraphicsScene>
 #include <QRandomGenerator>
@@ -16,53 +17,7 @@ using namespace projecttest;
 
 namespace {
 
-/// A scheme built through its own add operations, with helpers for the usual pieces.
-struct SchemeFixture
-{
-    std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
-
-    std::shared_ptr<ElectricNode> node(float x, float y)
-    {
-        auto n = std::make_shared<ElectricNode>(Vec2f(x, y));
-        scheme->addElectricNode(n);
-        return n;
-    }
-
-    /// A wire from a to b over the points given, one segment per step, each with its orientation.
-    std::shared_ptr<ElectricWire> wire(const std::shared_ptr<ElectricNode>& a, const std::shared_ptr<ElectricNode>& b,
-                                       const QList<QPointF>& points, const QList<Segment::Orientation>& orientations)
-    {
-        auto w = std::make_shared<ElectricWire>();
-        for (int i = 0; i + 1 < points.size(); ++i) {
-            auto s = std::make_shared<Segment>(gp_Pnt(points[i].x(), points[i].y(), 0),
-                                               gp_Pnt(points[i + 1].x(), points[i + 1].y(), 0), true);
-            s->setOrientation(orientations.value(i, Segment::UNDEFINED));
-            w->addSegment(s);
-        }
-        if (a)
-            w->connectNode(a, 0);
-        if (b)
-            w->connectNode(b, 1);
-        scheme->addElectricWire(w);
-        return w;
-    }
-
-    /// An element of the symbol at (x, y) with a new node at each of its node positions.
-    std::shared_ptr<ElectricElement> element(float x, float y,
-                                             std::shared_ptr<ElectricSymbol> symbol = electrictest::twoTerminalSymbol())
-    {
-        auto e = std::make_shared<ElectricElement>(CUID(), symbol);
-        e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
-        for (const Vec2f& q : symbol->getNodePositions()) {
-            const QPointF p = e->mapToGlobal(QPointF(q.x(), q.y()));
-            auto n = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
-            e->connectNode(n);
-            scheme->addElectricNode(n);
-        }
-        scheme->addElectricElement(e);
-        return e;
-    }
-};
+using SchemeFixture = schemetest::SchemeBuilder;
 
 std::shared_ptr<ElectricSymbol> threeTerminalSymbol()
 {

@@ -6,6 +6,7 @@
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/electricElements/electricplacement.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/tests/electrictestsupport.h"
 
@@ -13,6 +14,66 @@
 #include <QDataStream>
 
 namespace schemetest {
+
+/// A scheme built through its own add operations: free nodes, wires over given points, elements with a
+/// new node at each terminal, and blocks.
+struct SchemeBuilder
+{
+    std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
+
+    std::shared_ptr<ElectricNode> node(float x, float y)
+    {
+        auto n = std::make_shared<ElectricNode>(Vec2f(x, y));
+        scheme->addElectricNode(n);
+        return n;
+    }
+
+    /// A wire from a to b (either may be null) over the points given, one segment per step, each with its
+    /// orientation; added to the scheme unless add is false.
+    std::shared_ptr<ElectricWire> wire(const std::shared_ptr<ElectricNode>& a, const std::shared_ptr<ElectricNode>& b,
+                                       const QList<QPointF>& points, const QList<Segment::Orientation>& orientations,
+                                       bool add = true)
+    {
+        auto w = std::make_shared<ElectricWire>();
+        for (int i = 0; i + 1 < points.size(); ++i) {
+            auto s = std::make_shared<Segment>(gp_Pnt(points[i].x(), points[i].y(), 0),
+                                               gp_Pnt(points[i + 1].x(), points[i + 1].y(), 0), true);
+            s->setOrientation(orientations.value(i, Segment::UNDEFINED));
+            w->addSegment(s);
+        }
+        if (a)
+            w->connectNode(a, 0);
+        if (b)
+            w->connectNode(b, 1);
+        if (add)
+            scheme->addElectricWire(w);
+        return w;
+    }
+
+    /// An element of the symbol at (x, y) with a new node at each of its node positions.
+    std::shared_ptr<ElectricElement> element(float x, float y,
+                                             std::shared_ptr<ElectricSymbol> symbol = electrictest::twoTerminalSymbol())
+    {
+        auto e = std::make_shared<ElectricElement>(CUID(), symbol);
+        e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
+        for (const Vec2f& q : symbol->getNodePositions()) {
+            const QPointF p = e->mapToGlobal(QPointF(q.x(), q.y()));
+            auto n = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
+            e->connectNode(n);
+            scheme->addElectricNode(n);
+        }
+        e->rebuildBoundingRect();
+        scheme->addElectricElement(e);
+        return e;
+    }
+
+    std::shared_ptr<ElectricBlock> block(const QRectF& rect)
+    {
+        auto b = std::make_shared<ElectricBlock>(rect);
+        scheme->addElectricBlock(b);
+        return b;
+    }
+};
 
 /// An element of the two-terminal symbol at (x, y) whose terminals are nodes of the scheme.
 inline std::shared_ptr<ElectricElement> placeElement(ElectricScheme& scheme, quint64 number, float x, float y)

@@ -350,6 +350,9 @@ public slots:
     void slotMainframeMoved();
 
 protected:
+    /// The button a drop counts as released: left before right before middle, left when none is held.
+    static Qt::MouseButton dropButton(Qt::MouseButtons buttons);
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -551,14 +551,7 @@ void Designer3D::dropEvent(QDropEvent* event)
     if (core)
         core->clearPastedObjects();
     setXCoreMouseTracking(isMouseOnFigure());
-    const Qt::MouseButtons buttons = event->mouseButtons();
-    Qt::MouseButton button = Qt::LeftButton;
-    if (buttons & Qt::LeftButton)
-        button = Qt::LeftButton;
-    else if (buttons & Qt::RightButton)
-        button = Qt::RightButton;
-    else if (buttons & Qt::MiddleButton)
-        button = Qt::MiddleButton;
+    const Qt::MouseButton button = dropButton(event->mouseButtons());
     if (core)
         core->mouseRelease(event->pos(), button);
     mouseRelease(event->pos(), button);

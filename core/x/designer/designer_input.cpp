@@ -118,6 +118,17 @@ void Designer::mouseDoubleClickEvent(QMouseEvent* event)
         emit signalDoubleClicked(cursorToScenePosition(event->x(), event->y()));
 }
 
+Qt::MouseButton Designer::dropButton(Qt::MouseButtons buttons)
+{
+    if (buttons & Qt::LeftButton)
+        return Qt::LeftButton;
+    if (buttons & Qt::RightButton)
+        return Qt::RightButton;
+    if (buttons & Qt::MiddleButton)
+        return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
 void Designer::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);

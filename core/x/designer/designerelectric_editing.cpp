@@ -460,14 +460,7 @@ void DesignerElectric::dropEvent(QDropEvent* event)
     Designer::dropEvent(event);
     if (xqtCore)
         xqtCore->clearPastedComponents();
-    const Qt::MouseButtons buttons = event->mouseButtons();
-    Qt::MouseButton button = Qt::LeftButton;
-    if (buttons & Qt::LeftButton)
-        button = Qt::LeftButton;
-    else if (buttons & Qt::RightButton)
-        button = Qt::RightButton;
-    else if (buttons & Qt::MiddleButton)
-        button = Qt::MiddleButton;
+    const Qt::MouseButton button = dropButton(event->mouseButtons());
     if (xqtCore)
         xqtCore->mouseRelease(button);
     mouseRelease(event->pos(), button);

@@ -89,7 +89,7 @@ protected:
 
     electrictest::SwitchesGuard switches;
     Settings42 settings;
-    SchemeBuilder builder;
+    ViewSchemeBuilder builder;
     ProjectPtr project;
     std::unique_ptr<OpenElectric> designer;
     XQTCore* core = nullptr;
@@ -728,7 +728,7 @@ struct RandomScheme
                 builder.node(coordinate(), float(random.bounded(60)) * 0.25f + nudge);
         }
     }
-    SchemeBuilder builder;
+    ViewSchemeBuilder builder;
 };
 
 } // namespace

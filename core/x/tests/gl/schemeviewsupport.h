@@ -8,6 +8,7 @@
 #include "viewtestsupport.h"
 
 #include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/schemetestsupport.h"
 
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -28,62 +29,15 @@
 
 namespace schemetest {
 
-/// A scheme built through its own add operations.
-struct SchemeBuilder
+/// The shared scheme builder whose elements carry a body across their lead, so that an element covers
+/// (0, -0.5)-(2, 0.5) around its place.
+struct ViewSchemeBuilder : SchemeBuilder
 {
-    std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
-
-    std::shared_ptr<ElectricNode> node(float x, float y)
-    {
-        auto n = std::make_shared<ElectricNode>(Vec2f(x, y));
-        scheme->addElectricNode(n);
-        return n;
-    }
-
-    std::shared_ptr<ElectricWire> wire(const std::shared_ptr<ElectricNode>& a, const std::shared_ptr<ElectricNode>& b,
-                                       const QList<QPointF>& points, const QList<Segment::Orientation>& orientations,
-                                       bool add = true)
-    {
-        auto w = std::make_shared<ElectricWire>();
-        for (int i = 0; i + 1 < points.size(); ++i) {
-            auto s = std::make_shared<Segment>(gp_Pnt(points[i].x(), points[i].y(), 0),
-                                               gp_Pnt(points[i + 1].x(), points[i + 1].y(), 0), true);
-            s->setOrientation(orientations.value(i, Segment::UNDEFINED));
-            w->addSegment(s);
-        }
-        if (a)
-            w->connectNode(a, 0);
-        if (b)
-            w->connectNode(b, 1);
-        if (add)
-            scheme->addElectricWire(w);
-        return w;
-    }
-
-    /// An element of the two-terminal symbol (0, 0)-(2, 0) at (x, y), with a new node at each terminal.
     std::shared_ptr<ElectricElement> element(float x, float y)
     {
         auto symbol = electrictest::twoTerminalSymbol();
-        // A body across the lead, so that the element covers (0, -0.5)-(2, 0.5).
         symbol->addFigure(std::make_shared<Segment2d>(QPointF(1, -0.5), QPointF(1, 0.5)));
-        auto e = std::make_shared<ElectricElement>(CUID(), symbol);
-        e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
-        for (const Vec2f& q : symbol->getNodePositions()) {
-            const QPointF p = e->mapToGlobal(QPointF(q.x(), q.y()));
-            auto n = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
-            e->connectNode(n);
-            scheme->addElectricNode(n);
-        }
-        e->rebuildBoundingRect();
-        scheme->addElectricElement(e);
-        return e;
-    }
-
-    std::shared_ptr<ElectricBlock> block(const QRectF& rect)
-    {
-        auto b = std::make_shared<ElectricBlock>(rect);
-        scheme->addElectricBlock(b);
-        return b;
+        return SchemeBuilder::element(x, y, symbol);
     }
 };
 

@@ -53,7 +53,7 @@ protected:
 
     electrictest::SwitchesGuard switches;
     Settings42 settings;
-    SchemeBuilder builder;
+    ViewSchemeBuilder builder;
     ProjectPtr project;
     std::unique_ptr<RecordingElectric> designer;
     XQTCore* core = nullptr;
