@@ -28,8 +28,34 @@ function(zok_add_tests NAME)
     endif()
     file(GLOB _sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
     add_executable(${NAME} ${_sources})
-    target_link_libraries(${NAME} PRIVATE zok_testmain ${ARG_LINKS} Qt5::Test GTest::gtest GTest::gmock)
     target_compile_definitions(${NAME} PRIVATE ZOK_TEST_DATA_DIR="${ARG_FOLDER}/data")
+    _zok_test_executable(${NAME} "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" ${ARG_LINKS})
+endfunction()
+
+# zok_add_display_tests(<name> FOLDER <dir> LINKS <targets...> [INCLUDES <dirs...>])
+# One GoogleTest executable from <dir>/*.cpp (none when the folder has no sources) whose tests need
+# real windows or an OpenGL context: they run on the xcb platform, on the X display of the test
+# command (the Xvfb of scripts/test.sh); without a display they fall back to offscreen and skip.
+function(zok_add_display_tests NAME)
+    cmake_parse_arguments(ARG "" "FOLDER" "LINKS;INCLUDES" ${ARGN})
+    if(NOT ZOK2_BUILD_TESTS)
+        return()
+    endif()
+    file(GLOB _sources CONFIGURE_DEPENDS ${ARG_FOLDER}/*.cpp ${ARG_FOLDER}/*.h)
+    if(NOT _sources)
+        return()
+    endif()
+    add_executable(${NAME} ${_sources})
+    if(ARG_INCLUDES)
+        target_include_directories(${NAME} PRIVATE ${ARG_INCLUDES})
+    endif()
+    _zok_test_executable(${NAME} "QT_QPA_PLATFORM=xcb" ${ARG_LINKS})
+endfunction()
+
+# What every test executable shares: the test main and GoogleTest, the ThreadSanitizer hooks, the
+# time limit and the discovery of its cases as ctest tests with the given environment.
+function(_zok_test_executable NAME ENVIRONMENT)
+    target_link_libraries(${NAME} PRIVATE zok_testmain ${ARGN} Qt5::Test GTest::gtest GTest::gmock)
     if(ZOK2_SANITIZE STREQUAL "thread")
         # Makes Qt's locks visible to ThreadSanitizer (see the file); exported so that the calls of
         # our libraries bind to it.
@@ -45,7 +71,7 @@ function(zok_add_tests NAME)
     gtest_discover_tests(${NAME}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT ${_timeout})
+        PROPERTIES ENVIRONMENT "${ENVIRONMENT}" TIMEOUT ${_timeout})
 endfunction()
 
 # zok_label_tests(<test executable> LABELS <labels...> REASON <why> TESTS <Suite.case...>)
