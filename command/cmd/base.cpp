@@ -5,9 +5,11 @@
 #include "system/system.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <Standard_Failure.hxx>
 
@@ -42,6 +44,20 @@ namespace cmd {
 
 namespace {
 
+/// Every command object alive, so that the application's end can stop and collect the ones whose
+/// threads still run. Inserted by the constructor, erased first thing in the destructor.
+struct LiveCommands
+{
+    QMutex lock;
+    QSet<Base*> commands;
+};
+
+LiveCommands& liveCommands()
+{
+    static LiveCommands* live = new LiveCommands; // outlives every static destructor
+    return *live;
+}
+
 /// Carries a command's last reference from its own thread back to the thread it belongs to.
 class HandBackEvent : public QEvent
 {
@@ -59,12 +75,37 @@ public:
         return type;
     }
 
-    /// Delivers the hand-backs still queued when the application object goes. Qt would otherwise
-    /// delete them with its event-queue lock held, and a command destroyed there takes that lock
-    /// again (a deadlock at exit).
-    static void deliverPending() { QCoreApplication::sendPostedEvents(nullptr, eventType()); }
+    /// Runs when the application object goes. Qt deletes the events still queued after this with
+    /// its event-queue lock held, and a command destroyed there takes that lock again (a deadlock
+    /// at exit); a command thread may also post its hand-back only after this has run. So the
+    /// threads still running are asked to stop and waited for (a command reaches its next
+    /// checkpoint quickly), and every hand-back is delivered here, while destroying is safe.
+    static void deliverPending()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QCoreApplication::sendPostedEvents(nullptr, eventType());
+            bool running = false;
+            {
+                QMutexLocker lock(&liveCommands().lock);
+                for (Base* command : qAsConst(liveCommands().commands)) {
+                    if (command->isRunning()) {
+                        command->terminateCommand();
+                        running = true;
+                    }
+                }
+            }
+            // A command that ignores the stop request for this long is left to Qt's own teardown.
+            if (!running || waited.elapsed() > shutdownWaitMs)
+                break;
+            QThread::msleep(1);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, eventType());
+    }
 
 private:
+    static constexpr qint64 shutdownWaitMs = 30000;
     std::shared_ptr<Base> held;
 };
 
@@ -93,17 +134,29 @@ QString currentExceptionText()
 Base::Base() : Task(nullptr)
 {
     registerMetaTypes();
+    {
+        QMutexLocker lock(&liveCommands().lock);
+        liveCommands().commands.insert(this);
+    }
     connect(this, &Base::rendezvousRequested, this, &Base::serveRendezvous, Qt::QueuedConnection);
 }
 
 Base::Base(Designer* designer) : Task(nullptr), designer(designer)
 {
     registerMetaTypes();
+    {
+        QMutexLocker lock(&liveCommands().lock);
+        liveCommands().commands.insert(this);
+    }
     connect(this, &Base::rendezvousRequested, this, &Base::serveRendezvous, Qt::QueuedConnection);
 }
 
 Base::~Base()
 {
+    {
+        QMutexLocker lock(&liveCommands().lock);
+        liveCommands().commands.remove(this);
+    }
     if (isRunning()) {
         // Never kill the thread: ask it to stop and let it reach its next checkpoint.
         stopRequested.store(true);
