@@ -9,7 +9,7 @@ DialogDropOptions::DialogDropOptions(QWidget* parent) : QDialog(parent), ui(new 
     ui->setupUi(this);
     // Losing the focus while the dialog closes (Escape) must not turn the rejection into acceptance.
     connect(ui->spinBox, &QSpinBox::editingFinished, this, [this] {
-        if (isVisible())
+        if (isVisible() && !closing)
             accept();
     });
     connect(ui->toolButton, &QToolButton::released, this, &QDialog::accept);
@@ -24,4 +24,11 @@ DialogDropOptions::~DialogDropOptions()
 int DialogDropOptions::getCompositionsCount() const
 {
     return ui->spinBox->value();
+}
+
+void DialogDropOptions::done(int result)
+{
+    closing = true;
+    QDialog::done(result);
+    closing = false;
 }

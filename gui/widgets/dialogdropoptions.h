@@ -21,6 +21,11 @@ public:
     int getCompositionsCount() const;
     Ui::DialogDropOptions* getUi() const { return ui; }
 
+public slots:
+    void done(int result) override;
+
 private:
+    /// Set while the dialog closes: the focus leaving the spin box then is no confirmation.
+    bool closing = false;
     Ui::DialogDropOptions* ui;
 };
