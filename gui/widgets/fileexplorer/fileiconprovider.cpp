@@ -1,9 +1,7 @@
 #include "fileiconprovider.h"
 
-#include "core/model/projects/composition.h"
 #include "core/model/projects/project.h"
 #include "io/files/zokfile.h"
-#include "core/model/projects/cuid.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -34,11 +32,12 @@ QImage FileIconProvider::headerThumbnail(const QFileInfo& info, bool* ok)
         if (read)
             thumbnail = header->thumbnail;
     } else if (sameSuffix(info, ZOKFile::getCompositionExtension())) {
-        std::shared_ptr<CompositionHeaderData> header;
-        CUID cuid;
-        read = Composition::readCompositionDataFromPath(path, header, cuid) && header;
+        // Only the header: the composition reader of the model also reads the body for the identity,
+        // which an icon does not need.
+        ZOKFile file(ZOKFile::CompositionFile);
+        read = file.readCompositionHeaderData(path) && file.getCompositionHeaderData();
         if (read)
-            thumbnail = header->thumbnail;
+            thumbnail = file.getCompositionHeaderData()->thumbnail;
     }
     if (ok)
         *ok = read;
