@@ -13,6 +13,7 @@
 #include "core/model/grid.h"
 #include "core/model/projects/exports/baseexport.h"
 #include "core/x/designer/designerexport.h"
+#include "core/x/designer/designerprice.h"
 #include "core/x/xcore/zokcursor.h"
 #include "system/settings/settings.h"
 #include "system/userinfo.h"
@@ -297,6 +298,30 @@ TEST_F(TableExport, OnlyCsvWithoutOptionsAndTheStatusSaysTheExportStarted)
     ASSERT_EQ(counts.size(), 2);
     EXPECT_EQ(counts.at(0).toInt(), 1) << "the header row of an empty project";
     EXPECT_EQ(counts.at(1).toInt(), designer->getBaseExport()->getColumns().size());
+}
+
+TEST(ValuationExport, OnlyCsvAndTheStatusSaysTheExportStartedAndTheTaskWritesTheFile)
+{
+    UserInfo::initInstance(nullptr);
+    QTemporaryDir dir;
+    Settings::getInstance()->setValue(QStringLiteral("_SETTING_EXPORT_PRICE_DIR"), dir.path());
+    auto project = viewtest::makeProject();
+    project->setProjectName(QStringLiteral("Wycena"));
+    DesignerPrice designer(project);
+    designer.setCsvSeparator(QStringLiteral(";"));
+    designer.setIncludeHeader(true);
+    ExportDialog dialog(&designer);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Export price"));
+    EXPECT_EQ(formats(dialog), QStringList({"CSV"}));
+    EXPECT_TRUE(dialog.getUi()->stackedWidget->isHidden());
+    const QString target = dialog.getExportFile().absoluteFilePath();
+    EXPECT_EQ(target, QDir(dir.path()).absoluteFilePath(QStringLiteral("Wycena.csv")));
+    QSignalSpy infos(UserInfo::getInstance(), &UserInfo::sigShowMessageInfo);
+    EXPECT_EQ(runWith(dialog, [&] { dialog.accept(); }), int(QDialog::Accepted));
+    ASSERT_EQ(infos.count(), 1);
+    EXPECT_EQ(infos.first().at(0).toString(), QStringLiteral("Export to file %1 started").arg(target));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > 0, 20000);
+    Settings::getInstance()->restoreValue(QStringLiteral("_SETTING_EXPORT_PRICE_DIR"));
 }
 
 // ---- printing

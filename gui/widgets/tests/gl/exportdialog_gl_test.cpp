@@ -4,6 +4,7 @@
 #include "schemeviewsupport.h"
 
 #include "gui/widgets/exportdialog/exportdialog.h"
+#include "gui/widgets/printdialog/printdialog.h"
 
 #include "ui_exportdialog.h"
 
@@ -12,6 +13,8 @@
 #include "system/userinfo.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -25,6 +28,12 @@
 using namespace schemetest;
 
 namespace {
+
+// Printing goes to files only: the print server named here does not exist.
+const bool deadPrintServer = [] {
+    qputenv("CUPS_SERVER", "/nonexistent/zok2-dead-cups.sock");
+    return true;
+}();
 
 /// The entity names of a text DXF's ENTITIES section; empty when the file is no well-formed text DXF
 /// (a pair of lines per group, sections closed, "EOF" at the end).
@@ -143,18 +152,23 @@ TEST_F(SchemeExport, DxfIsChosenWithoutPaperRowsAndPdfShowsA4Portrait)
     EXPECT_EQ(ui->comboBoxElectricSize->itemData(ui->comboBoxElectricSize->findText(QStringLiteral("B10"))).toInt(), 16);
 }
 
-TEST_F(SchemeExport, ThePdfHasOneA4PageInTheChosenOrientationTitledWithTheDesignersName)
+TEST_F(SchemeExport, ThePdfHasOnePageOfTheChosenPaperAndOrientationTitledWithTheDesignersName)
 {
     struct Case
     {
+        const char* paper;
         const char* orientation;
         const char* expectedSize;
     };
-    const Case cases[] = {{"Portrait", "595(\\.\\d+)? x 842"}, {"Landscape", "842(\\.\\d+)? x 595"}};
+    const Case cases[] = {{"A4", "Portrait", "595(\\.\\d+)? x 842"},
+                          {"A4", "Landscape", "842(\\.\\d+)? x 595"},
+                          {"A3", "Portrait", "841\\.\\d+ x 1190\\.\\d+|842 x 1191"}};
     for (const Case& c : cases) {
         ExportDialog dialog(designer.get());
         choose(dialog, QStringLiteral("pdf"));
-        dialog.getUi()->lineEditFileName->setText(QString::fromLatin1(c.orientation));
+        dialog.getUi()->lineEditFileName->setText(QStringLiteral("%1 %2").arg(c.paper, c.orientation));
+        QComboBox* paper = dialog.getUi()->comboBoxElectricSize;
+        paper->setCurrentIndex(paper->findText(QString::fromLatin1(c.paper)));
         QComboBox* orientation = dialog.getUi()->comboBoxElectricOrientation;
         orientation->setCurrentIndex(orientation->findText(QString::fromLatin1(c.orientation)));
         const QString target = dialog.getExportFile().absoluteFilePath();
@@ -166,7 +180,7 @@ TEST_F(SchemeExport, ThePdfHasOneA4PageInTheChosenOrientationTitledWithTheDesign
         const QString report = pdfInfo(target);
         ASSERT_FALSE(report.isEmpty()) << "pdfinfo could not read " << target.toStdString();
         EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << report.toStdString();
-        EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Page size:\\s+%1").arg(c.expectedSize))))
+        EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Page size:\\s+(%1)").arg(c.expectedSize))))
             << report.toStdString();
         EXPECT_TRUE(report.contains(QRegularExpression(
             QStringLiteral("Title:\\s+%1\\n").arg(QRegularExpression::escape(designer->getDesignerName())))))
@@ -196,4 +210,19 @@ TEST_F(SchemeExport, TheDxfAndTheImagesAreWrittenAndReadBack)
         EXPECT_FALSE(image.isNull()) << suffix;
         EXPECT_GE(image.width(), 320) << suffix;
     }
+}
+
+TEST_F(SchemeExport, PrintingTheSchemeIntoAFileGivesOnePage)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString target = QDir(dir.path()).absoluteFilePath(QStringLiteral("printed.pdf"));
+    printer.setOutputFileName(target);
+    PrintDialog dialog(designer.get(), &printer);
+    dialog.done(QDialog::Rejected);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    dialog.done(QDialog::Accepted);
+    const QString report = pdfInfo(target);
+    ASSERT_FALSE(report.isEmpty()) << "pdfinfo could not read " << target.toStdString();
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << report.toStdString();
 }
