@@ -136,10 +136,12 @@ TEST_F(Explorer, ActivationOpensProjectsAndCompositionsWhateverTheCaseOfTheSuffi
         EXPECT_EQ(projects.count(), c.projects) << c.name;
         EXPECT_EQ(compositions.count(), c.compositions) << c.name;
         const QStringList expected{path(QString::fromLatin1(c.name))};
-        if (c.projects)
+        if (c.projects) {
             EXPECT_EQ(projects.first().first().toStringList(), expected);
-        if (c.compositions)
+        }
+        if (c.compositions) {
             EXPECT_EQ(compositions.first().first().toStringList(), expected);
+        }
     }
     // The complex project opens nothing but shows its thumbnail.
     EXPECT_EQ(centre(FileIconProvider().icon(QFileInfo(path("projects/c.ydp")))), QColor(Qt::green));

@@ -80,8 +80,9 @@ TEST_F(WebPage, OnlyWebLinksAreReportedAndOnlyWebDataAndResourceAddressesLoad)
             EXPECT_EQ(page.decide(QUrl(QString::fromLatin1(c.url)), c.type, mainFrame), c.allowed) << c.url;
         }
         EXPECT_EQ(clicked.count(), c.reported ? 2 : 0) << c.url;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ(clicked.first().first().toUrl(), QUrl(QString::fromLatin1(c.url)));
+        }
     }
 }
 
