@@ -8,7 +8,10 @@
 
 #include "ui_exportdialog.h"
 
+#include "core/model/projects/complexproject.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/x/designer/designercomplex.h"
 #include "system/settings/settings.h"
 #include "system/userinfo.h"
 
@@ -225,4 +228,22 @@ TEST_F(SchemeExport, PrintingTheSchemeIntoAFileGivesOnePage)
     const QString report = pdfInfo(target);
     ASSERT_FALSE(report.isEmpty()) << "pdfinfo could not read " << target.toStdString();
     EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << report.toStdString();
+}
+
+TEST_F(SchemeExport, AComplexSchemePreselectsPdfWithThePaperRowsShown)
+{
+    auto complexProject = std::make_shared<ComplexProject>();
+    DesignerComplex complex(complexProject, std::make_shared<ComplexScheme>(), nullptr);
+    showAndWait(complex);
+    ExportDialog dialog(&complex);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Export complex scheme"));
+    EXPECT_EQ(dialog.getUi()->comboBoxOuputFormat->currentText(), QStringLiteral("PDF"));
+    EXPECT_TRUE(dialog.getUi()->comboBoxElectricSize->isVisible());
+    EXPECT_TRUE(dialog.getUi()->comboBoxElectricOrientation->isVisible());
+    const QString target = dialog.getExportFile().absoluteFilePath();
+    EXPECT_EQ(QFileInfo(target).absolutePath(), QDir(dir.path()).absolutePath());
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+    EXPECT_EQ(dialog.exec(), int(QDialog::Accepted));
+    EXPECT_FALSE(pdfInfo(target).isEmpty()) << "pdfinfo could not read " << target.toStdString();
 }
