@@ -349,6 +349,22 @@ TEST_F(SheetPrint, ATwoPageSheetIsPreparedAndPrintedIntoTheFile)
     EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << report.toStdString();
 }
 
+TEST_F(SheetPrint, TheToolkitsPrintButtonPrintsIntoTheFileWithoutAPrintServer)
+{
+    sheet->addNewPage(false);
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString target = QDir(dir.path()).absoluteFilePath(QStringLiteral("button.pdf"));
+    printer.setOutputFileName(target);
+    PrintDialog dialog(designer.get(), &printer);
+    // The dialog's own accept applies its widgets to the printer before printing.
+    const int result = runWith(dialog, [&] { dialog.accept(); });
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    const QString report = pdfInfo(target);
+    ASSERT_FALSE(report.isEmpty()) << "pdfinfo could not read " << target.toStdString();
+    EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << report.toStdString();
+}
+
 TEST_F(SheetPrint, AFailedPrintWarnsWithTheMessageAndCancelPrintsNothing)
 {
     QPrinter printer;
