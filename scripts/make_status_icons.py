@@ -193,14 +193,6 @@ def image(img, colour):
     line(img, 14, 15, 20, 9, colour, width=2)
 
 
-def qr(img, colour):
-    for (x, y) in ((2, 2), (14, 2), (2, 14)):
-        frame(img, x, y, x + 7, y + 7, colour)
-        rect(img, x + 2, y + 2, x + 5, y + 5, colour)
-    for (x, y) in ((15, 15), (19, 15), (17, 17), (15, 19), (19, 19)):
-        rect(img, x, y, x + 1, y + 1, colour)
-
-
 def description(img, colour):
     frame(img, 4, 2, 19, 21, INK)
     for y in (6, 10, 14, 18):
@@ -253,8 +245,6 @@ ICONS = {
     "view_tab_complex_scheme.png": tab(PURPLE, mark_complex),
     "technical_description.png": symbol(ACCENT, description),
     "sheet_electric_group.png": symbol(RED, el_group),
-    "www_qr_code.png": symbol(INK, qr),
-    "project/Composition.png": cube(ACCENT),
     "project/Composition_hide.png": cube(GREY, hidden=True),
     "project/Composition_transparent.png": cube(ACCENT, transparent=True),
     "project/electric_element.png": symbol(RED, element),

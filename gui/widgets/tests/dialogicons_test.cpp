@@ -94,10 +94,10 @@ TEST(GadgetsDialogIcons, everyIconNamedByTheWidgetSourcesLoadsAt24Pixels)
         EXPECT_TRUE(paths.contains(QString::fromLatin1(expected))) << "not found in the sources: " << expected;
     }
 
-    // Paths that a library below this one also compiles in, with its own picture: which copy the
-    // application gets depends on the order the libraries register their resources, so only their
-    // loading is checked at run time (this library's own copy is still checked below).
-    const QSet<QString> sharedWithLowerLibraries = {
+    // Pictures a library below this one compiles in and these widgets reuse. This library must not
+    // hold a second picture under the same path: which copy the application got would depend on
+    // the order the libraries register their resources.
+    const QSet<QString> ownedByLowerLibraries = {
         QStringLiteral(":/icons/img/ico/project/Composition.png"), // the designer's 16-pixel tree box
         QStringLiteral(":/icons/img/ico/www_qr_code.png"),         // the sheet's QR placeholder
     };
@@ -109,13 +109,16 @@ TEST(GadgetsDialogIcons, everyIconNamedByTheWidgetSourcesLoadsAt24Pixels)
         const QImage image(icon.path);
         ASSERT_FALSE(image.isNull()) << where;
         EXPECT_FALSE(QIcon(icon.path).pixmap(24, 24).isNull()) << where;
-        if (!sharedWithLowerLibraries.contains(icon.path)) {
-            EXPECT_EQ(image.size(), QSize(24, 24)) << where;
-            EXPECT_EQ(QIcon(icon.path).pixmap(24, 24).size(), QSize(24, 24)) << where;
+        const QString relative = icon.path.mid(icon.path.indexOf(QStringLiteral("icons/")) + 6);
+        if (ownedByLowerLibraries.contains(icon.path)) {
+            EXPECT_FALSE(listed.contains(QStringLiteral("<file>") + relative + QStringLiteral("</file>")))
+                << where << " is compiled in twice, by a lower library and by the widgets";
+            continue;
         }
+        EXPECT_EQ(image.size(), QSize(24, 24)) << where;
+        EXPECT_EQ(QIcon(icon.path).pixmap(24, 24).size(), QSize(24, 24)) << where;
 
         // This library holds its own drawn copy, listed in one of its resource files.
-        const QString relative = icon.path.mid(icon.path.indexOf(QStringLiteral("icons/")) + 6);
         EXPECT_TRUE(listed.contains(QStringLiteral("<file>") + relative + QStringLiteral("</file>")))
             << where << " is listed in no resource file of the widgets";
         const QImage own(resources + relative);
