@@ -9,6 +9,8 @@
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/designer.h"
 
+#include <algorithm>
+
 namespace cmd {
 
 namespace {
@@ -107,6 +109,18 @@ ExecutionStatus AddSheetComponent::execute()
     std::shared_ptr<SelectionManager> selector;
     if (designer && designer->getProject())
         selector = designer->getProject()->selector();
+    if (!sheetIndexes.isEmpty()) {
+        // Back to the former places, lowest index first so that each lands where it was.
+        QList<QPair<int, std::shared_ptr<SheetComponent>>> placed;
+        for (int i = 0; i < components.size() && i < sheetIndexes.size(); ++i)
+            if (components.at(i) && sheetIndexes.at(i) >= 0)
+                placed.append({sheetIndexes.at(i), components.at(i)});
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : placed)
+            if (!sheet->containsSheetComponent(entry.second))
+                sheet->insertComponent(entry.first, entry.second);
+    }
     int positionIndex = 0;
     const ComponentList list = components;
     for (const auto& component : list) {

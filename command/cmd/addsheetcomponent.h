@@ -57,6 +57,9 @@ public:
         QList<ArrowPlace> arrows; ///< arrows taken out of their items, in the order they were taken
     };
     void setItemPlace(const ItemPlace& place) { itemPlace = place; }
+    /// The undo of a removal: each component's former index in the sheet's list (same index as the
+    /// components; -1 appends), so that the sheet's order and the stacking come back as they were.
+    void setSheetIndexes(const QList<int>& indexes) { sheetIndexes = indexes; }
 
 private:
     static void formCloneGroup(const ComponentList& list, bool cloneGroup);
@@ -68,6 +71,7 @@ private:
     std::shared_ptr<Sheet> sheet;
     std::shared_ptr<DescriptionItem> descriptionItem;
     ItemPlace itemPlace;
+    QList<int> sheetIndexes;
 };
 
 } // namespace cmd

@@ -122,6 +122,12 @@ ExecutionStatus RemoveSheetComponent::execute()
 
     bool itemChanged = false;
     itemPlace = AddSheetComponent::ItemPlace();
+    formerIndexes.clear();
+    {
+        const ComponentList& onSheet = *sheet->getComponents();
+        for (int i = 0; i < onSheet.size(); ++i)
+            formerIndexes.insert(onSheet.at(i).get(), i);
+    }
     const ComponentList list = components;
     for (const auto& component : list) {
         if (!component) {
@@ -178,6 +184,11 @@ ExecutionStatus RemoveSheetComponent::execute()
                 unselect(component);
                 sheet->removeComponent(component);
                 descriptionItem = holder;
+            } else if (list.contains(projectionOf(component))) {
+                // Its projection goes as well: the arrow goes with it.
+                unselect(component);
+                if (sheet->containsSheetComponent(component))
+                    sheet->removeComponent(component);
             } else {
                 // An arrow no description holds stays on the sheet and is not recorded: its undo
                 // would add it a second time. It stays on its projection too.
@@ -226,6 +237,12 @@ std::shared_ptr<Base> RemoveSheetComponent::getReversed()
         reversed->setItemPlace(itemPlace);
     } else if (!components.isEmpty()) {
         reversed = std::make_shared<AddSheetComponent>(components, designer, false);
+    }
+    if (reversed) {
+        QList<int> indexes;
+        for (const auto& component : components)
+            indexes.append(formerIndexes.value(component.get(), -1));
+        reversed->setSheetIndexes(indexes);
     }
     if (reversed)
         reversed->setReverse(!isReverse());

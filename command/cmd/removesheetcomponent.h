@@ -5,6 +5,7 @@
 #include "command/cmd/addsheetcomponent.h"
 #include "command/cmd/base.h"
 
+#include <QHash>
 #include <QList>
 
 #include <memory>
@@ -48,6 +49,8 @@ private:
     std::shared_ptr<DescriptionItem> descriptionItem;
     /// Where the removed item, or the item of a removed arrow, was.
     AddSheetComponent::ItemPlace itemPlace;
+    /// Index of each removed component in the sheet's list before the run.
+    QHash<const SheetComponent*, int> formerIndexes;
 };
 
 } // namespace cmd

@@ -7,6 +7,7 @@
 #include "core/x/designer/designersheet.h"
 
 #include <QSet>
+#include <QVector2D>
 
 namespace cmd {
 
@@ -78,6 +79,15 @@ ExecutionStatus AddNewPage::execute()
             }
         }
     }
+    if (restoring)
+        for (int i = 0; i < restored.kept.size() && i < restored.keptPositions.size(); ++i) {
+            const auto& component = restored.kept.at(i);
+            if (!component || !sheet->containsSheetComponent(component))
+                continue;
+            const QVector2D shift = restored.keptPositions.at(i) - component->getPosition();
+            if (!shift.isNull())
+                component->translate(shift, false);
+        }
     updateGrid(designer, sheet);
     markSheetChanged();
     return EXECUTED;
@@ -124,7 +134,9 @@ ExecutionStatus RemovePage::execute()
     const QList<std::shared_ptr<SheetComponent>> before = *sheet->getComponents();
     QList<QList<std::shared_ptr<SheetComponent>>> families;
     QList<bool> marks;
+    QList<QVector2D> places;
     for (const auto& component : before) {
+        places.append(component->getPosition());
         QList<std::shared_ptr<SheetComponent>> family;
         for (const auto& member : component->getConnectedClones())
             family.append(member);
@@ -134,8 +146,11 @@ ExecutionStatus RemovePage::execute()
     sheet->removePage(pageIndex);
     removed = AddNewPage::RemovedContent();
     for (int i = 0; i < before.size(); ++i) {
-        if (sheet->containsSheetComponent(before.at(i)))
+        if (sheet->containsSheetComponent(before.at(i))) {
+            removed.kept.append(before.at(i));
+            removed.keptPositions.append(places.at(i));
             continue;
+        }
         removed.components.append(before.at(i));
         removed.indexes.append(i);
         removed.clones.append(families.at(i));

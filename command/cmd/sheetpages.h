@@ -5,6 +5,7 @@
 #include "command/cmd/base.h"
 
 #include <QList>
+#include <QVector2D>
 
 #include <memory>
 
@@ -37,6 +38,10 @@ public:
         /// For each component, same index: its clone set and mark before the removal.
         QList<QList<std::shared_ptr<SheetComponent>>> clones;
         QList<bool> cloned;
+        /// The components that stayed, with their positions before the removal: they return exactly
+        /// there (moving up and down a page in single precision need not cancel out).
+        QList<std::shared_ptr<SheetComponent>> kept;
+        QList<QVector2D> keptPositions;
     };
     /// Makes this command the undo of a page removal: the members that clone families get on the new
     /// page are dropped and the removed components come back at their indexes.
