@@ -1,5 +1,6 @@
 #include "command/cmd/createmodelviewprojection.h"
 
+#include "command/cmd/removesheetcomponent.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheet.h"
@@ -161,7 +162,12 @@ void CreateModelviewProjection::removeTemporaryImageAfterStop()
 
 std::shared_ptr<Base> CreateModelviewProjection::makeRemoval()
 {
-    return {};
+    // Removing a projection also takes the dimensions and arrows bound to it later; the removal's own
+    // reversal puts the same projection objects back without projecting them again.
+    RemoveSheetComponent::ComponentList components;
+    for (const ProjectionPtr& made : createdProjections)
+        components.append(made);
+    return std::make_shared<RemoveSheetComponent>(components, designer);
 }
 
 } // namespace cmd

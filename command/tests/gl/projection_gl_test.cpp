@@ -636,6 +636,17 @@ TEST_F(ProjectionCommands, creationPlacesTheProjectionAndItsClones)
         }
         if (expectedCount > 1)
             EXPECT_EQ(made.first()->getConnectedClones().size(), expectedCount - 1);
+        // The reversal takes every projection it put onto the sheet, clones included.
+        auto reversal = create->getReversed();
+        ASSERT_TRUE(reversal);
+        EXPECT_EQ(reversal->executeNow(), cmd::EXECUTED);
+        EXPECT_EQ(sheet->getComponents()->size(), before);
+        for (const auto& projection : made)
+            EXPECT_FALSE(sheet->containsSheetComponent(projection));
+        reversal->getReversed()->executeNow();
+        EXPECT_EQ(sheet->getComponents()->size(), before + expectedCount) << "the same objects come back";
+        for (const auto& projection : made)
+            EXPECT_TRUE(sheet->containsSheetComponent(projection));
         EXPECT_EQ(temporaryImages(sheet->getScene()), 0);
         bench.manager.confirm(create);
         waitDrained(bench.manager);
