@@ -1,6 +1,8 @@
 #include "command/cmd/editsheetcomponent.h"
 
+#include "command/cmd/cupdate.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/x/designer/designer.h"
@@ -49,7 +51,12 @@ void EditSheetComponent::createFinishedCommands()
 {
     if (!updateProjection)
         return;
-    // The projection update command joins here.
+    auto projection = std::dynamic_pointer_cast<ModelviewProjection>(component);
+    if (!projection)
+        return;
+    auto update = std::make_shared<CUpdate>(projection, designer);
+    setFinishedCommand(update);
+    setGroup(getGroup() | update->getGroup());
 }
 
 std::shared_ptr<Base> EditSheetComponent::compensation(std::shared_ptr<Base> following)

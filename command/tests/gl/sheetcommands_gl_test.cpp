@@ -7,6 +7,7 @@
 #include "command/cmd/addsheetcomponent.h"
 #include "command/cmd/clonecommands.h"
 #include "command/cmd/connectcomponents.h"
+#include "command/cmd/cupdate.h"
 #include "command/cmd/descriptionitemcommands.h"
 #include "command/cmd/designer/editdesignersettings.h"
 #include "command/cmd/editsheetcomponent.h"
@@ -348,6 +349,31 @@ TEST_F(SheetCommands, rejectedEditsOfOneComponentCollapseIntoTheFirst)
     plain->createFinishedCommands();
     EXPECT_FALSE(plain->getFinishedCommand());
     EXPECT_EQ(plain->getGroup(), 0x04);
+}
+
+TEST_F(SheetCommands, aProjectionEditCarriesAnUpdateAsItsFinishedCommand)
+{
+    auto view = projection(*bench.project);
+    sheet->addComponent(view);
+    auto attributes = view->getAttributes();
+    auto command = std::make_shared<cmd::EditSheetComponent>(view, attributes, designer.get(), true);
+    EXPECT_FALSE(command->getFinishedCommand()) << "only createFinishedCommands makes it";
+    command->createFinishedCommands();
+    ASSERT_TRUE(std::dynamic_pointer_cast<cmd::CUpdate>(command->getFinishedCommand()));
+    EXPECT_EQ(command->getGroup(), 0x24);
+    auto reversed = std::dynamic_pointer_cast<cmd::EditSheetComponent>(command->getReversed());
+    ASSERT_TRUE(reversed);
+    EXPECT_TRUE(std::dynamic_pointer_cast<cmd::CUpdate>(reversed->getFinishedCommand()));
+    EXPECT_EQ(reversed->getGroup(), 0x24);
+
+    // A rejected run of temporary edits keeps the update that a later edit brought.
+    auto first = std::make_shared<cmd::EditSheetComponent>(view, attributes, designer.get(), true);
+    auto second = std::make_shared<cmd::EditSheetComponent>(view, view->getAttributes(), designer.get(), true);
+    second->createFinishedCommands();
+    EXPECT_EQ(first->compensation(second), first);
+    EXPECT_EQ(first->getFinishedCommand(), second->getFinishedCommand());
+    auto unrelated = std::make_shared<cmd::EditSheetComponent>(view, attributes, designer.get(), false);
+    EXPECT_FALSE(first->compensation(unrelated)) << "another projection flag is not absorbed";
 }
 
 TEST_F(SheetCommands, connectingAndReleasingSwapAndKeepTheirNames)
