@@ -79,9 +79,12 @@ ExecutionStatus EditTable::execute()
     }
     case EXPORTED_ELECTRIC_WIRES: {
         const int former = definition->getExportedScheme();
+        const QList<QString> formerWires = definition->getExportedWires();
         definition->setExportedScheme(exportedScheme);
         ProjectPtr project = designer->getProject();
-        if (project && exportedScheme >= 0 && exportedScheme < project->getElectricSchemes()->size()) {
+        if (restoreWires) {
+            definition->setExportedWireNames(exportedWires);
+        } else if (project && exportedScheme >= 0 && exportedScheme < project->getElectricSchemes()->size()) {
             const auto scheme = project->getElectricSchemes()->at(exportedScheme);
             if (scheme)
                 definition->setExportedWires(scheme->getElectricWires());
@@ -90,6 +93,7 @@ ExecutionStatus EditTable::execute()
             table->updateWireExportButton();
         table->refreshTabels();
         exportedScheme = former;
+        exportedWires = formerWires;
         break;
     }
     default:
@@ -104,8 +108,11 @@ std::shared_ptr<Base> EditTable::getReversed()
     std::shared_ptr<EditTable> reversed;
     if (editType == EXPORTED_COMPOSITIONS)
         reversed = std::make_shared<EditTable>(designer, exportedCompositions, true);
-    else if (editType == EXPORTED_ELECTRIC_WIRES)
+    else if (editType == EXPORTED_ELECTRIC_WIRES) {
         reversed = std::make_shared<EditTable>(designer, exportedScheme, true);
+        reversed->exportedWires = exportedWires;
+        reversed->restoreWires = true;
+    }
     else
         reversed = std::make_shared<EditTable>(designer, editType, !enabled, true);
     reversed->setReverse(!isReverse());

@@ -43,6 +43,10 @@ private:
     bool updateDesigner = false;
     QList<CompositionPath> exportedCompositions;
     int exportedScheme = -1;
+    /// Type 3: the wire names before the run; the reversal puts them back (an undo that kept the
+    /// newer scheme's wires would leave them exported).
+    QList<QString> exportedWires;
+    bool restoreWires = false;
 };
 
 /// Adds, removes, moves or renames a column of a table designer's export definition.
