@@ -156,6 +156,13 @@ ExecutionStatus RemovePage::execute()
         removed.clones.append(families.at(i));
         removed.cloned.append(marks.at(i));
     }
+    // A removed member leaves its clone family: the members left on the sheet must not list a
+    // component the sheet no longer holds. The undo links it again.
+    for (const auto& component : removed.components) {
+        const auto family = component->getConnectedClones();
+        if (!family.isEmpty())
+            (*family.begin())->disconnectClone(component);
+    }
     updateGrid(designer, sheet);
     markSheetChanged();
     return EXECUTED;

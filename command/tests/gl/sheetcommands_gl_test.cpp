@@ -747,6 +747,29 @@ TEST_F(SheetCommands, everyUndoableSheetCommandGivesBackTheBytes)
              return std::make_shared<cmd::EditSheetComponent>(words, attributes, designer.get(), false);
          }},
         {"clone", [&] { return std::make_shared<cmd::CloneToAllPages>(words, designer.get()); }},
+        {"disconnect clones",
+         [&] {
+             auto copy = words->clone();
+             copy->translate(QVector2D(0.0f, 400.0f), false);
+             sheet->addComponent(copy);
+             words->setCloned(true);
+             copy->setCloned(true);
+             words->connectClone(copy);
+             return std::make_shared<cmd::DisableCloneToAllPages>(SheetList{words}, designer.get());
+         }},
+        {"remove description item",
+         [&] { return std::make_shared<cmd::RemoveDescriptionItem>(designer.get(), description, second); }},
+        {"add description item",
+         [&] {
+             return std::make_shared<cmd::AddDescriptionItem>(designer.get(), description,
+                                                              item(QStringLiteral("third"), QStringLiteral("3")));
+         }},
+        {"edit description item",
+         [&] {
+             auto attributes = second->getAttributes();
+             attributes->name = QStringLiteral("renamed");
+             return std::make_shared<cmd::EditDescriptionItem>(description, second, attributes, designer.get());
+         }},
         {"add page", [&] { return std::make_shared<cmd::AddNewPage>(designer.get(), 1); }},
         {"remove page", [&] { return std::make_shared<cmd::RemovePage>(designer.get(), 1); }},
         {"paper format",
