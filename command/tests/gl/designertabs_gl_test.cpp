@@ -187,6 +187,29 @@ TEST_F(DesignerTabs, noCommandDeletesADesignerAndThe3DPointerTravels)
     }
 }
 
+TEST_F(DesignerTabs, everyDesignerRemovalGivesBackTheBytes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Designer*()> make;
+    };
+    const QList<Case> cases{
+        {"table", [&] { return new DesignerExport(bench.project, parent.get()); }},
+        {"sheet",
+         [&] { return new DesignerSheet(bench.project, std::make_shared<Sheet>(bench.project.get(), 4), nullptr, parent.get()); }},
+        {"electric scheme", [&] { return new DesignerElectric(bench.project, std::make_shared<ElectricScheme>(), parent.get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Designer* designer = c.make();
+        bench.manager.addActiveDesigner(designer);
+        tab.addDesigner(designer);
+        checkUndoRedo(bench, std::make_shared<cmd::RemoveDesigner>(designer, &tab), [&] { return snapshot(*bench.project); });
+        bench.projectHistory()->clearCommandList();
+    }
+}
+
 // -------------------------------------------------------------------------------------------- table
 
 namespace {
