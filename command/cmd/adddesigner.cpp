@@ -36,8 +36,7 @@ QString addName(int type)
 
 } // namespace
 
-AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project)
-    : Base(existing), receiver(receiver)
+AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project) : Base(existing), receiver(receiver)
 {
     setGroup(0x08);
     designerType = existing ? int(existing->getDesignerType()) : int(Designer::DESIGNER_NONE);
@@ -131,8 +130,8 @@ void AddDesigner::applyName(const QString& name)
 void AddDesigner::connectReceiver()
 {
     if (receiver)
-        receiverConnection = QObject::connect(this, SIGNAL(addDesigner(Designer*)), receiver.data(),
-                                              SLOT(addDesigner(Designer*)));
+        receiverConnection =
+            QObject::connect(this, SIGNAL(addDesigner(Designer*)), receiver.data(), SLOT(addDesigner(Designer*)));
 }
 
 ExecutionStatus AddDesigner::execute()
@@ -176,7 +175,8 @@ void AddDesigner::dispose()
 void AddDesigner::connectCommandManagerSignals()
 {
     if (auto* manager = getCommandManager())
-        managerConnection = QObject::connect(this, &AddDesigner::addDesigner, manager, &CommandManager::sigCmdAddDesigner);
+        managerConnection =
+            QObject::connect(this, &AddDesigner::addDesigner, manager, &CommandManager::sigCmdAddDesigner);
 }
 
 void AddDesigner::disconnectCommandManagerSignals()

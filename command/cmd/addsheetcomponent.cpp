@@ -115,8 +115,7 @@ ExecutionStatus AddSheetComponent::execute()
         for (int i = 0; i < components.size() && i < sheetIndexes.size(); ++i)
             if (components.at(i) && sheetIndexes.at(i) >= 0)
                 placed.append({sheetIndexes.at(i), components.at(i)});
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& entry : placed)
             if (!sheet->containsSheetComponent(entry.second))
                 sheet->insertComponent(entry.first, entry.second);
@@ -136,8 +135,8 @@ ExecutionStatus AddSheetComponent::execute()
         }
         const auto type = component->getType();
         if (type != SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE &&
-            type != SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE && type != SheetComponent::SCT_DIMENSION_SHEET_TYPE &&
-            selector)
+            type != SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE &&
+            type != SheetComponent::SCT_DIMENSION_SHEET_TYPE && selector)
             selector->selectSheetComponent(component, static_cast<SelectionManager::SelectionMode>(0));
         if (type == SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE) {
             if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))

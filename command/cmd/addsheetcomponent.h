@@ -53,7 +53,7 @@ public:
     struct ItemPlace
     {
         std::shared_ptr<SheetComponent> description;
-        int itemIndex = -1; ///< the removed item's index in the description; -1: no item was removed
+        int itemIndex = -1;       ///< the removed item's index in the description; -1: no item was removed
         QList<ArrowPlace> arrows; ///< arrows taken out of their items, in the order they were taken
     };
     void setItemPlace(const ItemPlace& place) { itemPlace = place; }

@@ -10,8 +10,7 @@ namespace cmd {
 
 // ------------------------------------------------------------------------------ show on all pages
 
-CloneToAllPages::CloneToAllPages(SheetComponentList list, Designer* designer)
-    : Base(designer), sources(std::move(list))
+CloneToAllPages::CloneToAllPages(SheetComponentList list, Designer* designer) : Base(designer), sources(std::move(list))
 {
     setName(Base::tr("Show on all pages"));
     setGroup(GROUP_EDIT);

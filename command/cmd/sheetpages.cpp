@@ -30,7 +30,8 @@ void updateGrid(Designer* designer, const std::shared_ptr<Sheet>& sheet)
 
 // ------------------------------------------------------------------------------------------ add
 
-AddNewPage::AddNewPage(Designer* designer, int pageIndex) : Base(designer), sheet(sheetOf(designer)), pageIndex(pageIndex)
+AddNewPage::AddNewPage(Designer* designer, int pageIndex)
+    : Base(designer), sheet(sheetOf(designer)), pageIndex(pageIndex)
 {
     setName(tr("Add new page"));
     setGroup(GROUP_EDIT);
@@ -67,8 +68,8 @@ ExecutionStatus AddNewPage::execute()
             const auto& component = restored.components.at(i);
             if (!component || sheet->containsSheetComponent(component))
                 continue;
-            const int index = qBound(0, restored.indexes.value(i, sheet->getComponents()->size()),
-                                     sheet->getComponents()->size());
+            const int index =
+                qBound(0, restored.indexes.value(i, sheet->getComponents()->size()), sheet->getComponents()->size());
             sheet->insertComponent(index, component);
             const bool cloned = restored.cloned.value(i, false);
             if (cloned) {
@@ -113,7 +114,8 @@ void AddNewPage::dispose()
 
 // --------------------------------------------------------------------------------------- remove
 
-RemovePage::RemovePage(Designer* designer, int pageIndex) : Base(designer), sheet(sheetOf(designer)), pageIndex(pageIndex)
+RemovePage::RemovePage(Designer* designer, int pageIndex)
+    : Base(designer), sheet(sheetOf(designer)), pageIndex(pageIndex)
 {
     setName(tr("Remove page"));
     setGroup(GROUP_EDIT);

@@ -115,8 +115,8 @@ TEST_F(DesignerTabs, aTableDesignerIsAddedWithoutMarkAndItsUndoPutsItsExportBack
 TEST_F(DesignerTabs, aSheetDesignerIsAddedForItsFirstShowAndMarksTheSheet)
 {
     auto sheet = std::make_shared<Sheet>(bench.project.get(), 4);
-    auto command = std::make_shared<cmd::AddDesigner>(sheet, nullptr, bench.project, QStringLiteral("Front"),
-                                                      parent.get(), &tab);
+    auto command =
+        std::make_shared<cmd::AddDesigner>(sheet, nullptr, bench.project, QStringLiteral("Front"), parent.get(), &tab);
     EXPECT_EQ(command->getName(), QStringLiteral("Add sheet"));
     auto* designer = dynamic_cast<DesignerSheet*>(command->getDesigner());
     ASSERT_TRUE(designer);
@@ -136,7 +136,8 @@ TEST_F(DesignerTabs, aSheetDesignerIsAddedForItsFirstShowAndMarksTheSheet)
 TEST_F(DesignerTabs, undoingASchemeDesignerRemovalPutsTheSchemeBack)
 {
     auto scheme = std::make_shared<ElectricScheme>();
-    auto adding = std::make_shared<cmd::AddDesigner>(scheme, bench.project, QStringLiteral("Power"), parent.get(), &tab);
+    auto adding =
+        std::make_shared<cmd::AddDesigner>(scheme, bench.project, QStringLiteral("Power"), parent.get(), &tab);
     EXPECT_EQ(adding->getName(), QStringLiteral("Add electric scheme"));
     run(adding);
     EXPECT_EQ(adding->getChangeBits(), 0x02);
@@ -158,8 +159,8 @@ TEST_F(DesignerTabs, undoingASchemeDesignerRemovalPutsTheSchemeBack)
 
 TEST_F(DesignerTabs, noCommandDeletesADesignerAndThe3DPointerTravels)
 {
-    auto valuation = std::make_shared<cmd::AddDesigner>(bench.project, QString(), parent.get(), &tab,
-                                                        int(Designer::DESIGNER_PRICE));
+    auto valuation =
+        std::make_shared<cmd::AddDesigner>(bench.project, QString(), parent.get(), &tab, int(Designer::DESIGNER_PRICE));
     EXPECT_EQ(valuation->getName(), QStringLiteral("Add valuation"));
     QPointer<Designer> kept(valuation->getDesigner());
     run(valuation);
@@ -197,15 +198,20 @@ TEST_F(DesignerTabs, everyDesignerRemovalGivesBackTheBytes)
     const QList<Case> cases{
         {"table", [&] { return new DesignerExport(bench.project, parent.get()); }},
         {"sheet",
-         [&] { return new DesignerSheet(bench.project, std::make_shared<Sheet>(bench.project.get(), 4), nullptr, parent.get()); }},
-        {"electric scheme", [&] { return new DesignerElectric(bench.project, std::make_shared<ElectricScheme>(), parent.get()); }},
+         [&] {
+             return new DesignerSheet(bench.project, std::make_shared<Sheet>(bench.project.get(), 4), nullptr,
+                                      parent.get());
+         }},
+        {"electric scheme",
+         [&] { return new DesignerElectric(bench.project, std::make_shared<ElectricScheme>(), parent.get()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Designer* designer = c.make();
         bench.manager.addActiveDesigner(designer);
         tab.addDesigner(designer);
-        checkUndoRedo(bench, std::make_shared<cmd::RemoveDesigner>(designer, &tab), [&] { return snapshot(*bench.project); });
+        checkUndoRedo(bench, std::make_shared<cmd::RemoveDesigner>(designer, &tab),
+                      [&] { return snapshot(*bench.project); });
         bench.projectHistory()->clearCommandList();
     }
 }
@@ -276,7 +282,8 @@ TEST_F(TableCommands, columnMovesAndRenamesAreUndone)
     bench.undo();
     EXPECT_EQ(titles(), before);
 
-    auto rename = std::make_shared<cmd::EditColumn>(table, a, definition->getColumns().at(a), QStringLiteral("Notes"), true);
+    auto rename =
+        std::make_shared<cmd::EditColumn>(table, a, definition->getColumns().at(a), QStringLiteral("Notes"), true);
     EXPECT_EQ(rename->getName(), QStringLiteral("Rename column"));
     run(rename);
     EXPECT_EQ(titles().at(a), QStringLiteral("Notes"));
@@ -328,7 +335,8 @@ TEST_F(TableCommands, cellEditsClearAndRestoreTheEntry)
         std::function<bool()> present;
     };
     const QList<Case> cases{
-        {"composition row", [&] { return std::make_shared<cmd::EditCell>(table, stored(), index, row(1), QString(), true); },
+        {"composition row",
+         [&] { return std::make_shared<cmd::EditCell>(table, stored(), index, row(1), QString(), true); },
          [&] { return stored().compositionValues.contains(row(1)); }},
         {"wire row",
          [&] { return std::make_shared<cmd::EditCell>(table, stored(), index, QStringLiteral("W1"), QString(), true); },
@@ -419,7 +427,8 @@ TEST_F(TableCommands, everyUndoableTableCommandGivesBackTheBytes)
         {"move column", [&] { return std::make_shared<cmd::EditColumn>(table, a, b, true); }},
         {"rename column",
          [&] {
-             return std::make_shared<cmd::EditColumn>(table, a, definition->getColumns().at(a), QStringLiteral("X"), true);
+             return std::make_shared<cmd::EditColumn>(table, a, definition->getColumns().at(a), QStringLiteral("X"),
+                                                      true);
          }},
         {"add column",
          [&] {
@@ -428,8 +437,8 @@ TEST_F(TableCommands, everyUndoableTableCommandGivesBackTheBytes)
          }},
         {"cell",
          [&] {
-             return std::make_shared<cmd::EditCell>(table, definition->getColumns().at(a), a, row(4), QStringLiteral("t"),
-                                                    true);
+             return std::make_shared<cmd::EditCell>(table, definition->getColumns().at(a), a, row(4),
+                                                    QStringLiteral("t"), true);
          }},
     };
     for (const Case& c : cases) {

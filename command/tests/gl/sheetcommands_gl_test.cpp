@@ -129,7 +129,8 @@ TEST_F(SheetCommands, addingSelectsOnlyTheLastComponentOfAMainKind)
     auto words = text(QStringLiteral("words"));
     auto dimension = std::make_shared<DimensionSheet>();
     auto picture = std::make_shared<ImageSheet>();
-    auto command = std::make_shared<cmd::AddSheetComponent>(SheetList{words, dimension, picture}, designer.get(), false);
+    auto command =
+        std::make_shared<cmd::AddSheetComponent>(SheetList{words, dimension, picture}, designer.get(), false);
     EXPECT_EQ(command->getName(), QStringLiteral("Add sheet component"));
     bench.run(command);
     EXPECT_EQ(components(), (SheetList{words, dimension, picture}));
@@ -248,8 +249,8 @@ TEST_F(SheetCommands, removalsThatChangeNothingAreNotRecorded)
         const char* name;
         SheetList listed;
     };
-    for (const Case& c : {Case{"only grouped components", {first, second}},
-                          Case{"an arrow no description holds", {loose}}}) {
+    for (const Case& c :
+         {Case{"only grouped components", {first, second}}, Case{"an arrow no description holds", {loose}}}) {
         SCOPED_TRACE(c.name);
         const SheetList before = components();
         auto command = std::make_shared<cmd::RemoveSheetComponent>(c.listed, designer.get());
@@ -475,7 +476,8 @@ TEST_F(SheetCommands, showingOnAllPagesCopiesToEveryOtherPageAndUndoTakesThemAwa
     const QList<int> copyPages{0, 2};
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(sheet->findPageByComponent(copies.at(i)), copyPages.at(i));
-        const QPointF relative = copies.at(i)->getCenterOfGravity() - sheet->getPages().at(copyPages.at(i)).getPosition();
+        const QPointF relative =
+            copies.at(i)->getCenterOfGravity() - sheet->getPages().at(copyPages.at(i)).getPosition();
         EXPECT_NEAR(relative.x(), offset.x(), 1e-3);
         EXPECT_NEAR(relative.y(), offset.y(), 1e-3);
     }
@@ -553,7 +555,8 @@ TEST_F(SheetCommands, aPaperFormatChangeAndItsUndoRestoreFormatAndGrid)
     sheet->getPaperSize(width, height);
 
     const int other = format == 3 ? 4 : 3;
-    auto command = std::make_shared<cmd::EditDesignerSettings>(designer.get(), other, int(cmd::EditDesignerSettings::PAPER_FORMAT));
+    auto command = std::make_shared<cmd::EditDesignerSettings>(designer.get(), other,
+                                                               int(cmd::EditDesignerSettings::PAPER_FORMAT));
     EXPECT_EQ(command->getName(), QStringLiteral("Designer settings change"));
     bench.run(command);
     EXPECT_EQ(sheet->getPaperSize(), other);
@@ -773,9 +776,15 @@ TEST_F(SheetCommands, everyUndoableSheetCommandGivesBackTheBytes)
         {"add page", [&] { return std::make_shared<cmd::AddNewPage>(designer.get(), 1); }},
         {"remove page", [&] { return std::make_shared<cmd::RemovePage>(designer.get(), 1); }},
         {"paper format",
-         [&] { return std::make_shared<cmd::EditDesignerSettings>(designer.get(), 3, int(cmd::EditDesignerSettings::PAPER_FORMAT)); }},
+         [&] {
+             return std::make_shared<cmd::EditDesignerSettings>(designer.get(), 3,
+                                                                int(cmd::EditDesignerSettings::PAPER_FORMAT));
+         }},
         {"orientation",
-         [&] { return std::make_shared<cmd::EditDesignerSettings>(designer.get(), 1, int(cmd::EditDesignerSettings::PAPER_ORIENTATION)); }},
+         [&] {
+             return std::make_shared<cmd::EditDesignerSettings>(designer.get(), 1,
+                                                                int(cmd::EditDesignerSettings::PAPER_ORIENTATION));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

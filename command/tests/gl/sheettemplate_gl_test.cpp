@@ -50,8 +50,8 @@ protected:
         Sheet::calibrationMultiplier = sheetview::CALIBRATED;
         settings.set(QStringLiteral("General/Enable animations"), false);
         sheet = std::make_shared<Sheet>(bench.project.get(), 4);
-        sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("kept"), QFont(QStringLiteral("Arial"), 12),
-                                                        QColor(Qt::black)));
+        sheet->addComponent(
+            std::make_shared<TextSheet>(QStringLiteral("kept"), QFont(QStringLiteral("Arial"), 12), QColor(Qt::black)));
         designer = std::make_unique<DesignerSheet>(bench.project, sheet, nullptr, nullptr);
         bench.manager.addActiveDesigner(designer.get());
 
@@ -59,8 +59,8 @@ protected:
         Sheet model(bench.project.get(), 3);
         model.addNewPage(true);
         for (int i = 0; i < 6; ++i) {
-            auto words = std::make_shared<TextSheet>(QStringLiteral("label %1").arg(i), QFont(QStringLiteral("Arial"), 10),
-                                                     QColor(Qt::blue));
+            auto words = std::make_shared<TextSheet>(QStringLiteral("label %1").arg(i),
+                                                     QFont(QStringLiteral("Arial"), 10), QColor(Qt::blue));
             words->translate(QVector2D(30.0f * i, 50.0f * i), false);
             model.addComponent(words);
         }
@@ -146,7 +146,8 @@ TEST_F(SheetTemplateRobustness, cutAndDamagedTemplatesAreRefusedAndTheSheetStays
     int refused = 0;
     for (int i = 0; i < 150; ++i) {
         QByteArray damaged = container;
-        const int at = ZOKFile::FIXED_HEADER_SIZE + int(random.bounded(quint32(container.size() - ZOKFile::FIXED_HEADER_SIZE)));
+        const int at =
+            ZOKFile::FIXED_HEADER_SIZE + int(random.bounded(quint32(container.size() - ZOKFile::FIXED_HEADER_SIZE)));
         damaged[at] = char(damaged[at] ^ char(1 + random.bounded(255u)));
         SCOPED_TRACE(at);
         if (runTemplate(write(QStringLiteral("damaged.ytm"), damaged), sheetBefore))

@@ -112,8 +112,7 @@ std::shared_ptr<Base> EditTable::getReversed()
         reversed = std::make_shared<EditTable>(designer, exportedScheme, true);
         reversed->exportedWires = exportedWires;
         reversed->restoreWires = true;
-    }
-    else
+    } else
         reversed = std::make_shared<EditTable>(designer, editType, !enabled, true);
     reversed->setReverse(!isReverse());
     return reversed;
