@@ -305,6 +305,48 @@ TEST_F(SheetCommands, removedItemAndArrowsReturnToTheDescription)
     EXPECT_TRUE(sheet->containsSheetComponent(a));
 }
 
+TEST_F(SheetCommands, aDescriptionComesAndGoesWithTheArrowsOfItsItems)
+{
+    auto view = projection(*bench.project);
+    sheet->addComponent(view);
+    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    auto first = item(QStringLiteral("first"), QStringLiteral("1"));
+    auto second = item(QStringLiteral("second"), QStringLiteral("2"));
+    description->addItem(first);
+    description->addItem(second);
+    auto a = arrowOn(view, QStringLiteral("1"));
+    auto b = arrowOn(view, QStringLiteral("2"));
+    first->arrows = {a};
+    second->arrows = {b};
+
+    bench.run(std::make_shared<cmd::AddSheetComponent>(description, designer.get()));
+    EXPECT_EQ(components(), (SheetList{view, description, a, b}));
+    EXPECT_EQ(view->getConnectedComponents()->size(), 2);
+    EXPECT_TRUE(selected().isEmpty()) << "a description is not selected";
+    bench.undo();
+    EXPECT_EQ(components(), SheetList{view});
+    EXPECT_EQ(first->arrows, (QList<std::shared_ptr<DescriptionArrowSheet>>{a})) << "the arrows stay in their items";
+    bench.redo();
+    EXPECT_EQ(components(), (SheetList{view, description, a, b}));
+}
+
+TEST_F(SheetCommands, removingOneCloneLeavesTheOthersLinked)
+{
+    pages(2);
+    auto words = text(QStringLiteral("title"));
+    sheet->addComponent(words);
+    putOnPage(*sheet, words, 0, QPointF(60, 60));
+    auto cloning = std::make_shared<cmd::CloneToAllPages>(words, designer.get());
+    bench.run(cloning);
+    const auto copy = cloning->getClones().first().first();
+    bench.run(std::make_shared<cmd::RemoveSheetComponent>(copy, designer.get()));
+    EXPECT_EQ(components(), SheetList{words});
+    EXPECT_TRUE(words->isCloned());
+    EXPECT_TRUE(words->getConnectedClones().contains(copy));
+    bench.undo();
+    EXPECT_EQ(components(), (SheetList{words, copy}));
+}
+
 TEST_F(SheetCommands, removingAnArrowlessItemMarksTheSheetAndIsUndone)
 {
     auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
