@@ -18,6 +18,7 @@
 #include <QSet>
 
 #include <exception>
+#include <optional>
 
 // The sheet form runs inside the sheet's ProjectionUpdateGuard: its constructor enters the updating
 // state on the user-interface thread, its destructor leaves it (dimension pass, finished signal) on
@@ -270,15 +271,11 @@ ExecutionStatus CUpdate::executeSheet()
     if (shouldStop())
         return NOT_EXECUTED;
 
-    QElapsedTimer clock;
-    clock.start();
-    ProjectionUpdateGuard guard(sheet);
-    {
-        const qint64 spent = clock.nsecsElapsed();
-        if (spent > longestRendezvous.load())
-            longestRendezvous.store(spent);
-    }
-    projectionsToUpdate.store(guard.isPrepared());
+    // The guard's prepare runs on the user-interface thread; the projections are bound again here,
+    // one by one on this thread, so that no rendezvous carries the whole assembly.
+    std::optional<ProjectionUpdateGuard> guard;
+    timedRendezvous([&]() { guard.emplace(sheet, false); });
+    projectionsToUpdate.store(guard->isPrepared());
 
     // Destroyed before the guard: an interrupted run gives back the places of the unfinished drawings.
     struct Unfinished
@@ -293,9 +290,9 @@ ExecutionStatus CUpdate::executeSheet()
         }
     } unfinished{sheet, {}, false};
 
-    if (!guard.isPrepared()) {
+    if (!guard->isPrepared()) {
         unfinished.completed = true;
-        guard.done();
+        guard->done();
         setPos(100);
         return EXECUTED;
     }
@@ -303,11 +300,10 @@ ExecutionStatus CUpdate::executeSheet()
     // Every projection now shows its temporary image: from here on the way out gives them back.
     QList<ProjectionPtr> projections;
     int weight = 0;
+    Project* owner = nullptr;
     ProjectionUpdateGuard::runOnSheetThread(sheet.get(), [&]() {
         projections = sheet->getModelviewProjections(&weight);
-        for (const ProjectionPtr& candidate : projections)
-            if (candidate && (clearAll || !candidate->isGraphicsItemCreated()))
-                candidate->clearGraphicsData();
+        owner = sheet->getParentProject();
     });
     unfinished.projections = projections;
     if (shouldStop())
@@ -320,6 +316,12 @@ ExecutionStatus CUpdate::executeSheet()
         currentProjection = next;
         if (shouldStop())
             return NOT_EXECUTED;
+        if (next) {
+            // What the sheet's own prepare would have done on the user-interface thread.
+            next->set(owner);
+            if (clearAll || !next->isGraphicsItemCreated())
+                next->clearGraphicsData();
+        }
         buildDrawing(next);
         if (shouldStop())
             return NOT_EXECUTED;
@@ -335,11 +337,23 @@ ExecutionStatus CUpdate::executeSheet()
     if (shouldStop())
         return NOT_EXECUTED;
     unfinished.completed = true;
-    guard.done();
+    guard->done();
     setPos(100);
     setEnd(100);
-    // Leaving the scope finishes the update on the user-interface thread and emits the finished signal.
+    // The finish on the user-interface thread (dimension pass) and the finished signal.
+    timedRendezvous([&]() { guard.reset(); });
     return EXECUTED;
+}
+
+void CUpdate::timedRendezvous(const std::function<void()>& work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    const qint64 spent = clock.nsecsElapsed();
+    qint64 longest = longestRendezvous.load();
+    while (spent > longest && !longestRendezvous.compare_exchange_weak(longest, spent)) {
+    }
 }
 
 void CUpdate::prepareToUpdateModelviewProjections()

@@ -9,6 +9,7 @@
 #include <QMutex>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Composition;
@@ -94,6 +95,8 @@ private:
     void buildDrawing(const ProjectionPtr& target);
     /// synchronize, timed for getLongestRendezvousNanos.
     void timedSynchronize(void (CUpdate::*method)());
+    /// Runs work (a blocking rendezvous of its own) and counts its time like a synchronize.
+    void timedRendezvous(const std::function<void()>& work);
     void initProjectionForm(ProjectionPtr target, Designer* target3d);
 
     int mode = 1;

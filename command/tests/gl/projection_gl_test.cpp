@@ -463,7 +463,9 @@ TEST_F(LongProjectionCommands, terminatingMidBuildLeavesNoTemporaryImageNorUpdat
     EXPECT_EQ(temporaryImages(sheet->getScene()), 0);
     for (const auto& projection : {first, second, third})
         EXPECT_FALSE(projection->isUpdating());
-    EXPECT_FALSE(third->isGraphicsItemCreated()) << "the last drawing was never built";
+    // The last projection was never reached: it shows its former drawing again and waits for the next run.
+    ASSERT_TRUE(third->getGraphicsItem());
+    EXPECT_EQ(third->getGraphicsItem()->scene(), sheet->getScene());
     EXPECT_TRUE(third->isNeedUpdate());
     EXPECT_EQ(designer->getWaitWidgetRequests(), 0);
 }
