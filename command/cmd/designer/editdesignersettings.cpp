@@ -144,8 +144,11 @@ ExecutionStatus EditDesignerSettings::execute()
             if (!templatePath.isEmpty()) {
                 auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
                 QEventLoop loop;
-                QObject::connect(file.get(), &BaseFile::completed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-                QObject::connect(file.get(), &BaseFile::errorOccurred, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+                // The slots take no argument: nothing of the file's report needs to cross threads.
+                QObject::connect(
+                    file.get(), &BaseFile::completed, &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+                QObject::connect(
+                    file.get(), &BaseFile::errorOccurred, &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
                 // A report lost between the read's start and the loop still ends the wait.
                 auto ended = [&file] {
                     return (file->getStatus() &
