@@ -120,6 +120,13 @@ void DesignerElectric::resetSnappingFields()
     currentBlockEdgeIndex = -1;
 }
 
+void DesignerElectric::reopenDesigner()
+{
+    closed = false;
+    if (project && electricScheme)
+        project->addElectricScheme(electricScheme);
+}
+
 void DesignerElectric::closeDesigner()
 {
     // The project tab closes the designer and then destroys it: the second call does nothing.

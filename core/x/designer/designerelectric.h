@@ -73,6 +73,8 @@ public:
     /// Unpublishes every sheet, removes the scheme from the project without marking it changed and
     /// emits designerClosed; acts only once.
     void closeDesigner() override;
+    /// Takes the scheme back into the project after a close that is undone; a later close acts again.
+    void reopenDesigner();
     void setSettingsValues() override;
     XQTCore* getXQTCore() const { return xqtCore; }
 

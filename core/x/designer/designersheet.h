@@ -63,6 +63,10 @@ public:
     DesignerSheet();
     ~DesignerSheet() override;
 
+    /// Set for a new sheet designer: at its first show the sheet tools apply the sheet template, fit
+    /// the view and clear the flag.
+    bool firstShow = false;
+
     // ---- construction and lifecycle
     Designer3D* getDesigner3D() const { return designer3D; }
     /// Adds the widget to the layout below the view.

@@ -78,6 +78,8 @@ public:
     QList<QString> getExportedWires() const { return exportedWires; }
     /// The names of the wires in list order; wires without a name are left out.
     void setExportedWires(const QList<std::shared_ptr<ElectricWire>>& wires);
+    /// Puts back a list of exported wire names as getExportedWires gave it.
+    void setExportedWireNames(const QList<QString>& names) { exportedWires = names; }
     int getExportedScheme() const { return exportedScheme; }
     void setExportedScheme(int value) { exportedScheme = value; }
     QString getSeparator() const { return separator; }

@@ -255,6 +255,10 @@ public:
     /// projections, rebuilds their compositions and marks the sheet updating. The argument removes
     /// nothing.
     bool prepareToUpdateModelviewProjections(bool removeCollected);
+    /// As above; with bindProjections false the projections are not bound again here: the caller binds
+    /// each one (ModelviewProjection::set with the parent project) before computing its drawing, off
+    /// the user-interface thread.
+    bool prepareToUpdateModelviewProjections(bool removeCollected, bool bindProjections);
     /// Last phase: the dimension pass, then the marks and the updating state go down. Needs the
     /// parent project. Emits nothing.
     void finishUpdatingModelviewProjections();
@@ -463,6 +467,9 @@ class CORPUS_EXPORT ProjectionUpdateGuard
 {
 public:
     explicit ProjectionUpdateGuard(std::shared_ptr<Sheet> sheet);
+    /// With bindProjections false the prepare phase leaves the binding of each projection to its caller
+    /// (see Sheet::prepareToUpdateModelviewProjections).
+    ProjectionUpdateGuard(std::shared_ptr<Sheet> sheet, bool bindProjections);
     ~ProjectionUpdateGuard();
     ProjectionUpdateGuard(const ProjectionUpdateGuard&) = delete;
     ProjectionUpdateGuard& operator=(const ProjectionUpdateGuard&) = delete;

@@ -221,6 +221,11 @@ QList<CompositionPath> Sheet::countCompositions(const std::shared_ptr<Compositio
 
 bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected)
 {
+    return prepareToUpdateModelviewProjections(removeCollected, true);
+}
+
+bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected, bool bindProjections)
+{
     // The argument would remove a set of components that is never filled: nothing is removed.
     Q_UNUSED(removeCollected);
     if (!modelviewsRefreshPending)
@@ -241,7 +246,8 @@ bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected)
                 projection->removeFromScene(scene);
                 projection->addTemporaryImageToScene(scene, centre, rect);
             }
-            projection->set(parentProject);
+            if (bindProjections)
+                projection->set(parentProject);
         }
     }
     return true;
@@ -423,14 +429,20 @@ void ProjectionUpdateGuard::runOnSheetThread(Sheet* sheet, const std::function<v
         std::rethrow_exception(failure);
 }
 
-ProjectionUpdateGuard::ProjectionUpdateGuard(std::shared_ptr<Sheet> target) : sheet(std::move(target))
+ProjectionUpdateGuard::ProjectionUpdateGuard(std::shared_ptr<Sheet> target)
+    : ProjectionUpdateGuard(std::move(target), true)
+{
+}
+
+ProjectionUpdateGuard::ProjectionUpdateGuard(std::shared_ptr<Sheet> target, bool bindProjections)
+    : sheet(std::move(target))
 {
     if (!sheet)
         return;
     try {
-        runOnSheetThread(sheet.get(), [this]() {
+        runOnSheetThread(sheet.get(), [this, bindProjections]() {
             sheet->updateElectricSchemeProjections(true);
-            prepared = sheet->prepareToUpdateModelviewProjections(false);
+            prepared = sheet->prepareToUpdateModelviewProjections(false, bindProjections);
         });
     } catch (...) {
         // The destructor of a half-made object does not run: finish here, then let it go on.

@@ -30,6 +30,7 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
+#include <algorithm>
 #include <QDataStream>
 #include <QSet>
 
@@ -187,9 +188,14 @@ void Sheet::serializeClonesData(SheetComponentPtr component, QDataStream& stream
 {
     stream.setVersion(QDataStream::Qt_4_6);
     const QSet<SheetComponentPtr> clones = component->getConnectedClones();
-    stream << qint32(clones.size());
+    // In list order: the set's own order depends on its history, and equal sheets give equal bytes.
+    QList<int> positions;
     for (const SheetComponentPtr& clone : clones)
-        stream << qint32(storedPosition(clone));
+        positions.append(storedPosition(clone));
+    std::sort(positions.begin(), positions.end());
+    stream << qint32(positions.size());
+    for (int position : positions)
+        stream << qint32(position);
 }
 
 QList<int> Sheet::unserializeClonesData(QDataStream& stream)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class Composition;
+class Parameter;
 class DescriptionArrowSheet;
 class ModelviewProjection;
 class Project;
@@ -156,6 +157,14 @@ public:
     QRectF getTextRect() const { return textRect; }
     QGraphicsTextItem* getTextItem() const;
 
+    // --- exchange records (filled by the composition exchange, read by the projection update) ---
+    /// Paths exchanged from and to, one exchange per index; copied with the description, never stored.
+    QList<CompositionPath>* getExchangedFromPaths() { return &exchangedFrom; }
+    QList<CompositionPath>* getExchangedToPaths() { return &exchangedTo; }
+    /// Parameters recorded for a path; copied with the description, never stored.
+    QHash<CompositionPath, QList<std::shared_ptr<Parameter>>>* getRecordedParameters() { return &recordedParameters; }
+    // --- end of exchange records ---
+
 protected:
     /// Stable sort by the number of the index (the text after its last "."; 0 when not a number).
     void sortItems();
@@ -176,4 +185,9 @@ protected:
     /// Names the user gave to compositions, by path.
     QHash<CompositionPath, QString> names;
     QString unit;
+    // --- exchange records ---
+    QList<CompositionPath> exchangedFrom;
+    QList<CompositionPath> exchangedTo;
+    QHash<CompositionPath, QList<std::shared_ptr<Parameter>>> recordedParameters;
+    // --- end of exchange records ---
 };

@@ -1,0 +1,188 @@
+#include "command/cmd/adddesigner.h"
+
+#include "command/cmd/removedesigner.h"
+#include "command/commandmanager.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/exports/baseexport.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/x/designer/designer.h"
+#include "core/x/designer/designerelectric.h"
+#include "core/x/designer/designerexport.h"
+#include "core/x/designer/designerprice.h"
+#include "core/x/designer/designersheet.h"
+#include "system/exceptions/baseexception.h"
+
+#include <QWidget>
+
+namespace cmd {
+
+namespace {
+
+QString addName(int type)
+{
+    switch (type) {
+    case Designer::DESIGNER_ELECTRIC:
+        return AddDesigner::tr("Add electric scheme");
+    case Designer::DESIGNER_SHEET:
+        return AddDesigner::tr("Add sheet");
+    case Designer::DESIGNER_TABLE:
+        return AddDesigner::tr("Add table");
+    case Designer::DESIGNER_PRICE:
+        return AddDesigner::tr("Add valuation");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project) : Base(existing), receiver(receiver)
+{
+    setGroup(0x08);
+    designerType = existing ? int(existing->getDesignerType()) : int(Designer::DESIGNER_NONE);
+    setName(addName(designerType));
+    if (existing) {
+        switch (designerType) {
+        case Designer::DESIGNER_SHEET:
+            // Taking the sheet again puts it back into the project and rebuilds its components.
+            sheet = existing->getSheet();
+            if (sheet)
+                existing->asDesignerSheet()->setSheet(sheet, true);
+            break;
+        case Designer::DESIGNER_ELECTRIC:
+            electricScheme = existing->getElectricScheme();
+            if (auto* electric = dynamic_cast<DesignerElectric*>(existing))
+                electric->reopenDesigner();
+            break;
+        case Designer::DESIGNER_TABLE:
+            if (auto* table = dynamic_cast<DesignerExport*>(existing)) {
+                baseExport = table->getBaseExport();
+                ProjectPtr owner = project ? project : existing->getProject();
+                if (owner && baseExport && !owner->getExports()->contains(baseExport))
+                    owner->addExport(baseExport);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    connectReceiver();
+}
+
+AddDesigner::AddDesigner(std::shared_ptr<ElectricScheme> scheme, ProjectPtr project, const QString& name,
+                         QWidget* parent, QWidget* receiver)
+    : Base(new DesignerElectric(project, scheme, parent)), designerType(Designer::DESIGNER_ELECTRIC),
+      designerName(name), electricScheme(std::move(scheme)), receiver(receiver)
+{
+    setGroup(0x08);
+    setName(addName(designerType));
+    applyName(name);
+    connectReceiver();
+}
+
+AddDesigner::AddDesigner(ProjectPtr project, const QString& name, QWidget* parent, QWidget* receiver, int type)
+    : designerType(type), designerName(name), receiver(receiver)
+{
+    setGroup(0x08);
+    if (type == Designer::DESIGNER_TABLE) {
+        auto* table = new DesignerExport(project, parent);
+        baseExport = table->getBaseExport();
+        designer = table;
+    } else if (type == Designer::DESIGNER_PRICE) {
+        designer = new DesignerPrice(project, parent, true);
+    } else {
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0,
+                  QStringLiteral("Wrong designer type"));
+    }
+    setName(addName(designerType));
+    applyName(name);
+    connectReceiver();
+}
+
+AddDesigner::AddDesigner(std::shared_ptr<Sheet> newSheet, Designer3D* designer3D, ProjectPtr project,
+                         const QString& name, QWidget* parent, QWidget* receiver)
+    : designerType(Designer::DESIGNER_SHEET), designerName(name), sheet(std::move(newSheet)), designer3D(designer3D),
+      receiver(receiver)
+{
+    setGroup(0x08);
+    auto* sheetDesigner = new DesignerSheet(project, sheet, designer3D, parent);
+    designer = sheetDesigner;
+    sheetDesigner->firstShow = true;
+    if (sheet && project)
+        sheet->updateCompositionsForProjections(project->getCompositions(true));
+    setName(addName(designerType));
+    applyName(name);
+    connectReceiver();
+}
+
+AddDesigner::~AddDesigner()
+{
+    QObject::disconnect(receiverConnection);
+    QObject::disconnect(managerConnection);
+}
+
+void AddDesigner::applyName(const QString& name)
+{
+    if (designer && !name.isEmpty())
+        designer->setDesignerName(name);
+}
+
+void AddDesigner::connectReceiver()
+{
+    if (receiver)
+        receiverConnection =
+            QObject::connect(this, SIGNAL(addDesigner(Designer*)), receiver.data(), SLOT(addDesigner(Designer*)));
+}
+
+ExecutionStatus AddDesigner::execute()
+{
+    emit addDesigner(designer);
+    switch (designerType) {
+    case Designer::DESIGNER_3D:
+        markView3DChanged();
+        break;
+    case Designer::DESIGNER_ELECTRIC:
+        markElectricalSchemeChanged();
+        break;
+    case Designer::DESIGNER_SHEET:
+        markSheetChanged();
+        break;
+    default:
+        break;
+    }
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> AddDesigner::getReversed()
+{
+    auto reversed = std::make_shared<RemoveDesigner>(designer, receiver.data());
+    reversed->setDesigner3D(designer3D);
+    reversed->setReverse(!isReverse());
+    return reversed;
+}
+
+void AddDesigner::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void AddDesigner::dispose()
+{
+    setDisposed(true);
+}
+
+void AddDesigner::connectCommandManagerSignals()
+{
+    if (auto* manager = getCommandManager())
+        managerConnection =
+            QObject::connect(this, &AddDesigner::addDesigner, manager, &CommandManager::sigCmdAddDesigner);
+}
+
+void AddDesigner::disconnectCommandManagerSignals()
+{
+    QObject::disconnect(managerConnection);
+    managerConnection = QMetaObject::Connection();
+}
+
+} // namespace cmd

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+#include "core/model/projects/project.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class BaseExport;
+class Designer3D;
+class ElectricScheme;
+class QWidget;
+class Sheet;
+
+namespace cmd {
+
+/// Opens a designer of a project: the receiver (the project tab) turns the signal addDesigner into a
+/// tab; the command manager relays it as sigCmdAddDesigner. No command deletes a designer: the
+/// parent widget owns it.
+class EDITKIT_EXPORT AddDesigner : public Base
+{
+    Q_OBJECT
+
+public:
+    /// Re-adds an existing designer (the undo of a removal): a sheet designer's sheet, a scheme
+    /// designer's scheme and a table designer's export go back into the project.
+    AddDesigner(Designer* designer, QWidget* receiver, ProjectPtr project);
+    /// A new electric-scheme designer for the scheme.
+    AddDesigner(std::shared_ptr<ElectricScheme> scheme, ProjectPtr project, const QString& designerName,
+                QWidget* parent, QWidget* receiver);
+    /// A new table (3) or valuation (5) designer; other types throw BaseException.
+    AddDesigner(ProjectPtr project, const QString& designerName, QWidget* parent, QWidget* receiver, int designerType);
+    /// A new sheet designer for the sheet, projecting from the 3D designer (may be null).
+    AddDesigner(std::shared_ptr<Sheet> sheet, Designer3D* designer3D, ProjectPtr project, const QString& designerName,
+                QWidget* parent, QWidget* receiver);
+    ~AddDesigner() override;
+
+    std::shared_ptr<Base> getReversed() override;
+    void dispose() override;
+    void prepare() override;
+    void connectCommandManagerSignals() override;
+    void disconnectCommandManagerSignals() override;
+    ExecutionStatus execute() override;
+
+    int getDesignerType() const { return designerType; }
+    Designer3D* getDesigner3D() const { return designer3D; }
+    void setDesigner3D(Designer3D* value) { designer3D = value; }
+    /// Always true: an add may run while another add runs.
+    bool isReentrant() const { return true; }
+
+signals:
+    void addDesigner(Designer* designer);
+
+private:
+    void connectReceiver();
+    void applyName(const QString& name);
+
+    int designerType = 4;
+    QString designerName;
+    std::shared_ptr<ElectricScheme> electricScheme;
+    std::shared_ptr<Sheet> sheet;
+    std::shared_ptr<BaseExport> baseExport;
+    Designer3D* designer3D = nullptr;
+    QPointer<QWidget> receiver;
+    QMetaObject::Connection receiverConnection;
+    QMetaObject::Connection managerConnection;
+};
+
+} // namespace cmd

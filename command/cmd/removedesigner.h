@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+#include "core/model/projects/project.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class BaseExport;
+class Designer3D;
+class ElectricScheme;
+class QWidget;
+class Sheet;
+
+namespace cmd {
+
+/// Closes a designer of a project: the receiver (the project tab) turns the signal removeDesigner
+/// into a closed tab and closes the designer; the command keeps the designer's scheme, sheet or
+/// export alive for its undo.
+class EDITKIT_EXPORT RemoveDesigner : public Base
+{
+    Q_OBJECT
+
+public:
+    RemoveDesigner(Designer* designer, QWidget* receiver);
+    RemoveDesigner(Designer* designer, Designer3D* designer3D, QWidget* receiver);
+    ~RemoveDesigner() override;
+
+    std::shared_ptr<Base> getReversed() override;
+    void dispose() override;
+    void prepare() override;
+    void connectCommandManagerSignals() override;
+    void disconnectCommandManagerSignals() override;
+    ExecutionStatus execute() override;
+
+    int getDesignerType() const { return designerType; }
+    Designer3D* getDesigner3D() const { return designer3D; }
+    void setDesigner3D(Designer3D* value) { designer3D = value; }
+
+signals:
+    void removeDesigner(Designer* designer);
+
+private:
+    int designerType = 4;
+    std::shared_ptr<ElectricScheme> electricScheme;
+    std::shared_ptr<Sheet> sheet;
+    std::shared_ptr<BaseExport> baseExport;
+    ProjectPtr project;
+    Designer3D* designer3D = nullptr;
+    QPointer<QWidget> receiver;
+    QMetaObject::Connection receiverConnection;
+    QMetaObject::Connection managerConnection;
+};
+
+} // namespace cmd

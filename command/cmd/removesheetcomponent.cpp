@@ -1,0 +1,263 @@
+#include "command/cmd/removesheetcomponent.h"
+
+#include "command/cmd/connectcomponents.h"
+#include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet2.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
+#include "core/model/selectionmanager.h"
+#include "core/x/designer/designer.h"
+
+namespace cmd {
+
+namespace {
+
+std::shared_ptr<Sheet> sheetOf(Designer* designer)
+{
+    return designer ? designer->getSheet() : std::shared_ptr<Sheet>();
+}
+
+/// The projection a dimension or description arrow is drawn on; empty for other kinds.
+std::shared_ptr<SheetComponent> projectionOf(const std::shared_ptr<SheetComponent>& component)
+{
+    switch (component->getType()) {
+    case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
+        if (auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(component))
+            return dimension->getModelviewProjection();
+        break;
+    case SheetComponent::SCT_DIMENSION_SHEET_TYPE:
+        if (auto dimension = std::dynamic_pointer_cast<DimensionSheet>(component))
+            return dimension->getModelviewProjection();
+        break;
+    case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
+        if (auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component))
+            return arrow->getModelviewProjection();
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+void removeAll(QList<std::shared_ptr<SheetComponent>>& list, const std::shared_ptr<SheetComponent>& component)
+{
+    list.removeAll(component);
+}
+
+} // namespace
+
+RemoveSheetComponent::RemoveSheetComponent(ComponentList list, Designer* designer)
+    : Base(designer), components(std::move(list)), sheet(sheetOf(designer))
+{
+    setName(tr("Remove sheet component"));
+    setGroup(GROUP_EDIT);
+}
+
+RemoveSheetComponent::RemoveSheetComponent(std::shared_ptr<SheetComponent> component, Designer* designer)
+    : RemoveSheetComponent(ComponentList{std::move(component)}, designer)
+{
+}
+
+RemoveSheetComponent::RemoveSheetComponent(std::shared_ptr<TechnicalDescriptionSheet> description,
+                                           std::shared_ptr<DescriptionItem> item, Designer* designer)
+    : RemoveSheetComponent(ComponentList{std::move(description)}, designer)
+{
+    descriptionItem = std::move(item);
+}
+
+void RemoveSheetComponent::buildRelationCommands()
+{
+    auto release = [this](const std::shared_ptr<SheetComponent>& component) {
+        if (auto projection = projectionOf(component))
+            addPreRelationCommand(std::make_shared<DisconnectComponents>(projection, component, designer));
+    };
+    for (const auto& component : ComponentList(components)) {
+        if (!component || component->isGrouped())
+            continue;
+        switch (component->getType()) {
+        case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
+        case SheetComponent::SCT_DIMENSION_SHEET_TYPE:
+        case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
+            release(component);
+            break;
+        case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
+            if (descriptionItem) {
+                for (const auto& arrow : descriptionItem->arrows)
+                    if (arrow)
+                        release(arrow);
+            } else if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component)) {
+                for (const auto& item : *description->getItems())
+                    for (const auto& arrow : item->arrows)
+                        if (arrow)
+                            release(arrow);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+ExecutionStatus RemoveSheetComponent::execute()
+{
+    if (!sheet) {
+        setErrorString(QStringLiteral("The designer has no sheet"));
+        return FAILED;
+    }
+    if (getPreRelationCommands().isEmpty())
+        buildRelationCommands();
+    executePreRelationCommands();
+
+    std::shared_ptr<SelectionManager> selector;
+    if (designer && designer->getProject())
+        selector = designer->getProject()->selector();
+    auto unselect = [&](const std::shared_ptr<SheetComponent>& component) {
+        if (selector)
+            selector->unselectSheetComponent(component);
+    };
+
+    bool itemChanged = false;
+    itemPlace = AddSheetComponent::ItemPlace();
+    formerIndexes.clear();
+    {
+        const ComponentList& onSheet = *sheet->getComponents();
+        for (int i = 0; i < onSheet.size(); ++i)
+            formerIndexes.insert(onSheet.at(i).get(), i);
+    }
+    const ComponentList list = components;
+    for (const auto& component : list) {
+        if (!component) {
+            removeAll(components, component);
+            continue;
+        }
+        if (component->isGrouped()) {
+            removeAll(components, component);
+            continue;
+        }
+        const auto type = component->getType();
+        auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component);
+        if (type == SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE && description && descriptionItem) {
+            const int index = description->getItems()->indexOf(descriptionItem);
+            if (index >= 0) {
+                for (const auto& arrow : descriptionItem->arrows) {
+                    if (!arrow)
+                        continue;
+                    if (sheet->containsSheetComponent(arrow))
+                        sheet->removeComponent(arrow);
+                    components.append(arrow);
+                }
+                description->removeItem(descriptionItem);
+                description->updateSheetComponent();
+                itemPlace.description = description;
+                itemPlace.itemIndex = index;
+                itemChanged = true;
+            }
+            removeAll(components, component);
+        } else if (type == SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE && description) {
+            for (const auto& item : *description->getItems())
+                for (const auto& arrow : item->arrows)
+                    if (arrow && sheet->containsSheetComponent(arrow))
+                        sheet->removeComponent(arrow);
+            unselect(component);
+            sheet->removeComponent(component);
+        } else if (type == SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE) {
+            auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component);
+            std::shared_ptr<DescriptionItem> holder;
+            std::shared_ptr<TechnicalDescriptionSheet> holderDescription;
+            for (const auto& candidate : *sheet->getComponents()) {
+                auto candidateDescription = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(candidate);
+                if (!candidateDescription || !arrow)
+                    continue;
+                if (auto item = candidateDescription->containsArrow(arrow)) {
+                    holder = item;
+                    holderDescription = candidateDescription;
+                    break;
+                }
+            }
+            if (holder) {
+                itemPlace.arrows.append({component, holder, int(holder->arrows.indexOf(arrow))});
+                holder->arrows.removeAll(arrow);
+                unselect(component);
+                sheet->removeComponent(component);
+                descriptionItem = holder;
+            } else if (list.contains(projectionOf(component))) {
+                // Its projection goes as well: the arrow goes with it.
+                unselect(component);
+                if (sheet->containsSheetComponent(component))
+                    sheet->removeComponent(component);
+            } else {
+                // An arrow no description holds stays on the sheet and is not recorded: its undo
+                // would add it a second time. It stays on its projection too.
+                if (auto projection = projectionOf(component))
+                    projection->connectComponent(component);
+                removeAll(components, component);
+            }
+        } else if (type == SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE) {
+            const ComponentList connected = *component->getConnectedComponents();
+            for (const auto& attached : connected) {
+                if (!attached)
+                    continue;
+                if (!components.contains(attached))
+                    components.append(attached);
+                unselect(attached);
+                if (sheet->containsSheetComponent(attached))
+                    sheet->removeComponent(attached);
+            }
+            unselect(component);
+            sheet->removeComponent(component);
+        } else {
+            unselect(component);
+            if (sheet->containsSheetComponent(component))
+                sheet->removeComponent(component);
+        }
+    }
+    // Each removed component is recorded once.
+    ComponentList unique;
+    for (const auto& component : components)
+        if (!unique.contains(component))
+            unique.append(component);
+    components = unique;
+
+    executePostRelationCommands();
+    if (components.isEmpty() && !itemChanged && itemPlace.arrows.isEmpty())
+        return NOT_EXECUTED;
+    markSheetChanged();
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> RemoveSheetComponent::getReversed()
+{
+    std::shared_ptr<AddSheetComponent> reversed;
+    if (descriptionItem) {
+        reversed = std::make_shared<AddSheetComponent>(components, descriptionItem, designer);
+        reversed->setItemPlace(itemPlace);
+    } else if (!components.isEmpty()) {
+        reversed = std::make_shared<AddSheetComponent>(components, designer, false);
+    }
+    if (reversed) {
+        QList<int> indexes;
+        for (const auto& component : components)
+            indexes.append(formerIndexes.value(component.get(), -1));
+        reversed->setSheetIndexes(indexes);
+    }
+    if (reversed)
+        reversed->setReverse(!isReverse());
+    return reversed;
+}
+
+void RemoveSheetComponent::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void RemoveSheetComponent::dispose()
+{
+    setDisposed(true);
+}
+
+} // namespace cmd
