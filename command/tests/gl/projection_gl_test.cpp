@@ -447,9 +447,9 @@ TEST_F(LongProjectionCommands, terminatingMidBuildLeavesNoTemporaryImageNorUpdat
     auto update = sheetUpdate(designer.get());
     SignalCounter ended(update.get(), &cmd::Base::commandTerminated);
     bench.manager.execute(update);
-    // Stop once the first drawing is back in the scene and the second is being built.
-    ASSERT_TRUE(waitFor([&] { return second->isUpdating(); }, 60000));
-    ASSERT_TRUE(waitFor([&] { return first->getGraphicsItem() && !first->isUpdating(); }, 60000));
+    // Stop once the first drawing is built (read through the command: the projections belong to its
+    // thread meanwhile) and the heavy second one is under way.
+    ASSERT_TRUE(waitFor([&] { return update->getBuiltCount() >= 1; }, 60000));
     update->terminateCommand();
     ASSERT_TRUE(waitFor([&] { return update->getStatus() & (cmd::STATUS_TERMINATED | cmd::STATUS_FINISHED); }, 120000));
     waitDrained(bench.manager);

@@ -31,6 +31,26 @@
 #include <algorithm>
 #include <cmath>
 
+// ThreadSanitizer does not see Qt's semaphores (Qt is not instrumented): the hand-over below is made
+// visible to it as a release on one side and an acquire on the other.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZOK_CORPUS_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZOK_CORPUS_TSAN 1
+#endif
+#ifdef ZOK_CORPUS_TSAN
+#include <sanitizer/tsan_interface.h>
+#define ZOK_HAND_OVER(address) __tsan_release(address)
+#define ZOK_TAKE_OVER(address) __tsan_acquire(address)
+#else
+#define ZOK_HAND_OVER(address) ((void)(address))
+#define ZOK_TAKE_OVER(address) ((void)(address))
+#endif
+
+
 QMutex ShapeProjector::pmutex;
 
 namespace {
@@ -79,8 +99,10 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
 
     // The surface must be made on the user-interface thread: ask it and wait until it has.
     connect(this, &ShapeProjector::createSurface, this, &ShapeProjector::slotCreateSurface);
+    ZOK_HAND_OVER(this);
     emit createSurface(QThread::currentThread());
     surfaceLock.acquire();
+    ZOK_TAKE_OVER(&surfaceLock);
     disconnect(this, &ShapeProjector::createSurface, this, &ShapeProjector::slotCreateSurface);
     QOffscreenSurface* const current = getSurface();
 
@@ -133,8 +155,10 @@ ShapeProjector::~ShapeProjector()
         context = nullptr;
     }
     if (current) {
+        ZOK_HAND_OVER(this);
         emit destroySurface();
         surfaceLock.acquire();
+        ZOK_TAKE_OVER(&surfaceLock);
         getSurface(); // pairs with the slot's last store: everything it did happened before
     }
 }
@@ -146,16 +170,19 @@ bool ShapeProjector::isValid() const
 
 void ShapeProjector::slotCreateSurface(QThread* thread)
 {
+    ZOK_TAKE_OVER(this);
     Q_UNUSED(thread);
     auto* made = new QOffscreenSurface();
     made->setFormat(QSurfaceFormat::defaultFormat());
     made->create();
     surface.store(made, std::memory_order_release);
+    ZOK_HAND_OVER(&surfaceLock);
     surfaceLock.release();
 }
 
 void ShapeProjector::slotDestroySurface()
 {
+    ZOK_TAKE_OVER(this);
     QOffscreenSurface* const made = surface.load(std::memory_order_acquire);
     if (made) {
         made->destroy();
@@ -163,6 +190,7 @@ void ShapeProjector::slotDestroySurface()
     }
     disconnect(this, &ShapeProjector::destroySurface, this, &ShapeProjector::slotDestroySurface);
     surface.store(nullptr, std::memory_order_release);
+    ZOK_HAND_OVER(&surfaceLock);
     surfaceLock.release();
 }
 

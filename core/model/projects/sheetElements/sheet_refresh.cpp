@@ -21,6 +21,26 @@
 
 #include <exception>
 
+// ThreadSanitizer does not see Qt's semaphores (Qt is not instrumented): the hand-over below is made
+// visible to it as a release on one side and an acquire on the other.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZOK_CORPUS_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZOK_CORPUS_TSAN 1
+#endif
+#ifdef ZOK_CORPUS_TSAN
+#include <sanitizer/tsan_interface.h>
+#define ZOK_HAND_OVER(address) __tsan_release(address)
+#define ZOK_TAKE_OVER(address) __tsan_acquire(address)
+#else
+#define ZOK_HAND_OVER(address) ((void)(address))
+#define ZOK_TAKE_OVER(address) ((void)(address))
+#endif
+
+
 namespace {
 
 bool isKind(const SheetComponentPtr& component, SheetComponent::SheetComponentType kind)
@@ -412,16 +432,21 @@ void ProjectionUpdateGuard::runOnSheetThread(Sheet* sheet, const std::function<v
         return;
     }
     std::exception_ptr failure;
+    // The blocking call waits on a semaphore inside Qt: both directions of the hand-over are annotated.
+    ZOK_HAND_OVER(&failure);
     const bool invoked = QMetaObject::invokeMethod(
         sheet,
         [&function, &failure]() {
+            ZOK_TAKE_OVER(&failure);
             try {
                 function();
             } catch (...) {
                 failure = std::current_exception();
             }
+            ZOK_HAND_OVER(&failure);
         },
         Qt::BlockingQueuedConnection);
+    ZOK_TAKE_OVER(&failure);
     if (!invoked)
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 0,
                   QStringLiteral("Sheet: the projection update could not reach the sheet's thread"));
