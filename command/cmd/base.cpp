@@ -82,10 +82,10 @@ public:
     /// checkpoint quickly), and every hand-back is delivered here, while destroying is safe.
     static void deliverPending()
     {
+        QCoreApplication::sendPostedEvents(nullptr, eventType());
         QElapsedTimer waited;
         waited.start();
         for (;;) {
-            QCoreApplication::sendPostedEvents(nullptr, eventType());
             bool running = false;
             {
                 QMutexLocker lock(&liveCommands().lock);
@@ -99,6 +99,8 @@ public:
             // A command that ignores the stop request for this long is left to Qt's own teardown.
             if (!running || waited.elapsed() > shutdownWaitMs)
                 break;
+            // A stopping thread may still wait for one call on this thread (a blocking hand-over).
+            QCoreApplication::sendPostedEvents();
             QThread::msleep(1);
         }
         QCoreApplication::sendPostedEvents(nullptr, eventType());
