@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 
 #include "command/cmd/designer/designerElectric/electricgroups.h"
+#include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
@@ -303,6 +304,24 @@ TEST_F(ElectricGroupCommands, groupAndUngroupGiveBackTheBytes)
              auto first = grouping(threeDevices());
              first->executeNow();
              return std::make_shared<cmd::UngroupElectricalElements>(first->getGroup(), designer.get());
+         }},
+        {"removing a group made before, with a wire on one of its nodes",
+         [&] {
+             auto first = grouping(threeDevices());
+             first->executeNow();
+             const auto nodes = first->getGroup()->getConnectedNodes();
+             auto free = std::make_shared<ElectricNode>(Vec2f(40.0f, -6.0f));
+             scheme->addElectricNode(free);
+             wire(nodes.at(0), free);
+             return std::make_shared<cmd::RemoveElectricComponent>(
+                 std::shared_ptr<ElectricComponent>(first->getGroup()), designer.get());
+         }},
+        {"taking the first member out of a group",
+         [&] {
+             auto first = grouping(threeDevices());
+             first->executeNow();
+             return std::make_shared<cmd::RemoveElementFromElectricGroup>(
+                 first->getGroup()->getElectricElements().first(), first->getGroup(), designer.get());
          }},
         {"ungrouping a group whose nodes carry wires",
          [&] {

@@ -160,6 +160,9 @@ ExecutionStatus GroupElectricalElements::execute()
     }
     prepareToGroup();
     executePreRelationCommands();
+    // Out of the scheme again, the members carry the ids they had before the ungrouping this undoes.
+    for (const auto& identity : qAsConst(memberIdentities))
+        identity.first->copyAttributes(identity.second);
     if (group)
         for (const auto& member : group->getElectricElements())
             if (member)
@@ -203,6 +206,7 @@ void GroupElectricalElements::prepareToGroup()
 std::shared_ptr<Base> GroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<UngroupElectricalElements>(group, designer);
+    reversed->setMemberIdentities(memberIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }
@@ -247,10 +251,17 @@ void UngroupElectricalElements::prepareToUngroup()
         if (!member)
             continue;
         // Nodes a member still holds from before it was grouped left the scheme with it: they are let
-        // go, so that the member comes back with its fresh nodes only.
+        // go, so that the member comes back with its fresh nodes only. This runs after the members are
+        // marked not grouped, so that the undo connects them again before the members are grouped and
+        // leaves the nodes as visible as they were.
         for (const auto& stale : member->getConnectedNodes())
             if (stale)
-                addPreRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
+                addPostRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
+        // The scheme may give the member another id when it takes it in (its old one may be in use by
+        // now); a holder keeps the old one for the undo.
+        auto identity = std::make_shared<ElectricElement>();
+        identity->copyAttributes(member);
+        memberIdentities.append(qMakePair(member, std::shared_ptr<ElectricComponent>(identity)));
         components.append(member);
         for (const auto& node : GroupElectricalElements::nodesFromSymbol(member)) {
             components.append(node);
@@ -264,6 +275,7 @@ void UngroupElectricalElements::prepareToUngroup()
 std::shared_ptr<Base> UngroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<GroupElectricalElements>(group, designer);
+    reversed->setMemberIdentities(memberIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }
@@ -280,8 +292,15 @@ AddElementToElectricGroup::AddElementToElectricGroup(std::shared_ptr<ElectricEle
 
 ExecutionStatus AddElementToElectricGroup::execute()
 {
-    if (group && element)
+    if (group && element) {
         group->addElectricElement(element);
+        QList<std::shared_ptr<ElectricElement>> members = group->getElectricElements();
+        const int last = members.size() - 1;
+        if (memberIndex >= 0 && memberIndex < last) {
+            members.move(last, memberIndex);
+            group->setElectricElements(members);
+        }
+    }
     markElectricalSchemeChanged();
     return EXECUTED;
 }
@@ -306,6 +325,7 @@ RemoveElementFromElectricGroup::RemoveElementFromElectricGroup(std::shared_ptr<E
 
 ExecutionStatus RemoveElementFromElectricGroup::execute()
 {
+    memberIndex = group && element ? group->getElectricElements().indexOf(element) : -1;
     if (group && element)
         group->removeElement(element);
     markElectricalSchemeChanged();
@@ -314,7 +334,9 @@ ExecutionStatus RemoveElementFromElectricGroup::execute()
 
 std::shared_ptr<Base> RemoveElementFromElectricGroup::getReversed()
 {
-    return std::make_shared<AddElementToElectricGroup>(element, group, designer);
+    auto reversed = std::make_shared<AddElementToElectricGroup>(element, group, designer);
+    reversed->setMemberIndex(memberIndex);
+    return reversed;
 }
 
 } // namespace cmd
