@@ -323,6 +323,13 @@ TEST_F(ElectricGroupCommands, groupAndUngroupGiveBackTheBytes)
              return std::make_shared<cmd::RemoveElementFromElectricGroup>(
                  first->getGroup()->getElectricElements().first(), first->getGroup(), designer.get());
          }},
+        {"ungrouping after a new device took a member's former id",
+         [&] {
+             auto first = grouping(threeDevices());
+             first->executeNow();
+             device(QStringLiteral("Q4"), 40.0f, 0.0f); // takes an id the members gave up
+             return std::make_shared<cmd::UngroupElectricalElements>(first->getGroup(), designer.get());
+         }},
         {"ungrouping a group whose nodes carry wires",
          [&] {
              auto first = grouping(threeDevices());
