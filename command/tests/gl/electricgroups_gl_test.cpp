@@ -523,3 +523,32 @@ TEST_F(ElectricGroupCommands, refusedAndEmptyRunsChangeNothingAndAreNotRecorded)
         restart();
     }
 }
+
+TEST_F(ElectricGroupCommands, aDesignerWithoutSchemeIsRefusedBeforeAnythingChanges)
+{
+    // The 3D designer of the bench, and no designer at all: the grouping throws the removal's "Wrong
+    // designer type" before it marks an element.
+    const ElementList devices = threeDevices();
+    auto made = grouping({devices.at(0), devices.at(1)});
+    made->executeNow();
+    const Snapshot before = shoot();
+    for (Designer* wrong : {static_cast<Designer*>(&bench.designer), static_cast<Designer*>(nullptr)}) {
+        SCOPED_TRACE(wrong ? "3D designer" : "no designer");
+        const QList<std::shared_ptr<cmd::Base>> commands = {
+            std::make_shared<cmd::GroupElectricalElements>(ElementList{devices.at(2)}, wrong),
+            std::make_shared<cmd::UngroupElectricalElements>(made->getGroup(), wrong),
+        };
+        for (const auto& command : commands) {
+            try {
+                command->executeNow();
+                ADD_FAILURE() << "no exception: " << command->getName().toStdString();
+            } catch (const BaseException& e) {
+                EXPECT_TRUE(e.getMessage().contains(QStringLiteral("Wrong designer type")))
+                    << e.getMessage().toStdString();
+            }
+            EXPECT_TRUE(sameSnapshot(before, shoot()));
+            EXPECT_FALSE(devices.at(2)->isGrouped());
+            EXPECT_TRUE(devices.at(0)->isGrouped());
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/parameter.h"
 #include "core/x/designer/designer.h"
+#include "system/exceptions/baseexception.h"
 #include "system/userinfo.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,16 @@ QList<std::shared_ptr<ElectricElement>> withoutNulls(const QList<std::shared_ptr
         if (element)
             kept.append(element);
     return kept;
+}
+
+/// The removal inside a grouping or ungrouping needs a scheme designer and throws otherwise, after
+/// the elements were already marked: the designer is checked before anything changes.
+void requireSchemeDesigner(Designer* designer)
+{
+    if (!designer)
+        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("Wrong designer type"));
+    designer->asDesignerElectric();
 }
 
 /// The text of a refusal for an element whose symbol names fewer nodes than it has.
@@ -152,6 +163,7 @@ ExecutionStatus GroupElectricalElements::execute()
 {
     if (!group && elements.isEmpty())
         return NOT_EXECUTED;
+    requireSchemeDesigner(designer);
     // The group's nodes are named from its first member's symbol: a symbol that names fewer nodes than
     // it has is refused before anything changes.
     if (getPreRelationCommands().isEmpty() && !elements.isEmpty() && !hasNodeNames(elements.first())) {
@@ -224,6 +236,7 @@ ExecutionStatus UngroupElectricalElements::execute()
 {
     if (!group)
         return NOT_EXECUTED;
+    requireSchemeDesigner(designer);
     if (getPostRelationCommands().isEmpty()) {
         for (const auto& member : group->getElectricElements()) {
             if (member && !GroupElectricalElements::hasNodeNames(member)) {
