@@ -68,9 +68,8 @@ QString unnamedNodesText(const std::shared_ptr<ElectricElement>& element, const 
     const auto symbol = element->getElectricSymbol();
     return QCoreApplication::translate("cmd::GroupElectricalElements",
                                        "%1: the symbol of \"%2\" names %3 of its %4 nodes")
-        .arg(caption, trName(element))
-        .arg(symbol->getNodeNames().size())
-        .arg(symbol->getNodePositions().size());
+        .arg(caption, trName(element), QString::number(symbol->getNodeNames().size()),
+             QString::number(symbol->getNodePositions().size()));
 }
 
 } // namespace
@@ -105,11 +104,10 @@ QStringList GroupElectricalElements::groupingErrors(const QList<std::shared_ptr<
         const ParameterList parameters = comparedParameters(element);
         const QString name = trName(element);
         if (parameters.size() != referenceParameters.size())
+            // One pass over the placeholders: a name may itself hold a percent sign and a digit.
             lines << tr("Parameters count error: %1:%2 - %3:%4")
-                         .arg(referenceName)
-                         .arg(referenceParameters.size())
-                         .arg(name)
-                         .arg(parameters.size());
+                         .arg(referenceName, QString::number(referenceParameters.size()), name,
+                              QString::number(parameters.size()));
         for (const auto& parameter : parameters) {
             if (!Parameter::isContains(referenceParameters, parameter))
                 lines << tr("%1 not contain parameter: %2=%3 from %4")
