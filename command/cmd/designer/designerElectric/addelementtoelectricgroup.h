@@ -11,7 +11,7 @@ class ElectricGroup;
 
 namespace cmd {
 
-/// Makes an element a member of an existing group (arises as the reversal of the removal below).
+/// Makes an element a member of an existing group; it arises as the undo of RemoveElementFromElectricGroup.
 class EDITKIT_EXPORT AddElementToElectricGroup : public Base
 {
     Q_OBJECT

@@ -26,7 +26,7 @@ using MemberIdentities = QList<QPair<std::shared_ptr<ElectricElement>, std::shar
 
 /// Replaces elements of a scheme by one new group drawn with the first member's symbol, a count
 /// label and nodes of its own. The elements leave the scheme (a removal run before) and the group
-/// with its nodes enters it (adds run after); both are relation commands made on the first run, so
+/// with its nodes enters it (an add run after); both are relation commands made on the first run, so
 /// undo and redo replay the same group and nodes. The reversal is an ungrouping of the group.
 class EDITKIT_EXPORT GroupElectricalElements : public Base
 {
