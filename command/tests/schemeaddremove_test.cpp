@@ -6,6 +6,9 @@
 
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/clearrelation.h"
+#include "command/cmd/designer/designerElectric/disconnect.h"
+#include "command/cmd/designer/designerElectric/editelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/schemeTools/splitelectricwire.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"
 #include "core/model/projects/electricElements/electriclabel.h"
@@ -342,4 +345,49 @@ TEST(RemoveElectricComponent, emptyListAndComponentsOutsideTheScheme)
     auto stranger = std::make_shared<cmd::RemoveElectricComponent>(outside, &bench.designer);
     EXPECT_EQ(stranger->executeNow(), cmd::EXECUTED) << "handed to the scheme as it is";
     EXPECT_TRUE(sameSnapshot(before, bench.shoot()));
+}
+
+// ------------------------------------------------------------------------------- every command's bytes
+
+TEST(SchemeCommandBytes, everyCommandGivesBackTheBytesThroughTheHistory)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<cmd::Base>(schemetest::DrawnScheme&, Designer*)> make;
+    };
+    const QList<Case> cases{
+        {"add an element with its nodes",
+         [](schemetest::DrawnScheme&, Designer* d) {
+             return std::make_shared<cmd::AddElectricComponent>(LooseElement(40, 0).all(), d, true);
+         }},
+        {"remove an element and a wire",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             return std::make_shared<cmd::RemoveElectricComponent>(ComponentList{f.q1, f.toBus}, d);
+         }},
+        {"disconnect an element",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             return std::make_shared<cmd::Disconnect>(f.k1, d, f.b.scheme);
+         }},
+        {"edit a wire",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             auto after = f.bridge->getAttributes();
+             std::static_pointer_cast<ElectricWire>(after)->setWireType(ElectricWire::PE_PEN_BUS);
+             return std::make_shared<cmd::EditElectricComponent>(f.bridge, f.bridge->getAttributes(), after, d);
+         }},
+        {"join two wires",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             return std::make_shared<cmd::MergeWires>(f.corner, d, f.b.scheme);
+         }},
+        {"cut a wire",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             return std::make_shared<cmd::SplitElectricWire>(f.bus, f.b.node(10, -10), d);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        schemetest::DrawnScheme f;
+        SchemeBench bench(f.b.scheme);
+        bench.checkUndoRedo(c.make(f, &bench.designer));
+    }
 }
