@@ -243,8 +243,18 @@ void BM_SplitWireOfThousandSegments(benchmark::State& state)
 
 // The argument is the number of elements: 5,000 is the scheme of 20,000 components; the others show
 // how the time grows with the scheme.
-BENCHMARK(BM_RemoveThousandOfTwentyThousand_Command)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RemoveThousandOfTwentyThousand_SchemeAlone)->Arg(1250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RemoveThousandOfTwentyThousand_Command)
+    ->Arg(1250)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_RemoveThousandOfTwentyThousand_SchemeAlone)
+    ->Arg(1250)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_AddThousandInARow)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MergeTwoWiresOfThousandSegments)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SplitWireOfThousandSegments)->Unit(benchmark::kMillisecond)->Iterations(20);

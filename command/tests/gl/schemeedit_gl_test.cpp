@@ -12,8 +12,8 @@
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
-#include "core/x/designer/designercomplex.h"
 #include "core/model/tests/complexschemetestsupport.h"
+#include "core/x/designer/designercomplex.h"
 #include "core/x/xcore/xqtcore.h"
 #include "system/settings/types/typeint.h"
 

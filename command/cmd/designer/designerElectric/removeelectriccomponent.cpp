@@ -129,11 +129,11 @@ void RemoveElectricComponent::prepareToRemove()
                 }
                 // In the order the components entered the set, so that the relations come out the same
                 // on every run.
-                std::sort(removed.begin(), removed.end(),
-                          [&set](const std::shared_ptr<ElectricComponent>& a,
-                                 const std::shared_ptr<ElectricComponent>& b) {
-                              return set.rank(a.get()) < set.rank(b.get());
-                          });
+                std::sort(
+                    removed.begin(), removed.end(),
+                    [&set](const std::shared_ptr<ElectricComponent>& a, const std::shared_ptr<ElectricComponent>& b) {
+                        return set.rank(a.get()) < set.rank(b.get());
+                    });
                 for (const auto& other : removed)
                     addPreRelationCommand(std::make_shared<ClearRelation>(node, other, designer));
                 for (const auto& other : removed)

@@ -204,9 +204,9 @@ ExecutionStatus MergeWires::redoMerge()
     if (secondReversed)
         secondWire->reverseDirection();
     const auto selector = selectorOf(designer);
-    for (const auto& component : {std::static_pointer_cast<ElectricComponent>(node),
-                                  std::static_pointer_cast<ElectricComponent>(firstWire),
-                                  std::static_pointer_cast<ElectricComponent>(secondWire)}) {
+    for (const auto& component :
+         {std::static_pointer_cast<ElectricComponent>(node), std::static_pointer_cast<ElectricComponent>(firstWire),
+          std::static_pointer_cast<ElectricComponent>(secondWire)}) {
         if (selector)
             selector->unselectElectricComponent(component);
         else
