@@ -20,39 +20,9 @@ using WirePtr = std::shared_ptr<ElectricWire>;
 /// Half the side of the square searched around a node for overlapping partners: a little more than
 /// the square root of the overlap tolerance, so that float rounding never loses a partner.
 constexpr double overlapRadius = 0.004;
-/// Slack added around segment boxes, well above the 1e-5 of the point-on-segment test.
-constexpr double boxSlack = 1e-4;
-/// Stands for "no bound" in a segment box.
-constexpr double unbounded = 1e12;
-
-/// Every point that ElectricWire::getSegmentWithPos may accept on the segment lies in this box; an
-/// empty box for a segment that accepts nothing.
 QRectF segmentBox(const Segment& segment, bool& accepts)
 {
-    const gp_Pnt* p = segment.getPoints();
-    const double x0 = p[0].X(), y0 = p[0].Y(), x1 = p[1].X(), y1 = p[1].Y();
-    const double left = std::min(x0, x1), right = std::max(x0, x1);
-    const double low = std::min(y0, y1), high = std::max(y0, y1);
-    accepts = true;
-    switch (segment.getOrientation()) {
-    case Segment::HORIZONTAL:
-        return QRectF(QPointF(left - boxSlack, y0 - boxSlack), QPointF(right + boxSlack, y0 + boxSlack));
-    case Segment::VERTICAL:
-        return QRectF(QPointF(x0 - boxSlack, low - boxSlack), QPointF(x0 + boxSlack, high + boxSlack));
-    case Segment::Orientation(2):
-    case Segment::Orientation(3): {
-        // Held by its y range and the distance (in y) to the line: the x range widens as the slope flattens.
-        const double slope = std::fabs((y0 - y1) / (x0 - x1));
-        double widen = unbounded;
-        if (std::isfinite(slope) && slope > 1e-6)
-            widen = boxSlack + boxSlack / slope;
-        return QRectF(QPointF(std::max(-unbounded, left - widen), low - boxSlack),
-                      QPointF(std::min(unbounded, right + widen), high + boxSlack));
-    }
-    default:
-        accepts = false;
-        return QRectF();
-    }
+    return SchemeBuckets::segmentBox(segment, accepts);
 }
 
 QSet<NodePtr> neighboursOf(const NodePtr& node)
