@@ -330,13 +330,14 @@ ExecutionStatus UnmergeNodes::unmergeNodes()
             }
         }
     }
-    // The old nodes go back to their indexes, the last one taken out first.
+    // The merged node leaves first, so that the old nodes get their own ids back; they return to
+    // their indexes, the last one taken out first.
+    record.mergedIndex = takeOut(*scheme, designer, merged);
     for (int i = record.nodes.size() - 1; i >= 0; --i)
         putBack(*scheme, record.nodes.at(i), record.nodeIndexes.value(i, -1));
     if (!inPlace)
         for (int i = 0; i < record.nodes.size(); ++i)
             record.nodes.at(i)->translate(positions.at(i) - at, false);
-    record.mergedIndex = takeOut(*scheme, designer, merged);
     if (isReverse() && !inPlace)
         record.restoreShapes();
     return EXECUTED;
