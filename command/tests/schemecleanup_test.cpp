@@ -1,7 +1,7 @@
 // The wire clean-up commands on a real manager and history: segment tidying, duplicate wires,
 // overlapping nodes fused, nodes merged and split. Each change is compared by the scheme's bytes
 // across execute, undo and redo.
-#include "support/schemecleanupsupport.h"
+#include "support/schemecommandsupport.h"
 
 #include "command/cmd/designer/designerElectric/mergenodes.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-using cleanuptest::pointsOf;
-using cleanuptest::SchemeBench;
+using cmdtest::SchemeBench;
+using schemetest::SchemeBuilder;
 using NodePtr = std::shared_ptr<ElectricNode>;
 using WirePtr = std::shared_ptr<ElectricWire>;
 using SegmentList = QList<std::shared_ptr<Segment>>;
@@ -25,6 +25,17 @@ constexpr auto V = Segment::VERTICAL;
 QList<NodePtr> elementNodes(const std::shared_ptr<ElectricElement>& element)
 {
     return element->getConnectedNodes();
+}
+
+QList<QPointF> pointsOf(const std::shared_ptr<ElectricWire>& wire)
+{
+    QList<QPointF> points;
+    for (const auto& segment : *wire->getSegments()) {
+        if (points.isEmpty())
+            points << QPointF(segment->getPoints()[0].X(), segment->getPoints()[0].Y());
+        points << QPointF(segment->getPoints()[1].X(), segment->getPoints()[1].Y());
+    }
+    return points;
 }
 
 } // namespace
@@ -72,8 +83,9 @@ TEST(WireSegmentCommands, tidyTheSegmentListOrLeaveTheWire)
     };
     for (const Case& c : cases) {
         SchemeBench b;
-        auto wire = b.s.wire(b.s.node(c.points.first().x(), c.points.first().y()),
-                             b.s.node(c.points.last().x(), c.points.last().y()), c.points, c.orientations);
+    SchemeBuilder s(b.scheme);
+        auto wire = s.wire(s.node(c.points.first().x(), c.points.first().y()),
+                             s.node(c.points.last().x(), c.points.last().y()), c.points, c.orientations);
         const SegmentList original = *wire->getSegments();
         auto zero = std::make_shared<cmd::RemoveZeroLenSegments>(wire, &b.designer);
         EXPECT_EQ(zero->executeNow(), c.zeroResult) << c.what;
@@ -89,7 +101,8 @@ TEST(WireSegmentCommands, tidyTheSegmentListOrLeaveTheWire)
 TEST(WireSegmentCommands, undoGivesBackTheSegmentObjectsRedoTheMergedOne)
 {
     SchemeBench b;
-    auto wire = b.s.wire(b.s.node(0, 0), b.s.node(7, 0), {{0, 0}, {2, 0}, {4, 0}, {7, 0}}, {H, H, H});
+    SchemeBuilder s(b.scheme);
+    auto wire = s.wire(s.node(0, 0), s.node(7, 0), {{0, 0}, {2, 0}, {4, 0}, {7, 0}}, {H, H, H});
     const SegmentList before = *wire->getSegments();
     auto merge = std::make_shared<cmd::MergeSegmentsWithSameOrientation>(wire, &b.designer);
     ASSERT_EQ(merge->executeNow(), cmd::EXECUTED);
@@ -110,10 +123,11 @@ TEST(WireSegmentCommands, undoGivesBackTheSegmentObjectsRedoTheMergedOne)
 TEST(WireSegmentCommands, passTheByteCheckThroughTheHistory)
 {
     SchemeBench b;
-    auto wire = b.s.wire(b.s.node(0, 0), b.s.node(9, 0), {{0, 0}, {5, 0}, {5, 0}, {9, 0}}, {H, V, H});
-    b.checkBytes(std::make_shared<cmd::RemoveZeroLenSegments>(wire, &b.designer));
-    b.bench.redo();
-    b.checkBytes(std::make_shared<cmd::MergeSegmentsWithSameOrientation>(wire, &b.designer));
+    SchemeBuilder s(b.scheme);
+    auto wire = s.wire(s.node(0, 0), s.node(9, 0), {{0, 0}, {5, 0}, {5, 0}, {9, 0}}, {H, V, H});
+    b.checkUndoRedo(std::make_shared<cmd::RemoveZeroLenSegments>(wire, &b.designer));
+    b.redo();
+    b.checkUndoRedo(std::make_shared<cmd::MergeSegmentsWithSameOrientation>(wire, &b.designer));
 }
 
 // ---- duplicate wires --------------------------------------------------------------------------
@@ -121,47 +135,49 @@ TEST(WireSegmentCommands, passTheByteCheckThroughTheHistory)
 TEST(RemoveClosedWireLoop, duplicatesGoTheFirstStaysUndoPutsThemBackInPlace)
 {
     SchemeBench b;
-    auto p = b.s.node(0, 0);
-    auto q = b.s.node(6, 4);
+    SchemeBuilder s(b.scheme);
+    auto p = s.node(0, 0);
+    auto q = s.node(6, 4);
     const QList<QPointF> path{{0, 0}, {6, 0}, {6, 4}};
-    auto first = b.s.wire(p, q, path, {H, V});
-    auto otherPath = b.s.wire(p, q, {{0, 0}, {0, 4}, {6, 4}}, {V, H});
-    auto backwards = b.s.wire(q, p, {{6, 4}, {6, 0}, {0, 0}}, {V, H});
-    auto unrelated = b.s.wire(b.s.node(20, 0), b.s.node(30, 0), {{20, 0}, {30, 0}}, {H});
+    auto first = s.wire(p, q, path, {H, V});
+    auto otherPath = s.wire(p, q, {{0, 0}, {0, 4}, {6, 4}}, {V, H});
+    auto backwards = s.wire(q, p, {{6, 4}, {6, 0}, {0, 0}}, {V, H});
+    auto unrelated = s.wire(s.node(20, 0), s.node(30, 0), {{20, 0}, {30, 0}}, {H});
     // A copy that differs only by a segment shorter than the tolerance is a duplicate too.
-    auto withTiny = b.s.wire(p, q, {{0, 0}, {6, 0}, {6, 0.000001f}, {6, 4}}, {H, V, V});
-    const QList<WirePtr> wiresBefore = b.scheme()->getElectricWires();
+    auto withTiny = s.wire(p, q, {{0, 0}, {6, 0}, {6, 0.000001f}, {6, 4}}, {H, V, V});
+    const QList<WirePtr> wiresBefore = b.scheme->getElectricWires();
 
     auto command = std::make_shared<cmd::RemoveClosedWireLoop>(&b.designer);
     EXPECT_EQ(command->getName(), QStringLiteral("Remove closed loops"));
-    const auto before = b.shot();
-    b.bench.run(command);
+    const auto before = b.shoot();
+    b.run(command);
     EXPECT_EQ(command->getStatus() & cmd::STATUS_DONE, cmd::STATUS_DONE);
-    EXPECT_EQ(b.scheme()->getElectricWires(), (QList<WirePtr>{first, otherPath, unrelated}));
+    EXPECT_EQ(b.scheme->getElectricWires(), (QList<WirePtr>{first, otherPath, unrelated}));
     EXPECT_EQ(command->getRemovedWires(), (QList<WirePtr>{backwards, withTiny}));
     EXPECT_FALSE(p->getConnectedComponents()->contains(backwards));
     EXPECT_EQ(backwards->getNodeNo(0), q) << "a removed wire keeps its ends";
 
-    b.bench.undo();
-    EXPECT_EQ(b.scheme()->getElectricWires(), wiresBefore);
+    b.undo();
+    EXPECT_EQ(b.scheme->getElectricWires(), wiresBefore);
     EXPECT_TRUE(p->getConnectedComponents()->contains(backwards));
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
-    b.bench.redo();
-    EXPECT_EQ(b.scheme()->getElectricWires(), (QList<WirePtr>{first, otherPath, unrelated}));
-    b.bench.undo();
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
+    b.redo();
+    EXPECT_EQ(b.scheme->getElectricWires(), (QList<WirePtr>{first, otherPath, unrelated}));
+    b.undo();
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
 }
 
 TEST(RemoveClosedWireLoop, nothingToRemoveStillReportsDone)
 {
     SchemeBench b;
-    auto p = b.s.node(0, 0);
-    b.s.wire(p, p, {{0, 0}, {0, 3}, {3, 3}, {3, 0}, {0, 0}}, {V, H, V, H}); // ends on itself
-    b.s.wire(p, b.s.node(5, 0), {{0, 0}, {5, 0}}, {H});
+    SchemeBuilder s(b.scheme);
+    auto p = s.node(0, 0);
+    s.wire(p, p, {{0, 0}, {0, 3}, {3, 3}, {3, 0}, {0, 0}}, {V, H, V, H}); // ends on itself
+    s.wire(p, s.node(5, 0), {{0, 0}, {5, 0}}, {H});
     auto command = std::make_shared<cmd::RemoveClosedWireLoop>(&b.designer);
     EXPECT_EQ(command->executeNow(), cmd::EXECUTED);
     EXPECT_TRUE(command->getRemovedWires().isEmpty());
-    EXPECT_EQ(b.scheme()->getElectricWires().size(), 2);
+    EXPECT_EQ(b.scheme->getElectricWires().size(), 2);
 }
 
 // ---- overlapping nodes ------------------------------------------------------------------------
@@ -169,59 +185,62 @@ TEST(RemoveClosedWireLoop, nothingToRemoveStillReportsDone)
 TEST(MergeOverlappingNodes, nothingOverlappingChangesNothing)
 {
     SchemeBench b;
-    b.s.wire(b.s.node(0, 0), b.s.node(5, 0), {{0, 0}, {5, 0}}, {H});
-    schemetest::placeElement(*b.scheme(), 1, 10, 0);
+    SchemeBuilder s(b.scheme);
+    s.wire(s.node(0, 0), s.node(5, 0), {{0, 0}, {5, 0}}, {H});
+    schemetest::placeElement(*b.scheme, 1, 10, 0);
     auto command = std::make_shared<cmd::MergeOverlappingNodes>(&b.designer);
     EXPECT_EQ(command->getName(), QStringLiteral("Merge overlapping nodes"));
-    const auto before = b.shot();
+    const auto before = b.shoot();
     EXPECT_EQ(command->executeNow(), cmd::EXECUTED);
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
     auto undo = command->getReversed();
     EXPECT_EQ(undo->executeNow(), cmd::EXECUTED);
     EXPECT_EQ(undo->getReversed()->executeNow(), cmd::EXECUTED);
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
 }
 
 TEST(MergeOverlappingNodes, twoFreeWireEndsBecomeOneNewNode)
 {
     SchemeBench b;
-    auto a = b.s.node(5, 0);
-    auto c = b.s.node(5, 0);
-    auto left = b.s.wire(b.s.node(0, 0), a, {{0, 0}, {5, 0}}, {H});
-    auto right = b.s.wire(c, b.s.node(5, 7), {{5, 0}, {5, 7}}, {V});
+    SchemeBuilder s(b.scheme);
+    auto a = s.node(5, 0);
+    auto c = s.node(5, 0);
+    auto left = s.wire(s.node(0, 0), a, {{0, 0}, {5, 0}}, {H});
+    auto right = s.wire(c, s.node(5, 7), {{5, 0}, {5, 7}}, {V});
     auto command = std::make_shared<cmd::MergeOverlappingNodes>(QList<std::shared_ptr<ElectricComponent>>{right},
                                                                 &b.designer);
-    const auto before = b.shot();
-    b.bench.run(command);
+    const auto before = b.shoot();
+    b.run(command);
     ASSERT_EQ(command->getNewNodes().size(), 1);
     const NodePtr fused = command->getNewNodes().first();
     EXPECT_EQ(left->getNodeNo(1), fused);
     EXPECT_EQ(right->getNodeNo(0), fused);
-    EXPECT_FALSE(b.scheme()->getElectricNodes().contains(a));
-    EXPECT_FALSE(b.scheme()->getElectricNodes().contains(c));
+    EXPECT_FALSE(b.scheme->getElectricNodes().contains(a));
+    EXPECT_FALSE(b.scheme->getElectricNodes().contains(c));
     EXPECT_EQ(fused->getPosition(), Vec2f(5, 0));
-    b.bench.undo();
+    b.undo();
     EXPECT_EQ(left->getNodeNo(1), a);
     EXPECT_EQ(right->getNodeNo(0), c);
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
-    b.bench.redo();
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
+    b.redo();
     EXPECT_EQ(left->getNodeNo(1), fused) << "redo brings the same node object back";
-    b.bench.undo();
+    b.undo();
 }
 
 TEST(MergeOverlappingNodes, aFreeEndOnATerminalTakesTheTerminalsPlaceInTheElement)
 {
     SchemeBench b;
-    auto element = schemetest::placeElement(*b.scheme(), 1, 10, 0); // terminals (10, 0) and (12, 0)
+    SchemeBuilder s(b.scheme);
+    auto element = schemetest::placeElement(*b.scheme, 1, 10, 0); // terminals (10, 0) and (12, 0)
     const auto terminal = elementNodes(element).at(0);
     const auto symbolPositions = element->getElectricSymbol()->getNodePositions();
-    auto end = b.s.node(10, 0);
-    auto wire = b.s.wire(b.s.node(10, 6), end, {{10, 6}, {10, 0}}, {V});
+    auto end = s.node(10, 0);
+    auto wire = s.wire(s.node(10, 6), end, {{10, 6}, {10, 0}}, {V});
     terminal->select();
     auto command = std::make_shared<cmd::MergeOverlappingNodes>(QList<std::shared_ptr<ElectricComponent>>{wire},
                                                                 &b.designer);
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     const NodePtr fused = command->getNewNodes().value(0);
     ASSERT_TRUE(fused);
     EXPECT_EQ(elementNodes(element), (QList<NodePtr>{fused, elementNodes(element).at(1)}))
@@ -230,24 +249,25 @@ TEST(MergeOverlappingNodes, aFreeEndOnATerminalTakesTheTerminalsPlaceInTheElemen
     EXPECT_EQ(wire->getNodeNo(1), fused);
     EXPECT_FALSE(terminal->isSelected());
     EXPECT_EQ(element->getElectricSymbol()->getNodePositions(), symbolPositions);
-    b.bench.undo();
+    b.undo();
     EXPECT_EQ(elementNodes(element).first(), terminal);
 }
 
 TEST(MergeOverlappingNodes, twoTerminalsAndAFreeEndMakeAChainWithTheFusedWiresLook)
 {
     SchemeBench b;
-    auto e1 = schemetest::placeElement(*b.scheme(), 1, 10, 0); // (10, 0), (12, 0)
-    auto e2 = schemetest::placeElement(*b.scheme(), 2, 12, 0); // (12, 0), (14, 0)
+    SchemeBuilder s(b.scheme);
+    auto e1 = schemetest::placeElement(*b.scheme, 1, 10, 0); // (10, 0), (12, 0)
+    auto e2 = schemetest::placeElement(*b.scheme, 2, 12, 0); // (12, 0), (14, 0)
     const auto t1 = elementNodes(e1).at(1);
     const auto t2 = elementNodes(e2).at(0);
-    auto end = b.s.node(12, 0);
-    auto wire = b.s.wire(b.s.node(12, 5), end, {{12, 5}, {12, 0}}, {V});
+    auto end = s.node(12, 0);
+    auto wire = s.wire(s.node(12, 5), end, {{12, 5}, {12, 0}}, {V});
     wire->setWireType(ElectricWire::USER_DEFINED);
     wire->setColor(QColor(Qt::red));
     auto command = std::make_shared<cmd::MergeOverlappingNodes>(&b.designer);
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     ASSERT_EQ(command->getNewNodes().size(), 1);
     const NodePtr fused = command->getNewNodes().first();
     ASSERT_TRUE(fused);
@@ -261,20 +281,21 @@ TEST(MergeOverlappingNodes, twoTerminalsAndAFreeEndMakeAChainWithTheFusedWiresLo
         EXPECT_EQ(link->getWireType(), ElectricWire::USER_DEFINED);
         EXPECT_EQ(link->getColor(), QColor(Qt::red));
     }
-    EXPECT_TRUE(b.scheme()->getElectricNodes().contains(t1));
-    EXPECT_TRUE(b.scheme()->getElectricNodes().contains(t2));
+    EXPECT_TRUE(b.scheme->getElectricNodes().contains(t1));
+    EXPECT_TRUE(b.scheme->getElectricNodes().contains(t2));
     EXPECT_EQ(wire->getNodeNo(1), fused);
-    b.bench.undo();
+    b.undo();
 }
 
 TEST(MergeOverlappingNodes, twoTerminalsAloneAreJoinedWithoutANewNode)
 {
     SchemeBench b;
-    auto e1 = schemetest::placeElement(*b.scheme(), 1, 10, 0);
-    auto e2 = schemetest::placeElement(*b.scheme(), 2, 12, 0);
+    SchemeBuilder s(b.scheme);
+    auto e1 = schemetest::placeElement(*b.scheme, 1, 10, 0);
+    auto e2 = schemetest::placeElement(*b.scheme, 2, 12, 0);
     auto command = std::make_shared<cmd::MergeOverlappingNodes>(&b.designer);
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     EXPECT_EQ(command->getNewNodes(), QList<NodePtr>{nullptr});
     ASSERT_EQ(command->getCreatedWires().size(), 1);
     EXPECT_EQ(command->getCreatedWires().first()->getNodeNo(0), elementNodes(e1).at(1));
@@ -286,16 +307,17 @@ TEST(MergeOverlappingNodes, twoTerminalsAloneAreJoinedWithoutANewNode)
 TEST(MergeNodes, threeNodesWithOneElementNodeMeetOnIt)
 {
     SchemeBench b;
-    auto element = schemetest::placeElement(*b.scheme(), 1, 10, 0);
+    SchemeBuilder s(b.scheme);
+    auto element = schemetest::placeElement(*b.scheme, 1, 10, 0);
     const auto terminal = elementNodes(element).at(1); // (12, 0)
-    auto a = b.s.node(14, 3);
-    auto c = b.s.node(16, -2);
-    auto wa = b.s.wire(b.s.node(14, 9), a, {{14, 9}, {14, 3}}, {V});
-    auto wc = b.s.wire(c, b.s.node(20, -2), {{16, -2}, {20, -2}}, {H});
+    auto a = s.node(14, 3);
+    auto c = s.node(16, -2);
+    auto wa = s.wire(s.node(14, 9), a, {{14, 9}, {14, 3}}, {V});
+    auto wc = s.wire(c, s.node(20, -2), {{16, -2}, {20, -2}}, {H});
     auto command = std::make_shared<cmd::MergeNodes>(QList<NodePtr>{a, terminal, c}, &b.designer, false);
     EXPECT_EQ(command->getName(), QStringLiteral("Merge nodes"));
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     const auto merged = command->getMergedNode();
     ASSERT_TRUE(merged);
     EXPECT_EQ(merged->getPosition(), Vec2f(12, 0));
@@ -305,22 +327,23 @@ TEST(MergeNodes, threeNodesWithOneElementNodeMeetOnIt)
     EXPECT_EQ(wc->getNodeNo(0), merged);
     EXPECT_EQ(wa->getLastPosition(), QPointF(12, 0));
     for (const auto& old : {a, terminal, c})
-        EXPECT_FALSE(b.scheme()->getElectricNodes().contains(old));
+        EXPECT_FALSE(b.scheme->getElectricNodes().contains(old));
     EXPECT_EQ(a->getPosition(), Vec2f(14, 3)) << "old nodes keep their own places";
-    b.bench.undo();
+    b.undo();
     EXPECT_EQ(elementNodes(element).at(1), terminal) << "undo restores the element's node order";
 }
 
 TEST(MergeNodes, freeNodesMeetAtTheirMean)
 {
     SchemeBench b;
-    auto a = b.s.node(0, 0);
-    auto c = b.s.node(2, 4);
-    auto wa = b.s.wire(b.s.node(-5, 0), a, {{-5, 0}, {0, 0}}, {H});
-    auto wc = b.s.wire(c, b.s.node(2, 9), {{2, 4}, {2, 9}}, {V});
+    SchemeBuilder s(b.scheme);
+    auto a = s.node(0, 0);
+    auto c = s.node(2, 4);
+    auto wa = s.wire(s.node(-5, 0), a, {{-5, 0}, {0, 0}}, {H});
+    auto wc = s.wire(c, s.node(2, 9), {{2, 4}, {2, 9}}, {V});
     auto command = std::make_shared<cmd::MergeNodes>(a, c, &b.designer, false);
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     const auto merged = command->getMergedNode();
     EXPECT_EQ(merged->getPosition(), Vec2f(1, 2));
     EXPECT_FALSE(merged->isElementChild());
@@ -332,59 +355,61 @@ TEST(MergeNodes, freeNodesMeetAtTheirMean)
 TEST(MergeNodes, twoElementNodesAreRefusedUnlessInPlace)
 {
     SchemeBench b;
-    auto e1 = schemetest::placeElement(*b.scheme(), 1, 0, 0);
-    auto e2 = schemetest::placeElement(*b.scheme(), 2, 0, 5);
+    SchemeBuilder s(b.scheme);
+    auto e1 = schemetest::placeElement(*b.scheme, 1, 0, 0);
+    auto e2 = schemetest::placeElement(*b.scheme, 2, 0, 5);
     const auto n1 = elementNodes(e1).at(1);
     const auto n2 = elementNodes(e2).at(0);
-    const auto before = b.shot();
+    const auto before = b.shoot();
     auto refused = std::make_shared<cmd::MergeNodes>(n1, n2, &b.designer, false);
-    b.bench.run(refused);
+    b.run(refused);
     EXPECT_EQ(refused->getStatus() & cmd::STATUS_FAILED, cmd::STATUS_FAILED);
     EXPECT_EQ(refused->getErrorString(), QStringLiteral("Cannot merge electric nodes"));
-    EXPECT_FALSE(b.bench.projectHistory()->isUndo());
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
+    EXPECT_FALSE(b.projectHistory()->isUndo());
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
 
-    auto free = b.s.node(9, 9);
+    auto free = s.node(9, 9);
     auto threeInPlace = std::make_shared<cmd::MergeNodes>(QList<NodePtr>{n1, n2, free}, &b.designer, true);
     EXPECT_EQ(threeInPlace->executeNow(), cmd::FAILED);
 
     auto joining = std::make_shared<cmd::MergeNodes>(n1, n2, &b.designer, true);
-    b.checkBytes(joining);
-    b.bench.redo();
+    b.checkUndoRedo(joining);
+    b.redo();
     const auto wire = joining->getWire();
     ASSERT_TRUE(wire);
     EXPECT_EQ(wire->getNodeNo(0), n1);
     EXPECT_EQ(wire->getNodeNo(1), n2);
-    EXPECT_TRUE(b.scheme()->getElectricNodes().contains(n1));
-    b.bench.undo();
-    EXPECT_FALSE(b.scheme()->getElectricWires().contains(wire));
-    b.bench.redo();
-    EXPECT_TRUE(b.scheme()->getElectricWires().contains(wire)) << "the same wire object comes back";
+    EXPECT_TRUE(b.scheme->getElectricNodes().contains(n1));
+    b.undo();
+    EXPECT_FALSE(b.scheme->getElectricWires().contains(wire));
+    b.redo();
+    EXPECT_TRUE(b.scheme->getElectricWires().contains(wire)) << "the same wire object comes back";
 }
 
 TEST(UnmergeNodes, splittingAJunctionOfThreeWiresGivesANodeInsideEachWire)
 {
     SchemeBench b;
-    b.scheme()->nodeSnappingRadius = 0.25f;
-    auto centre = b.s.node(5, 5);
-    auto east = b.s.wire(centre, b.s.node(9, 5), {{5, 5}, {9, 5}}, {H});
-    auto north = b.s.wire(b.s.node(5, 9), centre, {{5, 9}, {5, 5}}, {V});
+    SchemeBuilder s(b.scheme);
+    b.scheme->nodeSnappingRadius = 0.25f;
+    auto centre = s.node(5, 5);
+    auto east = s.wire(centre, s.node(9, 5), {{5, 5}, {9, 5}}, {H});
+    auto north = s.wire(s.node(5, 9), centre, {{5, 9}, {5, 5}}, {V});
     // Its end segment at the centre has no length: the split looks one segment further in.
-    auto west = b.s.wire(centre, b.s.node(1, 2), {{5, 5}, {5, 5}, {1, 5}, {1, 2}}, {V, H, V});
+    auto west = s.wire(centre, s.node(1, 2), {{5, 5}, {5, 5}, {1, 5}, {1, 2}}, {V, H, V});
     auto command = std::make_shared<cmd::UnmergeNodes>(centre, &b.designer, false);
     EXPECT_EQ(command->getName(), QStringLiteral("Unmerge nodes"));
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     const auto made = command->getNodes();
     ASSERT_EQ(made.size(), 3);
-    EXPECT_FALSE(b.scheme()->getElectricNodes().contains(centre));
+    EXPECT_FALSE(b.scheme->getElectricNodes().contains(centre));
     EXPECT_EQ(east->getNodeNo(0)->getPosition(), Vec2f(5.5f, 5));
     EXPECT_EQ(north->getNodeNo(1)->getPosition(), Vec2f(5, 5.5f));
     EXPECT_EQ(west->getNodeNo(0)->getPosition(), Vec2f(4.5f, 5));
     EXPECT_EQ(QSet<NodePtr>(made.begin(), made.end()),
               (QSet<NodePtr>{east->getNodeNo(0), north->getNodeNo(1), west->getNodeNo(0)}));
-    b.bench.undo();
-    EXPECT_TRUE(b.scheme()->getElectricNodes().contains(centre));
+    b.undo();
+    EXPECT_TRUE(b.scheme->getElectricNodes().contains(centre));
     EXPECT_EQ(east->getNodeNo(0), centre);
     EXPECT_EQ(north->getNodeNo(1), centre);
 }
@@ -392,34 +417,36 @@ TEST(UnmergeNodes, splittingAJunctionOfThreeWiresGivesANodeInsideEachWire)
 TEST(UnmergeNodes, aNodeWithOneConnectionOrNoneIsNotSplit)
 {
     SchemeBench b;
-    auto lone = b.s.node(0, 0);
-    auto end = b.s.node(3, 0);
-    b.s.wire(end, b.s.node(8, 0), {{3, 0}, {8, 0}}, {H});
+    SchemeBuilder s(b.scheme);
+    auto lone = s.node(0, 0);
+    auto end = s.node(3, 0);
+    s.wire(end, s.node(8, 0), {{3, 0}, {8, 0}}, {H});
     for (const auto& node : {lone, end}) {
-        const auto before = b.shot();
+        const auto before = b.shoot();
         auto command = std::make_shared<cmd::UnmergeNodes>(node, &b.designer, false);
-        b.bench.run(command);
+        b.run(command);
         EXPECT_EQ(command->getStatus() & cmd::STATUS_NOT_EXECUTED, cmd::STATUS_NOT_EXECUTED);
-        EXPECT_FALSE(b.bench.projectHistory()->isUndo());
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shot()));
+        EXPECT_FALSE(b.projectHistory()->isUndo());
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, b.shoot()));
     }
 }
 
 TEST(UnmergeNodes, splittingAnElementTerminalKeepsItsIndex)
 {
     SchemeBench b;
-    auto element = schemetest::placeElement(*b.scheme(), 1, 0, 0);
+    SchemeBuilder s(b.scheme);
+    auto element = schemetest::placeElement(*b.scheme, 1, 0, 0);
     const auto terminal = elementNodes(element).at(0);
-    auto wire = b.s.wire(terminal, b.s.node(0, 6), {{0, 0}, {0, 6}}, {V});
+    auto wire = s.wire(terminal, s.node(0, 6), {{0, 0}, {0, 6}}, {V});
     auto command = std::make_shared<cmd::UnmergeNodes>(terminal, &b.designer, false);
-    b.checkBytes(command);
-    b.bench.redo();
+    b.checkUndoRedo(command);
+    b.redo();
     ASSERT_EQ(command->getNodes().size(), 2);
     const auto forElement = elementNodes(element).at(0);
     EXPECT_NE(forElement, terminal);
     EXPECT_TRUE(command->getNodes().contains(forElement));
     EXPECT_TRUE(forElement->isElementChild());
     EXPECT_NE(wire->getNodeNo(0), forElement);
-    b.bench.undo();
+    b.undo();
     EXPECT_EQ(elementNodes(element).at(0), terminal);
 }

@@ -1,6 +1,6 @@
 #include "command/cmd/designer/designerElectric/mergenodes.h"
 
-#include "command/cmd/designer/designerElectric/schemeTools/schemecommandsupport.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "core/model/models/figures/segment.h"
 
 #include <QSet>

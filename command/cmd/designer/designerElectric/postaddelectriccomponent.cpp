@@ -2,7 +2,7 @@
 
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
-#include "command/cmd/designer/designerElectric/schemeTools/schemecommandsupport.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "tools/electriccomponenttools.h"
 
 namespace cmd {

@@ -1,7 +1,7 @@
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 
 #include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
-#include "command/cmd/designer/designerElectric/schemeTools/schemecommandsupport.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
 #include "core/model/models/figures/segment.h"
 #include "system/logger/emessage.h"

@@ -1,6 +1,6 @@
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
 
-#include "command/cmd/designer/designerElectric/schemeTools/schemecommandsupport.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "tools/electriccomponenttools.h"
 
 #include <QSet>

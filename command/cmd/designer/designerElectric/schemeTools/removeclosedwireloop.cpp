@@ -1,6 +1,6 @@
 #include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
 
-#include "command/cmd/designer/designerElectric/schemeTools/schemecommandsupport.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 
 #include <QSet>
 

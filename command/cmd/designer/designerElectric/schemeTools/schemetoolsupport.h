@@ -5,6 +5,8 @@
 // that every run walks them in the same order.
 
 #include "command/cmd/base.h"
+#include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"
+#include "command/cmd/designer/designerElectric/schemeTools/splitelectricwire.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -102,16 +104,14 @@ private:
 inline std::shared_ptr<Base> splitCommand(const std::shared_ptr<ElectricWire>& wire,
                                           const QList<std::shared_ptr<ElectricNode>>& nodes, Designer* designer)
 {
-    (void)wire, (void)nodes, (void)designer;
-    return nullptr;
+    return std::make_shared<SplitElectricWire>(wire, nodes, designer);
 }
 
 /// The step that joins the two wires meeting at a free node.
 inline std::shared_ptr<Base> mergeWiresCommand(const std::shared_ptr<ElectricNode>& node, Designer* designer,
                                                const std::shared_ptr<ElectricScheme>& scheme)
 {
-    (void)node, (void)designer, (void)scheme;
-    return nullptr;
+    return std::make_shared<MergeWires>(node, designer, scheme);
 }
 
 } // namespace schemecmd
