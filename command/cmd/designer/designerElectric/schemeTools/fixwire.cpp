@@ -144,6 +144,7 @@ std::shared_ptr<Base> FixWire::getReversed()
     auto reversed = std::make_shared<FixWire>(designer);
     reversed->junctionNodes = junctionNodes;
     reversed->executed = executed;
+    reversed->addedEndNodes = addedEndNodes;
     reversed->setReverse(!isReverse());
     for (int i = subCommands.size() - 1; i >= 0; --i)
         if (auto r = subCommands.at(i)->getReversed())
@@ -281,7 +282,9 @@ ExecutionStatus FixWire::firstRun()
         }
     }
 
-    runSubCommand(std::make_shared<AddWireEndNodes>(designer));
+    auto ends = std::make_shared<AddWireEndNodes>(designer);
+    if (runSubCommand(ends))
+        addedEndNodes = ends->nodes;
     runSubCommand(std::make_shared<RemoveClosedWireLoop>(designer));
 
     for (const auto& node : scheme->getElectricNodes())

@@ -55,19 +55,14 @@ private:
                        QList<std::shared_ptr<ElectricWire>>& splitWires,
                        QList<QList<std::shared_ptr<ElectricNode>>>& splitPoints,
                        QList<std::shared_ptr<ElectricNode>>& made);
-    void addMissingEndNodes(const std::shared_ptr<ElectricScheme>& scheme);
-    void removeEndNodes(const std::shared_ptr<ElectricScheme>& scheme);
-    void restoreEndNodes(const std::shared_ptr<ElectricScheme>& scheme);
     bool runSubCommand(const std::shared_ptr<Base>& command);
 
     bool executed = false;
     QList<std::shared_ptr<ElectricNode>> junctionNodes;
     QList<std::shared_ptr<Base>> subCommands;
     QList<std::shared_ptr<ElectricComponent>> components;
-    /// End nodes the first run gave to wires without one, with the wire and end of each.
+    /// End nodes the first run gave to wires without one (their own step undoes and redoes them).
     QList<std::shared_ptr<ElectricNode>> addedEndNodes;
-    QList<std::shared_ptr<ElectricWire>> addedEndWires;
-    QList<int> addedEndIndexes;
 };
 
 } // namespace cmd
