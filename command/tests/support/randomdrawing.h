@@ -12,6 +12,23 @@
 
 namespace schemetest {
 
+/// An element dropped at (x, y) with new terminals of its own, as a drop from the library makes it;
+/// terminals landing on standing nodes overlap them until a move fuses them.
+inline std::shared_ptr<ElectricElement> droppedElement(SchemeBuilder& s, float x, float y)
+{
+    auto e = std::make_shared<ElectricElement>(CUID(), SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")));
+    e->setZOKId(ZOKID(CUID(), ++s.elementNumber));
+    e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
+    for (int i = 0; i < 2; ++i) {
+        auto n = s.node(x + 2.0f * i, y);
+        e->connectNode(n);
+        n->setNodeName(QString::number(i + 1));
+    }
+    e->rebuildBoundingRect();
+    s.scheme->addElectricElement(e);
+    return e;
+}
+
 /// Draws one random component (a wire or an element) into the builder's scheme; returns what was added.
 inline QList<std::shared_ptr<ElectricComponent>> drawRandomly(SchemeBuilder& s, QRandomGenerator& random, int span)
 {
@@ -26,7 +43,7 @@ inline QList<std::shared_ptr<ElectricComponent>> drawRandomly(SchemeBuilder& s, 
     };
     const int kind = random.bounded(10);
     if (kind < 3) {
-        auto e = s.namedElement(coordinate(), coordinate());
+        auto e = droppedElement(s, coordinate(), coordinate());
         QList<std::shared_ptr<ElectricComponent>> added{e};
         for (const auto& n : e->getConnectedNodes())
             added << n;

@@ -31,16 +31,41 @@ ExecutionStatus WireSegmentsEdit::execute()
     if (!wire)
         return FAILED;
     if (isReverse()) {
-        *wire->getSegments() = before;
-        refresh();
+        apply(before, beforePoints);
         return EXECUTED;
     }
     if (executed) {
-        *wire->getSegments() = after;
-        refresh();
+        apply(after, afterPoints);
         return EXECUTED;
     }
     return tidy();
+}
+
+WireSegmentsEdit::Points WireSegmentsEdit::pointsOf(const QList<std::shared_ptr<Segment>>& segments)
+{
+    Points points;
+    for (const auto& segment : segments)
+        points.append(segment ? qMakePair(segment->getPoints()[0], segment->getPoints()[1])
+                              : qMakePair(gp_Pnt(), gp_Pnt()));
+    return points;
+}
+
+void WireSegmentsEdit::apply(const QList<std::shared_ptr<Segment>>& segments, const Points& points)
+{
+    *wire->getSegments() = segments;
+    for (int i = 0; i < segments.size() && i < points.size(); ++i) {
+        if (!segments.at(i))
+            continue;
+        segments.at(i)->getPoints()[0] = points.at(i).first;
+        segments.at(i)->getPoints()[1] = points.at(i).second;
+    }
+    refresh();
+}
+
+void WireSegmentsEdit::keepAfter()
+{
+    after = *wire->getSegments();
+    afterPoints = pointsOf(after);
 }
 
 void WireSegmentsEdit::copyStateTo(WireSegmentsEdit& other) const
@@ -48,6 +73,8 @@ void WireSegmentsEdit::copyStateTo(WireSegmentsEdit& other) const
     other.executed = executed;
     other.before = before;
     other.after = after;
+    other.beforePoints = beforePoints;
+    other.afterPoints = afterPoints;
     other.setReverse(!isReverse());
 }
 
@@ -67,6 +94,7 @@ ExecutionStatus RemoveZeroLenSegments::tidy()
 {
     QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
     before = segments;
+    beforePoints = pointsOf(before);
     if (segments.size() < 2)
         return FAILED;
     // A wire keeps at least one segment, as the wire's own clean-up does: the last short one stays.
@@ -77,7 +105,7 @@ ExecutionStatus RemoveZeroLenSegments::tidy()
         else
             ++i;
     }
-    after = segments;
+    keepAfter();
     if (after.size() == before.size())
         return FAILED;
     refresh();
@@ -108,6 +136,7 @@ ExecutionStatus MergeSegmentsWithSameOrientation::tidy()
 {
     QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
     before = segments;
+    beforePoints = pointsOf(before);
     int j = 0;
     while (j < segments.size() - 1) {
         const int i = j + 1;
@@ -123,7 +152,7 @@ ExecutionStatus MergeSegmentsWithSameOrientation::tidy()
             ++j;
         }
     }
-    after = segments;
+    keepAfter();
     if (after.size() == before.size())
         return FAILED;
     executed = true;

@@ -5,6 +5,9 @@
 #include "command/cmd/base.h"
 
 #include <QList>
+#include <QPair>
+
+#include <gp_Pnt.hxx>
 
 #include <memory>
 
@@ -14,8 +17,9 @@ class Segment;
 namespace cmd {
 
 /// The common part of the commands that tidy one wire's segment list. The first run keeps the list
-/// before and after its change; undo and redo only put one of the two lists back (the very segment
-/// objects), so a wire comes back exactly as it was.
+/// before and after its change, with the end points of every segment; undo and redo put one of the two
+/// lists back (the very segment objects) with those points, so a wire comes back exactly as it was even
+/// when another edit moved the shared segments in between.
 class EDITKIT_EXPORT WireSegmentsEdit : public Base
 {
     Q_OBJECT
@@ -40,11 +44,19 @@ protected:
     virtual void refresh() = 0;
     /// Gives a reversal the lists and the flag of this command.
     void copyStateTo(WireSegmentsEdit& other) const;
+    /// Takes the after list (and the points of both lists) from the wire as it is now.
+    void keepAfter();
+
+    using Points = QList<QPair<gp_Pnt, gp_Pnt>>;
+    static Points pointsOf(const QList<std::shared_ptr<Segment>>& segments);
+    void apply(const QList<std::shared_ptr<Segment>>& segments, const Points& points);
 
     bool executed = false;
     std::shared_ptr<ElectricWire> wire;
     QList<std::shared_ptr<Segment>> before;
     QList<std::shared_ptr<Segment>> after;
+    Points beforePoints;
+    Points afterPoints;
 };
 
 /// Drops the segments shorter than 1e-5 from a wire of two or more segments. A wire whose segments
