@@ -110,6 +110,9 @@ ExecutionStatus MergeWires::firstRun()
         return NOT_EXECUTED;
 
     recordPositions();
+    // A node that has left the scheme (joined away already) is not joined twice.
+    if (nodePosition < 0 || firstPosition < 0 || secondPosition < 0)
+        return NOT_EXECUTED;
     if (nodeOnFirst == 0) {
         firstWire->reverseDirection();
         firstReversed = true;
