@@ -29,9 +29,19 @@ inline std::shared_ptr<ElectricElement> droppedElement(SchemeBuilder& s, float x
     return e;
 }
 
-/// Draws one random component (a wire or an element) into the builder's scheme; returns what was added.
+/// Draws one random component (a wire or an element) into the builder's scheme; returns what was added:
+/// the component and the nodes that came new with it (nodes it ended on that stood there already are
+/// not listed).
 inline QList<std::shared_ptr<ElectricComponent>> drawRandomly(SchemeBuilder& s, QRandomGenerator& random, int span)
 {
+    const auto before = s.scheme->getElectricNodes();
+    auto withNewNodes = [&](const std::shared_ptr<ElectricComponent>& c) {
+        QList<std::shared_ptr<ElectricComponent>> added{c};
+        for (const auto& n : c->getConnectedNodes())
+            if (n && !before.contains(n) && !added.contains(n))
+                added << n;
+        return added;
+    };
     auto coordinate = [&] { return float(random.bounded(span)); };
     const auto nodes = s.scheme->getElectricNodes();
     auto start = [&]() -> QPointF {
@@ -43,16 +53,12 @@ inline QList<std::shared_ptr<ElectricComponent>> drawRandomly(SchemeBuilder& s, 
     };
     const int kind = random.bounded(10);
     if (kind < 3) {
-        auto e = droppedElement(s, coordinate(), coordinate());
-        QList<std::shared_ptr<ElectricComponent>> added{e};
-        for (const auto& n : e->getConnectedNodes())
-            added << n;
-        return added;
+        return withNewNodes(droppedElement(s, coordinate(), coordinate()));
     }
     if (kind == 3 && random.bounded(4) == 0) {
         const float y = coordinate();
         const float x0 = coordinate();
-        return {s.peBus(y, x0, x0 + 1 + coordinate())};
+        return withNewNodes(s.peBus(y, x0, x0 + 1 + coordinate()));
     }
     const QPointF a = start();
     QPointF b(coordinate(), coordinate());
@@ -77,8 +83,7 @@ inline QList<std::shared_ptr<ElectricComponent>> drawRandomly(SchemeBuilder& s, 
             path << c;
     if (path.size() < 2)
         path << QPointF(path.first().x() + 1, path.first().y());
-    auto w = s.path(path);
-    return {w, w->getNodeNo(0), w->getNodeNo(1)};
+    return withNewNodes(s.path(path));
 }
 
 /// A scheme of that many random components drawn with the seed, on a grid that grows with the count.
