@@ -129,4 +129,38 @@ inline Drawing randomDrawing(quint32 seed, int count)
     return d;
 }
 
+/// A clean drawing of about that many components: rows of elements ten units apart, each element's
+/// second terminal wired over a bridge (up four, across, down) to the next element's first terminal.
+/// No node lies on a wire and no two nodes overlap, as in a scheme the passes have already cleaned.
+inline Drawing cleanDrawing(int count)
+{
+    Drawing d;
+    const int cells = std::max(1, count / 2);
+    const int side = std::max(1, int(std::sqrt(double(cells))));
+    std::shared_ptr<ElectricElement> previous;
+    for (int i = 0; i < cells; ++i) {
+        const int x = (i % side) * 10, y = (i / side) * 10;
+        auto e = d.element(x, y);
+        if (previous && i % side != 0) {
+            const auto from = previous->getConnectedNodes().at(1);
+            const auto to = e->getConnectedNodes().at(0);
+            auto w = std::make_shared<ElectricWire>();
+            const QList<QPointF> corners{QPointF(from->x(), from->y()), QPointF(from->x(), from->y() + 4),
+                                         QPointF(to->x(), to->y() + 4), QPointF(to->x(), to->y())};
+            for (int k = 0; k + 1 < corners.size(); ++k) {
+                auto seg = std::make_shared<Segment>(gp_Pnt(corners[k].x(), corners[k].y(), 0),
+                                                     gp_Pnt(corners[k + 1].x(), corners[k + 1].y(), 0), false);
+                seg->setOrientation(k == 1 ? Segment::HORIZONTAL : Segment::VERTICAL);
+                w->addSegment(seg);
+            }
+            w->connectNode(from, 0);
+            w->connectNode(to, 1);
+            d.scheme->addElectricWire(w);
+        }
+        previous = e;
+    }
+    d.scheme->updateSegmentsList();
+    return d;
+}
+
 } // namespace benchdrawing

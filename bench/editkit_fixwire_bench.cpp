@@ -1,8 +1,8 @@
 // The clean-up passes on whole drawn schemes: the wire fixing pass over 1,000, 5,000 and 20,000
 // components with its junction search looked up in buckets or as the plain loops; one drawn wire
 // (the add and the pass after it) and a drag of 100 elements (the move and the pass after it) on a
-// 20,000-component scheme, against the add or the move alone. Each iteration works on a fresh copy
-// of the scheme, made outside the timing.
+// 20,000-component scheme (clean: no node on a wire), against the add or the move alone. Each
+// iteration works on a fresh copy of the scheme, made outside the timing.
 
 #include "benchdrawing.h"
 #include "benchwidgetmain.h"
@@ -19,12 +19,15 @@
 
 namespace {
 
+/// Random drawings (not yet cleaned) for the whole-scheme pass, clean ones (negative count) for the
+/// passes after one edit.
 const benchdrawing::Drawing& drawing(int count)
 {
     static std::map<int, benchdrawing::Drawing> made;
     auto it = made.find(count);
     if (it == made.end())
-        it = made.emplace(count, benchdrawing::randomDrawing(4711u, count)).first;
+        it = made.emplace(count, count < 0 ? benchdrawing::cleanDrawing(-count) : benchdrawing::randomDrawing(4711u, count))
+                 .first;
     return it->second;
 }
 
@@ -70,16 +73,16 @@ void BM_FixWireWholeScheme(benchmark::State& state)
 
 void BM_DrawOneWire(benchmark::State& state)
 {
-    const int count = int(state.range(0));
+    const int count = -int(state.range(0));
     const bool withPass = state.range(1) != 0;
     drawing(count);
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        // A wire from the middle of the drawing, ending on the middle of a standing wire's segment.
+        // A wire from the middle of the drawing, ending on the middle of a standing wire's bridge.
         const auto target = copy->scheme->getElectricWires().at(copy->scheme->getElectricWires().size() / 2);
-        const auto* s = target->getSegments()->first()->getPoints();
+        const auto* s = target->getSegments()->at(target->getSegments()->size() / 2)->getPoints();
         const QPointF middle((s[0].X() + s[1].X()) / 2, (s[0].Y() + s[1].Y()) / 2);
         auto wire = std::make_shared<ElectricWire>();
         auto seg = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y() + 3, 0), gp_Pnt(middle.x() + 3, middle.y(), 0), false);
@@ -109,7 +112,7 @@ void BM_DrawOneWire(benchmark::State& state)
 
 void BM_DragHundredElements(benchmark::State& state)
 {
-    const int count = int(state.range(0));
+    const int count = -int(state.range(0));
     const bool withPass = state.range(1) != 0;
     drawing(count);
     for (auto _ : state) {
