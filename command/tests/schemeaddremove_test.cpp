@@ -2,10 +2,15 @@
 // node bookkeeping, through a real manager and history.
 #include "support/schemecommandsupport.h"
 
+#include "core/model/tests/complexschemetestsupport.h"
+
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/clearrelation.h"
+#include "command/cmd/designer/designerElectric/disconnect.h"
+#include "command/cmd/designer/designerElectric/editelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"
+#include "command/cmd/designer/designerElectric/schemeTools/splitelectricwire.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 
 #include <gtest/gtest.h>
@@ -130,8 +135,8 @@ TEST(AddElectricComponent, skipsComplexNodesAndComplexElementsOfAnOrdinaryScheme
     auto owned = std::make_shared<ElectricNode>(Vec2f(2, 2));
     owned->setComplexNode(true);
     auto complexElement = complextest::element();
-    auto add = std::make_shared<cmd::AddElectricComponent>(ComponentList{plain, owned, complexElement},
-                                                           &bench.designer, false);
+    auto add = std::make_shared<cmd::AddElectricComponent>(ComponentList{plain, owned, complexElement}, &bench.designer,
+                                                           false);
     bench.run(add);
     EXPECT_EQ(add->getStatus() & 0x0F, cmd::EXECUTED);
     EXPECT_EQ(bench.scheme->getElectricNodes(), QList<std::shared_ptr<ElectricNode>>{plain});
@@ -248,13 +253,14 @@ TEST(RemoveElectricComponent, nodeRulesDecideWhatGoesAndWhatIsCut)
              EXPECT_TRUE(remove.getPreRelationCommands().isEmpty());
          }},
         {"a component named twice goes once",
-         [](schemetest::DrawnScheme& f) { return ComponentList{f.along, f.along}; },
+         [](schemetest::DrawnScheme& f) {
+             return ComponentList{f.along, f.along};
+         },
          [](schemetest::DrawnScheme& f, cmd::RemoveElectricComponent& remove) {
              EXPECT_EQ(remove.getComponents().first(), f.along);
              EXPECT_EQ(remove.getComponents().count(f.along), 1);
          }},
-        {"a lone free node is removed",
-         [](schemetest::DrawnScheme& f) { return ComponentList{f.b.node(70, 70)}; },
+        {"a lone free node is removed", [](schemetest::DrawnScheme& f) { return ComponentList{f.b.node(70, 70)}; },
          [](schemetest::DrawnScheme&, cmd::RemoveElectricComponent& remove) {
              EXPECT_EQ(remove.getComponents().size(), 1);
          }},
@@ -295,8 +301,8 @@ TEST(RemoveElectricComponent, nodesThatServeOnlyRemainingComponentsStay)
     schemetest::DrawnScheme f;
     SchemeBench bench(f.b.scheme);
     const auto terminal = f.q1->getConnectedNodes().at(1);
-    auto onlyStaying = std::make_shared<cmd::RemoveElectricComponent>(ComponentList{terminal, f.corner},
-                                                                      &bench.designer);
+    auto onlyStaying =
+        std::make_shared<cmd::RemoveElectricComponent>(ComponentList{terminal, f.corner}, &bench.designer);
     const Snapshot before = bench.shoot();
     bench.run(onlyStaying);
     EXPECT_EQ(onlyStaying->getStatus() & 0x0F, cmd::NOT_EXECUTED);
@@ -306,9 +312,8 @@ TEST(RemoveElectricComponent, nodesThatServeOnlyRemainingComponentsStay)
     // A node listed with one of its wires, while another wire stays on it, is not taken out from under
     // the staying wire.
     const auto junction = f.b.nodeAt(0, -6);
-    auto remove =
-        std::make_shared<cmd::RemoveElectricComponent>(ComponentList{f.b.path({QPointF(0, -6), QPointF(0, -9)}), junction},
-                                                       &bench.designer);
+    auto remove = std::make_shared<cmd::RemoveElectricComponent>(
+        ComponentList{f.b.path({QPointF(0, -6), QPointF(0, -9)}), junction}, &bench.designer);
     bench.run(remove);
     EXPECT_TRUE(bench.shoot() != before);
     EXPECT_FALSE(remove->getComponents().contains(junction));
@@ -340,4 +345,45 @@ TEST(RemoveElectricComponent, emptyListAndComponentsOutsideTheScheme)
     auto stranger = std::make_shared<cmd::RemoveElectricComponent>(outside, &bench.designer);
     EXPECT_EQ(stranger->executeNow(), cmd::EXECUTED) << "handed to the scheme as it is";
     EXPECT_TRUE(sameSnapshot(before, bench.shoot()));
+}
+
+// ------------------------------------------------------------------------------- every command's bytes
+
+TEST(SchemeCommandBytes, everyCommandGivesBackTheBytesThroughTheHistory)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<cmd::Base>(schemetest::DrawnScheme&, Designer*)> make;
+    };
+    const QList<Case> cases{
+        {"add an element with its nodes",
+         [](schemetest::DrawnScheme&, Designer* d) {
+             return std::make_shared<cmd::AddElectricComponent>(LooseElement(40, 0).all(), d, true);
+         }},
+        {"remove an element and a wire",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             return std::make_shared<cmd::RemoveElectricComponent>(ComponentList{f.q1, f.toBus}, d);
+         }},
+        {"disconnect an element", [](schemetest::DrawnScheme& f,
+                                     Designer* d) { return std::make_shared<cmd::Disconnect>(f.k1, d, f.b.scheme); }},
+        {"edit a wire",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             auto after = f.bridge->getAttributes();
+             std::static_pointer_cast<ElectricWire>(after)->setWireType(ElectricWire::PE_PEN_BUS);
+             return std::make_shared<cmd::EditElectricComponent>(f.bridge, f.bridge->getAttributes(), after, d);
+         }},
+        {"join two wires", [](schemetest::DrawnScheme& f,
+                              Designer* d) { return std::make_shared<cmd::MergeWires>(f.corner, d, f.b.scheme); }},
+        {"cut a wire",
+         [](schemetest::DrawnScheme& f, Designer* d) {
+             return std::make_shared<cmd::SplitElectricWire>(f.bus, f.b.node(10, -10), d);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        schemetest::DrawnScheme f;
+        SchemeBench bench(f.b.scheme);
+        bench.checkUndoRedo(c.make(f, &bench.designer));
+    }
 }

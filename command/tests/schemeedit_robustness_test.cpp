@@ -139,7 +139,8 @@ std::shared_ptr<cmd::Base> randomEdit(SchemeBench& bench, std::mt19937& random, 
         const auto segment = pickOne(*wire->getSegments());
         if (segment->length() < 1e-3)
             return nullptr;
-        const gp_Pnt p = segment->getFirstPoint().Translated(gp_Vec(segment->getFirstPoint(), segment->getLastPoint()) * 0.5);
+        const gp_Pnt p =
+            segment->getFirstPoint().Translated(gp_Vec(segment->getFirstPoint(), segment->getLastPoint()) * 0.5);
         // The cut point is a node of the scheme first (its own recorded step), then the cut.
         auto node = std::make_shared<ElectricNode>(Vec2f(float(p.X()), float(p.Y())));
         bench.run(std::make_shared<cmd::AddElectricComponent>(node, designer, false));
@@ -173,8 +174,7 @@ QString dumpScheme(ElectricScheme& s)
     const auto id = [](const std::shared_ptr<ElectricNode>& n) {
         return n ? n->getElectricComponentID() : QStringLiteral("-");
     };
-    for (const auto& w : s.getElectricWires())
-    {
+    for (const auto& w : s.getElectricWires()) {
         QStringList points;
         for (const auto& g : *w->getSegments())
             points << QStringLiteral("%1,%2>%3,%4")

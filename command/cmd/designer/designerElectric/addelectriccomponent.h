@@ -28,16 +28,14 @@ class EDITKIT_EXPORT AddElectricComponent : public Base
 public:
     /// With layout, the elements of the list are laid out left to right beside the scheme's content, tops
     /// level with it, each snapped to the grid; other kinds neither move nor stop the row.
-    AddElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer,
-                         bool layout);
+    AddElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer, bool layout);
     /// With layout, an element is put beside the scheme's content (when there is any) and snapped.
     AddElectricComponent(std::shared_ptr<ElectricComponent> component, Designer* designer, bool layout);
     /// An element gets its symbol's centre on the point (scheme frame, y up) and is snapped.
     AddElectricComponent(std::shared_ptr<ElectricComponent> component, QPointF point, Designer* designer);
     /// A complex element for the project's scheme of that index, at the view point of a complex-scheme
     /// designer; made on the first run and then kept in the list.
-    AddElectricComponent(std::shared_ptr<Project> project, int schemeIndex, const QPoint& position,
-                         Designer* designer);
+    AddElectricComponent(std::shared_ptr<Project> project, int schemeIndex, const QPoint& position, Designer* designer);
 
     std::shared_ptr<Base> getReversed() override;
     void dispose() override;

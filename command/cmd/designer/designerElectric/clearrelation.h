@@ -22,8 +22,7 @@ class EDITKIT_EXPORT ClearRelation : public Base
 public:
     /// For a wire the end index is looked up now: the end the node holds at this moment, or -1 when it
     /// holds neither (then the command and its reversal change nothing). -1 for every other kind.
-    ClearRelation(std::shared_ptr<ElectricNode> node, std::shared_ptr<ElectricComponent> component,
-                  Designer* designer);
+    ClearRelation(std::shared_ptr<ElectricNode> node, std::shared_ptr<ElectricComponent> component, Designer* designer);
     /// The index is kept as given.
     ClearRelation(std::shared_ptr<ElectricNode> node, std::shared_ptr<ElectricWire> wire, int endIndex,
                   Designer* designer);

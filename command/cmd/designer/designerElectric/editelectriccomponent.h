@@ -18,7 +18,8 @@ class EDITKIT_EXPORT EditElectricComponent : public Base
     Q_OBJECT
 
 public:
-    EditElectricComponent(std::shared_ptr<ElectricComponent> component, std::shared_ptr<ElectricComponent> oldAttributes,
+    EditElectricComponent(std::shared_ptr<ElectricComponent> component,
+                          std::shared_ptr<ElectricComponent> oldAttributes,
                           std::shared_ptr<ElectricComponent> newAttributes, Designer* designer);
 
     std::shared_ptr<Base> getReversed() override;

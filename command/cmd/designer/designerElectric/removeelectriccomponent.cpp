@@ -120,18 +120,20 @@ void RemoveElectricComponent::prepareToRemove()
                     if (set.contains(other.get()))
                         removed.append(other);
                 // The undo of an add (reverse flag set) takes out exactly what the add put in: a node
-                // it did not add stays, cut from the removed components, as it was before the add.
-                if (removed.size() == connected->size() && (!isReverse() || set.contains(node.get()))) {
+                // it did not add stays, cut from the removed components, as it was before the add. The
+                // nodes of a complex element came with it (the complex scheme makes them).
+                const bool owned = component->getType() == ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE;
+                if (removed.size() == connected->size() && (!isReverse() || owned || set.contains(node.get()))) {
                     set.insert(node);
                     continue;
                 }
                 // In the order the components entered the set, so that the relations come out the same
                 // on every run.
-                std::sort(removed.begin(), removed.end(),
-                          [&set](const std::shared_ptr<ElectricComponent>& a,
-                                 const std::shared_ptr<ElectricComponent>& b) {
-                              return set.rank(a.get()) < set.rank(b.get());
-                          });
+                std::sort(
+                    removed.begin(), removed.end(),
+                    [&set](const std::shared_ptr<ElectricComponent>& a, const std::shared_ptr<ElectricComponent>& b) {
+                        return set.rank(a.get()) < set.rank(b.get());
+                    });
                 for (const auto& other : removed)
                     addPreRelationCommand(std::make_shared<ClearRelation>(node, other, designer));
                 for (const auto& other : removed)

@@ -127,10 +127,14 @@ ExecutionStatus MergeWires::firstRun()
     mergedWire = ElectricWire::makeFromNodes(start, end, Segment::VERTICAL);
     mergedWire->getSegments()->clear();
     mergedWire->copyAttributes(firstWire);
+    // Straight into the list: addSegment rebuilds the outline at every call.
+    auto* segments = mergedWire->getSegments();
+    segments->reserve(firstWire->getSegments()->size() + secondWire->getSegments()->size());
     for (const auto& source : {firstWire, secondWire})
         for (const auto& segment : *source->getSegments())
-            mergedWire->addSegment(std::make_shared<Segment>(*segment));
+            segments->append(std::make_shared<Segment>(*segment));
     mergedWire->fixWire();
+    mergedWire->rebuildBoundingRect();
 
     const bool select = firstWire->isSelected() || secondWire->isSelected();
     const auto selector = selectorOf(designer);
@@ -200,9 +204,9 @@ ExecutionStatus MergeWires::redoMerge()
     if (secondReversed)
         secondWire->reverseDirection();
     const auto selector = selectorOf(designer);
-    for (const auto& component : {std::static_pointer_cast<ElectricComponent>(node),
-                                  std::static_pointer_cast<ElectricComponent>(firstWire),
-                                  std::static_pointer_cast<ElectricComponent>(secondWire)}) {
+    for (const auto& component :
+         {std::static_pointer_cast<ElectricComponent>(node), std::static_pointer_cast<ElectricComponent>(firstWire),
+          std::static_pointer_cast<ElectricComponent>(secondWire)}) {
         if (selector)
             selector->unselectElectricComponent(component);
         else
