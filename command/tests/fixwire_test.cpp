@@ -173,7 +173,7 @@ TEST(FixWire, aChainThroughFreeTwoWayNodesBecomesOneWireTerminalsAreNeverJoinedT
             joined << w;
     ASSERT_EQ(joined.size(), 1);
     EXPECT_TRUE(joined.first()->containsNode(nodeAt(15, 3)));
-    EXPECT_EQ(joined.first()->getSegments()->size(), 3) << "collinear pieces at the joints are merged";
+    EXPECT_EQ(joined.first()->getSegments()->size(), 3) << "collinear segments at the joints are merged";
     EXPECT_TRUE(b.scheme->getElectricWires().contains(left));
     EXPECT_TRUE(b.scheme->getElectricWires().contains(right));
     EXPECT_TRUE(element->getConnectedNodes().first()->isElementChild());
