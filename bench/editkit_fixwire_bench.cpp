@@ -1,0 +1,156 @@
+// The clean-up passes on whole drawn schemes: the wire fixing pass over 1,000, 5,000 and 20,000
+// components with its junction search looked up in buckets or as the plain loops; one drawn wire
+// (the add and the pass after it) and a drag of 100 elements (the move and the pass after it) on a
+// 20,000-component scheme (clean: no node on a wire), against the add or the move alone. Each
+// iteration works on a fresh copy of the scheme, made outside the timing.
+
+#include "benchdrawing.h"
+#include "benchwidgetmain.h"
+
+#include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
+#include "command/cmd/move.h"
+#include "core/x/tests/viewtestsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+/// Random drawings (not yet cleaned) for the whole-scheme pass, clean ones (negative count) for the
+/// passes after one edit.
+const benchdrawing::Drawing& drawing(int count)
+{
+    static std::map<int, benchdrawing::Drawing> made;
+    auto it = made.find(count);
+    if (it == made.end())
+        it = made.emplace(count, count < 0 ? benchdrawing::cleanDrawing(-count) : benchdrawing::randomDrawing(4711u, count))
+                 .first;
+    return it->second;
+}
+
+/// A designer of the electric type showing a copy of the drawing.
+struct Copy
+{
+    explicit Copy(int count)
+        : scheme(std::make_shared<ElectricScheme>(*drawing(count).scheme)), project(viewtest::makeProject()),
+          designer(project, Designer::DESIGNER_ELECTRIC)
+    {
+        scheme->updateSegmentsList();
+    }
+    std::shared_ptr<ElectricScheme> scheme;
+    ProjectPtr project;
+    struct SchemeDesigner : viewtest::RecordingDesigner
+    {
+        using RecordingDesigner::RecordingDesigner;
+        std::shared_ptr<ElectricScheme> getElectricScheme() override { return shown; }
+        std::shared_ptr<ElectricScheme> shown;
+    } designer;
+};
+
+void BM_FixWireWholeScheme(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    cmd::FixWire::plainJunctionSearch = state.range(1) != 0;
+    drawing(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<Copy>(count);
+        copy->designer.shown = copy->scheme;
+        auto fix = std::make_shared<cmd::FixWire>(&copy->designer);
+        state.ResumeTiming();
+        fix->executeNow();
+        state.PauseTiming();
+        state.counters["sub-commands"] = double(fix->getSubCommands().size());
+        copy.reset();
+        state.ResumeTiming();
+    }
+    cmd::FixWire::plainJunctionSearch = false;
+    state.SetLabel(state.range(1) ? "plain loops" : "buckets");
+}
+
+void BM_DrawOneWire(benchmark::State& state)
+{
+    const int count = -int(state.range(0));
+    const bool withPass = state.range(1) != 0;
+    drawing(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<Copy>(count);
+        copy->designer.shown = copy->scheme;
+        // A wire from the middle of the drawing, ending on the middle of a standing wire's bridge.
+        const auto target = copy->scheme->getElectricWires().at(copy->scheme->getElectricWires().size() / 2);
+        const auto* s = target->getSegments()->at(target->getSegments()->size() / 2)->getPoints();
+        const QPointF middle((s[0].X() + s[1].X()) / 2, (s[0].Y() + s[1].Y()) / 2);
+        auto wire = std::make_shared<ElectricWire>();
+        auto seg = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y() + 3, 0), gp_Pnt(middle.x() + 3, middle.y(), 0), false);
+        seg->setOrientation(Segment::VERTICAL);
+        auto seg2 = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y(), 0), gp_Pnt(middle.x(), middle.y(), 0), false);
+        seg2->setOrientation(s[0].Y() == s[1].Y() ? Segment::HORIZONTAL : Segment::VERTICAL);
+        wire->addSegment(seg);
+        wire->addSegment(seg2);
+        auto a = std::make_shared<ElectricNode>(Vec2f(float(middle.x() + 3), float(middle.y() + 3)));
+        auto b = std::make_shared<ElectricNode>(Vec2f(float(middle.x()), float(middle.y())));
+        wire->connectNode(a, 0);
+        wire->connectNode(b, 1);
+        const QList<std::shared_ptr<ElectricComponent>> added{wire, a, b};
+        auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
+        auto post = std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{wire},
+                                                                    &copy->designer);
+        state.ResumeTiming();
+        add->executeNow();
+        if (withPass)
+            post->executeNow();
+        state.PauseTiming();
+        copy.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(withPass ? "add + post-add" : "add alone");
+}
+
+void BM_DragHundredElements(benchmark::State& state)
+{
+    const int count = -int(state.range(0));
+    const bool withPass = state.range(1) != 0;
+    drawing(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<Copy>(count);
+        copy->designer.shown = copy->scheme;
+        QList<std::shared_ptr<ElectricComponent>> moved;
+        const auto elements = copy->scheme->getElectricElements();
+        for (int i = 0; i < 100 && i < elements.size(); ++i)
+            moved << elements.at((i * 37) % elements.size());
+        auto move = std::make_shared<cmd::Move>(moved, gp_Vec(2, 1, 0), &copy->designer, true, false);
+        auto post = std::make_shared<cmd::PostMoveElectricComponent>(moved, &copy->designer);
+        state.ResumeTiming();
+        move->executeNow();
+        if (withPass)
+            post->executeNow();
+        state.PauseTiming();
+        copy.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(withPass ? "move + post-move" : "move alone");
+}
+
+BENCHMARK(BM_FixWireWholeScheme)
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Args({5000, 0})
+    ->Args({5000, 1})
+    ->Args({20000, 0})
+    ->Args({20000, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOneWire)->Args({20000, 0})->Args({20000, 1})->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragHundredElements)->Args({20000, 0})->Args({20000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runSandboxedWidgetBenchmarks(argc, argv);
+}

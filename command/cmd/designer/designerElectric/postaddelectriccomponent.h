@@ -1,0 +1,78 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+
+#include <QList>
+
+#include <memory>
+
+class ElectricComponent;
+
+namespace cmd {
+
+/// The clean-up after components were drawn into or moved in a scheme: splits every wire on which a
+/// node now lies, joins wires at free two-way nodes of the given wires and runs FixWire. The steps
+/// run at once as sub-commands; undo replays their reversals from the last to the first. Returns 1.
+class EDITKIT_EXPORT PostEditElectricComponent : public Base
+{
+    Q_OBJECT
+
+public:
+    QList<std::shared_ptr<ElectricComponent>> getComponents() const { return components; }
+    QList<std::shared_ptr<Base>> getSubCommands() const { return subCommands; }
+    bool isReplay() const { return replay; }
+
+    void dispose() override;
+    void prepare() override;
+    ExecutionStatus execute() override;
+
+protected:
+    PostEditElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer);
+
+    /// The first run of the post-move form starts with the overlap fusion and keeps only the steps
+    /// that reported done; the post-add form keeps every step.
+    virtual bool afterMove() const = 0;
+    virtual std::shared_ptr<PostEditElectricComponent> makeSame() const = 0;
+    /// A replay command of this class holding the reversals of the sub-commands, last first.
+    std::shared_ptr<Base> makeReversed() const;
+
+private:
+    void firstRun();
+    void keep(const std::shared_ptr<Base>& command, ExecutionStatus result);
+
+    bool replay = false;
+    QList<std::shared_ptr<ElectricComponent>> components;
+    QList<std::shared_ptr<Base>> subCommands;
+};
+
+/// Runs after components were added to a scheme (the wire tool's "Add electric wire").
+class EDITKIT_EXPORT PostAddElectricComponent : public PostEditElectricComponent
+{
+    Q_OBJECT
+
+public:
+    PostAddElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer);
+    std::shared_ptr<Base> getReversed() override;
+
+protected:
+    bool afterMove() const override { return false; }
+    std::shared_ptr<PostEditElectricComponent> makeSame() const override;
+};
+
+/// Runs after components of a scheme were moved: fuses overlapping nodes first.
+class EDITKIT_EXPORT PostMoveElectricComponent : public PostEditElectricComponent
+{
+    Q_OBJECT
+
+public:
+    PostMoveElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer);
+    std::shared_ptr<Base> getReversed() override;
+
+protected:
+    bool afterMove() const override { return true; }
+    std::shared_ptr<PostEditElectricComponent> makeSame() const override;
+};
+
+} // namespace cmd

@@ -1,0 +1,89 @@
+#include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
+
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
+
+#include <QSet>
+
+namespace cmd {
+
+RemoveClosedWireLoop::RemoveClosedWireLoop(Designer* designer) : Base(designer)
+{
+    setName(tr("Remove closed loops"));
+    setGroup(GROUP_EDIT);
+}
+
+std::shared_ptr<Base> RemoveClosedWireLoop::getReversed()
+{
+    auto reversed = std::make_shared<RemoveClosedWireLoop>(designer);
+    reversed->removedWires = removedWires;
+    reversed->removedIndexes = removedIndexes;
+    reversed->setReverse(!isReverse());
+    return reversed;
+}
+
+void RemoveClosedWireLoop::dispose()
+{
+    setDisposed(true);
+}
+
+void RemoveClosedWireLoop::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+ExecutionStatus RemoveClosedWireLoop::execute()
+{
+    const auto scheme = schemecmd::schemeOf(designer);
+    if (!scheme)
+        return EXECUTED;
+    if (isReverse()) {
+        // Last removed first: each goes back to the index it had when it was taken out.
+        for (int i = removedWires.size() - 1; i >= 0; --i) {
+            const auto& wire = removedWires.at(i);
+            for (int end = 0; end < 2; ++end)
+                if (const auto node = wire->getNodeNo(end))
+                    node->getConnectedComponents()->insert(wire);
+            if (!scheme->getElectricWires().contains(wire))
+                scheme->insertElectricWire(qBound(0, removedIndexes.value(i), scheme->getElectricWires().size()), wire);
+        }
+        return EXECUTED;
+    }
+
+    // Every run that is not an undo searches the scheme as it stands now.
+    removedWires.clear();
+    removedIndexes.clear();
+    const schemecmd::SchemeOrder order(scheme);
+    QSet<std::shared_ptr<ElectricWire>> handled;
+    for (const auto& w : scheme->getElectricWires()) {
+        if (!w || handled.contains(w))
+            continue;
+        handled.insert(w);
+        QList<std::shared_ptr<ElectricWire>> candidates;
+        for (int end = 0; end < 2; ++end)
+            if (const auto node = w->getNodeNo(end))
+                for (const auto& c : node->getElectricWires())
+                    if (!candidates.contains(c))
+                        candidates.append(c);
+        for (const auto& c : order.sorted(candidates)) {
+            if (c == w || handled.contains(c))
+                continue;
+            if (!w->closedLoop(c) || !w->compareSegments(c))
+                continue;
+            handled.insert(c);
+            const int index = scheme->getElectricWires().indexOf(c);
+            if (index < 0)
+                continue; // listed by a node but no longer in the scheme
+            removedWires.append(c);
+            removedIndexes.append(index);
+            for (int end = 0; end < 2; ++end)
+                if (const auto node = c->getNodeNo(end))
+                    node->getConnectedComponents()->remove(c);
+            schemecmd::unselect(designer, c);
+            scheme->removeElectricWire(c);
+        }
+    }
+    return EXECUTED;
+}
+
+} // namespace cmd

@@ -1,0 +1,170 @@
+#include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
+
+#include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/electricwire.h"
+
+namespace cmd {
+
+namespace {
+constexpr double zeroLength = 1e-5;
+}
+
+WireSegmentsEdit::WireSegmentsEdit(std::shared_ptr<ElectricWire> wire, Designer* designer)
+    : Base(designer), wire(std::move(wire))
+{
+    setGroup(GROUP_EDIT);
+}
+
+void WireSegmentsEdit::dispose()
+{
+    setDisposed(true);
+}
+
+void WireSegmentsEdit::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+ExecutionStatus WireSegmentsEdit::execute()
+{
+    if (!wire)
+        return FAILED;
+    if (isReverse()) {
+        apply(before, beforePoints);
+        return EXECUTED;
+    }
+    if (executed) {
+        apply(after, afterPoints);
+        return EXECUTED;
+    }
+    return tidy();
+}
+
+WireSegmentsEdit::Points WireSegmentsEdit::pointsOf(const QList<std::shared_ptr<Segment>>& segments)
+{
+    Points points;
+    for (const auto& segment : segments)
+        points.append(segment ? qMakePair(segment->getPoints()[0], segment->getPoints()[1])
+                              : qMakePair(gp_Pnt(), gp_Pnt()));
+    return points;
+}
+
+void WireSegmentsEdit::apply(const QList<std::shared_ptr<Segment>>& segments, const Points& points)
+{
+    *wire->getSegments() = segments;
+    for (int i = 0; i < segments.size() && i < points.size(); ++i) {
+        if (!segments.at(i))
+            continue;
+        segments.at(i)->getPoints()[0] = points.at(i).first;
+        segments.at(i)->getPoints()[1] = points.at(i).second;
+    }
+    refresh();
+}
+
+void WireSegmentsEdit::keepAfter()
+{
+    after = *wire->getSegments();
+    afterPoints = pointsOf(after);
+}
+
+void WireSegmentsEdit::copyStateTo(WireSegmentsEdit& other) const
+{
+    other.executed = executed;
+    other.before = before;
+    other.after = after;
+    other.beforePoints = beforePoints;
+    other.afterPoints = afterPoints;
+    other.setReverse(!isReverse());
+}
+
+RemoveZeroLenSegments::RemoveZeroLenSegments(std::shared_ptr<ElectricWire> wire, Designer* designer)
+    : WireSegmentsEdit(std::move(wire), designer)
+{
+}
+
+std::shared_ptr<Base> RemoveZeroLenSegments::getReversed()
+{
+    auto reversed = std::make_shared<RemoveZeroLenSegments>(wire, designer);
+    copyStateTo(*reversed);
+    return reversed;
+}
+
+ExecutionStatus RemoveZeroLenSegments::tidy()
+{
+    QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
+    before = segments;
+    beforePoints = pointsOf(before);
+    if (segments.size() < 2)
+        return FAILED;
+    // A wire keeps at least one segment, as the wire's own clean-up does: the last short one stays.
+    for (int i = 0; i < segments.size() && segments.size() > 1;) {
+        const auto& segment = segments.at(i);
+        if (!segment || double(segment->length()) < zeroLength)
+            segments.removeAt(i);
+        else
+            ++i;
+    }
+    keepAfter();
+    if (after.size() == before.size())
+        return FAILED;
+    refresh();
+    executed = true;
+    return EXECUTED;
+}
+
+void RemoveZeroLenSegments::refresh()
+{
+    wire->updateEditRects();
+    wire->rebuildBoundingRect();
+}
+
+MergeSegmentsWithSameOrientation::MergeSegmentsWithSameOrientation(std::shared_ptr<ElectricWire> wire,
+                                                                   Designer* designer)
+    : WireSegmentsEdit(std::move(wire), designer)
+{
+}
+
+std::shared_ptr<Base> MergeSegmentsWithSameOrientation::getReversed()
+{
+    auto reversed = std::make_shared<MergeSegmentsWithSameOrientation>(wire, designer);
+    copyStateTo(*reversed);
+    return reversed;
+}
+
+ExecutionStatus MergeSegmentsWithSameOrientation::tidy()
+{
+    QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
+    before = segments;
+    beforePoints = pointsOf(before);
+    int j = 0;
+    while (j < segments.size() - 1) {
+        const int i = j + 1;
+        const auto first = segments.at(j);
+        const auto second = segments.at(i);
+        if (first && second && first->getOrientation() == second->getOrientation()) {
+            auto merged = std::make_shared<Segment>(first->getPoints()[0], second->getPoints()[1], false);
+            merged->setOrientation(first->getOrientation());
+            segments.removeAt(i);
+            segments.removeAt(j);
+            segments.insert(j, merged);
+        } else {
+            ++j;
+        }
+    }
+    keepAfter();
+    if (after.size() == before.size())
+        return FAILED;
+    executed = true;
+    refresh();
+    return EXECUTED;
+}
+
+void MergeSegmentsWithSameOrientation::refresh()
+{
+    wire->clearSnappingData();
+    wire->updateEditRects();
+    wire->rebuildBoundingRect();
+}
+
+} // namespace cmd

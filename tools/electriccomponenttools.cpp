@@ -1,0 +1,376 @@
+#include "tools/electriccomponenttools.h"
+
+#include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricschemeparser.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "tools/schemebuckets.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using NodePtr = std::shared_ptr<ElectricNode>;
+using WirePtr = std::shared_ptr<ElectricWire>;
+
+/// Half the side of the square searched around a node for overlapping partners: a little more than
+/// the square root of the overlap tolerance, so that float rounding never loses a partner.
+constexpr double overlapRadius = 0.004;
+QRectF segmentBox(const Segment& segment, bool& accepts)
+{
+    return SchemeBuckets::segmentBox(segment, accepts);
+}
+
+QSet<NodePtr> neighboursOf(const NodePtr& node)
+{
+    QSet<NodePtr> result;
+    for (const auto& component : *node->getConnectedComponents()) {
+        if (!component)
+            continue;
+        for (const auto& n : component->getConnectedNodes())
+            if (n)
+                result.insert(n);
+    }
+    return result;
+}
+
+bool awayFromEnds(const WirePtr& wire, const NodePtr& node)
+{
+    for (int end = 0; end < 2; ++end) {
+        const auto endNode = wire->getNodeNo(end);
+        if (endNode && double(node->distance(*endNode)) < ElectricComponentTools::distanceTolerance)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/// The scheme's lists as last seen, with their buckets. A list that is no longer the very list the
+/// scheme hands out (QList sharing) is read again.
+struct ElectricComponentTools::Index
+{
+    QList<NodePtr> nodes;
+    SchemeBuckets nodeBuckets{2.0};
+    bool nodesRead = false;
+
+    QList<WirePtr> wires;
+    QHash<const ElectricWire*, int> wireOrder;
+    SchemeBuckets wireBuckets{2.0};
+    bool wiresRead = false;
+    bool wireBucketsBuilt = false;
+
+    void readNodes(const ElectricScheme& scheme)
+    {
+        const auto current = scheme.getElectricNodes();
+        if (nodesRead && current.isSharedWith(nodes))
+            return;
+        nodes = current;
+        nodeBuckets.clear();
+        for (int i = 0; i < nodes.size(); ++i)
+            if (nodes.at(i))
+                nodeBuckets.insertPoint(i, nodes.at(i)->x(), nodes.at(i)->y());
+        nodesRead = true;
+    }
+
+    void readWires(const ElectricScheme& scheme)
+    {
+        const auto current = scheme.getElectricWires();
+        if (wiresRead && current.isSharedWith(wires))
+            return;
+        wires = current;
+        wireOrder.clear();
+        for (int i = 0; i < wires.size(); ++i)
+            if (wires.at(i) && !wireOrder.contains(wires.at(i).get()))
+                wireOrder.insert(wires.at(i).get(), i);
+        wiresRead = true;
+        wireBucketsBuilt = false;
+    }
+
+    void buildWireBuckets()
+    {
+        if (wireBucketsBuilt)
+            return;
+        wireBuckets.clear();
+        for (int i = 0; i < wires.size(); ++i) {
+            if (!wires.at(i))
+                continue;
+            for (const auto& segment : *wires.at(i)->getSegments()) {
+                bool accepts = false;
+                const QRectF box = segment ? segmentBox(*segment, accepts) : QRectF();
+                if (accepts)
+                    wireBuckets.insert(i, box);
+            }
+        }
+        wireBucketsBuilt = true;
+    }
+};
+
+ElectricComponentTools::ElectricComponentTools(std::shared_ptr<ElectricScheme> scheme, SearchMode mode)
+    : scheme(std::move(scheme)), mode(mode)
+{
+}
+
+ElectricComponentTools::ElectricComponentTools(const ElectricComponentTools& other)
+    : scheme(other.scheme), mode(other.mode)
+{
+}
+
+ElectricComponentTools::ElectricComponentTools(ElectricComponentTools&& other) noexcept
+    : scheme(std::move(other.scheme)), mode(other.mode), cache(std::move(other.cache))
+{
+}
+
+ElectricComponentTools& ElectricComponentTools::operator=(const ElectricComponentTools& other)
+{
+    if (this != &other) {
+        scheme = other.scheme;
+        mode = other.mode;
+        cache.reset();
+    }
+    return *this;
+}
+
+ElectricComponentTools& ElectricComponentTools::operator=(ElectricComponentTools&& other) noexcept
+{
+    scheme = std::move(other.scheme);
+    mode = other.mode;
+    cache = std::move(other.cache);
+    return *this;
+}
+
+ElectricComponentTools::~ElectricComponentTools() = default;
+
+ElectricComponentTools::Index& ElectricComponentTools::index()
+{
+    if (!cache)
+        cache = std::make_unique<Index>();
+    return *cache;
+}
+
+std::shared_ptr<ElectricWire> ElectricComponentTools::firstWire(const std::shared_ptr<ElectricNode>& node)
+{
+    const auto wires = node->getElectricWires();
+    if (wires.isEmpty())
+        return nullptr;
+    Index& idx = index();
+    idx.readWires(*scheme);
+    WirePtr best;
+    int bestOrder = std::numeric_limits<int>::max();
+    for (const auto& wire : wires) {
+        const int order = idx.wireOrder.value(wire.get(), -1);
+        if (order >= 0 && order < bestOrder) {
+            best = wire;
+            bestOrder = order;
+        }
+    }
+    if (best)
+        return best;
+    // None of them is in the scheme any more: the lowest address stands for a stable choice.
+    best = wires.first();
+    for (const auto& wire : wires)
+        if (std::less<const ElectricWire*>()(wire.get(), best.get()))
+            best = wire;
+    return best;
+}
+
+bool ElectricComponentTools::namesJoin(const std::shared_ptr<ElectricNode>& node,
+                                       const std::shared_ptr<ElectricWire>& wire)
+{
+    if (!node->isConnectedWithWire())
+        return true;
+    const auto first = firstWire(node);
+    return ElectricSchemeParser::parser()->checkNameConflicts(first, wire, scheme) !=
+           ElectricSchemeParser::PARSER_NAME_CONFLICT;
+}
+
+bool ElectricComponentTools::nodeOnWire(const std::shared_ptr<ElectricWire>& wire,
+                                        const std::shared_ptr<ElectricNode>& node,
+                                        const QSet<std::shared_ptr<ElectricNode>>* connectedEnds, bool& needEnds)
+{
+    // The terminal test needs the ends of the joined wires; the caller computes them on demand.
+    needEnds = false;
+    if (node->isElementChild()) {
+        if (!connectedEnds) {
+            needEnds = true;
+            return false;
+        }
+        if (connectedEnds->contains(node))
+            return false;
+    }
+    if (!wire->getSegmentWithNode(node))
+        return false;
+    if (!namesJoin(node, wire))
+        return false;
+    return awayFromEnds(wire, node);
+}
+
+bool ElectricComponentTools::findNodesOnWire(std::shared_ptr<ElectricWire> wire,
+                                             QList<std::shared_ptr<ElectricNode>>& nodes)
+{
+    nodes.clear();
+    if (!wire || !scheme)
+        return false;
+
+    QSet<NodePtr> ends;
+    bool endsKnown = false;
+    auto knowEnds = [&]() {
+        if (endsKnown)
+            return;
+        QSet<WirePtr> joined;
+        wire->connectedWires(joined);
+        for (const auto& w : joined)
+            for (int end = 0; end < 2; ++end)
+                if (const auto n = w->getNodeNo(end))
+                    ends.insert(n);
+        endsKnown = true;
+    };
+    auto consider = [&](const NodePtr& node) {
+        if (!node)
+            return;
+        bool needEnds = false;
+        if (nodeOnWire(wire, node, endsKnown ? &ends : nullptr, needEnds)) {
+            nodes.append(node);
+            return;
+        }
+        if (needEnds) {
+            knowEnds();
+            if (nodeOnWire(wire, node, &ends, needEnds))
+                nodes.append(node);
+        }
+    };
+
+    if (mode == PLAIN_LOOPS) {
+        knowEnds();
+        for (const auto& node : scheme->getElectricNodes())
+            consider(node);
+        return !nodes.isEmpty();
+    }
+
+    Index& idx = index();
+    idx.readNodes(*scheme);
+    QVector<int> candidates;
+    for (const auto& segment : *wire->getSegments()) {
+        bool accepts = false;
+        const QRectF box = segment ? segmentBox(*segment, accepts) : QRectF();
+        if (accepts)
+            candidates += idx.nodeBuckets.query(box);
+    }
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (int i : candidates) {
+        // Terminals off the wire are skipped before the joined wires are walked.
+        const NodePtr& node = idx.nodes.at(i);
+        if (!node || !wire->getSegmentWithNode(node))
+            continue;
+        consider(node);
+    }
+    return !nodes.isEmpty();
+}
+
+bool ElectricComponentTools::wireThroughNode(const std::shared_ptr<ElectricWire>& wire,
+                                             const std::shared_ptr<ElectricNode>& node,
+                                             std::shared_ptr<Segment>& segment)
+{
+    if (!wire || wire->containsNode(node))
+        return false;
+    segment = wire->getSegmentWithNode(node);
+    if (!segment)
+        return false;
+    if (!namesJoin(node, wire))
+        return false;
+    return awayFromEnds(wire, node);
+}
+
+bool ElectricComponentTools::findWireOnNode(std::shared_ptr<ElectricNode> node,
+                                            QList<std::shared_ptr<ElectricWire>>& wires,
+                                            QList<std::shared_ptr<Segment>>& segments)
+{
+    wires.clear();
+    segments.clear();
+    if (!node || !scheme)
+        return false;
+    auto consider = [&](const WirePtr& wire) {
+        std::shared_ptr<Segment> segment;
+        if (wireThroughNode(wire, node, segment)) {
+            wires.append(wire);
+            segments.append(segment);
+        }
+    };
+    if (mode == PLAIN_LOOPS) {
+        for (const auto& wire : scheme->getElectricWires())
+            consider(wire);
+        return !wires.isEmpty();
+    }
+    Index& idx = index();
+    idx.readWires(*scheme);
+    idx.buildWireBuckets();
+    for (int i : idx.wireBuckets.query(QRectF(node->x(), node->y(), 0.0, 0.0)))
+        consider(idx.wires.at(i));
+    return !wires.isEmpty();
+}
+
+QList<QList<std::shared_ptr<ElectricNode>>>
+ElectricComponentTools::findOverlapingNodes(QList<std::shared_ptr<ElectricNode>>* nodes)
+{
+    QList<QList<NodePtr>> result;
+    if (!scheme)
+        return result;
+    const QList<NodePtr> all = scheme->getElectricNodes();
+    const QList<NodePtr> candidates = nodes ? *nodes : all;
+    Index* idx = nullptr;
+    if (mode == INDEXED) {
+        idx = &index();
+        idx->readNodes(*scheme);
+    }
+    const auto parser = ElectricSchemeParser::parser();
+    QSet<NodePtr> handled;
+    for (const auto& n : candidates) {
+        if (!n || handled.contains(n))
+            continue;
+        handled.insert(n);
+        QSet<NodePtr> neighbours = neighboursOf(n);
+        QList<NodePtr> group;
+        auto consider = [&](const NodePtr& m) {
+            if (!m || m == n || neighbours.contains(m) || n->sameWireAs(m))
+                return;
+            if (double(n->distance_squared(*m)) >= overlapTolerance)
+                return;
+            if (parser->checkNameConflicts(n, m, scheme) != ElectricSchemeParser::PARSER_OK)
+                return;
+            if (group.isEmpty())
+                group.append(n);
+            if (!group.contains(m))
+                group.append(m);
+            handled.insert(m);
+            neighbours.unite(neighboursOf(m));
+        };
+        if (idx) {
+            for (int i : idx->nodeBuckets.queryAround(n->x(), n->y(), overlapRadius))
+                consider(idx->nodes.at(i));
+        } else {
+            for (const auto& m : all)
+                consider(m);
+        }
+        if (!group.isEmpty())
+            result.append(group);
+    }
+    return result;
+}
+
+void ElectricComponentTools::alignWireSegments(std::shared_ptr<ElectricWire> wire)
+{
+    if (!wire)
+        return;
+    for (int end = 0; end < 2; ++end) {
+        const auto node = wire->getNodeNo(end);
+        if (!node || node->isElementChild())
+            continue;
+        // The wires meeting at a free end are looked at; nothing is aligned yet.
+        (void)node->getElectricWires();
+    }
+}
