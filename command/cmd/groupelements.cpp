@@ -97,10 +97,15 @@ ExecutionStatus GroupElements::execute3D()
     if (objects3D.size() < 2 || !project)
         return NOT_EXECUTED;
 
+    memberIndexes.clear();
+    for (const auto& object : objects3D)
+        memberIndexes << project->indexOfObject3D(object);
     const auto selector = project->selector();
     for (const auto& object : objects3D)
         selector->unselectObject3D(object);
     compositionGroup = project->addCompositionGroup(objects3D, compositionGroup);
+    if (formerGroupIndex >= 0)
+        project->moveObject3D(compositionGroup, formerGroupIndex);
     selector->selectObject3D(compositionGroup, SelectionModes::SingleSelection);
     markView3DChanged();
 
@@ -112,8 +117,10 @@ std::shared_ptr<Base> GroupElements::getReversed()
 {
     std::shared_ptr<Base> reversed;
     if (kind == KIND_3D) {
-        reversed = std::make_shared<UngroupElements>(compositionGroup, containerWidget, designer);
-        makeReversedRelationalCommands(reversed);
+        auto ungrouping = std::make_shared<UngroupElements>(compositionGroup, containerWidget, designer);
+        ungrouping->setFormerMemberIndexes(memberIndexes);
+        makeReversedRelationalCommands(ungrouping);
+        reversed = ungrouping;
     } else if (kind == KIND_SHEET) {
         reversed = std::make_shared<UngroupElements>(sheetGroup, designer);
     }

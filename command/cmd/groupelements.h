@@ -62,6 +62,10 @@ public:
     std::shared_ptr<CompositionGroup> getCompositionGroup() const { return compositionGroup; }
     std::shared_ptr<GroupSheet> getSheetGroup() const { return sheetGroup; }
 
+    /// The top-level index at which the refilled group stood before it was dissolved (set by the
+    /// ungrouping whose reversal this is); -1 leaves the group at the end of the list.
+    void setFormerGroupIndex(int index) { formerGroupIndex = index; }
+
 private:
     ExecutionStatus execute3D();
     ExecutionStatus executeSheet();
@@ -72,6 +76,10 @@ private:
     DesignerContainerWidget* containerWidget = nullptr;
     std::shared_ptr<CompositionGroup> compositionGroup;
     std::shared_ptr<GroupSheet> sheetGroup;
+    /// Where the grouped objects stood among the top-level objects before the last run, in the
+    /// order of objects3D; the reversal puts them back there.
+    QList<int> memberIndexes;
+    int formerGroupIndex = -1;
 };
 
 } // namespace cmd

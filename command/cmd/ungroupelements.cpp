@@ -15,7 +15,10 @@
 #include "core/x/designer/designer.h"
 #include "system/userinfo.h"
 
+#include <QPair>
 #include <QSet>
+
+#include <algorithm>
 
 namespace cmd {
 
@@ -69,7 +72,9 @@ ExecutionStatus UngroupElements::execute3D()
     if (const ProjectPtr project = designer ? designer->getProject() : nullptr) {
         const auto selector = project->selector();
         selector->unselectObject3D(compositionGroup);
+        groupIndex = project->indexOfObject3D(compositionGroup);
         project->removeCompositionGroup(compositionGroup, true, false);
+        putMembersBack(*project);
         for (const auto& object : objects3D)
             selector->selectObject3D(object, SelectionModes::SingleSelection);
     }
@@ -77,6 +82,21 @@ ExecutionStatus UngroupElements::execute3D()
 
     executePostRelationCommands();
     return EXECUTED;
+}
+
+void UngroupElements::putMembersBack(Project& project)
+{
+    if (formerMemberIndexes.size() != objects3D.size())
+        return;
+    // In rising order of index: every object before the next index is then already in place.
+    QList<QPair<int, std::shared_ptr<Object3D>>> places;
+    for (int i = 0; i < objects3D.size(); ++i)
+        if (formerMemberIndexes.at(i) >= 0)
+            places.append(qMakePair(formerMemberIndexes.at(i), objects3D.at(i)));
+    std::sort(places.begin(), places.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& place : places)
+        project.moveObject3D(place.second, place.first);
 }
 
 void UngroupElements::ungroupElectricGroups()
@@ -131,8 +151,10 @@ std::shared_ptr<Base> UngroupElements::getReversed()
 {
     std::shared_ptr<Base> reversed;
     if (compositionGroup) {
-        reversed = std::make_shared<GroupElements>(objects3D, compositionGroup, containerWidget, designer);
-        makeReversedRelationalCommands(reversed);
+        auto grouping = std::make_shared<GroupElements>(objects3D, compositionGroup, containerWidget, designer);
+        grouping->setFormerGroupIndex(groupIndex);
+        makeReversedRelationalCommands(grouping);
+        reversed = grouping;
     } else if (sheetGroup) {
         reversed = std::make_shared<GroupElements>(sheetComponents, sheetGroup, designer);
     }

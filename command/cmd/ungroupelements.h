@@ -11,6 +11,7 @@
 class CompositionGroup;
 class GroupSheet;
 class Object3D;
+class Project;
 class SheetComponent;
 
 namespace cmd {
@@ -41,18 +42,27 @@ public:
     QList<std::shared_ptr<Object3D>> getObjects3D() const { return objects3D; }
     QList<std::shared_ptr<SheetComponent>> getSheetComponents() const { return sheetComponents; }
 
+    /// The top-level indexes at which the members stood before they were grouped, in member order
+    /// (set by the grouping whose reversal this is); empty leaves them at the end of the list.
+    void setFormerMemberIndexes(const QList<int>& indexes) { formerMemberIndexes = indexes; }
+
 private:
     ExecutionStatus execute3D();
     ExecutionStatus executeSheet();
     /// Asks once and dissolves, on every scheme designer, the one electric group that draws all the
     /// group's compositions.
     void ungroupElectricGroups();
+    /// After a reversed grouping: the members return to the places they had before it.
+    void putMembersBack(Project& project);
 
     std::shared_ptr<CompositionGroup> compositionGroup;
     std::shared_ptr<GroupSheet> sheetGroup;
     QList<std::shared_ptr<Object3D>> objects3D;
     QList<std::shared_ptr<SheetComponent>> sheetComponents;
     DesignerContainerWidget* containerWidget = nullptr;
+    QList<int> formerMemberIndexes;
+    /// Where the group stood among the top-level objects before the last run.
+    int groupIndex = -1;
 };
 
 } // namespace cmd
