@@ -369,21 +369,6 @@ std::shared_ptr<CompositionGroup> Project::findCompositionGroup(std::shared_ptr<
     return nullptr;
 }
 
-// ---- order of the top-level objects (grouping and its undo)
-
-int Project::indexOfObject3D(const std::shared_ptr<Object3D>& object) const
-{
-    return objects3D.indexOf(object);
-}
-
-void Project::moveObject3D(const std::shared_ptr<Object3D>& object, int index)
-{
-    const int from = objects3D.indexOf(object);
-    if (from < 0)
-        return;
-    objects3D.move(from, qBound(0, index, objects3D.size() - 1));
-}
-
 // ---- id registry
 
 void Project::enterId(const ZOKID& zokid, const std::shared_ptr<Composition>& composition)

@@ -199,13 +199,6 @@ public:
     bool replaceComposition(std::shared_ptr<Composition> oldComposition, std::shared_ptr<Composition> newComposition);
     std::shared_ptr<CompositionGroup> findCompositionGroup(std::shared_ptr<Object3D> object);
 
-    // Order of the top-level objects (grouping and its undo put objects back where they stood)
-
-    /// The object's index among the top-level objects, -1 when it is not one of them.
-    int indexOfObject3D(const std::shared_ptr<Object3D>& object) const;
-    /// Moves a top-level object to the index (bounded to the list); nothing for any other object.
-    void moveObject3D(const std::shared_ptr<Object3D>& object, int index);
-
     // Id registry
 
     void registerZOKID(std::shared_ptr<Object3D> object);
