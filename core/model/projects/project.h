@@ -199,6 +199,12 @@ public:
     bool replaceComposition(std::shared_ptr<Composition> oldComposition, std::shared_ptr<Composition> newComposition);
     std::shared_ptr<CompositionGroup> findCompositionGroup(std::shared_ptr<Object3D> object);
 
+    // ---- Insert-at-index forms: an object that an undo puts back returns to its former index.
+    /// Index of a top-level object; -1 when the project does not hold it at the top level.
+    int indexOfObject3D(const std::shared_ptr<Object3D>& object) const { return objects3D.indexOf(object); }
+    /// Moves a top-level object to the index (clamped to the list); false when it is not top level.
+    bool moveObject3DToIndex(const std::shared_ptr<Object3D>& object, int index);
+
     // Id registry
 
     void registerZOKID(std::shared_ptr<Object3D> object);

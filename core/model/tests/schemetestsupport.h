@@ -1,17 +1,25 @@
 #pragma once
 
 // A scheme with every kind of component for the scheme storage, project and robustness tests: elements
-// with terminals, wires between them and to a free node, free labels, a block and a group.
+// with terminals, wires between them and to a free node, free labels, a block and a group. The builder
+// also draws schemes from coordinates (named two-node symbols, wires with corners, a PE bus, complex
+// schemes), and consistentScheme checks a scheme's node bookkeeping.
 
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricplacement.h"
 #include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/tests/complextestsupport.h"
 #include "core/model/tests/electrictestsupport.h"
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+#include <cmath>
 
 namespace schemetest {
 
@@ -20,6 +28,105 @@ namespace schemetest {
 struct SchemeBuilder
 {
     std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
+
+    SchemeBuilder() = default;
+    /// Builds into the given scheme (a ComplexScheme for complexElement).
+    explicit SchemeBuilder(std::shared_ptr<ElectricScheme> target) : scheme(std::move(target)) {}
+
+    // ---- Drawing from coordinates. Nodes are shared by position: a wire or an element that ends
+    // where a node of the scheme already stands (within 1e-5) is connected to that node.
+
+    /// The scheme's node at (x, y), or a new one added there.
+    std::shared_ptr<ElectricNode> nodeAt(float x, float y)
+    {
+        for (const auto& n : scheme->getElectricNodes())
+            if (std::fabs(n->x() - x) < 1e-5f && std::fabs(n->y() - y) < 1e-5f)
+                return n;
+        return node(x, y);
+    }
+
+    /// A two-node symbol: a lead from (0, 0) to (width, 0), a bar across its middle, nodes at both ends
+    /// named first and second.
+    static std::shared_ptr<ElectricSymbol> namedSymbol(const QString& first, const QString& second,
+                                                       float width = 2.0f)
+    {
+        auto symbol = std::make_shared<ElectricSymbol>();
+        symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(width, 0)));
+        symbol->addFigure(std::make_shared<Segment2d>(QPointF(width / 2, -0.5), QPointF(width / 2, 0.5)));
+        symbol->addNodePosition(Vec2f(0, 0), nullptr, first);
+        symbol->addNodePosition(Vec2f(width, 0), nullptr, second);
+        return symbol;
+    }
+
+    /// An element of a named two-node symbol with its left node at (x, y), its own ZOKID, and a node of
+    /// the scheme at each terminal (an existing node there is taken), named like the symbol's node.
+    std::shared_ptr<ElectricElement> namedElement(float x, float y, const QString& first = QStringLiteral("1"),
+                                                  const QString& second = QStringLiteral("2"), float width = 2.0f)
+    {
+        auto symbol = namedSymbol(first, second, width);
+        auto e = std::make_shared<ElectricElement>(CUID(), symbol);
+        e->setZOKId(ZOKID(CUID(), ++elementNumber));
+        e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
+        const QStringList names{first, second};
+        for (int i = 0; i < 2; ++i) {
+            auto n = nodeAt(x + (i == 0 ? 0.0f : width), y);
+            e->connectNode(n);
+            n->setNodeName(names.at(i));
+        }
+        e->rebuildBoundingRect();
+        scheme->addElectricElement(e);
+        return e;
+    }
+
+    /// A wire through the corners, one segment per step (orientation from its direction), from the node
+    /// at the first corner to the node at the last, both taken or made with nodeAt.
+    std::shared_ptr<ElectricWire> path(const QList<QPointF>& corners,
+                                       ElectricWire::ElectricWireType type = ElectricWire::DEFAULT)
+    {
+        QList<Segment::Orientation> orientations;
+        for (int i = 0; i + 1 < corners.size(); ++i)
+            orientations << orientationOf(corners.at(i), corners.at(i + 1));
+        auto a = nodeAt(float(corners.first().x()), float(corners.first().y()));
+        auto b = nodeAt(float(corners.last().x()), float(corners.last().y()));
+        auto w = wire(a, b, corners, orientations, false);
+        if (type != ElectricWire::DEFAULT)
+            w->setWireType(type);
+        scheme->addElectricWire(w);
+        scheme->updateSegmentsList();
+        return w;
+    }
+
+    /// A horizontal PE/PEN bus at height y from x0 to x1, with a node at each end.
+    std::shared_ptr<ElectricWire> peBus(float y, float x0, float x1)
+    {
+        return path({QPointF(x0, y), QPointF(x1, y)}, ElectricWire::PE_PEN_BUS);
+    }
+
+    /// Puts the complex element on the builder's complex scheme with its model's centre at (x, y); the
+    /// scheme gives it its nodes.
+    std::shared_ptr<ComplexElement> complexElement(std::shared_ptr<ComplexElement> element, float x, float y)
+    {
+        element->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
+        element->rebuildBoundingRect();
+        if (auto complex = std::dynamic_pointer_cast<ComplexScheme>(scheme))
+            complex->addComplexElement(element);
+        return element;
+    }
+
+    static Segment::Orientation orientationOf(const QPointF& a, const QPointF& b)
+    {
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        if (std::fabs(dy) < 1e-5)
+            return Segment::HORIZONTAL;
+        if (std::fabs(dx) < 1e-5)
+            return Segment::VERTICAL;
+        return (dx > 0) == (dy > 0) ? Segment::DIAGONAL_RISING : Segment::DIAGONAL_FALLING;
+    }
+
+    quint64 elementNumber = 1000;
+
+    // ---- Building blocks
 
     std::shared_ptr<ElectricNode> node(float x, float y)
     {
@@ -74,6 +181,175 @@ struct SchemeBuilder
         return b;
     }
 };
+
+/// A scheme drawn from coordinates for the editing tests:
+///  - two elements "Q1" (nodes "1", "2") at (0, 0) and "K1" (nodes "A1", "A2") at (20, 0), joined by a
+///    wire with two corners (2, 0)-(2, 5)-(20, 5)-(20, 0);
+///  - a wire from Q1's node "1" down to a free node at (0, -6) and on to (8, -6): two wires meeting at
+///    the free node (0, -6);
+///  - a PE bus at y = -10 from x = -2 to x = 24, with a wire from K1's node "A2" (22, 0) down to it at
+///    (22, -10);
+///  - a free label and a block.
+struct DrawnScheme
+{
+    SchemeBuilder b;
+    std::shared_ptr<ElectricElement> q1, k1;
+    std::shared_ptr<ElectricWire> bridge, down, along, bus, toBus;
+    std::shared_ptr<ElectricNode> corner; ///< the free node at (0, -6) where down and along meet
+
+    DrawnScheme()
+    {
+        q1 = b.namedElement(0, 0, QStringLiteral("1"), QStringLiteral("2"));
+        k1 = b.namedElement(20, 0, QStringLiteral("A1"), QStringLiteral("A2"));
+        bridge = b.path({QPointF(2, 0), QPointF(2, 5), QPointF(20, 5), QPointF(20, 0)});
+        down = b.path({QPointF(0, 0), QPointF(0, -6)});
+        along = b.path({QPointF(0, -6), QPointF(8, -6)});
+        corner = b.nodeAt(0, -6);
+        bus = b.peBus(-10, -2, 24);
+        toBus = b.path({QPointF(22, 0), QPointF(22, -10)});
+        b.scheme->addElectricLabel(std::make_shared<ElectricLabel>(QStringLiteral("drawn"), QFont()));
+        b.block(QRectF(-4, -12, 30, 20));
+        b.scheme->updateSegmentsList();
+    }
+};
+
+/// A complex scheme of two complex elements (switchboard projects "RG" and "RP") at (0, 0) and (30, 0),
+/// their first nodes joined by a wire, and a free node with a wire to the second element's last node.
+struct DrawnComplexScheme
+{
+    SchemeBuilder b{std::make_shared<ComplexScheme>()};
+    std::shared_ptr<ComplexElement> first, second;
+    std::shared_ptr<ElectricWire> joining, hanging;
+    std::shared_ptr<ElectricNode> free;
+
+    DrawnComplexScheme()
+    {
+        first = b.complexElement(complextest::element(QStringLiteral("RG")), 0, 0);
+        second = b.complexElement(complextest::element(QStringLiteral("RP")), 30, 0);
+        const auto a = first->getConnectedNodes();
+        const auto c = second->getConnectedNodes();
+        if (!a.isEmpty() && !c.isEmpty()) {
+            joining = ElectricWire::makeFromNodes(a.first(), c.first(), Segment::HORIZONTAL);
+            b.scheme->addElectricWire(joining);
+        }
+        free = b.node(30, -20);
+        if (!c.isEmpty()) {
+            hanging = ElectricWire::makeFromNodes(c.last(), free, Segment::VERTICAL);
+            b.scheme->addElectricWire(hanging);
+        }
+        b.scheme->updateSegmentsList();
+    }
+
+    std::shared_ptr<ComplexScheme> scheme() const { return std::static_pointer_cast<ComplexScheme>(b.scheme); }
+};
+
+/// Checks the node bookkeeping of a scheme: no component twice in its list; every wire end and every
+/// node of an element, group or complex element is a node of the scheme whose connected set holds that
+/// component; every member of a node's connected set is a wire, element, group or complex element of
+/// the scheme that holds the node as an end or in its node list. With geometry, every wire's first and
+/// last points also lie on its end nodes (1e-4).
+inline ::testing::AssertionResult consistentScheme(ElectricScheme& scheme, bool geometry = false)
+{
+    QStringList problems;
+    const auto name = [](const ElectricComponent* c) {
+        return c ? QStringLiteral("%1 %2").arg(ElectricComponent::translateName(c->getType()),
+                                                c->getElectricComponentID())
+                 : QStringLiteral("null");
+    };
+    const auto nodes = scheme.getElectricNodes();
+    const auto wires = scheme.getElectricWires();
+    QSet<const ElectricComponent*> nodeSet, holders, wireSet;
+    for (const auto& n : nodes) {
+        if (!n)
+            problems << QStringLiteral("a null node");
+        else if (nodeSet.contains(n.get()))
+            problems << name(n.get()) + QStringLiteral(" listed twice");
+        nodeSet.insert(n.get());
+    }
+    for (const auto& w : wires) {
+        if (!w) {
+            problems << QStringLiteral("a null wire");
+            continue;
+        }
+        if (wireSet.contains(w.get()))
+            problems << name(w.get()) + QStringLiteral(" listed twice");
+        wireSet.insert(w.get());
+        holders.insert(w.get());
+    }
+    QList<std::shared_ptr<ElectricElement>> family;
+    for (const auto& e : scheme.getElectricElements())
+        if (e && !e->isGrouped())
+            family << e;
+    for (const auto& g : scheme.getElectricGroups())
+        if (g)
+            family << g;
+    if (auto complex = dynamic_cast<ComplexScheme*>(&scheme))
+        for (const auto& c : complex->getComplexElements())
+            family << c;
+    QSet<const ElectricComponent*> familySet;
+    for (const auto& e : family) {
+        if (familySet.contains(e.get()))
+            problems << name(e.get()) + QStringLiteral(" listed twice");
+        familySet.insert(e.get());
+        holders.insert(e.get());
+    }
+    for (const auto& w : wires) {
+        if (!w)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            const auto end = w->getNodeNo(i);
+            if (!end)
+                continue;
+            if (!nodeSet.contains(end.get()))
+                problems << QStringLiteral("%1 end %2 is not a node of the scheme").arg(name(w.get())).arg(i);
+            if (!end->getConnectedComponents()->contains(w))
+                problems << QStringLiteral("%1 end %2 does not know the wire").arg(name(w.get())).arg(i);
+        }
+        if (geometry && !w->getSegments()->isEmpty()) {
+            const gp_Pnt first = w->getSegments()->first()->getFirstPoint();
+            const gp_Pnt last = w->getSegments()->last()->getLastPoint();
+            const auto n0 = w->getNodeNo(0);
+            const auto n1 = w->getNodeNo(1);
+            if (n0 && n0->distance(first) > 1e-4f)
+                problems << QStringLiteral("%1 does not start on its end node 0").arg(name(w.get()));
+            if (n1 && n1->distance(last) > 1e-4f)
+                problems << QStringLiteral("%1 does not end on its end node 1").arg(name(w.get()));
+        }
+    }
+    for (const auto& e : family) {
+        for (const auto& n : e->getConnectedNodes()) {
+            if (!n)
+                continue;
+            if (!nodeSet.contains(n.get()))
+                problems << QStringLiteral("%1 has a node outside the scheme").arg(name(e.get()));
+            if (!n->getConnectedComponents()->contains(e))
+                problems << QStringLiteral("%1 has %2, which does not know it").arg(name(e.get()), name(n.get()));
+        }
+    }
+    for (const auto& n : nodes) {
+        if (!n)
+            continue;
+        for (const auto& c : *n->getConnectedComponents()) {
+            if (!c) {
+                problems << name(n.get()) + QStringLiteral(" holds a null component");
+                continue;
+            }
+            if (!holders.contains(c.get())) {
+                problems << QStringLiteral("%1 holds %2, which is not in the scheme").arg(name(n.get()), name(c.get()));
+                continue;
+            }
+            const bool back = c->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE
+                                  ? std::static_pointer_cast<ElectricWire>(c)->getNodeIndex(n) >= 0
+                                  : c->getConnectedNodes().contains(n);
+            if (!back)
+                problems << QStringLiteral("%1 holds %2, which does not hold the node").arg(name(n.get()), name(c.get()));
+        }
+    }
+    if (problems.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << problems.mid(0, 12).join(QStringLiteral("; ")).toStdString()
+                                         << (problems.size() > 12 ? " ..." : "");
+}
 
 /// An element of the two-terminal symbol at (x, y) whose terminals are nodes of the scheme.
 inline std::shared_ptr<ElectricElement> placeElement(ElectricScheme& scheme, quint64 number, float x, float y)

@@ -266,8 +266,15 @@ void ElectricScheme::addElectricElement(std::shared_ptr<ElectricElement> element
         if (held && held->getZOKID() == id)
             return;
     }
+    insertElectricElement(elements.size(), element);
+}
+
+void ElectricScheme::insertElectricElement(int index, std::shared_ptr<ElectricElement> element)
+{
+    if (!element)
+        return;
     registerComponent(element);
-    elements.append(element);
+    elements.insert(index, element);
     element->loadLabelsFromParameters();
     setSceneOf(element, ELEMENT_Z);
 }

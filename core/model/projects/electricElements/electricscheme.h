@@ -94,6 +94,7 @@ public:
     void addElectricLabel(std::shared_ptr<ElectricLabel> label);
     void addElectricBlock(std::shared_ptr<ElectricBlock> block);
     void addElectricGroup(std::shared_ptr<ElectricGroup> group, bool withMembers = true);
+    void insertElectricElement(int index, std::shared_ptr<ElectricElement> element);
     void insertElectricNode(int index, std::shared_ptr<ElectricNode> node);
     void insertElectricWire(int index, std::shared_ptr<ElectricWire> wire);
     void insertElectricLabel(std::shared_ptr<ElectricLabel> label, int index);
