@@ -105,7 +105,7 @@ ExecutionStatus GroupElements::execute3D()
         selector->unselectObject3D(object);
     compositionGroup = project->addCompositionGroup(objects3D, compositionGroup);
     if (formerGroupIndex >= 0)
-        project->moveObject3D(compositionGroup, formerGroupIndex);
+        project->moveObject3DToIndex(compositionGroup, formerGroupIndex);
     selector->selectObject3D(compositionGroup, SelectionModes::SingleSelection);
     markView3DChanged();
 

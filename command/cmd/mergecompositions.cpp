@@ -1,5 +1,8 @@
 #include "command/cmd/mergecompositions.h"
 
+#include "command/cmd/composition/unmergecomposition.h"
+#include "command/cmd/designer/designer3d/addobject3d.h"
+
 namespace cmd {
 
 MergeCompositions::MergeCompositions(const QList<CompositionPtr>& compositions, Designer* designer,
@@ -21,15 +24,38 @@ MergeCompositions::~MergeCompositions() = default;
 
 ExecutionStatus MergeCompositions::execute()
 {
-    // The body lands with the 3D add and remove commands it runs.
     if (compositions.size() < 2)
         return NOT_EXECUTED;
-    return NOT_EXECUTED;
+    if (!mergedComposition)
+        mergedComposition = std::make_shared<Composition>();
+
+    // A first run builds the two relation commands; a redo made by the unmerge's reversal brings
+    // the mirrored ones and reuses them.
+    if (getPreRelationCommands().isEmpty()) {
+        QList<Object3DPtr> objects;
+        for (const auto& composition : compositions)
+            objects << composition;
+        addPreRelationCommand(std::make_shared<RemoveObject3D>(objects, designer, true, designerContainer));
+    }
+    executePreRelationCommands();
+
+    for (const auto& composition : compositions)
+        mergedComposition->addComposition(composition, false, false);
+    // The merged composition's origin moves to the first composition; every child keeps its place.
+    compositions.first()->setAsBase();
+
+    if (getPostRelationCommands().isEmpty())
+        addPostRelationCommand(std::make_shared<AddObject3D>(QList<Object3DPtr>{mergedComposition}, designer, nullptr,
+                                                             false, true, designerContainer, false));
+    executePostRelationCommands();
+    return EXECUTED;
 }
 
 std::shared_ptr<Base> MergeCompositions::getReversed()
 {
-    return {};
+    auto reversed = std::make_shared<UnmergeComposition>(mergedComposition, designer, designerContainer);
+    makeReversedRelationalCommands(reversed);
+    return reversed;
 }
 
 } // namespace cmd

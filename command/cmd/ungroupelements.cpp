@@ -96,7 +96,7 @@ void UngroupElements::putMembersBack(Project& project)
     std::sort(places.begin(), places.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& place : places)
-        project.moveObject3D(place.second, place.first);
+        project.moveObject3DToIndex(place.second, place.first);
 }
 
 void UngroupElements::ungroupElectricGroups()

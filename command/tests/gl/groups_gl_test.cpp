@@ -3,6 +3,7 @@
 // designers, and sheet groups on a real sheet designer; each through the manager and history as
 // execute, undo and redo, questions answered by the modal answerer.
 #include "support/commandtestsupport.h"
+#include "support/designercontainer.h"
 #include "support/fixtures.h"
 
 #include "command/cmd/designer/designerElectric/electricgroups.h"
@@ -57,52 +58,33 @@ Snapshot unselectedSnapshot(Project& project)
     return shot;
 }
 
-/// The designers of the project as the project tab would list them.
-class Designers : public DesignerContainerWidget
-{
-public:
-    QList<Designer*> getDesignersList() const override { return list; }
-    QList<Designer*> list;
-};
-
-/// A real 3D designer in an X window and two real scheme designers of the bench's project, all known
-/// to the manager and listed by the container.
+/// The real designers of the bench's project (a 3D designer in an X window, two scheme designers and
+/// a sheet designer), all known to the manager and listed by the container.
 class GroupsOnDesigners : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "No X display (run under xvfb-run)";
         compositiontest::silenceKernel();
         settings.set(QStringLiteral("General/Enable animations"), false);
-        try {
-            designer.reset(new Designer3D(bench.project, nullptr));
-        } catch (const Standard_Failure& e) {
-            GTEST_SKIP() << "No 3D viewer here: " << e.GetMessageString();
-        }
-        designer->resize(400, 300);
-        designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get(), 30000))
-            GTEST_SKIP() << "The window was never exposed";
-        XOC3DCore* core = designer->getXOC3DCore();
-        if (!core || core->getView().IsNull())
-            GTEST_SKIP() << "No OpenGL view can be made on this display";
-        for (auto& electric : electrics)
-            electric.reset(new DesignerElectric(bench.project, std::make_shared<ElectricScheme>(), nullptr));
-        container.list = {designer.get(), electrics[0].get(), electrics[1].get()};
-        for (Designer* d : container.list)
+        designers = std::make_unique<ProjectDesigners>(bench.project);
+        if (!designers->ready())
+            GTEST_SKIP() << designers->reason.toStdString();
+        designer = designers->designer3D.get();
+        electrics[0] = designers->electric[0].get();
+        electrics[1] = designers->electric[1].get();
+        container = &designers->container;
+        for (Designer* d : container->designers)
             bench.manager.addActiveDesigner(d);
     }
 
     void TearDown() override
     {
         waitDrained(bench.manager);
-        for (Designer* d : container.list)
-            bench.manager.removeActiveDesigner(d);
-        for (auto& electric : electrics)
-            electric.reset();
-        designer.reset();
+        if (container)
+            for (Designer* d : container->designers)
+                bench.manager.removeActiveDesigner(d);
+        designers.reset();
     }
 
     /// A top-level composition of the project drawn by a two-terminal symbol.
@@ -144,9 +126,10 @@ protected:
 
     viewtest::SettingsScope settings;
     Bench bench;
-    std::unique_ptr<Designer3D> designer;
-    std::unique_ptr<DesignerElectric> electrics[2];
-    Designers container;
+    std::unique_ptr<ProjectDesigners> designers;
+    Designer3D* designer = nullptr;
+    DesignerElectric* electrics[2] = {nullptr, nullptr};
+    TestDesignerContainer* container = nullptr;
 };
 
 /// A real sheet designer on the bench's project showing the three-page sheet.
@@ -159,13 +142,13 @@ protected:
         settings.set(QStringLiteral("General/Enable animations"), false);
         fixture = addThreePageSheet(*bench.project);
         designer = std::make_unique<DesignerSheet>(bench.project, fixture.sheet, nullptr, nullptr);
-        bench.manager.addActiveDesigner(designer.get());
+        bench.manager.addActiveDesigner(designer);
     }
 
     void TearDown() override
     {
         waitDrained(bench.manager);
-        bench.manager.removeActiveDesigner(designer.get());
+        bench.manager.removeActiveDesigner(designer);
         designer.reset();
     }
 
@@ -193,7 +176,7 @@ TEST_F(GroupsOnDesigners, twoTopLevelCompositionsBecomeASelectedGroupThatUndoAnd
 {
     auto f = addCompositions3D(*bench.project);
     bench.project->resetChangedFlag();
-    auto command = std::make_shared<cmd::GroupElements>(Objects{f.user, f.child, f.library}, &container, designer.get());
+    auto command = std::make_shared<cmd::GroupElements>(Objects{f.user, f.child, f.library}, container, designer);
 
     bench.run(command);
     const auto group = command->getCompositionGroup();
@@ -232,17 +215,17 @@ TEST_F(GroupsOnDesigners, groupAndUngroupGiveBackTheBytes)
     const QList<Case> cases = {
         {"group two compositions and a group",
          [&](const Compositions3D& f) {
-             return std::make_shared<cmd::GroupElements>(Objects{f.library, f.group, f.user}, &container,
-                                                         designer.get());
+             return std::make_shared<cmd::GroupElements>(Objects{f.library, f.group, f.user}, container,
+                                                         designer);
          }},
         {"ungroup",
          [&](const Compositions3D& f) {
-             return std::make_shared<cmd::UngroupElements>(f.group, &container, designer.get());
+             return std::make_shared<cmd::UngroupElements>(f.group, container, designer);
          }},
         {"ungroup a group that is not the last object",
          [&](const Compositions3D& f) {
              bench.project->addComposition(boxComposition(QStringLiteral("after the group"), 4.0), false);
-             return std::make_shared<cmd::UngroupElements>(f.group, &container, designer.get());
+             return std::make_shared<cmd::UngroupElements>(f.group, container, designer);
          }},
     };
     for (const Case& c : cases) {
@@ -263,7 +246,7 @@ TEST_F(GroupsOnDesigners, fewerThanTwoGroupableObjectsGroupNothingAndRecordNothi
         {},
     };
     for (const Objects& selection : selections) {
-        auto command = std::make_shared<cmd::GroupElements>(selection, &container, designer.get());
+        auto command = std::make_shared<cmd::GroupElements>(selection, container, designer);
         bench.run(command);
         EXPECT_EQ(command->getStatus() & cmd::STATUS_NOT_EXECUTED, cmd::STATUS_NOT_EXECUTED);
         EXPECT_FALSE(command->getCompositionGroup());
@@ -276,7 +259,7 @@ TEST_F(GroupsOnDesigners, ungroupingReturnsTheMembersSelectedAndUndoRebuildsTheS
 {
     auto f = addCompositions3D(*bench.project);
     bench.project->resetChangedFlag();
-    auto command = std::make_shared<cmd::UngroupElements>(f.group, &container, designer.get());
+    auto command = std::make_shared<cmd::UngroupElements>(f.group, container, designer);
     bench.run(command);
     EXPECT_FALSE(bench.project->getCompositionGroups().contains(f.group));
     EXPECT_FALSE(f.grouped1->isGrouped());
@@ -299,20 +282,20 @@ TEST_F(GroupsOnDesigners, theSchemesOnWhichTheGroupedCompositionsSymbolsCouldBeG
     const auto a = device(QStringLiteral("a"), 5.0);
     const auto b = device(QStringLiteral("b"), 6.0);
     const auto c = device(QStringLiteral("c"), 7.0);
-    const Elements onFirst = place(electrics[0].get(), {a, b, c});
-    place(electrics[1].get(), {a, c}); // b has no symbol on the second scheme
+    const Elements onFirst = place(electrics[0], {a, b, c});
+    place(electrics[1], {a, c}); // b has no symbol on the second scheme
 
-    cmd::GroupElements grouping(Objects{a, b, c}, &container, designer.get());
-    EXPECT_EQ(grouping.getElectricSchemesToGroupSymbols(), QList<DesignerElectric*>{electrics[0].get()});
-    EXPECT_EQ(grouping.getElectricElementsToGroup(electrics[0].get()), onFirst);
-    const Elements onSecond = grouping.getElectricElementsToGroup(electrics[1].get());
+    cmd::GroupElements grouping(Objects{a, b, c}, container, designer);
+    EXPECT_EQ(grouping.getElectricSchemesToGroupSymbols(), QList<DesignerElectric*>{electrics[0]});
+    EXPECT_EQ(grouping.getElectricElementsToGroup(electrics[0]), onFirst);
+    const Elements onSecond = grouping.getElectricElementsToGroup(electrics[1]);
     ASSERT_EQ(onSecond.size(), 3) << "an empty entry stands for a composition without an element";
     EXPECT_FALSE(onSecond.at(1));
 
     auto f = addCompositions3D(*bench.project);
-    cmd::GroupElements withGroup(Objects{a, f.group}, &container, designer.get());
+    cmd::GroupElements withGroup(Objects{a, f.group}, container, designer);
     EXPECT_TRUE(withGroup.getElectricSchemesToGroupSymbols().isEmpty()) << "a composition group in the selection";
-    cmd::GroupElements noContainer(Objects{a, b, c}, nullptr, designer.get());
+    cmd::GroupElements noContainer(Objects{a, b, c}, nullptr, designer);
     EXPECT_TRUE(noContainer.getElectricSchemesToGroupSymbols().isEmpty());
 }
 
@@ -321,18 +304,18 @@ TEST_F(GroupsOnDesigners, ungroupingAsksOnceForTwoSchemesAndYesDissolvesBothElec
     const QList<CompositionPtr> devices = {device(QStringLiteral("a"), 5.0), device(QStringLiteral("b"), 6.0),
                                            device(QStringLiteral("c"), 7.0)};
     const auto electricGroups = QList<std::shared_ptr<ElectricGroup>>{
-        groupElectrically(electrics[0].get(), place(electrics[0].get(), devices)),
-        groupElectrically(electrics[1].get(), place(electrics[1].get(), devices))};
+        groupElectrically(electrics[0], place(electrics[0], devices)),
+        groupElectrically(electrics[1], place(electrics[1], devices))};
     ASSERT_TRUE(electricGroups[0] && electricGroups[1]);
-    auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, &container,
-                                                         designer.get());
+    auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, container,
+                                                         designer);
     bench.run(grouping);
     const auto group = grouping->getCompositionGroup();
     ASSERT_TRUE(group);
     const Snapshot grouped = unselectedSnapshot(*bench.project);
 
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
-    auto ungrouping = std::make_shared<cmd::UngroupElements>(group, &container, designer.get());
+    auto ungrouping = std::make_shared<cmd::UngroupElements>(group, container, designer);
     bench.run(ungrouping);
     ASSERT_EQ(answerer.seen.size(), 1) << "one question for both schemes";
     EXPECT_EQ(answerer.seen.first().text, ungroupQuestion);
@@ -368,18 +351,18 @@ TEST_F(GroupsOnDesigners, answeringNoLeavesEveryElectricGroup)
 {
     const QList<CompositionPtr> devices = {device(QStringLiteral("a"), 5.0), device(QStringLiteral("b"), 6.0),
                                            device(QStringLiteral("c"), 7.0)};
-    for (auto& electric : electrics)
-        ASSERT_TRUE(groupElectrically(electric.get(), place(electric.get(), devices)));
-    auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, &container,
-                                                         designer.get());
+    for (DesignerElectric* electric : electrics)
+        ASSERT_TRUE(groupElectrically(electric, place(electric, devices)));
+    auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, container,
+                                                         designer);
     bench.run(grouping);
 
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
-    auto ungrouping = std::make_shared<cmd::UngroupElements>(grouping->getCompositionGroup(), &container, designer.get());
+    auto ungrouping = std::make_shared<cmd::UngroupElements>(grouping->getCompositionGroup(), container, designer);
     bench.run(ungrouping);
     EXPECT_EQ(answerer.seen.size(), 1);
     EXPECT_TRUE(ungrouping->getPreRelationCommands().isEmpty());
-    for (auto& electric : electrics)
+    for (DesignerElectric* electric : electrics)
         EXPECT_EQ(electric->getElectricScheme()->getElectricGroups().size(), 1);
     EXPECT_FALSE(bench.project->getCompositionGroups().contains(grouping->getCompositionGroup()));
 }
@@ -390,16 +373,16 @@ TEST_F(GroupsOnDesigners, nothingIsAskedWhenTheSymbolsAreNotOneElectricGroup)
                                            device(QStringLiteral("c"), 7.0), device(QStringLiteral("d"), 8.0)};
     // First scheme: a and b in one electric group, c and d in another. Second scheme: a, b and c
     // grouped, d has no symbol there.
-    const Elements first = place(electrics[0].get(), devices);
-    groupElectrically(electrics[0].get(), {first[0], first[1]});
-    groupElectrically(electrics[0].get(), {first[2], first[3]});
-    groupElectrically(electrics[1].get(), place(electrics[1].get(), {devices[0], devices[1], devices[2]}));
+    const Elements first = place(electrics[0], devices);
+    groupElectrically(electrics[0], {first[0], first[1]});
+    groupElectrically(electrics[0], {first[2], first[3]});
+    groupElectrically(electrics[1], place(electrics[1], {devices[0], devices[1], devices[2]}));
     auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2], devices[3]},
-                                                         &container, designer.get());
+                                                         container, designer);
     bench.run(grouping);
 
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
-    bench.run(std::make_shared<cmd::UngroupElements>(grouping->getCompositionGroup(), &container, designer.get()));
+    bench.run(std::make_shared<cmd::UngroupElements>(grouping->getCompositionGroup(), container, designer));
     EXPECT_TRUE(answerer.seen.isEmpty());
     EXPECT_EQ(electrics[0]->getElectricScheme()->getElectricGroups().size(), 2);
     EXPECT_EQ(electrics[1]->getElectricScheme()->getElectricGroups().size(), 1);
@@ -410,7 +393,7 @@ TEST_F(GroupsOnDesigners, nothingIsAskedWhenTheSymbolsAreNotOneElectricGroup)
 TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
 {
     const SheetList members{fixture.components[0], fixture.components[2]};
-    auto command = std::make_shared<cmd::GroupElements>(members, designer.get());
+    auto command = std::make_shared<cmd::GroupElements>(members, designer);
     bench.run(command);
     const auto group = onlyGroup();
     ASSERT_TRUE(group);
@@ -425,7 +408,7 @@ TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
     EXPECT_EQ(onlyGroup(), group) << "redo refills the same group";
     EXPECT_TRUE(fixture.components[0]->isGrouped());
 
-    checkUndoRedo(bench, std::make_shared<cmd::UngroupElements>(group, designer.get()),
+    checkUndoRedo(bench, std::make_shared<cmd::UngroupElements>(group, designer),
                   [&] { return snapshot(*bench.project); });
 }
 
@@ -433,7 +416,7 @@ TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
 TEST_F(SheetGroups, groupingOneSheetComponentIsNotRecorded)
 {
     for (const SheetList& selection : {SheetList{fixture.components[1]}, SheetList{}}) {
-        auto command = std::make_shared<cmd::GroupElements>(selection, designer.get());
+        auto command = std::make_shared<cmd::GroupElements>(selection, designer);
         bench.run(command);
         EXPECT_EQ(command->getStatus() & cmd::STATUS_NOT_EXECUTED, cmd::STATUS_NOT_EXECUTED);
     }
