@@ -1,12 +1,21 @@
 #include "command/cmd/designer/designerElectric/electricgroups.h"
 
+#include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/clearrelation.h"
+#include "command/cmd/designer/designerElectric/makerelation.h"
+#include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
+
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/parameter.h"
+#include "core/x/designer/designer.h"
 #include "system/userinfo.h"
+
+#include <QCoreApplication>
 
 #include <gp_Pnt.hxx>
 
@@ -33,13 +42,33 @@ QString trName(const std::shared_ptr<ElectricElement>& element)
     return element ? element->getElectricElementTrName() : QString();
 }
 
+QList<std::shared_ptr<ElectricElement>> withoutNulls(const QList<std::shared_ptr<ElectricElement>>& elements)
+{
+    QList<std::shared_ptr<ElectricElement>> kept;
+    for (const auto& element : elements)
+        if (element)
+            kept.append(element);
+    return kept;
+}
+
+/// The text of a refusal for an element whose symbol names fewer nodes than it has.
+QString unnamedNodesText(const std::shared_ptr<ElectricElement>& element, const QString& caption)
+{
+    const auto symbol = element->getElectricSymbol();
+    return QCoreApplication::translate("cmd::GroupElectricalElements",
+                                       "%1: the symbol of \"%2\" names %3 of its %4 nodes")
+        .arg(caption, trName(element))
+        .arg(symbol->getNodeNames().size())
+        .arg(symbol->getNodePositions().size());
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------------ GroupElectricalElements
 
 GroupElectricalElements::GroupElectricalElements(const QList<std::shared_ptr<ElectricElement>>& elements,
                                                  Designer* designer)
-    : Base(designer), elements(elements)
+    : Base(designer), elements(withoutNulls(elements))
 {
     setName(tr("Group electric elements"));
     setGroup(GROUP_EDIT);
@@ -121,11 +150,55 @@ bool GroupElectricalElements::hasNodeNames(const std::shared_ptr<ElectricElement
 
 ExecutionStatus GroupElectricalElements::execute()
 {
-    // Filled in with the relation commands of the scheme editing commands.
-    return NOT_EXECUTED;
+    if (!group && elements.isEmpty())
+        return NOT_EXECUTED;
+    // The group's nodes are named from its first member's symbol: a symbol that names fewer nodes than
+    // it has is refused before anything changes.
+    if (getPreRelationCommands().isEmpty() && !elements.isEmpty() && !hasNodeNames(elements.first())) {
+        setErrorString(unnamedNodesText(elements.first(), tr("Cannot group electric elements")));
+        return FAILED;
+    }
+    prepareToGroup();
+    executePreRelationCommands();
+    if (group)
+        for (const auto& member : group->getElectricElements())
+            if (member)
+                member->setGrouped(true);
+    executePostRelationCommands();
+    markElectricalSchemeChanged();
+    return EXECUTED;
 }
 
-void GroupElectricalElements::prepareToGroup() {}
+void GroupElectricalElements::prepareToGroup()
+{
+    // Once, on the first run of a grouping made from a list; a reversal receives its relation commands.
+    if (!getPreRelationCommands().isEmpty() || elements.isEmpty())
+        return;
+    QList<std::shared_ptr<ElectricComponent>> components;
+    for (const auto& element : qAsConst(elements)) {
+        element->setGrouped(true);
+        components.append(element);
+    }
+    addPreRelationCommand(std::make_shared<RemoveElectricComponent>(components, designer));
+
+    group = std::make_shared<ElectricGroup>();
+    group->groupElements(elements);
+
+    // Centred on the elements: both centres in the scene frame (y down), the move in the scheme frame.
+    const QPointF wanted = ElectricComponent::countBoundingRect(&components).center();
+    const QPointF current = group->globalBoundingRect().center();
+    group->translate(Vec2f(float(wanted.x() - current.x()), float(current.y() - wanted.y())), false);
+    if (designer) {
+        if (const auto scheme = designer->getElectricScheme())
+            scheme->correcPositionToGrid({group});
+    }
+    addPostRelationCommand(std::make_shared<AddElectricComponent>(group, designer, false));
+
+    for (const auto& node : nodesFromSymbol(group)) {
+        group->connectNode(node);
+        addPostRelationCommand(std::make_shared<AddElectricComponent>(node, designer, false));
+    }
+}
 
 std::shared_ptr<Base> GroupElectricalElements::getReversed()
 {
@@ -145,10 +218,48 @@ UngroupElectricalElements::UngroupElectricalElements(std::shared_ptr<ElectricGro
 
 ExecutionStatus UngroupElectricalElements::execute()
 {
-    return NOT_EXECUTED;
+    if (!group)
+        return NOT_EXECUTED;
+    if (getPostRelationCommands().isEmpty()) {
+        for (const auto& member : group->getElectricElements()) {
+            if (member && !GroupElectricalElements::hasNodeNames(member)) {
+                setErrorString(unnamedNodesText(member, tr("Cannot ungroup electric elements")));
+                return FAILED;
+            }
+        }
+    }
+    prepareToUngroup();
+    executePreRelationCommands();
+    for (const auto& member : group->getElectricElements())
+        if (member)
+            member->setGrouped(false);
+    executePostRelationCommands();
+    markElectricalSchemeChanged();
+    return EXECUTED;
 }
 
-void UngroupElectricalElements::prepareToUngroup() {}
+void UngroupElectricalElements::prepareToUngroup()
+{
+    if (!getPostRelationCommands().isEmpty())
+        return;
+    QList<std::shared_ptr<ElectricComponent>> components;
+    for (const auto& member : group->getElectricElements()) {
+        if (!member)
+            continue;
+        // Nodes a member still holds from before it was grouped left the scheme with it: they are let
+        // go, so that the member comes back with its fresh nodes only.
+        for (const auto& stale : member->getConnectedNodes())
+            if (stale)
+                addPreRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
+        components.append(member);
+        for (const auto& node : GroupElectricalElements::nodesFromSymbol(member)) {
+            components.append(node);
+            addPostRelationCommand(std::make_shared<MakeRelation>(node, member, designer));
+        }
+    }
+    addPostRelationCommand(std::make_shared<AddElectricComponent>(components, designer, false));
+    addPreRelationCommand(std::make_shared<RemoveElectricComponent>(std::shared_ptr<ElectricComponent>(group), designer));
+}
 
 std::shared_ptr<Base> UngroupElectricalElements::getReversed()
 {
