@@ -10,6 +10,7 @@
 #include "command/cmd/composition/clearholes.h"
 #include "command/cmd/composition/pulloutfromlibrary.h"
 #include "command/cmd/composition/replace.h"
+#include "command/cmd/composition/unmergecomposition.h"
 #include "command/cmd/designer/designer3d/addmodel.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/electricgroups.h"
@@ -29,7 +30,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 
 using namespace cmdtest;
 
@@ -564,4 +564,47 @@ TEST(ClearHolesCommand, undoCutsTheSameHolesAgain)
     // Nothing to clear: nothing done, nothing recorded.
     auto none = std::make_shared<cmd::ClearHoles>(f.user, &bench.designer);
     EXPECT_EQ(none->executeNow(), cmd::NOT_EXECUTED);
+}
+
+// ------------------------------------------------------------------------------------------ unmerge
+
+TEST(UnmergeCompositionCommand, threeChildrenBecomeTopLevelAndUndoMergesThemBack)
+{
+    Bench bench;
+    ElectricSetup setup(bench);
+    auto merged = boxComposition("merged", 10);
+    auto a = symbolComposition("a", 1);
+    auto b = boxComposition("b", 2);
+    auto c = symbolComposition("c", 3);
+    for (const auto& child : {a, b, c})
+        merged->addComposition(child, false, true);
+    bench.run(std::make_shared<cmd::AddObject3D>(Objects{merged}, &bench.designer, nullptr, false, true,
+                                                 &setup.container, false));
+    const Snapshot before = snapshot(*bench.project);
+
+    auto command = std::make_shared<cmd::UnmergeComposition>(merged, &bench.designer, &setup.container);
+    EXPECT_EQ(command->getName(), QStringLiteral("Unmerge compositions"));
+    bench.run(command);
+    EXPECT_FALSE(bench.project->contains(merged));
+    EXPECT_EQ(bench.project->getCompositions(false), (QList<CompositionPtr>{a, b, c}));
+    EXPECT_FALSE(a->isSelected());
+    EXPECT_FALSE(b->isSelected());
+    EXPECT_TRUE(c->isSelected()) << "the last stays selected";
+    for (const auto& scheme : setup.schemes) {
+        EXPECT_TRUE(scheme->getElectricElement(a));
+        EXPECT_TRUE(scheme->getElectricElement(c));
+    }
+
+    bench.undo();
+    EXPECT_EQ(a->getParentComposition(), merged);
+    EXPECT_EQ(merged->getCompositions(), (QList<CompositionPtr>{a, b, c}));
+    EXPECT_TRUE(bench.project->contains(merged));
+    // The display state and the scheme lists come back exactly; the stored shape of a child that
+    // stood at the top level in between may differ in its kernel location record, so the bytes of
+    // the compositions are not compared here.
+    EXPECT_EQ(before.display, snapshot(*bench.project).display);
+    for (const auto& scheme : setup.schemes)
+        EXPECT_TRUE(scheme->getElectricElements().isEmpty()) << "as before: the merged one has no symbol";
+    bench.redo();
+    EXPECT_EQ(bench.project->getCompositions(false), (QList<CompositionPtr>{a, b, c}));
 }
