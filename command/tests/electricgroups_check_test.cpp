@@ -27,8 +27,8 @@ std::shared_ptr<Parameter> label(const QString& key, const QString& text)
 
 std::shared_ptr<Parameter> value(const QString& key, float amount)
 {
-    return std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerAll, false, key, amount, PValue::ElectricCurrent,
-                                    PValue::NoPrefix, true);
+    return std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerAll, false, key, amount,
+                                    PValue::ElectricCurrent, PValue::NoPrefix, true);
 }
 
 std::shared_ptr<Parameter> yesNo(const QString& key, bool on)
@@ -116,10 +116,12 @@ TEST_F(ElectricGroupCheck, differencesAreListedLineByLine)
          [](Composition& c) { c.addParameter(label(QStringLiteral("colour"), QStringLiteral("grey"))); },
          {QStringLiteral("Parameters count error: A:5 - B:6"),
           QStringLiteral("A not contain parameter: colour=grey from B")}},
-        {"another value", [](Composition& c) { c.addOrUpdateParameter(value(QStringLiteral("ratedCurrent"), 25.0f)); },
+        {"another value",
+         [](Composition& c) { c.addOrUpdateParameter(value(QStringLiteral("ratedCurrent"), 25.0f)); },
          {QStringLiteral("A not contain parameter: ratedCurrent=%1 from B")
               .arg(value(QStringLiteral("ratedCurrent"), 25.0f)->getShortContainDesc())}},
-        {"another yes/no", [](Composition& c) { c.addOrUpdateParameter(yesNo(QStringLiteral("auxContact"), true)); },
+        {"another yes/no",
+         [](Composition& c) { c.addOrUpdateParameter(yesNo(QStringLiteral("auxContact"), true)); },
          {QStringLiteral("A not contain parameter: auxContact=%1 from B")
               .arg(yesNo(QStringLiteral("auxContact"), true)->getShortContainDesc())}},
         // One way only: the parameter the first has and the second lacks shows in the count line alone.
@@ -233,4 +235,21 @@ TEST_F(ElectricGroupCheck, elementsWithoutCompositionCompareAsHavingNoParameters
     EXPECT_EQ(lines.size(), 6) << "the count line and each of the five parameters";
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Parameters count error: :0 - Q1:5")))
         << lines.first().toStdString();
+}
+
+TEST_F(ElectricGroupCheck, namesAndValuesWithPercentSignsAreShownAsTheyAre)
+{
+    auto first = breaker(QStringLiteral("Q%1 <b>"));
+    auto second = breaker(QStringLiteral("Q%2"));
+    second->addParameter(label(QStringLiteral("note"), QStringLiteral("%1%")));
+    const QStringList lines = cmd::GroupElectricalElements::groupingErrors({elementOf(first), elementOf(second)});
+    EXPECT_TRUE(lines.contains(QStringLiteral("Parameters count error: Q%1 <b>:5 - Q%2:6")))
+        << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Q%1 <b> not contain parameter: note=%1% from Q%2")))
+        << lines.join(QLatin1Char('|')).toStdString();
+    // The box shows the text as it is, markup included.
+    EXPECT_FALSE(checkShown({elementOf(first), elementOf(second)}));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().textFormat, Qt::PlainText);
+    EXPECT_TRUE(shown.first().text.contains(QStringLiteral("Q%1 <b>:5")));
 }

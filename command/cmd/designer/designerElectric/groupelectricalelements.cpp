@@ -1,9 +1,8 @@
-#include "command/cmd/designer/designerElectric/electricgroups.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
-#include "command/cmd/designer/designerElectric/clearrelation.h"
-#include "command/cmd/designer/designerElectric/makerelation.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/ungroupelectricalelements.h"
 
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
@@ -13,9 +12,8 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/parameter.h"
 #include "core/x/designer/designer.h"
+#include "system/exceptions/baseexception.h"
 #include "system/userinfo.h"
-
-#include <QCoreApplication>
 
 #include <gp_Pnt.hxx>
 
@@ -51,20 +49,7 @@ QList<std::shared_ptr<ElectricElement>> withoutNulls(const QList<std::shared_ptr
     return kept;
 }
 
-/// The text of a refusal for an element whose symbol names fewer nodes than it has.
-QString unnamedNodesText(const std::shared_ptr<ElectricElement>& element, const QString& caption)
-{
-    const auto symbol = element->getElectricSymbol();
-    return QCoreApplication::translate("cmd::GroupElectricalElements",
-                                       "%1: the symbol of \"%2\" names %3 of its %4 nodes")
-        .arg(caption, trName(element))
-        .arg(symbol->getNodeNames().size())
-        .arg(symbol->getNodePositions().size());
-}
-
 } // namespace
-
-// ------------------------------------------------------------------------------ GroupElectricalElements
 
 GroupElectricalElements::GroupElectricalElements(const QList<std::shared_ptr<ElectricElement>>& elements,
                                                  Designer* designer)
@@ -94,11 +79,10 @@ QStringList GroupElectricalElements::groupingErrors(const QList<std::shared_ptr<
         const ParameterList parameters = comparedParameters(element);
         const QString name = trName(element);
         if (parameters.size() != referenceParameters.size())
+            // One pass over the placeholders: a name may itself hold a percent sign and a digit.
             lines << tr("Parameters count error: %1:%2 - %3:%4")
-                         .arg(referenceName)
-                         .arg(referenceParameters.size())
-                         .arg(name)
-                         .arg(parameters.size());
+                         .arg(referenceName, QString::number(referenceParameters.size()), name,
+                              QString::number(parameters.size()));
         for (const auto& parameter : parameters) {
             if (!Parameter::isContains(referenceParameters, parameter))
                 lines << tr("%1 not contain parameter: %2=%3 from %4")
@@ -152,14 +136,18 @@ ExecutionStatus GroupElectricalElements::execute()
 {
     if (!group && elements.isEmpty())
         return NOT_EXECUTED;
+    requireSchemeDesigner(designer);
     // The group's nodes are named from its first member's symbol: a symbol that names fewer nodes than
     // it has is refused before anything changes.
     if (getPreRelationCommands().isEmpty() && !elements.isEmpty() && !hasNodeNames(elements.first())) {
-        setErrorString(unnamedNodesText(elements.first(), tr("Cannot group electric elements")));
+        setErrorString(unnamedNodesError(elements.first(), tr("Cannot group electric elements")));
         return FAILED;
     }
     prepareToGroup();
     executePreRelationCommands();
+    // Out of the scheme again, the members carry the ids they had before the ungrouping this undoes.
+    for (const auto& identity : qAsConst(memberIdentities))
+        identity.first->copyAttributes(identity.second);
     if (group)
         for (const auto& member : group->getElectricElements())
             if (member)
@@ -203,118 +191,26 @@ void GroupElectricalElements::prepareToGroup()
 std::shared_ptr<Base> GroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<UngroupElectricalElements>(group, designer);
+    reversed->setMemberIdentities(memberIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }
 
-// ---------------------------------------------------------------------------- UngroupElectricalElements
-
-UngroupElectricalElements::UngroupElectricalElements(std::shared_ptr<ElectricGroup> group, Designer* designer)
-    : Base(designer), group(std::move(group))
+QString GroupElectricalElements::unnamedNodesError(const std::shared_ptr<ElectricElement>& element,
+                                                   const QString& caption)
 {
-    setName(tr("Ungroup electric elements"));
-    setGroup(GROUP_EDIT);
+    const auto symbol = element->getElectricSymbol();
+    return tr("%1: the symbol of \"%2\" names %3 of its %4 nodes")
+        .arg(caption, trName(element), QString::number(symbol->getNodeNames().size()),
+             QString::number(symbol->getNodePositions().size()));
 }
 
-ExecutionStatus UngroupElectricalElements::execute()
+void GroupElectricalElements::requireSchemeDesigner(Designer* designer)
 {
-    if (!group)
-        return NOT_EXECUTED;
-    if (getPostRelationCommands().isEmpty()) {
-        for (const auto& member : group->getElectricElements()) {
-            if (member && !GroupElectricalElements::hasNodeNames(member)) {
-                setErrorString(unnamedNodesText(member, tr("Cannot ungroup electric elements")));
-                return FAILED;
-            }
-        }
-    }
-    prepareToUngroup();
-    executePreRelationCommands();
-    for (const auto& member : group->getElectricElements())
-        if (member)
-            member->setGrouped(false);
-    executePostRelationCommands();
-    markElectricalSchemeChanged();
-    return EXECUTED;
-}
-
-void UngroupElectricalElements::prepareToUngroup()
-{
-    if (!getPostRelationCommands().isEmpty())
-        return;
-    QList<std::shared_ptr<ElectricComponent>> components;
-    for (const auto& member : group->getElectricElements()) {
-        if (!member)
-            continue;
-        // Nodes a member still holds from before it was grouped left the scheme with it: they are let
-        // go, so that the member comes back with its fresh nodes only.
-        for (const auto& stale : member->getConnectedNodes())
-            if (stale)
-                addPreRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
-        components.append(member);
-        for (const auto& node : GroupElectricalElements::nodesFromSymbol(member)) {
-            components.append(node);
-            addPostRelationCommand(std::make_shared<MakeRelation>(node, member, designer));
-        }
-    }
-    addPostRelationCommand(std::make_shared<AddElectricComponent>(components, designer, false));
-    addPreRelationCommand(std::make_shared<RemoveElectricComponent>(std::shared_ptr<ElectricComponent>(group), designer));
-}
-
-std::shared_ptr<Base> UngroupElectricalElements::getReversed()
-{
-    auto reversed = std::make_shared<GroupElectricalElements>(group, designer);
-    makeReversedRelationalCommands(reversed);
-    return reversed;
-}
-
-// ---------------------------------------------------------------------------- AddElementToElectricGroup
-
-AddElementToElectricGroup::AddElementToElectricGroup(std::shared_ptr<ElectricElement> element,
-                                                     std::shared_ptr<ElectricGroup> group, Designer* designer)
-    : Base(designer), element(std::move(element)), group(std::move(group))
-{
-    setName(tr("Add element to electrical group"));
-    setGroup(GROUP_EDIT);
-}
-
-ExecutionStatus AddElementToElectricGroup::execute()
-{
-    if (group && element)
-        group->addElectricElement(element);
-    markElectricalSchemeChanged();
-    return EXECUTED;
-}
-
-std::shared_ptr<Base> AddElementToElectricGroup::getReversed()
-{
-    auto reversed = std::make_shared<RemoveElementFromElectricGroup>(element, group, designer);
-    makeReversedRelationalCommands(reversed);
-    return reversed;
-}
-
-// ----------------------------------------------------------------------- RemoveElementFromElectricGroup
-
-RemoveElementFromElectricGroup::RemoveElementFromElectricGroup(std::shared_ptr<ElectricElement> element,
-                                                               std::shared_ptr<ElectricGroup> group,
-                                                               Designer* designer)
-    : Base(designer), element(std::move(element)), group(std::move(group))
-{
-    setName(tr("Remove element from electrical group"));
-    setGroup(GROUP_EDIT);
-}
-
-ExecutionStatus RemoveElementFromElectricGroup::execute()
-{
-    if (group && element)
-        group->removeElement(element);
-    markElectricalSchemeChanged();
-    return EXECUTED;
-}
-
-std::shared_ptr<Base> RemoveElementFromElectricGroup::getReversed()
-{
-    return std::make_shared<AddElementToElectricGroup>(element, group, designer);
+    if (!designer)
+        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("Wrong designer type"));
+    designer->asDesignerElectric();
 }
 
 } // namespace cmd
