@@ -72,6 +72,11 @@ ExecutionStatus PullOutFromLibrary::execute()
             group->setUuid(uuid);
         } else {
             group->pullFromLibrary();
+            // A redo gives the group the identity its first pull-out gave it.
+            if (pulledUuid.isNull())
+                pulledUuid = group->getUuid();
+            else
+                group->setUuid(pulledUuid);
         }
     }
     markView3DChanged();
@@ -89,6 +94,7 @@ std::shared_ptr<Base> PullOutFromLibrary::getReversed()
                         : std::make_shared<PullOutFromLibrary>(group, uuid, designer);
     if (!push)
         reversed->setPrivateFlag(privateFlag);
+    reversed->setPulledUuid(pulledUuid);
     reversed->setReverse(!isReverse());
     return reversed;
 }

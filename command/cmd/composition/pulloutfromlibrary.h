@@ -44,12 +44,16 @@ public:
     /// The private-library flag the push form gives back (true unless a pull-out recorded otherwise).
     bool getPrivateFlag() const { return privateFlag; }
     void setPrivateFlag(bool value) { privateFlag = value; }
+    /// The uuid a group got when it was first pulled out; a redo gives it again (empty: a new one).
+    QUuid getPulledUuid() const { return pulledUuid; }
+    void setPulledUuid(const QUuid& value) { pulledUuid = value; }
 
 private:
     std::shared_ptr<Composition> composition;
     std::shared_ptr<CompositionGroup> group;
     int libraryKey = -1;
     QUuid uuid;
+    QUuid pulledUuid;
     Kind kind = KIND_COMPOSITION;
     bool push = false;
     bool privateFlag = true;

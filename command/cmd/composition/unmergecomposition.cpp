@@ -1,6 +1,7 @@
 #include "command/cmd/composition/unmergecomposition.h"
 
 #include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/mergecompositions.h"
 #include "core/model/projects/composition.h"
 
 namespace cmd {
@@ -35,7 +36,9 @@ ExecutionStatus UnmergeComposition::execute()
 
 std::shared_ptr<Base> UnmergeComposition::getReversed()
 {
-    return nullptr;
+    auto reversed = std::make_shared<MergeCompositions>(subCompositions, composition, designer, designerContainer);
+    makeReversedRelationalCommands(reversed);
+    return reversed;
 }
 
 } // namespace cmd

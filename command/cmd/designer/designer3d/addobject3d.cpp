@@ -1,5 +1,8 @@
 #include "command/cmd/designer/designer3d/addobject3d.h"
 
+#include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/electricgroups.h"
+#include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
@@ -352,7 +355,8 @@ void AddObject3D::addCompositions()
         if (!isUndoRegoExecute()) {
             if (electricDesigner) {
                 if (sceneWasEmpty)
-                    designer->asDesignerElectric()->centerView();
+                    if (auto electric = dynamic_cast<DesignerElectric*>(designer))
+                        electric->centerView();
             } else if (sceneWasEmpty && designer->getDesignerType() != Designer::DESIGNER_3D) {
                 designer->fitViewToScene();
             } else {
@@ -397,6 +401,8 @@ void AddObject3D::addCompositions()
         }
         for (const auto& group : touchedGroups)
             group->updateContext(false);
+        for (const Object3DPtr& object : selectedAfterwards)
+            project->selector()->selectObject3D(object, SelectionModes::ControlSelection);
     }
     if (designer->getDesignerType() == Designer::DESIGNER_3D && designer->isVisible())
         designer->setDisplayedNotEmpty(true);
@@ -404,7 +410,57 @@ void AddObject3D::addCompositions()
 
 void AddObject3D::addElectricSymbolsToDesigners()
 {
-    // Filled in with the electric component commands.
+    for (Designer* target : designerContainer->getDesignersList()) {
+        if (!target || target->getDesignerType() != Designer::DESIGNER_ELECTRIC)
+            continue;
+        QList<std::shared_ptr<ElectricElement>> elements;
+        for (const Object3DPtr& object : objects) {
+            for (const auto& composition : compositionsOf(object)) {
+                // A special symbol stands only on the designer it was dropped on.
+                if (composition->findParameter(QStringLiteral("electricSymbol"), false) && target != designer)
+                    continue;
+                const auto symbol = composition->getElectricSymbol(0);
+                if (!symbol)
+                    continue;
+                auto element = std::make_shared<ElectricElement>();
+                element->setElectricSymbol(symbol);
+                element->setParentComposition(composition);
+                element->loadLabelsFromParameters();
+                element->rebuildBoundingRect();
+                elements.append(element);
+            }
+        }
+        if (elements.isEmpty())
+            continue;
+        if (designer && designer->getDesignerType() == Designer::DESIGNER_ELECTRIC && target == designer &&
+            !dropPoint.isNull() && elements.size() == 1 && target->getXCore()) {
+            const gp_Pnt position = target->getXCore()->screenToScenePosition(dropPoint.x(), dropPoint.y());
+            addPostRelationCommand(std::make_shared<AddElectricComponent>(
+                elements.first(), QPointF(position.X(), position.Y()), target));
+        } else {
+            QList<std::shared_ptr<ElectricComponent>> components;
+            for (const auto& element : elements)
+                components.append(element);
+            addPostRelationCommand(std::make_shared<AddElectricComponent>(components, target, true));
+        }
+        // The terminals: one node per symbol node, named, at the node's place under the element's placement.
+        for (const auto& element : elements) {
+            const auto symbol = element->getElectricSymbol();
+            const QList<Vec2f> positions = symbol->getNodePositions();
+            const QList<QString> names = symbol->getNodeNames();
+            const gp_Trsf transformation = element->getTransformation();
+            for (int i = 0; i < positions.size(); ++i) {
+                gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
+                point.Transform(transformation);
+                auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
+                if (i < names.size())
+                    node->setNodeName(names.at(i));
+                element->connectNode(node);
+                addPostRelationCommand(std::make_shared<AddElectricComponent>(
+                    std::static_pointer_cast<ElectricComponent>(node), target, false));
+            }
+        }
+    }
 }
 
 // --------------------------------------------------------------------------------------- RemoveObject3D
@@ -445,6 +501,7 @@ ExecutionStatus RemoveObject3D::execute()
     parents.clear();
     removed.clear();
     indexes.clear();
+    selected.clear();
     removeObjects();
     const bool electric = removeElectricElements && designerContainer;
     if (electric)
@@ -459,6 +516,7 @@ std::shared_ptr<Base> RemoveObject3D::getReversed()
 {
     auto reversed = std::make_shared<AddObject3D>(parents, removed, designer, false, nullptr);
     reversed->setIndexes(indexes);
+    reversed->setSelectedAfterwards(selected);
     reversed->setReverse(!isReverse());
     makeReversedRelationalCommands(reversed);
     return reversed;
@@ -513,6 +571,8 @@ void RemoveObject3D::removeObjects()
         }
     }
     for (const Place& place : places) {
+        if (place.object->isSelected())
+            selected.append(place.object);
         const auto composition = asComposition(place.object);
         const auto parentGroup = asGroup(place.parent);
         if (composition && (!place.parent || asComposition(place.parent))) {
@@ -534,7 +594,41 @@ void RemoveObject3D::removeObjects()
 
 void RemoveObject3D::removeElectricElementsFromDesigners()
 {
-    // Filled in with the electric component commands.
+    QList<std::shared_ptr<Composition>> compositions;
+    for (const Object3DPtr& object : removed)
+        compositions += compositionsOf(object);
+    for (Designer* target : designerContainer->getDesignersList()) {
+        if (!target || target->getDesignerType() != Designer::DESIGNER_ELECTRIC)
+            continue;
+        const auto scheme = target->getElectricScheme();
+        if (!scheme)
+            continue;
+        for (const auto& composition : compositions) {
+            QList<std::shared_ptr<ElectricElement>> elements;
+            if (const auto own = scheme->getElectricElement(composition)) {
+                elements.append(own);
+            } else {
+                for (const auto& inner : composition->getAllLevelsCompositions(false))
+                    if (inner->hasElectricSymbol(true))
+                        if (const auto element = scheme->getElectricElement(inner))
+                            elements.append(element);
+            }
+            for (const auto& element : elements) {
+                std::shared_ptr<Base> command;
+                const auto group = element->isGrouped() ? scheme->findElectricGroup(element) : nullptr;
+                if (group && group->getElementsCount() == 1)
+                    command = std::make_shared<RemoveElectricComponent>(
+                        std::static_pointer_cast<ElectricComponent>(group), target);
+                else if (group)
+                    command = std::make_shared<RemoveElementFromElectricGroup>(element, group, target);
+                else
+                    command = std::make_shared<RemoveElectricComponent>(
+                        std::static_pointer_cast<ElectricComponent>(element), target);
+                addPostRelationCommand(command);
+                command->executeNow();
+            }
+        }
+    }
 }
 
 } // namespace cmd

@@ -61,6 +61,8 @@ public:
     /// back at its former index with its former identity.
     void setIndexes(const QList<int>& value) { indexes = value; }
     QList<int> getIndexes() const { return indexes; }
+    /// Objects selected again once put back (those that were selected when a removal took them).
+    void setSelectedAfterwards(const QList<Object3DPtr>& value) { selectedAfterwards = value; }
 
 private:
     /// Line-up beside the visible scene (also the drop placement's fallback).
@@ -84,6 +86,7 @@ private:
     DesignerContainerWidget* designerContainer = nullptr;
     QPoint dropPoint;
     QList<int> indexes;
+    QList<Object3DPtr> selectedAfterwards;
     bool restoring = false; ///< built with indexes: ids and internal ids are kept
     QStringList takenNames;
     bool namesCollected = false;
@@ -123,6 +126,7 @@ private:
     QList<Object3DPtr> parents;
     QList<Object3DPtr> removed;
     QList<int> indexes;
+    QList<Object3DPtr> selected; ///< removed objects that were selected
     bool removeElectricElements = false;
     DesignerContainerWidget* designerContainer = nullptr;
 };
