@@ -234,3 +234,20 @@ TEST_F(ElectricGroupCheck, elementsWithoutCompositionCompareAsHavingNoParameters
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Parameters count error: :0 - Q1:5")))
         << lines.first().toStdString();
 }
+
+TEST_F(ElectricGroupCheck, namesAndValuesWithPercentSignsAreShownAsTheyAre)
+{
+    auto first = breaker(QStringLiteral("Q%1 <b>"));
+    auto second = breaker(QStringLiteral("Q%2"));
+    second->addParameter(label(QStringLiteral("note"), QStringLiteral("%1%")));
+    const QStringList lines = cmd::GroupElectricalElements::groupingErrors({elementOf(first), elementOf(second)});
+    EXPECT_TRUE(lines.contains(QStringLiteral("Parameters count error: Q%1 <b>:5 - Q%2:6")))
+        << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Q%1 <b> not contain parameter: note=%1% from Q%2")))
+        << lines.join(QLatin1Char('|')).toStdString();
+    // The box shows the text as it is, markup included.
+    EXPECT_FALSE(checkShown({elementOf(first), elementOf(second)}));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().textFormat, Qt::PlainText);
+    EXPECT_TRUE(shown.first().text.contains(QStringLiteral("Q%1 <b>:5")));
+}

@@ -6,6 +6,7 @@
 #include "support/fixtures.h"
 
 #include "command/cmd/designer/designerElectric/electricgroups.h"
+#include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
@@ -304,6 +305,31 @@ TEST_F(ElectricGroupCommands, groupAndUngroupGiveBackTheBytes)
              first->executeNow();
              return std::make_shared<cmd::UngroupElectricalElements>(first->getGroup(), designer.get());
          }},
+        {"removing a group made before, with a wire on one of its nodes",
+         [&] {
+             auto first = grouping(threeDevices());
+             first->executeNow();
+             const auto nodes = first->getGroup()->getConnectedNodes();
+             auto free = std::make_shared<ElectricNode>(Vec2f(40.0f, -6.0f));
+             scheme->addElectricNode(free);
+             wire(nodes.at(0), free);
+             return std::make_shared<cmd::RemoveElectricComponent>(
+                 std::shared_ptr<ElectricComponent>(first->getGroup()), designer.get());
+         }},
+        {"taking the first member out of a group",
+         [&] {
+             auto first = grouping(threeDevices());
+             first->executeNow();
+             return std::make_shared<cmd::RemoveElementFromElectricGroup>(
+                 first->getGroup()->getElectricElements().first(), first->getGroup(), designer.get());
+         }},
+        {"ungrouping after a new device took a member's former id",
+         [&] {
+             auto first = grouping(threeDevices());
+             first->executeNow();
+             device(QStringLiteral("Q4"), 40.0f, 0.0f); // takes an id the members gave up
+             return std::make_shared<cmd::UngroupElectricalElements>(first->getGroup(), designer.get());
+         }},
         {"ungrouping a group whose nodes carry wires",
          [&] {
              auto first = grouping(threeDevices());
@@ -495,5 +521,34 @@ TEST_F(ElectricGroupCommands, refusedAndEmptyRunsChangeNothingAndAreNotRecorded)
         EXPECT_EQ(grouped, groupedAfter) << "no element was marked";
         EXPECT_FALSE(bench.projectHistory()->isUndo());
         restart();
+    }
+}
+
+TEST_F(ElectricGroupCommands, aDesignerWithoutSchemeIsRefusedBeforeAnythingChanges)
+{
+    // The 3D designer of the bench, and no designer at all: the grouping throws the removal's "Wrong
+    // designer type" before it marks an element.
+    const ElementList devices = threeDevices();
+    auto made = grouping({devices.at(0), devices.at(1)});
+    made->executeNow();
+    const Snapshot before = shoot();
+    for (Designer* wrong : {static_cast<Designer*>(&bench.designer), static_cast<Designer*>(nullptr)}) {
+        SCOPED_TRACE(wrong ? "3D designer" : "no designer");
+        const QList<std::shared_ptr<cmd::Base>> commands = {
+            std::make_shared<cmd::GroupElectricalElements>(ElementList{devices.at(2)}, wrong),
+            std::make_shared<cmd::UngroupElectricalElements>(made->getGroup(), wrong),
+        };
+        for (const auto& command : commands) {
+            try {
+                command->executeNow();
+                ADD_FAILURE() << "no exception: " << command->getName().toStdString();
+            } catch (const BaseException& e) {
+                EXPECT_TRUE(e.getMessage().contains(QStringLiteral("Wrong designer type")))
+                    << e.getMessage().toStdString();
+            }
+            EXPECT_TRUE(sameSnapshot(before, shoot()));
+            EXPECT_FALSE(devices.at(2)->isGrouped());
+            EXPECT_TRUE(devices.at(0)->isGrouped());
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/parameter.h"
 #include "core/x/designer/designer.h"
+#include "system/exceptions/baseexception.h"
 #include "system/userinfo.h"
 
 #include <QCoreApplication>
@@ -51,15 +52,24 @@ QList<std::shared_ptr<ElectricElement>> withoutNulls(const QList<std::shared_ptr
     return kept;
 }
 
+/// The removal inside a grouping or ungrouping needs a scheme designer and throws otherwise, after
+/// the elements were already marked: the designer is checked before anything changes.
+void requireSchemeDesigner(Designer* designer)
+{
+    if (!designer)
+        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("Wrong designer type"));
+    designer->asDesignerElectric();
+}
+
 /// The text of a refusal for an element whose symbol names fewer nodes than it has.
 QString unnamedNodesText(const std::shared_ptr<ElectricElement>& element, const QString& caption)
 {
     const auto symbol = element->getElectricSymbol();
     return QCoreApplication::translate("cmd::GroupElectricalElements",
                                        "%1: the symbol of \"%2\" names %3 of its %4 nodes")
-        .arg(caption, trName(element))
-        .arg(symbol->getNodeNames().size())
-        .arg(symbol->getNodePositions().size());
+        .arg(caption, trName(element), QString::number(symbol->getNodeNames().size()),
+             QString::number(symbol->getNodePositions().size()));
 }
 
 } // namespace
@@ -94,11 +104,10 @@ QStringList GroupElectricalElements::groupingErrors(const QList<std::shared_ptr<
         const ParameterList parameters = comparedParameters(element);
         const QString name = trName(element);
         if (parameters.size() != referenceParameters.size())
+            // One pass over the placeholders: a name may itself hold a percent sign and a digit.
             lines << tr("Parameters count error: %1:%2 - %3:%4")
-                         .arg(referenceName)
-                         .arg(referenceParameters.size())
-                         .arg(name)
-                         .arg(parameters.size());
+                         .arg(referenceName, QString::number(referenceParameters.size()), name,
+                              QString::number(parameters.size()));
         for (const auto& parameter : parameters) {
             if (!Parameter::isContains(referenceParameters, parameter))
                 lines << tr("%1 not contain parameter: %2=%3 from %4")
@@ -152,6 +161,7 @@ ExecutionStatus GroupElectricalElements::execute()
 {
     if (!group && elements.isEmpty())
         return NOT_EXECUTED;
+    requireSchemeDesigner(designer);
     // The group's nodes are named from its first member's symbol: a symbol that names fewer nodes than
     // it has is refused before anything changes.
     if (getPreRelationCommands().isEmpty() && !elements.isEmpty() && !hasNodeNames(elements.first())) {
@@ -160,6 +170,9 @@ ExecutionStatus GroupElectricalElements::execute()
     }
     prepareToGroup();
     executePreRelationCommands();
+    // Out of the scheme again, the members carry the ids they had before the ungrouping this undoes.
+    for (const auto& identity : qAsConst(memberIdentities))
+        identity.first->copyAttributes(identity.second);
     if (group)
         for (const auto& member : group->getElectricElements())
             if (member)
@@ -203,6 +216,7 @@ void GroupElectricalElements::prepareToGroup()
 std::shared_ptr<Base> GroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<UngroupElectricalElements>(group, designer);
+    reversed->setMemberIdentities(memberIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }
@@ -220,6 +234,7 @@ ExecutionStatus UngroupElectricalElements::execute()
 {
     if (!group)
         return NOT_EXECUTED;
+    requireSchemeDesigner(designer);
     if (getPostRelationCommands().isEmpty()) {
         for (const auto& member : group->getElectricElements()) {
             if (member && !GroupElectricalElements::hasNodeNames(member)) {
@@ -247,10 +262,17 @@ void UngroupElectricalElements::prepareToUngroup()
         if (!member)
             continue;
         // Nodes a member still holds from before it was grouped left the scheme with it: they are let
-        // go, so that the member comes back with its fresh nodes only.
+        // go, so that the member comes back with its fresh nodes only. This runs after the members are
+        // marked not grouped, so that the undo connects them again before the members are grouped and
+        // leaves the nodes as visible as they were.
         for (const auto& stale : member->getConnectedNodes())
             if (stale)
-                addPreRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
+                addPostRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
+        // The scheme may give the member another id when it takes it in (its old one may be in use by
+        // now); a holder keeps the old one for the undo.
+        auto identity = std::make_shared<ElectricElement>();
+        identity->copyAttributes(member);
+        memberIdentities.append(qMakePair(member, std::shared_ptr<ElectricComponent>(identity)));
         components.append(member);
         for (const auto& node : GroupElectricalElements::nodesFromSymbol(member)) {
             components.append(node);
@@ -264,6 +286,7 @@ void UngroupElectricalElements::prepareToUngroup()
 std::shared_ptr<Base> UngroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<GroupElectricalElements>(group, designer);
+    reversed->setMemberIdentities(memberIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }
@@ -280,8 +303,15 @@ AddElementToElectricGroup::AddElementToElectricGroup(std::shared_ptr<ElectricEle
 
 ExecutionStatus AddElementToElectricGroup::execute()
 {
-    if (group && element)
+    if (group && element) {
         group->addElectricElement(element);
+        QList<std::shared_ptr<ElectricElement>> members = group->getElectricElements();
+        const int last = members.size() - 1;
+        if (memberIndex >= 0 && memberIndex < last) {
+            members.move(last, memberIndex);
+            group->setElectricElements(members);
+        }
+    }
     markElectricalSchemeChanged();
     return EXECUTED;
 }
@@ -306,6 +336,7 @@ RemoveElementFromElectricGroup::RemoveElementFromElectricGroup(std::shared_ptr<E
 
 ExecutionStatus RemoveElementFromElectricGroup::execute()
 {
+    memberIndex = group && element ? group->getElectricElements().indexOf(element) : -1;
     if (group && element)
         group->removeElement(element);
     markElectricalSchemeChanged();
@@ -314,7 +345,9 @@ ExecutionStatus RemoveElementFromElectricGroup::execute()
 
 std::shared_ptr<Base> RemoveElementFromElectricGroup::getReversed()
 {
-    return std::make_shared<AddElementToElectricGroup>(element, group, designer);
+    auto reversed = std::make_shared<AddElementToElectricGroup>(element, group, designer);
+    reversed->setMemberIndex(memberIndex);
+    return reversed;
 }
 
 } // namespace cmd

@@ -5,17 +5,23 @@
 #include "command/cmd/base.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class ElectricComponent;
 class ElectricElement;
 class ElectricGroup;
 class ElectricNode;
 class QWidget;
 
 namespace cmd {
+
+/// Members of a group with a holder of the identity (id text) each had before an ungrouping gave it an
+/// id in the scheme again: the undo of the ungrouping gives it back.
+using MemberIdentities = QList<QPair<std::shared_ptr<ElectricElement>, std::shared_ptr<ElectricComponent>>>;
 
 /// Replaces elements of a scheme by one new group drawn with the first member's symbol, a count
 /// label and nodes of its own. The elements leave the scheme (a removal run before) and the group
@@ -50,6 +56,8 @@ public:
 
     std::shared_ptr<ElectricGroup> getGroup() const { return group; }
     QList<std::shared_ptr<ElectricElement>> getElements() const { return elements; }
+    /// Identities the members get back once they have left the scheme (set on the undo of an ungrouping).
+    void setMemberIdentities(const MemberIdentities& identities) { memberIdentities = identities; }
 
 protected:
     /// Made once, while the list of removals before is empty: the group, centred on the elements and
@@ -59,6 +67,7 @@ protected:
 private:
     std::shared_ptr<ElectricGroup> group;
     QList<std::shared_ptr<ElectricElement>> elements;
+    MemberIdentities memberIdentities;
 };
 
 /// Replaces a group by its members again, each with fresh nodes of its own made from its symbol.
@@ -74,6 +83,8 @@ public:
     std::shared_ptr<Base> getReversed() override;
 
     std::shared_ptr<ElectricGroup> getGroup() const { return group; }
+    /// The members' identities from before the first run, handed on along the undo chain.
+    void setMemberIdentities(const MemberIdentities& identities) { memberIdentities = identities; }
 
 protected:
     /// Made once, while the list of relation commands after is empty: the members' fresh nodes, their
@@ -82,6 +93,7 @@ protected:
 
 private:
     std::shared_ptr<ElectricGroup> group;
+    MemberIdentities memberIdentities;
 };
 
 /// Makes an element a member of an existing group (arises as the reversal of the removal below).
@@ -98,10 +110,15 @@ public:
 
     std::shared_ptr<ElectricElement> getElement() const { return element; }
     std::shared_ptr<ElectricGroup> getGroup() const { return group; }
+    /// Where the member goes among the members: -1 (the default) appends; the undo of a removal puts
+    /// the member back where it stood.
+    void setMemberIndex(int index) { memberIndex = index; }
+    int getMemberIndex() const { return memberIndex; }
 
 private:
     std::shared_ptr<ElectricElement> element;
     std::shared_ptr<ElectricGroup> group;
+    int memberIndex = -1;
 };
 
 /// Takes an element out of an existing group; the group stays in the scheme with one member less.
@@ -122,6 +139,8 @@ public:
 private:
     std::shared_ptr<ElectricElement> element;
     std::shared_ptr<ElectricGroup> group;
+    /// The member's place among the members before the last run, -1 when it was none.
+    int memberIndex = -1;
 };
 
 } // namespace cmd
