@@ -5,6 +5,41 @@
 
 namespace cmd {
 
+namespace {
+
+/// A relation command of the merge that gives the merged compositions back their former base marks
+/// when it runs as part of the undo (setAsBase marks the first one; nothing else would clear it).
+/// Run forwards it changes nothing.
+class BaseMarks : public Base
+{
+public:
+    BaseMarks(const QList<CompositionPtr>& compositions, const QList<bool>& marks, bool restore, Designer* designer)
+        : Base(designer), compositions(compositions), marks(marks), restore(restore)
+    {
+        setGroup(0);
+    }
+
+    ExecutionStatus execute() override
+    {
+        if (restore)
+            for (int i = 0; i < compositions.size() && i < marks.size(); ++i)
+                compositions.at(i)->setBaseMark(marks.at(i));
+        return EXECUTED;
+    }
+
+    std::shared_ptr<Base> getReversed() override
+    {
+        return std::make_shared<BaseMarks>(compositions, marks, !restore, designer);
+    }
+
+private:
+    QList<CompositionPtr> compositions;
+    QList<bool> marks;
+    bool restore = false;
+};
+
+} // namespace
+
 MergeCompositions::MergeCompositions(const QList<CompositionPtr>& compositions, Designer* designer,
                                      DesignerContainerWidget* designerContainer)
     : MergeCompositions(compositions, nullptr, designer, designerContainer)
@@ -36,6 +71,10 @@ ExecutionStatus MergeCompositions::execute()
         for (const auto& composition : compositions)
             objects << composition;
         addPreRelationCommand(std::make_shared<RemoveObject3D>(objects, designer, true, designerContainer));
+        QList<bool> marks;
+        for (const auto& composition : compositions)
+            marks << composition->isBase();
+        addPreRelationCommand(std::make_shared<BaseMarks>(compositions, marks, false, designer));
     }
     executePreRelationCommands();
 

@@ -141,15 +141,15 @@ protected:
         Sheet::calibrationMultiplier = sheetview::CALIBRATED;
         settings.set(QStringLiteral("General/Enable animations"), false);
         fixture = addThreePageSheet(*bench.project);
-        designer = std::make_unique<DesignerSheet>(bench.project, fixture.sheet, nullptr, nullptr);
-        bench.manager.addActiveDesigner(designer);
+        sheetDesigner = std::make_unique<DesignerSheet>(bench.project, fixture.sheet, nullptr, nullptr);
+        bench.manager.addActiveDesigner(sheetDesigner.get());
     }
 
     void TearDown() override
     {
         waitDrained(bench.manager);
-        bench.manager.removeActiveDesigner(designer);
-        designer.reset();
+        bench.manager.removeActiveDesigner(sheetDesigner.get());
+        sheetDesigner.reset();
     }
 
     std::shared_ptr<GroupSheet> onlyGroup() const
@@ -165,7 +165,7 @@ protected:
     viewtest::SettingsScope settings;
     Bench bench;
     ThreePageSheet fixture;
-    std::unique_ptr<DesignerSheet> designer;
+    std::unique_ptr<DesignerSheet> sheetDesigner;
 };
 
 } // namespace
@@ -393,7 +393,7 @@ TEST_F(GroupsOnDesigners, nothingIsAskedWhenTheSymbolsAreNotOneElectricGroup)
 TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
 {
     const SheetList members{fixture.components[0], fixture.components[2]};
-    auto command = std::make_shared<cmd::GroupElements>(members, designer);
+    auto command = std::make_shared<cmd::GroupElements>(members, sheetDesigner.get());
     bench.run(command);
     const auto group = onlyGroup();
     ASSERT_TRUE(group);
@@ -408,7 +408,7 @@ TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
     EXPECT_EQ(onlyGroup(), group) << "redo refills the same group";
     EXPECT_TRUE(fixture.components[0]->isGrouped());
 
-    checkUndoRedo(bench, std::make_shared<cmd::UngroupElements>(group, designer),
+    checkUndoRedo(bench, std::make_shared<cmd::UngroupElements>(group, sheetDesigner.get()),
                   [&] { return snapshot(*bench.project); });
 }
 
@@ -416,7 +416,7 @@ TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
 TEST_F(SheetGroups, groupingOneSheetComponentIsNotRecorded)
 {
     for (const SheetList& selection : {SheetList{fixture.components[1]}, SheetList{}}) {
-        auto command = std::make_shared<cmd::GroupElements>(selection, designer);
+        auto command = std::make_shared<cmd::GroupElements>(selection, sheetDesigner.get());
         bench.run(command);
         EXPECT_EQ(command->getStatus() & cmd::STATUS_NOT_EXECUTED, cmd::STATUS_NOT_EXECUTED);
     }

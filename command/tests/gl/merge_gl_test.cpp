@@ -7,6 +7,7 @@
 #include "support/fixtures.h"
 
 #include "command/cmd/composition/unmergecomposition.h"
+#include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/mergecompositions.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/electrictestsupport.h"
@@ -194,6 +195,17 @@ TEST_F(MergeOnDesigners, unmergingAMergeIsItsReversal)
     auto reversed = std::dynamic_pointer_cast<cmd::UnmergeComposition>(command->getReversed());
     ASSERT_TRUE(reversed);
     EXPECT_EQ(reversed->getComposition(), command->getMergedComposition());
-    EXPECT_EQ(reversed->getPreRelationCommands().size(), 1) << "the removal of the merged composition";
-    EXPECT_EQ(reversed->getPostRelationCommands().size(), 1) << "the add of the merged-away compositions";
+    const auto pre = reversed->getPreRelationCommands();
+    ASSERT_EQ(pre.size(), 1);
+    const auto removal = std::dynamic_pointer_cast<cmd::RemoveObject3D>(pre.first());
+    ASSERT_TRUE(removal) << "the removal of the merged composition";
+    EXPECT_EQ(removal->getObjects(), QList<Object3DPtr>{command->getMergedComposition()});
+    int adds = 0;
+    for (const auto& post : reversed->getPostRelationCommands())
+        if (const auto add = std::dynamic_pointer_cast<cmd::AddObject3D>(post)) {
+            ++adds;
+            EXPECT_EQ(add->getObjects(), (QList<Object3DPtr>{first, second})) << "the merged-away compositions";
+        }
+    EXPECT_EQ(adds, 1);
 }
+

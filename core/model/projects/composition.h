@@ -298,6 +298,9 @@ public:
     /// Makes this the base of its parent: the parent's origin moves here, every child stays put.
     void setAsBase();
     bool isBase() const { return base; }
+    /// Sets or clears the base mark alone, nothing else moves (the undo of a merge gives each merged
+    /// composition back its former mark).
+    void setBaseMark(bool value) { base = value; }
     Bnd_Box getBoundingBox(bool recalculate, bool transformed) override;
     /// Recomputes the stored box (and those of the visible sub-compositions) in the frame given.
     void recalculateBoundingBox(gp_Trsf frame) override;
