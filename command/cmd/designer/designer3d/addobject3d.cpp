@@ -6,6 +6,7 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricnode.h"
@@ -241,7 +242,27 @@ ExecutionStatus AddObject3D::execute()
 std::shared_ptr<Base> AddObject3D::getReversed()
 {
     auto reversed = std::make_shared<RemoveObject3D>(objects, designer, false, nullptr);
-    makeReversedRelationalCommands(reversed);
+    // As makeReversedRelationalCommands, except that an element's removal goes before the removals of
+    // its terminals: a terminal is removed only once no component that stays holds it.
+    QList<std::shared_ptr<Base>> before;
+    for (const auto& command : getPostRelationCommands())
+        before.prepend(command->getReversed());
+    std::stable_partition(before.begin(), before.end(), [](const std::shared_ptr<Base>& command) {
+        const auto removal = std::dynamic_pointer_cast<RemoveElectricComponent>(command);
+        if (!removal)
+            return true;
+        for (const auto& component : removal->getComponents())
+            if (component && component->getType() != ElectricComponent::ELECTRIC_NODE_TYPE)
+                return true;
+        return false;
+    });
+    for (const auto& command : before)
+        reversed->addPreRelationCommand(command);
+    QList<std::shared_ptr<Base>> after;
+    for (const auto& command : getPreRelationCommands())
+        after.prepend(command->getReversed());
+    for (const auto& command : after)
+        reversed->addPostRelationCommand(command);
     reversed->setReverse(!isReverse());
     return reversed;
 }
