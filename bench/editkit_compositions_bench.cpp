@@ -3,12 +3,12 @@
 // against Project::addComposition alone; and 1,000 compositions removed with their elements from five
 // schemes. Each iteration is undone outside the timing, so the project keeps its size.
 
+#include "benchboxcomposition.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/x/tests/viewtestsupport.h"
-#include "benchboxcomposition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,8 +99,8 @@ void BM_DropWithSymbols(benchmark::State& state)
         state.PauseTiming();
         const auto objects = devices(DROPPED, true, -5000.0);
         state.ResumeTiming();
-        auto command = std::make_shared<cmd::AddObject3D>(objects, &scene.designer, nullptr, false, true,
-                                                          &scene.container, true);
+        auto command =
+            std::make_shared<cmd::AddObject3D>(objects, &scene.designer, nullptr, false, true, &scene.container, true);
         command->executeNow();
         state.PauseTiming();
         command->getReversed()->executeNow();

@@ -90,8 +90,9 @@ TEST(CompositionCommandBytes, everyRecordedCommandGivesBackTheBytes)
     const QList<Case> cases = {
         {"add at the top level",
          [](Bench& b, const Compositions3D&) {
-             return std::make_shared<cmd::AddObject3D>(Objects{boxComposition("new one", 4), boxComposition("new two", 5)},
-                                                       &b.designer, nullptr, false, false, nullptr, true);
+             return std::make_shared<cmd::AddObject3D>(
+                 Objects{boxComposition("new one", 4), boxComposition("new two", 5)}, &b.designer, nullptr, false,
+                 false, nullptr, true);
          }},
         {"add under a parent and into a group",
          [](Bench& b, const Compositions3D& f) {
@@ -159,8 +160,8 @@ TEST(AddCompositions, placeBesideLinesTheObjectsUpAfterTheScene)
     EXPECT_NEAR(c.CornerMax().Z(), a.CornerMax().Z(), 1e-6);
 
     // Beside a scene: after everything visible.
-    bench.run(std::make_shared<cmd::AddObject3D>(Objects{first, second, third}, &bench.designer, nullptr, false,
-                                                 false, nullptr, false));
+    bench.run(std::make_shared<cmd::AddObject3D>(Objects{first, second, third}, &bench.designer, nullptr, false, false,
+                                                 nullptr, false));
     auto fourth = boxComposition("fourth", 3);
     auto fifth = boxComposition("fifth", 3);
     cmd::AddObject3D beside(Objects{fourth, fifth}, &bench.designer, nullptr, false, false, nullptr, true);
@@ -188,8 +189,8 @@ TEST(AddCompositions, selectionAndNamesFollowTheConstructor)
     bench.project->selector()->selectObject3D(f.user, SelectionModes::SingleSelection);
     auto one = boxComposition("user box", 3);
     auto two = boxComposition("user box", 3);
-    bench.run(std::make_shared<cmd::AddObject3D>(Objects{one, two}, &bench.designer, nullptr, false, false, nullptr,
-                                                 false));
+    bench.run(
+        std::make_shared<cmd::AddObject3D>(Objects{one, two}, &bench.designer, nullptr, false, false, nullptr, false));
     EXPECT_FALSE(one->isSelected());
     EXPECT_TRUE(two->isSelected()) << "only the last added stays selected";
     EXPECT_FALSE(f.user->isSelected());

@@ -32,7 +32,6 @@ public:
     QList<std::shared_ptr<Composition>> getSubCompositions() const { return subCompositions; }
     DesignerContainerWidget* getDesignerContainer() const { return designerContainer; }
 
-
 private:
     std::shared_ptr<Composition> composition;
     QList<std::shared_ptr<Composition>> subCompositions;

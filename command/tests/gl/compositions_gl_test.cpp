@@ -69,8 +69,8 @@ TEST_F(CompositionDrops, threeObjectsLandUnderTheDropPointInARow)
     auto third = boxComposition("third", 5);
     third->translate(gp_Vec(-300, 40, 7), true);
     const QPoint drop(150, 120);
-    auto command = std::make_shared<cmd::AddObject3D>(Objects{first, second, third}, view(), nullptr, drop, false,
-                                                      false, nullptr);
+    auto command =
+        std::make_shared<cmd::AddObject3D>(Objects{first, second, third}, view(), nullptr, drop, false, false, nullptr);
 
     // After the fit the first centre is under the drop point again.
     const gp_Pnt centre = first->getCenterOfGravity(true);
@@ -109,8 +109,8 @@ TEST_F(CompositionDrops, aVoidBoxInTheMiddleLeavesItAndTheRestWhereTheyWere)
 TEST_F(CompositionDrops, oneObjectWithANullParentChangesNeitherSelectionNorView)
 {
     auto resting = boxComposition("resting", 20);
-    bench.run(std::make_shared<cmd::AddObject3D>(Objects{resting}, view(), nullptr, QPoint(100, 100), false, false,
-                                                 nullptr));
+    bench.run(
+        std::make_shared<cmd::AddObject3D>(Objects{resting}, view(), nullptr, QPoint(100, 100), false, false, nullptr));
     ASSERT_TRUE(resting->isSelected());
     const Handle(V3d_View) v = view()->getView();
     double x0, y0, z0;

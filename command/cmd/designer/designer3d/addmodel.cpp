@@ -32,10 +32,9 @@ AddModel::AddModel(std::shared_ptr<Model> model, std::shared_ptr<Composition> co
 ExecutionStatus AddModel::execute()
 {
     if (!composition || composition->getType() == Composition::CT_BOX) {
-        System::getInstance()->getLogger(0)->log(EMessage(EMessage::WARN, BOX_REFUSED_LINE,
-                                                          QString::fromLatin1(SOURCE_FILE),
-                                                          QString::fromLatin1(Q_FUNC_INFO),
-                                                          QStringLiteral("Nie można dodać modelu do bloku (typ CT_BOX)")));
+        System::getInstance()->getLogger(0)->log(
+            EMessage(EMessage::WARN, BOX_REFUSED_LINE, QString::fromLatin1(SOURCE_FILE),
+                     QString::fromLatin1(Q_FUNC_INFO), QStringLiteral("Nie można dodać modelu do bloku (typ CT_BOX)")));
         models.clear();
         return NOT_EXECUTED;
     }

@@ -454,8 +454,8 @@ void AddObject3D::addElectricSymbolsToDesigners()
         if (designer && designer->getDesignerType() == Designer::DESIGNER_ELECTRIC && target == designer &&
             !dropPoint.isNull() && elements.size() == 1 && target->getXCore()) {
             const gp_Pnt position = target->getXCore()->screenToScenePosition(dropPoint.x(), dropPoint.y());
-            addPostRelationCommand(std::make_shared<AddElectricComponent>(
-                elements.first(), QPointF(position.X(), position.Y()), target));
+            addPostRelationCommand(
+                std::make_shared<AddElectricComponent>(elements.first(), QPointF(position.X(), position.Y()), target));
         } else {
             QList<std::shared_ptr<ElectricComponent>> components;
             for (const auto& element : elements)
