@@ -307,3 +307,12 @@ Bnd_Box CompositionGroup::getBoundingBox(bool, bool)
 }
 
 void CompositionGroup::updateTransformations(bool) {}
+
+bool CompositionGroup::moveObjectToIndex(const std::shared_ptr<Object3D>& object, int index)
+{
+    const int from = objects.indexOf(object);
+    if (from < 0)
+        return false;
+    objects.move(from, qBound(0, index, objects.size() - 1));
+    return true;
+}

@@ -39,6 +39,9 @@ public:
     void addObject(std::shared_ptr<Object3D> object);
     /// Removes every occurrence; the object gets the group's context and mutex.
     void removeObject(std::shared_ptr<Object3D> object);
+    /// Moves a direct member to the index of the member list (clamped); false when it is no member.
+    /// Undo uses it to put a member back at its former index.
+    bool moveObjectToIndex(const std::shared_ptr<Object3D>& object, int index);
     /// A direct member, or one of a member group at any depth (compared by
     /// pointer).
     bool containsObject(std::shared_ptr<Object3D>& object);

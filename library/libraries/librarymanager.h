@@ -169,6 +169,8 @@ public:
     static void setPrivateCuids(const QSet<CUID>& cuids);
     bool isPrivateLibraryCuid(const CUID& cuid) const;
     bool isPrivateLibraryUuid(const QUuid& uuid) const;
+    /// The same test without an instance: it reads only the program-wide set.
+    static bool isPrivateUuid(const QUuid& uuid);
 
     /// Name of the native-store list of reserved temporary copies.
     static const char* const TEMP_PATH_LIST_KEY;

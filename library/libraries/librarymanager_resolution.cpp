@@ -241,6 +241,11 @@ bool LibraryManager::isPrivateLibraryCuid(const CUID& cuid) const
 
 bool LibraryManager::isPrivateLibraryUuid(const QUuid& uuid) const
 {
+    return isPrivateUuid(uuid);
+}
+
+bool LibraryManager::isPrivateUuid(const QUuid& uuid)
+{
     QMutexLocker lock(&privateMutex);
     return privateUuids.contains(uuid);
 }

@@ -172,6 +172,10 @@ public:
     /// A copy of the children; with excludeLibrary only those not from a library.
     QList<CompositionPtr> getCompositions(bool excludeLibrary = false) const;
     int getCompositionsCount() const { return compositions.size(); }
+    /// Moves a direct child (an own model) to the index of its list (clamped); false when it is not
+    /// held. Undo uses both to put an object back at its former index.
+    bool moveCompositionToIndex(const CompositionPtr& child, int index);
+    bool moveModelToIndex(const std::shared_ptr<Model>& model, int index);
     QList<std::shared_ptr<Model>>& getModels() { return models; }
     int getModelsCount() const { return models.size(); }
     bool hasModel() const { return !models.isEmpty(); }
@@ -294,6 +298,9 @@ public:
     /// Makes this the base of its parent: the parent's origin moves here, every child stays put.
     void setAsBase();
     bool isBase() const { return base; }
+    /// Sets or clears the base mark alone, nothing else moves (the undo of a merge gives each merged
+    /// composition back its former mark).
+    void setBaseMark(bool value) { base = value; }
     Bnd_Box getBoundingBox(bool recalculate, bool transformed) override;
     /// Recomputes the stored box (and those of the visible sub-compositions) in the frame given.
     void recalculateBoundingBox(gp_Trsf frame) override;

@@ -417,3 +417,23 @@ QList<CompositionPtr> Composition::getCompositionsExcludingVirtualAndUser(Compos
         result += getCompositionsExcludingVirtualAndUser(child, true, true);
     return result;
 }
+
+// ---- insert-at-index forms
+
+bool Composition::moveCompositionToIndex(const CompositionPtr& child, int index)
+{
+    const int from = compositions.indexOf(child);
+    if (from < 0)
+        return false;
+    compositions.move(from, qBound(0, index, compositions.size() - 1));
+    return true;
+}
+
+bool Composition::moveModelToIndex(const std::shared_ptr<Model>& model, int index)
+{
+    const int from = models.indexOf(model);
+    if (from < 0)
+        return false;
+    models.move(from, qBound(0, index, models.size() - 1));
+    return true;
+}

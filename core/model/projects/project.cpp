@@ -340,13 +340,23 @@ bool Project::replaceComposition(std::shared_ptr<Composition> oldComposition,
         return false;
     const ZOKID oldId = oldComposition->getZOKID();
     const bool wasSelected = oldComposition->isSelected();
+    // The new composition takes the old one's index in the same list (top level or its parent's).
+    const CompositionPtr parent = oldComposition->getParentComposition();
+    const int index = parent ? parent->getCompositions().indexOf(oldComposition) : objects3D.indexOf(oldComposition);
     selectionManager->unselectObject3D(oldComposition);
     if (newComposition)
         newComposition->setPlacement(oldComposition->getPlacement());
     removeComposition(oldComposition, false);
     if (!newComposition)
         return true;
-    addComposition(newComposition, true);
+    if (parent) {
+        addCompositionToComposition(parent, newComposition, false, true);
+        parent->moveCompositionToIndex(newComposition, index);
+    } else {
+        addComposition(newComposition, true);
+        if (index >= 0)
+            moveObject3DToIndex(newComposition, index);
+    }
     if (wasSelected)
         selectionManager->selectObject3D(newComposition, SelectionModes::ControlSelection);
     idRegistry.remove(oldId);
@@ -355,6 +365,15 @@ bool Project::replaceComposition(std::shared_ptr<Composition> oldComposition,
         aliases.insert(newComposition.get(), oldId);
     if (!snappToList.isEmpty() || !snappedList.isEmpty())
         initializeSnappingLists();
+    return true;
+}
+
+bool Project::moveObject3DToIndex(const std::shared_ptr<Object3D>& object, int index)
+{
+    const int from = objects3D.indexOf(object);
+    if (from < 0)
+        return false;
+    objects3D.move(from, qBound(0, index, objects3D.size() - 1));
     return true;
 }
 

@@ -199,6 +199,12 @@ public:
     bool replaceComposition(std::shared_ptr<Composition> oldComposition, std::shared_ptr<Composition> newComposition);
     std::shared_ptr<CompositionGroup> findCompositionGroup(std::shared_ptr<Object3D> object);
 
+    // ---- Insert-at-index forms: an object that an undo puts back returns to its former index.
+    /// Index of a top-level object; -1 when the project does not hold it at the top level.
+    int indexOfObject3D(const std::shared_ptr<Object3D>& object) const { return objects3D.indexOf(object); }
+    /// Moves a top-level object to the index (clamped to the list); false when it is not top level.
+    bool moveObject3DToIndex(const std::shared_ptr<Object3D>& object, int index);
+
     // Id registry
 
     void registerZOKID(std::shared_ptr<Object3D> object);
@@ -244,6 +250,9 @@ public:
     /// The name without a trailing counter when that is free, else with the lowest free counter;
     /// the project's names and the given ones count as taken.
     QString fixedCompositionName(const QString& name, const QStringList& names) const;
+    /// The free-name rule of fixedCompositionName over any set of taken names (callers that name many
+    /// compositions keep their own set instead of gathering the project's names each time).
+    static QString freeCompositionName(const QString& name, const QSet<QString>& taken);
     /// Gives a composition from neither library and its direct sub-compositions free names,
     /// appending each to the list.
     void fixedCompositionName(std::shared_ptr<Composition> composition, QStringList* names) const;
