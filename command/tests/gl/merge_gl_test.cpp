@@ -173,7 +173,7 @@ TEST_F(MergeOnDesigners, mergingFewerThanTwoCompositionsDoesNothingAndIsNotRecor
 {
     const auto only = placed(QStringLiteral("only"), 10.0, gp_Vec(1.0, 2.0, 3.0));
     const Snapshot before = snapshot(*bench.project);
-    for (const CompositionList& selection : {CompositionList{only}, CompositionList{}}) {
+    for (const CompositionList& selection : {CompositionList{only}, CompositionList{only, only}, CompositionList{}}) {
         auto command = merge(selection);
         bench.run(command);
         EXPECT_EQ(command->getStatus() & cmd::STATUS_NOT_EXECUTED, cmd::STATUS_NOT_EXECUTED);
