@@ -27,8 +27,8 @@ std::shared_ptr<Parameter> label(const QString& key, const QString& text)
 
 std::shared_ptr<Parameter> value(const QString& key, float amount)
 {
-    return std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerAll, false, key, amount, PValue::ElectricCurrent,
-                                    PValue::NoPrefix, true);
+    return std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerAll, false, key, amount,
+                                    PValue::ElectricCurrent, PValue::NoPrefix, true);
 }
 
 std::shared_ptr<Parameter> yesNo(const QString& key, bool on)
@@ -116,10 +116,12 @@ TEST_F(ElectricGroupCheck, differencesAreListedLineByLine)
          [](Composition& c) { c.addParameter(label(QStringLiteral("colour"), QStringLiteral("grey"))); },
          {QStringLiteral("Parameters count error: A:5 - B:6"),
           QStringLiteral("A not contain parameter: colour=grey from B")}},
-        {"another value", [](Composition& c) { c.addOrUpdateParameter(value(QStringLiteral("ratedCurrent"), 25.0f)); },
+        {"another value",
+         [](Composition& c) { c.addOrUpdateParameter(value(QStringLiteral("ratedCurrent"), 25.0f)); },
          {QStringLiteral("A not contain parameter: ratedCurrent=%1 from B")
               .arg(value(QStringLiteral("ratedCurrent"), 25.0f)->getShortContainDesc())}},
-        {"another yes/no", [](Composition& c) { c.addOrUpdateParameter(yesNo(QStringLiteral("auxContact"), true)); },
+        {"another yes/no",
+         [](Composition& c) { c.addOrUpdateParameter(yesNo(QStringLiteral("auxContact"), true)); },
          {QStringLiteral("A not contain parameter: auxContact=%1 from B")
               .arg(yesNo(QStringLiteral("auxContact"), true)->getShortContainDesc())}},
         // One way only: the parameter the first has and the second lacks shows in the count line alone.

@@ -139,7 +139,8 @@ public:
             what = QStringLiteral("add a wire to a new node");
             // As the wire tool draws: the wire and its new end node go in together; the wire holds its
             // ends already.
-            auto end = std::make_shared<ElectricNode>(Vec2f(float(cell(random) * 10 + 5), float(cell(random) * 10 + 5)));
+            auto end =
+                std::make_shared<ElectricNode>(Vec2f(float(cell(random) * 10 + 5), float(cell(random) * 10 + 5)));
             auto wire = ElectricWire::makeFromNodes(pick(nodes), end, Segment::VERTICAL);
             return std::make_shared<cmd::AddElectricComponent>(ComponentList{end, wire}, designer, false);
         }

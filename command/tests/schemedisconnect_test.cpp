@@ -3,6 +3,7 @@
 
 #include "command/cmd/designer/designerElectric/disconnect.h"
 #include "command/cmd/designer/designerElectric/editelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 
 #include <gtest/gtest.h>
@@ -59,10 +60,14 @@ TEST(Disconnect, wireLeavingAJunctionOfThreeLetsTheOtherTwoJoin)
     EXPECT_FALSE(f.b.scheme->getElectricWires().contains(f.along));
     EXPECT_FALSE(f.b.scheme->getElectricNodes().contains(f.corner));
     ASSERT_EQ(disconnect->getPostRelationCommands().size(), 1);
+    const auto joined = std::static_pointer_cast<cmd::MergeWires>(disconnect->getPostRelationCommands().first());
+    const auto merged = joined->getMergedWire();
     bench.undo();
     EXPECT_TRUE(sameSnapshot(before, bench.shoot())) << "split first, then back on the junction";
     EXPECT_EQ(third->getNodeNo(0), f.corner);
     bench.redo();
+    EXPECT_TRUE(f.b.scheme->getElectricWires().contains(merged))
+        << "redo brings back the very wire the join made, which later steps of the history refer to";
     bench.undo();
     EXPECT_TRUE(sameSnapshot(before, bench.shoot()));
 }

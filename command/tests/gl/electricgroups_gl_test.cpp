@@ -177,10 +177,7 @@ protected:
         return std::make_shared<cmd::GroupElectricalElements>(elements, designer.get());
     }
 
-    bool inScheme(const std::shared_ptr<ElectricNode>& node) const
-    {
-        return scheme->getElectricNodes().contains(node);
-    }
+    bool inScheme(const std::shared_ptr<ElectricNode>& node) const { return scheme->getElectricNodes().contains(node); }
 
     static QString countText(const std::shared_ptr<ElectricGroup>& group)
     {
@@ -476,13 +473,16 @@ TEST_F(ElectricGroupCommands, refusedAndEmptyRunsChangeNothingAndAreNotRecorded)
     {
         const char* name;
         std::function<std::shared_ptr<cmd::Base>()> make;
-        qint32 status;    ///< the status bit expected of the run
+        qint32 status;     ///< the status bit expected of the run
         QString errorText; ///< the start of the error text, for a refusal
     };
     const QList<Case> cases = {
         {"grouping nothing", [&] { return grouping({}); }, cmd::STATUS_NOT_EXECUTED, QString()},
-        {"grouping null elements only", [&] { return grouping({nullptr, nullptr}); }, cmd::STATUS_NOT_EXECUTED,
-         QString()},
+        {"grouping null elements only",
+         [&] {
+             return grouping({nullptr, nullptr});
+         },
+         cmd::STATUS_NOT_EXECUTED, QString()},
         {"ungrouping no group",
          [&] { return std::make_shared<cmd::UngroupElectricalElements>(nullptr, designer.get()); },
          cmd::STATUS_NOT_EXECUTED, QString()},

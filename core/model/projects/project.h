@@ -250,6 +250,9 @@ public:
     /// The name without a trailing counter when that is free, else with the lowest free counter;
     /// the project's names and the given ones count as taken.
     QString fixedCompositionName(const QString& name, const QStringList& names) const;
+    /// The free-name rule of fixedCompositionName over any set of taken names (callers that name many
+    /// compositions keep their own set instead of gathering the project's names each time).
+    static QString freeCompositionName(const QString& name, const QSet<QString>& taken);
     /// Gives a composition from neither library and its direct sub-compositions free names,
     /// appending each to the list.
     void fixedCompositionName(std::shared_ptr<Composition> composition, QStringList* names) const;

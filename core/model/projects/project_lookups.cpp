@@ -197,6 +197,11 @@ QString newProjectName()
 
 } // namespace
 
+QString Project::freeCompositionName(const QString& name, const QSet<QString>& taken)
+{
+    return freeName(name, [&taken](const QString& candidate) { return taken.contains(candidate); });
+}
+
 QString Project::fixedCompositionName(const QString& name, const QStringList& names) const
 {
     QSet<QString> taken;

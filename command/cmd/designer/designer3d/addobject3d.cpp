@@ -28,6 +28,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -249,22 +250,19 @@ void AddObject3D::giveFreeName(const std::shared_ptr<Composition>& composition)
 {
     if (!composition || composition->isFromLibrary() || composition->isFromPrivateLib())
         return;
-    const ProjectPtr project = designer->getProject();
     if (!namesCollected) {
-        // The names of the project are gathered once per run; every name given is added, so that a
-        // drop of many objects does not walk the project once per object.
-        takenNames = project->getAllCompositionNames();
+        // The project's names are gathered once per run and every name given joins them, so that a
+        // drop of many objects does not walk the whole project once per object.
+        const QStringList held = designer->getProject()->getAllCompositionNames();
+        takenNames = QSet<QString>(held.begin(), held.end());
         namesCollected = true;
     }
-    QSet<QString> taken(takenNames.begin(), takenNames.end());
     std::function<void(const std::shared_ptr<Composition>&)> fix = [&](const std::shared_ptr<Composition>& c) {
         if (c->isFromZokOrPrivLibrary())
             return;
-        taken.remove(c->getCompositionName()); // its own current name does not block it
-        const QString name = project->fixedCompositionName(c->getCompositionName(), QStringList(taken.values()));
+        const QString name = Project::freeCompositionName(c->getCompositionName(), takenNames);
         c->setCompositionName(name);
-        taken.insert(name);
-        takenNames.append(name);
+        takenNames.insert(name);
         for (const auto& child : c->getCompositions(false))
             fix(child);
     };

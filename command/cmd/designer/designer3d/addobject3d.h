@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSet>
+#include <QString>
 
 #include <memory>
 
@@ -88,7 +90,7 @@ private:
     QList<int> indexes;
     QList<Object3DPtr> selectedAfterwards;
     bool restoring = false; ///< built with indexes: ids and internal ids are kept
-    QStringList takenNames;
+    QSet<QString> takenNames;
     bool namesCollected = false;
 };
 

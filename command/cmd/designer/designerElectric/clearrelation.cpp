@@ -57,6 +57,8 @@ ExecutionStatus ClearRelation::execute()
             if (at >= 0)
                 nodePosition = at;
             component->disconnectNode(node);
+            // The element clears the node's mark; a node that still serves another element keeps it.
+            node->setElementChild(node->isElementChild());
         }
     } else if (connectsByEnd(component)) {
         component->disconnectNode(endIndex);

@@ -23,6 +23,7 @@ void swapNode(const std::shared_ptr<ElectricComponent>& component, const std::sh
         if (at < 0)
             return;
         component->disconnectNode(from);
+        from->setElementChild(from->isElementChild());
         MakeRelation::connectElementNode(std::static_pointer_cast<ElectricElement>(component), to, at);
     } else if (component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE) {
         auto wire = std::static_pointer_cast<ElectricWire>(component);
@@ -62,10 +63,9 @@ ExecutionStatus Disconnect::disconnectComponent()
         return NOT_EXECUTED;
 
     // A run that received the pairs from its reversal (a redo) reuses those very nodes; a first run
-    // makes the copies.
-    const bool replay = !newNodes.isEmpty() && newNodes.size() == sharedNodes.size();
+    // starts from empty lists and makes the copies.
     if (replay) {
-        for (int i = 0; i < newNodes.size(); ++i) {
+        for (int i = 0; i < newNodes.size() && i < sharedNodes.size(); ++i) {
             swapNode(component, sharedNodes.at(i), newNodes.at(i));
             scheme->addElectricNode(newNodes.at(i));
         }
@@ -83,6 +83,14 @@ ExecutionStatus Disconnect::disconnectComponent()
         }
     }
 
+    if (replay) {
+        // A redo replays the very joins of the first run, so that later steps of the history still
+        // find the wires those joins made.
+        for (const auto& merge : getPostRelationCommands())
+            merge->executeNow();
+        markElectricalSchemeChanged();
+        return EXECUTED;
+    }
     clearPostRelationCommands();
     for (const auto& node : scheme->getElectricNodes()) {
         if (node->getConnectedComponentsCount() != 2 || node->isElementChild())
@@ -98,8 +106,8 @@ ExecutionStatus Disconnect::disconnectComponent()
 
 ExecutionStatus Disconnect::connectComponent()
 {
+    // The splits stay listed: the redo is built from them.
     executePreRelationCommands();
-    clearPreRelationCommands();
     for (int i = 0; i < newNodes.size() && i < sharedNodes.size(); ++i) {
         const auto& copy = newNodes.at(i);
         const auto& shared = sharedNodes.at(i);
@@ -122,10 +130,19 @@ std::shared_ptr<Base> Disconnect::getReversed()
         reversed->newNodes = newNodes;
         reversed->sharedNodes = sharedNodes;
     }
-    const auto post = getPostRelationCommands();
-    for (int i = post.size() - 1; i >= 0; --i)
-        if (auto back = post.at(i)->getReversed())
-            reversed->addPreRelationCommand(back);
+    if (!isReverse()) {
+        const auto post = getPostRelationCommands();
+        for (int i = post.size() - 1; i >= 0; --i)
+            if (auto back = post.at(i)->getReversed())
+                reversed->addPreRelationCommand(back);
+    } else {
+        // The redo: the joins again, in their first order, on the same objects.
+        const auto pre = getPreRelationCommands();
+        for (int i = pre.size() - 1; i >= 0; --i)
+            if (auto again = pre.at(i)->getReversed())
+                reversed->addPostRelationCommand(again);
+        reversed->replay = true;
+    }
     reversed->setReverse(!isReverse());
     return reversed;
 }

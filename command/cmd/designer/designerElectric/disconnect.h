@@ -18,7 +18,7 @@ namespace cmd {
 /// replaced, for this component only, by a fresh copy at the same place; then every free node of the
 /// scheme with exactly two connections is offered to MergeWires. The same class undoes it with the
 /// reverse flag set (reconnects the component, removes the copies, splits the joined wires first).
-/// Undo and redo reuse the very copies the first run made.
+/// Undo and redo reuse the very copies and joined wires the first run made.
 class EDITKIT_EXPORT Disconnect : public Base
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ private:
     std::shared_ptr<ElectricComponent> component;
     QList<std::shared_ptr<ElectricNode>> newNodes;
     QList<std::shared_ptr<ElectricNode>> sharedNodes;
+    /// Set on a redo: it reuses the node pairs and the joins of the first run.
+    bool replay = false;
 };
 
 } // namespace cmd

@@ -84,6 +84,8 @@ void RemoveElectricComponent::prepareToRemove()
         set.insert(component);
     QList<std::shared_ptr<ElectricComponent>> walk = set.members();
     QList<std::shared_ptr<ElectricNode>> listedNodes;
+    // A node shared by two removed components is met twice: it gets one join, not two.
+    QSet<const ElectricNode*> joined;
     const auto currentScheme = designer ? designer->getElectricScheme() : scheme;
 
     for (const auto& component : walk) {
@@ -117,7 +119,9 @@ void RemoveElectricComponent::prepareToRemove()
                 for (const auto& other : *connected)
                     if (set.contains(other.get()))
                         removed.append(other);
-                if (removed.size() == connected->size()) {
+                // The undo of an add (reverse flag set) takes out exactly what the add put in: a node
+                // it did not add stays, cut from the removed components, as it was before the add.
+                if (removed.size() == connected->size() && (!isReverse() || set.contains(node.get()))) {
                     set.insert(node);
                     continue;
                 }
@@ -132,12 +136,15 @@ void RemoveElectricComponent::prepareToRemove()
                     addPreRelationCommand(std::make_shared<ClearRelation>(node, other, designer));
                 for (const auto& other : removed)
                     connected->remove(other);
-                if (connected->size() == 2) {
+                // Nor does it join wires that were not joined before the add.
+                if (connected->size() == 2 && !isReverse() && !joined.contains(node.get())) {
                     bool bothWires = true;
                     for (const auto& other : *connected)
                         bothWires = bothWires && other->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE;
-                    if (bothWires)
+                    if (bothWires) {
+                        joined.insert(node.get());
                         addPreRelationCommand(std::make_shared<MergeWires>(node, designer, currentScheme));
+                    }
                 }
             }
             break;

@@ -126,7 +126,14 @@ void ElectricComponent::copyAttributes(std::shared_ptr<ElectricComponent> other)
 
 std::shared_ptr<ElectricComponent> ElectricComponent::getAttributes() const
 {
-    return clone();
+    auto holder = clone();
+    // The holder stands for this component: copying its attributes back (copyAttributes takes the id
+    // text) must not give the component the id of an unregistered clone.
+    if (holder) {
+        holder->electricId = electricId;
+        holder->elementChild = elementChild;
+    }
+    return holder;
 }
 
 QRectF ElectricComponent::globalBoundingRect() const

@@ -76,6 +76,7 @@ public:
     virtual bool isConnected() const;
     /// Takes the id text and the element-child flag.
     virtual void copyAttributes(std::shared_ptr<ElectricComponent> other);
+    /// A detached clone holding the attributes, with this component's id text and element-child flag.
     virtual std::shared_ptr<ElectricComponent> getAttributes() const;
     /// The scene bounding box of boundingRect.
     virtual QRectF globalBoundingRect() const;

@@ -110,6 +110,9 @@ ExecutionStatus MergeWires::firstRun()
         return NOT_EXECUTED;
 
     recordPositions();
+    // A node that has left the scheme (joined away already) is not joined twice.
+    if (nodePosition < 0 || firstPosition < 0 || secondPosition < 0)
+        return NOT_EXECUTED;
     if (nodeOnFirst == 0) {
         firstWire->reverseDirection();
         firstReversed = true;
@@ -124,10 +127,14 @@ ExecutionStatus MergeWires::firstRun()
     mergedWire = ElectricWire::makeFromNodes(start, end, Segment::VERTICAL);
     mergedWire->getSegments()->clear();
     mergedWire->copyAttributes(firstWire);
+    // Straight into the list: addSegment rebuilds the outline at every call.
+    auto* segments = mergedWire->getSegments();
+    segments->reserve(firstWire->getSegments()->size() + secondWire->getSegments()->size());
     for (const auto& source : {firstWire, secondWire})
         for (const auto& segment : *source->getSegments())
-            mergedWire->addSegment(std::make_shared<Segment>(*segment));
+            segments->append(std::make_shared<Segment>(*segment));
     mergedWire->fixWire();
+    mergedWire->rebuildBoundingRect();
 
     const bool select = firstWire->isSelected() || secondWire->isSelected();
     const auto selector = selectorOf(designer);

@@ -112,20 +112,23 @@ ExecutionStatus SplitElectricWire::firstRun(const std::shared_ptr<ElectricScheme
             second->setNodeNo(node, 0);
             if (const auto end = current->getNodeNo(1))
                 second->setNodeNo(end, 1);
+            // Straight into the lists: addSegment rebuilds the outline at every call.
             bool before = true;
             for (const auto& segment : *current->getSegments()) {
                 if (segment == cut) {
-                    first->addSegment(head);
-                    second->addSegment(tail);
+                    first->getSegments()->append(head);
+                    second->getSegments()->append(tail);
                     before = false;
                 } else if (before) {
-                    first->addSegment(std::make_shared<Segment>(*segment));
+                    first->getSegments()->append(std::make_shared<Segment>(*segment));
                 } else {
-                    second->addSegment(std::make_shared<Segment>(*segment));
+                    second->getSegments()->append(std::make_shared<Segment>(*segment));
                 }
             }
             first->fixWire();
             second->fixWire();
+            first->rebuildBoundingRect();
+            second->rebuildBoundingRect();
             pieces.append(first);
             pieces.append(second);
             registerAtEnds(current, false);

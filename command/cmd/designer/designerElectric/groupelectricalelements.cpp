@@ -1,9 +1,8 @@
-#include "command/cmd/designer/designerElectric/electricgroups.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
-#include "command/cmd/designer/designerElectric/clearrelation.h"
-#include "command/cmd/designer/designerElectric/makerelation.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/ungroupelectricalelements.h"
 
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
@@ -15,8 +14,6 @@
 #include "core/x/designer/designer.h"
 #include "system/exceptions/baseexception.h"
 #include "system/userinfo.h"
-
-#include <QCoreApplication>
 
 #include <gp_Pnt.hxx>
 
@@ -52,29 +49,7 @@ QList<std::shared_ptr<ElectricElement>> withoutNulls(const QList<std::shared_ptr
     return kept;
 }
 
-/// The removal inside a grouping or ungrouping needs a scheme designer and throws otherwise, after
-/// the elements were already marked: the designer is checked before anything changes.
-void requireSchemeDesigner(Designer* designer)
-{
-    if (!designer)
-        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
-                  QStringLiteral("Wrong designer type"));
-    designer->asDesignerElectric();
-}
-
-/// The text of a refusal for an element whose symbol names fewer nodes than it has.
-QString unnamedNodesText(const std::shared_ptr<ElectricElement>& element, const QString& caption)
-{
-    const auto symbol = element->getElectricSymbol();
-    return QCoreApplication::translate("cmd::GroupElectricalElements",
-                                       "%1: the symbol of \"%2\" names %3 of its %4 nodes")
-        .arg(caption, trName(element), QString::number(symbol->getNodeNames().size()),
-             QString::number(symbol->getNodePositions().size()));
-}
-
 } // namespace
-
-// ------------------------------------------------------------------------------ GroupElectricalElements
 
 GroupElectricalElements::GroupElectricalElements(const QList<std::shared_ptr<ElectricElement>>& elements,
                                                  Designer* designer)
@@ -165,7 +140,7 @@ ExecutionStatus GroupElectricalElements::execute()
     // The group's nodes are named from its first member's symbol: a symbol that names fewer nodes than
     // it has is refused before anything changes.
     if (getPreRelationCommands().isEmpty() && !elements.isEmpty() && !hasNodeNames(elements.first())) {
-        setErrorString(unnamedNodesText(elements.first(), tr("Cannot group electric elements")));
+        setErrorString(unnamedNodesError(elements.first(), tr("Cannot group electric elements")));
         return FAILED;
     }
     prepareToGroup();
@@ -221,133 +196,21 @@ std::shared_ptr<Base> GroupElectricalElements::getReversed()
     return reversed;
 }
 
-// ---------------------------------------------------------------------------- UngroupElectricalElements
-
-UngroupElectricalElements::UngroupElectricalElements(std::shared_ptr<ElectricGroup> group, Designer* designer)
-    : Base(designer), group(std::move(group))
+QString GroupElectricalElements::unnamedNodesError(const std::shared_ptr<ElectricElement>& element,
+                                                   const QString& caption)
 {
-    setName(tr("Ungroup electric elements"));
-    setGroup(GROUP_EDIT);
+    const auto symbol = element->getElectricSymbol();
+    return tr("%1: the symbol of \"%2\" names %3 of its %4 nodes")
+        .arg(caption, trName(element), QString::number(symbol->getNodeNames().size()),
+             QString::number(symbol->getNodePositions().size()));
 }
 
-ExecutionStatus UngroupElectricalElements::execute()
+void GroupElectricalElements::requireSchemeDesigner(Designer* designer)
 {
-    if (!group)
-        return NOT_EXECUTED;
-    requireSchemeDesigner(designer);
-    if (getPostRelationCommands().isEmpty()) {
-        for (const auto& member : group->getElectricElements()) {
-            if (member && !GroupElectricalElements::hasNodeNames(member)) {
-                setErrorString(unnamedNodesText(member, tr("Cannot ungroup electric elements")));
-                return FAILED;
-            }
-        }
-    }
-    prepareToUngroup();
-    executePreRelationCommands();
-    for (const auto& member : group->getElectricElements())
-        if (member)
-            member->setGrouped(false);
-    executePostRelationCommands();
-    markElectricalSchemeChanged();
-    return EXECUTED;
-}
-
-void UngroupElectricalElements::prepareToUngroup()
-{
-    if (!getPostRelationCommands().isEmpty())
-        return;
-    QList<std::shared_ptr<ElectricComponent>> components;
-    for (const auto& member : group->getElectricElements()) {
-        if (!member)
-            continue;
-        // Nodes a member still holds from before it was grouped left the scheme with it: they are let
-        // go, so that the member comes back with its fresh nodes only. This runs after the members are
-        // marked not grouped, so that the undo connects them again before the members are grouped and
-        // leaves the nodes as visible as they were.
-        for (const auto& stale : member->getConnectedNodes())
-            if (stale)
-                addPostRelationCommand(std::make_shared<ClearRelation>(stale, member, designer));
-        // The scheme may give the member another id when it takes it in (its old one may be in use by
-        // now); a holder keeps the old one for the undo.
-        auto identity = std::make_shared<ElectricElement>();
-        identity->copyAttributes(member);
-        memberIdentities.append(qMakePair(member, std::shared_ptr<ElectricComponent>(identity)));
-        components.append(member);
-        for (const auto& node : GroupElectricalElements::nodesFromSymbol(member)) {
-            components.append(node);
-            addPostRelationCommand(std::make_shared<MakeRelation>(node, member, designer));
-        }
-    }
-    addPostRelationCommand(std::make_shared<AddElectricComponent>(components, designer, false));
-    addPreRelationCommand(std::make_shared<RemoveElectricComponent>(std::shared_ptr<ElectricComponent>(group), designer));
-}
-
-std::shared_ptr<Base> UngroupElectricalElements::getReversed()
-{
-    auto reversed = std::make_shared<GroupElectricalElements>(group, designer);
-    reversed->setMemberIdentities(memberIdentities);
-    makeReversedRelationalCommands(reversed);
-    return reversed;
-}
-
-// ---------------------------------------------------------------------------- AddElementToElectricGroup
-
-AddElementToElectricGroup::AddElementToElectricGroup(std::shared_ptr<ElectricElement> element,
-                                                     std::shared_ptr<ElectricGroup> group, Designer* designer)
-    : Base(designer), element(std::move(element)), group(std::move(group))
-{
-    setName(tr("Add element to electrical group"));
-    setGroup(GROUP_EDIT);
-}
-
-ExecutionStatus AddElementToElectricGroup::execute()
-{
-    if (group && element) {
-        group->addElectricElement(element);
-        QList<std::shared_ptr<ElectricElement>> members = group->getElectricElements();
-        const int last = members.size() - 1;
-        if (memberIndex >= 0 && memberIndex < last) {
-            members.move(last, memberIndex);
-            group->setElectricElements(members);
-        }
-    }
-    markElectricalSchemeChanged();
-    return EXECUTED;
-}
-
-std::shared_ptr<Base> AddElementToElectricGroup::getReversed()
-{
-    auto reversed = std::make_shared<RemoveElementFromElectricGroup>(element, group, designer);
-    makeReversedRelationalCommands(reversed);
-    return reversed;
-}
-
-// ----------------------------------------------------------------------- RemoveElementFromElectricGroup
-
-RemoveElementFromElectricGroup::RemoveElementFromElectricGroup(std::shared_ptr<ElectricElement> element,
-                                                               std::shared_ptr<ElectricGroup> group,
-                                                               Designer* designer)
-    : Base(designer), element(std::move(element)), group(std::move(group))
-{
-    setName(tr("Remove element from electrical group"));
-    setGroup(GROUP_EDIT);
-}
-
-ExecutionStatus RemoveElementFromElectricGroup::execute()
-{
-    memberIndex = group && element ? group->getElectricElements().indexOf(element) : -1;
-    if (group && element)
-        group->removeElement(element);
-    markElectricalSchemeChanged();
-    return EXECUTED;
-}
-
-std::shared_ptr<Base> RemoveElementFromElectricGroup::getReversed()
-{
-    auto reversed = std::make_shared<AddElementToElectricGroup>(element, group, designer);
-    reversed->setMemberIndex(memberIndex);
-    return reversed;
+    if (!designer)
+        ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
+                  QStringLiteral("Wrong designer type"));
+    designer->asDesignerElectric();
 }
 
 } // namespace cmd
