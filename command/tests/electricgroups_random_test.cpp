@@ -112,13 +112,15 @@ public:
                                                                          designer);
         }
         case 5: {
-            // An element or a group goes, its terminals with it or left to their wires (removals of
-            // single wires belong to the scheme editing sequences).
+            // An element, a group or a wire goes, with the nodes left without connection; two wires left
+            // at a node are joined.
             ComponentList candidates;
             for (const auto& e : elements)
                 candidates << e;
             for (const auto& g : groups)
                 candidates << g;
+            for (const auto& w : scheme.getElectricWires())
+                candidates << w;
             if (candidates.isEmpty())
                 return nullptr;
             const auto chosen = pick(candidates);

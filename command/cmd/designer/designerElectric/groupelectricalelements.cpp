@@ -180,18 +180,21 @@ void GroupElectricalElements::prepareToGroup()
         if (const auto scheme = designer->getElectricScheme())
             scheme->correcPositionToGrid({group});
     }
-    addPostRelationCommand(std::make_shared<AddElectricComponent>(group, designer, false));
-
+    // The group and its nodes, in symbol node order, enter the scheme through one add: its undo, a
+    // removal of exactly what it added, then takes the nodes out with the group.
+    QList<std::shared_ptr<ElectricComponent>> added = {group};
     for (const auto& node : nodesFromSymbol(group)) {
         group->connectNode(node);
-        addPostRelationCommand(std::make_shared<AddElectricComponent>(node, designer, false));
+        added.append(node);
     }
+    addPostRelationCommand(std::make_shared<AddElectricComponent>(added, designer, false));
 }
 
 std::shared_ptr<Base> GroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<UngroupElectricalElements>(group, designer);
     reversed->setMemberIdentities(memberIdentities);
+    reversed->setGivenIdentities(givenIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }

@@ -19,8 +19,9 @@ class QWidget;
 
 namespace cmd {
 
-/// Members of a group with a holder of the identity (id text) each had before an ungrouping gave it an
-/// id in the scheme again: the undo of the ungrouping gives it back.
+/// Members of a group, each with a holder of an identity (id text): the one it had before an ungrouping
+/// put it into the scheme again (its undo gives it back), or the one that first ungrouping gave it (its
+/// redo gives it again, whatever ids the scheme has free by then).
 using MemberIdentities = QList<QPair<std::shared_ptr<ElectricElement>, std::shared_ptr<ElectricComponent>>>;
 
 /// Replaces elements of a scheme by one new group drawn with the first member's symbol, a count
@@ -63,6 +64,8 @@ public:
     QList<std::shared_ptr<ElectricElement>> getElements() const { return elements; }
     /// Identities the members get back once they have left the scheme (set on the undo of an ungrouping).
     void setMemberIdentities(const MemberIdentities& identities) { memberIdentities = identities; }
+    /// Identities the first ungrouping gave the members, handed on along the undo chain.
+    void setGivenIdentities(const MemberIdentities& identities) { givenIdentities = identities; }
 
 protected:
     /// Made once, while the list of removals before is empty: the group, centred on the elements and
@@ -73,6 +76,7 @@ private:
     std::shared_ptr<ElectricGroup> group;
     QList<std::shared_ptr<ElectricElement>> elements;
     MemberIdentities memberIdentities;
+    MemberIdentities givenIdentities;
 };
 
 } // namespace cmd

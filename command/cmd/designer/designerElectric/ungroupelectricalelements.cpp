@@ -37,7 +37,18 @@ ExecutionStatus UngroupElectricalElements::execute()
     for (const auto& member : group->getElectricElements())
         if (member)
             member->setGrouped(false);
+    // A redo: the members take the ids the first run gave them, which are free again, so that the scheme
+    // keeps them instead of drawing other free numbers.
+    for (const auto& identity : qAsConst(givenIdentities))
+        identity.first->copyAttributes(identity.second);
     executePostRelationCommands();
+    if (givenIdentities.isEmpty()) {
+        for (const auto& identity : qAsConst(memberIdentities)) {
+            auto given = std::make_shared<ElectricElement>();
+            given->copyAttributes(identity.first);
+            givenIdentities.append(qMakePair(identity.first, std::shared_ptr<ElectricComponent>(given)));
+        }
+    }
     markElectricalSchemeChanged();
     return EXECUTED;
 }
@@ -77,6 +88,7 @@ std::shared_ptr<Base> UngroupElectricalElements::getReversed()
 {
     auto reversed = std::make_shared<GroupElectricalElements>(group, designer);
     reversed->setMemberIdentities(memberIdentities);
+    reversed->setGivenIdentities(givenIdentities);
     makeReversedRelationalCommands(reversed);
     return reversed;
 }

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<ElectricGroup> getGroup() const { return group; }
     /// The members' identities from before the first run, handed on along the undo chain.
     void setMemberIdentities(const MemberIdentities& identities) { memberIdentities = identities; }
+    /// The identities the first run gave the members; a redo gives them the same.
+    void setGivenIdentities(const MemberIdentities& identities) { givenIdentities = identities; }
 
 protected:
     /// Made once, while the list of relation commands after is empty: the members' fresh nodes, their
@@ -35,6 +37,7 @@ protected:
 private:
     std::shared_ptr<ElectricGroup> group;
     MemberIdentities memberIdentities;
+    MemberIdentities givenIdentities;
 };
 
 } // namespace cmd
