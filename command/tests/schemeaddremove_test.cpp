@@ -2,6 +2,8 @@
 // node bookkeeping, through a real manager and history.
 #include "support/schemecommandsupport.h"
 
+#include "core/model/tests/complexschemetestsupport.h"
+
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/clearrelation.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"

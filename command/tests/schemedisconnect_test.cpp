@@ -1,6 +1,8 @@
 // Separating a component from the nodes it shares, and undoable attribute edits.
 #include "support/schemecommandsupport.h"
 
+#include "core/model/tests/complexschemetestsupport.h"
+
 #include "command/cmd/designer/designerElectric/disconnect.h"
 #include "command/cmd/designer/designerElectric/editelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"

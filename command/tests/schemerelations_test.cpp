@@ -2,6 +2,8 @@
 // elements and wire ends, and their reversals.
 #include "support/schemecommandsupport.h"
 
+#include "core/model/tests/complexschemetestsupport.h"
+
 #include "command/cmd/designer/designerElectric/clearrelation.h"
 #include "command/cmd/designer/designerElectric/makerelation.h"
 #include "core/model/projects/electricElements/electricgroup.h"

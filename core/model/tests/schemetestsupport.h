@@ -3,14 +3,16 @@
 // A scheme with every kind of component for the scheme storage, project and robustness tests: elements
 // with terminals, wires between them and to a free node, free labels, a block and a group. The builder
 // also draws schemes from coordinates (named two-node symbols, wires with corners, a PE bus, complex
-// schemes), and consistentScheme checks a scheme's node bookkeeping.
+// schemes; a drawn complex scheme is in complexschemetestsupport.h), and consistentScheme checks a
+// scheme's node bookkeeping.
 
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricplacement.h"
 #include "core/model/projects/electricElements/electricscheme.h"
-#include "core/model/tests/complextestsupport.h"
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/tests/electrictestsupport.h"
 
 #include <QBuffer>
@@ -211,36 +213,6 @@ struct DrawnScheme
         b.block(QRectF(-4, -12, 30, 20));
         b.scheme->updateSegmentsList();
     }
-};
-
-/// A complex scheme of two complex elements (switchboard projects "RG" and "RP") at (0, 0) and (30, 0),
-/// their first nodes joined by a wire, and a free node with a wire to the second element's last node.
-struct DrawnComplexScheme
-{
-    SchemeBuilder b{std::make_shared<ComplexScheme>()};
-    std::shared_ptr<ComplexElement> first, second;
-    std::shared_ptr<ElectricWire> joining, hanging;
-    std::shared_ptr<ElectricNode> free;
-
-    DrawnComplexScheme()
-    {
-        first = b.complexElement(complextest::element(QStringLiteral("RG")), 0, 0);
-        second = b.complexElement(complextest::element(QStringLiteral("RP")), 30, 0);
-        const auto a = first->getConnectedNodes();
-        const auto c = second->getConnectedNodes();
-        if (!a.isEmpty() && !c.isEmpty()) {
-            joining = ElectricWire::makeFromNodes(a.first(), c.first(), Segment::HORIZONTAL);
-            b.scheme->addElectricWire(joining);
-        }
-        free = b.node(30, -20);
-        if (!c.isEmpty()) {
-            hanging = ElectricWire::makeFromNodes(c.last(), free, Segment::VERTICAL);
-            b.scheme->addElectricWire(hanging);
-        }
-        b.scheme->updateSegmentsList();
-    }
-
-    std::shared_ptr<ComplexScheme> scheme() const { return std::static_pointer_cast<ComplexScheme>(b.scheme); }
 };
 
 /// Checks the node bookkeeping of a scheme: no component twice in its list; every wire end and every

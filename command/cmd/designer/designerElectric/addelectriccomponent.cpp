@@ -194,8 +194,11 @@ ExecutionStatus AddElectricComponent::execute()
         if (project && components.isEmpty()) {
             if (complex && designer) {
                 auto element = designer->asDesignerComplex()->addSwitchBoardProject(project, schemeIndex, position);
+                if (!element)
+                    return NOT_EXECUTED;
+                // The complex project puts the element on its scheme; one that did not is added here.
                 auto target = std::static_pointer_cast<ComplexScheme>(scheme);
-                if (!element || !target->addComplexElement(element))
+                if (!target->getComplexElements().contains(element) && !target->addComplexElement(element))
                     return NOT_EXECUTED;
                 components.append(element);
             }

@@ -120,8 +120,10 @@ void RemoveElectricComponent::prepareToRemove()
                     if (set.contains(other.get()))
                         removed.append(other);
                 // The undo of an add (reverse flag set) takes out exactly what the add put in: a node
-                // it did not add stays, cut from the removed components, as it was before the add.
-                if (removed.size() == connected->size() && (!isReverse() || set.contains(node.get()))) {
+                // it did not add stays, cut from the removed components, as it was before the add. The
+                // nodes of a complex element came with it (the complex scheme makes them).
+                const bool owned = component->getType() == ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE;
+                if (removed.size() == connected->size() && (!isReverse() || owned || set.contains(node.get()))) {
                     set.insert(node);
                     continue;
                 }
