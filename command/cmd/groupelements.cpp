@@ -85,7 +85,7 @@ ExecutionStatus GroupElements::execute3D()
     // Only top-level objects that belong to no group can be grouped.
     QList<std::shared_ptr<Object3D>> groupable;
     for (const auto& object : objects3D) {
-        if (!object || object->isGrouped())
+        if (!object || object->isGrouped() || groupable.contains(object))
             continue;
         if (const CompositionPtr composition = asComposition(object))
             if (composition->getParentComposition())

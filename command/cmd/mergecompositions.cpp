@@ -48,9 +48,12 @@ MergeCompositions::MergeCompositions(const QList<CompositionPtr>& compositions, 
 
 MergeCompositions::MergeCompositions(const QList<CompositionPtr>& compositions, CompositionPtr mergedComposition,
                                      Designer* designer, DesignerContainerWidget* designerContainer)
-    : Base(designer), compositions(compositions), mergedComposition(std::move(mergedComposition)),
-      designerContainer(designerContainer)
+    : Base(designer), mergedComposition(std::move(mergedComposition)), designerContainer(designerContainer)
 {
+    // A composition listed twice is merged once (and one composition twice is no merge).
+    for (const auto& composition : compositions)
+        if (composition && !this->compositions.contains(composition))
+            this->compositions << composition;
     setName(Base::tr("Merge compositions"));
     setGroup(GROUP_EDIT);
 }

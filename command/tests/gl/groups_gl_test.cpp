@@ -243,6 +243,7 @@ TEST_F(GroupsOnDesigners, fewerThanTwoGroupableObjectsGroupNothingAndRecordNothi
         {f.user, f.grouped1},  // one free composition and one that is grouped already
         {f.child, f.library},  // a sub-composition and one free composition
         {f.user},
+        {f.user, f.user},      // one composition twice
         {},
     };
     for (const Objects& selection : selections) {

@@ -1,0 +1,160 @@
+// Seeded random sequences of adding, removing, grouping, ungrouping and merging compositions on the
+// real designers of a project, run through the manager and the history: undoing the whole sequence
+// step by step gives back each earlier state byte for byte, and redoing it gives back each later one.
+#include "support/commandtestsupport.h"
+#include "support/designercontainer.h"
+#include "support/fixtures.h"
+
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/groupelements.h"
+#include "command/cmd/mergecompositions.h"
+#include "command/cmd/ungroupelements.h"
+#include "core/model/tests/compositionshapes.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+using namespace cmdtest;
+
+namespace {
+
+const bool platformChosen = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return true;
+}();
+
+/// Bytes, visibility and order; grouping moves the selection on purpose, so it is left out.
+Snapshot unselectedSnapshot(Project& project)
+{
+    Snapshot shot = snapshot(project);
+    for (QString& line : shot.display)
+        line.remove(QRegularExpression(QStringLiteral(" s[01]$")));
+    return shot;
+}
+
+class GroupMergeSequences : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        compositiontest::silenceKernel();
+        settings.set(QStringLiteral("General/Enable animations"), false);
+        designers = std::make_unique<ProjectDesigners>(bench.project);
+        if (!designers->ready())
+            GTEST_SKIP() << designers->reason.toStdString();
+        designer = designers->designer3D.get();
+        container = &designers->container;
+        for (Designer* d : container->designers)
+            bench.manager.addActiveDesigner(d);
+    }
+
+    void TearDown() override
+    {
+        waitDrained(bench.manager);
+        if (container)
+            for (Designer* d : container->designers)
+                bench.manager.removeActiveDesigner(d);
+        designers.reset();
+    }
+
+    template <typename T> static T pick(std::mt19937& random, const QList<T>& list)
+    {
+        return list.at(int(std::uniform_int_distribution<int>(0, list.size() - 1)(random)));
+    }
+
+    /// One random step, or null when the project offers nothing for the kind drawn.
+    std::shared_ptr<cmd::Base> randomStep(std::mt19937& random, int& made)
+    {
+        const QList<CompositionPtr> compositions = bench.project->getCompositions(false);
+        const QList<std::shared_ptr<CompositionGroup>> groups = bench.project->getCompositionGroups();
+        switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+        case 0: {
+            auto composition = boxComposition(QStringLiteral("added %1").arg(++made), 3.0 + made);
+            composition->translate(gp_Vec(10.0 * made, 0.0, 0.0), true);
+            return std::make_shared<cmd::AddObject3D>(Object3DPtr(), composition, designer, false, container);
+        }
+        case 1:
+            if (compositions.isEmpty())
+                return nullptr;
+            return std::make_shared<cmd::RemoveObject3D>(Object3DPtr(pick(random, compositions)), designer, true,
+                                                         container);
+        case 2: {
+            const QList<Object3DPtr> objects = bench.project->getObjects3D();
+            if (objects.size() < 2)
+                return nullptr;
+            const Object3DPtr a = pick(random, objects);
+            const Object3DPtr b = pick(random, objects);
+            return std::make_shared<cmd::GroupElements>(QList<Object3DPtr>{a, b}, container, designer);
+        }
+        case 3:
+            if (groups.isEmpty())
+                return nullptr;
+            return std::make_shared<cmd::UngroupElements>(pick(random, groups), container, designer);
+        default: {
+            // Not the result of an earlier merge: the free naming of the add renames such a child to
+            // "New composition (1)" and its undo does not give the name back (left open, see the notes).
+            QList<CompositionPtr> mergeable;
+            for (const auto& composition : compositions)
+                if (!composition->getCompositionName().startsWith(QStringLiteral("New composition")))
+                    mergeable << composition;
+            if (mergeable.size() < 2)
+                return nullptr;
+            return std::make_shared<cmd::MergeCompositions>(
+                QList<CompositionPtr>{pick(random, mergeable), pick(random, mergeable)}, designer, container);
+        }
+        }
+    }
+
+    viewtest::SettingsScope settings;
+    Bench bench;
+    std::unique_ptr<ProjectDesigners> designers;
+    Designer3D* designer = nullptr;
+    TestDesignerContainer* container = nullptr;
+};
+
+} // namespace
+
+TEST_F(GroupMergeSequences, undoingAndRedoingARandomSequenceGivesBackEveryState)
+{
+    for (const unsigned seed : {47u, 1047u, 2047u}) {
+        SCOPED_TRACE(seed);
+        bench.projectHistory()->clearCommandList();
+        addCompositions3D(*bench.project);
+        std::mt19937 random(seed);
+        int made = 0;
+        QList<Snapshot> states{unselectedSnapshot(*bench.project)};
+        QStringList steps;
+        // The history keeps ten steps by default: the sequence records at most that many.
+        for (int step = 0; step < 60 && states.size() <= 10; ++step) {
+            const auto command = randomStep(random, made);
+            if (!command)
+                continue;
+            bench.run(command);
+            if (command->getStatus() & cmd::STATUS_NOT_EXECUTED)
+                continue; // a merge of one composition or a grouping of one object is not recorded
+            ASSERT_FALSE(command->getStatus() & cmd::STATUS_FAILED) << command->getErrorString().toStdString();
+            states << unselectedSnapshot(*bench.project);
+            steps << command->getName();
+        }
+        ASSERT_GT(states.size(), 5) << "too few steps were recorded to mean anything";
+        for (int i = states.size() - 2; i >= 0; --i) {
+            ASSERT_TRUE(bench.projectHistory()->isUndo());
+            bench.undo();
+            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project))) << "after undoing to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
+        }
+        EXPECT_FALSE(bench.projectHistory()->isUndo());
+        for (int i = 1; i < states.size(); ++i) {
+            bench.redo();
+            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project))) << "after redoing to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
+        }
+        // Leave an empty project for the next seed.
+        for (const Object3DPtr& object : bench.project->getObjects3D())
+            bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
+    }
+}
