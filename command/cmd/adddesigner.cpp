@@ -36,7 +36,7 @@ QString addName(int type)
 
 } // namespace
 
-AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project) : Base(existing), receiver(receiver)
+AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project) : DesignerTabCommand(existing), receiver(receiver)
 {
     setGroup(0x08);
     designerType = existing ? int(existing->getDesignerType()) : int(Designer::DESIGNER_NONE);
@@ -71,7 +71,7 @@ AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr proje
 
 AddDesigner::AddDesigner(std::shared_ptr<ElectricScheme> scheme, ProjectPtr project, const QString& name,
                          QWidget* parent, QWidget* receiver)
-    : Base(new DesignerElectric(project, scheme, parent)), designerType(Designer::DESIGNER_ELECTRIC),
+    : DesignerTabCommand(new DesignerElectric(project, scheme, parent)), designerType(Designer::DESIGNER_ELECTRIC),
       designerName(name), electricScheme(std::move(scheme)), receiver(receiver)
 {
     setGroup(0x08);
@@ -115,12 +115,6 @@ AddDesigner::AddDesigner(std::shared_ptr<Sheet> newSheet, Designer3D* designer3D
     connectReceiver();
 }
 
-AddDesigner::~AddDesigner()
-{
-    QObject::disconnect(receiverConnection);
-    QObject::disconnect(managerConnection);
-}
-
 void AddDesigner::applyName(const QString& name)
 {
     if (designer && !name.isEmpty())
@@ -137,19 +131,7 @@ void AddDesigner::connectReceiver()
 ExecutionStatus AddDesigner::execute()
 {
     emit addDesigner(designer);
-    switch (designerType) {
-    case Designer::DESIGNER_3D:
-        markView3DChanged();
-        break;
-    case Designer::DESIGNER_ELECTRIC:
-        markElectricalSchemeChanged();
-        break;
-    case Designer::DESIGNER_SHEET:
-        markSheetChanged();
-        break;
-    default:
-        break;
-    }
+    markDesignerChanged(designerType);
     return EXECUTED;
 }
 
@@ -161,28 +143,11 @@ std::shared_ptr<Base> AddDesigner::getReversed()
     return reversed;
 }
 
-void AddDesigner::prepare()
-{
-    setPrepared(true);
-    setDisposed(false);
-}
-
-void AddDesigner::dispose()
-{
-    setDisposed(true);
-}
-
 void AddDesigner::connectCommandManagerSignals()
 {
     if (auto* manager = getCommandManager())
         managerConnection =
             QObject::connect(this, &AddDesigner::addDesigner, manager, &CommandManager::sigCmdAddDesigner);
-}
-
-void AddDesigner::disconnectCommandManagerSignals()
-{
-    QObject::disconnect(managerConnection);
-    managerConnection = QMetaObject::Connection();
 }
 
 } // namespace cmd

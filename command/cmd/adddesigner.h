@@ -2,7 +2,7 @@
 
 #include "editkit_export.h"
 
-#include "command/cmd/base.h"
+#include "command/cmd/designertabcommand.h"
 #include "core/model/projects/project.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ namespace cmd {
 /// Opens a designer of a project: the receiver (the project tab) turns the signal addDesigner into a
 /// tab; the command manager relays it as sigCmdAddDesigner. No command deletes a designer: the
 /// parent widget owns it.
-class EDITKIT_EXPORT AddDesigner : public Base
+class EDITKIT_EXPORT AddDesigner : public DesignerTabCommand
 {
     Q_OBJECT
 
@@ -37,13 +37,9 @@ public:
     /// A new sheet designer for the sheet, projecting from the 3D designer (may be null).
     AddDesigner(std::shared_ptr<Sheet> sheet, Designer3D* designer3D, ProjectPtr project, const QString& designerName,
                 QWidget* parent, QWidget* receiver);
-    ~AddDesigner() override;
 
     std::shared_ptr<Base> getReversed() override;
-    void dispose() override;
-    void prepare() override;
     void connectCommandManagerSignals() override;
-    void disconnectCommandManagerSignals() override;
     ExecutionStatus execute() override;
 
     int getDesignerType() const { return designerType; }
@@ -66,8 +62,6 @@ private:
     std::shared_ptr<BaseExport> baseExport;
     Designer3D* designer3D = nullptr;
     QPointer<QWidget> receiver;
-    QMetaObject::Connection receiverConnection;
-    QMetaObject::Connection managerConnection;
 };
 
 } // namespace cmd

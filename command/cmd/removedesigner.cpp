@@ -15,7 +15,7 @@ namespace cmd {
 RemoveDesigner::RemoveDesigner(Designer* target, QWidget* receiver) : RemoveDesigner(target, nullptr, receiver) {}
 
 RemoveDesigner::RemoveDesigner(Designer* target, Designer3D* designer3D, QWidget* receiver)
-    : Base(target), designer3D(designer3D), receiver(receiver)
+    : DesignerTabCommand(target), designer3D(designer3D), receiver(receiver)
 {
     setGroup(GROUP_EDIT);
     designerType = target ? int(target->getDesignerType()) : int(Designer::DESIGNER_NONE);
@@ -47,28 +47,10 @@ RemoveDesigner::RemoveDesigner(Designer* target, Designer3D* designer3D, QWidget
                                               SLOT(removeDesigner(Designer*)));
 }
 
-RemoveDesigner::~RemoveDesigner()
-{
-    QObject::disconnect(receiverConnection);
-    QObject::disconnect(managerConnection);
-}
-
 ExecutionStatus RemoveDesigner::execute()
 {
     emit removeDesigner(designer);
-    switch (designerType) {
-    case Designer::DESIGNER_3D:
-        markView3DChanged();
-        break;
-    case Designer::DESIGNER_ELECTRIC:
-        markElectricalSchemeChanged();
-        break;
-    case Designer::DESIGNER_SHEET:
-        markSheetChanged();
-        break;
-    default:
-        break;
-    }
+    markDesignerChanged(designerType);
     return EXECUTED;
 }
 
@@ -80,28 +62,11 @@ std::shared_ptr<Base> RemoveDesigner::getReversed()
     return reversed;
 }
 
-void RemoveDesigner::prepare()
-{
-    setPrepared(true);
-    setDisposed(false);
-}
-
-void RemoveDesigner::dispose()
-{
-    setDisposed(true);
-}
-
 void RemoveDesigner::connectCommandManagerSignals()
 {
     if (auto* manager = getCommandManager())
         managerConnection =
             QObject::connect(this, &RemoveDesigner::removeDesigner, manager, &CommandManager::sigCmdRemoveDesigner);
-}
-
-void RemoveDesigner::disconnectCommandManagerSignals()
-{
-    QObject::disconnect(managerConnection);
-    managerConnection = QMetaObject::Connection();
 }
 
 } // namespace cmd

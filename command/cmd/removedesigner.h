@@ -2,7 +2,7 @@
 
 #include "editkit_export.h"
 
-#include "command/cmd/base.h"
+#include "command/cmd/designertabcommand.h"
 #include "core/model/projects/project.h"
 
 #include <QPointer>
@@ -20,20 +20,16 @@ namespace cmd {
 /// Closes a designer of a project: the receiver (the project tab) turns the signal removeDesigner
 /// into a closed tab and closes the designer; the command keeps the designer's scheme, sheet or
 /// export alive for its undo.
-class EDITKIT_EXPORT RemoveDesigner : public Base
+class EDITKIT_EXPORT RemoveDesigner : public DesignerTabCommand
 {
     Q_OBJECT
 
 public:
     RemoveDesigner(Designer* designer, QWidget* receiver);
     RemoveDesigner(Designer* designer, Designer3D* designer3D, QWidget* receiver);
-    ~RemoveDesigner() override;
 
     std::shared_ptr<Base> getReversed() override;
-    void dispose() override;
-    void prepare() override;
     void connectCommandManagerSignals() override;
-    void disconnectCommandManagerSignals() override;
     ExecutionStatus execute() override;
 
     int getDesignerType() const { return designerType; }
@@ -51,8 +47,6 @@ private:
     ProjectPtr project;
     Designer3D* designer3D = nullptr;
     QPointer<QWidget> receiver;
-    QMetaObject::Connection receiverConnection;
-    QMetaObject::Connection managerConnection;
 };
 
 } // namespace cmd

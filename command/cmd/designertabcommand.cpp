@@ -1,0 +1,47 @@
+#include "command/cmd/designertabcommand.h"
+
+#include "core/x/designer/designer.h"
+
+namespace cmd {
+
+DesignerTabCommand::~DesignerTabCommand()
+{
+    QObject::disconnect(receiverConnection);
+    QObject::disconnect(managerConnection);
+}
+
+void DesignerTabCommand::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void DesignerTabCommand::dispose()
+{
+    setDisposed(true);
+}
+
+void DesignerTabCommand::disconnectCommandManagerSignals()
+{
+    QObject::disconnect(managerConnection);
+    managerConnection = QMetaObject::Connection();
+}
+
+void DesignerTabCommand::markDesignerChanged(int designerType)
+{
+    switch (designerType) {
+    case Designer::DESIGNER_3D:
+        markView3DChanged();
+        break;
+    case Designer::DESIGNER_ELECTRIC:
+        markElectricalSchemeChanged();
+        break;
+    case Designer::DESIGNER_SHEET:
+        markSheetChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace cmd
