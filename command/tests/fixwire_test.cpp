@@ -12,9 +12,6 @@
 #include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"
 #include "command/cmd/designer/designerElectric/schemeTools/splitelectricwire.h"
 #include "system/logger/emessage.h"
-#include "system/logger/errorraportlog.h"
-#include "system/logger/logger.h"
-#include "system/system.h"
 
 #include <gtest/gtest.h>
 
@@ -26,36 +23,15 @@ using Components = QList<std::shared_ptr<ElectricComponent>>;
 
 namespace {
 
-/// The records of the program log from construction on, with their source files.
-class LogRecords
+/// "file: text" of every record of the log so far whose text ends with the given text.
+QStringList recordsEndingWith(viewtest::LogRecords& log, const QString& ending)
 {
-public:
-    LogRecords()
-    {
-        logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = c;
-        if (collector)
-            collector->takeRaports();
-    }
-    /// "file: text" of every record whose text ends with the given text.
-    QStringList take(const QString& ending)
-    {
-        QStringList found;
-        if (collector)
-            for (const EMessage& m : collector->takeRaports())
-                if (m.getMessage().endsWith(ending))
-                    found << m.getFileName() + QStringLiteral(": ") + ending;
-        return found;
-    }
-
-private:
-    std::shared_ptr<Logger> logger;
-    std::shared_ptr<ErrorRaportLog> collector;
-};
+    QStringList found;
+    for (const EMessage& m : log.records())
+        if (m.getMessage().endsWith(ending))
+            found << m.getFileName() + QStringLiteral(": ") + ending;
+    return found;
+}
 
 template <class T> QList<std::shared_ptr<T>> subCommandsOf(const QList<std::shared_ptr<cmd::Base>>& list)
 {
@@ -185,14 +161,14 @@ TEST(FixWire, aWireWithoutAnEndGetsANodeThatUndoTakesOffAgain)
     SchemeBuilder s(b.scheme);
     auto open = s.wire(s.node(0, 0), nullptr, {{0, 0}, {0, 5}, {7, 5}}, {Segment::VERTICAL, Segment::HORIZONTAL});
     const int nodesBefore = b.scheme->getElectricNodes().size();
-    LogRecords log;
+    viewtest::LogRecords log;
     auto fix = std::make_shared<cmd::FixWire>(Components{open}, &b.designer);
     ASSERT_EQ(fix->executeNow(), cmd::EXECUTED);
     const NodePtr added = open->getNodeNo(1);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->getPosition(), Vec2f(7, 5));
     EXPECT_EQ(fix->getAddedEndNodes(), QList<NodePtr>{added});
-    EXPECT_EQ(log.take(QStringLiteral("Dodano węzeł 1 w poleceniu fixwire")),
+    EXPECT_EQ(recordsEndingWith(log, QStringLiteral("Dodano węzeł 1 w poleceniu fixwire")),
               QStringList{QStringLiteral(
                   "command/cmd/designer/designerElectric/schemeTools/fixwire: Dodano węzeł 1 w poleceniu fixwire")});
     EXPECT_EQ(b.scheme->getElectricNodes().size(), nodesBefore + 1);
