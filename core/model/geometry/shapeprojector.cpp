@@ -2,6 +2,7 @@
 
 #include "core/model/geometry/bitmapshapeprojector.h"
 #include "core/model/geometry/occlusionqueriesshapeprojector.h"
+#include "core/model/geometry/threadhandover.h"
 
 #include "core/model/projects/composition.h"
 #include "system/logger/emessage.h"
@@ -31,24 +32,6 @@
 #include <algorithm>
 #include <cmath>
 
-// ThreadSanitizer does not see Qt's semaphores (Qt is not instrumented): the hand-over below is made
-// visible to it as a release on one side and an acquire on the other.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZOK_CORPUS_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define ZOK_CORPUS_TSAN 1
-#endif
-#ifdef ZOK_CORPUS_TSAN
-#include <sanitizer/tsan_interface.h>
-#define ZOK_HAND_OVER(address) __tsan_release(address)
-#define ZOK_TAKE_OVER(address) __tsan_acquire(address)
-#else
-#define ZOK_HAND_OVER(address) ((void)(address))
-#define ZOK_TAKE_OVER(address) ((void)(address))
-#endif
 
 
 QMutex ShapeProjector::pmutex;

@@ -4,6 +4,7 @@
 
 #include "core/model/projects/sheetElements/sheet.h"
 
+#include "core/model/geometry/threadhandover.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
@@ -21,24 +22,6 @@
 
 #include <exception>
 
-// ThreadSanitizer does not see Qt's semaphores (Qt is not instrumented): the hand-over below is made
-// visible to it as a release on one side and an acquire on the other.
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define ZOK_CORPUS_TSAN 1
-#endif
-#endif
-#if defined(__SANITIZE_THREAD__)
-#define ZOK_CORPUS_TSAN 1
-#endif
-#ifdef ZOK_CORPUS_TSAN
-#include <sanitizer/tsan_interface.h>
-#define ZOK_HAND_OVER(address) __tsan_release(address)
-#define ZOK_TAKE_OVER(address) __tsan_acquire(address)
-#else
-#define ZOK_HAND_OVER(address) ((void)(address))
-#define ZOK_TAKE_OVER(address) ((void)(address))
-#endif
 
 
 namespace {
