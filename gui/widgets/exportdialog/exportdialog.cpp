@@ -2,6 +2,7 @@
 
 #include "ui_exportdialog.h"
 
+#include "gui/widgets/busyscope.h"
 #include "gui/widgets/statustip.h"
 
 #include "core/model/grid.h"
@@ -43,27 +44,6 @@ void select(QComboBox* box, const QVariant& data)
 {
     box->setCurrentIndex(box->findData(data));
 }
-
-/// The wait cursor and the designer's busy overlay while an export runs on this thread.
-class BusyScope
-{
-public:
-    explicit BusyScope(Designer* designer) : overlay(designer ? designer->getWaitWidget() : nullptr)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (overlay)
-            overlay->setState(WaitWidget::COVER_PARENT);
-    }
-    ~BusyScope()
-    {
-        if (overlay)
-            overlay->setState(WaitWidget::HIDDEN);
-        QApplication::restoreOverrideCursor();
-    }
-
-private:
-    WaitWidget* overlay;
-};
 
 /// Hides a sheet's cursor and grid for the life of the object when they are visible, and shows
 /// them again afterwards, whatever the export's outcome.

@@ -1,5 +1,7 @@
 #include "printdialog.h"
 
+#include "gui/widgets/busyscope.h"
+
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designerelectric.h"
@@ -20,27 +22,6 @@ QString unsupported(Designer* designer)
 {
     return QStringLiteral("Brak obsługi wydruku dla projektanta: %1").arg(designer ? int(designer->getDesignerType()) : -1);
 }
-
-/// The wait cursor and the designer's busy overlay while a long operation runs on this thread.
-class BusyScope
-{
-public:
-    explicit BusyScope(Designer* designer) : overlay(designer ? designer->getWaitWidget() : nullptr)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (overlay)
-            overlay->setState(WaitWidget::COVER_PARENT);
-    }
-    ~BusyScope()
-    {
-        if (overlay)
-            overlay->setState(WaitWidget::HIDDEN);
-        QApplication::restoreOverrideCursor();
-    }
-
-private:
-    WaitWidget* overlay;
-};
 
 } // namespace
 
