@@ -52,3 +52,10 @@ inline int runKernelQuietBenchmarks(int& argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+
+/// As runKernelQuietBenchmarks, in an off-screen application.
+inline int runKernelQuietOffscreenBenchmarks(int& argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runKernelQuietBenchmarks(argc, argv);
+}

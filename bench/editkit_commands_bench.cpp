@@ -3,6 +3,7 @@
 // at which the queued commands start stays flat however long the queue is: "stack spread" is the
 // distance in bytes between the deepest and the shallowest start of a queued command.
 
+#include "bench/benchwidgetmain.h"
 #include "command/cmd/base.h"
 #include "command/commandmanager.h"
 #include "command/historymanager.h"
@@ -135,13 +136,5 @@ BENCHMARK(BM_QueuedBehindARunningCommand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runKernelQuietOffscreenBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // against Project::addComposition alone; and 1,000 compositions removed with their elements from five
 // schemes. Each iteration is undone outside the timing, so the project keeps its size.
 
+#include "bench/benchwidgetmain.h"
 #include "benchboxcomposition.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "core/model/models/electricsymbol.h"
@@ -149,13 +150,5 @@ BENCHMARK(BM_RemoveWithElements)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runKernelQuietOffscreenBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 //  - adding 1,000 elements in a row layout (the constructor lays them out and snaps each);
 //  - joining two wires of 1,000 segments each at a node, and cutting a wire of 1,000 segments.
 
+#include "bench/benchwidgetmain.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergewires.h"
@@ -263,13 +264,5 @@ BENCHMARK(BM_SplitWireOfThousandSegments)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runKernelQuietOffscreenBenchmarks(argc, argv);
 }
