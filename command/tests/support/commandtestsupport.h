@@ -211,9 +211,37 @@ inline std::shared_ptr<StubCommand> stub(const std::shared_ptr<Ledger>& ledger, 
     return std::make_shared<StubCommand>(ledger, delta, designer, execTime, group);
 }
 
+/// The steps every bench of a manager, a history and a project takes: the owner has the members
+/// manager, history and project.
+template <typename Owner>
+struct BenchSteps
+{
+    CommandsHistory* projectHistory() { return self().history.getProjectHistory(self().project); }
+
+    /// Hands the command over and waits until the manager is idle again.
+    void run(const std::shared_ptr<cmd::Base>& command)
+    {
+        self().manager.execute(command);
+        EXPECT_TRUE(waitDrained(self().manager));
+    }
+    void undo()
+    {
+        projectHistory()->undo();
+        EXPECT_TRUE(waitDrained(self().manager));
+    }
+    void redo()
+    {
+        projectHistory()->redo();
+        EXPECT_TRUE(waitDrained(self().manager));
+    }
+
+private:
+    Owner& self() { return static_cast<Owner&>(*this); }
+};
+
 /// A real CommandManager and HistoryManager with a project, a designer of the chosen type registered
 /// as active, and the history of the project made current.
-struct Bench
+struct Bench : BenchSteps<Bench>
 {
     explicit Bench(ProjectPtr project = viewtest::makeProject(), Designer::DesignerType type = Designer::DESIGNER_3D)
         : project(project), history(&manager), designer(project, type)
@@ -223,25 +251,6 @@ struct Bench
         manager.addActiveDesigner(&designer);
     }
     ~Bench() { waitDrained(manager); }
-
-    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
-
-    /// Hands the command over and waits until the manager is idle again.
-    void run(const std::shared_ptr<cmd::Base>& command)
-    {
-        manager.execute(command);
-        EXPECT_TRUE(waitDrained(manager));
-    }
-    void undo()
-    {
-        projectHistory()->undo();
-        EXPECT_TRUE(waitDrained(manager));
-    }
-    void redo()
-    {
-        projectHistory()->redo();
-        EXPECT_TRUE(waitDrained(manager));
-    }
 
     ProjectPtr project;
     CommandManager manager;

@@ -31,7 +31,7 @@ public:
 
 /// A real manager and history around a project holding the scheme, with a SchemeDesigner registered as
 /// active. The scheme is the builder's; the project lists it, so the project's bytes carry it.
-struct SchemeBench
+struct SchemeBench : BenchSteps<SchemeBench>
 {
     explicit SchemeBench(std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>(),
                          Designer::DesignerType type = Designer::DESIGNER_ELECTRIC)
@@ -43,24 +43,6 @@ struct SchemeBench
         manager.addActiveDesigner(&designer);
     }
     ~SchemeBench() { waitDrained(manager); }
-
-    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
-
-    void run(const std::shared_ptr<cmd::Base>& command)
-    {
-        manager.execute(command);
-        EXPECT_TRUE(waitDrained(manager));
-    }
-    void undo()
-    {
-        projectHistory()->undo();
-        EXPECT_TRUE(waitDrained(manager));
-    }
-    void redo()
-    {
-        projectHistory()->redo();
-        EXPECT_TRUE(waitDrained(manager));
-    }
 
     /// The project's bytes and display state; the scheme must be consistent whenever it is taken.
     Snapshot shoot()
