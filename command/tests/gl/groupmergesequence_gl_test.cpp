@@ -3,6 +3,7 @@
 // step by step gives back each earlier state byte for byte, and redoing it gives back each later one.
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
+#include "support/designersfixture.h"
 #include "support/fixtures.h"
 
 #include "command/cmd/designer/designer3d/addobject3d.h"
@@ -38,31 +39,9 @@ Snapshot unselectedSnapshot(Project& project)
     return shot;
 }
 
-class GroupMergeSequences : public ::testing::Test
+class GroupMergeSequences : public DesignersOnBench
 {
 protected:
-    void SetUp() override
-    {
-        compositiontest::silenceKernel();
-        settings.set(QStringLiteral("General/Enable animations"), false);
-        designers = std::make_unique<ProjectDesigners>(bench.project);
-        if (!designers->ready())
-            GTEST_SKIP() << designers->reason.toStdString();
-        designer = designers->designer3D.get();
-        container = &designers->container;
-        for (Designer* d : container->designers)
-            bench.manager.addActiveDesigner(d);
-    }
-
-    void TearDown() override
-    {
-        waitDrained(bench.manager);
-        if (container)
-            for (Designer* d : container->designers)
-                bench.manager.removeActiveDesigner(d);
-        designers.reset();
-    }
-
     template <typename T> static T pick(std::mt19937& random, const QList<T>& list)
     {
         return list.at(int(std::uniform_int_distribution<int>(0, list.size() - 1)(random)));
@@ -110,12 +89,6 @@ protected:
         }
         }
     }
-
-    viewtest::SettingsScope settings;
-    Bench bench;
-    std::unique_ptr<ProjectDesigners> designers;
-    Designer3D* designer = nullptr;
-    TestDesignerContainer* container = nullptr;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // history with the same objects.
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
+#include "support/designersfixture.h"
 #include "support/fixtures.h"
 
 #include "command/cmd/composition/unmergecomposition.h"
@@ -31,31 +32,9 @@ const bool platformChosen = [] {
 
 using CompositionList = QList<CompositionPtr>;
 
-class MergeOnDesigners : public ::testing::Test
+class MergeOnDesigners : public DesignersOnBench
 {
 protected:
-    void SetUp() override
-    {
-        compositiontest::silenceKernel();
-        settings.set(QStringLiteral("General/Enable animations"), false);
-        designers = std::make_unique<ProjectDesigners>(bench.project);
-        if (!designers->ready())
-            GTEST_SKIP() << designers->reason.toStdString();
-        designer = designers->designer3D.get();
-        container = &designers->container;
-        for (Designer* d : container->designers)
-            bench.manager.addActiveDesigner(d);
-    }
-
-    void TearDown() override
-    {
-        waitDrained(bench.manager);
-        if (container)
-            for (Designer* d : container->designers)
-                bench.manager.removeActiveDesigner(d);
-        designers.reset();
-    }
-
     /// A top-level box composition moved to the point.
     CompositionPtr placed(const QString& name, double size, const gp_Vec& at)
     {
@@ -71,12 +50,6 @@ protected:
     {
         return std::make_shared<cmd::MergeCompositions>(compositions, designer, container);
     }
-
-    viewtest::SettingsScope settings;
-    Bench bench;
-    std::unique_ptr<ProjectDesigners> designers;
-    Designer3D* designer = nullptr;
-    TestDesignerContainer* container = nullptr;
 };
 
 void expectSamePoint(const gp_Pnt& expected, const gp_Pnt& actual, const char* what)
