@@ -37,7 +37,9 @@ cmake --build "$build" -- -j"$jobs"
 # the process with a non-zero code after its reports.
 # Open CASCADE has no frame pointers: allocations are unwound in full so that the leak suppressions
 # find the kernel functions they name (16 frames reach them and cost less than the default 30).
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1"
+# libxkbcommon-x11 (Qt's xcb start) copies names with strndup from buffers that end without a zero;
+# the strict string checks read past them, so strndup is left to the library (no code of ours uses it).
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
