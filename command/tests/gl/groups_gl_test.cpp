@@ -4,6 +4,7 @@
 // execute, undo and redo, questions answered by the modal answerer.
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
+#include "support/designersfixture.h"
 #include "support/fixtures.h"
 
 #include "command/cmd/designer/designerElectric/electricgroups.h"
@@ -60,31 +61,16 @@ Snapshot unselectedSnapshot(Project& project)
 
 /// The real designers of the bench's project (a 3D designer in an X window, two scheme designers and
 /// a sheet designer), all known to the manager and listed by the container.
-class GroupsOnDesigners : public ::testing::Test
+class GroupsOnDesigners : public DesignersOnBench
 {
 protected:
     void SetUp() override
     {
-        compositiontest::silenceKernel();
-        settings.set(QStringLiteral("General/Enable animations"), false);
-        designers = std::make_unique<ProjectDesigners>(bench.project);
-        if (!designers->ready())
-            GTEST_SKIP() << designers->reason.toStdString();
-        designer = designers->designer3D.get();
+        DesignersOnBench::SetUp();
+        if (IsSkipped())
+            return;
         electrics[0] = designers->electric[0].get();
         electrics[1] = designers->electric[1].get();
-        container = &designers->container;
-        for (Designer* d : container->designers)
-            bench.manager.addActiveDesigner(d);
-    }
-
-    void TearDown() override
-    {
-        waitDrained(bench.manager);
-        if (container)
-            for (Designer* d : container->designers)
-                bench.manager.removeActiveDesigner(d);
-        designers.reset();
     }
 
     /// A top-level composition of the project drawn by a two-terminal symbol.
@@ -124,12 +110,7 @@ protected:
         return selector()->getSelectedObjects3D().contains(object);
     }
 
-    viewtest::SettingsScope settings;
-    Bench bench;
-    std::unique_ptr<ProjectDesigners> designers;
-    Designer3D* designer = nullptr;
     DesignerElectric* electrics[2] = {nullptr, nullptr};
-    TestDesignerContainer* container = nullptr;
 };
 
 /// A real sheet designer on the bench's project showing the three-page sheet.
