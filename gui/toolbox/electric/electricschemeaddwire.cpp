@@ -379,7 +379,7 @@ std::shared_ptr<ElectricNode> ElectricSchemeAddWire::checkedNode(const std::shar
 
 void ElectricSchemeAddWire::designerLeftClickRelease(gp_Pnt point)
 {
-    if (editMode)
+    if (editMode || finished)
         return;
     if (ignoreNextRelease) {
         ignoreNextRelease = false;
@@ -403,7 +403,9 @@ void ElectricSchemeAddWire::designerLeftClickRelease(gp_Pnt point)
                 node = createNode(point);
             node = checkedNode(node, currentWire);
             point = flat(node->x(), node->y());
-            designerMoveTo(point);
+        }
+        reachPoint(point);
+        if (node) {
             currentWire->setNodeNo(node, 1);
             currentWire->fixWire();
             createNewElectricWire();
@@ -415,6 +417,22 @@ void ElectricSchemeAddWire::designerLeftClickRelease(gp_Pnt point)
     }
     lastClick = point;
     emit change();
+}
+
+void ElectricSchemeAddWire::reachPoint(const gp_Pnt& point)
+{
+    // The leg follows the last mouse point; a release elsewhere (or a leg held by Shift that cannot
+    // reach a node) is joined to the click point by an axis-parallel L, so the wire never jumps.
+    designerMoveTo(point);
+    if (!currentWire)
+        return;
+    const auto& segments = *currentWire->getSegments();
+    const gp_Pnt end = segments.isEmpty() ? lastClick : segments.last()->getLastPoint();
+    if (std::fabs(end.X() - point.X()) < tolerance && std::fabs(end.Y() - point.Y()) < tolerance)
+        return;
+    const gp_Pnt corner = flat(point.X(), end.Y());
+    addSegment(flat(end.X(), end.Y()), corner);
+    addSegment(corner, flat(point.X(), point.Y()));
 }
 
 void ElectricSchemeAddWire::designerDragTo(gp_Pnt point)
@@ -447,6 +465,8 @@ void ElectricSchemeAddWire::designerDoubleClick(gp_Pnt point)
                           std::fabs(point.Y() - lastClick.Y()) >= tolerance))
         return;
     if (clickCount > 2) {
+        // What followed the last release goes with the leg that the release fixed.
+        dropCurrentLeg();
         currentLeg = previousLeg;
         lastClick = previousClick;
     }
@@ -484,7 +504,7 @@ std::shared_ptr<Segment> ElectricSchemeAddWire::addSegment(gp_Pnt from, gp_Pnt t
 
 void ElectricSchemeAddWire::shape(const gp_Pnt& target, bool forShift)
 {
-    if (editMode)
+    if (editMode || finished)
         return;
     const gp_Pnt P = flat(target.X(), target.Y());
     const float dx = float(P.X() - lastMousePoint.X());
@@ -626,6 +646,8 @@ void ElectricSchemeAddWire::close()
     if (finished)
         return;
     finished = true;
+    // A closed tool hears the designer no more (a double click is followed by its second release).
+    removeConnect();
     if (scheme)
         scheme->setNodesForceDraw(false);
     if (!cancelled && currentWire) {
@@ -654,8 +676,11 @@ void ElectricSchemeAddWire::close()
         return;
     }
     // A wire started but never clicked again reaches the cursor (not after Cancel, which took it away).
-    if (!cancelled && clickCount == 1)
+    if (!cancelled && clickCount == 1) {
+        finished = false;
         designerLeftClickRelease(lastMousePoint);
+        finished = true;
+    }
     if (currentWire)
         currentWire->unblockSerialization();
     if (!cancelled && !drawnWires.isEmpty() && currentWire && drawnWires.contains(currentWire)) {
@@ -688,7 +713,7 @@ void ElectricSchemeAddWire::finishDrawing()
         if (!scheme || !scheme->getElectricWires().contains(wire))
             continue;
         wire->fixWire();
-        if (wire->getSegments()->isEmpty()) {
+        if (wire->getSegments()->isEmpty() || wire->calculateSummarySegmentsLen() < tolerance) {
             removeFromScheme(wire);
             continue;
         }

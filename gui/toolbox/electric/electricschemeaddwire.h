@@ -88,6 +88,8 @@ protected:
 
 private:
     void shape(const gp_Pnt& point, bool forShift);
+    /// Makes the current wire end exactly at the point.
+    void reachPoint(const gp_Pnt& point);
     void dropCurrentLeg();
     /// Name check of the node against the wire: the node, or a separate node at its place on a conflict.
     std::shared_ptr<ElectricNode> checkedNode(const std::shared_ptr<ElectricNode>& node,
