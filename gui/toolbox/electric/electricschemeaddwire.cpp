@@ -93,8 +93,10 @@ ElectricSchemeAddWire::ElectricSchemeAddWire(Designer* designer, std::shared_ptr
 {
     titleLabel->setText(tr("Edit wire"));
     currentWire = std::move(wire);
+    // The saved state is the wire's attribute holder (a copy that keeps the wire's id), so that the
+    // edit's undo gives the wire back exactly.
     if (currentWire)
-        savedCopy = std::make_shared<ElectricWire>(*currentWire);
+        savedCopy = std::static_pointer_cast<ElectricWire>(currentWire->getAttributes());
     editMode = true;
     clickCount = 0;
     shiftShaping = false;
@@ -666,7 +668,7 @@ void ElectricSchemeAddWire::close()
     if (editMode) {
         if (!cancelled && currentWire && savedCopy) {
             auto command = std::make_shared<cmd::EditElectricComponent>(
-                currentWire, savedCopy, std::make_shared<ElectricWire>(*currentWire), designer);
+                currentWire, savedCopy, currentWire->getAttributes(), designer);
             command->setExecuteFirstTime(false);
             if (commandManager)
                 commandManager->execute(command);

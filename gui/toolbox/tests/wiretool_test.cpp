@@ -12,6 +12,7 @@
 #include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/component/clisteditors.h"
 #include "gui/toolbox/component/csimplevalues.h"
+#include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/main/ccombotoolbox.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/electric/electricschemeaddwire.h"
@@ -21,6 +22,7 @@
 #include "testsupport/modalanswerer.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -568,4 +570,165 @@ TEST(WireToolRobustness, seededSequencesLeaveASoundSchemeAndUndoExactly)
         }
     }
     EXPECT_GT(recorded, 20); // most sequences leave wires behind
+}
+
+// ---- The scheme tool base
+
+namespace {
+
+/// A scheme tool that counts its hooks.
+class CountingTool : public ElectricSchemeToolBox
+{
+public:
+    CountingTool(Designer* designer, CommandManager* manager, QWidget* parent)
+        : ElectricSchemeToolBox(designer, manager, parent)
+    {
+        titleLabel->setText(QStringLiteral("Counting"));
+        toolBox->addCToolList(new CToolList(QStringLiteral("one"), toolBox, 0));
+        toolBox->addCToolList(new CToolList(QStringLiteral("two"), toolBox, 1));
+    }
+    int moves = 0;
+    int pages = 0;
+
+protected:
+    void designerMoveTo(gp_Pnt) override { ++moves; }
+    void comboToolBoxChangeCurrent(int) override { ++pages; }
+};
+
+} // namespace
+
+TEST(SchemeToolBase, repeatedAttentionNoticesConnectOnce)
+{
+    WireBench b;
+    auto* tool = new CountingTool(b.designer.get(), &b.manager, &b.dock);
+    b.dock.createNewDialog(b.designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool, QStringLiteral("Electric"));
+    EXPECT_FALSE(b.designer->isRectangleSelectionEnable());
+    for (bool state : {true, true, false, false, true, false}) {
+        tool->deactivated(state);
+        EXPECT_EQ(b.designer->isRectangleSelectionEnable(), state);
+    }
+    b.move(1, 1);
+    EXPECT_EQ(tool->moves, 1);
+    tool->getToolBox()->getComboBox()->setCurrentIndex(1);
+    EXPECT_EQ(tool->pages, 1);
+    tool->deactivated(true);
+    b.move(2, 2);
+    EXPECT_EQ(tool->moves, 1);
+    tool->deactivated(false);
+}
+
+TEST(SchemeToolBase, okConfirmsTheTemporaryCommandsAsOneStepAndCancelLeavesThem)
+{
+    for (const bool cancelling : {false, true}) {
+        WireBench b;
+        auto ledger = std::make_shared<cmdtest::Ledger>();
+        QPointer<CountingTool> tool = new CountingTool(b.designer.get(), &b.manager, &b.dock);
+        b.dock.createNewDialog(b.designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool,
+                               QStringLiteral("Electric"));
+        for (int delta : {1, 2}) {
+            auto command = cmdtest::stub(ledger, delta, b.designer.get());
+            command->setTemporary(true);
+            b.manager.execute(command);
+        }
+        EXPECT_TRUE(cmdtest::waitDrained(b.manager));
+        if (cancelling) {
+            tool->callCancel();
+            b.manager.rejectAllTemporary();
+        } else {
+            // A double click in a tool without its own handling presses OK.
+            emit b.designer->signalDoubleClicked(gp_Pnt(0, 0, 0));
+        }
+        b.finish();
+        EXPECT_TRUE(tool.isNull());
+        EXPECT_EQ(b.steps(), cancelling ? 0 : 1) << cancelling;
+        if (!cancelling)
+            EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Counting"));
+    }
+}
+
+// ---- Editing and attention
+
+TEST(WireTool, editModeAppliesAtOnceCancelRestoresAndOkRecordsOneEdit)
+{
+    for (const bool cancelling : {true, false}) {
+        WireBench b;
+        auto wire = b.builder.path({QPointF(0, 0), QPointF(10, 0)});
+        wire->setName(QStringLiteral("A1"));
+        const Snapshot opening = b.shoot();
+        auto* tool = new ElectricSchemeAddWire(b.designer.get(), wire, &b.manager, &b.dock);
+        b.tool = tool;
+        b.dock.createNewDialog(b.designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool,
+                               QStringLiteral("Electric"));
+        EXPECT_EQ(tool->getTitle(), QStringLiteral("Edit wire"));
+        EXPECT_EQ(tool->getNameWidget()->getCurrentText(), QStringLiteral("A1"));
+        tool->getToolBox()->getComboBox()->setCurrentIndex(1);
+        EXPECT_EQ(wire->getWireType(), ElectricWire::PE_PEN_BUS);
+        b.click(5, 5); // clicks do nothing while editing
+        EXPECT_EQ(b.scheme->getElectricWires().size(), 1);
+        if (cancelling) {
+            b.cancel();
+            EXPECT_EQ(wire->getWireType(), ElectricWire::DEFAULT);
+            EXPECT_EQ(b.steps(), 0);
+        } else {
+            b.ok();
+            EXPECT_EQ(b.steps(), 1);
+            b.checkStep(opening, b.shoot());
+        }
+    }
+}
+
+TEST(WireTool, deactivationHidesTheDrawingAndAllowsElementMoves)
+{
+    WireBench b;
+    b.open();
+    b.click(0, 0);
+    b.click(10, 0);
+    const auto wire = b.tool->getDrawnWires().first();
+    b.tool->deactivated(true);
+    EXPECT_FALSE(wire->isVisible());
+    EXPECT_TRUE(b.designer->isElementsTranslationAllowed());
+    b.click(30, 30); // the designer's clicks no longer reach the tool
+    EXPECT_EQ(b.tool->getClickCount(), 2);
+    b.tool->deactivated(false);
+    EXPECT_TRUE(wire->isVisible());
+    EXPECT_FALSE(b.designer->isElementsTranslationAllowed());
+    b.ok();
+    EXPECT_EQ(b.steps(), 1);
+}
+
+TEST(WireTool, aDoubleClickAfterSeveralClicksEndsTheWireAtTheClickBefore)
+{
+    WireBench b;
+    const auto before = b.scheme->getElectricWires();
+    b.open();
+    b.click(0, 0);
+    b.click(10, 0);
+    b.click(10, 10);
+    emit b.designer->signalDoubleClicked(gp_Pnt(10, 10, 0));
+    b.release(10, 10);
+    b.finish();
+    EXPECT_TRUE(b.tool.isNull());
+    const auto drawn = b.newWires(before);
+    ASSERT_EQ(drawn.size(), 1);
+    ASSERT_TRUE(drawn[0]->getNodeNo(1));
+    EXPECT_FLOAT_EQ(drawn[0]->getNodeNo(1)->x(), 10.0f);
+    EXPECT_FLOAT_EQ(drawn[0]->getNodeNo(1)->y(), 0.0f);
+    EXPECT_TRUE(b.sound());
+}
+
+TEST(WireTool, theWireForASymbolIsTheLastCompletedOneWhileNothingNewIsFixed)
+{
+    WireBench b;
+    b.select(b.left);
+    b.open();
+    EXPECT_FALSE(b.tool->getCurrentElectricWire());
+    b.click(30, 10);
+    b.click(40, 0);
+    const auto completed = b.tool->getDrawnWires().first();
+    EXPECT_EQ(b.tool->getCurrentElectricWire(), completed);
+    b.move(40, 20);
+    EXPECT_EQ(b.tool->getCurrentElectricWire(), completed);
+    b.click(40, 20);
+    EXPECT_EQ(b.tool->getCurrentElectricWire(), b.tool->getDrawnWires().last());
+    b.cancel();
 }
