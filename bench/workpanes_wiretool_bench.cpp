@@ -58,10 +58,7 @@ struct Stage
         history.createProjectHistory(project);
         manager.addActiveDesigner(designer.get());
     }
-    ~Stage()
-    {
-        manager.removeActiveDesigner(designer.get());
-    }
+    ~Stage() { manager.removeActiveDesigner(designer.get()); }
 
     void moveTo(const QPoint& at)
     {

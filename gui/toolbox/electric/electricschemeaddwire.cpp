@@ -320,8 +320,8 @@ void ElectricSchemeAddWire::createNewElectricWire()
 
 void ElectricSchemeAddWire::addWire(std::shared_ptr<ElectricWire> wire)
 {
-    auto command = std::make_shared<cmd::AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire),
-                                                               designer, false);
+    auto command =
+        std::make_shared<cmd::AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer, false);
     command->setUndoable(false);
     if (commandManager)
         commandManager->execute(command);
@@ -463,8 +463,8 @@ void ElectricSchemeAddWire::designerDoubleClick(gp_Pnt point)
 {
     if (editMode)
         return;
-    if (!shiftShaping && (std::fabs(point.X() - lastClick.X()) >= tolerance ||
-                          std::fabs(point.Y() - lastClick.Y()) >= tolerance))
+    if (!shiftShaping &&
+        (std::fabs(point.X() - lastClick.X()) >= tolerance || std::fabs(point.Y() - lastClick.Y()) >= tolerance))
         return;
     if (clickCount > 2) {
         // What followed the last release goes with the leg that the release fixed.
@@ -578,8 +578,8 @@ void ElectricSchemeAddWire::shape(const gp_Pnt& target, bool forShift)
         currentWire->nodeTranslation(1, Vec2f(dx, dy));
         currentWire->getAddedSegments(true);
         const gp_Vec after = S->asVector();
-        keep = before.Magnitude() >= tolerance && after.Magnitude() >= tolerance &&
-               before.Angle(after) < M_PI - tolerance;
+        keep =
+            before.Magnitude() >= tolerance && after.Magnitude() >= tolerance && before.Angle(after) < M_PI - tolerance;
     }
     if (!keep) {
         dropCurrentLeg();
@@ -667,8 +667,8 @@ void ElectricSchemeAddWire::close()
     }
     if (editMode) {
         if (!cancelled && currentWire && savedCopy) {
-            auto command = std::make_shared<cmd::EditElectricComponent>(
-                currentWire, savedCopy, currentWire->getAttributes(), designer);
+            auto command = std::make_shared<cmd::EditElectricComponent>(currentWire, savedCopy,
+                                                                        currentWire->getAttributes(), designer);
             command->setExecuteFirstTime(false);
             if (commandManager)
                 commandManager->execute(command);
@@ -744,7 +744,8 @@ void ElectricSchemeAddWire::finishDrawing()
         QList<std::shared_ptr<ElectricComponent>> components;
         for (int i = 0; i < kept.size(); ++i) {
             // The nodes the tool made go with the first add, so that undo takes them out as well.
-            QList<std::shared_ptr<ElectricComponent>> added = i == 0 ? nodes : QList<std::shared_ptr<ElectricComponent>>();
+            QList<std::shared_ptr<ElectricComponent>> added =
+                i == 0 ? nodes : QList<std::shared_ptr<ElectricComponent>>();
             added << kept.at(i);
             auto add = std::make_shared<cmd::AddElectricComponent>(added, designer, false);
             add->setExecuteFirstTime(false);

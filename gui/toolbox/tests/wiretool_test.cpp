@@ -9,6 +9,7 @@
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "core/x/designer/designerelectric.h"
+#include "gui/toolbox/component/cdrawsetting.h"
 #include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/component/clisteditors.h"
 #include "gui/toolbox/component/csimplevalues.h"
@@ -22,8 +23,10 @@
 #include "testsupport/modalanswerer.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPen>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
@@ -36,9 +39,12 @@ using cmdtest::Snapshot;
 
 namespace {
 
-const QStringList userKeys{"Electric scheme.User wire color", "Electric scheme.User wire font",
-                           "Electric scheme.User wire text",  "Electric scheme.User wire pen",
-                           "Electric scheme.User wire size",  "Electric scheme.Display name",
+const QStringList userKeys{"Electric scheme.User wire color",
+                           "Electric scheme.User wire font",
+                           "Electric scheme.User wire text",
+                           "Electric scheme.User wire pen",
+                           "Electric scheme.User wire size",
+                           "Electric scheme.Display name",
                            "Electric scheme/Draw longer segment of wire firstly",
                            "Electric scheme.Wire length unit"};
 
@@ -360,8 +366,8 @@ TEST(WireTool, closesAfterAtMostOneClickRecordTheWiresThatStay)
         int steps;
     };
     const Case cases[] = {
-        {"OK without click", 0, 0, 0, 0},        {"OK after one click", 0, 1, 1, 1},
-        {"forced after one click", 2, 1, 0, 0},  {"cancel after one click", 1, 1, 0, 0},
+        {"OK without click", 0, 0, 0, 0},          {"OK after one click", 0, 1, 1, 1},
+        {"forced after one click", 2, 1, 0, 0},    {"cancel after one click", 1, 1, 0, 0},
         {"cancel after a node click", 1, 2, 1, 1}, {"forced after a node click", 2, 2, 1, 1},
     };
     for (const Case& c : cases) {
@@ -401,8 +407,8 @@ TEST(WireShaping, shiftGivesOneAxisOrDiagonalSegment)
         double x, y;
         QPointF end;
     };
-    const Case cases[] = {{-2, 7, QPointF(0, 7)}, {-7.5, 7, QPointF(-7.5, 7.5)}, {10, 9, QPointF(10, 10)},
-                          {10, 4, QPointF(10, 0)}};
+    const Case cases[] = {
+        {-2, 7, QPointF(0, 7)}, {-7.5, 7, QPointF(-7.5, 7.5)}, {10, 9, QPointF(10, 10)}, {10, 4, QPointF(10, 0)}};
     for (const Case& c : cases) {
         WireBench b;
         b.open();
@@ -486,12 +492,23 @@ TEST(WireParameters, namesTypesAndTheUserStyle)
     tool->getToolBox()->getComboBox()->setCurrentIndex(2); // User defined
     tool->getDescriptionWidget()->getLineEdit()->setText(QStringLiteral("mine"));
     EXPECT_EQ(wire->getDescription(), QStringLiteral("mine"));
+    tool->getStyleWidget()->getSizeField()->setValue(3.0);
+    EXPECT_FLOAT_EQ(wire->getLineWidth(), 3.0f);
+    tool->getDisplayNameWidget()->setChecked(true);
+    EXPECT_TRUE(wire->getDrawName());
     b.click(10, -20);
     b.ok();
-    EXPECT_EQ(Settings::getInstance()->getValue(QStringLiteral("Electric scheme.User wire text")).toString(),
-              QStringLiteral("mine"));
+    Settings* settings = Settings::getInstance();
+    EXPECT_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire text")).toString(), QStringLiteral("mine"));
+    EXPECT_DOUBLE_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire size")).toDouble(), 3.0);
+    EXPECT_TRUE(settings->getValue(QStringLiteral("Electric scheme.Display name")).toBool());
+    EXPECT_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire color")).value<QColor>(), QColor(Qt::green));
+    EXPECT_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire pen")).value<QPen>().style(),
+              wire->getLineStyle());
     auto* next = b.open();
     EXPECT_EQ(next->getDescriptionWidget()->getText(), QStringLiteral("mine"));
+    EXPECT_FLOAT_EQ(next->getStyleWidget()->getSize(), 3.0f);
+    EXPECT_TRUE(next->getDisplayNameWidget()->isChecked());
 
     // A unit change reaches the length editor.
     b.scope.set(QStringLiteral("Electric scheme.Wire length unit"), QVariant::fromValue(Unit(Unit::CENTIMETER)));
