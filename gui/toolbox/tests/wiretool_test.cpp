@@ -749,3 +749,25 @@ TEST(WireTool, theWireForASymbolIsTheLastCompletedOneWhileNothingNewIsFixed)
     EXPECT_EQ(b.tool->getCurrentElectricWire(), b.tool->getDrawnWires().last());
     b.cancel();
 }
+
+TEST(WireTool, okSplitsAWireOnWhichTheNewEndLiesWithinTheSameStep)
+{
+    WireBench b;
+    b.builder.path({QPointF(0, 20), QPointF(20, 20)});
+    const int wiresBefore = b.scheme->getElectricWires().size();
+    const Snapshot opening = b.shoot();
+    b.open();
+    b.click(10, 30);
+    b.click(10, 20);
+    b.ok();
+    EXPECT_EQ(b.scheme->getElectricWires().size(), wiresBefore + 2); // the new wire and the split part
+    std::shared_ptr<ElectricNode> joint;
+    for (const auto& n : b.scheme->getElectricNodes())
+        if (std::fabs(n->x() - 10.0f) < 1e-4f && std::fabs(n->y() - 20.0f) < 1e-4f)
+            joint = n;
+    ASSERT_TRUE(joint);
+    EXPECT_EQ(joint->getConnectedComponentsCount(), 3);
+    EXPECT_TRUE(b.sound());
+    EXPECT_EQ(b.steps(), 1);
+    b.checkStep(opening, b.shoot());
+}
