@@ -597,6 +597,9 @@ void ElectricSchemeAddWire::forceCloseAfterAction()
 
 void ElectricSchemeAddWire::deactivated(bool deactivated)
 {
+    // A closed tool waiting for its deletion has given the designer back; a late notice changes nothing.
+    if (finished)
+        return;
     ElectricSchemeToolBox::deactivated(deactivated);
     if (editMode)
         return;

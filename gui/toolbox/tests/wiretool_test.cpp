@@ -525,6 +525,8 @@ TEST(WireToolRobustness, seededSequencesLeaveASoundSchemeAndUndoExactly)
     for (quint32 seed = 1; seed <= 60; ++seed) {
         QRandomGenerator random(seed);
         WireBench b;
+        // A wire across the drawing area, so that new ends on it split it in the recorded step.
+        b.builder.path({QPointF(15, -10), QPointF(65, -10)});
         if (random.bounded(2))
             b.select(b.left);
         const Snapshot opening = b.shoot();
@@ -533,7 +535,12 @@ TEST(WireToolRobustness, seededSequencesLeaveASoundSchemeAndUndoExactly)
         auto coordinate = [&random] { return double(int(random.bounded(13)) - 6) * 5.0 + 40.0; };
         for (int i = 0; i < actions && !b.tool.isNull(); ++i) {
             const double x = coordinate(), y = coordinate() - 40.0;
-            switch (random.bounded(6)) {
+            switch (random.bounded(7)) {
+            case 6:
+                b.tool->deactivated(true);
+                b.click(x, y); // not heard while deactivated
+                b.tool->deactivated(false);
+                break;
             case 0:
             case 1:
                 b.move(x, y);
