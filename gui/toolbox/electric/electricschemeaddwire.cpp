@@ -73,6 +73,7 @@ ElectricSchemeAddWire::ElectricSchemeAddWire(Designer* designer, CommandManager*
     : ElectricSchemeToolBox(designer, commandManager, parent)
 {
     titleLabel->setText(tr("Add wire"));
+    designerGuard = designer;
     editMode = false;
     shiftShaping = false;
     initWidget();
@@ -105,7 +106,22 @@ ElectricSchemeAddWire::ElectricSchemeAddWire(Designer* designer, std::shared_ptr
     initWidget();
 }
 
-ElectricSchemeAddWire::~ElectricSchemeAddWire() = default;
+ElectricSchemeAddWire::~ElectricSchemeAddWire()
+{
+    // Deleted without a close (its page went with its designer's tab): the scheme and a designer that
+    // still exists get their switches back.
+    if (finished || editMode)
+        return;
+    // The unfinished wire goes as on Cancel (only while the designer that shows it exists).
+    if (designerGuard && currentWire && drawnWires.contains(currentWire))
+        removeFromScheme(currentWire);
+    if (scheme) {
+        scheme->setNodesForceDraw(false);
+        scheme->setAutoRemoveZeroLenghtSegments(true);
+    }
+    if (designerGuard)
+        designerGuard->enableElementsTranslation();
+}
 
 // ---- Widgets
 

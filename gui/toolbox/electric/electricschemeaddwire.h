@@ -7,6 +7,7 @@
 #include "core/model/models/figures/segment.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <memory>
 
@@ -124,4 +125,6 @@ private:
     /// recorded step takes them out on undo.
     QList<std::shared_ptr<ElectricNode>> addedNodes;
     bool finished = false;
+    /// Tells the destructor whether the designer still exists.
+    QPointer<Designer> designerGuard;
 };

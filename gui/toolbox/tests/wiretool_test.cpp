@@ -778,3 +778,17 @@ TEST(WireTool, okSplitsAWireOnWhichTheNewEndLiesWithinTheSameStep)
     EXPECT_EQ(b.steps(), 1);
     b.checkStep(opening, b.shoot());
 }
+
+TEST(WireTool, aToolDeletedWithoutCloseGivesTheDesignerBackItsSwitches)
+{
+    WireBench b;
+    auto* tool = new ElectricSchemeAddWire(b.designer.get(), &b.manager, nullptr);
+    EXPECT_FALSE(b.designer->isElementsTranslationAllowed());
+    const int wires = b.scheme->getElectricWires().size();
+    b.click(0, 0);
+    b.move(10, 10);
+    delete tool;
+    EXPECT_TRUE(b.designer->isElementsTranslationAllowed());
+    EXPECT_EQ(b.scheme->getElectricWires().size(), wires); // the unfinished wire went with it
+    EXPECT_TRUE(b.sound());
+}
