@@ -331,7 +331,7 @@ TEST(DialogManagerKeys, enterClosesTheCurrentPanelUntilTurnedOff)
     EXPECT_TRUE(panel->calls.isEmpty());
     EXPECT_EQ(d.dock.getCurrentTabWidget()->count(), 1);
 
-    auto wire = d.open<ElectricSchemeAddWire>(designer.get(), TBWidget::ElectricSchemeType);
+    auto wire = d.open<RecordingWireTool>(designer.get(), TBWidget::ElectricSchemeType);
     d.dock.callNewAction(DialogManager::NewAction);
     EXPECT_EQ(wire->calls, (QStringList{"force close"}));
     d.dock.setCurrent(d.dock.getTBWidget(TBWidget::SheetEditType));
@@ -340,7 +340,7 @@ TEST(DialogManagerKeys, enterClosesTheCurrentPanelUntilTurnedOff)
     EXPECT_TRUE(panel->calls.isEmpty());
     d.dock.removeDesignerDialog(designer.get());
     d.dock.changeCurrentMainWidget(designer.get());
-    auto wire2 = d.open<ElectricSchemeAddWire>(designer.get(), TBWidget::ElectricSchemeType);
+    auto wire2 = d.open<RecordingWireTool>(designer.get(), TBWidget::ElectricSchemeType);
     d.dock.mainFramePressEnter();
     EXPECT_EQ(wire2->calls, (QStringList{"close 0"}));
     panetest::flushDeletions();

@@ -8,6 +8,7 @@
 #include "core/model/mainwidget.h"
 #include "gui/toolbox/designeredit.h"
 #include "gui/toolbox/designerevent.h"
+#include "gui/toolbox/electric/electricschemeaddwire.h"
 #include "gui/toolbox/tbchildwidget.h"
 
 #include <QStringList>
@@ -126,11 +127,16 @@ struct DockHost
 
 } // namespace docktest
 
-/// Stands for the wire tool of the scheme panels: the dock finds it by its class name.
-class ElectricSchemeAddWire : public docktest::RecordingPanel
+/// The wire tool of the scheme panels (the dock finds it by its class name), recording what the dock
+/// tells it instead of acting.
+class RecordingWireTool : public ElectricSchemeAddWire
 {
     Q_OBJECT
 
 public:
-    using RecordingPanel::RecordingPanel;
+    RecordingWireTool(Designer* designer, QWidget* parent) : ElectricSchemeAddWire(designer, nullptr, parent) {}
+    void slotClose(bool force = false) override { calls << QStringLiteral("close %1").arg(force); }
+    void slotCancel(bool force = false) override { calls << QStringLiteral("cancel %1").arg(force); }
+    void forceCloseAfterAction() override { calls << QStringLiteral("force close"); }
+    QStringList calls;
 };

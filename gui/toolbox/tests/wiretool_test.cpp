@@ -1,0 +1,794 @@
+// The wire tool on a real electric designer: drawing, path shaping, wire parameters, every close as
+// one history step, and seeded sequences of moves, clicks and Shift.
+#include "panetestsupport.h"
+
+#include "command/tests/support/commandtestsupport.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricschemeparser.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/selectionmanager.h"
+#include "core/model/tests/schemetestsupport.h"
+#include "core/x/designer/designerelectric.h"
+#include "gui/toolbox/component/cdrawsetting.h"
+#include "gui/toolbox/component/clength.h"
+#include "gui/toolbox/component/clisteditors.h"
+#include "gui/toolbox/component/csimplevalues.h"
+#include "gui/toolbox/component/ctoollist.h"
+#include "gui/toolbox/component/main/ccombotoolbox.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/electric/electricschemeaddwire.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/unit.h"
+#include "system/userinfo.h"
+#include "testsupport/modalanswerer.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPen>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using cmdtest::Snapshot;
+
+namespace {
+
+const QStringList userKeys{"Electric scheme.User wire color",
+                           "Electric scheme.User wire font",
+                           "Electric scheme.User wire text",
+                           "Electric scheme.User wire pen",
+                           "Electric scheme.User wire size",
+                           "Electric scheme.Display name",
+                           "Electric scheme/Draw longer segment of wire firstly",
+                           "Electric scheme.Wire length unit"};
+
+/// A project whose scheme holds two elements of a two-node symbol, a real electric designer on it, a
+/// real manager and history, and a dock that hosts the wire tool.
+struct WireBench
+{
+    WireBench() : project(viewtest::makeProject()), history(&manager), dock(&manager, nullptr, &host)
+    {
+        UserInfo::initInstance(nullptr);
+        for (const QString& key : userKeys)
+            scope.set(key, Settings::getInstance()->getValue(key));
+        new QVBoxLayout(&host);
+        left = builder.namedElement(40.0f, 0.0f);
+        right = builder.namedElement(60.0f, 0.0f);
+        scheme = builder.scheme;
+        project->addElectricScheme(scheme);
+        designer = std::make_unique<DesignerElectric>(project, scheme, nullptr);
+        manager.setHistoryManager(&history);
+        history.createProjectHistory(project);
+        manager.addActiveDesigner(designer.get());
+        dock.changeCurrentMainWidget(designer.get());
+        ElectricSchemeToolBox::setModifiersSource([this] { return modifiers; });
+    }
+    ~WireBench()
+    {
+        ElectricSchemeToolBox::setModifiersSource({});
+        cmdtest::waitDrained(manager);
+        manager.removeActiveDesigner(designer.get());
+    }
+
+    ElectricSchemeAddWire* open()
+    {
+        tool = new ElectricSchemeAddWire(designer.get(), &manager, &dock);
+        dock.createNewDialog(designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool, QStringLiteral("Electric"));
+        return tool;
+    }
+    void finish()
+    {
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+        panetest::flushDeletions();
+    }
+    void ok()
+    {
+        tool->callOk();
+        finish();
+    }
+    void cancel()
+    {
+        tool->callCancel();
+        finish();
+    }
+    void forced()
+    {
+        dock.callNewAction(DialogManager::NewAction);
+        finish();
+    }
+
+    void move(double x, double y) { emit designer->signalMoveTo(gp_Pnt(x, y, 0)); }
+    void release(double x, double y) { emit designer->signalClickRelease(gp_Pnt(x, y, 0)); }
+    void click(double x, double y)
+    {
+        move(x, y);
+        release(x, y);
+    }
+    void select(const std::shared_ptr<ElectricComponent>& component)
+    {
+        project->selector()->selectElectricComponent(component, SelectionManager::SelectionMode(0));
+    }
+
+    Snapshot shoot() { return cmdtest::snapshot(*project); }
+    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
+    void undo()
+    {
+        projectHistory()->undo();
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+    }
+    void redo()
+    {
+        projectHistory()->redo();
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+    }
+    int steps() { return projectHistory() ? projectHistory()->getCurrentIndex() : 0; }
+
+    QList<std::shared_ptr<ElectricWire>> newWires(const QList<std::shared_ptr<ElectricWire>>& before) const
+    {
+        QList<std::shared_ptr<ElectricWire>> found;
+        for (const auto& w : scheme->getElectricWires())
+            if (!before.contains(w))
+                found << w;
+        return found;
+    }
+
+    /// The scheme is sound: the checker finds nothing, no wire holds a zero-length segment, and every
+    /// node has a component.
+    ::testing::AssertionResult sound()
+    {
+        QString report;
+        ElectricSchemeParser::parser()->checkTopology(scheme, report, false);
+        if (!report.isEmpty())
+            return ::testing::AssertionFailure() << report.toStdString();
+        for (const auto& w : scheme->getElectricWires())
+            for (const auto& s : *w->getSegments())
+                if (s->length() < 1e-5f)
+                    return ::testing::AssertionFailure() << "zero-length segment";
+        for (const auto& n : scheme->getElectricNodes())
+            if (n->getConnectedComponentsCount() == 0)
+                return ::testing::AssertionFailure() << "a node without component at " << n->x() << "," << n->y();
+        return ::testing::AssertionSuccess();
+    }
+
+    /// Undo gives the bytes from before, redo those after, undo again those from before.
+    void checkStep(const Snapshot& before, const Snapshot& after)
+    {
+        ASSERT_TRUE(projectHistory()->isUndo());
+        undo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after undo";
+        redo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(after, shoot())) << "after redo";
+        undo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after the second undo";
+    }
+
+    viewtest::SettingsScope scope;
+    schemetest::SchemeBuilder builder;
+    ProjectPtr project;
+    std::shared_ptr<ElectricScheme> scheme;
+    std::shared_ptr<ElectricElement> left, right;
+    std::unique_ptr<DesignerElectric> designer;
+    CommandManager manager;
+    HistoryManager history;
+    QWidget host;
+    DialogManager dock;
+    QPointer<ElectricSchemeAddWire> tool;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+QList<QPointF> corners(const std::shared_ptr<ElectricWire>& wire)
+{
+    QList<QPointF> points;
+    const auto& segments = *wire->getSegments();
+    for (int i = 0; i < segments.size(); ++i) {
+        if (i == 0)
+            points << QPointF(segments[i]->getFirstPoint().X(), segments[i]->getFirstPoint().Y());
+        points << QPointF(segments[i]->getLastPoint().X(), segments[i]->getLastPoint().Y());
+    }
+    return points;
+}
+
+bool near(const QPointF& a, const QPointF& b)
+{
+    return std::fabs(a.x() - b.x()) < 1e-4 && std::fabs(a.y() - b.y()) < 1e-4;
+}
+
+} // namespace
+
+TEST(WireTool, threeReleasesAndOkGiveOneWireOfTwoSegmentsAsOneStep)
+{
+    WireBench b;
+    const auto wiresBefore = b.scheme->getElectricWires();
+    const Snapshot before = b.shoot();
+    b.open();
+    b.click(0, 0);
+    b.move(10, 0);
+    b.click(20, 0);
+    b.move(20, -8);
+    b.click(20, -15);
+    b.ok();
+    const auto drawn = b.newWires(wiresBefore);
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0]->getSegments()->size(), 2);
+    const QList<QPointF> expected{QPointF(0, 0), QPointF(20, 0), QPointF(20, -15)};
+    const QList<QPointF> got = corners(drawn[0]);
+    ASSERT_EQ(got.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(near(got[i], expected[i])) << i;
+    ASSERT_TRUE(drawn[0]->getNodeNo(1));
+    EXPECT_FLOAT_EQ(drawn[0]->getNodeNo(1)->x(), 20.0f);
+    EXPECT_FLOAT_EQ(drawn[0]->getNodeNo(1)->y(), -15.0f);
+    EXPECT_TRUE(b.sound());
+    EXPECT_EQ(b.steps(), 1);
+    EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Add electric wire"));
+    EXPECT_TRUE(b.designer->isElementsTranslationAllowed());
+    b.checkStep(before, b.shoot());
+}
+
+TEST(WireTool, aStartOnANodeOfASelectedElementUsesThatNode)
+{
+    WireBench b;
+    const auto terminal = b.left->getConnectedNodes().at(1); // (42, 0)
+    b.select(b.left);
+    const int nodesBefore = b.scheme->getElectricNodes().size();
+    b.open();
+    b.click(42, 0);
+    b.click(42, 10);
+    b.ok();
+    const auto wires = b.scheme->getElectricWires();
+    ASSERT_FALSE(wires.isEmpty());
+    EXPECT_EQ(wires.last()->getNodeNo(0), terminal);
+    EXPECT_EQ(b.scheme->getElectricNodes().size(), nodesBefore + 1); // only the end node is new
+    EXPECT_TRUE(b.sound());
+}
+
+TEST(WireTool, aReleaseOnTheOwnStartNodeClosesTheLoopWithASecondNode)
+{
+    WireBench b;
+    const auto before = b.scheme->getElectricWires();
+    b.open();
+    b.click(0, 0);
+    auto start = b.tool->getCreatedNodes().value(0);
+    ASSERT_TRUE(start);
+    b.select(start);
+    b.click(10, 0);
+    b.click(10, 10);
+    b.click(0, 10);
+    b.click(0, 0);
+    const auto drawn = b.newWires(before);
+    ASSERT_FALSE(drawn.isEmpty());
+    const auto loop = drawn.first();
+    ASSERT_TRUE(loop->getNodeNo(1));
+    EXPECT_NE(loop->getNodeNo(0), loop->getNodeNo(1));
+    EXPECT_FLOAT_EQ(loop->getNodeNo(1)->x(), 0.0f);
+    b.ok();
+    EXPECT_TRUE(b.sound());
+    EXPECT_EQ(b.steps(), 1);
+    EXPECT_TRUE(b.scheme->getElectricWires().contains(loop));
+}
+
+TEST(WireTool, aNodeOfAWireWithAnotherStrongNameKeepsTheNewWireApart)
+{
+    WireBench b;
+    // A wire to the right element's terminal, whose composition carries the strong name "L2".
+    auto strong = std::make_shared<Composition>();
+    strong->setStrongElectricName(QStringLiteral("L2"));
+    b.right->setParentComposition(strong);
+    auto other = std::make_shared<Composition>();
+    other->setStrongElectricName(QStringLiteral("L1"));
+    b.left->setParentComposition(other);
+    const auto terminal = b.right->getConnectedNodes().at(0); // (60, 0)
+    b.select(b.right);
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+    b.open();
+    b.tool->getNameWidget()->getComboBox()->setEditText(QStringLiteral("L1"));
+    b.click(50, 10);
+    b.click(60, 0);
+    ASSERT_FALSE(answerer.seen.isEmpty());
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Names conflict"));
+    const auto wire = b.tool->getDrawnWires().first();
+    ASSERT_TRUE(wire->getNodeNo(1));
+    EXPECT_NE(wire->getNodeNo(1), terminal);
+    EXPECT_FALSE(terminal->getConnectedComponents()->contains(wire));
+    b.ok();
+    EXPECT_TRUE(b.sound());
+}
+
+TEST(WireTool, okRightAfterANodeClickDropsTheEmptyStartedWire)
+{
+    WireBench b;
+    b.select(b.left);
+    const auto before = b.scheme->getElectricWires();
+    b.open();
+    b.click(30, 10);
+    b.click(40, 0); // the left element's first terminal
+    ASSERT_EQ(b.tool->getDrawnWires().size(), 2);
+    const auto started = b.tool->getDrawnWires().last();
+    b.ok();
+    const auto drawn = b.newWires(before);
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_FALSE(b.scheme->getElectricWires().contains(started));
+    EXPECT_TRUE(b.sound());
+    EXPECT_EQ(b.steps(), 1);
+}
+
+TEST(WireTool, aProjectSavedWhileDrawingHoldsNoUnfinishedWire)
+{
+    WireBench b;
+    const int wiresBefore = b.scheme->getElectricWires().size();
+    b.open();
+    b.click(0, 0);
+    b.click(10, 0);
+    b.move(10, 10);
+    bool atEnd = false;
+    const auto read = schemetest::readScheme(schemetest::schemeBytes(*b.scheme), ElectricScheme::VERSION, &atEnd);
+    EXPECT_TRUE(atEnd);
+    EXPECT_EQ(read->getElectricWires().size(), wiresBefore);
+    b.cancel();
+}
+
+TEST(WireTool, aForcedCloseRecordsOneStepAndAllowsElementMovesAgain)
+{
+    WireBench b;
+    b.select(b.left);
+    const auto before = b.scheme->getElectricWires();
+    const Snapshot opening = b.shoot();
+    b.open();
+    EXPECT_FALSE(b.designer->isElementsTranslationAllowed());
+    b.click(30, 10);
+    b.click(40, 0); // ends the first wire on the terminal; the second one starts there
+    b.move(40, 20);
+    b.forced();
+    EXPECT_TRUE(b.tool.isNull());
+    EXPECT_TRUE(b.designer->isElementsTranslationAllowed());
+    ASSERT_EQ(b.newWires(before).size(), 1);
+    EXPECT_EQ(b.steps(), 1);
+    EXPECT_TRUE(b.sound());
+    b.checkStep(opening, b.shoot());
+}
+
+TEST(WireTool, closesAfterAtMostOneClickRecordTheWiresThatStay)
+{
+    // Cancel keeps the wires completed at a node: they are recorded too, and every close gives the
+    // designer back its switches.
+    struct Case
+    {
+        const char* what;
+        int ends; // 0 OK, 1 Cancel, 2 forced close
+        int clicks;
+        int wires;
+        int steps;
+    };
+    const Case cases[] = {
+        {"OK without click", 0, 0, 0, 0},          {"OK after one click", 0, 1, 1, 1},
+        {"forced after one click", 2, 1, 0, 0},    {"cancel after one click", 1, 1, 0, 0},
+        {"cancel after a node click", 1, 2, 1, 1}, {"forced after a node click", 2, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        WireBench b;
+        b.select(b.left);
+        const auto before = b.scheme->getElectricWires();
+        const Snapshot opening = b.shoot();
+        b.open();
+        if (c.clicks >= 1)
+            b.click(30, 10);
+        if (c.clicks >= 2)
+            b.click(40, 0);
+        b.move(35, 30);
+        if (c.ends == 0)
+            b.ok();
+        else if (c.ends == 1)
+            b.cancel();
+        else
+            b.forced();
+        EXPECT_EQ(b.newWires(before).size(), c.wires) << c.what;
+        EXPECT_EQ(b.steps(), c.steps) << c.what;
+        EXPECT_TRUE(b.designer->isElementsTranslationAllowed()) << c.what;
+        EXPECT_TRUE(b.sound()) << c.what;
+        if (c.steps)
+            b.checkStep(opening, b.shoot());
+        else
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << c.what;
+    }
+}
+
+// ---- Shaping
+
+TEST(WireShaping, shiftGivesOneAxisOrDiagonalSegment)
+{
+    struct Case
+    {
+        double x, y;
+        QPointF end;
+    };
+    const Case cases[] = {
+        {-2, 7, QPointF(0, 7)}, {-7.5, 7, QPointF(-7.5, 7.5)}, {10, 9, QPointF(10, 10)}, {10, 4, QPointF(10, 0)}};
+    for (const Case& c : cases) {
+        WireBench b;
+        b.open();
+        b.release(0, 0);
+        b.modifiers = Qt::ShiftModifier;
+        b.move(c.x, c.y);
+        const auto leg = b.tool->getCurrentLeg();
+        ASSERT_EQ(leg.size(), 1) << c.x << "," << c.y;
+        const gp_Pnt end = leg[0]->getLastPoint();
+        EXPECT_TRUE(near(QPointF(end.X(), end.Y()), c.end)) << end.X() << "," << end.Y();
+        // Releasing Shift turns the leg into an L at once.
+        b.modifiers = Qt::NoModifier;
+        emit b.designer->signalReleaseShift();
+        EXPECT_EQ(b.tool->getCurrentLeg().size(), 2);
+        b.cancel();
+    }
+}
+
+TEST(WireShaping, longerSideFirstWhenTheSettingIsOn)
+{
+    WireBench b;
+    b.scope.set(QStringLiteral("Electric scheme/Draw longer segment of wire firstly"), true);
+    b.open();
+    b.release(0, 0);
+    b.move(-4, -9);
+    auto leg = b.tool->getCurrentLeg();
+    ASSERT_EQ(leg.size(), 2);
+    EXPECT_TRUE(near(QPointF(leg[0]->getLastPoint().X(), leg[0]->getLastPoint().Y()), QPointF(0, -9)));
+    EXPECT_TRUE(near(QPointF(leg[1]->getLastPoint().X(), leg[1]->getLastPoint().Y()), QPointF(-4, -9)));
+    b.move(0, -12); // straight below: one segment only
+    EXPECT_EQ(b.tool->getCurrentLeg().size(), 1);
+    b.cancel();
+}
+
+TEST(WireShaping, theFirstMoveChoosesTheOrderUntilTheLastSegmentWouldTurnBack)
+{
+    WireBench b;
+    b.open();
+    b.release(0, 0);
+    b.move(1, 5);
+    auto leg = b.tool->getCurrentLeg();
+    ASSERT_EQ(leg.size(), 2);
+    EXPECT_EQ(leg[0]->getOrientation(), Segment::VERTICAL);
+    b.move(20, 6); // further right than up: the order stays
+    leg = b.tool->getCurrentLeg();
+    ASSERT_EQ(leg.size(), 2);
+    EXPECT_EQ(leg[0]->getOrientation(), Segment::VERTICAL);
+    EXPECT_TRUE(near(QPointF(leg[1]->getLastPoint().X(), leg[1]->getLastPoint().Y()), QPointF(20, 6)));
+    b.move(-20, 6); // the horizontal segment would point back: the L is built again
+    leg = b.tool->getCurrentLeg();
+    ASSERT_EQ(leg.size(), 2);
+    EXPECT_EQ(leg[0]->getOrientation(), Segment::HORIZONTAL);
+    b.cancel();
+}
+
+// ---- Parameters
+
+TEST(WireParameters, namesTypesAndTheUserStyle)
+{
+    WireBench b;
+    for (const QString& name : {QStringLiteral("K2"), QStringLiteral("k1"), QStringLiteral("K2")}) {
+        const float y = 20.0f + 5.0f * float(b.scheme->getElectricWires().size());
+        b.builder.path({QPointF(0, y), QPointF(10, y)})->setName(name);
+    }
+    auto* tool = b.open();
+    QStringList offered;
+    for (int i = 0; i < tool->getNameWidget()->getComboBox()->count(); ++i)
+        offered << tool->getNameWidget()->getComboBox()->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"K2", "k1"}));
+
+    b.click(0, -20);
+    tool->getNameWidget()->getComboBox()->setEditText(QStringLiteral("X9"));
+    EXPECT_EQ(tool->getDrawnWires().first()->getName(), QStringLiteral("X9"));
+
+    tool->getToolBox()->getComboBox()->setCurrentIndex(1); // PE/PEN bus
+    const auto wire = tool->getDrawnWires().first();
+    EXPECT_EQ(wire->getWireType(), ElectricWire::PE_PEN_BUS);
+    EXPECT_EQ(wire->getDescription(), QStringLiteral("PE/PEN"));
+    EXPECT_EQ(wire->getLineStyle(), Qt::DashLine);
+
+    tool->getToolBox()->getComboBox()->setCurrentIndex(2); // User defined
+    tool->getDescriptionWidget()->getLineEdit()->setText(QStringLiteral("mine"));
+    EXPECT_EQ(wire->getDescription(), QStringLiteral("mine"));
+    tool->getStyleWidget()->getSizeField()->setValue(3.0);
+    EXPECT_FLOAT_EQ(wire->getLineWidth(), 3.0f);
+    tool->getDisplayNameWidget()->setChecked(true);
+    EXPECT_TRUE(wire->getDrawName());
+    b.click(10, -20);
+    b.ok();
+    Settings* settings = Settings::getInstance();
+    EXPECT_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire text")).toString(), QStringLiteral("mine"));
+    EXPECT_DOUBLE_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire size")).toDouble(), 3.0);
+    EXPECT_TRUE(settings->getValue(QStringLiteral("Electric scheme.Display name")).toBool());
+    EXPECT_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire color")).value<QColor>(), QColor(Qt::green));
+    EXPECT_EQ(settings->getValue(QStringLiteral("Electric scheme.User wire pen")).value<QPen>().style(),
+              wire->getLineStyle());
+    auto* next = b.open();
+    EXPECT_EQ(next->getDescriptionWidget()->getText(), QStringLiteral("mine"));
+    EXPECT_FLOAT_EQ(next->getStyleWidget()->getSize(), 3.0f);
+    EXPECT_TRUE(next->getDisplayNameWidget()->isChecked());
+
+    // A unit change reaches the length editor.
+    b.scope.set(QStringLiteral("Electric scheme.Wire length unit"), QVariant::fromValue(Unit(Unit::CENTIMETER)));
+    next->slotSettingsChange();
+    EXPECT_EQ(next->getLengthWidget()->getUnit().getType(), Unit::CENTIMETER);
+    b.cancel();
+}
+
+// ---- Seeded sequences
+
+TEST(WireToolRobustness, seededSequencesLeaveASoundSchemeAndUndoExactly)
+{
+    int recorded = 0;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        QRandomGenerator random(seed);
+        WireBench b;
+        // A wire across the drawing area, so that new ends on it split it in the recorded step.
+        b.builder.path({QPointF(15, -10), QPointF(65, -10)});
+        if (random.bounded(2))
+            b.select(b.left);
+        const Snapshot opening = b.shoot();
+        b.open();
+        const int actions = 4 + int(random.bounded(14));
+        auto coordinate = [&random] { return double(int(random.bounded(13)) - 6) * 5.0 + 40.0; };
+        for (int i = 0; i < actions && !b.tool.isNull(); ++i) {
+            const double x = coordinate(), y = coordinate() - 40.0;
+            switch (random.bounded(7)) {
+            case 6:
+                b.tool->deactivated(true);
+                b.click(x, y); // not heard while deactivated
+                b.tool->deactivated(false);
+                break;
+            case 0:
+            case 1:
+                b.move(x, y);
+                break;
+            case 2:
+                b.click(x, y);
+                break;
+            case 3:
+                b.modifiers = b.modifiers == Qt::ShiftModifier ? Qt::NoModifier : Qt::ShiftModifier;
+                emit(b.modifiers == Qt::ShiftModifier ? b.designer->signalPressShift()
+                                                      : b.designer->signalReleaseShift());
+                break;
+            case 4:
+                b.click(40, 0); // the left element's terminal
+                break;
+            default:
+                b.release(x, y);
+                emit b.designer->signalDoubleClicked(gp_Pnt(x, y, 0));
+                b.release(x, y);
+                break;
+            }
+        }
+        if (!b.tool.isNull()) {
+            switch (random.bounded(3)) {
+            case 0:
+                b.ok();
+                break;
+            case 1:
+                b.cancel();
+                break;
+            default:
+                b.forced();
+                break;
+            }
+        } else {
+            b.finish();
+        }
+        EXPECT_TRUE(b.sound()) << "seed " << seed;
+        EXPECT_TRUE(b.designer->isElementsTranslationAllowed()) << "seed " << seed;
+        EXPECT_LE(b.steps(), 1) << "seed " << seed;
+        if (b.steps() == 1) {
+            ++recorded;
+            const Snapshot closing = b.shoot();
+            b.undo();
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+            b.redo();
+            EXPECT_TRUE(cmdtest::sameSnapshot(closing, b.shoot())) << "seed " << seed;
+            EXPECT_TRUE(b.sound()) << "seed " << seed;
+        } else {
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(recorded, 20); // most sequences leave wires behind
+}
+
+// ---- The scheme tool base
+
+namespace {
+
+/// A scheme tool that counts its hooks.
+class CountingTool : public ElectricSchemeToolBox
+{
+public:
+    CountingTool(Designer* designer, CommandManager* manager, QWidget* parent)
+        : ElectricSchemeToolBox(designer, manager, parent)
+    {
+        titleLabel->setText(QStringLiteral("Counting"));
+        toolBox->addCToolList(new CToolList(QStringLiteral("one"), toolBox, 0));
+        toolBox->addCToolList(new CToolList(QStringLiteral("two"), toolBox, 1));
+    }
+    int moves = 0;
+    int pages = 0;
+
+protected:
+    void designerMoveTo(gp_Pnt) override { ++moves; }
+    void comboToolBoxChangeCurrent(int) override { ++pages; }
+};
+
+} // namespace
+
+TEST(SchemeToolBase, repeatedAttentionNoticesConnectOnce)
+{
+    WireBench b;
+    auto* tool = new CountingTool(b.designer.get(), &b.manager, &b.dock);
+    b.dock.createNewDialog(b.designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool, QStringLiteral("Electric"));
+    EXPECT_FALSE(b.designer->isRectangleSelectionEnable());
+    for (bool state : {true, true, false, false, true, false}) {
+        tool->deactivated(state);
+        EXPECT_EQ(b.designer->isRectangleSelectionEnable(), state);
+    }
+    b.move(1, 1);
+    EXPECT_EQ(tool->moves, 1);
+    tool->getToolBox()->getComboBox()->setCurrentIndex(1);
+    EXPECT_EQ(tool->pages, 1);
+    tool->deactivated(true);
+    b.move(2, 2);
+    EXPECT_EQ(tool->moves, 1);
+    tool->deactivated(false);
+}
+
+TEST(SchemeToolBase, okConfirmsTheTemporaryCommandsAsOneStepAndCancelLeavesThem)
+{
+    for (const bool cancelling : {false, true}) {
+        WireBench b;
+        auto ledger = std::make_shared<cmdtest::Ledger>();
+        QPointer<CountingTool> tool = new CountingTool(b.designer.get(), &b.manager, &b.dock);
+        b.dock.createNewDialog(b.designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool,
+                               QStringLiteral("Electric"));
+        for (int delta : {1, 2}) {
+            auto command = cmdtest::stub(ledger, delta, b.designer.get());
+            command->setTemporary(true);
+            b.manager.execute(command);
+        }
+        EXPECT_TRUE(cmdtest::waitDrained(b.manager));
+        if (cancelling) {
+            tool->callCancel();
+            b.manager.rejectAllTemporary();
+        } else {
+            // A double click in a tool without its own handling presses OK.
+            emit b.designer->signalDoubleClicked(gp_Pnt(0, 0, 0));
+        }
+        b.finish();
+        EXPECT_TRUE(tool.isNull());
+        EXPECT_EQ(b.steps(), cancelling ? 0 : 1) << cancelling;
+        if (!cancelling)
+            EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Counting"));
+    }
+}
+
+// ---- Editing and attention
+
+TEST(WireTool, editModeAppliesAtOnceCancelRestoresAndOkRecordsOneEdit)
+{
+    for (const bool cancelling : {true, false}) {
+        WireBench b;
+        auto wire = b.builder.path({QPointF(0, 0), QPointF(10, 0)});
+        wire->setName(QStringLiteral("A1"));
+        const Snapshot opening = b.shoot();
+        auto* tool = new ElectricSchemeAddWire(b.designer.get(), wire, &b.manager, &b.dock);
+        b.tool = tool;
+        b.dock.createNewDialog(b.designer.get(), TBWidget::ElectricSchemeType, 0x400400, tool,
+                               QStringLiteral("Electric"));
+        EXPECT_EQ(tool->getTitle(), QStringLiteral("Edit wire"));
+        EXPECT_EQ(tool->getNameWidget()->getCurrentText(), QStringLiteral("A1"));
+        tool->getToolBox()->getComboBox()->setCurrentIndex(1);
+        EXPECT_EQ(wire->getWireType(), ElectricWire::PE_PEN_BUS);
+        b.click(5, 5); // clicks do nothing while editing
+        EXPECT_EQ(b.scheme->getElectricWires().size(), 1);
+        if (cancelling) {
+            b.cancel();
+            EXPECT_EQ(wire->getWireType(), ElectricWire::DEFAULT);
+            EXPECT_EQ(b.steps(), 0);
+        } else {
+            b.ok();
+            EXPECT_EQ(b.steps(), 1);
+            b.checkStep(opening, b.shoot());
+        }
+    }
+}
+
+TEST(WireTool, deactivationHidesTheDrawingAndAllowsElementMoves)
+{
+    WireBench b;
+    b.open();
+    b.click(0, 0);
+    b.click(10, 0);
+    const auto wire = b.tool->getDrawnWires().first();
+    b.tool->deactivated(true);
+    EXPECT_FALSE(wire->isVisible());
+    EXPECT_TRUE(b.designer->isElementsTranslationAllowed());
+    b.click(30, 30); // the designer's clicks no longer reach the tool
+    EXPECT_EQ(b.tool->getClickCount(), 2);
+    b.tool->deactivated(false);
+    EXPECT_TRUE(wire->isVisible());
+    EXPECT_FALSE(b.designer->isElementsTranslationAllowed());
+    b.ok();
+    EXPECT_EQ(b.steps(), 1);
+}
+
+TEST(WireTool, aDoubleClickAfterSeveralClicksEndsTheWireAtTheClickBefore)
+{
+    WireBench b;
+    const auto before = b.scheme->getElectricWires();
+    b.open();
+    b.click(0, 0);
+    b.click(10, 0);
+    b.click(10, 10);
+    emit b.designer->signalDoubleClicked(gp_Pnt(10, 10, 0));
+    b.release(10, 10);
+    b.finish();
+    EXPECT_TRUE(b.tool.isNull());
+    const auto drawn = b.newWires(before);
+    ASSERT_EQ(drawn.size(), 1);
+    ASSERT_TRUE(drawn[0]->getNodeNo(1));
+    EXPECT_FLOAT_EQ(drawn[0]->getNodeNo(1)->x(), 10.0f);
+    EXPECT_FLOAT_EQ(drawn[0]->getNodeNo(1)->y(), 0.0f);
+    EXPECT_TRUE(b.sound());
+}
+
+TEST(WireTool, theWireForASymbolIsTheLastCompletedOneWhileNothingNewIsFixed)
+{
+    WireBench b;
+    b.select(b.left);
+    b.open();
+    EXPECT_FALSE(b.tool->getCurrentElectricWire());
+    b.click(30, 10);
+    b.click(40, 0);
+    const auto completed = b.tool->getDrawnWires().first();
+    EXPECT_EQ(b.tool->getCurrentElectricWire(), completed);
+    b.move(40, 20);
+    EXPECT_EQ(b.tool->getCurrentElectricWire(), completed);
+    b.click(40, 20);
+    EXPECT_EQ(b.tool->getCurrentElectricWire(), b.tool->getDrawnWires().last());
+    b.cancel();
+}
+
+TEST(WireTool, okSplitsAWireOnWhichTheNewEndLiesWithinTheSameStep)
+{
+    WireBench b;
+    b.builder.path({QPointF(0, 20), QPointF(20, 20)});
+    const int wiresBefore = b.scheme->getElectricWires().size();
+    const Snapshot opening = b.shoot();
+    b.open();
+    b.click(10, 30);
+    b.click(10, 20);
+    b.ok();
+    EXPECT_EQ(b.scheme->getElectricWires().size(), wiresBefore + 2); // the new wire and the split part
+    std::shared_ptr<ElectricNode> joint;
+    for (const auto& n : b.scheme->getElectricNodes())
+        if (std::fabs(n->x() - 10.0f) < 1e-4f && std::fabs(n->y() - 20.0f) < 1e-4f)
+            joint = n;
+    ASSERT_TRUE(joint);
+    EXPECT_EQ(joint->getConnectedComponentsCount(), 3);
+    EXPECT_TRUE(b.sound());
+    EXPECT_EQ(b.steps(), 1);
+    b.checkStep(opening, b.shoot());
+}
+
+TEST(WireTool, aToolDeletedWithoutCloseGivesTheDesignerBackItsSwitches)
+{
+    WireBench b;
+    auto* tool = new ElectricSchemeAddWire(b.designer.get(), &b.manager, nullptr);
+    EXPECT_FALSE(b.designer->isElementsTranslationAllowed());
+    const int wires = b.scheme->getElectricWires().size();
+    b.click(0, 0);
+    b.move(10, 10);
+    delete tool;
+    EXPECT_TRUE(b.designer->isElementsTranslationAllowed());
+    EXPECT_EQ(b.scheme->getElectricWires().size(), wires); // the unfinished wire went with it
+    EXPECT_TRUE(b.sound());
+}
