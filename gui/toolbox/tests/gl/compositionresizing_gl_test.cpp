@@ -142,7 +142,8 @@ TEST_F(ResizingPanels, okRecordsOneResizeStepThatUndoAndRedoReplay)
     panel->getXEditor()->setValue(150.0);
     emit panel->getXEditor()->signalChange();
     pressOk(panel);
-    // The panel never waits for the command: it is on its way out before the resize has finished.
+    // The panel never waits for the command: OK returns while the resize still runs on its thread.
+    EXPECT_GT(bench.manager.runningCount() + bench.manager.waitingCount(), 0);
     EXPECT_EQ(designer->getMutableComposition(), nullptr);
     ASSERT_TRUE(drained());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -163,23 +164,29 @@ TEST_F(ResizingPanels, okRecordsOneResizeStepThatUndoAndRedoReplay)
 
 TEST_F(ResizingPanels, cancelAfterPreviewsRestoresTheStartDimensionsAndRecordsNothing)
 {
-    auto box = boxComposition(QStringLiteral("plate"), CompositionBox::Box);
-    const Snapshot before = shot();
-    auto* panel = resizing(box);
-    ASSERT_EQ(panel->getShapeKind(), CompositionResizing::BoxShape);
-    for (double value : {120.0, 90.0, 310.0}) {
-        panel->getXEditor()->setValue(value);
-        emit panel->getXEditor()->signalChange();
-        EXPECT_FLOAT_EQ(box->getXdimension(), float(value)) << "a box takes the preview at once";
+    for (bool library : {false, true}) {
+        SCOPED_TRACE(library ? "library composition" : "box");
+        CompositionPtr composition = library ? libraryComposition(QStringLiteral("rail"), true, false, true)
+                                             : CompositionPtr(boxComposition(QStringLiteral("plate"), CompositionBox::Box));
+        const float startX = composition->getXdimension();
+        const float startZ = composition->getZdimension();
+        const Snapshot before = shot();
+        auto* panel = resizing(composition);
+        for (double value : {170.0, 150.0, 190.0}) {
+            panel->getXEditor()->setValue(value);
+            emit panel->getXEditor()->signalChange();
+        }
+        if (!library)
+            EXPECT_FLOAT_EQ(composition->getXdimension(), 190.0f) << "a box takes the preview at once";
+        panel->getZEditor()->setValue(startZ - 5.0);
+        emit panel->getZEditor()->signalChange();
+        pressCancel(panel);
+        ASSERT_TRUE(drained());
+        EXPECT_FLOAT_EQ(composition->getXdimension(), startX);
+        EXPECT_FLOAT_EQ(composition->getZdimension(), startZ);
+        EXPECT_EQ(history()->getCommandsCount(), 0);
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, shot()));
     }
-    panel->getZEditor()->setValue(35.0);
-    emit panel->getZEditor()->signalChange();
-    pressCancel(panel);
-    ASSERT_TRUE(drained());
-    EXPECT_FLOAT_EQ(box->getXdimension(), 200.0f);
-    EXPECT_FLOAT_EQ(box->getZdimension(), 200.0f);
-    EXPECT_EQ(history()->getCommandsCount(), 0);
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, shot()));
 }
 
 TEST_F(ResizingPanels, aBoxRenamedToATakenNameGetsAFreeOneInTheSameStep)
