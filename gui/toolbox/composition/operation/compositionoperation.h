@@ -78,6 +78,8 @@ protected:
     void connectEditActions(QList<QAction*> actions);
     /// A margin-free vertical layout with the title label and a combo tool box.
     void createStandardWidgets();
+    /// False once the designer has been destroyed.
+    bool hasDesigner() const { return !designerGuard.isNull(); }
 
     Designer* designer = nullptr;
     Designer::LeftBtnMouseState savedLeftBtnState = Designer::LBMS_SELECT_AND_MOVE;
