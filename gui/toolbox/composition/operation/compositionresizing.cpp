@@ -71,7 +71,7 @@ CompositionResizing::CompositionResizing(QList<QAction*> actions, Designer* desi
     connect(stepEditor, &CLength::signalChange, this, &CompositionResizing::slotStepChange);
     slotStepChange();
 
-    if (this->designer && this->composition)
+    if (hasDesigner() && this->composition)
         this->designer->asDesigner3D()->setMutableCompositionModeOn(this->composition);
 }
 
@@ -145,7 +145,7 @@ void CompositionResizing::slotStepChange()
         yEditor->setStep(shownStep);
     if (zEditor && composition && composition->isZmutable())
         zEditor->setStep(shownStep);
-    if (designer)
+    if (hasDesigner())
         designer->setResizingStep(float(stepEditor->getValue()));
 }
 
@@ -169,32 +169,34 @@ void CompositionResizing::slotCancel(bool force)
 
 void CompositionResizing::slotClose(bool force)
 {
-    if (designer)
+    if (hasDesigner())
         designer->asDesigner3D()->setMutableCompositionModeOff();
 
     const float newX = xEditor ? float(xEditor->getValue()) : 0.0f;
     const float newY = yEditor ? float(yEditor->getValue()) : 0.0f;
     const float newZ = zEditor ? float(zEditor->getValue()) : 0.0f;
 
+    // A designer already gone takes no part in the command.
+    Designer* view = hasDesigner() ? designer : nullptr;
     if (composition && commandManager) {
         if (!cancelled) {
             auto resize = std::make_shared<cmd::ResizeComposition>(composition, startX, startY, startZ, newX, newY,
-                                                                   newZ, designer);
+                                                                   newZ, view);
             const QString newName = newCompositionName();
             if (newName.isNull()) {
                 commandManager->execute(resize);
             } else {
                 // The new name belongs to the same step, so that undo gives back the name as well.
                 auto rename = std::make_shared<cmd::Rename>(composition, composition->getCompositionName(), newName,
-                                                            designer, nullptr);
+                                                            view, nullptr);
                 auto step = std::make_shared<cmd::CommandContainer>(
-                    QList<std::shared_ptr<cmd::Base>>{resize, rename}, designer, true);
+                    QList<std::shared_ptr<cmd::Base>>{resize, rename}, view, true);
                 step->setName(resize->getName());
                 commandManager->execute(step);
             }
         } else {
             auto restore = std::make_shared<cmd::ResizeComposition>(composition, newX, newY, newZ, startX, startY,
-                                                                    startZ, designer);
+                                                                    startZ, view);
             restore->setUndoable(false);
             commandManager->execute(restore);
         }
@@ -210,7 +212,7 @@ QString CompositionResizing::newCompositionName() const
     const QString text = nameEditor->getText();
     if (text == composition->getCompositionName())
         return QString();
-    if (composition->isFromPrivateLib() || !designer || !designer->getProject())
+    if (composition->isFromPrivateLib() || !hasDesigner() || !designer->getProject())
         return text.isNull() ? QStringLiteral("") : text;
     return designer->getProject()->fixedCompositionName(text, QStringList());
 }

@@ -79,7 +79,7 @@ CompositionResizingZoneEdit::CompositionResizingZoneEdit(QList<QAction*> actions
         ui->widgetZzones->updateTree(this->composition->getMutableZAreas());
     }
 
-    if (this->designer) {
+    if (hasDesigner()) {
         this->designer->asDesigner3D()->setAddingMutableAreasModeOn(this->composition);
         initDesignerConnect(true);
     }
@@ -93,7 +93,7 @@ CompositionResizingZoneEdit::~CompositionResizingZoneEdit()
 void CompositionResizingZoneEdit::initDesignerConnect(bool connectSignals)
 {
     CompositionOperation::initDesignerConnect(connectSignals);
-    if (!designer)
+    if (!hasDesigner())
         return;
     Designer3D* view = designer->asDesigner3D();
     if (connectSignals) {
@@ -123,7 +123,7 @@ int CompositionResizingZoneEdit::getSelectionMode()
 void CompositionResizingZoneEdit::slotChangeGettingPointMode(QVariant modeData)
 {
     Q_UNUSED(modeData);
-    if (designer)
+    if (hasDesigner())
         designer->setSelectionMode(Designer::SelectionMode(getSelectionMode()));
 }
 
@@ -131,7 +131,7 @@ void CompositionResizingZoneEdit::slotChangePointBetweenPointMode(bool checked)
 {
     Q_UNUSED(checked);
     pairStarted = false;
-    if (designer)
+    if (hasDesigner())
         designer->setSelectionMode(Designer::SelectionMode(getSelectionMode()));
 }
 
@@ -142,7 +142,7 @@ void CompositionResizingZoneEdit::addNewZone()
     mode = AddingZoneMode;
     ui->labelInfo->show();
     ui->stackedWidget->setCurrentWidget(ui->pageEditZone);
-    if (designer)
+    if (hasDesigner())
         designer->setSelectionMode(Designer::SelectionMode(getSelectionMode()));
 }
 
@@ -220,7 +220,7 @@ void CompositionResizingZoneEdit::finishedAddingZoneMode()
     collectedPoints.clear();
     pairStarted = false;
     ui->stackedWidget->setCurrentWidget(ui->pageMain);
-    if (designer)
+    if (hasDesigner())
         designer->setSelectionMode(Designer::SelectionMode(0));
     mode = IdleMode;
     ui->labelInfo->hide();
@@ -300,7 +300,7 @@ void CompositionResizingZoneEdit::slotClose(bool force)
         return;
     }
     closeAllowed = true;
-    if (designer) {
+    if (hasDesigner()) {
         designer->setSelectionMode(Designer::SelectionMode(0));
         designer->asDesigner3D()->setAddingMutableAreasModeOff();
     }
