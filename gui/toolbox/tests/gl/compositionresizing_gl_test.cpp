@@ -13,6 +13,7 @@
 #include "gui/toolbox/component/cbuttonsgroup.h"
 #include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/component/csimplevalues.h"
+#include "gui/toolbox/tbwidget.h"
 #include "gui/widgets/resizingzoneswidget.h"
 #include "system/settings/types/unit.h"
 
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -514,4 +516,41 @@ TEST_F(ResizingPanels, everyPanelRestoresTheDesignersLeftButtonMode)
             ASSERT_TRUE(drained());
         }
     }
+}
+
+// ------------------------------------------------------------------------- in the dock's frame
+
+TEST_F(ZonePanel, theFramesCancelWhileAddingKeepsThePanelAndTheSecondOneRestoresTheZones)
+{
+    auto composition = zoned();
+    auto* panel = zoneEdit(composition);
+    TBWidget frame(TBWidget::CompositionOperationType, TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
+    emit part<ResizingZonesWidget>(panel, "widgetXzones")->signalRemoveZone(0);
+    emit part<ResizingZonesWidget>(panel, "widgetXzones")->signalAddNewZone();
+    pick(10);
+
+    frame.getButton(TBWidget::ButtonCancel)->click();
+    EXPECT_EQ(panel->getMode(), 0);
+    EXPECT_FALSE(panel->canClose());
+    EXPECT_EQ(*composition->getMutableXAreas(), (QList<float>{50, 60})) << "the first Cancel ends the adding only";
+
+    frame.getButton(TBWidget::ButtonCancel)->click();
+    EXPECT_TRUE(panel->canClose());
+    EXPECT_EQ(*composition->getMutableXAreas(), (QList<float>{0, 5, 50, 60}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ResizingPanels, aForcedCloseRecordsTheResizeThroughTheFramesOk)
+{
+    auto box = boxComposition(QStringLiteral("plate"), CompositionBox::Box);
+    auto* panel = resizing(box);
+    TBWidget frame(TBWidget::CompositionOperationType, TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
+    panel->getXEditor()->setValue(130.0);
+    emit panel->getXEditor()->signalChange();
+    panel->forceCloseAfterAction();
+    ASSERT_TRUE(drained());
+    EXPECT_FLOAT_EQ(box->getXdimension(), 130.0f);
+    ASSERT_EQ(history()->getCommandsCount(), 1);
+    EXPECT_EQ(history()->undoName(), QStringLiteral("Resize composition"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
