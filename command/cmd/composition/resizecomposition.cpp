@@ -1,0 +1,179 @@
+#include "command/cmd/composition/resizecomposition.h"
+
+#include "core/model/models/model.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/parameters/pvalue.h"
+#include "core/x/designer/designer.h"
+#include "core/x/designer/designer3d.h"
+#include "system/exceptions/baseexception.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <cmath>
+
+namespace cmd {
+
+namespace {
+
+/// The key of the composition parameter that carries its length (the X dimension).
+const QString lengthKey = QStringLiteral("d\u0142ugo\u015b\u0107");
+
+bool differs(float before, float after)
+{
+    return std::abs(double(before) - double(after)) > 1e-5;
+}
+
+} // namespace
+
+ResizeComposition::ResizeComposition(std::shared_ptr<Composition> composition, float oldX, float oldY, float oldZ,
+                                     float newX, float newY, float newZ, Designer* designer)
+    : composition(std::move(composition)), oldX(oldX), oldY(oldY), oldZ(oldZ), newX(newX), newY(newY), newZ(newZ)
+{
+    this->designer = designer;
+    setName(tr("Resize composition"));
+    setGroup(GROUP_EDIT);
+    setExecTime(EXEC_OWN_THREAD);
+}
+
+ResizeComposition::~ResizeComposition()
+{
+    // The run uses this object: let it reach its end first (see ~Task).
+    if (isRunning() && QThread::currentThread() != this)
+        wait();
+}
+
+void ResizeComposition::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+    if (designer)
+        designer->showWaitWidget(WaitWidget::INFO_WINDOW,
+                                 QCoreApplication::translate("QCoreApplication", "Composition resizing"));
+    models.clear();
+    if (composition) {
+        composition->setBlocked(true);
+        models = composition->getAllModels();
+    }
+}
+
+ExecutionStatus ResizeComposition::execute()
+{
+    if (composition) {
+        bool changed = false;
+        if (differs(oldX, newX) && composition->isXmutable()) {
+            composition->setXdimension(newX, false);
+            changed = true;
+        }
+        if (differs(oldY, newY) && composition->isYmutable()) {
+            composition->setYdimension(newY, false);
+            changed = true;
+        }
+        if (differs(oldZ, newZ) && composition->isZmutable()) {
+            composition->setZdimension(newZ, false);
+            changed = true;
+        }
+        if (changed && composition->getType() == Composition::CT_BOX) {
+            composition->updateMutableDimensions();
+        } else if (changed) {
+            QList<TopoDS_Solid> boxes;
+            QList<gp_Vec> moves;
+            composition->calculateBoxesForResizing(boxes, moves);
+            composition->updateCompositionBondAfterDimensionChange(boxes, moves);
+            if (!boxes.isEmpty() && !models.isEmpty()) {
+                if (models.size() < 2) {
+                    BOP_Model_resize worker(models, boxes, moves);
+                    worker.run();
+                } else {
+                    const int ideal = qMax(1, QThread::idealThreadCount());
+                    const int threads = qMin(2 * ideal, models.size());
+                    const int chunk = int(ceilf(float(models.size()) / float(threads)));
+                    QList<std::shared_ptr<BOP_Model_resize>> workers;
+                    for (int start = 0; start < models.size(); start += chunk) {
+                        auto worker = std::make_shared<BOP_Model_resize>(models.mid(start, chunk), boxes, moves);
+                        connect(worker.get(), &BOP_Model_resize::bop_task_finished, this,
+                                &ResizeComposition::bop_task_finished);
+                        workers.append(worker);
+                    }
+                    runningWorkers = workers.size();
+                    {
+                        QEventLoop loop;
+                        connect(this, &ResizeComposition::stopEventLoop, &loop, &QEventLoop::quit);
+                        for (const auto& worker : workers)
+                            worker->start(QThread::InheritPriority);
+                        loop.exec();
+                    }
+                    for (const auto& worker : workers)
+                        worker->wait();
+                }
+            }
+        }
+        auto length = std::dynamic_pointer_cast<PValue>(composition->findParameter(lengthKey, false));
+        if (length)
+            length->setValueWithCurrentPrefix(composition->getXdimension());
+    }
+    markProjectChanged(0x09);
+    setExecuteFirstTime(true);
+    return EXECUTED;
+}
+
+void ResizeComposition::bop_task_finished()
+{
+    --runningWorkers;
+    if (runningWorkers <= 0)
+        emit stopEventLoop();
+}
+
+void ResizeComposition::dispose()
+{
+    Base::dispose();
+    const bool active = designer && isActive(designer);
+    if (active) {
+        designer->refresh();
+        try {
+            designer->asDesigner3D()->setMutableCompositionModeOff();
+        } catch (const BaseException&) {
+            // Another designer type has no resize arrows.
+        }
+        designer->hideWaitWidget();
+    }
+    if (composition) {
+        composition->setBlocked(false);
+        composition->setRecalculateBoundingBoxLater();
+        composition->updateContext(true);
+        composition->updateTransformations(true);
+        for (const CompositionPtr& child : composition->getAllLevelsCompositions(false))
+            child->updateTransformations(true);
+    }
+    if (active) {
+        designer->refresh();
+        refreshProjectTree();
+    }
+}
+
+std::shared_ptr<Base> ResizeComposition::getReversed()
+{
+    auto reversed = std::make_shared<ResizeComposition>(composition, newX, newY, newZ, oldX, oldY, oldZ, designer);
+    reversed->setExecTime(getCommandExecTime());
+    return reversed;
+}
+
+BOP_Model_resize::BOP_Model_resize(QList<std::shared_ptr<Model>> models, QList<TopoDS_Solid> boxes,
+                                   QList<gp_Vec> moves)
+    : models(std::move(models)), boxes(std::move(boxes)), moves(std::move(moves))
+{
+}
+
+void BOP_Model_resize::run()
+{
+    if (boxes.size() == 1) {
+        for (const auto& model : models)
+            model->updateMutableShape(boxes.first());
+    } else if (boxes.size() > 1) {
+        for (const auto& model : models)
+            model->updateMutableShape(boxes, moves);
+    }
+    emit bop_task_finished();
+}
+
+} // namespace cmd
