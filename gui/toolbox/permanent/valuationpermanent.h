@@ -4,12 +4,22 @@
 
 #include "gui/toolbox/permanent/basepermanent.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CommandManager;
 class Designer;
+class DesignerPrice;
+class QToolButton;
+class WExportCSV;
 
-/// The permanent panel of the valuation designer. Shown by the tool dock while no tool panel is open.
+namespace Ui {
+class ValuationPermanent;
+}
+
+/// The permanent panel of the valuation designer: a refresh button wired by the main window and the
+/// CSV options and export of the valuation table, passed to the bound designer. The designer is held
+/// guarded: once it is closed the panel is unbound and its options and export do nothing.
 class WORKPANES_EXPORT ValuationPermanent : public QWidget, public BasePermanent
 {
     Q_OBJECT
@@ -19,10 +29,25 @@ public:
     ValuationPermanent(CommandManager* commandManager, QWidget* parent);
     ~ValuationPermanent() override;
 
-    /// Binds the panel to the designer (null unbinds).
+    /// Binds the panel to the designer taken as a valuation designer (null or another kind unbinds),
+    /// gives it the chosen separator and switches its header row on.
     void setDesigner(Designer* designer);
-    Designer* getDesigner() const { return designer; }
+    /// The bound valuation designer; null when unbound or once it was closed.
+    DesignerPrice* getDesigner() const;
+
+    QToolButton* getTBRefresh() const;
+    WExportCSV* getExportCSV() const;
+    Ui::ValuationPermanent* getUi() const { return ui; }
+
+public slots:
+    void slotIncludeHeaderChange(bool include);
+    void slotSeparatorChange(QString separator);
+    void slotExportClicked();
+
+private slots:
+    void on_doubleSpinBoxDiscount_valueChanged(double value);
 
 private:
-    Designer* designer = nullptr;
+    Ui::ValuationPermanent* ui;
+    QPointer<DesignerPrice> designer;
 };
