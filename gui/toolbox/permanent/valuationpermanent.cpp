@@ -28,17 +28,24 @@ ValuationPermanent::~ValuationPermanent()
 
 void ValuationPermanent::setDesigner(Designer* value)
 {
-    designer = value ? value->asDesignerPrice() : nullptr;
-    if (!designer)
+    designer = value;
+    DesignerPrice* price = getDesignerPrice();
+    if (!price)
         return;
-    designer->setCsvSeparator(ui->widgetWExportCSV->getSeparator());
-    designer->setIncludeHeader(true);
+    price->setCsvSeparator(ui->widgetWExportCSV->getSeparator());
+    price->setIncludeHeader(true);
     ui->widgetWExportCSV->setIncludeHeaderRow(true);
 }
 
-DesignerPrice* ValuationPermanent::getDesigner() const
+Designer* ValuationPermanent::getDesigner() const
 {
     return designer.data();
+}
+
+DesignerPrice* ValuationPermanent::getDesignerPrice() const
+{
+    // Checked by its class: a designer that only claims the valuation kind is not taken for one.
+    return qobject_cast<DesignerPrice*>(designer.data());
 }
 
 QToolButton* ValuationPermanent::getTBRefresh() const
@@ -53,21 +60,22 @@ WExportCSV* ValuationPermanent::getExportCSV() const
 
 void ValuationPermanent::slotIncludeHeaderChange(bool include)
 {
-    if (designer)
-        designer->setIncludeHeader(include);
+    if (DesignerPrice* price = getDesignerPrice())
+        price->setIncludeHeader(include);
 }
 
 void ValuationPermanent::slotSeparatorChange(QString separator)
 {
-    if (designer)
-        designer->setCsvSeparator(separator);
+    if (DesignerPrice* price = getDesignerPrice())
+        price->setCsvSeparator(separator);
 }
 
 void ValuationPermanent::slotExportClicked()
 {
-    if (!designer)
+    DesignerPrice* price = getDesignerPrice();
+    if (!price)
         return;
-    ExportDialog dialog(designer.data(), this);
+    ExportDialog dialog(price, this);
     dialog.exec();
 }
 

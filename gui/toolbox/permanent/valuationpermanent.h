@@ -29,11 +29,13 @@ public:
     ValuationPermanent(CommandManager* commandManager, QWidget* parent);
     ~ValuationPermanent() override;
 
-    /// Binds the panel to the designer taken as a valuation designer (null or another kind unbinds),
-    /// gives it the chosen separator and switches its header row on.
+    /// Binds the panel to the designer (null unbinds); a valuation designer gets the chosen separator
+    /// and its header row switched on.
     void setDesigner(Designer* designer);
-    /// The bound valuation designer; null when unbound or once it was closed.
-    DesignerPrice* getDesigner() const;
+    /// The bound designer; null when unbound or once it was closed.
+    Designer* getDesigner() const;
+    /// The bound designer taken as a valuation designer; null when unbound, closed or of another kind.
+    DesignerPrice* getDesignerPrice() const;
 
     QToolButton* getTBRefresh() const;
     WExportCSV* getExportCSV() const;
@@ -49,5 +51,5 @@ private slots:
 
 private:
     Ui::ValuationPermanent* ui;
-    QPointer<DesignerPrice> designer;
+    QPointer<Designer> designer;
 };
