@@ -140,9 +140,9 @@ TEST(ValuationPanel, FormHidesTheDiscountAndTheRefreshButtonIsThere)
     EXPECT_EQ(discount->suffix(), QStringLiteral("%"));
 
     LogRecords log;
+    ASSERT_TRUE(log.available());
     discount->setValue(12.5);
-    if (log.available())
-        EXPECT_EQ(log.count(EMessage::DEBUG, QStringLiteral("TODO: zmieniono rabat")), 1);
+    EXPECT_EQ(log.count(EMessage::DEBUG, QStringLiteral("TODO: zmieniono rabat")), 1);
     EXPECT_EQ(panel.getDesigner(), nullptr);
 }
 
@@ -367,10 +367,9 @@ TEST(SolutionsPanel, RefusedFiltersAreLoggedAndClearTakesWhatItIsAskedFor)
     panel.addFilterName(5, QStringLiteral("Voltage"));
     panel.addFilterName(QStringLiteral("5"), QStringLiteral("Again"));
     panel.addFilterValue(7, QStringLiteral("x"), QStringLiteral("X"), true);
-    if (log.available()) {
-        EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Filtr o podanym id już istnieje!")), 1);
-        EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Brak filtru o podanym ID")), 1);
-    }
+    ASSERT_TRUE(log.available());
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Filtr o podanym id już istnieje!")), 1);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Brak filtru o podanym ID")), 1);
     EXPECT_EQ(panel.getFilters().size(), 1);
     EXPECT_EQ(panel.getFilters().value(5)->getData(), QVariant(5));
     EXPECT_TRUE(panel.getCurrentFilters().isEmpty());
