@@ -28,12 +28,13 @@ ParameterList sharedWith(const ParameterList& a, const ParameterList& b)
     QHash<QString, ParameterList> byKey;
     byKey.reserve(b.size());
     for (const auto& p : b)
-        if (p)
+        if (p && p->getParameterKind() != Parameter::KindMoney)
             byKey[p->getKey()].append(p);
     ParameterList result;
     result.reserve(a.size());
     for (const auto& p : a) {
-        if (!p)
+        // Money has no editor and its comparison throws: it is never shared.
+        if (!p || p->getParameterKind() == Parameter::KindMoney)
             continue;
         const auto found = byKey.constFind(p->getKey());
         if (found != byKey.constEnd() && Parameter::isContains(found.value(), p))
