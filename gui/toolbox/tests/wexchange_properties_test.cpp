@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -170,4 +171,68 @@ TEST_F(ExchangeWithProperties, AnEditInTheTableIsOneStepWhoseUndoAndRedoGiveTheB
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*bench.project)));
     bench.redo();
     EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshot(*bench.project)));
+}
+
+TEST_F(ExchangeWithProperties, SeededMenusAndSelectionsShowEveryEditorWithItsParameterText)
+{
+    // Four entries sharing some labels by value, some by key only; keys repeat across entries.
+    const CUID a = library.add("A", {label("colour", "grey"), label("maker", "KORVAN"), label("type", "B16")});
+    const CUID b = library.add("B", {label("colour", "grey"), label("maker", "KORVAN"), label("type", "C20")});
+    const CUID c = library.add("C", {label("colour", "red"), label("maker", "KORVAN"), label("poles", "")});
+    const CUID d = library.add("D", {label("colour", "grey"), label("maker", "KORVAN"), label("type", "B16")});
+    const auto placed = place({a, b, c, d});
+    ASSERT_EQ(placed.size(), 4);
+
+    int editorsSeen = 0;
+    int collisions = 0;
+    for (quint32 seed = 1; seed <= 60; ++seed) {
+        QRandomGenerator random(seed);
+        QList<std::shared_ptr<Composition>> selection;
+        for (const auto& composition : placed)
+            if (random.bounded(0, 2) == 1)
+                selection << composition;
+
+        QMenu randomMenu;
+        const int subMenus = random.bounded(0, 4);
+        for (int m = 0; m < subMenus; ++m) {
+            // Titles sometimes collide with the property titles of the selection.
+            const QString title = random.bounded(0, 3) == 0 && !properties.getPropertyWidgets().isEmpty()
+                                      ? properties.getPropertyWidgets().first()->getTitle()
+                                      : QStringLiteral("Menu %1").arg(random.bounded(0, 3));
+            QMenu* sub = randomMenu.addMenu(title);
+            for (int v = 0; v < random.bounded(0, 4); ++v) {
+                QAction* action = sub->addAction(QStringLiteral("v%1").arg(v));
+                action->setCheckable(true);
+                action->setChecked(random.bounded(0, 3) == 0);
+                action->setEnabled(random.bounded(0, 4) != 0);
+            }
+            if (random.bounded(0, 3) == 0)
+                sub->addSeparator();
+        }
+        if (random.bounded(0, 2) == 0)
+            randomMenu.addAction(QStringLiteral("plain"));
+
+        exchange.update(&randomMenu, &bench.designer, selection);
+        panetest::flushDeletions();
+        ASSERT_TRUE(exchange.isEnabled()) << seed;
+
+        QStringList expected;
+        for (QAction* action : randomMenu.actions())
+            if (action->menu() && !expected.contains(action->text()))
+                expected << action->text();
+        for (ParameterWidget* widget : properties.getPropertyWidgets()) {
+            ++editorsSeen;
+            if (!expected.contains(widget->getTitle()))
+                expected << widget->getTitle();
+            else
+                ++collisions;
+            ASSERT_EQ(rowEditor(widget->getTitle()), widget->getModifyWidget()) << seed;
+            if (auto* labelEditor = qobject_cast<WPLabel*>(widget))
+                EXPECT_EQ(labelEditor->getLineEdit()->text(), widget->getParameter()->getShortContainDesc()) << seed;
+        }
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(rowNames(), expected) << seed;
+    }
+    EXPECT_GT(editorsSeen, 0);
+    EXPECT_GT(collisions, 0) << "some sub-menus were titled like a property";
 }
