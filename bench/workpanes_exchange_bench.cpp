@@ -53,8 +53,8 @@ QList<CompositionPtr> libraryCompositions(int count)
             c->addParameter(std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerAll, false,
                                                      QStringLiteral("label%1").arg(p), QStringLiteral("L%1").arg(p)));
             c->addParameter(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerAll, false,
-                                                     QStringLiteral("value%1").arg(p), float(p) + 0.5f,
-                                                     PValue::Power, PValue::NoPrefix, true));
+                                                     QStringLiteral("value%1").arg(p), float(p) + 0.5f, PValue::Power,
+                                                     PValue::NoPrefix, true));
         }
         list << c;
     }

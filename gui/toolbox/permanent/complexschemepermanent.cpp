@@ -78,8 +78,23 @@ void ComplexSchemePermanent::updateProjectsAction(QMenu* menu)
     ui->labelOpenedProjects->setVisible(any);
 }
 
-QToolButton* ComplexSchemePermanent::getTBOpenProject() const { return ui->toolButtonOpenProject; }
-QToolButton* ComplexSchemePermanent::getTBAddSheet() const { return ui->toolButtonAddSheet; }
-QToolButton* ComplexSchemePermanent::getTBSampleSolutions() const { return ui->toolButtonSampleSolutions; }
-QToolButton* ComplexSchemePermanent::getTBRotateRight() const { return ui->toolButtonRotateRight; }
-QToolButton* ComplexSchemePermanent::getTBRotateLeft() const { return ui->toolButtonRotateLeft; }
+QToolButton* ComplexSchemePermanent::getTBOpenProject() const
+{
+    return ui->toolButtonOpenProject;
+}
+QToolButton* ComplexSchemePermanent::getTBAddSheet() const
+{
+    return ui->toolButtonAddSheet;
+}
+QToolButton* ComplexSchemePermanent::getTBSampleSolutions() const
+{
+    return ui->toolButtonSampleSolutions;
+}
+QToolButton* ComplexSchemePermanent::getTBRotateRight() const
+{
+    return ui->toolButtonRotateRight;
+}
+QToolButton* ComplexSchemePermanent::getTBRotateLeft() const
+{
+    return ui->toolButtonRotateLeft;
+}

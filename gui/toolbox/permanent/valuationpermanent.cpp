@@ -16,8 +16,7 @@ ValuationPermanent::ValuationPermanent(CommandManager* commandManager, QWidget* 
     ui->doubleSpinBoxDiscount->hide();
     connect(ui->widgetWExportCSV, &WExportCSV::signalCheckBoxHeaderToggled, this,
             &ValuationPermanent::slotIncludeHeaderChange);
-    connect(ui->widgetWExportCSV, &WExportCSV::signalSeparatorChange, this,
-            &ValuationPermanent::slotSeparatorChange);
+    connect(ui->widgetWExportCSV, &WExportCSV::signalSeparatorChange, this, &ValuationPermanent::slotSeparatorChange);
     connect(ui->widgetWExportCSV, &WExportCSV::signalExportClicked, this, &ValuationPermanent::slotExportClicked);
 }
 

@@ -231,7 +231,7 @@ TEST(ComplexSchemePanel, FormAndButtons)
     ASSERT_NE(stacked, nullptr);
     EXPECT_EQ(stacked->currentWidget()->objectName(), QStringLiteral("noSelect"));
     const std::pair<QToolButton*, const char*> buttons[] = {
-        {panel.getTBOpenProject(), "Open project"},   {panel.getTBAddSheet(), "Add new sheet"},
+        {panel.getTBOpenProject(), "Open project"},         {panel.getTBAddSheet(), "Add new sheet"},
         {panel.getTBSampleSolutions(), "Sample solutions"}, {panel.getTBRotateRight(), "Rotate right"},
         {panel.getTBRotateLeft(), "Rotate left"},
     };
@@ -261,7 +261,8 @@ TEST(ComplexSchemePanel, OpenedProjectButtonsFollowTheMenu)
         panel.updateProjectsAction(&menu);
         flushDeletions();
         EXPECT_EQ(buttonTexts(panel.getProjectButtons()), (QStringList{"Project A", "Project B"})) << round;
-        EXPECT_EQ(panel.findChildren<QToolButton*>().size(), formButtons + 2) << "no buttons left over, round " << round;
+        EXPECT_EQ(panel.findChildren<QToolButton*>().size(), formButtons + 2)
+            << "no buttons left over, round " << round;
         EXPECT_TRUE(line->isVisible());
         EXPECT_TRUE(label->isVisible());
     }
