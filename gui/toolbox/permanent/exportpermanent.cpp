@@ -32,6 +32,11 @@ ExportPermanent::~ExportPermanent()
     delete ui;
 }
 
+Designer* ExportPermanent::getDesigner() const
+{
+    return designer.data();
+}
+
 DesignerExport* ExportPermanent::tableDesigner() const
 {
     return qobject_cast<DesignerExport*>(designer.data());

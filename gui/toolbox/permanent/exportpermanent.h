@@ -44,7 +44,7 @@ public:
     /// its edit notifications. The designer bound before is let go of, so that its edits no longer
     /// reach this panel.
     void setDesigner(Designer* designer);
-    Designer* getDesigner() const { return designer; }
+    Designer* getDesigner() const;
 
     Ui::ExportPermanent* getUi() const { return ui; }
     /// The menu of "Add new column"; null until the list was first filled for a designer.
