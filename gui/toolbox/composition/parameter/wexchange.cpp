@@ -72,7 +72,14 @@ QTreeWidget* WExchange::getTreeWidget() const
 
 void WExchange::removeAll()
 {
-    ui->treeWidget->clear();
+    // The row editors go with their rows (deferred by the view); until then a combo box of an old row
+    // must not reach the actions of a menu that may be gone already.
+    QTreeWidget* tree = ui->treeWidget;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (auto* combo = qobject_cast<QComboBox*>(tree->itemWidget(tree->topLevelItem(i), 1)))
+            disconnect(combo, nullptr, this, nullptr);
+    }
+    tree->clear();
 }
 
 void WExchange::update(QMenu* menu, Designer* designer, QList<std::shared_ptr<Composition>> compositions)
