@@ -6,10 +6,7 @@
 #include "gui/toolbox/composition/parameter/wexchange.h"
 #include "system/settings/settings.h"
 
-#if __has_include("gui/toolbox/composition/parameter/compositionproperties.h")
 #include "gui/toolbox/composition/parameter/compositionproperties.h"
-#define PERMANENT_HAS_PROPERTIES 1
-#endif
 
 #include <QObject>
 #include <QStackedWidget>
@@ -50,31 +47,18 @@ template <class Panel>
 void attachProperties(Panel* panel, WExchange* exchange, int kind, LibraryManager* libraryManager,
                       CommandManager* commandManager)
 {
-#ifdef PERMANENT_HAS_PROPERTIES
     auto* properties = new CompositionProperties(panel);
     properties->hide();
     properties->initialize(static_cast<CompositionProperties::PropertiesType>(kind), libraryManager);
     properties->setCommandManager(commandManager);
     exchange->setPropertiesWidget(properties);
     QObject::connect(properties, &CompositionProperties::signalUpdate, panel, &Panel::reloadProperties);
-#else
-    Q_UNUSED(panel);
-    Q_UNUSED(exchange);
-    Q_UNUSED(kind);
-    Q_UNUSED(libraryManager);
-    Q_UNUSED(commandManager);
-#endif
 }
 
 inline void passScheme(WExchange* exchange, const std::shared_ptr<ElectricScheme>& scheme)
 {
-#ifdef PERMANENT_HAS_PROPERTIES
     if (CompositionProperties* properties = exchange->getPropertiesWidget())
         properties->setElectricScheme(scheme);
-#else
-    Q_UNUSED(exchange);
-    Q_UNUSED(scheme);
-#endif
 }
 
 } // namespace permanent
