@@ -8,6 +8,7 @@
 
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QMenu>
 #include <QToolButton>
 
 #include <algorithm>
@@ -90,10 +91,10 @@ void ElectricPermament::updateProperties(QMenu* newMenu, Designer* newDesigner,
     compositions = newCompositions;
     switch (ui->stackedWidget->currentIndex()) {
     case 1:
-        ui->widgetExchange->update(menu, designer.data(), compositions);
+        ui->widgetExchange->update(menu.data(), designer.data(), compositions);
         break;
     case 2:
-        ui->widgetExchange2->update(menu, designer.data(), compositions);
+        ui->widgetExchange2->update(menu.data(), designer.data(), compositions);
         break;
     default:
         break;
@@ -102,7 +103,7 @@ void ElectricPermament::updateProperties(QMenu* newMenu, Designer* newDesigner,
 
 void ElectricPermament::reloadProperties()
 {
-    updateProperties(menu, designer.data(), compositions);
+    updateProperties(menu.data(), designer.data(), compositions);
 }
 
 void ElectricPermament::setElectricScheme(std::shared_ptr<ElectricScheme> scheme)

@@ -225,8 +225,10 @@ void ExportPermanent::changeColumnPosition(int from, int to)
         list->insertItem(to, item);
         list->setCurrentItem(item);
     }
-    if (designer)
-        execute(std::make_shared<cmd::EditColumn>(designer.data(), from, to, false));
+    // A move that did not happen (declined or failed) must not leave the list in another order
+    // than the table.
+    if (designer && !execute(std::make_shared<cmd::EditColumn>(designer.data(), from, to, false)))
+        refreshColumns();
 }
 
 void ExportPermanent::on_toolButtonMoveUp_clicked()
@@ -257,8 +259,14 @@ void ExportPermanent::on_listWidgetColumns_itemChanged(QListWidgetItem* item)
     const QString title = item->text();
     if (title == column.title)
         return;
-    execute(std::make_shared<cmd::EditColumn>(designer.data(), ui->listWidgetColumns->row(item), column, title,
-                                              false));
+    const bool renamed = execute(
+        std::make_shared<cmd::EditColumn>(designer.data(), ui->listWidgetColumns->row(item), column, title, false));
+    if (!renamed) {
+        // The table keeps the old title: so does its entry.
+        QSignalBlocker blocker(ui->listWidgetColumns);
+        item->setText(column.title);
+        return;
+    }
     column.title = title;
     item->setData(Qt::UserRole, QVariant::fromValue(column));
 }

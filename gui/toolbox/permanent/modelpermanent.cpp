@@ -5,6 +5,7 @@
 #include "core/x/designer/designer.h"
 #include "gui/toolbox/permanent/permanentproperties.h"
 
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,10 +72,10 @@ void ModelPermanent::updateProperties(QMenu* newMenu, Designer* newDesigner,
     compositions = newCompositions;
     switch (ui->stackedWidget->currentIndex()) {
     case 1:
-        ui->widgetExchange->update(menu, designer.data(), compositions);
+        ui->widgetExchange->update(menu.data(), designer.data(), compositions);
         break;
     case 2:
-        ui->widgetExchange2->update(menu, designer.data(), compositions);
+        ui->widgetExchange2->update(menu.data(), designer.data(), compositions);
         break;
     default:
         break;
@@ -83,7 +84,7 @@ void ModelPermanent::updateProperties(QMenu* newMenu, Designer* newDesigner,
 
 void ModelPermanent::reloadProperties()
 {
-    updateProperties(menu, designer.data(), compositions);
+    updateProperties(menu.data(), designer.data(), compositions);
 }
 
 void ModelPermanent::setElectricScheme(std::shared_ptr<ElectricScheme> scheme)

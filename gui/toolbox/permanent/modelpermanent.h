@@ -80,7 +80,7 @@ protected:
     void initializePropertiesWidget() override;
 
 private:
-    QMenu* menu = nullptr;
+    QPointer<QMenu> menu;
     QPointer<Designer> designer;
     QList<std::shared_ptr<Composition>> compositions;
     Ui::ModelPermanent* ui = nullptr;

@@ -269,7 +269,7 @@ TEST_F(TablePanel, theAddSlotTakesOnlyTheActionsOfItsOwnMenu)
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Wywołanie slotu przez nie uprawniony obiekt")), 3);
 }
 
-TEST_F(TablePanel, aDeclinedAdditionOrRemovalChangesNoEntry)
+TEST_F(TablePanel, aDeclinedStepChangesNoEntry)
 {
     publish();
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
@@ -281,7 +281,13 @@ TEST_F(TablePanel, aDeclinedAdditionOrRemovalChangesNoEntry)
     button("toolButtonRemoveColumn")->click();
     ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
 
-    EXPECT_EQ(answerer.seen.size(), 2);
+    // A declined rename keeps the old title, a declined move the old order.
+    list()->findItems(QStringLiteral("Price"), Qt::MatchExactly).first()->setText(QStringLiteral("Cost"));
+    select(QStringLiteral("Price"));
+    button("toolButtonMoveUp")->click();
+    ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
+
+    EXPECT_EQ(answerer.seen.size(), 4);
     EXPECT_EQ(listed(), start);
     EXPECT_EQ(defined(), start);
     EXPECT_EQ(steps(), 0);
