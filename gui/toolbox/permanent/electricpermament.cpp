@@ -6,9 +6,9 @@
 #include "gui/toolbox/permanent/permanentproperties.h"
 #include "system/settings/types/typeint.h"
 
+#include <QMenu>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QMenu>
 #include <QToolButton>
 
 #include <algorithm>
@@ -117,9 +117,27 @@ void ElectricPermament::setEnabledRotate(bool enabled)
     ui->toolButtonRotateLeft->setEnabled(enabled);
 }
 
-QToolButton* ElectricPermament::getTBRotateRight() const { return ui->toolButtonRotateRight; }
-QToolButton* ElectricPermament::getTBRotateLeft() const { return ui->toolButtonRotateLeft; }
-QToolButton* ElectricPermament::getTElectricMirror() const { return ui->toolButtonElectricElementMirror; }
-QToolButton* ElectricPermament::getTArrangement() const { return ui->toolButtonSchemeArrangement; }
-WExchange* ElectricPermament::getExchangeSingle() const { return ui->widgetExchange; }
-WExchange* ElectricPermament::getExchangeFew() const { return ui->widgetExchange2; }
+QToolButton* ElectricPermament::getTBRotateRight() const
+{
+    return ui->toolButtonRotateRight;
+}
+QToolButton* ElectricPermament::getTBRotateLeft() const
+{
+    return ui->toolButtonRotateLeft;
+}
+QToolButton* ElectricPermament::getTElectricMirror() const
+{
+    return ui->toolButtonElectricElementMirror;
+}
+QToolButton* ElectricPermament::getTArrangement() const
+{
+    return ui->toolButtonSchemeArrangement;
+}
+WExchange* ElectricPermament::getExchangeSingle() const
+{
+    return ui->widgetExchange;
+}
+WExchange* ElectricPermament::getExchangeFew() const
+{
+    return ui->widgetExchange2;
+}

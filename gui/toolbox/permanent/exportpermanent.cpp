@@ -277,8 +277,7 @@ void ExportPermanent::on_toolButtonGroupComposition_clicked(bool checked)
 {
     if (!designer)
         return;
-    execute(std::make_shared<cmd::EditTable>(designer.data(), int(cmd::EditTable::GROUP_COMPOSITIONS), checked,
-                                             false));
+    execute(std::make_shared<cmd::EditTable>(designer.data(), int(cmd::EditTable::GROUP_COMPOSITIONS), checked, false));
     refreshColumns();
 }
 

@@ -99,20 +99,71 @@ void ModelPermanent::setAssistantWidget(QWidget* widget)
         ui->verticalLayoutCompositionAssistant->addWidget(widget);
 }
 
-QToolButton* ModelPermanent::getTBAddElectricScheme() const { return ui->toolButtonAddElectricScheme; }
-QToolButton* ModelPermanent::getTBAddSheet() const { return ui->toolButtonAddSheet; }
-QToolButton* ModelPermanent::getTBAddTable() const { return ui->toolButtonAddTable; }
-QToolButton* ModelPermanent::getTBAddValuation() const { return ui->toolButtonAddValuation; }
-QToolButton* ModelPermanent::getTBCabinetSelectionWizard() const { return ui->toolButtonCabinetSelectionWizard; }
-QToolButton* ModelPermanent::getTBSampleSolutions() const { return ui->toolButtonSampleSolutions; }
-QToolButton* ModelPermanent::getTBRotate() const { return ui->toolButtonRotate; }
-QToolButton* ModelPermanent::getTBResize() const { return ui->toolButtonResize; }
-QToolButton* ModelPermanent::getTBCutHoles() const { return ui->toolButtonCutHoles; }
-QToolButton* ModelPermanent::getTBUnmerge() const { return ui->toolButtonUnmerge; }
-QToolButton* ModelPermanent::getTBHide() const { return ui->toolButtonHide; }
-QToolButton* ModelPermanent::getTBTransparent() const { return ui->toolButtonTransparent; }
-QToolButton* ModelPermanent::getTBFindComposition() const { return ui->toolButtonFindComposition; }
-QToolButton* ModelPermanent::getTBMerge() const { return ui->toolButtonMerge; }
-QToolButton* ModelPermanent::getTBRotateSecond() const { return ui->toolButtonRotateSecond; }
-WExchange* ModelPermanent::getExchangeSingle() const { return ui->widgetExchange; }
-WExchange* ModelPermanent::getExchangeFew() const { return ui->widgetExchange2; }
+QToolButton* ModelPermanent::getTBAddElectricScheme() const
+{
+    return ui->toolButtonAddElectricScheme;
+}
+QToolButton* ModelPermanent::getTBAddSheet() const
+{
+    return ui->toolButtonAddSheet;
+}
+QToolButton* ModelPermanent::getTBAddTable() const
+{
+    return ui->toolButtonAddTable;
+}
+QToolButton* ModelPermanent::getTBAddValuation() const
+{
+    return ui->toolButtonAddValuation;
+}
+QToolButton* ModelPermanent::getTBCabinetSelectionWizard() const
+{
+    return ui->toolButtonCabinetSelectionWizard;
+}
+QToolButton* ModelPermanent::getTBSampleSolutions() const
+{
+    return ui->toolButtonSampleSolutions;
+}
+QToolButton* ModelPermanent::getTBRotate() const
+{
+    return ui->toolButtonRotate;
+}
+QToolButton* ModelPermanent::getTBResize() const
+{
+    return ui->toolButtonResize;
+}
+QToolButton* ModelPermanent::getTBCutHoles() const
+{
+    return ui->toolButtonCutHoles;
+}
+QToolButton* ModelPermanent::getTBUnmerge() const
+{
+    return ui->toolButtonUnmerge;
+}
+QToolButton* ModelPermanent::getTBHide() const
+{
+    return ui->toolButtonHide;
+}
+QToolButton* ModelPermanent::getTBTransparent() const
+{
+    return ui->toolButtonTransparent;
+}
+QToolButton* ModelPermanent::getTBFindComposition() const
+{
+    return ui->toolButtonFindComposition;
+}
+QToolButton* ModelPermanent::getTBMerge() const
+{
+    return ui->toolButtonMerge;
+}
+QToolButton* ModelPermanent::getTBRotateSecond() const
+{
+    return ui->toolButtonRotateSecond;
+}
+WExchange* ModelPermanent::getExchangeSingle() const
+{
+    return ui->widgetExchange;
+}
+WExchange* ModelPermanent::getExchangeFew() const
+{
+    return ui->widgetExchange2;
+}

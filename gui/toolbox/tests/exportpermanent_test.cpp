@@ -15,9 +15,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>

@@ -145,9 +145,9 @@ TEST_F(PermanentPanels, bothHideAndTransparentButtonsAgreeWithTheirAction)
         std::function<QToolButton*(ModelPermanent&)> first;
         const char* second;
     };
-    const Case cases[] = {{"hide", [](ModelPermanent& p) { return p.getTBHide(); }, "toolButtonHideSecond"},
-                          {"transparent", [](ModelPermanent& p) { return p.getTBTransparent(); },
-                           "toolButtonTransparentSecond"}};
+    const Case cases[] = {
+        {"hide", [](ModelPermanent& p) { return p.getTBHide(); }, "toolButtonHideSecond"},
+        {"transparent", [](ModelPermanent& p) { return p.getTBTransparent(); }, "toolButtonTransparentSecond"}};
     for (const Case& c : cases) {
         for (bool clickSecond : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (clickSecond ? " second" : " first"));
