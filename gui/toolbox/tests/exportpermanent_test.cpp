@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
@@ -340,4 +341,41 @@ TEST_F(TablePanel, aTableBoundBeforeNoLongerReachesThePanel)
     ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Edit list of export compositions"));
+}
+
+TEST_F(TablePanel, theDesignersSelectionEditIsOneStepThatUndoes)
+{
+    const auto before = snapshot(*bench.project);
+    CompositionPath path;
+    path.internalIds = {7};
+    emit table->sigCompositionSelectionChange({path});
+    ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(definition->getExportedCompositions(), QList<CompositionPath>{path});
+    const auto after = snapshot(*bench.project);
+    bench.undo();
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+    bench.redo();
+    EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
+}
+
+TEST_F(TablePanel, exportOpensTheDialogOfTheBoundTableOnly)
+{
+    int shown = 0;
+    QString title;
+    zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+            ++shown;
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    ExportPermanent unbound(&bench.manager, nullptr);
+    unbound.slotExportClicked();
+    EXPECT_EQ(shown, 0);
+
+    panel.slotExportClicked();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(title, QStringLiteral("Export table"));
+    EXPECT_EQ(steps(), 0);
 }
