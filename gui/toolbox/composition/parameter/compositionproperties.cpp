@@ -13,30 +13,29 @@
 #include "core/model/projects/parameters/parameter.h"
 #include "system/logger/emessage.h"
 
-#include <QHash>
 #include <QSet>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
 
-/// The parameters of list a that b holds with an equal value (same kind, key and value), in a's
-/// order. b is indexed by key, so a selection of many compositions compares each parameter with
-/// the few of its own key instead of with the whole list.
-ParameterList sharedWith(const ParameterList& a, const ParameterList& b)
+/// The parameters of common that the composition holds among its own parameters with an equal
+/// value (same kind, key and value), in common's order. A composition holds one own parameter per
+/// key, so each is looked up by its key instead of being compared with the whole list: a
+/// selection of a thousand compositions stays interactive.
+ParameterList sharedWith(const ParameterList& common, const Composition& composition)
 {
-    QHash<QString, ParameterList> byKey;
-    byKey.reserve(b.size());
-    for (const auto& p : b)
-        if (p)
-            byKey[p->getKey()].append(p);
     ParameterList result;
-    result.reserve(a.size());
-    for (const auto& p : a) {
-        if (!p)
+    result.reserve(common.size());
+    for (const auto& p : common) {
+        // Money has no editor and its comparison throws: it is never shared.
+        if (!p || p->getParameterKind() == Parameter::KindMoney)
             continue;
-        const auto found = byKey.constFind(p->getKey());
-        if (found != byKey.constEnd() && Parameter::isContains(found.value(), p))
+        // containsParameter first: findParameter builds a dynamic parameter for a key it lacks.
+        if (!composition.containsParameter(p->getKey()))
+            continue;
+        const auto own = composition.findParameter(p->getKey(), false);
+        if (own && own->getParameterKind() != Parameter::KindMoney && Parameter::isContains({own}, p))
             result.append(p);
     }
     return result;
@@ -81,7 +80,7 @@ void CompositionProperties::update(Designer* selectionDesigner, const QList<std:
 
     ParameterList common = compositions.first()->getParameters(false);
     for (int i = 1; i < compositions.size() && !common.isEmpty(); ++i)
-        common = sharedWith(common, compositions.at(i)->getParameters(false));
+        common = sharedWith(common, *compositions.at(i));
 
     commonParameters = common;
     modifyListManager = compositions.first()->getParameterModifyListManager();
