@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QSequentialIterable>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -184,6 +185,9 @@ TEST(WExchangeRows, SubMenusGiveSortedRowsWithTheirCurrentValue)
     EXPECT_EQ(entries(colour), (QStringList{"Grey", "Red"}));
     EXPECT_EQ(colour->currentText(), QStringLiteral("Red")) << "the set holding the checked composition";
     EXPECT_EQ(colour->itemData(0).value<QList<QAction*>>(), (QList<QAction*>{exchange.grey2, exchange.grey1}));
+    ASSERT_TRUE(colour->itemData(0).canConvert<QVariantList>()) << "a sequential iterable";
+    EXPECT_EQ(colour->itemData(0).value<QSequentialIterable>().size(), 2);
+    EXPECT_NE(QMetaType::type("QAction*"), int(QMetaType::UnknownType));
 
     QComboBox* poles = rowCombo(widget, QStringLiteral("Poles"));
     ASSERT_NE(poles, nullptr);

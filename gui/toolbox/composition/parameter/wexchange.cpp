@@ -5,11 +5,8 @@
 #include "gui/widgets/listselector.h"
 #include "system/exceptions/baseexception.h"
 
-#if __has_include("gui/toolbox/composition/parameter/compositionproperties.h")
 #include "gui/toolbox/composition/parameter/compositionproperties.h"
 #include "gui/toolbox/composition/parameter/parameterwidget.h"
-#define WEXCHANGE_HAS_PROPERTIES 1
-#endif
 
 #include <QAction>
 #include <QComboBox>
@@ -94,7 +91,6 @@ void WExchange::update(QMenu* menu, Designer* designer, QList<std::shared_ptr<Co
                 rows[action->text()] = action;
         }
     }
-#ifdef WEXCHANGE_HAS_PROPERTIES
     if (propertiesWidget) {
         propertiesWidget->update(designer, compositions);
         for (ParameterWidget* widget : propertiesWidget->getPropertyWidgets()) {
@@ -102,10 +98,6 @@ void WExchange::update(QMenu* menu, Designer* designer, QList<std::shared_ptr<Co
                 rows[widget->getTitle()] = widget;
         }
     }
-#else
-    Q_UNUSED(designer);
-    Q_UNUSED(compositions);
-#endif
 
     for (const auto& row : rows) {
         if (auto* const* widget = std::get_if<ParameterWidget*>(&row.second)) {
@@ -123,14 +115,10 @@ void WExchange::update(QMenu* menu, Designer* designer, QList<std::shared_ptr<Co
 
 void WExchange::createPageForProperty(ParameterWidget* widget)
 {
-#ifdef WEXCHANGE_HAS_PROPERTIES
     auto* item = new QTreeWidgetItem();
     item->setText(0, widget->getTitle());
     ui->treeWidget->addTopLevelItem(item);
     ui->treeWidget->setItemWidget(item, 1, widget->getModifyWidget());
-#else
-    Q_UNUSED(widget);
-#endif
 }
 
 void WExchange::createPagetForMenu(QMenu* menu)
