@@ -21,6 +21,15 @@ const QString fewTabKey = QStringLiteral("Toolbox.Electric scheme.Current tab fo
 /// The finest grid level the scheme designer draws.
 constexpr int minimumGridLevel = 5;
 
+/// The stored grid level; a value of another kind (a damaged entry) reads as the built-in default.
+TypeInt storedGrid()
+{
+    const QVariant stored = Settings::getInstance()->getValue(gridKey);
+    if (stored.userType() == qMetaTypeId<TypeInt>() && stored.value<TypeInt>().isIntact())
+        return stored.value<TypeInt>();
+    return TypeInt(6, minimumGridLevel, 10, 1);
+}
+
 } // namespace
 
 ElectricPermament::ElectricPermament(CommandManager* commandManager, QWidget* parent)
@@ -45,9 +54,8 @@ ElectricPermament::~ElectricPermament()
 
 void ElectricPermament::loadCurrentSettings()
 {
-    const QVariant stored = Settings::getInstance()->getValue(gridKey);
-    if (stored.canConvert<TypeInt>()) {
-        const TypeInt grid = stored.value<TypeInt>();
+    {
+        const TypeInt grid = storedGrid();
         const int minimum = std::max(grid.getMin(), minimumGridLevel);
         const int maximum = std::max(grid.getMax(), minimum);
         QSignalBlocker blocker(ui->spinBoxGridStep);
@@ -62,10 +70,7 @@ void ElectricPermament::loadCurrentSettings()
 
 void ElectricPermament::on_spinBoxGridStep_valueChanged(int value)
 {
-    const QVariant stored = Settings::getInstance()->getValue(gridKey);
-    if (!stored.canConvert<TypeInt>())
-        return;
-    TypeInt grid = stored.value<TypeInt>();
+    TypeInt grid = storedGrid();
     grid.setValue(value);
     Settings::getInstance()->setValue(gridKey, QVariant::fromValue(grid));
     emit settingsChange();
