@@ -379,3 +379,19 @@ TEST_F(TablePanel, exportOpensTheDialogOfTheBoundTableOnly)
     EXPECT_EQ(title, QStringLiteral("Export table"));
     EXPECT_EQ(steps(), 0);
 }
+
+TEST_F(TablePanel, aMenuColumnAlreadyShownIsAddedOnceMore)
+{
+    const QList<QAction*> actions = panel.getAddColumnMenu()->actions();
+    ASSERT_GE(actions.size(), 2) << "the new table offers its own columns";
+    QAction* shown = actions.first();
+    const QString title = shown->text();
+    ASSERT_TRUE(listed().contains(title));
+    const int before = int(listed().count(title));
+    shown->trigger();
+    ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
+    EXPECT_EQ(listed().count(title), before + 1);
+    EXPECT_EQ(listed(), defined());
+    EXPECT_EQ(steps(), 1);
+    EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Add column"));
+}
