@@ -175,7 +175,7 @@ QString ExportPermanent::getUserColumnName()
 
 void ExportPermanent::addNewColumn(BaseExport::ColumnData column)
 {
-    if (!designer)
+    if (!tableDesigner())
         return;
     QSignalBlocker blocker(ui->listWidgetColumns);
     const bool added =
@@ -192,7 +192,7 @@ void ExportPermanent::addNewColumn(BaseExport::ColumnData column)
 
 void ExportPermanent::on_toolButtonRemoveColumn_clicked()
 {
-    if (!designer)
+    if (!tableDesigner())
         return;
     bool groupTouched = false;
     bool ordinalTouched = false;
@@ -227,7 +227,7 @@ void ExportPermanent::changeColumnPosition(int from, int to)
     }
     // A move that did not happen (declined or failed) must not leave the list in another order
     // than the table.
-    if (designer && !execute(std::make_shared<cmd::EditColumn>(designer.data(), from, to, false)))
+    if (tableDesigner() && !execute(std::make_shared<cmd::EditColumn>(designer.data(), from, to, false)))
         refreshColumns();
 }
 
@@ -253,7 +253,7 @@ void ExportPermanent::on_toolButtonMoveDown_clicked()
 
 void ExportPermanent::on_listWidgetColumns_itemChanged(QListWidgetItem* item)
 {
-    if (!item || !designer)
+    if (!item || !tableDesigner())
         return;
     auto column = item->data(Qt::UserRole).value<BaseExport::ColumnData>();
     const QString title = item->text();
@@ -275,7 +275,7 @@ void ExportPermanent::on_listWidgetColumns_itemChanged(QListWidgetItem* item)
 
 void ExportPermanent::on_toolButtonGroupComposition_clicked(bool checked)
 {
-    if (!designer)
+    if (!tableDesigner())
         return;
     execute(std::make_shared<cmd::EditTable>(designer.data(), int(cmd::EditTable::GROUP_COMPOSITIONS), checked, false));
     refreshColumns();
@@ -283,7 +283,7 @@ void ExportPermanent::on_toolButtonGroupComposition_clicked(bool checked)
 
 void ExportPermanent::on_toolButtonOrdinalNumbers_clicked(bool checked)
 {
-    if (!designer)
+    if (!tableDesigner())
         return;
     execute(std::make_shared<cmd::EditTable>(designer.data(), int(cmd::EditTable::ORDINAL_NUMBERS), checked, false));
     refreshColumns();
@@ -294,25 +294,25 @@ void ExportPermanent::on_toolButtonOrdinalNumbers_clicked(bool checked)
 void ExportPermanent::compositionCellEdit(BaseExport::ColumnData column, int columnIndex, CompositionPath path,
                                           QString text)
 {
-    if (designer)
+    if (tableDesigner())
         execute(std::make_shared<cmd::EditCell>(designer.data(), column, columnIndex, path, text, false));
 }
 
 void ExportPermanent::wireCellEdit(BaseExport::ColumnData column, int columnIndex, QString wireKey, QString text)
 {
-    if (designer)
+    if (tableDesigner())
         execute(std::make_shared<cmd::EditCell>(designer.data(), column, columnIndex, wireKey, text, false));
 }
 
 void ExportPermanent::compositionSelectionChange(QList<CompositionPath> paths)
 {
-    if (designer)
+    if (tableDesigner())
         execute(std::make_shared<cmd::EditTable>(designer.data(), paths, false));
 }
 
 void ExportPermanent::schemeExportWiresChange(int schemeIndex)
 {
-    if (designer)
+    if (tableDesigner())
         execute(std::make_shared<cmd::EditTable>(designer.data(), schemeIndex, false));
 }
 
@@ -332,7 +332,7 @@ void ExportPermanent::slotSeparatorChange(QString separator)
 
 void ExportPermanent::slotExportClicked()
 {
-    if (!designer)
+    if (!tableDesigner())
         return;
     ExportDialog dialog(designer.data(), this);
     dialog.exec();

@@ -395,3 +395,21 @@ TEST_F(TablePanel, aMenuColumnAlreadyShownIsAddedOnceMore)
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Add column"));
 }
+
+TEST_F(TablePanel, aDesignerThatIsNoTableGetsNoCommands)
+{
+    viewtest::RecordingDesigner other(bench.project, Designer::DESIGNER_TABLE);
+    bench.manager.addActiveDesigner(&other);
+    panel.setDesigner(&other);
+    EXPECT_EQ(panel.getDesigner(), &other);
+    EXPECT_EQ(list()->count(), 0);
+    button("toolButtonGroupComposition")->click();
+    button("toolButtonOrdinalNumbers")->click();
+    button("toolButtonRemoveColumn")->click();
+    panel.compositionSelectionChange({});
+    panel.schemeExportWiresChange(0);
+    panel.changeColumnPosition(0, 1);
+    ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
+    EXPECT_EQ(steps(), 0);
+    bench.manager.removeActiveDesigner(&other);
+}
