@@ -128,3 +128,32 @@ TEST(EditPropertiesCommand, compositionsWithoutTheKeyAreLeftAlone)
     bench.undo();
     EXPECT_FALSE(b->parameterToBool(QStringLiteral("fused")));
 }
+
+TEST(EditPropertiesCommand, aCompositionMapMarkedEmptyKeepsItsCombinationNameForTheUndo)
+{
+    // The short text of a map marked empty is empty: copying it would clear the name, and the
+    // undo could not give it back.
+    auto map = [](const QString& current) {
+        auto p = std::make_shared<PCompositionMap>(Parameter::Unlimited, Parameter::OwnerAll, false,
+                                                   QStringLiteral("variant"));
+        p->addCombination(QStringLiteral("a"), QList<int>{1});
+        p->addCombination(QStringLiteral("b"), QList<int>{2});
+        p->setCurrentCombinationName(current);
+        p->setEmptyValue(true);
+        return p;
+    };
+    Bench bench;
+    auto c = composition(bench, "C", {map("a")});
+    const auto before = snapshot(*bench.project);
+    bench.run(std::make_shared<cmd::ChangeParameters>(nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{c},
+                                                      map("b")));
+    auto own = std::dynamic_pointer_cast<PCompositionMap>(c->findParameter("variant"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getCurrentCombination(), "b");
+    const auto after = snapshot(*bench.project);
+    bench.undo();
+    EXPECT_EQ(own->getCurrentCombination(), "a");
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+    bench.redo();
+    EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
+}

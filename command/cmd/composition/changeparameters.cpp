@@ -39,7 +39,10 @@ void copyValue(const std::shared_ptr<Parameter>& target, const std::shared_ptr<P
         std::static_pointer_cast<PBool>(target)->setValue(std::static_pointer_cast<PBool>(source)->getValue());
         break;
     case Parameter::KindCompositionMap:
-        std::static_pointer_cast<PCompositionMap>(target)->setCurrentCombinationName(source->getShortContainDesc());
+        // The name itself, not the short text: that is empty for a map marked empty, which would
+        // clear the name here and leave the reversal nothing to give back.
+        std::static_pointer_cast<PCompositionMap>(target)->setCurrentCombinationName(
+            std::static_pointer_cast<PCompositionMap>(source)->getCurrentCombination());
         break;
     default:
         break;
