@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace cmdtest;
 
 namespace {
@@ -156,4 +158,34 @@ TEST(EditPropertiesCommand, aCompositionMapMarkedEmptyKeepsItsCombinationNameFor
     EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
     bench.redo();
     EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
+}
+
+TEST(EditPropertiesCommand, undoGivesANumberBackToTheLastBitWhereThePrefixWayWouldMoveIt)
+{
+    // A stored number that does not survive the way into its prefix and back.
+    PValue probe(Parameter::Unlimited, Parameter::OwnerAll, false, QStringLiteral("power"), 0.0f, PValue::Power,
+                 PValue::Milli, true);
+    float stored = 0.001f;
+    for (int i = 0; i < 100000; ++i, stored = std::nextafter(stored, 1.0f)) {
+        probe.setValueBase(stored);
+        const float way = probe.getValueWithCurrentPrefix();
+        probe.setValueWithCurrentPrefix(way);
+        if (probe.getValueBase() != stored)
+            break;
+    }
+    probe.setValueBase(stored);
+    ASSERT_NE((probe.setValueWithCurrentPrefix(probe.getValueWithCurrentPrefix()), probe.getValueBase()), stored)
+        << "no such number found";
+
+    Bench bench;
+    auto own = std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerAll, false, QStringLiteral("power"), 0.0f,
+                                        PValue::Power, PValue::Milli, true);
+    own->setValueBase(stored);
+    auto c = composition(bench, "C", {own});
+    const auto before = snapshot(*bench.project);
+    bench.run(std::make_shared<cmd::ChangeParameters>(nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{c},
+                                                      kiloWatts("power", 3.0f, PValue::Milli)));
+    bench.undo();
+    EXPECT_EQ(std::static_pointer_cast<PValue>(c->findParameter("power"))->getValueBase(), stored);
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
 }

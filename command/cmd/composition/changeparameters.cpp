@@ -30,11 +30,18 @@ void copyValue(const std::shared_ptr<Parameter>& target, const std::shared_ptr<P
         std::static_pointer_cast<PDescripton>(target)->setDescripton(
             std::static_pointer_cast<PDescripton>(source)->getDescripton());
         break;
-    case Parameter::KindValue:
+    case Parameter::KindValue: {
         // The figures pass as they stand in the source's prefix and are stored in the target's own.
-        std::static_pointer_cast<PValue>(target)->setValueWithCurrentPrefix(
-            std::static_pointer_cast<PValue>(source)->getValueWithCurrentPrefix());
+        // In the same prefix the stored number itself passes: the way through the prefix may move
+        // its last bit, and the undo would not give the bytes back.
+        auto t = std::static_pointer_cast<PValue>(target);
+        auto v = std::static_pointer_cast<PValue>(source);
+        if (t->getMetricPrefixes() == v->getMetricPrefixes())
+            t->setValueBase(v->getValueBase());
+        else
+            t->setValueWithCurrentPrefix(v->getValueWithCurrentPrefix());
         break;
+    }
     case Parameter::KindBool:
         std::static_pointer_cast<PBool>(target)->setValue(std::static_pointer_cast<PBool>(source)->getValue());
         break;
