@@ -32,8 +32,8 @@ std::shared_ptr<PLabel> label(const QString& key, const QString& text)
 
 std::shared_ptr<PValue> kiloWatts(const QString& key, float number, PValue::MetricPrefixes prefix)
 {
-    return std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerAll, false, key, number, PValue::Power, prefix,
-                                    true);
+    return std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerAll, false, key, number, PValue::Power,
+                                    prefix, true);
 }
 
 QString text(const std::shared_ptr<Composition>& c, const QString& key)
@@ -51,8 +51,8 @@ TEST(EditPropertiesCommand, oneStepOnEveryCompositionWhoseUndoAndRedoGiveTheByte
     auto b = composition(bench, "B", {label("power", "5 kW")});
     const auto before = snapshot(*bench.project);
 
-    bench.run(std::make_shared<cmd::ChangeParameters>(nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{a, b},
-                                                      label("power", "7 kW")));
+    bench.run(std::make_shared<cmd::ChangeParameters>(
+        nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{a, b}, label("power", "7 kW")));
     ASSERT_EQ(bench.projectHistory()->getCommandsCount(), 1);
     EXPECT_EQ(bench.projectHistory()->undoName(), "Edit properties");
     EXPECT_EQ(text(a, "power"), "7 kW");
@@ -72,8 +72,8 @@ TEST(EditPropertiesCommand, undoGivesEveryCompositionTheFirstsFormerValue)
     Bench bench;
     auto a = composition(bench, "A", {label("power", "5 kW")});
     auto b = composition(bench, "B", {label("power", "6 kW")});
-    bench.run(std::make_shared<cmd::ChangeParameters>(nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{a, b},
-                                                      label("power", "7 kW")));
+    bench.run(std::make_shared<cmd::ChangeParameters>(
+        nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{a, b}, label("power", "7 kW")));
     bench.undo();
     EXPECT_EQ(text(a, "power"), "5 kW");
     EXPECT_EQ(text(b, "power"), "5 kW");
@@ -85,8 +85,8 @@ TEST(EditPropertiesCommand, aNumberKeepsItsFiguresAcrossPrefixes)
 {
     Bench bench;
     auto mega = composition(bench, "M", {kiloWatts("power", 1.0f, PValue::Mega)});
-    bench.run(std::make_shared<cmd::ChangeParameters>(nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{mega},
-                                                      kiloWatts("power", 2.5f, PValue::Kilo)));
+    bench.run(std::make_shared<cmd::ChangeParameters>(
+        nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{mega}, kiloWatts("power", 2.5f, PValue::Kilo)));
     auto value = std::dynamic_pointer_cast<PValue>(mega->findParameter("power"));
     ASSERT_TRUE(value);
     EXPECT_EQ(value->getMetricPrefixes(), PValue::Mega);
@@ -98,8 +98,9 @@ TEST(EditPropertiesCommand, anotherKindOrModifyTypeIsRefusedBeforeAnyComposition
     Bench bench;
     auto a = composition(bench, "A", {label("power", "5 kW")});
     auto b = composition(bench, "B", {kiloWatts("power", 5.0f, PValue::Kilo)});
-    auto c = composition(bench, "C", {std::make_shared<PLabel>(Parameter::Constant, Parameter::OwnerAll, false,
-                                                               QStringLiteral("power"), QStringLiteral("5 kW"))});
+    auto c = composition(bench, "C",
+                         {std::make_shared<PLabel>(Parameter::Constant, Parameter::OwnerAll, false,
+                                                   QStringLiteral("power"), QStringLiteral("5 kW"))});
     for (const auto& refused : {b, c}) {
         cmd::ChangeParameters command(nullptr, &bench.designer, {a, refused}, label("power", "9 kW"));
         try {
@@ -120,8 +121,9 @@ TEST(EditPropertiesCommand, compositionsWithoutTheKeyAreLeftAlone)
 {
     Bench bench;
     auto a = composition(bench, "A", {label("other", "x")});
-    auto b = composition(bench, "B", {std::make_shared<PBool>(Parameter::Unlimited, Parameter::OwnerAll, false,
-                                                              QStringLiteral("fused"), false)});
+    auto b = composition(
+        bench, "B",
+        {std::make_shared<PBool>(Parameter::Unlimited, Parameter::OwnerAll, false, QStringLiteral("fused"), false)});
     bench.run(std::make_shared<cmd::ChangeParameters>(
         nullptr, &bench.designer, QList<std::shared_ptr<Composition>>{a, b},
         std::make_shared<PBool>(Parameter::Unlimited, Parameter::OwnerAll, false, QStringLiteral("fused"), true)));

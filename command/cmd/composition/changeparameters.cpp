@@ -24,7 +24,8 @@ void copyValue(const std::shared_ptr<Parameter>& target, const std::shared_ptr<P
 {
     switch (source->getParameterKind()) {
     case Parameter::KindLabel:
-        std::static_pointer_cast<PLabel>(target)->setLabelText(std::static_pointer_cast<PLabel>(source)->getLabelText());
+        std::static_pointer_cast<PLabel>(target)->setLabelText(
+            std::static_pointer_cast<PLabel>(source)->getLabelText());
         break;
     case Parameter::KindDescription:
         std::static_pointer_cast<PDescripton>(target)->setDescripton(
@@ -110,9 +111,9 @@ ExecutionStatus ChangeParameters::execute()
     for (const auto& composition : compositions) {
         std::shared_ptr<Parameter> own =
             composition ? Parameter::findParameter(key, composition->getParameters(false)) : nullptr;
-        if (own && (own->getModifyType() != parameter->getModifyType()
-                    || own->getParameterKind() != parameter->getParameterKind() || !kindMatchesClass(own)
-                    || !kindMatchesClass(parameter)))
+        if (own && (own->getModifyType() != parameter->getModifyType() ||
+                    own->getParameterKind() != parameter->getParameterKind() || !kindMatchesClass(own) ||
+                    !kindMatchesClass(parameter)))
             throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_WRONG_KIND, 0,
                                 QStringLiteral("Diffrent parameters type for key %1 (composition: %2)")
                                     .arg(key, composition->getCompositionName()),

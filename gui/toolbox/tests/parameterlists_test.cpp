@@ -89,8 +89,8 @@ public:
             break;
         }
         }
-        if (below(6) == 0 && p->getParameterKind() != Parameter::KindDescription
-            && p->getParameterKind() != Parameter::KindBool)
+        if (below(6) == 0 && p->getParameterKind() != Parameter::KindDescription &&
+            p->getParameterKind() != Parameter::KindBool)
             p->setEmptyValue(true);
         return p;
     }
@@ -165,8 +165,8 @@ bool editOnce(ParameterWidget* widget)
             return false;
         w->getTextEdit()->setPlainText(w->getTextEdit()->toPlainText() + QStringLiteral("+"));
     } else if (auto* w = qobject_cast<WPBool*>(widget)) {
-        QAbstractButton* other = w->getYesButton()->isChecked() ? static_cast<QAbstractButton*>(w->getNoButton())
-                                                                 : w->getYesButton();
+        QAbstractButton* other =
+            w->getYesButton()->isChecked() ? static_cast<QAbstractButton*>(w->getNoButton()) : w->getYesButton();
         if (!other->isEnabled() || widget->getParameter()->getModifyType() != Parameter::Unlimited)
             return false;
         other->click();
