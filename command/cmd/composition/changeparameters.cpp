@@ -24,22 +24,33 @@ void copyValue(const std::shared_ptr<Parameter>& target, const std::shared_ptr<P
 {
     switch (source->getParameterKind()) {
     case Parameter::KindLabel:
-        std::static_pointer_cast<PLabel>(target)->setLabelText(std::static_pointer_cast<PLabel>(source)->getLabelText());
+        std::static_pointer_cast<PLabel>(target)->setLabelText(
+            std::static_pointer_cast<PLabel>(source)->getLabelText());
         break;
     case Parameter::KindDescription:
         std::static_pointer_cast<PDescripton>(target)->setDescripton(
             std::static_pointer_cast<PDescripton>(source)->getDescripton());
         break;
-    case Parameter::KindValue:
+    case Parameter::KindValue: {
         // The figures pass as they stand in the source's prefix and are stored in the target's own.
-        std::static_pointer_cast<PValue>(target)->setValueWithCurrentPrefix(
-            std::static_pointer_cast<PValue>(source)->getValueWithCurrentPrefix());
+        // In the same prefix the stored number itself passes: the way through the prefix may move
+        // its last bit, and the undo would not give the bytes back.
+        auto t = std::static_pointer_cast<PValue>(target);
+        auto v = std::static_pointer_cast<PValue>(source);
+        if (t->getMetricPrefixes() == v->getMetricPrefixes())
+            t->setValueBase(v->getValueBase());
+        else
+            t->setValueWithCurrentPrefix(v->getValueWithCurrentPrefix());
         break;
+    }
     case Parameter::KindBool:
         std::static_pointer_cast<PBool>(target)->setValue(std::static_pointer_cast<PBool>(source)->getValue());
         break;
     case Parameter::KindCompositionMap:
-        std::static_pointer_cast<PCompositionMap>(target)->setCurrentCombinationName(source->getShortContainDesc());
+        // The name itself, not the short text: that is empty for a map marked empty, which would
+        // clear the name here and leave the reversal nothing to give back.
+        std::static_pointer_cast<PCompositionMap>(target)->setCurrentCombinationName(
+            std::static_pointer_cast<PCompositionMap>(source)->getCurrentCombination());
         break;
     default:
         break;
@@ -100,9 +111,9 @@ ExecutionStatus ChangeParameters::execute()
     for (const auto& composition : compositions) {
         std::shared_ptr<Parameter> own =
             composition ? Parameter::findParameter(key, composition->getParameters(false)) : nullptr;
-        if (own && (own->getModifyType() != parameter->getModifyType()
-                    || own->getParameterKind() != parameter->getParameterKind() || !kindMatchesClass(own)
-                    || !kindMatchesClass(parameter)))
+        if (own && (own->getModifyType() != parameter->getModifyType() ||
+                    own->getParameterKind() != parameter->getParameterKind() || !kindMatchesClass(own) ||
+                    !kindMatchesClass(parameter)))
             throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_WRONG_KIND, 0,
                                 QStringLiteral("Diffrent parameters type for key %1 (composition: %2)")
                                     .arg(key, composition->getCompositionName()),

@@ -19,9 +19,9 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -118,9 +118,7 @@ TEST_F(SelectionProperties, agreeingValuesGiveOneEditorAndAnEditIsOneStepOnAll)
 
 TEST_F(SelectionProperties, everyKindOfEditIsOneStepWhoseUndoAndRedoGiveTheBytesBack)
 {
-    const ParameterList shared{value("current", 0.125f, 3),
-                               description("notes", "first line"),
-                               yesNo("fused", true),
+    const ParameterList shared{value("current", 0.125f, 3), description("notes", "first line"), yesNo("fused", true),
                                combinations("internalCompositionVisibility", {"door", "no door"}, "door"),
                                label("maker", "KORVAN")};
     const CUID a = library.add("switch A", Parameter::cloneList(shared));
@@ -135,8 +133,7 @@ TEST_F(SelectionProperties, everyKindOfEditIsOneStepWhoseUndoAndRedoGiveTheBytes
         QString expected;
     };
     const QList<Edit> edits{
-        {"current",
-         [](ParameterWidget* w) { qobject_cast<WPValue*>(w)->getSpinBox()->setValue(0.375); },
+        {"current", [](ParameterWidget* w) { qobject_cast<WPValue*>(w)->getSpinBox()->setValue(0.375); },
          value("x", 0.375f)->getShortContainDesc()},
         {"notes", [](ParameterWidget* w) { qobject_cast<WPDescription*>(w)->getTextEdit()->setPlainText("second"); },
          "second"},
@@ -339,8 +336,8 @@ TEST_F(SelectionProperties, moneyOfOneKeyOnSeveralCompositionsDoesNotStopTheRebu
     const auto placed = place({a, b});
     ASSERT_EQ(placed.size(), 2);
     for (const auto& c : placed)
-        c->addParameter(std::make_shared<PMoney>(Parameter::Unlimited, Parameter::OwnerAll, false, "price", 10.0f,
-                                                 PMoney::EUR));
+        c->addParameter(
+            std::make_shared<PMoney>(Parameter::Unlimited, Parameter::OwnerAll, false, "price", 10.0f, PMoney::EUR));
     EXPECT_NO_THROW(panel.update(&bench.designer, placed));
     EXPECT_TRUE(widgetOf("power"));
     EXPECT_FALSE(widgetOf("price"));

@@ -39,7 +39,8 @@ const QString grey = QStringLiteral("background-color: rgb(230, 230, 230);");
 class ListedLabel : public PLabel
 {
 public:
-    ListedLabel(const QString& key, const QString& text) : PLabel(Parameter::ValueList, Parameter::OwnerAll, false, key, text)
+    ListedLabel(const QString& key, const QString& text)
+        : PLabel(Parameter::ValueList, Parameter::OwnerAll, false, key, text)
     {
     }
     void setValuesForCListType(const ParameterList& list) override { values = list; }
@@ -189,9 +190,9 @@ TEST(WPLabelEditor, readOnlyForConstantAndCombinationListsWhileTypeFourDescripti
         bool labelReadOnly;
         bool descriptionReadOnly;
     };
-    for (const Case& c : {Case{Parameter::Constant, true, true}, Case{Parameter::Unlimited, false, false},
-                          Case{Parameter::CombinationList, true, false},
-                          Case{Parameter::MaterialCombinationList, true, false}}) {
+    for (const Case& c :
+         {Case{Parameter::Constant, true, true}, Case{Parameter::Unlimited, false, false},
+          Case{Parameter::CombinationList, true, false}, Case{Parameter::MaterialCombinationList, true, false}}) {
         WPLabel labelEditor(label(c.modify), true, nullptr);
         EXPECT_EQ(labelEditor.getLineEdit()->isReadOnly(), c.labelReadOnly) << c.modify;
         EXPECT_EQ(labelEditor.getLineEdit()->styleSheet() == grey, c.labelReadOnly) << c.modify;
@@ -322,13 +323,14 @@ TEST(WPBoolEditor, constantShowsTheAnswerDisabledAndUnlimitedStoresAReleasedButt
     editor.getNoButton()->click();
     EXPECT_EQ(changes.count(), 1);
     EXPECT_FALSE(p->getValue());
-    EXPECT_EQ(p->getShortContainDesc(), PBool(Parameter::Constant, Parameter::OwnerAll, false, "x", false)
-                                            .getShortContainDesc());
+    EXPECT_EQ(p->getShortContainDesc(),
+              PBool(Parameter::Constant, Parameter::OwnerAll, false, "x", false).getShortContainDesc());
 }
 
 TEST(WPBoolEditor, otherModifyTypesShowTheAnswerAndStoreNothing)
 {
-    auto p = std::make_shared<PBool>(Parameter::CombinationList, Parameter::OwnerAll, false, QStringLiteral("b"), false);
+    auto p =
+        std::make_shared<PBool>(Parameter::CombinationList, Parameter::OwnerAll, false, QStringLiteral("b"), false);
     WPBool editor(p, true, nullptr);
     QSignalSpy changes(&editor, &ParameterWidget::sigChange);
     EXPECT_TRUE(editor.getNoButton()->isChecked());
@@ -420,8 +422,8 @@ TEST(ParameterWidgetBuild, buildingAnEditorWritesNothingIntoItsParameter)
 {
     // An editor that signalled while being built would have stored its widget's state first: a
     // number of more places than its decimals, or a choice list that shows another first item.
-    auto map = std::make_shared<PCompositionMap>(Parameter::CombinationList, Parameter::OwnerAll, false,
-                                                 QStringLiteral("m"));
+    auto map =
+        std::make_shared<PCompositionMap>(Parameter::CombinationList, Parameter::OwnerAll, false, QStringLiteral("m"));
     map->addCombination(QStringLiteral("a"), QList<int>{1});
     map->addCombination(QStringLiteral("b"), QList<int>{2});
     map->setCurrentCombinationName(QStringLiteral("b"));

@@ -113,12 +113,14 @@ inline std::shared_ptr<PDescripton> description(const QString& key, const QStrin
     return std::make_shared<PDescripton>(modify, Parameter::OwnerAll, false, key, text);
 }
 
-inline std::shared_ptr<PBool> yesNo(const QString& key, bool answer, Parameter::ModifyType modify = Parameter::Unlimited)
+inline std::shared_ptr<PBool> yesNo(const QString& key, bool answer,
+                                    Parameter::ModifyType modify = Parameter::Unlimited)
 {
     return std::make_shared<PBool>(modify, Parameter::OwnerAll, false, key, answer);
 }
 
-inline std::shared_ptr<PCompositionMap> combinations(const QString& key, const QStringList& names, const QString& current,
+inline std::shared_ptr<PCompositionMap> combinations(const QString& key, const QStringList& names,
+                                                     const QString& current,
                                                      Parameter::ModifyType modify = Parameter::Unlimited)
 {
     auto p = std::make_shared<PCompositionMap>(modify, Parameter::OwnerAll, false, key);

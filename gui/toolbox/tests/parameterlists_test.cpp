@@ -1,7 +1,7 @@
 // Seeded random parameter lists through the properties panel: every kind and modify type, special
 // keys, many decimals, empty values and keys shared by several compositions with agreeing or
-// disagreeing values. No list may crash the panel, and every editor shown holds its parameter's
-// short text.
+// disagreeing values. No list may crash the panel, every editor shown holds its parameter's short
+// text, and an edit of any of them is at most one step whose undo and redo give the bytes back.
 #include "panetestsupport.h"
 #include "parameterlibrarysupport.h"
 
@@ -89,8 +89,8 @@ public:
             break;
         }
         }
-        if (below(6) == 0 && p->getParameterKind() != Parameter::KindDescription
-            && p->getParameterKind() != Parameter::KindBool)
+        if (below(6) == 0 && p->getParameterKind() != Parameter::KindDescription &&
+            p->getParameterKind() != Parameter::KindBool)
             p->setEmptyValue(true);
         return p;
     }
@@ -153,13 +153,47 @@ void expectShowsShortText(ParameterWidget* widget, const QString& trace)
     }
 }
 
+/// One edit of the editor as a user would make it; false when the editor takes none.
+bool editOnce(ParameterWidget* widget)
+{
+    if (auto* w = qobject_cast<WPLabel*>(widget)) {
+        if (w->getLineEdit()->isReadOnly())
+            return false;
+        w->getLineEdit()->setText(w->getLineEdit()->text() + QStringLiteral("+"));
+    } else if (auto* w = qobject_cast<WPDescription*>(widget)) {
+        if (w->getTextEdit()->isReadOnly())
+            return false;
+        w->getTextEdit()->setPlainText(w->getTextEdit()->toPlainText() + QStringLiteral("+"));
+    } else if (auto* w = qobject_cast<WPBool*>(widget)) {
+        QAbstractButton* other =
+            w->getYesButton()->isChecked() ? static_cast<QAbstractButton*>(w->getNoButton()) : w->getYesButton();
+        if (!other->isEnabled() || widget->getParameter()->getModifyType() != Parameter::Unlimited)
+            return false;
+        other->click();
+    } else if (auto* w = qobject_cast<WPValue*>(widget)) {
+        QDoubleSpinBox* spin = w->getSpinBox();
+        if (spin->isReadOnly())
+            return false;
+        spin->setValue(spin->value() < spin->maximum() - 1 ? spin->value() + 1 : spin->value() - 1);
+    } else if (auto* w = qobject_cast<WPCombo*>(widget)) {
+        QComboBox* combo = w->getComboBox();
+        if (combo->count() < 2)
+            return false;
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(ParameterListsSeeded, randomSelectionsShowEveryEditorWithItsParametersShortText)
 {
     int editorsShown = 0;
+    int stepsRecorded = 0;
     QSet<QString> kindsShown;
-    for (quint32 seed = 1; seed <= 24; ++seed) {
+    for (quint32 seed = 1; seed <= 64; ++seed) {
         const QString trace = QStringLiteral("seed %1").arg(seed);
         SCOPED_TRACE(trace.toStdString());
         RandomParameters random(seed);
@@ -182,11 +216,16 @@ TEST(ParameterListsSeeded, randomSelectionsShowEveryEditorWithItsParametersShort
 
         cmdtest::Bench bench;
         QList<std::shared_ptr<Composition>> placed;
+        bool storable = true;
         for (const CUID& cuid : cuids) {
             auto composition = library.compose(cuid);
             ASSERT_TRUE(composition);
-            for (int i = random.below(3); i > 0; --i)
-                composition->addParameter(random.extra());
+            for (int i = random.below(3); i > 0; --i) {
+                auto extra = random.extra();
+                // Money is never stored: a project holding it cannot be compared by its bytes.
+                if (composition->addParameter(extra) > 0 && extra->getParameterKind() == Parameter::KindMoney)
+                    storable = false;
+            }
             bench.project->addComposition(composition, false);
             placed.append(composition);
         }
@@ -223,8 +262,34 @@ TEST(ParameterListsSeeded, randomSelectionsShowEveryEditorWithItsParametersShort
         panel.update(&bench.designer, placed);
         EXPECT_EQ(panel.getPropertyWidgets().size(), shown);
         panetest::flushDeletions();
+
+        // An edit of any editor is at most one step, and its undo and redo give the bytes back.
+        if (!storable)
+            continue;
+        for (ParameterWidget* edited : panel.getPropertyWidgets()) {
+            const QString key = edited->getParameter()->getKey();
+            CommandsHistory* history = bench.projectHistory();
+            const int steps = history->getCommandsCount();
+            const auto before = cmdtest::snapshot(*bench.project);
+            if (!editOnce(edited))
+                continue;
+            ASSERT_TRUE(cmdtest::waitDrained(bench.manager));
+            EXPECT_LE(history->getCommandsCount(), steps + 1) << key.toStdString();
+            if (history->getCommandsCount() != steps + 1)
+                continue;
+            ++stepsRecorded;
+            for (const auto& c : placed)
+                EXPECT_EQ(c->findParameter(key)->getShortContainDesc(), edited->getParameter()->getShortContainDesc())
+                    << key.toStdString();
+            const auto after = cmdtest::snapshot(*bench.project);
+            bench.undo();
+            EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*bench.project))) << key.toStdString();
+            bench.redo();
+            EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshot(*bench.project))) << key.toStdString();
+        }
     }
     // The seeds reach every editor kind.
     EXPECT_GT(editorsShown, 40);
+    EXPECT_GT(stepsRecorded, 20);
     EXPECT_EQ(kindsShown.size(), 5) << QStringList(kindsShown.values()).join(' ').toStdString();
 }

@@ -35,7 +35,7 @@ ParameterList sharedWith(const ParameterList& common, const Composition& composi
         if (!composition.containsParameter(p->getKey()))
             continue;
         const auto own = composition.findParameter(p->getKey(), false);
-        if (own && own->getParameterKind() != Parameter::KindMoney && Parameter::isContains({own}, p))
+        if (own && own->getParameterKind() != Parameter::KindMoney && Parameter::isEqual(p, own))
             result.append(p);
     }
     return result;

@@ -29,8 +29,7 @@ class WORKPANES_EXPORT CompositionProperties : public TBChildWidget
 
 public:
     /// Which permanent panel holds the instance.
-    enum PropertiesType
-    {
+    enum PropertiesType {
         TypeModel3D = 0,
         TypeElectricScheme = 1,
     };

@@ -18,8 +18,7 @@ inline QString readOnlyStyleSheet()
 }
 
 /// Read-only with the grey background; works for any editor with a setReadOnly(bool).
-template <typename Editor>
-void makeReadOnly(Editor* editor)
+template <typename Editor> void makeReadOnly(Editor* editor)
 {
     editor->setReadOnly(true);
     editor->setStyleSheet(readOnlyStyleSheet());
@@ -28,8 +27,7 @@ void makeReadOnly(Editor* editor)
 /// The object an editor changes: the given parameter itself in place, else a copy of it. A
 /// parameter of another kind (or none) is refused with a BaseException instead of being used
 /// through the wrong type.
-template <typename Kind>
-std::shared_ptr<Kind> editedObject(const std::shared_ptr<Parameter>& parameter, bool inPlace)
+template <typename Kind> std::shared_ptr<Kind> editedObject(const std::shared_ptr<Parameter>& parameter, bool inPlace)
 {
     auto typed = std::dynamic_pointer_cast<Kind>(parameter);
     if (!typed)

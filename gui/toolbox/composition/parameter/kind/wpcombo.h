@@ -14,8 +14,7 @@ class WORKPANES_EXPORT WPCombo : public ParameterWidget
     Q_OBJECT
 
 public:
-    enum Mode
-    {
+    enum Mode {
         ListValues = 0,
         CombinationNames = 1,
     };
