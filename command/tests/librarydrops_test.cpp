@@ -1,0 +1,351 @@
+// Compositions dropped from a real library folder and deleted again, with their symbols on two scheme
+// designers: the library data base file is written by the library's own body writer and its part
+// files by the composition writer, and the library manager loads the dropped compositions from it.
+// A two-node symbol, a library composition holding a user child and a group of the private library
+// are dropped and deleted; undo and redo give back the project's bytes. Seeded random sequences of
+// drops and deletions are undone to the first bytes and redone to the last.
+#include "support/commandtestsupport.h"
+#include "support/designercontainer.h"
+#include "support/fixtures.h"
+#include "support/schemecommandsupport.h"
+
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/selectionmanager.h"
+#include "core/model/tests/compositionshapes.h"
+#include "core/model/tests/electrictestsupport.h"
+#include "library/libraries/library.h"
+#include "library/libraries/librarymanager.h"
+#include "library/libraries/metadata.h"
+#include "system/settings/types/typeint.h"
+// The library test helpers also compile picture bundles with the resource compiler, which these
+// tests never do: its path is not configured for this test program.
+#ifndef ZOK_RCC_EXECUTABLE
+#define ZOK_RCC_EXECUTABLE "rcc"
+#endif
+#include "library/tests/librarymanagertestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <random>
+
+using namespace cmdtest;
+
+namespace {
+
+using Objects = QList<Object3DPtr>;
+
+/// A library of key 7 in a folder of the test, read by a real library manager: a relay with a
+/// two-node symbol, a cabinet (a library composition holding a user child) and a terminal; a project
+/// on a bench with two scheme designers on two schemes of the project.
+class LibraryDrops : public ::testing::Test
+{
+protected:
+    static constexpr int KEY = 7;
+
+    static void SetUpTestSuite() { compositiontest::silenceKernel(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        settings.set(QStringLiteral("Library/Data base dir"), folder.path());
+        settings.set(QStringLiteral("System/Memory/Use memory system"), false);
+        settings.set(QStringLiteral("General/History length"), QVariant::fromValue(TypeInt(100, 0, 100, 1)));
+
+        auto relay = boxComposition(QStringLiteral("relay"), 10.0);
+        relay->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
+        relayCuid = addEntry(QStringLiteral("relay"), relay);
+
+        auto cabinet = boxComposition(QStringLiteral("cabinet"), 40.0);
+        auto door = boxComposition(QStringLiteral("door"), 4.0); // a user composition inside
+        door->translate(gp_Vec(40.0, 0.0, 0.0), true);
+        cabinet->addComposition(door, false, true);
+        cabinetCuid = addEntry(QStringLiteral("cabinet"), cabinet);
+
+        auto terminal = boxComposition(QStringLiteral("terminal"), 2.0);
+        terminal->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
+        terminalCuid = addEntry(QStringLiteral("terminal"), terminal);
+
+        Library library;
+        library.setLibraryKey(KEY);
+        library.setVersion(1);
+        library.setName(QStringLiteral("drops"));
+        library.setMetaData(new Metadata(entries));
+        ASSERT_TRUE(zokfiletest::writeFile(QDir(folder.path()).filePath(QStringLiteral("drops.ydb")),
+                                           managertest::libraryFile(librarytest::bodyBytes(library))));
+        manager = std::make_unique<LibraryManager>(false);
+        manager->loadAll();
+        ASSERT_EQ(manager->getStatus(), LibraryManager::StatusOk);
+
+        for (int i = 0; i < 2; ++i) {
+            schemes[i] = std::make_shared<ElectricScheme>();
+            schemes[i]->setElectricSchemeName(QStringLiteral("scheme %1").arg(i));
+            bench.project->addElectricScheme(schemes[i]);
+            designers[i] = std::make_unique<SchemeDesigner>(bench.project, schemes[i]);
+            bench.manager.addActiveDesigner(designers[i].get());
+        }
+        container.designers = {&bench.designer, designers[0].get(), designers[1].get()};
+    }
+
+    void TearDown() override
+    {
+        waitDrained(bench.manager);
+        for (auto& designer : designers)
+            if (designer)
+                bench.manager.removeActiveDesigner(designer.get());
+    }
+
+    /// An entry of the library with its part file written by the composition writer.
+    CUID addEntry(const QString& file, const CompositionPtr& composition)
+    {
+        CUID cuid = librarytest::makeCuid(KEY);
+        auto entry = std::make_shared<CompositionData>();
+        entry->setCUID(cuid);
+        entry->setname(file);
+        entry->setDataFileName(file);
+        entries.append(entry);
+        composition->setCUID(cuid);
+        EXPECT_TRUE(managertest::writePartFile(QDir(QDir(folder.path()).filePath(QString::number(KEY))), file,
+                                               *composition));
+        return cuid;
+    }
+
+    /// A composition as the library pane hands it over: the identity alone, loaded by the drop.
+    static CompositionPtr stored(const CUID& cuid)
+    {
+        auto composition = std::make_shared<Composition>();
+        composition->setCompositionName(QStringLiteral("as stored"));
+        composition->setCUID(cuid);
+        return composition;
+    }
+
+    /// A group of the private library holding two relays loaded from the library.
+    std::shared_ptr<CompositionGroup> privateGroup()
+    {
+        auto group = std::make_shared<CompositionGroup>();
+        group->setName(QStringLiteral("private pair"));
+        for (int i = 0; i < 2; ++i) {
+            auto relay = stored(relayCuid);
+            bool ok = false;
+            manager->loadComposition(relay, ok, nullptr, nullptr, false, true, false);
+            EXPECT_TRUE(ok);
+            relay->translate(gp_Vec(0.0, 15.0 * i, 0.0), true);
+            group->addObject(relay);
+        }
+        LibraryManager::addPrivateUuid(group->getUuid());
+        return group;
+    }
+
+    std::shared_ptr<cmd::AddObject3D> drop(const Objects& objects)
+    {
+        return std::make_shared<cmd::AddObject3D>(objects, &bench.designer, manager.get(), true, true, &container,
+                                                  false);
+    }
+
+    std::shared_ptr<cmd::RemoveObject3D> deletion(const Objects& objects)
+    {
+        return std::make_shared<cmd::RemoveObject3D>(objects, &bench.designer, true, &container);
+    }
+
+    int elementsOn(int scheme) const { return schemes[scheme]->getElectricElements().size(); }
+    int nodesOn(int scheme) const { return schemes[scheme]->getElectricNodes().size(); }
+
+    viewtest::SettingsScope settings;
+    QTemporaryDir folder;
+    QList<std::shared_ptr<CompositionData>> entries;
+    CUID relayCuid, cabinetCuid, terminalCuid;
+    std::unique_ptr<LibraryManager> manager;
+    Bench bench;
+    std::shared_ptr<ElectricScheme> schemes[2];
+    std::unique_ptr<SchemeDesigner> designers[2];
+    TestDesignerContainer container;
+};
+
+} // namespace
+
+TEST_F(LibraryDrops, droppedAndDeletedWithTheirSymbolsAndUndoneByteForByte)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Objects()> objects;
+        int elements; ///< on each scheme after the drop
+        std::function<void(const Objects&)> check;
+    };
+    const Case cases[] = {
+        {"a two-node symbol",
+         [&] { return Objects{stored(relayCuid)}; },
+         1,
+         [&](const Objects& dropped) {
+             const auto relay = std::static_pointer_cast<Composition>(dropped.first());
+             EXPECT_EQ(relay->getCompositionName(), QStringLiteral("relay")) << "loaded from the library file";
+             EXPECT_EQ(relay->getModelsCount(), 1);
+             for (const auto& scheme : schemes) {
+                 ASSERT_EQ(scheme->getElectricNodes().size(), 2);
+                 EXPECT_EQ(scheme->getElectricNodes().at(0)->getNodeName(), QStringLiteral("1"));
+                 EXPECT_EQ(scheme->getElectricNodes().at(1)->getNodeName(), QStringLiteral("2"));
+                 EXPECT_EQ(scheme->getElectricElement(relay)->getConnectedNodes(), scheme->getElectricNodes());
+             }
+         }},
+        {"a library composition with a user child",
+         [&] { return Objects{stored(cabinetCuid), stored(terminalCuid)}; },
+         1,
+         [&](const Objects& dropped) {
+             const auto cabinet = std::static_pointer_cast<Composition>(dropped.first());
+             ASSERT_EQ(cabinet->getCompositions().size(), 1);
+             EXPECT_EQ(cabinet->getCompositions().first()->getCompositionName(), QStringLiteral("door"));
+             EXPECT_FALSE(cabinet->getCompositions().first()->isFromLibrary());
+         }},
+        {"a group of the private library",
+         [&] { return Objects{privateGroup()}; },
+         2,
+         [&](const Objects& dropped) {
+             const auto group = std::static_pointer_cast<CompositionGroup>(dropped.first());
+             EXPECT_TRUE(group->isFromPrivateLib());
+             EXPECT_EQ(group->getAllCompositions().size(), 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Snapshot empty = snapshot(*bench.project);
+        const Objects objects = c.objects();
+        bench.run(drop(objects));
+        const Snapshot dropped = snapshot(*bench.project);
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(elementsOn(s), c.elements);
+            EXPECT_EQ(nodesOn(s), 2 * c.elements);
+            EXPECT_TRUE(schemetest::consistentScheme(*schemes[s]));
+        }
+        c.check(objects);
+
+        bench.run(deletion(objects));
+        const Snapshot deleted = snapshot(*bench.project);
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_EQ(elementsOn(s), 0) << "the symbols go with the compositions";
+            EXPECT_EQ(nodesOn(s), 0);
+        }
+        EXPECT_TRUE(bench.project->getObjects3D().isEmpty());
+
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(dropped, snapshot(*bench.project))) << "undo of the deletion";
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(empty, snapshot(*bench.project))) << "undo of the drop";
+        bench.redo();
+        EXPECT_TRUE(sameSnapshot(dropped, snapshot(*bench.project))) << "redo of the drop";
+        bench.redo();
+        EXPECT_TRUE(sameSnapshot(deleted, snapshot(*bench.project))) << "redo of the deletion";
+        bench.projectHistory()->clearCommandList();
+    }
+}
+
+TEST_F(LibraryDrops, theUserChildOfALibraryCompositionStaysWhenDeletedAlone)
+{
+    const auto cabinet = stored(cabinetCuid);
+    bench.run(drop({cabinet}));
+    ASSERT_EQ(cabinet->getCompositions().size(), 1);
+    const auto door = cabinet->getCompositions().first();
+    const Snapshot before = snapshot(*bench.project);
+    auto command = deletion({door});
+    bench.run(command);
+    EXPECT_EQ(door->getParentComposition(), cabinet);
+    EXPECT_TRUE(command->getRemovedObjects().isEmpty());
+    bench.undo();
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project))) << "not added a second time at the top level";
+}
+
+TEST_F(LibraryDrops, theOnlyMemberOfAnElectricGroupLeavesTheSchemeWithItsGroup)
+{
+    const auto first = stored(relayCuid);
+    const auto second = stored(relayCuid);
+    bench.run(drop({first, second}));
+    for (const auto& scheme : schemes) {
+        auto group = std::make_shared<ElectricGroup>();
+        group->groupElements({scheme->getElectricElement(first)});
+        scheme->addElectricGroup(group);
+    }
+    const Snapshot before = snapshot(*bench.project);
+    bench.run(deletion({first}));
+    const Snapshot after = snapshot(*bench.project);
+    for (const auto& scheme : schemes) {
+        EXPECT_TRUE(scheme->getElectricGroups().isEmpty());
+        EXPECT_FALSE(scheme->getElectricElement(first)) << "the member went with its group";
+        EXPECT_EQ(scheme->getElectricElements().size(), 1);
+        EXPECT_EQ(scheme->getElectricNodes().size(), 2) << "its terminals went too";
+        EXPECT_TRUE(schemetest::consistentScheme(*scheme));
+    }
+    bench.undo();
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+    for (const auto& scheme : schemes) {
+        const auto element = scheme->getElectricElement(first);
+        ASSERT_TRUE(element);
+        const auto group = scheme->findElectricGroup(element);
+        ASSERT_TRUE(group) << "back in its group";
+        EXPECT_EQ(group->getElementsCount(), 1);
+    }
+    bench.redo();
+    EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
+    bench.undo();
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+}
+
+TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
+{
+    for (const unsigned seed : {7u, 47u, 4711u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        // What the last seed left selected is no step of this one.
+        bench.project->selector()->unselectAll();
+        const Snapshot first = snapshot(*bench.project);
+        int recorded = 0;
+        for (int step = 0; step < 24; ++step) {
+            const Objects present = bench.project->getObjects3D();
+            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+            std::shared_ptr<cmd::Base> command;
+            if (kind <= 1 || present.isEmpty()) {
+                const int what = std::uniform_int_distribution<int>(0, 3)(random);
+                Objects objects;
+                if (what == 0)
+                    objects = {stored(relayCuid)};
+                else if (what == 1)
+                    objects = {stored(cabinetCuid), stored(terminalCuid)};
+                else if (what == 2)
+                    objects = {privateGroup()};
+                else
+                    objects = {stored(terminalCuid), stored(relayCuid), stored(terminalCuid)};
+                command = drop(objects);
+            } else {
+                // One or two objects, a top-level one or a composition inside a group.
+                Objects objects;
+                const int count = std::uniform_int_distribution<int>(1, 2)(random);
+                for (int i = 0; i < count; ++i) {
+                    Object3DPtr object = present.at(std::uniform_int_distribution<int>(0, present.size() - 1)(random));
+                    if (object->getObject3DType() == Object3D::COMPOSITION_GROUP_TYPE && (random() & 1)) {
+                        const auto members = std::static_pointer_cast<CompositionGroup>(object)->getGroupedObjects();
+                        if (!members.isEmpty())
+                            object = members.first();
+                    }
+                    if (!objects.contains(object))
+                        objects << object;
+                }
+                command = deletion(objects);
+            }
+            bench.run(command);
+            ASSERT_FALSE(command->getStatus() & cmd::STATUS_FAILED) << command->getErrorString().toStdString();
+            ++recorded;
+            for (const auto& scheme : schemes)
+                ASSERT_TRUE(schemetest::consistentScheme(*scheme)) << "after step " << step;
+        }
+        const Snapshot last = snapshot(*bench.project);
+        for (int i = 0; i < recorded; ++i)
+            bench.undo();
+        EXPECT_FALSE(bench.projectHistory()->isUndo());
+        EXPECT_TRUE(sameSnapshot(first, snapshot(*bench.project))) << "undone to the start";
+        for (int i = 0; i < recorded; ++i)
+            bench.redo();
+        EXPECT_TRUE(sameSnapshot(last, snapshot(*bench.project))) << "redone to the end";
+        bench.projectHistory()->clearCommandList();
+    }
+}
