@@ -86,15 +86,17 @@ protected:
                 if (composition->getCompositionName().startsWith(QStringLiteral("New composition")))
                     merged << composition;
             const CompositionPtr first = merged.isEmpty() ? pick(random, compositions) : pick(random, merged);
-            if (!merged.isEmpty())
-                ++mergesOfMerges;
-            return std::make_shared<cmd::MergeCompositions>(QList<CompositionPtr>{first, pick(random, compositions)},
+            QList<CompositionPtr> others = compositions;
+            others.removeAll(first);
+            if (first->getCompositionName() == QStringLiteral("New composition"))
+                ++mergesOfMerges; // the new merged composition takes this name and renames it
+            return std::make_shared<cmd::MergeCompositions>(QList<CompositionPtr>{first, pick(random, others)},
                                                             designer, container);
         }
         }
     }
 
-    int mergesOfMerges = 0; ///< merges drawn with the result of an earlier merge
+    int mergesOfMerges = 0; ///< merges of a composition named as an earlier merge named it
 };
 
 } // namespace
