@@ -6,6 +6,7 @@
 // drops and deletions are undone to the first bytes and redone to the last.
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
+#include "support/droplibrary.h"
 #include "support/fixtures.h"
 #include "support/schemecommandsupport.h"
 
@@ -15,20 +16,8 @@
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/electrictestsupport.h"
-#include "library/libraries/library.h"
-#include "library/libraries/librarymanager.h"
-#include "library/libraries/metadata.h"
-#include "system/settings/types/typeint.h"
-// The library test helpers also compile picture bundles with the resource compiler, which these
-// tests never do: its path is not configured for this test program.
-#ifndef ZOK_RCC_EXECUTABLE
-#define ZOK_RCC_EXECUTABLE "rcc"
-#endif
-#include "library/tests/librarymanagertestsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <QTemporaryDir>
 
 #include <random>
 
@@ -38,48 +27,19 @@ namespace {
 
 using Objects = QList<Object3DPtr>;
 
-/// A library of key 7 in a folder of the test, read by a real library manager: a relay with a
-/// two-node symbol, a cabinet (a library composition holding a user child) and a terminal; a project
-/// on a bench with two scheme designers on two schemes of the project.
+/// The drop library (a relay with a two-node symbol, a cabinet holding a user child, a terminal) and
+/// a project on a bench with two scheme designers on two schemes of the project.
 class LibraryDrops : public ::testing::Test
 {
 protected:
-    static constexpr int KEY = 7;
-
     static void SetUpTestSuite() { compositiontest::silenceKernel(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        settings.set(QStringLiteral("Library/Data base dir"), folder.path());
-        settings.set(QStringLiteral("System/Memory/Use memory system"), false);
-        settings.set(QStringLiteral("General/History length"), QVariant::fromValue(TypeInt(100, 0, 100, 1)));
-
-        auto relay = boxComposition(QStringLiteral("relay"), 10.0);
-        relay->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
-        relayCuid = addEntry(QStringLiteral("relay"), relay);
-
-        auto cabinet = boxComposition(QStringLiteral("cabinet"), 40.0);
-        auto door = boxComposition(QStringLiteral("door"), 4.0); // a user composition inside
-        door->translate(gp_Vec(40.0, 0.0, 0.0), true);
-        cabinet->addComposition(door, false, true);
-        cabinetCuid = addEntry(QStringLiteral("cabinet"), cabinet);
-
-        auto terminal = boxComposition(QStringLiteral("terminal"), 2.0);
-        terminal->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
-        terminalCuid = addEntry(QStringLiteral("terminal"), terminal);
-
-        Library library;
-        library.setLibraryKey(KEY);
-        library.setVersion(1);
-        library.setName(QStringLiteral("drops"));
-        library.setMetaData(new Metadata(entries));
-        ASSERT_TRUE(zokfiletest::writeFile(QDir(folder.path()).filePath(QStringLiteral("drops.ydb")),
-                                           managertest::libraryFile(librarytest::bodyBytes(library))));
-        manager = std::make_unique<LibraryManager>(false);
-        manager->loadAll();
-        ASSERT_EQ(manager->getStatus(), LibraryManager::StatusOk);
-
+        ASSERT_TRUE(library.ready()) << "the library folder was not read";
+        relayCuid = library.relayCuid;
+        cabinetCuid = library.cabinetCuid;
+        terminalCuid = library.terminalCuid;
         for (int i = 0; i < 2; ++i) {
             schemes[i] = std::make_shared<ElectricScheme>();
             schemes[i]->setElectricSchemeName(QStringLiteral("scheme %1").arg(i));
@@ -98,51 +58,13 @@ protected:
                 bench.manager.removeActiveDesigner(designer.get());
     }
 
-    /// An entry of the library with its part file written by the composition writer.
-    CUID addEntry(const QString& file, const CompositionPtr& composition)
-    {
-        CUID cuid = librarytest::makeCuid(KEY);
-        auto entry = std::make_shared<CompositionData>();
-        entry->setCUID(cuid);
-        entry->setname(file);
-        entry->setDataFileName(file);
-        entries.append(entry);
-        composition->setCUID(cuid);
-        EXPECT_TRUE(managertest::writePartFile(QDir(QDir(folder.path()).filePath(QString::number(KEY))), file,
-                                               *composition));
-        return cuid;
-    }
-
-    /// A composition as the library pane hands it over: the identity alone, loaded by the drop.
-    static CompositionPtr stored(const CUID& cuid)
-    {
-        auto composition = std::make_shared<Composition>();
-        composition->setCompositionName(QStringLiteral("as stored"));
-        composition->setCUID(cuid);
-        return composition;
-    }
-
-    /// A group of the private library holding two relays loaded from the library.
-    std::shared_ptr<CompositionGroup> privateGroup()
-    {
-        auto group = std::make_shared<CompositionGroup>();
-        group->setName(QStringLiteral("private pair"));
-        for (int i = 0; i < 2; ++i) {
-            auto relay = stored(relayCuid);
-            bool ok = false;
-            manager->loadComposition(relay, ok, nullptr, nullptr, false, true, false);
-            EXPECT_TRUE(ok);
-            relay->translate(gp_Vec(0.0, 15.0 * i, 0.0), true);
-            group->addObject(relay);
-        }
-        LibraryManager::addPrivateUuid(group->getUuid());
-        return group;
-    }
+    static CompositionPtr stored(const CUID& cuid) { return DropLibrary::stored(cuid); }
+    std::shared_ptr<CompositionGroup> privateGroup() { return library.privateGroup(); }
 
     std::shared_ptr<cmd::AddObject3D> drop(const Objects& objects)
     {
-        return std::make_shared<cmd::AddObject3D>(objects, &bench.designer, manager.get(), true, true, &container,
-                                                  false);
+        return std::make_shared<cmd::AddObject3D>(objects, &bench.designer, library.manager.get(), true, true,
+                                                  &container, false);
     }
 
     std::shared_ptr<cmd::RemoveObject3D> deletion(const Objects& objects)
@@ -153,11 +75,8 @@ protected:
     int elementsOn(int scheme) const { return schemes[scheme]->getElectricElements().size(); }
     int nodesOn(int scheme) const { return schemes[scheme]->getElectricNodes().size(); }
 
-    viewtest::SettingsScope settings;
-    QTemporaryDir folder;
-    QList<std::shared_ptr<CompositionData>> entries;
+    DropLibrary library;
     CUID relayCuid, cabinetCuid, terminalCuid;
-    std::unique_ptr<LibraryManager> manager;
     Bench bench;
     std::shared_ptr<ElectricScheme> schemes[2];
     std::unique_ptr<SchemeDesigner> designers[2];
