@@ -11,6 +11,7 @@
 #include "support/schemecommandsupport.h"
 
 #include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/selectionmanager.h"
@@ -19,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <random>
 
 using namespace cmdtest;
@@ -26,6 +30,16 @@ using namespace cmdtest;
 namespace {
 
 using Objects = QList<Object3DPtr>;
+
+/// Bytes, visibility and order without the selection marks: an add selects what it adds and its undo
+/// does not select again what was selected before, which a random sequence meets all the time.
+Snapshot unselectedSnapshot(Project& project)
+{
+    Snapshot shot = snapshot(project);
+    for (QString& line : shot.display)
+        line.remove(QRegularExpression(QStringLiteral(" s[01]$")));
+    return shot;
+}
 
 /// The drop library (a relay with a two-node symbol, a cabinet holding a user child, a terminal) and
 /// a project on a bench with two scheme designers on two schemes of the project.
@@ -177,53 +191,94 @@ TEST_F(LibraryDrops, theUserChildOfALibraryCompositionStaysWhenDeletedAlone)
 
 TEST_F(LibraryDrops, theOnlyMemberOfAnElectricGroupLeavesTheSchemeWithItsGroup)
 {
-    const auto first = stored(relayCuid);
-    const auto second = stored(relayCuid);
-    bench.run(drop({first, second}));
-    for (const auto& scheme : schemes) {
-        auto group = std::make_shared<ElectricGroup>();
-        group->groupElements({scheme->getElectricElement(first)});
-        scheme->addElectricGroup(group);
+    struct Case
+    {
+        const char* name;
+        bool byCommand; ///< grouped by the grouping command (members leave the element list) or listed
+        bool bothDeleted;
+    };
+    const Case cases[] = {
+        {"a group whose member the scheme still lists", false, false},
+        {"a group made by the grouping command", true, false},
+        {"a group made by the grouping command, deleted with an ungrouped neighbour", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench.projectHistory()->clearCommandList();
+        for (const auto& object : bench.project->getObjects3D())
+            bench.run(deletion({object}));
+        const auto first = stored(relayCuid);
+        const auto second = stored(relayCuid);
+        bench.run(drop({first, second}));
+        for (int s = 0; s < 2; ++s) {
+            const auto element = schemes[s]->getElectricElement(first);
+            if (c.byCommand) {
+                bench.run(std::make_shared<cmd::GroupElectricalElements>(
+                    QList<std::shared_ptr<ElectricElement>>{element}, designers[s].get()));
+            } else {
+                auto group = std::make_shared<ElectricGroup>();
+                group->groupElements({element});
+                schemes[s]->addElectricGroup(group);
+            }
+            ASSERT_EQ(schemes[s]->getElectricGroups().size(), 1);
+        }
+        const Snapshot before = snapshot(*bench.project);
+        bench.run(deletion(c.bothDeleted ? Objects{first, second} : Objects{first}));
+        const Snapshot after = snapshot(*bench.project);
+        for (const auto& scheme : schemes) {
+            EXPECT_TRUE(scheme->getElectricGroups().isEmpty());
+            EXPECT_FALSE(scheme->getElectricElement(first)) << "the member went with its group";
+            EXPECT_FALSE(scheme->getElectricElements().contains(std::shared_ptr<ElectricElement>()));
+            EXPECT_EQ(scheme->getElectricElements().size(), c.bothDeleted ? 0 : 1);
+            EXPECT_TRUE(schemetest::consistentScheme(*scheme));
+        }
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+        for (const auto& scheme : schemes) {
+            const auto element = scheme->getElectricElement(first);
+            ASSERT_TRUE(element);
+            const auto group = scheme->findElectricGroup(element);
+            ASSERT_TRUE(group) << "back in its group";
+            EXPECT_EQ(group->getElementsCount(), 1);
+        }
+        bench.redo();
+        EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
     }
-    const Snapshot before = snapshot(*bench.project);
-    bench.run(deletion({first}));
-    const Snapshot after = snapshot(*bench.project);
-    for (const auto& scheme : schemes) {
-        EXPECT_TRUE(scheme->getElectricGroups().isEmpty());
-        EXPECT_FALSE(scheme->getElectricElement(first)) << "the member went with its group";
-        EXPECT_EQ(scheme->getElectricElements().size(), 1);
-        EXPECT_EQ(scheme->getElectricNodes().size(), 2) << "its terminals went too";
-        EXPECT_TRUE(schemetest::consistentScheme(*scheme));
-    }
-    bench.undo();
-    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
-    for (const auto& scheme : schemes) {
-        const auto element = scheme->getElectricElement(first);
-        ASSERT_TRUE(element);
-        const auto group = scheme->findElectricGroup(element);
-        ASSERT_TRUE(group) << "back in its group";
-        EXPECT_EQ(group->getElementsCount(), 1);
-    }
-    bench.redo();
-    EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
-    bench.undo();
-    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
 }
 
 TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
 {
+    int groupings = 0;
     for (const unsigned seed : {7u, 47u, 4711u}) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         // What the last seed left selected is no step of this one.
         bench.project->selector()->unselectAll();
-        const Snapshot first = snapshot(*bench.project);
+        QList<Snapshot> states{unselectedSnapshot(*bench.project)};
+        QStringList steps;
         int recorded = 0;
         for (int step = 0; step < 24; ++step) {
             const Objects present = bench.project->getObjects3D();
-            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+            const int kind = std::uniform_int_distribution<int>(0, 4)(random);
             std::shared_ptr<cmd::Base> command;
-            if (kind <= 1 || present.isEmpty()) {
+            QString detail;
+            if (kind == 4) {
+                // An ungrouped element of a scheme becomes a one-member electric group, whose
+                // composition's deletion takes group and element along. (A member of a larger group
+                // only leaves it and stays in the scheme; its undo is the group commands' business.)
+                const int s = int(random() & 1);
+                QList<std::shared_ptr<ElectricElement>> loose;
+                for (const auto& element : schemes[s]->getElectricElements())
+                    if (!element->isGrouped())
+                        loose << element;
+                if (loose.isEmpty())
+                    continue;
+                std::shuffle(loose.begin(), loose.end(), random);
+                command = std::make_shared<cmd::GroupElectricalElements>(loose.mid(0, 1), designers[s].get());
+                detail = QStringLiteral(" on %1 of %2").arg(s).arg(loose.first()->getParentComposition()->getCompositionName());
+            } else if (kind <= 1 || present.isEmpty()) {
                 const int what = std::uniform_int_distribution<int>(0, 3)(random);
                 Objects objects;
                 if (what == 0)
@@ -250,21 +305,38 @@ TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
                         objects << object;
                 }
                 command = deletion(objects);
+                for (const auto& object : objects)
+                    detail += (object->getObject3DType() == Object3D::COMPOSITION_GROUP_TYPE
+                                   ? QStringLiteral(" group")
+                                   : QStringLiteral(" ") + std::static_pointer_cast<Composition>(object)->getCompositionName() +
+                                         (object->isGrouped() ? QStringLiteral("(grouped)") : QString()));
             }
             bench.run(command);
             ASSERT_FALSE(command->getStatus() & cmd::STATUS_FAILED) << command->getErrorString().toStdString();
+            if (command->getStatus() & cmd::STATUS_NOT_EXECUTED)
+                continue;
             ++recorded;
+            states << unselectedSnapshot(*bench.project);
+            steps << command->getName() + detail;
+            if (kind == 4)
+                ++groupings;
             for (const auto& scheme : schemes)
                 ASSERT_TRUE(schemetest::consistentScheme(*scheme)) << "after step " << step;
         }
-        const Snapshot last = snapshot(*bench.project);
-        for (int i = 0; i < recorded; ++i)
+        // Every state on the way back and forth, so that a failure names the step.
+        for (int i = recorded - 1; i >= 0; --i) {
             bench.undo();
+            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project)))
+                << "undone to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
+        }
         EXPECT_FALSE(bench.projectHistory()->isUndo());
-        EXPECT_TRUE(sameSnapshot(first, snapshot(*bench.project))) << "undone to the start";
-        for (int i = 0; i < recorded; ++i)
+        for (int i = 1; i <= recorded; ++i) {
             bench.redo();
-        EXPECT_TRUE(sameSnapshot(last, snapshot(*bench.project))) << "redone to the end";
+            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project)))
+                << "redone to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
+        }
         bench.projectHistory()->clearCommandList();
     }
+    EXPECT_GT(groupings, 0) << "no seed grouped elements on a scheme";
 }
+

@@ -658,14 +658,17 @@ void RemoveObject3D::removeElectricElementsFromDesigners()
                 };
                 const auto group = element->isGrouped() ? scheme->findElectricGroup(element) : nullptr;
                 if (group && group->getElementsCount() == 1) {
-                    // The group goes whole, and its member with it: grouped elements stay listed in the
-                    // scheme, so removing the group alone would leave the element of a removed
-                    // composition behind. The group first (it keeps its member, so that undo puts the
-                    // element back and then the group holding it), then the element with its nodes.
+                    // The group goes whole, and its member with it. A grouping command takes its members
+                    // out of the scheme's element list, but a scheme may still list a grouped element
+                    // (built or read that way): removing the group alone would leave the element of a
+                    // removed composition behind. The group first (it keeps its member, so that undo puts
+                    // the element back and then the group holding it), then a still listed element with
+                    // its nodes.
                     run(std::make_shared<RemoveElectricComponent>(std::static_pointer_cast<ElectricComponent>(group),
                                                                   target));
-                    run(std::make_shared<RemoveElectricComponent>(
-                        std::static_pointer_cast<ElectricComponent>(element), target));
+                    if (scheme->getElectricElements().contains(element))
+                        run(std::make_shared<RemoveElectricComponent>(
+                            std::static_pointer_cast<ElectricComponent>(element), target));
                 } else if (group) {
                     run(std::make_shared<RemoveElementFromElectricGroup>(element, group, target));
                 } else {
