@@ -251,7 +251,7 @@ TEST_F(LibraryDrops, theOnlyMemberOfAnElectricGroupLeavesTheSchemeWithItsGroup)
 TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
 {
     int groupings = 0;
-    for (const unsigned seed : {7u, 47u, 4711u}) {
+    for (const unsigned seed : {7u, 47u, 4711u, 1u, 2u, 3u, 5u, 11u, 13u, 17u, 19u, 23u}) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
         // What the last seed left selected is no step of this one.
@@ -276,7 +276,8 @@ TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
                 if (loose.isEmpty())
                     continue;
                 std::shuffle(loose.begin(), loose.end(), random);
-                command = std::make_shared<cmd::GroupElectricalElements>(loose.mid(0, 1), designers[s].get());
+                const int count = std::min(int(loose.size()), std::uniform_int_distribution<int>(1, 2)(random));
+                command = std::make_shared<cmd::GroupElectricalElements>(loose.mid(0, count), designers[s].get());
                 detail = QStringLiteral(" on %1 of %2").arg(s).arg(loose.first()->getParentComposition()->getCompositionName());
             } else if (kind <= 1 || present.isEmpty()) {
                 const int what = std::uniform_int_distribution<int>(0, 3)(random);
@@ -339,4 +340,5 @@ TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
     }
     EXPECT_GT(groupings, 0) << "no seed grouped elements on a scheme";
 }
+
 
