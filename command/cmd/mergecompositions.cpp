@@ -7,9 +7,9 @@ namespace cmd {
 
 namespace {
 
-/// A relation command of the merge that gives the merged compositions back their former base marks
-/// when it runs as part of the undo (setAsBase marks the first one; nothing else would clear it).
-/// Run forwards it changes nothing.
+/// A relation command of the merge that gives the merged compositions their base marks: run as part
+/// of the undo, the former marks (setAsBase marks the first one; nothing else would clear it); run
+/// forwards (in a redo of the merge), the marks the merge gives: the first one base, the others not.
 class BaseMarks : public Base
 {
 public:
@@ -21,9 +21,8 @@ public:
 
     ExecutionStatus execute() override
     {
-        if (restore)
-            for (int i = 0; i < compositions.size() && i < marks.size(); ++i)
-                compositions.at(i)->setBaseMark(marks.at(i));
+        for (int i = 0; i < compositions.size(); ++i)
+            compositions.at(i)->setBaseMark(restore ? (i < marks.size() && marks.at(i)) : i == 0);
         return EXECUTED;
     }
 
@@ -69,7 +68,8 @@ ExecutionStatus MergeCompositions::execute()
 
     // A first run builds the two relation commands; a redo made by the unmerge's reversal brings
     // the mirrored ones and reuses them.
-    if (getPreRelationCommands().isEmpty()) {
+    const bool firstRun = getPreRelationCommands().isEmpty();
+    if (firstRun) {
         QList<Object3DPtr> objects;
         for (const auto& composition : compositions)
             objects << composition;
@@ -84,7 +84,12 @@ ExecutionStatus MergeCompositions::execute()
     for (const auto& composition : compositions)
         mergedComposition->addComposition(composition, false, false);
     // The merged composition's origin moves to the first composition; every child keeps its place.
-    compositions.first()->setAsBase();
+    // Only a first run moves the origin: a merge that puts back (the undo of an unmerge, the redo of a
+    // merge) finds the merged composition's origin and the children where the merged state had them,
+    // and moving them by the same vector and back would change the stored shapes' location records
+    // (an identity becomes a zero translation). The base marks of a redo come from the relation.
+    if (firstRun)
+        compositions.first()->setAsBase();
 
     if (getPostRelationCommands().isEmpty())
         addPostRelationCommand(std::make_shared<AddObject3D>(QList<Object3DPtr>{mergedComposition}, designer, nullptr,

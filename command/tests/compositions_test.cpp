@@ -356,11 +356,13 @@ TEST(RemoveCompositions, electricElementsLeaveEverySchemeDesigner)
         bool groupShared;  // both devices' elements in one group
         int groupsAfter;   // groups left on each scheme
         int elementsAfter; // elements left on each scheme
+        int commandsPerDesigner;
     };
     const Case cases[] = {
-        {"plain element", false, false, 0, 1},
-        {"only member of a group", true, false, 0, 2},
-        {"member of a larger group", false, true, 1, 1},
+        {"plain element", false, false, 0, 1, 1},
+        // The group and then its member (grouped elements are listed in the scheme too).
+        {"only member of a group", true, false, 0, 1, 2},
+        {"member of a larger group", false, true, 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -387,7 +389,8 @@ TEST(RemoveCompositions, electricElementsLeaveEverySchemeDesigner)
         const Snapshot before = snapshot(*bench.project);
         auto command = std::make_shared<cmd::RemoveObject3D>(first, &bench.designer, true, &setup.container);
         bench.run(command);
-        EXPECT_EQ(command->getPostRelationCommands().size(), 2) << "one command per element and designer";
+        EXPECT_EQ(command->getPostRelationCommands().size(), 2 * c.commandsPerDesigner)
+            << "the commands of each element on each designer";
         for (const auto& scheme : setup.schemes) {
             EXPECT_EQ(scheme->getElectricGroups().size(), c.groupsAfter);
             if (!c.groupAlone && !c.groupShared)

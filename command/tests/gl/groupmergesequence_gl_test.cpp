@@ -76,19 +76,27 @@ protected:
                 return nullptr;
             return std::make_shared<cmd::UngroupElements>(pick(random, groups), container, designer);
         default: {
-            // Not the result of an earlier merge: the free naming of the add renames such a child to
-            // "New composition (1)" and its undo does not give the name back (left open, see the notes).
-            QList<CompositionPtr> mergeable;
-            for (const auto& composition : compositions)
-                if (!composition->getCompositionName().startsWith(QStringLiteral("New composition")))
-                    mergeable << composition;
-            if (mergeable.size() < 2)
+            // The result of an earlier merge is merged too: the free naming of the add renames such a
+            // child ("New composition (1)") and the undo gives its name back.
+            if (compositions.size() < 2)
                 return nullptr;
-            return std::make_shared<cmd::MergeCompositions>(
-                QList<CompositionPtr>{pick(random, mergeable), pick(random, mergeable)}, designer, container);
+            // Earlier merge results first, so that every seed meets the renaming.
+            QList<CompositionPtr> merged;
+            for (const auto& composition : compositions)
+                if (composition->getCompositionName().startsWith(QStringLiteral("New composition")))
+                    merged << composition;
+            const CompositionPtr first = merged.isEmpty() ? pick(random, compositions) : pick(random, merged);
+            QList<CompositionPtr> others = compositions;
+            others.removeAll(first);
+            if (first->getCompositionName() == QStringLiteral("New composition"))
+                ++mergesOfMerges; // the new merged composition takes this name and renames it
+            return std::make_shared<cmd::MergeCompositions>(QList<CompositionPtr>{first, pick(random, others)},
+                                                            designer, container);
         }
         }
     }
+
+    int mergesOfMerges = 0; ///< merges of a composition named as an earlier merge named it
 };
 
 } // namespace
@@ -130,4 +138,5 @@ TEST_F(GroupMergeSequences, undoingAndRedoingARandomSequenceGivesBackEveryState)
         for (const Object3DPtr& object : bench.project->getObjects3D())
             bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
     }
+    EXPECT_GT(mergesOfMerges, 0) << "no seed merged the result of an earlier merge";
 }

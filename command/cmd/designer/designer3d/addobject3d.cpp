@@ -242,6 +242,7 @@ ExecutionStatus AddObject3D::execute()
 std::shared_ptr<Base> AddObject3D::getReversed()
 {
     auto reversed = std::make_shared<RemoveObject3D>(objects, designer, false, nullptr);
+    reversed->setRenames(renames);
     // As makeReversedRelationalCommands, except that an element's removal goes before the removals of
     // its terminals: a terminal is removed only once no component that stays holds it.
     QList<std::shared_ptr<Base>> before;
@@ -281,8 +282,14 @@ void AddObject3D::giveFreeName(const std::shared_ptr<Composition>& composition)
     std::function<void(const std::shared_ptr<Composition>&)> fix = [&](const std::shared_ptr<Composition>& c) {
         if (c->isFromZokOrPrivLibrary())
             return;
-        const QString name = Project::freeCompositionName(c->getCompositionName(), takenNames);
-        c->setCompositionName(name);
+        const QString former = c->getCompositionName();
+        const QString name = Project::freeCompositionName(former, takenNames);
+        if (name != former) {
+            // Recorded, so that undo gives the former name back (a child of a merged composition may
+            // lose its name to its new parent).
+            renames.append({c, former, name});
+            c->setCompositionName(name);
+        }
         takenNames.insert(name);
         for (const auto& child : c->getCompositions(false))
             fix(child);
@@ -325,6 +332,13 @@ void AddObject3D::addCompositions()
     namesCollected = false;
     takenNames.clear();
     restoring = !indexes.isEmpty();
+    if (restoring) {
+        // A redo gives the names the first run gave.
+        for (const CompositionRename& rename : renames)
+            rename.composition->setCompositionName(rename.after);
+    } else {
+        renames.clear();
+    }
     if (parents.isEmpty()) {
         const bool electricDesigner = designer->getDesignerType() == Designer::DESIGNER_ELECTRIC;
         bool sceneWasEmpty = true;
@@ -522,6 +536,10 @@ ExecutionStatus RemoveObject3D::execute()
     indexes.clear();
     selected.clear();
     removeObjects();
+    // The names the add being undone gave are taken back (in reverse order: a composition renamed
+    // twice ends with its first name).
+    for (int i = renames.size() - 1; i >= 0; --i)
+        renames.at(i).composition->setCompositionName(renames.at(i).before);
     const bool electric = removeElectricElements && designerContainer;
     if (electric)
         removeElectricElementsFromDesigners();
@@ -536,6 +554,7 @@ std::shared_ptr<Base> RemoveObject3D::getReversed()
     auto reversed = std::make_shared<AddObject3D>(parents, removed, designer, false, nullptr);
     reversed->setIndexes(indexes);
     reversed->setSelectedAfterwards(selected);
+    reversed->setRenames(renames);
     reversed->setReverse(!isReverse());
     makeReversedRelationalCommands(reversed);
     return reversed;
@@ -633,18 +652,29 @@ void RemoveObject3D::removeElectricElementsFromDesigners()
                             elements.append(element);
             }
             for (const auto& element : elements) {
-                std::shared_ptr<Base> command;
+                const auto run = [this](const std::shared_ptr<Base>& command) {
+                    addPostRelationCommand(command);
+                    command->executeNow();
+                };
                 const auto group = element->isGrouped() ? scheme->findElectricGroup(element) : nullptr;
-                if (group && group->getElementsCount() == 1)
-                    command = std::make_shared<RemoveElectricComponent>(
-                        std::static_pointer_cast<ElectricComponent>(group), target);
-                else if (group)
-                    command = std::make_shared<RemoveElementFromElectricGroup>(element, group, target);
-                else
-                    command = std::make_shared<RemoveElectricComponent>(
-                        std::static_pointer_cast<ElectricComponent>(element), target);
-                addPostRelationCommand(command);
-                command->executeNow();
+                if (group && group->getElementsCount() == 1) {
+                    // The group goes whole, and its member with it. A grouping command takes its members
+                    // out of the scheme's element list, but a scheme may still list a grouped element
+                    // (built or read that way): removing the group alone would leave the element of a
+                    // removed composition behind. The group first (it keeps its member, so that undo puts
+                    // the element back and then the group holding it), then a still listed element with
+                    // its nodes.
+                    run(std::make_shared<RemoveElectricComponent>(std::static_pointer_cast<ElectricComponent>(group),
+                                                                  target));
+                    if (scheme->getElectricElements().contains(element))
+                        run(std::make_shared<RemoveElectricComponent>(
+                            std::static_pointer_cast<ElectricComponent>(element), target));
+                } else if (group) {
+                    run(std::make_shared<RemoveElementFromElectricGroup>(element, group, target));
+                } else {
+                    run(std::make_shared<RemoveElectricComponent>(std::static_pointer_cast<ElectricComponent>(element),
+                                                                  target));
+                }
             }
         }
     }

@@ -18,6 +18,14 @@ class LibraryManager;
 
 namespace cmd {
 
+/// A composition renamed by the free naming of an add: its name before and after.
+struct CompositionRename
+{
+    std::shared_ptr<Composition> composition;
+    QString before;
+    QString after;
+};
+
 /// Puts compositions and composition groups into the project of a designer and, when asked, the
 /// electric symbols of the added compositions on every electric scheme designer of the project (as
 /// post-relation commands that add the element and its nodes). The placing constructors move the
@@ -65,6 +73,10 @@ public:
     QList<int> getIndexes() const { return indexes; }
     /// Objects selected again once put back (those that were selected when a removal took them).
     void setSelectedAfterwards(const QList<Object3DPtr>& value) { selectedAfterwards = value; }
+    /// The renames of the free naming: filled by a first run; an add that puts objects back (a redo)
+    /// gives the same names again, and the reversal gives the former names back.
+    void setRenames(const QList<CompositionRename>& value) { renames = value; }
+    QList<CompositionRename> getRenames() const { return renames; }
 
 private:
     /// Line-up beside the visible scene (also the drop placement's fallback).
@@ -92,6 +104,7 @@ private:
     bool restoring = false; ///< built with indexes: ids and internal ids are kept
     QSet<QString> takenNames;
     bool namesCollected = false;
+    QList<CompositionRename> renames;
 };
 
 /// Takes compositions and composition groups out of the project of a designer: a top-level object
@@ -119,6 +132,9 @@ public:
     QList<Object3DPtr> getParents() const { return parents; }
     /// Filled by a run: the objects actually removed (a child of a library composition stays).
     QList<Object3DPtr> getRemovedObjects() const { return removed; }
+    /// Renames made by the add this removal reverses: the former names are given back once the objects
+    /// are out, and the reversal gives the new names again.
+    void setRenames(const QList<CompositionRename>& value) { renames = value; }
 
 private:
     void removeObjects();
@@ -131,6 +147,7 @@ private:
     QList<Object3DPtr> selected; ///< removed objects that were selected
     bool removeElectricElements = false;
     DesignerContainerWidget* designerContainer = nullptr;
+    QList<CompositionRename> renames;
 };
 
 } // namespace cmd
