@@ -22,6 +22,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -288,6 +291,48 @@ TEST_F(HolePanel, escapeInTheNewHolesListKeepsThePanel)
     EXPECT_TRUE(panel.isNull());
     EXPECT_EQ(steps(), count) << "Cancel cuts nothing";
     EXPECT_EQ(plate->getCompositionHoles()->size(), 3);
+}
+
+TEST_F(HolePanel, removeAllInTheContextMenuEmptiesTheNewHolesList)
+{
+    open();
+    frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType,
+                                       TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
+    frame->resize(400, 700);
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), 10000));
+    click({device, other});
+    TreeWidget* tree = panel->getNewHolesList()->getTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    tree->scrollToItem(tree->topLevelItem(0));
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
+    QCursor::setPos(tree->viewport()->mapToGlobal(rect.center()));
+    ASSERT_TRUE(waitFor([&] {
+        return tree->itemAt(tree->viewport()->mapFromGlobal(QCursor::pos())) == tree->topLevelItem(0);
+    }, 5000)) << "the cursor does not reach the item on this display";
+
+    QSignalSpy dropped(panel->getNewHolesList(), &CCompositionList::signalRemoveComposition);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        // The menu runs its own loop: find it and choose "Remove all".
+        waitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Remove all")) {
+                    chosen = true;
+                    menu->close();
+                    action->trigger();
+                }
+            menu->close();
+        }
+    });
+    panel->getNewHolesList()->slotListRightClickRelease();
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(panel->getNewHolesList()->getCompositions().isEmpty());
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    ASSERT_EQ(dropped.count(), 1);
+    EXPECT_FALSE(dropped.first().first().value<CompositionPtr>()) << "reported with an empty pointer";
 }
 
 TEST_F(HolePanel, commandAloneRedoesTheSameHolesAfterTheCutterMoved)
