@@ -13,6 +13,7 @@
 
 #include <AIS_Shape.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -238,8 +239,10 @@ void Composition::cutHoles()
     restoreShapeWithoutHoles();
     logInfo(QStringLiteral("Cutting holes START. Holes num: ") + QString::number(holes.size()));
     const gp_Trsf t = placement.getTransformation();
+    // The cut works on a copy: meshing the result must not add to the stored hole's shape, which
+    // would make the saved project grow with every new cut of the same holes.
     for (const CompositionHole& hole : holes)
-        cutHole(hole.getHoleShape().Moved(TopLoc_Location(t)));
+        cutHole(BRepBuilderAPI_Copy(hole.getHoleShape()).Shape().Moved(TopLoc_Location(t)));
     logInfo(QStringLiteral("Cutting holes END"));
 }
 
