@@ -3,9 +3,13 @@
 // A real library folder for the drop tests: one library data base file written by the library's own
 // body writer, its part files written by the composition writer, read by a real library manager. It
 // holds a relay with a two-node symbol, a cabinet (a library composition holding a user child) and a
-// terminal with a two-node symbol; groups of the private library are made of loaded relays.
+// terminal with a two-node symbol; groups of the private library are made of loaded relays. On
+// request it also holds a rail: one 200 x 50 x 20 box, mutable along X and Y, with X zones that
+// allow shortening it to 140 (for the resizing tests).
 
 #include "core/model/compositiongroup.h"
+#include "core/model/models/model.h"
+#include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/composition.h"
 #include "core/model/tests/electrictestsupport.h"
 #include "core/x/tests/viewtestsupport.h"
@@ -24,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -34,8 +40,9 @@ struct DropLibrary
 {
     static constexpr int KEY = 7;
 
-    /// Writes the folder and loads it; ready() tells whether the manager read it.
-    DropLibrary()
+    /// Writes the folder and loads it; ready() tells whether the manager read it. withRail adds
+    /// the mutable rail entry (railCuid) to the three others.
+    explicit DropLibrary(bool withRail = false)
     {
         if (!folder.isValid())
             return;
@@ -56,6 +63,9 @@ struct DropLibrary
         auto terminal = boxComposition(QStringLiteral("terminal"), 2.0);
         terminal->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
         terminalCuid = addEntry(QStringLiteral("terminal"), terminal);
+
+        if (withRail)
+            railCuid = addRail();
 
         Library library;
         library.setLibraryKey(KEY);
@@ -101,9 +111,47 @@ struct DropLibrary
     QTemporaryDir folder;
     QList<std::shared_ptr<CompositionData>> entries;
     CUID relayCuid, cabinetCuid, terminalCuid;
+    CUID railCuid; ///< Only with the rail; otherwise a default identity.
     std::unique_ptr<LibraryManager> manager;
 
+    /// A composition of the entry loaded by the manager, as a drop loads it.
+    CompositionPtr load(const CUID& cuid)
+    {
+        auto composition = stored(cuid);
+        bool ok = false;
+        manager->loadComposition(composition, ok, nullptr, nullptr, false, true, false);
+        EXPECT_TRUE(ok);
+        return composition;
+    }
+
 private:
+    /// The rail entry: its mutable axes are parameters of the entry and of its part file alike.
+    CUID addRail()
+    {
+        auto rail = std::make_shared<Composition>();
+        rail->setCompositionName(QStringLiteral("rail"));
+        auto model = std::make_shared<Model>();
+        model->setTopoShape(BRepPrimAPI_MakeBox(200, 50, 20).Shape());
+        rail->addModel(model);
+        const QString keys[3] = {QStringLiteral("mutableWidth"), QStringLiteral("mutableHeight"),
+                                 QStringLiteral("mutableDepth")};
+        const bool values[3] = {true, true, false};
+        QList<std::shared_ptr<Parameter>> parameters;
+        for (int i = 0; i < 3; ++i) {
+            auto parameter = std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, keys[i],
+                                                     values[i]);
+            rail->addOrUpdateParameter(parameter);
+            parameters << parameter->clone();
+        }
+        rail->resetDimensionsToOriginal(false);
+        EXPECT_TRUE(rail->addMutableXArea(20, 60));
+        EXPECT_TRUE(rail->addMutableXArea(100, 120));
+        const CUID cuid = addEntry(QStringLiteral("rail"), rail);
+        for (const auto& parameter : parameters)
+            entries.last()->addParameter(parameter);
+        return cuid;
+    }
+
     /// An entry of the library with its part file written by the composition writer.
     CUID addEntry(const QString& file, const CompositionPtr& composition)
     {
