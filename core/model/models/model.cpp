@@ -21,6 +21,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -642,10 +643,14 @@ void Model::pickSolids(QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes)
 {
     if (baseShape.IsNull())
         return;
+    // The reshape works on deep copies (mesh left out) that share nothing with the stored shape: the
+    // boolean operation adds curves on its tool's faces to the edges of its arguments, and meshing the
+    // pieces adds a polygon per new triangulation to every edge they share. Both would land in the
+    // stored shape, which would then be written larger after every reshape and never come back.
     auto take = [&](const TopoDS_Shape& solid) {
         const Bnd_Box box = boxOf(solid);
         if (!box.IsVoid()) {
-            solids.append(TopoDS::Solid(solid));
+            solids.append(TopoDS::Solid(BRepBuilderAPI_Copy(solid, true, false).Shape()));
             boxes.append(box);
         }
     };
