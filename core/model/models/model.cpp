@@ -789,9 +789,14 @@ bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& resu
         TopExp::MapShapes(other->baseShape, TopAbs_SOLID, map);
         TopoDS_Compound compound = emptyCompound();
         TopoDS_Builder builder;
+        // Copies of the other model's solids, as in pickSolids: the common part and its mesh must
+        // leave the other model's stored shape as it is.
+        QList<TopoDS_Shape> solids;
+        for (int i = 1; i <= map.Extent(); ++i)
+            solids.append(BRepBuilderAPI_Copy(map(i), true, false).Shape().Located(TopLoc_Location(t2)));
         for (const TopoDS_Shape& tool : tools) {
-            for (int i = 1; i <= map.Extent(); ++i) {
-                BRepAlgoAPI_Common common(tool, map(i).Located(TopLoc_Location(t2)));
+            for (const TopoDS_Shape& solid : solids) {
+                BRepAlgoAPI_Common common(tool, solid);
                 if (common.IsDone())
                     builder.Add(compound, common.Shape());
             }
