@@ -46,7 +46,7 @@ TEST(ModelStoredShape, cuttingAndRemovingHolesLeavesBothStoredShapesAsTheyWere)
         EXPECT_TRUE(plate->hasModifiedShape());
         plate->removeAllHoles();
         EXPECT_EQ(storedBytes(plate), plateBefore);
-        EXPECT_EQ(storedBytes(device), deviceBefore) << deviceBefore.size() << " bytes before, "
-                                                     << storedBytes(device).size() << " now";
+        EXPECT_EQ(storedBytes(device), deviceBefore)
+            << deviceBefore.size() << " bytes before, " << storedBytes(device).size() << " now";
     }
 }
