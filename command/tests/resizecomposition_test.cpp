@@ -96,16 +96,22 @@ TEST_F(ResizeCompositionTest, shortensEveryModelOnItsOwnThreadAndUndoRedoGiveThe
         EXPECT_FLOAT_EQ(composition->getXdimension(), 200.0f);
         for (const auto& model : composition->getAllModels())
             EXPECT_NEAR(xExtent(model), 200.0, 1e-3);
-        // The models' stored shapes of a composition of several models do not come back byte for byte
-        // after a reshape (the model's business, see the notes): their bytes are compared for one model.
-        if (models == 1)
-            EXPECT_TRUE(sameSnapshot(before, snapshot(*fresh.project)));
-        fresh.redo();
-        EXPECT_FLOAT_EQ(composition->getXdimension(), 150.0f);
-        for (const auto& model : composition->getAllModels())
-            EXPECT_NEAR(xExtent(model), 150.0, 1e-3);
-        if (models == 1)
-            EXPECT_TRUE(sameSnapshot(after, snapshot(*fresh.project)));
+        EXPECT_TRUE(sameSnapshot(before, snapshot(*fresh.project))) << "after the first undo";
+        // Every redo reshapes the models again from their stored shapes: repeated cycles must neither
+        // leave traces in those shapes nor let the file grow.
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            SCOPED_TRACE(testing::Message() << "cycle " << cycle);
+            fresh.redo();
+            EXPECT_FLOAT_EQ(composition->getXdimension(), 150.0f);
+            for (const auto& model : composition->getAllModels())
+                EXPECT_NEAR(xExtent(model), 150.0, 1e-3);
+            EXPECT_TRUE(sameSnapshot(after, snapshot(*fresh.project))) << "after redo";
+            fresh.undo();
+            EXPECT_FLOAT_EQ(composition->getXdimension(), 200.0f);
+            for (const auto& model : composition->getAllModels())
+                EXPECT_NEAR(xExtent(model), 200.0, 1e-3);
+            EXPECT_TRUE(sameSnapshot(before, snapshot(*fresh.project))) << "after undo";
+        }
     }
 }
 

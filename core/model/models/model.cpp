@@ -21,6 +21,7 @@
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -642,10 +643,14 @@ void Model::pickSolids(QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes)
 {
     if (baseShape.IsNull())
         return;
+    // The reshape works on deep copies (mesh left out) that share nothing with the stored shape: the
+    // boolean operation adds curves on its tool's faces to the edges of its arguments, and meshing the
+    // pieces adds a polygon per new triangulation to every edge they share. Both would land in the
+    // stored shape, which would then be written larger after every reshape and never come back.
     auto take = [&](const TopoDS_Shape& solid) {
         const Bnd_Box box = boxOf(solid);
         if (!box.IsVoid()) {
-            solids.append(TopoDS::Solid(solid));
+            solids.append(TopoDS::Solid(BRepBuilderAPI_Copy(solid, true, false).Shape()));
             boxes.append(box);
         }
     };
@@ -784,9 +789,14 @@ bool Model::calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& resu
         TopExp::MapShapes(other->baseShape, TopAbs_SOLID, map);
         TopoDS_Compound compound = emptyCompound();
         TopoDS_Builder builder;
+        // Copies of the other model's solids, as in pickSolids: the common part and its mesh must
+        // leave the other model's stored shape as it is.
+        QList<TopoDS_Shape> solids;
+        for (int i = 1; i <= map.Extent(); ++i)
+            solids.append(BRepBuilderAPI_Copy(map(i), true, false).Shape().Located(TopLoc_Location(t2)));
         for (const TopoDS_Shape& tool : tools) {
-            for (int i = 1; i <= map.Extent(); ++i) {
-                BRepAlgoAPI_Common common(tool, map(i).Located(TopLoc_Location(t2)));
+            for (const TopoDS_Shape& solid : solids) {
+                BRepAlgoAPI_Common common(tool, solid);
                 if (common.IsDone())
                     builder.Add(compound, common.Shape());
             }
