@@ -117,7 +117,7 @@ DesignerSheet::~DesignerSheet()
     removeShownCandidate();
     // The sheet outlives this view: its components take their items out of the scene themselves, so
     // that each knows its item is its own again and frees it when it goes.
-    if (sheet)
+    if (auto* core = getSheetCore(); sheet && core && sheet->getScene() == core->getScene())
         sheet->clearScene();
     closeDesigner();
     if (auto* core = getSheetCore()) {
