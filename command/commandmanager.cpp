@@ -206,6 +206,10 @@ void CommandManager::executionFinished(std::shared_ptr<cmd::Base> command)
 {
     if (!command)
         return;
+    {
+        QMutexLocker lock(&queueLock);
+        stoppedProjects.remove(command.get()); // asked to stop, but it ended on its own
+    }
     if (command->getCommandExecTime() != cmd::EXEC_OWN_THREAD || isActive(command->getDesigner())) {
         if (command->canExecuteFirstTime()) {
             appendComandToHM(command);
@@ -282,14 +286,29 @@ void CommandManager::executionTerminated(std::shared_ptr<cmd::Base> command)
     } else {
         command->setExecuteFirstTime(true);
     }
+    bool stoppedByDesigner = false;
+    std::weak_ptr<Project> stoppedProject;
     {
         QMutexLocker lock(&queueLock);
         runningSet.remove(command);
+        const auto stopped = stoppedProjects.find(command.get());
+        if (stopped != stoppedProjects.end()) {
+            stoppedByDesigner = true;
+            stoppedProject = stopped.value();
+            stoppedProjects.erase(stopped);
+        }
     }
-    // A stopped command may have left the project half changed.
+    // A stopped command may have left the project half changed. A command stopped because its
+    // designer closes uses the project taken then: the designer may be gone by now.
     if (historyManager) {
-        Designer* designer = command->getDesigner();
-        if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
+        ProjectPtr project;
+        if (stoppedByDesigner) {
+            project = stoppedProject.lock();
+        } else {
+            Designer* designer = command->getDesigner();
+            project = designer ? designer->getProject() : ProjectPtr();
+        }
+        if (project)
             historyManager->clearProjectHistory(project);
     }
     emit commandFinished(command);
@@ -456,8 +475,10 @@ void CommandManager::terminateCommands(Designer* designer)
     {
         QMutexLocker lock(&queueLock);
         for (const auto& command : runningSet)
-            if (command->getDesigner() == designer)
+            if (command->getDesigner() == designer) {
                 running.append(command);
+                stoppedProjects.insert(command.get(), designer ? designer->getProject() : ProjectPtr());
+            }
         waitingQueue.clear();
     }
     for (const auto& command : running)

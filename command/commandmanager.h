@@ -5,6 +5,7 @@
 #include "command/cmd/base.h"
 #include "core/model/projects/project.h"
 
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -104,6 +105,9 @@ private:
     QList<std::shared_ptr<cmd::Base>> temporaryList;
     HistoryManager* historyManager = nullptr;
     QSet<Designer*> activeDesigners;
+    /// The project of each command that terminateCommands stopped, taken while its designer was still
+    /// there: the designer may be deleted before the stopped command reports its end. Queue lock.
+    QHash<const cmd::Base*, std::weak_ptr<Project>> stoppedProjects;
     QMutex queueLock;
     QMutex temporaryLock;
     QMutex designerLock;

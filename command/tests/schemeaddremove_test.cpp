@@ -41,6 +41,19 @@ struct LooseElement
         }
         element->rebuildBoundingRect();
     }
+    LooseElement(const LooseElement&) = delete;
+    LooseElement& operator=(const LooseElement&) = delete;
+    /// An element that never entered a scheme (or left it with its command gone) is held only here and
+    /// by its own nodes, which it holds in turn: that cycle is broken here, as a scheme does for its own.
+    ~LooseElement()
+    {
+        long links = 0;
+        for (const auto& n : nodes)
+            if (n->isConnectedWith(element))
+                ++links;
+        if (element.use_count() == 1 + links)
+            element->clearConnectedNodes();
+    }
 
     ComponentList all() const { return ComponentList{element} + ComponentList(nodes.begin(), nodes.end()); }
 };

@@ -162,6 +162,9 @@ TEST_F(SchemeCommandsOnDesigner, pointPlacementPutsTheSymbolCentreOnThePoint)
     const double slack = ElectricScheme::gridStep() / 2 + 1e-4;
     EXPECT_NEAR(centre.x(), 100.0, slack);
     EXPECT_NEAR(centre.y(), -50.0, slack);
+    // The command only placed the element and never ran: it and its nodes, which hold each other, never
+    // entered a scheme that would unlink them.
+    e->clearConnectedNodes();
 }
 
 TEST_F(SchemeCommandsOnDesigner, removalAndDisconnectionRefreshTheViewAndUndoToTheSameBytes)

@@ -3,13 +3,18 @@
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/x/xcore/xqtcore.h"
+#include "system/exceptions/baseexception.h"
 
 #include <QPointF>
 
 DesignerComplex* Designer::asDesignerComplex()
 {
     checkDesignerKind(KIND_COMPLEX);
-    return static_cast<DesignerComplex*>(this);
+    auto* complex = dynamic_cast<DesignerComplex*>(this); // checked as in asDesignerElectric
+    if (!complex)
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_WRONG_KIND, int(KIND_COMPLEX),
+                  QStringLiteral("Wrong designer type"));
+    return complex;
 }
 
 DesignerComplex::DesignerComplex(std::shared_ptr<ComplexProject> project, std::shared_ptr<ComplexScheme> scheme,

@@ -10,6 +10,7 @@
 #include "core/model/selectionmanager.h"
 #include "core/x/xcore/xqtcore.h"
 #include "io/exportmetadata.h"
+#include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -28,10 +29,18 @@
 
 // ---- downcasts
 
+// The type code alone does not prove the class: a designer may carry the electric code without being
+// a DesignerElectric (a stand-in that only lists a scheme), so the cast is checked and such a designer
+// gets the same "Wrong designer type" as any other; callers that only need "shows a scheme" ask
+// checkDesignerKind(KIND_ELECTRIC) instead.
 DesignerElectric* Designer::asDesignerElectric()
 {
     checkDesignerKind(KIND_ELECTRIC);
-    return static_cast<DesignerElectric*>(this);
+    auto* electric = dynamic_cast<DesignerElectric*>(this);
+    if (!electric)
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_WRONG_KIND, int(KIND_ELECTRIC),
+                  QStringLiteral("Wrong designer type"));
+    return electric;
 }
 
 // ---- construction and closing

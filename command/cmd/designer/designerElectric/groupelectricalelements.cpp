@@ -213,7 +213,7 @@ void GroupElectricalElements::requireSchemeDesigner(Designer* designer)
     if (!designer)
         ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
                   QStringLiteral("Wrong designer type"));
-    designer->asDesignerElectric();
+    designer->checkDesignerKind(Designer::KIND_ELECTRIC);
 }
 
 } // namespace cmd

@@ -208,7 +208,7 @@ ExecutionStatus RemoveElectricComponent::execute()
     if (!designer)
         ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
                   QStringLiteral("Wrong designer type"));
-    designer->asDesignerElectric(); // throws for a designer that shows no scheme
+    designer->checkDesignerKind(Designer::KIND_ELECTRIC); // throws for a designer that shows no scheme
     const auto target = designer->getElectricScheme();
     listPositions = findListPositions(target);
     if (target)

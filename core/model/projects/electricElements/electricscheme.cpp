@@ -7,6 +7,7 @@
 #include "core/model/projects/composition.h"
 #include "core/model/projects/project.h"
 
+#include "core/model/projects/electricElements/departedcomponents.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -193,6 +194,9 @@ ElectricScheme::~ElectricScheme()
         if (node)
             node->clearConnectedComponents();
     }
+    // Components that left the scheme earlier (held by commands that are gone by now) are linked
+    // among themselves in cycles; no command can bring them back into this scheme any more.
+    departedcomponents::releaseDeparted(this);
     elements.clear();
     wires.clear();
     labels.clear();
@@ -209,6 +213,7 @@ ElectricScheme::~ElectricScheme()
 void ElectricScheme::registerComponent(const std::shared_ptr<ElectricComponent>& component)
 {
     idManager.registerComponent(component);
+    departedcomponents::noteEntered(component.get());
 }
 
 bool ElectricScheme::holdsNode(const ElectricNode* node)

@@ -3,6 +3,8 @@
 
 #include "core/model/projects/electricElements/electricscheme.h"
 
+#include "core/model/projects/electricElements/departedcomponents.h"
+
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/composition.h"
@@ -192,6 +194,7 @@ void ElectricScheme::removeElectricElement(std::shared_ptr<ElectricElement> elem
     }
     elements.removeAt(index);
     idManager.releaseComponent(element);
+    departedcomponents::noteDeparted(this, element);
     if (element->isGrouped()) {
         if (const auto group = findElectricGroup(element)) {
             group->removeElement(element);
@@ -213,6 +216,7 @@ void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
     }
     nodes.removeAt(index);
     idManager.releaseComponent(node);
+    departedcomponents::noteDeparted(this, node);
     node->removeFromScene();
 }
 
@@ -225,6 +229,7 @@ void ElectricScheme::removeElectricWire(std::shared_ptr<ElectricWire> wire)
     }
     wires.removeAt(index);
     idManager.releaseComponent(wire);
+    departedcomponents::noteDeparted(this, wire);
     wire->removeFromScene();
 }
 
@@ -237,6 +242,7 @@ void ElectricScheme::removeElectricLabel(std::shared_ptr<ElectricLabel> label)
     }
     labels.removeAt(index);
     idManager.releaseComponent(label);
+    departedcomponents::noteDeparted(this, label);
     label->removeFromScene();
 }
 
@@ -249,6 +255,7 @@ void ElectricScheme::removeElectricBlock(std::shared_ptr<ElectricBlock> block)
     }
     blocks.removeAt(index);
     idManager.releaseComponent(block);
+    departedcomponents::noteDeparted(this, block);
     block->removeFromScene();
 }
 
@@ -259,6 +266,7 @@ void ElectricScheme::removeElectricGroup(std::shared_ptr<ElectricGroup> group)
         return;
     groups.removeAt(index);
     idManager.releaseComponent(group);
+    departedcomponents::noteDeparted(this, group);
     group->removeFromScene();
 }
 
@@ -321,6 +329,7 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
     QList<std::shared_ptr<ElectricGroup>> emptied;
     for (const auto& element : removedElements) {
         idManager.releaseComponent(element);
+        departedcomponents::noteDeparted(this, element);
         if (element->isGrouped()) {
             if (!groupsIndexed) {
                 for (const auto& group : qAsConst(groups))
@@ -363,26 +372,31 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
 
     for (const auto& node : takeOut(nodes, wantedNodes)) {
         idManager.releaseComponent(node);
+        departedcomponents::noteDeparted(this, node);
         node->removeFromScene();
     }
     report(unanswered(wantedNodes), EMessage::WARN, QStringLiteral("Cannot remove electric node"));
     for (const auto& wire : takeOut(wires, wantedWires)) {
         idManager.releaseComponent(wire);
+        departedcomponents::noteDeparted(this, wire);
         wire->removeFromScene();
     }
     report(unanswered(wantedWires), EMessage::WARN, QStringLiteral("Cannot remove electric wire"));
     for (const auto& label : takeOut(labels, wantedLabels)) {
         idManager.releaseComponent(label);
+        departedcomponents::noteDeparted(this, label);
         label->removeFromScene();
     }
     report(unanswered(wantedLabels), EMessage::INFO, QStringLiteral("Cannot remove electric label"));
     for (const auto& block : takeOut(blocks, wantedBlocks)) {
         idManager.releaseComponent(block);
+        departedcomponents::noteDeparted(this, block);
         block->removeFromScene();
     }
     report(unanswered(wantedBlocks), EMessage::INFO, QStringLiteral("Cannot remove electric block"));
     for (const auto& group : takeOut(groups, wantedGroups)) {
         idManager.releaseComponent(group);
+        departedcomponents::noteDeparted(this, group);
         group->removeFromScene();
     }
 }
