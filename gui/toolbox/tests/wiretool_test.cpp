@@ -792,3 +792,59 @@ TEST(WireTool, aToolDeletedWithoutCloseGivesTheDesignerBackItsSwitches)
     EXPECT_EQ(b.scheme->getElectricWires().size(), wires); // the unfinished wire went with it
     EXPECT_TRUE(b.sound());
 }
+
+// ---- Names given to wires that were there before
+
+TEST(WireTool, aRenameOfAWireThatWasThereIsPartOfTheStep)
+{
+    // A drawn wire named "N5" meets a node of a wire that was in the scheme: the name check gives that
+    // wire the new name (an empty name takes it at once, another one after the question).
+    struct Case
+    {
+        const char* label;
+        QString existingName;
+        bool startAtNode; // else the drawn wire ends at the node
+        bool cancel;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"unnamed, end at the node, OK", QString(), false, false, true},
+        {"named, answered Yes, end at the node, OK", QStringLiteral("K7"), false, false, true},
+        {"unnamed, start at the node, OK", QString(), true, false, true},
+        {"unnamed, end at the node, Cancel keeps the completed wire", QString(), false, true, true},
+        {"unnamed, start at the node, Cancel drops the wire", QString(), true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WireBench b;
+        auto existing = b.builder.path({QPointF(0, 20), QPointF(20, 20)});
+        existing->setName(c.existingName);
+        b.select(existing);
+        const Snapshot opening = b.shoot();
+        zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+        b.open();
+        b.tool->getNameWidget()->getComboBox()->setEditText(QStringLiteral("N5"));
+        if (c.startAtNode) {
+            b.click(20, 20);
+            b.move(20, 30);
+        } else {
+            b.click(10, 30);
+            b.click(20, 20);
+        }
+        EXPECT_EQ(existing->getName(), QStringLiteral("N5"));
+        EXPECT_EQ(answerer.seen.size(), c.existingName.isEmpty() ? 0 : 1);
+        if (c.startAtNode && !c.cancel)
+            b.click(20, 35);
+        c.cancel ? b.cancel() : b.ok();
+        EXPECT_TRUE(b.sound());
+        if (!c.recorded) {
+            EXPECT_EQ(b.steps(), 0);
+            EXPECT_EQ(existing->getName(), c.existingName);
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot()));
+            continue;
+        }
+        EXPECT_EQ(b.steps(), 1);
+        EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Add electric wire"));
+        b.checkStep(opening, b.shoot());
+    }
+}
