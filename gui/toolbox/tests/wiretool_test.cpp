@@ -848,3 +848,71 @@ TEST(WireTool, aRenameOfAWireThatWasThereIsPartOfTheStep)
         b.checkStep(opening, b.shoot());
     }
 }
+
+// Off for now: it shows two faults outside the tool's own recording. (1) The clean-up step at close
+// joins a drawn wire with the wire that was there at a free two-way node and, through the name check,
+// may rename that wire; the clean-up command does not take that rename back on undo (seeds 2, 5, 28,
+// 29, 35: "K7" stays "N5"). (2) Some sequences over the ends of the wire that was there leave a lonely
+// zero-length wire or an unjoined two-way node that checkTopology reports (seeds 1, 2, 4, 11, 14).
+TEST(WireToolRobustness, DISABLED_seededSequencesThatRenameAnExistingWireUndoExactly)
+{
+    // Sequences that start and end on the nodes of a selected wire that was there before, named or
+    // not: whatever the name check gave that wire, undo gives the bytes from before and redo those after.
+    int renamed = 0;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        QRandomGenerator random(seed);
+        WireBench b;
+        auto existing = b.builder.path({QPointF(15, -10), QPointF(65, -10)});
+        existing->setName(random.bounded(2) ? QStringLiteral("K7") : QString());
+        b.select(existing);
+        const QString nameBefore = existing->getName();
+        const Snapshot opening = b.shoot();
+        zoktest::ModalAnswerer answerer(
+            zoktest::ModalAnswerer::clickButton(random.bounded(2) ? QMessageBox::Yes : QMessageBox::No));
+        b.open();
+        b.tool->getNameWidget()->getComboBox()->setEditText(QStringLiteral("N5"));
+        const int actions = 3 + int(random.bounded(8));
+        for (int i = 0; i < actions && !b.tool.isNull(); ++i) {
+            const double x = double(int(random.bounded(11)) - 5) * 5.0 + 40.0;
+            const double y = double(int(random.bounded(7)) - 3) * 5.0 - 10.0;
+            switch (random.bounded(4)) {
+            case 0:
+                b.click(15, -10);
+                break;
+            case 1:
+                b.click(65, -10);
+                break;
+            case 2:
+                b.move(x, y);
+                break;
+            default:
+                b.click(x, y);
+                break;
+            }
+        }
+        if (!b.tool.isNull())
+            random.bounded(2) ? b.ok() : b.cancel();
+
+        else
+            b.finish();
+        EXPECT_TRUE(b.sound()) << "seed " << seed;
+        EXPECT_LE(b.steps(), 1) << "seed " << seed;
+        if (b.steps() == 0) {
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+            continue;
+        }
+        bool nameGone = true;
+        for (const auto& w : b.scheme->getElectricWires())
+            if (w->getName() == nameBefore)
+                nameGone = false;
+        if (nameGone)
+            ++renamed;
+        const Snapshot closing = b.shoot();
+        b.undo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+        b.redo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(closing, b.shoot())) << "seed " << seed;
+        EXPECT_TRUE(b.sound()) << "seed " << seed;
+    }
+    EXPECT_GT(renamed, 5); // many sequences rename the wire that was there
+}
