@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -387,8 +388,24 @@ std::shared_ptr<ElectricNode> ElectricSchemeAddWire::checkedNode(const std::shar
 {
     if (!node || !wire)
         return node;
-    if (ElectricSchemeParser::parser()->checkNameConflicts(wire, node, scheme) !=
-        ElectricSchemeParser::PARSER_NAME_CONFLICT)
+    // The check may rename a wire that was in the scheme before: its attributes from before go into
+    // the recorded step, so that undo gives its name back.
+    QList<RenamedWire> others;
+    for (const auto& other : node->getElectricWires())
+        if (other && other != wire && !drawnWires.contains(other))
+            others.append(RenamedWire{other, other->getAttributes(), other->getName(), {wire}});
+    const auto status = ElectricSchemeParser::parser()->checkNameConflicts(wire, node, scheme);
+    for (const auto& other : others) {
+        if (!other.attributesBefore || other.wire->getName() == other.nameBefore)
+            continue;
+        auto known = std::find_if(renamedWires.begin(), renamedWires.end(),
+                                  [&other](const RenamedWire& r) { return r.wire == other.wire; });
+        if (known == renamedWires.end())
+            renamedWires.append(other);
+        else if (!known->causes.contains(wire))
+            known->causes.append(wire);
+    }
+    if (status != ElectricSchemeParser::PARSER_NAME_CONFLICT)
         return node;
     // Two strong names meet: the wire keeps apart on a node of its own at the same place. The node is
     // put into the scheme like every other node the tool makes, so that the scheme stays consistent.
@@ -758,8 +775,26 @@ void ElectricSchemeAddWire::finishDrawing()
         }
     if (scheme)
         scheme->updateSegmentsList();
+    // Names given to wires that were there before: a rename whose drawn wires all went is taken back at
+    // once; the others go into the step, ahead of the adds, so that undo gives the old names back.
+    QList<std::shared_ptr<cmd::Base>> renames;
+    for (const auto& renamed : renamedWires) {
+        const bool caused = std::any_of(renamed.causes.begin(), renamed.causes.end(),
+                                        [&kept](const auto& cause) { return kept.contains(cause); });
+        if (!caused) {
+            renamed.wire->copyAttributes(renamed.attributesBefore);
+            continue;
+        }
+        if (renamed.wire->getName() == renamed.nameBefore)
+            continue;
+        auto edit = std::make_shared<cmd::EditElectricComponent>(renamed.wire, renamed.attributesBefore,
+                                                                 renamed.wire->getAttributes(), designer);
+        edit->setExecuteFirstTime(false);
+        renames << edit;
+    }
+    renamedWires.clear();
     if (!kept.isEmpty()) {
-        QList<std::shared_ptr<cmd::Base>> parts;
+        QList<std::shared_ptr<cmd::Base>> parts = renames;
         QList<std::shared_ptr<ElectricComponent>> components;
         for (int i = 0; i < kept.size(); ++i) {
             // The nodes the tool made go with the first add, so that undo takes them out as well.

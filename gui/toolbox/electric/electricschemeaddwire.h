@@ -17,6 +17,7 @@ class CDrawSetting;
 class CFontSetting;
 class CLabel;
 class CLength;
+class ElectricComponent;
 class ElectricNode;
 class ElectricWire;
 
@@ -124,6 +125,16 @@ private:
     /// Every node the tool put into the scheme, kept past the clearing of the created nodes so that the
     /// recorded step takes them out on undo.
     QList<std::shared_ptr<ElectricNode>> addedNodes;
+    /// A wire that was in the scheme before the tool opened and that the name check renamed: its
+    /// attributes from before the first rename and the drawn wires whose check renamed it.
+    struct RenamedWire
+    {
+        std::shared_ptr<ElectricWire> wire;
+        std::shared_ptr<ElectricComponent> attributesBefore;
+        QString nameBefore;
+        QList<std::shared_ptr<ElectricWire>> causes;
+    };
+    QList<RenamedWire> renamedWires;
     bool finished = false;
     /// Tells the destructor whether the designer still exists.
     QPointer<Designer> designerGuard;

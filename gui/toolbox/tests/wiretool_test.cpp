@@ -792,3 +792,127 @@ TEST(WireTool, aToolDeletedWithoutCloseGivesTheDesignerBackItsSwitches)
     EXPECT_EQ(b.scheme->getElectricWires().size(), wires); // the unfinished wire went with it
     EXPECT_TRUE(b.sound());
 }
+
+// ---- Names given to wires that were there before
+
+TEST(WireTool, aRenameOfAWireThatWasThereIsPartOfTheStep)
+{
+    // A drawn wire named "N5" meets a node of a wire that was in the scheme: the name check gives that
+    // wire the new name (an empty name takes it at once, another one after the question).
+    struct Case
+    {
+        const char* label;
+        QString existingName;
+        bool startAtNode; // else the drawn wire ends at the node
+        bool cancel;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"unnamed, end at the node, OK", QString(), false, false, true},
+        {"named, answered Yes, end at the node, OK", QStringLiteral("K7"), false, false, true},
+        {"unnamed, start at the node, OK", QString(), true, false, true},
+        {"unnamed, end at the node, Cancel keeps the completed wire", QString(), false, true, true},
+        {"unnamed, start at the node, Cancel drops the wire", QString(), true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        WireBench b;
+        auto existing = b.builder.path({QPointF(0, 20), QPointF(20, 20)});
+        existing->setName(c.existingName);
+        b.select(existing);
+        const Snapshot opening = b.shoot();
+        zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+        b.open();
+        b.tool->getNameWidget()->getComboBox()->setEditText(QStringLiteral("N5"));
+        if (c.startAtNode) {
+            b.click(20, 20);
+            b.move(20, 30);
+        } else {
+            b.click(10, 30);
+            b.click(20, 20);
+        }
+        EXPECT_EQ(existing->getName(), QStringLiteral("N5"));
+        EXPECT_EQ(answerer.seen.size(), c.existingName.isEmpty() ? 0 : 1);
+        if (c.startAtNode && !c.cancel)
+            b.click(20, 35);
+        c.cancel ? b.cancel() : b.ok();
+        EXPECT_TRUE(b.sound());
+        if (!c.recorded) {
+            EXPECT_EQ(b.steps(), 0);
+            EXPECT_EQ(existing->getName(), c.existingName);
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot()));
+            continue;
+        }
+        EXPECT_EQ(b.steps(), 1);
+        EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Add electric wire"));
+        b.checkStep(opening, b.shoot());
+    }
+}
+
+// Off for now: it shows two faults outside the tool's own recording. (1) The clean-up step at close
+// joins a drawn wire with the wire that was there at a free two-way node and, through the name check,
+// may rename that wire; the clean-up command does not take that rename back on undo (seeds 2, 5, 28,
+// 29, 35: "K7" stays "N5"). (2) Some sequences over the ends of the wire that was there leave a lonely
+// zero-length wire or an unjoined two-way node that checkTopology reports (seeds 1, 2, 4, 11, 14).
+TEST(WireToolRobustness, DISABLED_seededSequencesThatRenameAnExistingWireUndoExactly)
+{
+    // Sequences that start and end on the nodes of a selected wire that was there before, named or
+    // not: whatever the name check gave that wire, undo gives the bytes from before and redo those after.
+    int renamed = 0;
+    for (quint32 seed = 1; seed <= 40; ++seed) {
+        QRandomGenerator random(seed);
+        WireBench b;
+        auto existing = b.builder.path({QPointF(15, -10), QPointF(65, -10)});
+        existing->setName(random.bounded(2) ? QStringLiteral("K7") : QString());
+        b.select(existing);
+        const QString nameBefore = existing->getName();
+        const Snapshot opening = b.shoot();
+        zoktest::ModalAnswerer answerer(
+            zoktest::ModalAnswerer::clickButton(random.bounded(2) ? QMessageBox::Yes : QMessageBox::No));
+        b.open();
+        b.tool->getNameWidget()->getComboBox()->setEditText(QStringLiteral("N5"));
+        const int actions = 3 + int(random.bounded(8));
+        for (int i = 0; i < actions && !b.tool.isNull(); ++i) {
+            const double x = double(int(random.bounded(11)) - 5) * 5.0 + 40.0;
+            const double y = double(int(random.bounded(7)) - 3) * 5.0 - 10.0;
+            switch (random.bounded(4)) {
+            case 0:
+                b.click(15, -10);
+                break;
+            case 1:
+                b.click(65, -10);
+                break;
+            case 2:
+                b.move(x, y);
+                break;
+            default:
+                b.click(x, y);
+                break;
+            }
+        }
+        if (!b.tool.isNull())
+            random.bounded(2) ? b.ok() : b.cancel();
+
+        else
+            b.finish();
+        EXPECT_TRUE(b.sound()) << "seed " << seed;
+        EXPECT_LE(b.steps(), 1) << "seed " << seed;
+        if (b.steps() == 0) {
+            EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+            continue;
+        }
+        bool nameGone = true;
+        for (const auto& w : b.scheme->getElectricWires())
+            if (w->getName() == nameBefore)
+                nameGone = false;
+        if (nameGone)
+            ++renamed;
+        const Snapshot closing = b.shoot();
+        b.undo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+        b.redo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(closing, b.shoot())) << "seed " << seed;
+        EXPECT_TRUE(b.sound()) << "seed " << seed;
+    }
+    EXPECT_GT(renamed, 5); // many sequences rename the wire that was there
+}
