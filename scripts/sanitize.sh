@@ -39,6 +39,12 @@ cmake --build "$build" -- -j"$jobs"
 # find the kernel functions they name (16 frames reach them and cost less than the default 30).
 # libxkbcommon-x11 (Qt's xcb start) copies names with strndup from buffers that end without a zero;
 # the strict string checks read past them, so strndup is left to the library (no code of ours uses it).
+# Mesa's llvmpipe registers the frames of its JIT code with libgcc's unwinder, and ASan's full unwinding
+# on every allocation re-enters that unwinder while it holds its own lock: the OpenGL tests hang. The
+# address run draws with softpipe, which has no JIT.
+if [ "$kind" = asan ]; then
+    export GALLIUM_DRIVER=softpipe
+fi
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
