@@ -19,12 +19,61 @@ namespace {
 /// The key of the composition parameter that carries its length (the X dimension).
 const QString lengthKey = QStringLiteral("d\u0142ugo\u015b\u0107");
 
+/// The parameters that keep the measured original dimensions, in axis order.
+const QStringList originalKeys{QStringLiteral("modelWidth"), QStringLiteral("modelHeight"),
+                               QStringLiteral("modelDepth")};
+
 bool differs(float before, float after)
 {
     return std::abs(double(before) - double(after)) > 1e-5;
 }
 
 } // namespace
+
+ResizeOpeningState ResizeOpeningState::capture(const Composition& composition)
+{
+    ResizeOpeningState state;
+    state.x = composition.getXdimension();
+    state.y = composition.getYdimension();
+    state.z = composition.getZdimension();
+    for (const QString& key : originalKeys) {
+        if (!composition.containsParameter(key))
+            state.absentKeys << key;
+        else if (const auto value = std::dynamic_pointer_cast<PValue>(composition.findParameter(key)))
+            state.presentValues.insert(key, value->getValueBase());
+    }
+    state.pending = !state.absentKeys.isEmpty() || state.x < 0.0f || state.y < 0.0f || state.z < 0.0f;
+    return state;
+}
+
+void ResizeOpeningState::putBack(Composition& composition) const
+{
+    if (!pending)
+        return;
+    // resetDimensionsToOriginal(true) gives every axis the value of its original-dimension
+    // parameter: the raw values go in through those parameters, which then get their own back.
+    const float raw[3] = {x, y, z};
+    QList<std::shared_ptr<PValue>> kept;
+    for (int axis = 0; axis < originalKeys.size(); ++axis) {
+        const QString& key = originalKeys.at(axis);
+        if (!composition.containsParameter(key))
+            composition.addParameter(
+                std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerModel3d, false, key));
+        auto value = std::dynamic_pointer_cast<PValue>(composition.findParameter(key));
+        if (!value)
+            continue;
+        kept.append(value);
+        value->setValueWithCurrentPrefix(raw[axis]);
+    }
+    composition.resetDimensionsToOriginal(true);
+    for (const auto& value : kept) {
+        const QString key = value->getKey();
+        if (absentKeys.contains(key))
+            composition.removeParameter(key);
+        else
+            value->setValueBase(presentValues.value(key, value->getValueBase()));
+    }
+}
 
 ResizeComposition::ResizeComposition(std::shared_ptr<Composition> composition, float oldX, float oldY, float oldZ,
                                      float newX, float newY, float newZ, Designer* designer)
@@ -57,9 +106,18 @@ void ResizeComposition::prepare()
     }
 }
 
+void ResizeComposition::setOpeningState(const ResizeOpeningState& state, bool putBack)
+{
+    opening = state;
+    putsBackOpening = putBack;
+}
+
 ExecutionStatus ResizeComposition::execute()
 {
     if (composition) {
+        // A composition put back to its opening state has axes never set (-1): the resize needs all three.
+        if (opening.pending && !putsBackOpening)
+            composition->resetDimensionsToOriginal(false);
         bool changed = false;
         if (differs(oldX, newX) && composition->isXmutable()) {
             composition->setXdimension(newX, false);
@@ -111,6 +169,8 @@ ExecutionStatus ResizeComposition::execute()
         auto length = std::dynamic_pointer_cast<PValue>(composition->findParameter(lengthKey, false));
         if (length)
             length->setValueWithCurrentPrefix(composition->getXdimension());
+        if (putsBackOpening)
+            opening.putBack(*composition);
     }
     markProjectChanged(0x09);
     setExecuteFirstTime(true);
@@ -155,6 +215,7 @@ std::shared_ptr<Base> ResizeComposition::getReversed()
 {
     auto reversed = std::make_shared<ResizeComposition>(composition, newX, newY, newZ, oldX, oldY, oldZ, designer);
     reversed->setExecTime(getCommandExecTime());
+    reversed->setOpeningState(opening, !putsBackOpening);
     return reversed;
 }
 

@@ -4,7 +4,9 @@
 
 #include "command/cmd/base.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QThread>
 
 #include <TopoDS_Solid.hxx>
@@ -16,6 +18,25 @@ class Composition;
 class Model;
 
 namespace cmd {
+
+/// A composition's dimensions as they were before a resizing panel measured them: the raw values
+/// (-1 for an axis never set) and the original-dimension parameters ("modelWidth", "modelHeight",
+/// "modelDepth") it did not have yet. Measuring fills both in, and they are stored with the project.
+struct EDITKIT_EXPORT ResizeOpeningState
+{
+    /// False when there is nothing to put back (every axis set, every parameter present).
+    bool pending = false;
+    float x = -1.0f;
+    float y = -1.0f;
+    float z = -1.0f;
+    QStringList absentKeys;
+    /// The stored values of those present (measuring the absent ones rewrites all three).
+    QHash<QString, float> presentValues;
+
+    static ResizeOpeningState capture(const Composition& composition);
+    /// Gives the composition its raw dimensions back and drops the parameters it did not have.
+    void putBack(Composition& composition) const;
+};
 
 /// Changes the mutable dimensions of a composition and reshapes its models ("Resize composition").
 /// Runs on its own thread under the command manager; the models of an ordinary composition are
@@ -42,6 +63,13 @@ public:
     float getNewY() const { return newY; }
     float getNewZ() const { return newZ; }
 
+    /// The state the composition had before the panel measured it. With putBack the command
+    /// restores it after its run (Cancel, the undo of OK); without it the command first gives the
+    /// axes never set their original dimension (the redo of OK). Its reversal swaps the two roles.
+    void setOpeningState(const ResizeOpeningState& state, bool putBack);
+    const ResizeOpeningState& getOpeningState() const { return opening; }
+    bool putsBackOpeningState() const { return putsBackOpening; }
+
 signals:
     void stopEventLoop();
 
@@ -59,6 +87,8 @@ private:
     float newZ = 0.0f;
     int runningWorkers = 0;
     QList<std::shared_ptr<Model>> models;
+    ResizeOpeningState opening;
+    bool putsBackOpening = false;
 };
 
 /// Reshapes a share of a composition's models for the resize regions (boxes) and their moves.

@@ -29,8 +29,10 @@ CompositionResizing::CompositionResizing(QList<QAction*> actions, Designer* desi
     : CompositionOperation(actions, designer, composition, commandManager, parent, true),
       composition(composition)
 {
-    if (this->composition)
+    if (this->composition) {
+        opening = cmd::ResizeOpeningState::capture(*this->composition);
         this->composition->resetDimensionsToOriginal(false);
+    }
 
     if (this->composition && this->composition->getType() == Composition::CT_BOX) {
         auto box = std::dynamic_pointer_cast<CompositionBox>(this->composition);
@@ -182,6 +184,7 @@ void CompositionResizing::slotClose(bool force)
         if (!cancelled) {
             auto resize = std::make_shared<cmd::ResizeComposition>(composition, startX, startY, startZ, newX, newY,
                                                                    newZ, view);
+            resize->setOpeningState(opening, false);
             const QString newName = newCompositionName();
             if (newName.isNull()) {
                 commandManager->execute(resize);
@@ -197,6 +200,7 @@ void CompositionResizing::slotClose(bool force)
         } else {
             auto restore = std::make_shared<cmd::ResizeComposition>(composition, newX, newY, newZ, startX, startY,
                                                                     startZ, view);
+            restore->setOpeningState(opening, true);
             restore->setUndoable(false);
             commandManager->execute(restore);
         }

@@ -2,6 +2,7 @@
 
 #include "workpanes_export.h"
 
+#include "command/cmd/composition/resizecomposition.h"
 #include "gui/toolbox/composition/operation/compositionoperation.h"
 
 class CLabel;
@@ -63,4 +64,6 @@ private:
     float startX = 0.0f;
     float startY = 0.0f;
     float startZ = 0.0f;
+    /// The composition before the panel measured it: Cancel and the undo of OK put it back.
+    cmd::ResizeOpeningState opening;
 };

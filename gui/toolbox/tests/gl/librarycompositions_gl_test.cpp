@@ -224,9 +224,8 @@ TEST_F(LibraryCompositionPanels, cancelAfterTurnsPutsLibraryCompositionsBackToTh
 //
 // A composition fresh from the library has no dimensions yet (-1) and no "modelWidth", "modelHeight",
 // "modelDepth" parameters: the resizing panel fills them in when it opens (the original dimensions are
-// measured once and kept as parameters), and neither Cancel nor the undo of the resize takes them
-// away. The byte comparisons below therefore start from the project after a first panel was opened
-// and cancelled; the stricter comparison with the project before any panel is the disabled case.
+// measured and kept as parameters). Cancel and the undo of OK take them away again, so the byte
+// comparisons below start from the project before any panel was opened.
 
 TEST_F(LibraryCompositionPanels, aLibraryRailsEditorsStopAtItsOriginalDimensionsAndOkRecordsOneResize)
 {
@@ -234,7 +233,7 @@ TEST_F(LibraryCompositionPanels, aLibraryRailsEditorsStopAtItsOriginalDimensions
     ASSERT_TRUE(rail->isXmutable()) << "the mutable axes came from the library";
     ASSERT_TRUE(rail->isYmutable());
     designer->refresh();
-    const Snapshot opened = resizingOpened(rail);
+    const Snapshot before = shot();
     const int count = steps();
     QPointer<CompositionResizing> panel = new CompositionResizing({}, designer, rail, &bench.manager, nullptr);
     EXPECT_EQ(panel->getShapeKind(), CompositionResizing::OrdinaryShape);
@@ -258,10 +257,10 @@ TEST_F(LibraryCompositionPanels, aLibraryRailsEditorsStopAtItsOriginalDimensions
     ASSERT_EQ(steps(), count + 1) << "one step";
     EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Resize composition"));
     const Snapshot after = shot();
-    EXPECT_NE(opened, after);
+    EXPECT_NE(before, after);
     bench.undo();
-    EXPECT_TRUE(sameSnapshot(opened, shot())) << "undo gives the bytes from before the panel";
-    EXPECT_FLOAT_EQ(rail->getXdimension(), 200.0f);
+    EXPECT_TRUE(sameSnapshot(before, shot())) << "undo gives the bytes from before the panel";
+    EXPECT_FLOAT_EQ(rail->getXdimension(), -1.0f) << "never set, as the library gave it";
     bench.redo();
     EXPECT_TRUE(sameSnapshot(after, shot())) << "redo gives the bytes after OK";
     EXPECT_FLOAT_EQ(rail->getXdimension(), 150.0f);
@@ -271,7 +270,7 @@ TEST_F(LibraryCompositionPanels, cancelAfterPreviewsLeavesTheLibraryRailAsThePan
 {
     const auto rail = place(library.railCuid);
     designer->refresh();
-    const Snapshot opened = resizingOpened(rail);
+    const Snapshot before = shot();
     const int count = steps();
     auto* panel = new CompositionResizing({}, designer, rail, &bench.manager, nullptr);
     for (double value : {170.0, 145.0, 190.0}) {
@@ -281,20 +280,51 @@ TEST_F(LibraryCompositionPanels, cancelAfterPreviewsLeavesTheLibraryRailAsThePan
     panel->getYEditor()->setValue(30.0);
     emit panel->getYEditor()->signalChange();
     close(panel, true);
-    EXPECT_FLOAT_EQ(rail->getXdimension(), 200.0f);
-    EXPECT_FLOAT_EQ(rail->getYdimension(), 50.0f);
+    EXPECT_FLOAT_EQ(rail->getXdimension(), -1.0f) << "never set, as the library gave it";
+    EXPECT_FLOAT_EQ(rail->getYdimension(), -1.0f);
     EXPECT_EQ(steps(), count);
-    EXPECT_TRUE(sameSnapshot(opened, shot()));
+    EXPECT_TRUE(sameSnapshot(before, shot()));
+    // A second panel opens on the same measured originals.
+    QPointer<CompositionResizing> again = new CompositionResizing({}, designer, rail, &bench.manager, nullptr);
+    EXPECT_DOUBLE_EQ(again->getXEditor()->getValue(), 200.0);
+    EXPECT_DOUBLE_EQ(again->getYEditor()->getValue(), 50.0);
+    close(again, true);
 }
 
-// Known fault (see the note above the resizing cases): opening the panel on a composition fresh from the
-// library changes the project bytes for good, so Cancel (and the undo of OK) cannot give them back.
-TEST_F(LibraryCompositionPanels, DISABLED_cancelGivesBackTheBytesOfACompositionFreshFromTheLibrary)
+TEST_F(LibraryCompositionPanels, cancelGivesBackTheBytesOfACompositionFreshFromTheLibrary)
 {
     const auto rail = place(library.railCuid);
     designer->refresh();
     const Snapshot before = shot();
     EXPECT_TRUE(sameSnapshot(before, resizingOpened(rail)));
+    EXPECT_FALSE(rail->containsParameter(QStringLiteral("modelWidth")));
+}
+
+// OK, then undo, redo and undo again: each undo gives back the bytes from before the panel, each redo
+// the bytes after OK (the redo measures the never-set axes again).
+TEST_F(LibraryCompositionPanels, undoOfOkGivesBackTheBytesOfACompositionFreshFromTheLibrary)
+{
+    const auto rail = place(library.railCuid);
+    designer->refresh();
+    const Snapshot before = shot();
+    const int count = steps();
+    auto* panel = new CompositionResizing({}, designer, rail, &bench.manager, nullptr);
+    panel->getYEditor()->setValue(35.0);
+    emit panel->getYEditor()->signalChange();
+    close(panel, false);
+    ASSERT_EQ(steps(), count + 1);
+    const Snapshot after = shot();
+    EXPECT_FLOAT_EQ(rail->getYdimension(), 35.0f);
+    for (int round = 0; round < 2; ++round) {
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(before, shot())) << "undo, round " << round;
+        EXPECT_FALSE(rail->containsParameter(QStringLiteral("modelHeight")));
+        EXPECT_FLOAT_EQ(rail->getXdimension(), -1.0f);
+        bench.redo();
+        EXPECT_TRUE(sameSnapshot(after, shot())) << "redo, round " << round;
+        EXPECT_FLOAT_EQ(rail->getYdimension(), 35.0f);
+        EXPECT_FLOAT_EQ(rail->getXdimension(), 200.0f);
+    }
 }
 
 // ---------------------------------------------------------------------------------------- holes
