@@ -161,6 +161,9 @@ TEST_F(SheetCommands, theCloneFlagLinksTheListAtConstruction)
     cmd::AddSheetComponent single(SheetList{alone}, designer.get(), true);
     EXPECT_FALSE(alone->isCloned());
     EXPECT_TRUE(components().isEmpty()) << "construction puts nothing on the sheet";
+    // Never run, the linked clones never reach a sheet that would part them.
+    for (const auto& component : three)
+        component->disconnectAllClones();
 }
 
 TEST_F(SheetCommands, pointsPlaceTheCentresOnlyWhenThereIsOnePerComponent)
@@ -262,6 +265,8 @@ TEST_F(SheetCommands, removalsThatChangeNothingAreNotRecorded)
     }
     EXPECT_EQ(loose->getModelviewProjection()->getConnectedComponents()->count(loose), 1)
         << "the arrow stays on its projection";
+    // The projection is on no sheet: part it from its arrow here.
+    loose->getModelviewProjection()->clearConnectedComponents();
 }
 
 TEST_F(SheetCommands, removedItemAndArrowsReturnToTheDescription)
