@@ -849,11 +849,9 @@ TEST(WireTool, aRenameOfAWireThatWasThereIsPartOfTheStep)
     }
 }
 
-// Off for now: it shows two faults outside the tool's own recording. (1) The clean-up step at close
-// joins a drawn wire with the wire that was there at a free two-way node and, through the name check,
-// may rename that wire; the clean-up command does not take that rename back on undo (seeds 2, 5, 28,
-// 29, 35: "K7" stays "N5"). (2) Some sequences over the ends of the wire that was there leave a lonely
-// zero-length wire or an unjoined two-way node that checkTopology reports (seeds 1, 2, 4, 11, 14).
+// Off for now: some sequences over the ends of the wire that was there (a drawn wire that repeats it
+// end to end, then clicks on its ends again) leave a lonely zero-length wire or an unjoined two-way
+// node that checkTopology reports (seeds 1, 2, 4, 11, 14, 37). Undo and redo are exact on every seed.
 TEST(WireToolRobustness, DISABLED_seededSequencesThatRenameAnExistingWireUndoExactly)
 {
     // Sequences that start and end on the nodes of a selected wire that was there before, named or

@@ -1,5 +1,7 @@
 #include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
 
+#include "command/cmd/designer/designerElectric/editelectriccomponent.h"
+
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
@@ -43,8 +45,33 @@ ExecutionStatus PostEditElectricComponent::execute()
     return EXECUTED;
 }
 
+void PostEditElectricComponent::rememberNames()
+{
+    if (const auto scheme = schemecmd::schemeOf(designer))
+        for (const auto& wire : scheme->getElectricWires())
+            if (wire)
+                knownNames.insert(wire, wire->getName());
+}
+
+void PostEditElectricComponent::keepRenames()
+{
+    for (auto it = knownNames.begin(); it != knownNames.end(); ++it) {
+        const QString now = it.key()->getName();
+        if (now == it.value())
+            continue;
+        auto before = std::static_pointer_cast<ElectricWire>(it.key()->getAttributes());
+        before->setName(it.value()); // a detached holder: the name spreads nowhere
+        auto edit = std::make_shared<EditElectricComponent>(it.key(), before, it.key()->getAttributes(), designer);
+        edit->setExecuteFirstTime(false);
+        subCommands.append(edit);
+        it.value() = now;
+    }
+    rememberNames();
+}
+
 void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, ExecutionStatus result)
 {
+    keepRenames();
     if (!command)
         return;
     if (!afterMove() || result == EXECUTED)
@@ -56,6 +83,7 @@ void PostEditElectricComponent::firstRun()
     const auto scheme = schemecmd::schemeOf(designer);
     if (!scheme)
         return;
+    rememberNames();
     if (afterMove()) {
         auto merge = std::make_shared<MergeOverlappingNodes>(components, designer);
         keep(merge, merge->executeNow());
@@ -85,6 +113,8 @@ void PostEditElectricComponent::firstRun()
 
     auto fix = std::make_shared<FixWire>(components, designer);
     keep(fix, fix->executeNow());
+    keepRenames();
+    knownNames.clear();
 }
 
 std::shared_ptr<Base> PostEditElectricComponent::makeReversed() const

@@ -4,11 +4,14 @@
 
 #include "command/cmd/base.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 
 #include <memory>
 
 class ElectricComponent;
+class ElectricWire;
 
 namespace cmd {
 
@@ -41,6 +44,13 @@ protected:
 private:
     void firstRun();
     void keep(const std::shared_ptr<Base>& command, ExecutionStatus result);
+    /// The name checks of the clean-up (split and join) can rename wires that were there before; each
+    /// rename since the last call becomes an EditElectricComponent step (already applied), so that undo
+    /// gives the old names back and redo applies them again.
+    void keepRenames();
+    void rememberNames();
+
+    QHash<std::shared_ptr<ElectricWire>, QString> knownNames;
 
     bool replay = false;
     QList<std::shared_ptr<ElectricComponent>> components;
