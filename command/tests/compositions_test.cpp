@@ -59,17 +59,6 @@ struct ElectricSetup
     TestDesignerContainer container;
 };
 
-double volumeOf(const CompositionPtr& composition)
-{
-    double volume = 0.0;
-    for (const auto& model : composition->getAllModels()) {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(model->getCurrentTopoShape(), props);
-        volume += props.Mass();
-    }
-    return volume;
-}
-
 } // namespace
 
 // ------------------------------------------------------------------------------------------- bytes

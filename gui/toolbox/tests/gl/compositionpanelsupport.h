@@ -1,8 +1,8 @@
 #pragma once
 
 // Helpers of the composition panel tests on real designers: orientations built from and compared in
-// degrees, the volume of a composition's solids, box compositions of real solids at a corner and a
-// panel closed as the dock closes it.
+// degrees, box compositions of real solids at a corner and a panel closed as the dock closes it (the
+// volume of a composition's solids is cmdtest::volumeOf).
 
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
@@ -48,17 +48,6 @@ inline double angleBetween(const gp_Quaternion& a, const gp_Quaternion& b)
 inline gp_Quaternion orientationOf(const CompositionPtr& composition)
 {
     return composition->getPlacement().getOrientation();
-}
-
-inline double volumeOf(const CompositionPtr& composition)
-{
-    double volume = 0.0;
-    for (const auto& model : composition->getAllModels()) {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(model->getCurrentTopoShape(), props);
-        volume += props.Mass();
-    }
-    return volume;
 }
 
 /// A box composition of real solids at the corner.
