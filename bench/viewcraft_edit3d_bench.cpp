@@ -5,6 +5,7 @@
 //   crossing band (no corners projected), which shows what the selection manager itself costs.
 // BM_CompositionAt/0: getCompositionAt (two fits and two picks); /1: one FitAll and one pick.
 // BM_ChooseBond/N: a click choosing among N offered bonds in mode 21; BM_UpdateBondsToDisplay/N.
+#include "bench/benchdesigner3d.h"
 #include "bench/benchwidgetmain.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/compositionbond.h"
@@ -37,13 +38,7 @@ struct Scene
     explicit Scene(int count)
     {
         project = std::make_shared<SwitchboardProject>(false);
-        designer = std::make_unique<Designer3D>(project, nullptr);
-        designer->resize(640, 480);
-        designer->show();
-        QElapsedTimer clock;
-        clock.start();
-        while (!(designer->windowHandle() && designer->windowHandle()->isExposed()) && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        designer = shownDesigner3D(project);
         core = designer->getXOC3DCore();
         context = designer->getContext();
         project->setContext(context, designer->getContextMutex());

@@ -7,6 +7,7 @@
 //   has turned the compositions itself).
 // BM_RotationClose/N/0: OK after one step (opening placements back, one "Rotate" run through the real
 //   command manager and history); /N/1: Cancel after one step (opening placements back).
+#include "bench/benchdesigner3d.h"
 #include "bench/benchwidgetmain.h"
 
 #include "command/commandmanager.h"
@@ -37,13 +38,7 @@ struct Scene
     explicit Scene(int count) : history(&manager)
     {
         project = std::make_shared<SwitchboardProject>(false);
-        designer = std::make_unique<Designer3D>(project, nullptr);
-        designer->resize(640, 480);
-        designer->show();
-        QElapsedTimer clock;
-        clock.start();
-        while (!(designer->windowHandle() && designer->windowHandle()->isExposed()) && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        designer = shownDesigner3D(project);
         manager.setHistoryManager(&history);
         history.createProjectHistory(project);
         manager.addActiveDesigner(designer.get());

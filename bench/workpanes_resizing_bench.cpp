@@ -5,6 +5,7 @@
 //   arrows placed again, the designer refreshed); K 0 a box, 1 a tube (cylinder with an inner radius).
 // BM_BareBoxRebuild/K: the same size change straight on the composition, without the panel and the
 //   refresh, which shows what the panel adds to the kernel's rebuild.
+#include "bench/benchdesigner3d.h"
 #include "bench/benchwidgetmain.h"
 #include "core/model/projects/compositionbox.h"
 #include "core/model/projects/switchboardproject.h"
@@ -32,13 +33,7 @@ struct BoxScene
     explicit BoxScene(bool tube)
     {
         project = std::make_shared<SwitchboardProject>(false);
-        designer = std::make_unique<Designer3D>(project, nullptr);
-        designer->resize(640, 480);
-        designer->show();
-        QElapsedTimer clock;
-        clock.start();
-        while (!(designer->windowHandle() && designer->windowHandle()->isExposed()) && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        designer = shownDesigner3D(project);
         core = designer->getXOC3DCore();
         project->setContext(designer->getContext(), designer->getContextMutex());
         project->selector()->setContext(designer->getContext(), designer->getContextMutex());

@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_widget_icons import INK, ACCENT, RED, GREEN, blank, rect, frame, disc, ring, line, write_png  # noqa: E402
+from make_widget_icons import INK, ACCENT, RED, GREEN, blank, rect, frame, disc, ring, line, write_icons  # noqa: E402
 
 PAPER = (245, 245, 245, 255)
 FOLDER = (235, 185, 60, 255)
@@ -231,10 +231,7 @@ ICONS = {
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "."
-    widgets = os.path.join(root, "gui/widgets/resources/img/ico")
-    for name, draw in ICONS.items():
-        write_png(os.path.join(widgets, name), draw())
+    write_icons("gui/widgets/resources/img/ico", ICONS)
 
 
 if __name__ == "__main__":

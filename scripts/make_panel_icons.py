@@ -16,7 +16,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_widget_icons import INK, ACCENT, RED, GREEN, blank, rect, frame, line, write_png  # noqa: E402
+from make_widget_icons import INK, ACCENT, RED, GREEN, blank, rect, frame, line, write_icons  # noqa: E402
 
 PAPER = (245, 245, 245, 255)
 METAL = (170, 175, 185, 255)
@@ -67,10 +67,7 @@ ICONS = {
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "."
-    toolbox = os.path.join(root, "gui/toolbox/resources/img/ico")
-    for name, draw in ICONS.items():
-        write_png(os.path.join(toolbox, name), draw())
+    write_icons("gui/toolbox/resources/img/ico", ICONS)
 
 
 if __name__ == "__main__":

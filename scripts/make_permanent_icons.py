@@ -40,7 +40,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_widget_icons import (INK, ACCENT, RED, GREEN, SIZE, blank, put, rect, disc, ring, frame,  # noqa: E402
-                               line, write_png)
+                               line, write_icons)
 
 PAPER = (245, 245, 245, 255)
 METAL = (170, 175, 185, 255)
@@ -716,10 +716,7 @@ ICONS = {
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "."
-    toolbox = os.path.join(root, "gui/toolbox/resources/img/ico")
-    for name, draw in ICONS.items():
-        write_png(os.path.join(toolbox, name), draw())
+    write_icons("gui/toolbox/resources/img/ico", ICONS)
 
 
 if __name__ == "__main__":

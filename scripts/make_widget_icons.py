@@ -123,6 +123,14 @@ def write_png(path, img):
         out.write(data)
 
 
+def write_icons(folder, icons):
+    """Writes each icon of the table (file name -> drawing function) into the folder, which is relative
+    to the source root given as the first argument (the working folder without one)."""
+    root = sys.argv[1] if len(sys.argv) > 1 else "."
+    for name, draw in icons.items():
+        write_png(os.path.join(root, folder, name), draw())
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else "."
     widgets = os.path.join(root, "gui/widgets/resources/img/ico")

@@ -2,6 +2,7 @@
 // their places and identities, with the electric symbols on two scheme designers gathered by a designer
 // container; models added and removed; library links; replacing; clearing holes. Every recorded
 // command goes through the real manager and history and gives back the project's bytes on undo.
+#include "support/benchschemedesigners.h"
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/fixtures.h"
@@ -50,31 +51,13 @@ struct ElectricSetup
 {
     explicit ElectricSetup(Bench& bench)
     {
-        for (int i = 0; i < 2; ++i) {
-            schemes[i] = std::make_shared<ElectricScheme>();
-            schemes[i]->setElectricSchemeName(QStringLiteral("scheme %1").arg(i));
-            bench.project->addElectricScheme(schemes[i]);
-            designers[i] = std::make_unique<SchemeDesigner>(bench.project, schemes[i]);
-            bench.manager.addActiveDesigner(designers[i].get());
-        }
-        container.designers = {&bench.designer, designers[0].get(), designers[1].get()};
+        addSchemeDesigners(bench, schemes, designers, container);
     }
 
     std::shared_ptr<ElectricScheme> schemes[2];
     std::unique_ptr<SchemeDesigner> designers[2];
     TestDesignerContainer container;
 };
-
-double volumeOf(const CompositionPtr& composition)
-{
-    double volume = 0.0;
-    for (const auto& model : composition->getAllModels()) {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(model->getCurrentTopoShape(), props);
-        volume += props.Mass();
-    }
-    return volume;
-}
 
 } // namespace
 

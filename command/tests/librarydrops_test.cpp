@@ -4,6 +4,7 @@
 // A two-node symbol, a library composition holding a user child and a group of the private library
 // are dropped and deleted; undo and redo give back the project's bytes. Seeded random sequences of
 // drops and deletions are undone to the first bytes and redone to the last.
+#include "support/benchschemedesigners.h"
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/droplibrary.h"
@@ -54,14 +55,7 @@ protected:
         relayCuid = library.relayCuid;
         cabinetCuid = library.cabinetCuid;
         terminalCuid = library.terminalCuid;
-        for (int i = 0; i < 2; ++i) {
-            schemes[i] = std::make_shared<ElectricScheme>();
-            schemes[i]->setElectricSchemeName(QStringLiteral("scheme %1").arg(i));
-            bench.project->addElectricScheme(schemes[i]);
-            designers[i] = std::make_unique<SchemeDesigner>(bench.project, schemes[i]);
-            bench.manager.addActiveDesigner(designers[i].get());
-        }
-        container.designers = {&bench.designer, designers[0].get(), designers[1].get()};
+        addSchemeDesigners(bench, schemes, designers, container);
     }
 
     void TearDown() override

@@ -2,6 +2,7 @@
 // puts the children back), the redo of a merge, and a merge that renames a composition an earlier
 // merge made (its free naming takes the name of the new merged composition) and whose undo gives the
 // name back.
+#include "support/benchschemedesigners.h"
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/fixtures.h"
@@ -29,14 +30,7 @@ protected:
 
     void SetUp() override
     {
-        for (int i = 0; i < 2; ++i) {
-            schemes[i] = std::make_shared<ElectricScheme>();
-            schemes[i]->setElectricSchemeName(QStringLiteral("scheme %1").arg(i));
-            bench.project->addElectricScheme(schemes[i]);
-            designers[i] = std::make_unique<SchemeDesigner>(bench.project, schemes[i]);
-            bench.manager.addActiveDesigner(designers[i].get());
-        }
-        container.designers = {&bench.designer, designers[0].get(), designers[1].get()};
+        addSchemeDesigners(bench, schemes, designers, container);
     }
 
     void TearDown() override

@@ -23,13 +23,6 @@ using namespace cmdtest;
 
 namespace {
 
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
 /// Bytes, visibility and order; grouping moves the selection on purpose, so it is left out.
 Snapshot unselectedSnapshot(Project& project)
 {

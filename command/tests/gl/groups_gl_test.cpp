@@ -36,13 +36,6 @@ using namespace cmdtest;
 
 namespace {
 
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
 using Objects = QList<std::shared_ptr<Object3D>>;
 using Elements = QList<std::shared_ptr<ElectricElement>>;
 using SheetList = QList<std::shared_ptr<SheetComponent>>;

@@ -23,13 +23,6 @@ using namespace cmdtest;
 
 namespace {
 
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
 using CompositionList = QList<CompositionPtr>;
 
 class MergeOnDesigners : public DesignersOnBench

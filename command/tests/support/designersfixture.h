@@ -1,12 +1,14 @@
 #pragma once
 
 // A test fixture of a command bench whose project has the real designers (see ProjectDesigners), all
-// registered as active with the manager; the test is skipped when no OpenGL view can be made.
+// registered as active with the manager; the test is skipped when no OpenGL view can be made. Including it
+// chooses the platform as every GL test does (offscreen without an X display).
 
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 
 #include "core/model/tests/compositionshapes.h"
+#include "core/x/tests/gl/glsupport.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,25 @@
 #include "core/model/tests/schemetestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 
+#include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <GProp_GProps.hxx>
 
 #include <memory>
 
 namespace cmdtest {
+
+/// The volume of the solids of the composition's models.
+inline double volumeOf(const CompositionPtr& composition)
+{
+    double volume = 0.0;
+    for (const auto& model : composition->getAllModels()) {
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(model->getCurrentTopoShape(), props);
+        volume += props.Mass();
+    }
+    return volume;
+}
 
 /// A composition holding one kernel box; libraryKey >= 0 makes it come from that library.
 inline CompositionPtr boxComposition(const QString& name, double size, int libraryKey = -1)

@@ -47,8 +47,7 @@ ElectricPermament::ElectricPermament(CommandManager* commandManager, QWidget* pa
 
 ElectricPermament::~ElectricPermament()
 {
-    permanent::storeTab(ui->tabWidgetSingle, singleTabKey);
-    permanent::storeTab(ui->tabWidgetFew, fewTabKey);
+    permanent::storeTabs(ui->tabWidgetSingle, singleTabKey, ui->tabWidgetFew, fewTabKey);
     delete ui;
 }
 
@@ -64,8 +63,7 @@ void ElectricPermament::loadCurrentSettings()
         ui->spinBoxGridStep->setValue(std::clamp(grid.getValue(), minimum, maximum));
         ui->spinBoxGridStep->setSingleStep(std::max(grid.getScrollStep(), 1));
     }
-    permanent::openStoredTab(ui->tabWidgetSingle, singleTabKey);
-    permanent::openStoredTab(ui->tabWidgetFew, fewTabKey);
+    permanent::openStoredTabs(ui->tabWidgetSingle, singleTabKey, ui->tabWidgetFew, fewTabKey);
 }
 
 void ElectricPermament::on_spinBoxGridStep_valueChanged(int value)
@@ -79,8 +77,7 @@ void ElectricPermament::on_spinBoxGridStep_valueChanged(int value)
 void ElectricPermament::initializePropertiesWidget()
 {
     ++propertiesBuildCount;
-    permanent::attachProperties(this, ui->widgetExchange, 1, libraryManager, commandManager);
-    permanent::attachProperties(this, ui->widgetExchange2, 1, libraryManager, commandManager);
+    permanent::attachProperties(this, ui->widgetExchange, ui->widgetExchange2, 1, libraryManager, commandManager);
 }
 
 void ElectricPermament::setElectricElementCount(int count)
@@ -94,16 +91,8 @@ void ElectricPermament::updateProperties(QMenu* newMenu, Designer* newDesigner,
     menu = newMenu;
     designer = newDesigner;
     compositions = newCompositions;
-    switch (ui->stackedWidget->currentIndex()) {
-    case 1:
-        ui->widgetExchange->update(menu.data(), designer.data(), compositions);
-        break;
-    case 2:
-        ui->widgetExchange2->update(menu.data(), designer.data(), compositions);
-        break;
-    default:
-        break;
-    }
+    permanent::updateShownExchange(ui->stackedWidget->currentIndex(), ui->widgetExchange, ui->widgetExchange2,
+                                   menu.data(), designer.data(), compositions);
 }
 
 void ElectricPermament::reloadProperties()
@@ -113,8 +102,7 @@ void ElectricPermament::reloadProperties()
 
 void ElectricPermament::setElectricScheme(std::shared_ptr<ElectricScheme> scheme)
 {
-    permanent::passScheme(ui->widgetExchange, scheme);
-    permanent::passScheme(ui->widgetExchange2, scheme);
+    permanent::passScheme(ui->widgetExchange, ui->widgetExchange2, scheme);
 }
 
 void ElectricPermament::setEnabledRotate(bool enabled)

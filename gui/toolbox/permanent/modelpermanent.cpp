@@ -41,22 +41,19 @@ ModelPermanent::ModelPermanent(CommandManager* commandManager, QWidget* parent)
 
 ModelPermanent::~ModelPermanent()
 {
-    permanent::storeTab(ui->tabWidgetSingle, singleTabKey);
-    permanent::storeTab(ui->tabWidgetFew, fewTabKey);
+    permanent::storeTabs(ui->tabWidgetSingle, singleTabKey, ui->tabWidgetFew, fewTabKey);
     delete ui;
 }
 
 void ModelPermanent::loadCurrentSettings()
 {
-    permanent::openStoredTab(ui->tabWidgetSingle, singleTabKey);
-    permanent::openStoredTab(ui->tabWidgetFew, fewTabKey);
+    permanent::openStoredTabs(ui->tabWidgetSingle, singleTabKey, ui->tabWidgetFew, fewTabKey);
 }
 
 void ModelPermanent::initializePropertiesWidget()
 {
     ++propertiesBuildCount;
-    permanent::attachProperties(this, ui->widgetExchange, 0, libraryManager, commandManager);
-    permanent::attachProperties(this, ui->widgetExchange2, 0, libraryManager, commandManager);
+    permanent::attachProperties(this, ui->widgetExchange, ui->widgetExchange2, 0, libraryManager, commandManager);
 }
 
 void ModelPermanent::setCompositionSelectionCount(int count)
@@ -70,16 +67,8 @@ void ModelPermanent::updateProperties(QMenu* newMenu, Designer* newDesigner,
     menu = newMenu;
     designer = newDesigner;
     compositions = newCompositions;
-    switch (ui->stackedWidget->currentIndex()) {
-    case 1:
-        ui->widgetExchange->update(menu.data(), designer.data(), compositions);
-        break;
-    case 2:
-        ui->widgetExchange2->update(menu.data(), designer.data(), compositions);
-        break;
-    default:
-        break;
-    }
+    permanent::updateShownExchange(ui->stackedWidget->currentIndex(), ui->widgetExchange, ui->widgetExchange2,
+                                   menu.data(), designer.data(), compositions);
 }
 
 void ModelPermanent::reloadProperties()
@@ -89,8 +78,7 @@ void ModelPermanent::reloadProperties()
 
 void ModelPermanent::setElectricScheme(std::shared_ptr<ElectricScheme> scheme)
 {
-    permanent::passScheme(ui->widgetExchange, scheme);
-    permanent::passScheme(ui->widgetExchange2, scheme);
+    permanent::passScheme(ui->widgetExchange, ui->widgetExchange2, scheme);
 }
 
 void ModelPermanent::setAssistantWidget(QWidget* widget)

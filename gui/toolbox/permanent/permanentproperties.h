@@ -61,4 +61,48 @@ inline void passScheme(WExchange* exchange, const std::shared_ptr<ElectricScheme
         properties->setElectricScheme(scheme);
 }
 
+/// The tabs of the single and several selection pages, stored under their keys and opened from them.
+inline void storeTabs(QTabWidget* single, const QString& singleKey, QTabWidget* few, const QString& fewKey)
+{
+    storeTab(single, singleKey);
+    storeTab(few, fewKey);
+}
+
+inline void openStoredTabs(QTabWidget* single, const QString& singleKey, QTabWidget* few, const QString& fewKey)
+{
+    openStoredTab(single, singleKey);
+    openStoredTab(few, fewKey);
+}
+
+/// The properties widgets of both exchange widgets of a panel (see attachProperties()).
+template <class Panel>
+void attachProperties(Panel* panel, WExchange* single, WExchange* few, int kind, LibraryManager* libraryManager,
+                      CommandManager* commandManager)
+{
+    attachProperties(panel, single, kind, libraryManager, commandManager);
+    attachProperties(panel, few, kind, libraryManager, commandManager);
+}
+
+inline void passScheme(WExchange* single, WExchange* few, const std::shared_ptr<ElectricScheme>& scheme)
+{
+    passScheme(single, scheme);
+    passScheme(few, scheme);
+}
+
+/// Updates the exchange widget of the page shown (1 single, 2 several); the empty page has none.
+inline void updateShownExchange(int page, WExchange* single, WExchange* few, QMenu* menu, Designer* designer,
+                                const QList<std::shared_ptr<Composition>>& compositions)
+{
+    switch (page) {
+    case 1:
+        single->update(menu, designer, compositions);
+        break;
+    case 2:
+        few->update(menu, designer, compositions);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace permanent

@@ -47,25 +47,12 @@ protected:
     /// Loads the library and puts one composition of each entry into the project.
     QList<std::shared_ptr<Composition>> place(const QList<CUID>& cuids)
     {
-        library.load();
-        QList<std::shared_ptr<Composition>> placed;
-        for (const CUID& cuid : cuids) {
-            auto composition = library.compose(cuid);
-            EXPECT_TRUE(composition);
-            if (!composition)
-                continue;
-            bench.project->addComposition(composition, false);
-            placed.append(composition);
-        }
-        return placed;
+        return library.place(bench.project, cuids);
     }
 
     ParameterWidget* widgetOf(const QString& key) const
     {
-        for (ParameterWidget* w : panel.getPropertyWidgets())
-            if (w->getParameter()->getKey() == key)
-                return w;
-        return nullptr;
+        return propertyWidget(panel, key);
     }
 
     static QString ownText(const std::shared_ptr<Composition>& c, const QString& key)

@@ -11,6 +11,11 @@
 #endif
 #include "library/tests/librarymanagertestsupport.h"
 
+#include "gui/toolbox/composition/parameter/compositionproperties.h"
+#include "gui/toolbox/composition/parameter/parameterwidget.h"
+
+#include "core/model/projects/project.h"
+
 #include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/parameters/pcompositionmap.h"
 #include "core/model/projects/parameters/pdescripton.h"
@@ -19,6 +24,8 @@
 #include "system/userinfo.h"
 
 #include <QHash>
+
+#include <gtest/gtest.h>
 
 namespace paramtest {
 
@@ -84,10 +91,35 @@ public:
         return manager->getCompositionFromLibraryAndUpdate(entry, ok, nullptr, nullptr, false, true, true, false);
     }
 
+    /// Loads the library and puts one composition of each entry into the project.
+    QList<std::shared_ptr<Composition>> place(const ProjectPtr& project, const QList<CUID>& cuids)
+    {
+        load();
+        QList<std::shared_ptr<Composition>> placed;
+        for (const CUID& cuid : cuids) {
+            auto composition = compose(cuid);
+            EXPECT_TRUE(composition);
+            if (!composition)
+                continue;
+            project->addComposition(composition, false);
+            placed.append(composition);
+        }
+        return placed;
+    }
+
     QTemporaryDir folder;
     QList<std::shared_ptr<CompositionData>> entries;
     std::unique_ptr<LibraryManager> manager;
 };
+
+/// The editor of the panel's parameter of the key, if the panel shows one.
+inline ParameterWidget* propertyWidget(const CompositionProperties& panel, const QString& key)
+{
+    for (ParameterWidget* w : panel.getPropertyWidgets())
+        if (w->getParameter()->getKey() == key)
+            return w;
+    return nullptr;
+}
 
 inline std::shared_ptr<PLabel> label(const QString& key, const QString& text,
                                      Parameter::ModifyType modify = Parameter::Unlimited)

@@ -48,17 +48,7 @@ protected:
 
     QList<std::shared_ptr<Composition>> place(const QList<CUID>& cuids)
     {
-        library.load();
-        QList<std::shared_ptr<Composition>> placed;
-        for (const CUID& cuid : cuids) {
-            auto composition = library.compose(cuid);
-            EXPECT_TRUE(composition);
-            if (!composition)
-                continue;
-            bench.project->addComposition(composition, false);
-            placed.append(composition);
-        }
-        return placed;
+        return library.place(bench.project, cuids);
     }
 
     QStringList rowNames() const
@@ -81,10 +71,7 @@ protected:
 
     ParameterWidget* widgetOf(const QString& key) const
     {
-        for (ParameterWidget* w : properties.getPropertyWidgets())
-            if (w->getParameter()->getKey() == key)
-                return w;
-        return nullptr;
+        return propertyWidget(properties, key);
     }
 
     LibraryCompositions library;

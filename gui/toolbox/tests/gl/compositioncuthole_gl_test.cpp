@@ -13,6 +13,7 @@
 #include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/component/clisteditors.h"
 #include "gui/toolbox/tbwidget.h"
+#include "gui/toolbox/tests/gl/compositionpanelsupport.h"
 #include "gui/toolbox/tests/panetestsupport.h"
 #include "gui/widgets/qtoverload/listwidget.h"
 #include "gui/widgets/qtoverload/treewidget.h"
@@ -38,34 +39,9 @@
 #include <memory>
 
 using namespace cmdtest;
+using namespace paneltest;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
-double volumeOf(const CompositionPtr& composition)
-{
-    double volume = 0.0;
-    for (const auto& model : composition->getAllModels()) {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(model->getCurrentTopoShape(), props);
-        volume += props.Mass();
-    }
-    return volume;
-}
-
-/// A box composition of real solids at the corner.
-CompositionPtr boxAt(const QString& name, const gp_Pnt& corner, double dx, double dy, double dz)
-{
-    auto composition = boxComposition(name, 1.0);
-    composition->getModels().first()->setTopoShape(BRepPrimAPI_MakeBox(corner, dx, dy, dz).Shape());
-    return composition;
-}
 
 class HolePanel : public DesignersOnBench
 {
@@ -113,13 +89,8 @@ protected:
     void close(bool cancel)
     {
         ASSERT_TRUE(panel);
-        if (cancel)
-            panel->slotCancel(false);
-        panel->slotClose(false);
         // The cutting runs on its own thread: the test waits for the manager to be idle.
-        EXPECT_TRUE(waitDrained(bench.manager));
-        panetest::flushDeletions();
-        EXPECT_TRUE(panel.isNull());
+        closePanel(panel, bench.manager, cancel);
     }
 
     void click(const QList<CompositionPtr>& selected)

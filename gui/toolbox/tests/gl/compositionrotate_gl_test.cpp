@@ -8,6 +8,7 @@
 
 #include "gui/toolbox/composition/operation/compositionrotate.h"
 #include "gui/toolbox/component/cangle.h"
+#include "gui/toolbox/tests/gl/compositionpanelsupport.h"
 #include "gui/toolbox/tests/panetestsupport.h"
 
 #include "core/model/tests/compositionshapes.h"
@@ -26,37 +27,9 @@
 #include <cstdlib>
 
 using namespace cmdtest;
+using namespace paneltest;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
-using CompositionList = QList<CompositionPtr>;
-
-gp_Quaternion euler(double x, double y, double z)
-{
-    gp_Quaternion q;
-    q.SetEulerAngles(gp_Extrinsic_XYZ, x * M_PI / 180.0, y * M_PI / 180.0, z * M_PI / 180.0);
-    return q;
-}
-
-/// The angle in degrees between two orientations (0 for the same turn).
-double angleBetween(const gp_Quaternion& a, const gp_Quaternion& b)
-{
-    const double dot = std::fabs(a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z() + a.W() * b.W()) /
-                       std::sqrt(a.SquareNorm() * b.SquareNorm());
-    return 2.0 * std::acos(std::min(1.0, dot)) * 180.0 / M_PI;
-}
-
-gp_Quaternion orientationOf(const CompositionPtr& composition)
-{
-    return composition->getPlacement().getOrientation();
-}
 
 class RotationPanel : public DesignersOnBench
 {
@@ -91,12 +64,7 @@ protected:
     void close(bool cancel)
     {
         ASSERT_TRUE(panel);
-        if (cancel)
-            panel->slotCancel(false);
-        panel->slotClose(false);
-        EXPECT_TRUE(waitDrained(bench.manager));
-        panetest::flushDeletions();
-        EXPECT_TRUE(panel.isNull()) << "the panel deletes itself when closed";
+        closePanel(panel, bench.manager, cancel);
     }
 
     /// A gizmo turn as the designer makes it: the selected compositions turn, then the signal.

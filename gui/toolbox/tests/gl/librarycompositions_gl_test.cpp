@@ -13,6 +13,7 @@
 #include "gui/toolbox/composition/operation/compositionrotate.h"
 #include "gui/toolbox/component/cangle.h"
 #include "gui/toolbox/component/clength.h"
+#include "gui/toolbox/tests/gl/compositionpanelsupport.h"
 #include "gui/toolbox/tests/panetestsupport.h"
 
 #include "command/commandshistory.h"
@@ -34,56 +35,9 @@
 #include <functional>
 
 using namespace cmdtest;
+using namespace paneltest;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
-
-using CompositionList = QList<CompositionPtr>;
-
-gp_Quaternion euler(double x, double y, double z)
-{
-    gp_Quaternion q;
-    q.SetEulerAngles(gp_Extrinsic_XYZ, x * M_PI / 180.0, y * M_PI / 180.0, z * M_PI / 180.0);
-    return q;
-}
-
-/// The angle in degrees between two orientations (0 for the same turn).
-double angleBetween(const gp_Quaternion& a, const gp_Quaternion& b)
-{
-    const double dot = std::fabs(a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z() + a.W() * b.W()) /
-                       std::sqrt(a.SquareNorm() * b.SquareNorm());
-    return 2.0 * std::acos(std::min(1.0, dot)) * 180.0 / M_PI;
-}
-
-gp_Quaternion orientationOf(const CompositionPtr& composition)
-{
-    return composition->getPlacement().getOrientation();
-}
-
-double volumeOf(const CompositionPtr& composition)
-{
-    double volume = 0.0;
-    for (const auto& model : composition->getAllModels()) {
-        GProp_GProps props;
-        BRepGProp::VolumeProperties(model->getCurrentTopoShape(), props);
-        volume += props.Mass();
-    }
-    return volume;
-}
-
-/// A box composition of real solids at the corner.
-CompositionPtr boxAt(const QString& name, const gp_Pnt& corner, double dx, double dy, double dz)
-{
-    auto composition = boxComposition(name, 1.0);
-    composition->getModels().first()->setTopoShape(BRepPrimAPI_MakeBox(corner, dx, dy, dz).Shape());
-    return composition;
-}
 
 class LibraryCompositionPanels : public DesignersOnBench
 {
@@ -127,13 +81,7 @@ protected:
     /// OK or Cancel as the dock does; the commands run to their end and the panel is deleted.
     void close(CompositionOperation* panel, bool cancel)
     {
-        QPointer<CompositionOperation> watched = panel;
-        if (cancel)
-            panel->slotCancel(false);
-        panel->slotClose(false);
-        EXPECT_TRUE(waitDrained(bench.manager));
-        panetest::flushDeletions();
-        EXPECT_TRUE(watched.isNull()) << "the panel deletes itself when closed";
+        closePanel(panel, bench.manager, cancel);
     }
 
     /// The project's state without the picks the test made in the designer.
