@@ -849,9 +849,9 @@ TEST(WireTool, aRenameOfAWireThatWasThereIsPartOfTheStep)
     }
 }
 
-// Off for now: some sequences over the ends of the wire that was there (a drawn wire that repeats it
-// end to end, then clicks on its ends again) leave a lonely zero-length wire or an unjoined two-way
-// node that checkTopology reports (seeds 1, 2, 4, 11, 14, 37). Undo and redo are exact on every seed.
+// Off for now: some sequences over the ends of the wire that was there end with the old wire and a
+// drawn path between the same two nodes, a ring of two wires whose two-way nodes checkTopology reports
+// as unjoined (seeds 2, 14, 21, 37). Undo and redo are exact on every seed.
 TEST(WireToolRobustness, DISABLED_seededSequencesThatRenameAnExistingWireUndoExactly)
 {
     // Sequences that start and end on the nodes of a selected wire that was there before, named or

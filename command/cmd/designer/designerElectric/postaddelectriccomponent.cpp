@@ -78,13 +78,33 @@ void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, Execu
         subCommands.append(command);
 }
 
+bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<ElectricScheme>& scheme) const
+{
+    QList<std::shared_ptr<ElectricNode>> nodes;
+    for (const auto& component : components) {
+        if (!component)
+            continue;
+        if (component->getType() == ElectricComponent::ELECTRIC_NODE_TYPE)
+            nodes << std::static_pointer_cast<ElectricNode>(component);
+        else
+            nodes << component->getConnectedNodes();
+    }
+    nodes.removeAll(nullptr);
+    if (nodes.isEmpty())
+        return false;
+    return !ElectricComponentTools(scheme).findOverlapingNodes(&nodes).isEmpty();
+}
+
 void PostEditElectricComponent::firstRun()
 {
     const auto scheme = schemecmd::schemeOf(designer);
     if (!scheme)
         return;
     rememberNames();
-    if (afterMove()) {
+    if (afterMove() || hasOverlappingNodes(scheme)) {
+        // After drawing, nodes of the given wires lying on another node (a drawn wire that started or
+        // ended on a node of a wire that was there, on a node of its own) become that node first: two
+        // nodes at one place would let the joins below fold the drawn wire back onto the old one.
         auto merge = std::make_shared<MergeOverlappingNodes>(components, designer);
         keep(merge, merge->executeNow());
     }

@@ -12,6 +12,7 @@
 
 class ElectricComponent;
 class ElectricWire;
+class ElectricScheme;
 
 namespace cmd {
 
@@ -43,6 +44,8 @@ protected:
 
 private:
     void firstRun();
+    /// Some node of the given components lies on another node of the scheme.
+    bool hasOverlappingNodes(const std::shared_ptr<ElectricScheme>& scheme) const;
     void keep(const std::shared_ptr<Base>& command, ExecutionStatus result);
     /// The name checks of the clean-up (split and join) can rename wires that were there before; each
     /// rename since the last call becomes an EditElectricComponent step (already applied), so that undo
