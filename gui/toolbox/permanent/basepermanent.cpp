@@ -1,28 +1,10 @@
 #include "gui/toolbox/permanent/basepermanent.h"
 
-#include <QAction>
-#include <QList>
-#include <QMetaType>
-
-namespace {
-
-/// The exchange combo boxes of the panels carry actions and action lists in their item data, and
-/// queued signals may carry them too.
-void registerActionTypes()
-{
-    static const bool registered = [] {
-        qRegisterMetaType<QAction*>("QAction*");
-        qRegisterMetaType<QList<QAction*>>("QList<QAction*>");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
-} // namespace
+#include "gui/toolbox/actionmetatypes.h"
 
 BasePermanent::BasePermanent(CommandManager* commandManager) : commandManager(commandManager)
 {
-    registerActionTypes();
+    workpanes::registerActionMetaTypes();
 }
 
 BasePermanent::~BasePermanent() = default;

@@ -1,5 +1,7 @@
 #include "gui/toolbox/composition/parameter/wexchange.h"
 
+#include "gui/toolbox/actionmetatypes.h"
+
 #include "ui_wexchange.h"
 
 #include "gui/widgets/listselector.h"
@@ -28,21 +30,11 @@ using ActionList = QList<QAction*>;
 /// The combo box property holding the index of the entry the row stands on.
 constexpr const char* entryProperty = "wexchangeEntry";
 
-void registerExchangeTypes()
-{
-    static const bool registered = [] {
-        qRegisterMetaType<QAction*>("QAction*");
-        qRegisterMetaType<ActionList>("QList<QAction*>");
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
-
 } // namespace
 
 WExchange::WExchange(QWidget* parent) : QWidget(parent), ui(new Ui::WExchange)
 {
-    registerExchangeTypes();
+    workpanes::registerActionMetaTypes();
     ui->setupUi(this);
     ui->treeWidget->sortByColumn(0, Qt::AscendingOrder);
 }
