@@ -366,10 +366,12 @@ TEST_F(XOC3DCoreOnX, fitAnimationRunsItsFramesAndFitsTheWidenedBox)
     EXPECT_TRUE(animation->isRunning());
     EXPECT_NEAR(animation->getEndMin().X(), -55.0, 1.0);
     EXPECT_NEAR(animation->getEndMax().Z(), 55.0, 1.0);
-    // count the frames through the view's scale changes until the animation deletes itself
+    // count the frames through the view's scale changes until the animation deletes itself;
+    // one pass of the loop fires the frame timer at most once, so a stalled machine cannot
+    // fold two frames into one observed change
     float lastScale = core->getScale();
     while (!animation.isNull() && clock.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (core->getScale() != lastScale) {
             ++ticks;
             lastScale = core->getScale();
