@@ -140,7 +140,13 @@ TEST_F(ProjectionProperties, ScaleRoundsToTheNearestPercentWithAnExactHalfDownwa
                                            {0.01f, 1},
                                            {1.0f, 100},
                                            {24.995f, 2499},
-                                           {25.0f, 2500}}) {
+                                           {25.0f, 2500},
+                                           // decimal halves whose float lies just above or below the half
+                                           {0.155f, 15},
+                                           {0.285f, 28},
+                                           {0.565f, 56},
+                                           {0.575f, 57},
+                                           {0.995f, 99}}) {
         page->setScale(c.scale);
         EXPECT_EQ(page->getScaleEditor()->getPosition(), c.position) << c.scale;
         EXPECT_FLOAT_EQ(page->getScale(), c.position / 100.0f) << c.scale;
