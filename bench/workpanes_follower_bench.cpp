@@ -72,8 +72,7 @@ void BM_FollowerShow(benchmark::State& state)
 }
 BENCHMARK(BM_FollowerShow)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
-template <bool hashed>
-void differenceBench(benchmark::State& state)
+template <bool hashed> void differenceBench(benchmark::State& state)
 {
     const int count = int(state.range(0));
     auto project = std::make_shared<SwitchboardProject>(false);
@@ -82,8 +81,8 @@ void differenceBench(benchmark::State& state)
         project->addComposition(composition, false);
     const QList<CompositionPtr> shown = everyOther(all);
     for (auto _ : state) {
-        const QList<CompositionPath> paths = hashed ? DesignerSheetTool::newCompositionPaths(shown, all)
-                                                    : newPathsByListSearch(shown, all);
+        const QList<CompositionPath> paths =
+            hashed ? DesignerSheetTool::newCompositionPaths(shown, all) : newPathsByListSearch(shown, all);
         benchmark::DoNotOptimize(paths.size());
     }
     state.SetComplexityN(count);

@@ -168,10 +168,9 @@ void DesignerSheetTool::updateTemplate()
         return;
     }
     ZOK_LOG(EMessage::DEBUG, askedAboutNew);
-    const UserInfo::UI_Status answer =
-        UserInfo::questionYES_NO(tr("New elements added. Sheet has to be updated..."),
-                                 tr("Project modified. Do you want to add new elements to all projections?"),
-                                 QMessageBox::Yes);
+    const UserInfo::UI_Status answer = UserInfo::questionYES_NO(
+        tr("New elements added. Sheet has to be updated..."),
+        tr("Project modified. Do you want to add new elements to all projections?"), QMessageBox::Yes);
     if (answer == UserInfo::UI_NO) {
         ZOK_LOG(EMessage::DEBUG, QStringLiteral("Odpowiedz NO"));
         refresh({});

@@ -23,8 +23,7 @@ PagesNavigator::PagesNavigator(std::shared_ptr<Sheet> sheet, DesignerSheet* desi
     connect(ui->previous, &QToolButton::clicked, this, &PagesNavigator::previousPage);
     connect(ui->next, &QToolButton::clicked, this, &PagesNavigator::nextPage);
     connect(ui->lastPage, &QToolButton::clicked, this, &PagesNavigator::lastPage);
-    connect(ui->currentPage, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &PagesNavigator::currentPageNumChanged);
+    connect(ui->currentPage, QOverload<int>::of(&QSpinBox::valueChanged), this, &PagesNavigator::currentPageNumChanged);
     connect(ui->removeCurrent, &QToolButton::clicked, this, &PagesNavigator::removeCurrent);
     connect(ui->addNew, &QToolButton::clicked, this, &PagesNavigator::addNew);
     if (this->sheet) {

@@ -140,8 +140,8 @@ protected:
         sheet->addComponent(projection);
         projection->translate(Sheet::translationToPosition(projection, QPointF(300, 300)), false);
 
-        adding = std::make_shared<cmd::AddDesigner>(sheet, nullptr, bench.project, QStringLiteral("Sheet 1"), &tab,
-                                                    nullptr);
+        adding =
+            std::make_shared<cmd::AddDesigner>(sheet, nullptr, bench.project, QStringLiteral("Sheet 1"), &tab, nullptr);
         designer = dynamic_cast<DesignerSheet*>(adding->getDesigner());
         ASSERT_TRUE(designer);
         ASSERT_TRUE(designer->justAdded) << "set by the add-sheet command";
@@ -299,8 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, FollowerAnswers,
     ::testing::Values(AnswerCase{"Yes adds them", QMessageBox::Yes, 1, true, true, "Odpowiedz YES"},
                       AnswerCase{"No refreshes without them", QMessageBox::No, 1, false, true, "Odpowiedz NO"},
-                      AnswerCase{"Cancel leaves the sheet", QMessageBox::Cancel, 0, false, false,
-                                 "Odpowiedz Anuluj"}),
+                      AnswerCase{"Cancel leaves the sheet", QMessageBox::Cancel, 0, false, false, "Odpowiedz Anuluj"}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) {
         return std::string(info.param.answer == QMessageBox::Yes  ? "Yes"
                            : info.param.answer == QMessageBox::No ? "No"

@@ -327,11 +327,7 @@ TEST(PagesNavigatorWalk, stopsAtTheFirstPageFartherThanItsPredecessor)
     const Case cases[] = {
         {{7, 4, 4, 2}, 4}, // ties go on to the later page
         {{2, 6, 1}, 1},    // stops at the first rise even though a later page is nearer
-        {{5, 3, 4, 1}, 2},
-        {{3, 3}, 2},
-        {{5}, 1},
-        {{}, 1},
-        {{9, 8, 7, 6, 5}, 5},
+        {{5, 3, 4, 1}, 2}, {{3, 3}, 2}, {{5}, 1}, {{}, 1}, {{9, 8, 7, 6, 5}, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.distances.toVector().toStdVector()));
