@@ -16,6 +16,7 @@
 #include "core/x/tests/sheetviewsupport.h"
 #include "testsupport/modalanswerer.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
@@ -111,11 +112,11 @@ protected:
     void TearDown() override
     {
         projectiontest::setAcceleration(1);
-        if (!designer)
-            return;
         waitDrained(bench.manager);
-        bench.manager.removeActiveDesigner(designer);
+        if (designer)
+            bench.manager.removeActiveDesigner(designer);
         delete follower;
+        follower = nullptr;
         adding.reset();
     }
 
@@ -356,6 +357,29 @@ TEST_F(FollowerTest, newCompositionsStayOfferedUntilARefreshRuns)
     show();
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen[0].text, refreshQuestion);
+}
+
+// The project tab may close the designer while the question waits for the user: the answer then
+// starts nothing and the showing ends without touching the closed designer.
+TEST_F(FollowerTest, designerClosedWhileTheQuestionIsOpenRunsNothing)
+{
+    makeDesigner(0, true, {a, b});
+    show();
+    sheet->refreshModlviewsLater();
+    bench.manager.removeActiveDesigner(designer);
+    UpdateCounter updates(&bench.manager);
+    QPointer<DesignerSheet> watched = designer;
+    ModalAnswerer answerer([this](QMessageBox* box) {
+        delete designer;
+        designer = nullptr;
+        box->button(QMessageBox::Yes)->click();
+    });
+    emit watched->signalDesignerShowEvent();
+    EXPECT_TRUE(waitDrained(bench.manager));
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_TRUE(sheet->needToRefreshProjections()) << "the sheet keeps its mark for its next designer";
 }
 
 TEST_F(FollowerTest, updateTemplateOfAnOrdinarySheetAsksAboutNewCompositionsWithTwoAnswers)
