@@ -108,6 +108,7 @@ AddDesigner::AddDesigner(std::shared_ptr<Sheet> newSheet, Designer3D* designer3D
     auto* sheetDesigner = new DesignerSheet(project, sheet, designer3D, parent);
     designer = sheetDesigner;
     sheetDesigner->firstShow = true;
+    sheetDesigner->justAdded = true;
     if (sheet && project)
         sheet->updateCompositionsForProjections(project->getCompositions(true));
     setName(addName(designerType));
