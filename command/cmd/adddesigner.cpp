@@ -107,7 +107,6 @@ AddDesigner::AddDesigner(std::shared_ptr<Sheet> newSheet, Designer3D* designer3D
     setGroup(0x08);
     auto* sheetDesigner = new DesignerSheet(project, sheet, designer3D, parent);
     designer = sheetDesigner;
-    sheetDesigner->firstShow = true;
     sheetDesigner->justAdded = true;
     if (sheet && project)
         sheet->updateCompositionsForProjections(project->getCompositions(true));

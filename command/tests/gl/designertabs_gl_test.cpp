@@ -120,7 +120,7 @@ TEST_F(DesignerTabs, aSheetDesignerIsAddedForItsFirstShowAndMarksTheSheet)
     EXPECT_EQ(command->getName(), QStringLiteral("Add sheet"));
     auto* designer = dynamic_cast<DesignerSheet*>(command->getDesigner());
     ASSERT_TRUE(designer);
-    EXPECT_TRUE(designer->firstShow);
+    EXPECT_TRUE(designer->justAdded);
     EXPECT_EQ(sheet->getSheetName(), QStringLiteral("Front"));
     EXPECT_TRUE(bench.project->getSheets()->contains(sheet));
     run(command);

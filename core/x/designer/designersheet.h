@@ -63,9 +63,6 @@ public:
     DesignerSheet();
     ~DesignerSheet() override;
 
-    /// Set for a new sheet designer: at its first show the sheet tools apply the sheet template, fit
-    /// the view and clear the flag.
-    bool firstShow = false;
     /// Set by the add-sheet command right after it built this designer for a new sheet; the sheet
     /// template follower reads and clears it at the designer's first showing.
     bool justAdded = false;
