@@ -57,7 +57,8 @@ struct WireBench
         UserInfo::initInstance(nullptr);
         for (const QString& key : userKeys)
             scope.set(key, Settings::getInstance()->getValue(key));
-        new QVBoxLayout(&host);
+        // The dock gave the host its layout already (host is built before the dock); a second one
+        // would be refused and leak.
         left = builder.namedElement(40.0f, 0.0f);
         right = builder.namedElement(60.0f, 0.0f);
         scheme = builder.scheme;
