@@ -136,6 +136,7 @@ bool ElectricSchemeAddWire::canRecord() const
 void ElectricSchemeAddWire::rollBack()
 {
     finished = true;
+    closed = true;
     if (designerGuard)
         removeConnect();
     if (editMode) {
@@ -733,6 +734,7 @@ void ElectricSchemeAddWire::close()
 void ElectricSchemeAddWire::closeNow()
 {
     finished = true;
+    closed = true;
     // A closed tool hears the designer no more (a double click is followed by its second release).
     removeConnect();
     if (scheme)

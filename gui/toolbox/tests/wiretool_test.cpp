@@ -712,6 +712,54 @@ TEST(SchemeToolBase, okConfirmsTheTemporaryCommandsAsOneStepAndCancelLeavesThem)
     }
 }
 
+TEST(SchemeToolBase, aToolDeletedWithoutACloseSettlesItsTemporaryCommands)
+{
+    struct Case
+    {
+        const char* what;
+        bool cancelled;
+        bool designerLeaving;
+        int steps;
+        int value;
+    };
+    const Case cases[] = {
+        {"designer stays: one step, as on OK", false, false, 1, 3},
+        {"after Cancel: rejected", true, false, 0, 0},
+        {"designer leaving the manager: rejected", false, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WireBench b;
+        auto ledger = std::make_shared<cmdtest::Ledger>();
+        QPointer<CountingTool> tool = new CountingTool(b.designer.get(), &b.manager, nullptr);
+        for (int delta : {1, 2}) {
+            auto command = cmdtest::stub(ledger, delta, b.designer.get());
+            command->setTemporary(true);
+            b.manager.execute(command);
+        }
+        EXPECT_TRUE(cmdtest::waitDrained(b.manager));
+        ASSERT_EQ(ledger->value.load(), 3);
+        if (c.cancelled)
+            tool->slotCancel();
+        if (c.designerLeaving)
+            b.manager.removeActiveDesigner(b.designer.get());
+        delete tool.data();
+        EXPECT_TRUE(cmdtest::waitDrained(b.manager));
+        EXPECT_EQ(b.manager.temporaryCount(), 0);
+        EXPECT_EQ(b.steps(), c.steps);
+        EXPECT_EQ(ledger->value.load(), c.value);
+        if (c.designerLeaving)
+            b.manager.addActiveDesigner(b.designer.get());
+        if (c.steps == 0)
+            continue;
+        EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Counting"));
+        b.undo();
+        EXPECT_EQ(ledger->value.load(), 0);
+        b.redo();
+        EXPECT_EQ(ledger->value.load(), 3);
+    }
+}
+
 // ---- Editing and attention
 
 TEST(WireTool, editModeAppliesAtOnceCancelRestoresAndOkRecordsOneEdit)
