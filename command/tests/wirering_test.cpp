@@ -47,7 +47,7 @@ TEST(WireRing, aRingOfTwoWiresIsJoinedOnlyWhenTheirPathsAreTheSame)
         {"around, Q to P", {{20, 0}, {20, -5}, {0, -5}, {0, 0}}, true},
         {"a longer detour", {{0, 0}, {0, -5}, {10, -5}, {10, 5}, {20, 5}, {20, 0}}, true},
         {"the same path, backwards", {{20, 0}, {0, 0}}, false},
-        {"the same path in two pieces", {{0, 0}, {12, 0}, {20, 0}}, false},
+        {"the same path as two collinear segments", {{0, 0}, {12, 0}, {20, 0}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
