@@ -75,6 +75,7 @@ ElectricSchemeAddWire::ElectricSchemeAddWire(Designer* designer, CommandManager*
 {
     titleLabel->setText(tr("Add wire"));
     designerGuard = designer;
+    managerGuard = commandManager;
     editMode = false;
     shiftShaping = false;
     initWidget();
@@ -94,6 +95,8 @@ ElectricSchemeAddWire::ElectricSchemeAddWire(Designer* designer, std::shared_ptr
     : ElectricSchemeToolBox(designer, commandManager, parent)
 {
     titleLabel->setText(tr("Edit wire"));
+    designerGuard = designer;
+    managerGuard = commandManager;
     currentWire = std::move(wire);
     // The saved state is the wire's attribute holder (a copy that keeps the wire's id), so that the
     // edit's undo gives the wire back exactly.
@@ -109,19 +112,60 @@ ElectricSchemeAddWire::ElectricSchemeAddWire(Designer* designer, std::shared_ptr
 
 ElectricSchemeAddWire::~ElectricSchemeAddWire()
 {
-    // Deleted without a close (its page went with its designer's tab): the scheme and a designer that
-    // still exists get their switches back.
-    if (finished || editMode)
+    // Deleted without a close: its page went with its designer's tab, or the dock dropped the page
+    // without OK or Cancel. Nothing the tool changed may stay in the scheme outside the history.
+    if (finished)
         return;
-    // The unfinished wire goes as on Cancel (only while the designer that shows it exists).
-    if (designerGuard && currentWire && drawnWires.contains(currentWire))
-        removeFromScheme(currentWire);
-    if (scheme) {
-        scheme->setNodesForceDraw(false);
-        scheme->setAutoRemoveZeroLenghtSegments(true);
+    if (canRecord()) {
+        // The designer lives on and its commands are accepted: the tool closes as a forced close
+        // does, so what stays becomes one step.
+        clickCount = 0;
+        closeNow();
+        return;
     }
+    // The designer is gone or being taken down: a step would point at it. The tool takes back all it
+    // changed, so that the scheme holds nothing unrecorded.
+    rollBack();
+}
+
+bool ElectricSchemeAddWire::canRecord() const
+{
+    return designerGuard && managerGuard && managerGuard->isActive(designerGuard.data());
+}
+
+void ElectricSchemeAddWire::rollBack()
+{
+    finished = true;
+    closed = true;
     if (designerGuard)
-        designerGuard->enableElementsTranslation();
+        removeConnect();
+    if (editMode) {
+        if (currentWire && savedCopy)
+            currentWire->setWireProperties(*savedCopy);
+    } else {
+        for (const auto& wire : QList<std::shared_ptr<ElectricWire>>(drawnWires))
+            removeFromScheme(wire);
+        // Names given by the check to wires that were there before go back, last rename first.
+        for (int i = renamedWires.size() - 1; i >= 0; --i)
+            renamedWires.at(i).wire->copyAttributes(renamedWires.at(i).attributesBefore);
+        renamedWires.clear();
+        if (scheme)
+            for (const auto& node : addedNodes)
+                if (node->getConnectedComponentsCount() == 0 && scheme->getElectricNodes().contains(node))
+                    scheme->removeElectricNode(node);
+        if (currentWire)
+            currentWire->unblockSerialization();
+        drawnWires.clear();
+        createdNodes.clear();
+        if (scheme) {
+            scheme->updateSegmentsList();
+            scheme->setAutoRemoveZeroLenghtSegments(true);
+        }
+        if (designerGuard)
+            designerGuard->enableElementsTranslation();
+    }
+    if (scheme)
+        scheme->setNodesForceDraw(false);
 }
 
 // ---- Widgets
@@ -683,7 +727,14 @@ void ElectricSchemeAddWire::close()
 {
     if (finished)
         return;
+    closeNow();
+    deleteLater();
+}
+
+void ElectricSchemeAddWire::closeNow()
+{
     finished = true;
+    closed = true;
     // A closed tool hears the designer no more (a double click is followed by its second release).
     removeConnect();
     if (scheme)
@@ -710,7 +761,6 @@ void ElectricSchemeAddWire::close()
                 commandManager->execute(command);
         }
         closeAllowed = true;
-        deleteLater();
         return;
     }
     // A wire started but never clicked again reaches the cursor (not after Cancel, which took it away).
@@ -738,7 +788,6 @@ void ElectricSchemeAddWire::close()
     if (scheme)
         scheme->updateSegmentsList();
     finishDrawing();
-    deleteLater();
 }
 
 void ElectricSchemeAddWire::finishDrawing()

@@ -100,6 +100,13 @@ private:
     void removeFromScheme(const std::shared_ptr<ElectricWire>& wire);
     /// Records the drawn wires still in the scheme as one step and gives the designer back its switches.
     void finishDrawing();
+    /// The finishing step of every close, without the deletion.
+    void closeNow();
+    /// A step may still be recorded: the designer exists and the manager holds it as active.
+    bool canRecord() const;
+    /// Takes back everything the tool changed (drawn wires, its nodes, names given to wires that were
+    /// there, the edited wire's properties) and gives the scheme and designer back their switches.
+    void rollBack();
 
     std::shared_ptr<ElectricWire> savedCopy;
     bool editMode = false;
@@ -136,6 +143,7 @@ private:
     };
     QList<RenamedWire> renamedWires;
     bool finished = false;
-    /// Tells the destructor whether the designer still exists.
+    /// Tell the destructor whether the designer and the manager still exist.
     QPointer<Designer> designerGuard;
+    QPointer<CommandManager> managerGuard;
 };

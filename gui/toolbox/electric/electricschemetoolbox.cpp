@@ -21,7 +21,8 @@ ElectricSchemeToolBox::ModifiersSource& modifiersSource()
 } // namespace
 
 ElectricSchemeToolBox::ElectricSchemeToolBox(Designer* designer, CommandManager* commandManager, QWidget* parent)
-    : TBChildWidget(designer, parent), designer(designer), commandManager(commandManager), active(true)
+    : TBChildWidget(designer, parent), designer(designer), commandManager(commandManager), active(true),
+      designerGuard(designer), managerGuard(commandManager)
 {
     if (designer) {
         designer->setRectangleSelection(false);
@@ -42,7 +43,20 @@ ElectricSchemeToolBox::ElectricSchemeToolBox(Designer* designer, CommandManager*
     initializeConnect();
 }
 
-ElectricSchemeToolBox::~ElectricSchemeToolBox() = default;
+ElectricSchemeToolBox::~ElectricSchemeToolBox()
+{
+    // Deleted without a close (its page went with its designer's tab, or the dock dropped it): the
+    // temporary commands must not stay pending. While the designer lives on and the manager holds it
+    // they become one step, as on OK; after Cancel, or while the designer is being taken down (a step
+    // would point at it), they are rejected. A designer already destroyed leaves them alone: their
+    // reversals would reach it.
+    if (closed || !managerGuard || !designerGuard || managerGuard->temporaryCount() == 0)
+        return;
+    if (!cancelled && managerGuard->isActive(designerGuard.data()))
+        managerGuard->confirmTemporaryAsOne(titleLabel->text(), true, designerGuard.data());
+    else
+        managerGuard->rejectAllTemporary();
+}
 
 QString ElectricSchemeToolBox::getTitle() const
 {
@@ -111,6 +125,7 @@ void ElectricSchemeToolBox::deactivated(bool deactivated)
 
 void ElectricSchemeToolBox::close()
 {
+    closed = true;
     if (!cancelled && commandManager)
         commandManager->confirmTemporaryAsOne(titleLabel->text(), true, designer);
     deleteLater();

@@ -6,6 +6,7 @@
 
 #include <gp_Pnt.hxx>
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -96,4 +97,11 @@ protected:
     CComboToolBox* toolBox = nullptr;
     bool cancelled = false;
     bool active = true;
+    /// The finishing step ran (set by every close, also of the derived tools); a tool deleted before
+    /// it settles its temporary commands in the destructor.
+    bool closed = false;
+
+private:
+    QPointer<Designer> designerGuard;
+    QPointer<CommandManager> managerGuard;
 };
