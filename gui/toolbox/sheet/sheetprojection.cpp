@@ -80,7 +80,7 @@ void addRowButton(CButtonsTabGroup* group, int page, const QIcon& icon, const QS
 // ---- construction
 
 SheetProjection::SheetProjection(DesignerSheet* designer, CommandManager* commandManager, QWidget* parent)
-    : BaseSheetEdit(designer, commandManager, parent)
+    : BaseSheetEdit(designer, commandManager, parent), designerGuard(designer)
 {
     setConnecting(true);
     labelTitle->setText(tr("Inserting projection"));
@@ -92,7 +92,7 @@ SheetProjection::SheetProjection(DesignerSheet* designer, CommandManager* comman
 
 SheetProjection::SheetProjection(const QList<SheetComponentPtr>& edited, DesignerSheet* designer,
                                  CommandManager* commandManager, QWidget* parent)
-    : BaseSheetEdit(edited, designer, commandManager, parent)
+    : BaseSheetEdit(edited, designer, commandManager, parent), designerGuard(designer)
 {
     setConnecting(true);
     labelTitle->setText(tr("Editing projections"));
@@ -104,7 +104,7 @@ SheetProjection::SheetProjection(const QList<SheetComponentPtr>& edited, Designe
 
 SheetProjection::SheetProjection(const SheetComponentPtr& component, DesignerSheet* designer,
                                  CommandManager* commandManager, QWidget* parent)
-    : BaseSheetEdit(component, designer, commandManager, parent)
+    : BaseSheetEdit(component, designer, commandManager, parent), designerGuard(designer)
 {
     setConnecting(true);
     labelTitle->setText(tr("Editing projection"));
@@ -120,22 +120,44 @@ SheetProjection::~SheetProjection()
         reloadLoop->quit();
 }
 
+DesignerSheet* SheetProjection::liveDesigner()
+{
+    if (!designerGuard)
+        sheetDesigner = nullptr;
+    return sheetDesigner;
+}
+
+void SheetProjection::onCommandEnd(const std::shared_ptr<cmd::Base>& command,
+                                   std::function<void(std::shared_ptr<cmd::Base>)> done)
+{
+    // A stopped command (its designer closed) reports commandTerminated instead of commandFinished.
+    auto called = std::make_shared<bool>(false);
+    auto once = [called, done](std::shared_ptr<cmd::Base> ended) {
+        if (*called)
+            return;
+        *called = true;
+        done(std::move(ended));
+    };
+    connect(command.get(), &cmd::Base::commandFinished, this, once);
+    connect(command.get(), &cmd::Base::commandTerminated, this, once);
+}
+
 bool SheetProjection::isModelviewProject() const
 {
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     auto switchboard = std::dynamic_pointer_cast<SwitchboardProject>(project);
     return switchboard && switchboard->isSwitchboard() && switchboard->isModelview3dVisible();
 }
 
 bool SheetProjection::isComplexProject() const
 {
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     return project && project->isComplex();
 }
 
 void SheetProjection::initializeProjectionPanel()
 {
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     const bool modelview = isModelviewProject();
     const bool switchboard = project && project->isSwitchboard();
 
@@ -200,7 +222,7 @@ void SheetProjection::initializeProjectionPanel()
 void SheetProjection::createButtons()
 {
     const QSignalBlocker blocker(projectionButtons);
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     if (isComplexProject()) {
         projectionButtons->addButton(QVariant(int(PageElectric)), QIcon(electricIcon), tr("Complex scheme"),
                                      QVariant(-2), true);
@@ -229,7 +251,7 @@ void SheetProjection::createButtons()
 void SheetProjection::setConnecting(bool connect)
 {
     BaseSheetEdit::setConnecting(connect);
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     if (connect) {
         QObject::connect(sheetDesigner, &DesignerSheet::signalSheetComponentScaleChange, this,
@@ -286,7 +308,7 @@ void SheetProjection::updateCompositions()
 
 void SheetProjection::updateElectricScheme()
 {
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     if (!project || project->isComplex() || !projectionButtons)
         return;
     CButtonsGroup* page = projectionButtons->getButtonGroup(QVariant(int(PageElectric)));
@@ -324,7 +346,7 @@ void SheetProjection::updateElectricScheme()
 
 void SheetProjection::updateExportTablesMenu()
 {
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     if (!project || project->isComplex() || !projectionButtons)
         return;
     CButtonsGroup* page = projectionButtons->getButtonGroup(QVariant(int(PageTable)));
@@ -462,7 +484,7 @@ QList<std::shared_ptr<ModelviewProjection>> SheetProjection::modelviewProjection
 
 void SheetProjection::buttonModelProjectionClickData(QVariant data)
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     bool valid = false;
     const int typeValue = data.toInt(&valid);
@@ -499,8 +521,7 @@ void SheetProjection::buttonModelProjectionClickData(QVariant data)
         edit->createFinishedCommands();
         edit->setTemporary(true);
         if (auto followUp = edit->getFinishedCommand()) {
-            connect(followUp.get(), &cmd::Base::commandFinished, this, &SheetProjection::finishedUpdateCommand,
-                    Qt::UniqueConnection);
+            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
             beginBusy(projectionButtons);
         }
         commandManager->execute(edit);
@@ -515,7 +536,7 @@ void SheetProjection::startCreateModelviewProjection(ModelviewProjection::Projec
                                                      const QList<std::shared_ptr<Composition>>& compositions,
                                                      const QList<QPointF>& positions)
 {
-    if (!sheetDesigner || compositions.isEmpty())
+    if (!liveDesigner() || compositions.isEmpty())
         return;
     Designer3D* designer3D = sheetDesigner->getDesigner3D();
     const gp_Vec direction = designer3D ? designer3D->getProj() : gp_Vec(0.0, 1.0, 0.0);
@@ -524,7 +545,7 @@ void SheetProjection::startCreateModelviewProjection(ModelviewProjection::Projec
         compositions, type, direction, up, properties->isHideFronts(), properties->getLineSize(),
         properties->getScale(), properties->getColor(), sheetDesigner, positions,
         properties->isTransparencyEnabled());
-    connect(command.get(), &cmd::Base::commandFinished, this, &SheetProjection::addModelviewProjectionFinished);
+    onCommandEnd(command, [this](std::shared_ptr<cmd::Base> ended) { addModelviewProjectionFinished(ended); });
     beginBusy(projectionButtons);
     command->setTemporary(true);
     commandManager->execute(command);
@@ -533,16 +554,16 @@ void SheetProjection::startCreateModelviewProjection(ModelviewProjection::Projec
 void SheetProjection::addModelviewProjectionFinished(std::shared_ptr<cmd::Base> command)
 {
     if (command)
-        disconnect(command.get(), &cmd::Base::commandFinished, this,
-                   &SheetProjection::addModelviewProjectionFinished);
+        disconnect(command.get(), nullptr, this, nullptr);
     if (!componentInfos.isEmpty())
         componentInfos.clear();
     if (auto created = std::dynamic_pointer_cast<cmd::CreateModelviewProjection>(command))
         for (const auto& projection : created->getModelviewProjections())
             if (projection)
                 components.append(projection);
-    if (sheetDesigner)
-        sheetDesigner->enableEditMode(components);
+    // A stopped run (the designer closed) placed nothing.
+    if (DesignerSheet* designer = liveDesigner())
+        designer->enableEditMode(components);
     endBusy();
 }
 
@@ -558,7 +579,7 @@ void SheetProjection::finishedUpdateCommand()
 QList<SheetComponentPtr> SheetProjection::createElectricComponents(int index, int count)
 {
     QList<SheetComponentPtr> created;
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     if (!project)
         return created;
     count = std::max(1, count);
@@ -616,7 +637,7 @@ QList<SheetComponentPtr> SheetProjection::createElectricComponents(int index, in
 QList<SheetComponentPtr> SheetProjection::createTableComponents(int index, int count)
 {
     QList<SheetComponentPtr> created;
-    ProjectPtr project = sheetDesigner ? sheetDesigner->getProject() : ProjectPtr();
+    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
     if (!project || !project->isSwitchboard())
         return created;
     const auto* exports = project->getExports();
@@ -643,7 +664,7 @@ void SheetProjection::buttonElectricProjectionClickData(QVariant data)
 {
     bool valid = false;
     const int index = data.toInt(&valid);
-    if (!valid || !sheetDesigner)
+    if (!valid || !liveDesigner())
         return;
     uncheckAllProjectionButtonsWithoutCurrent();
     // The replacements are made before anything is taken off the sheet, so that a refused scheme (none,
@@ -660,7 +681,7 @@ void SheetProjection::buttonExportTablesClickData(QVariant data)
 {
     bool valid = false;
     const int index = data.toInt(&valid);
-    if (!valid || !sheetDesigner)
+    if (!valid || !liveDesigner())
         return;
     const QList<SheetComponentPtr> created = createTableComponents(index, components.size());
     if (created.isEmpty())
@@ -675,7 +696,7 @@ void SheetProjection::buttonExportTablesClickData(QVariant data)
 
 void SheetProjection::slotChangeProjectionProperties()
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     bool ran = false;
     const QList<SheetComponentPtr> present = components;
@@ -725,7 +746,7 @@ void SheetProjection::slotChangeProjectionColor()
 
 void SheetProjection::slotChangeProjectionScale()
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     bool ran = false;
     const float scale = properties->getScale();
@@ -748,7 +769,7 @@ void SheetProjection::slotChangeProjectionScale()
 
 void SheetProjection::slotChangeProjectionFrontOption()
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     for (const auto& projection : modelviewProjections()) {
         auto copy = std::dynamic_pointer_cast<ModelviewProjection>(projection->getAttributes());
@@ -759,8 +780,7 @@ void SheetProjection::slotChangeProjectionFrontOption()
         edit->createFinishedCommands();
         edit->setTemporary(true);
         if (auto followUp = edit->getFinishedCommand()) {
-            connect(followUp.get(), &cmd::Base::commandFinished, this, &SheetProjection::finishedUpdateCommand,
-                    Qt::UniqueConnection);
+            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
             beginBusy(properties);
         }
         commandManager->execute(edit);
@@ -769,7 +789,7 @@ void SheetProjection::slotChangeProjectionFrontOption()
 
 void SheetProjection::slotChangeProjectionTransparencyOption()
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     for (const auto& projection : modelviewProjections()) {
         auto copy = std::dynamic_pointer_cast<ModelviewProjection>(projection->getAttributes());
@@ -780,8 +800,7 @@ void SheetProjection::slotChangeProjectionTransparencyOption()
         edit->createFinishedCommands();
         edit->setTemporary(true);
         if (auto followUp = edit->getFinishedCommand()) {
-            connect(followUp.get(), &cmd::Base::commandFinished, this, &SheetProjection::finishedUpdateCommand,
-                    Qt::UniqueConnection);
+            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
             beginBusy(properties);
         }
         commandManager->execute(edit);
@@ -790,7 +809,7 @@ void SheetProjection::slotChangeProjectionTransparencyOption()
 
 void SheetProjection::slotChangeProjectionElectricSchemeOptions()
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     const QList<SheetComponentPtr> present = components;
     for (const SheetComponentPtr& component : present) {
@@ -824,10 +843,10 @@ void SheetProjection::slotReloadProjections()
 
 void SheetProjection::reloadModelviewProjections(bool wait)
 {
-    if (!sheetDesigner)
+    if (!liveDesigner())
         return;
     const QPointer<SheetProjection> self(this);
-    const QPointer<DesignerSheet> designer(sheetDesigner);
+    const QPointer<DesignerSheet> designer(designerGuard);
     const QList<std::shared_ptr<Composition>> selected = properties->getSelectedCompositions();
     for (const auto& projection : modelviewProjections()) {
         if (!self || !designer)
@@ -865,7 +884,7 @@ void SheetProjection::reloadModelviewProjections(bool wait)
 void SheetProjection::slotMarkComposition(ZOKID id)
 {
     const auto projections = modelviewProjections();
-    if (projections.isEmpty() || !sheetDesigner)
+    if (projections.isEmpty() || !liveDesigner())
         return;
     projections.first()->markComposition(id);
     sheetDesigner->refresh();
@@ -951,6 +970,8 @@ void SheetProjection::slotClose(bool force)
 {
     if (!canClose())
         return;
+    if (!liveDesigner())
+        return; // the designer's tab has taken the sheet away already: nothing is left to confirm
     if (!canceled) {
         const QPointer<SheetProjection> self(this);
         const QPointer<DesignerSheet> designer(sheetDesigner);

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class CButtonsTabGroup;
@@ -144,8 +145,13 @@ private:
     void createButtons();
     bool isModelviewProject() const;
     bool isComplexProject() const;
+    /// The designer while it exists; once it has gone, `sheetDesigner` is cleared and nothing of it is touched.
+    DesignerSheet* liveDesigner();
+    /// Calls done once when the command ends, whether it finished or was stopped.
+    void onCommandEnd(const std::shared_ptr<cmd::Base>& command, std::function<void(std::shared_ptr<cmd::Base>)> done);
 
     int busyCommands = 0;
+    QPointer<DesignerSheet> designerGuard;
     /// The local loop of a waited reload, so that the designer's end can stop it.
     QPointer<QEventLoop> reloadLoop;
 };
