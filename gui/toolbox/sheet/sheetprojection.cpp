@@ -122,8 +122,10 @@ SheetProjection::~SheetProjection()
 
 DesignerSheet* SheetProjection::liveDesigner()
 {
-    if (!designerGuard)
+    if (!designerGuard) {
         sheetDesigner = nullptr;
+        sourceDesigner = nullptr;
+    }
     return sheetDesigner;
 }
 
@@ -250,9 +252,9 @@ void SheetProjection::createButtons()
 
 void SheetProjection::setConnecting(bool connect)
 {
-    BaseSheetEdit::setConnecting(connect);
     if (!liveDesigner())
         return;
+    BaseSheetEdit::setConnecting(connect);
     if (connect) {
         QObject::connect(sheetDesigner, &DesignerSheet::signalSheetComponentScaleChange, this,
                          &SheetProjection::updateSheetComponentScale, Qt::UniqueConnection);
@@ -933,7 +935,15 @@ void SheetProjection::setProperties(SheetComponentPtr component)
             auto projection = std::dynamic_pointer_cast<ElectricSchemeProjection>(component);
             properties->setColor(component->getColor());
             page = PageElectric;
-            buttonData = QVariant(isComplexProject() ? -2 : (projection ? projection->getSchemeIndex() : 0));
+            // The index the projection was read with is not kept up to date: look its scheme up.
+            int index = projection ? projection->getSchemeIndex() : 0;
+            ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+            if (projection && project) {
+                const int found = project->getElectricSchemes()->indexOf(projection->getElectricScheme());
+                if (found >= 0)
+                    index = found;
+            }
+            buttonData = QVariant(isComplexProject() ? -2 : index);
             properties->setRotate(component->getAngle());
         } else if (type == 10) {
             if (auto table = std::dynamic_pointer_cast<TableSheet>(component)) {
