@@ -279,6 +279,34 @@ TEST_F(SheetProjectionDragTest, ReplacementsFollowTheRecordOnTheDropPage)
     panel->setRecords({});
 }
 
+TEST_F(SheetProjectionDragTest, WithOnePlacedComponentOnlyAViewFollowsAPointerOnAnotherPage)
+{
+    addPage();
+    openPanel();
+    panel->getProperties()->setSelectedCompositions(boxes);
+    const QPointF first = onPage(0, 200, 200);
+    const QPointF elsewhere = onPage(1, 150, 300);
+    panel->slotDragTableProjection(0, first);
+    waitIdle();
+    ASSERT_EQ(placed().size(), 1);
+
+    // A scheme dropped on another page takes the place of the table.
+    panel->slotDragElectricSchemeProjection(0, elsewhere);
+    waitIdle();
+    ASSERT_EQ(placed().size(), 1);
+    EXPECT_EQ(placed().first()->getType(), SheetComponent::SCT_ELECTRIC_SCHEME_PROJECTION_TYPE);
+    EXPECT_TRUE(near(placed().first()->getCenterOfGravity(), first))
+        << describe({placed().first()->getCenterOfGravity()}).toStdString();
+
+    // A view lands under the pointer whatever page the replaced component was on.
+    panel->slotDragModelviewProjection(ModelviewProjection::PT_FRONT, elsewhere);
+    waitIdle();
+    ASSERT_EQ(placed().size(), 1);
+    EXPECT_EQ(placed().first()->getType(), SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE);
+    EXPECT_TRUE(near(placed().first()->getCenterOfGravity(), elsewhere))
+        << describe({placed().first()->getCenterOfGravity()}).toStdString();
+}
+
 TEST_F(SheetProjectionDragTest, ADropOnAClonedTableReplacesTheFamilyUnderThePointer)
 {
     addPage();
