@@ -111,8 +111,8 @@ void SheetProjection::slotDragModelviewProjection(ModelviewProjection::Projectio
 
     uncheckAllProjectionButtonsWithoutCurrent();
     removeAllComponents();
-    const QList<QPointF> positions = componentInfos.size() >= 2 ? caluclatePositions(position, page)
-                                                                 : QList<QPointF>{position};
+    const QList<QPointF> positions =
+        componentInfos.size() >= 2 ? caluclatePositions(position, page) : QList<QPointF>{position};
     startCreateModelviewProjection(type, selected, positions);
 }
 

@@ -20,9 +20,9 @@ namespace {
 class ProbePanel : public BaseSheetEdit
 {
 public:
-    using BaseSheetEdit::BaseSheetEdit;
     using BaseSheetEdit::addComponent;
     using BaseSheetEdit::addComponents;
+    using BaseSheetEdit::BaseSheetEdit;
     using BaseSheetEdit::enableToolboxButtons;
     using BaseSheetEdit::getPositions;
     using BaseSheetEdit::isClonedToAllPages;
@@ -262,10 +262,8 @@ TEST_F(BaseSheetEditTest, KeypadEnterActsAndReturnDoesNot)
         int enters, escapes, deletes;
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, 0, 0, 0},
-        {Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
-        {Qt::Key_Escape, Qt::NoModifier, 1, 1, 0},
-        {Qt::Key_Delete, Qt::NoModifier, 1, 1, 1},
+        {Qt::Key_Return, Qt::NoModifier, 0, 0, 0},     {Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
+        {Qt::Key_Escape, Qt::NoModifier, 1, 1, 0},     {Qt::Key_Delete, Qt::NoModifier, 1, 1, 1},
         {Qt::Key_Return, Qt::KeypadModifier, 1, 1, 1},
     };
     for (const Case& c : cases) {

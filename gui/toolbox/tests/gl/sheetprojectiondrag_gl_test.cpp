@@ -29,8 +29,8 @@ namespace {
 class ProbeProjection : public SheetProjection
 {
 public:
-    using SheetProjection::SheetProjection;
     using SheetProjection::caluclatePositions;
+    using SheetProjection::SheetProjection;
 
     void setRecords(const QList<ComponentInfo>& records) { componentInfos = records; }
 };
@@ -272,9 +272,8 @@ TEST_F(SheetProjectionDragTest, ReplacementsFollowTheRecordOnTheDropPage)
         const QList<QPointF> got = panel->caluclatePositions(c.drop, c.page);
         ASSERT_EQ(got.size(), c.expected.size()) << c.what;
         for (int i = 0; i < got.size(); ++i)
-            EXPECT_TRUE(near(got.at(i), c.expected.at(i)))
-                << c.what << ": got " << describe(got).toStdString() << ", expected "
-                << describe(c.expected).toStdString();
+            EXPECT_TRUE(near(got.at(i), c.expected.at(i))) << c.what << ": got " << describe(got).toStdString()
+                                                           << ", expected " << describe(c.expected).toStdString();
     }
     panel->setRecords({});
 }
@@ -409,7 +408,8 @@ TEST_F(SheetProjectionDragTest, DroppedValuesOutsideTheButtonsChangeNothing)
     };
     const Row rows[] = {
         {View, "model view", [](int v) { return v >= 0 && v <= 10; }, SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE},
-        {Scheme, "scheme", [&](int v) { return v >= -1 && v < schemes; }, SheetComponent::SCT_ELECTRIC_SCHEME_PROJECTION_TYPE},
+        {Scheme, "scheme", [&](int v) { return v >= -1 && v < schemes; },
+         SheetComponent::SCT_ELECTRIC_SCHEME_PROJECTION_TYPE},
         {Table, "table", [&](int v) { return v >= 0 && v < exports; }, SheetComponent::SCT_TABLE_SHEET_TYPE},
     };
     const QPointF at = onPage(0, 250, 250);
