@@ -54,9 +54,14 @@ QList<SheetComponentPtr> BaseSheetEdit::withClones(const QList<SheetComponentPtr
             continue;
         // A set has no order of its own: the clones come by their ids so that a panel lists them
         // the same way every time.
+        // Editing two members of one family lists each member once (removing one twice would fail).
+        if (result.contains(component))
+            continue;
         const QSet<SheetComponentPtr> family = component->getConnectedClones();
-        QList<SheetComponentPtr> clones(family.begin(), family.end());
-        clones.removeAll(component);
+        QList<SheetComponentPtr> clones;
+        for (const SheetComponentPtr& clone : family)
+            if (clone && clone != component && !result.contains(clone) && !edited.contains(clone))
+                clones.append(clone);
         std::sort(clones.begin(), clones.end(), [](const SheetComponentPtr& a, const SheetComponentPtr& b) {
             return a->getSheetComponentId() < b->getSheetComponentId();
         });

@@ -20,9 +20,9 @@ namespace {
 class ProbePanel : public BaseSheetEdit
 {
 public:
-    using BaseSheetEdit::BaseSheetEdit;
     using BaseSheetEdit::addComponent;
     using BaseSheetEdit::addComponents;
+    using BaseSheetEdit::BaseSheetEdit;
     using BaseSheetEdit::enableToolboxButtons;
     using BaseSheetEdit::getPositions;
     using BaseSheetEdit::isClonedToAllPages;
@@ -225,6 +225,32 @@ TEST_F(BaseSheetEditTest, ListConstructorSetsTheListMark)
     EXPECT_FALSE(inserting->isEditing());
 }
 
+TEST_F(BaseSheetEditTest, TwoEditedMembersOfOneCloneFamilyAreHeldOnceEach)
+{
+    addPage();
+    addPage();
+    QList<SheetComponentPtr> family{rect(), rect(), rect()};
+    bench.run(std::make_shared<cmd::AddSheetComponent>(
+        family, sheetDesigner, QList<QPointF>{onPage(0, 60, 60), onPage(1, 60, 60), onPage(2, 60, 60)}, true));
+    ASSERT_EQ(family.at(1)->getConnectedClones().size(), 2);
+    const Snapshot before = shoot();
+
+    auto* panel = new ProbePanel(QList<SheetComponentPtr>{family.at(0), family.at(2)}, sheetDesigner, &bench.manager);
+    PanelHost host(panel);
+    // The member not given comes first, the given ones keep their order, nobody twice.
+    EXPECT_EQ(panel->getComponents(), (QList<SheetComponentPtr>{family.at(1), family.at(0), family.at(2)}));
+
+    panel->removeAllComponents();
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(panel->getComponentInfos().size(), 3);
+    for (const auto& member : family)
+        EXPECT_FALSE(onSheet(*sheet, member));
+    host.cancel();
+    ASSERT_TRUE(drained());
+    EXPECT_TRUE(sameSnapshot(before, shoot()));
+    EXPECT_TRUE(host.removed());
+}
+
 TEST_F(BaseSheetEditTest, KeypadEnterActsAndReturnDoesNot)
 {
     std::unique_ptr<PanelHost> host;
@@ -236,10 +262,8 @@ TEST_F(BaseSheetEditTest, KeypadEnterActsAndReturnDoesNot)
         int enters, escapes, deletes;
     };
     const Case cases[] = {
-        {Qt::Key_Return, Qt::NoModifier, 0, 0, 0},
-        {Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
-        {Qt::Key_Escape, Qt::NoModifier, 1, 1, 0},
-        {Qt::Key_Delete, Qt::NoModifier, 1, 1, 1},
+        {Qt::Key_Return, Qt::NoModifier, 0, 0, 0},     {Qt::Key_Enter, Qt::KeypadModifier, 1, 0, 0},
+        {Qt::Key_Escape, Qt::NoModifier, 1, 1, 0},     {Qt::Key_Delete, Qt::NoModifier, 1, 1, 1},
         {Qt::Key_Return, Qt::KeypadModifier, 1, 1, 1},
     };
     for (const Case& c : cases) {
