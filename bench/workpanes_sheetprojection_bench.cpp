@@ -17,6 +17,7 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designersheet.h"
+#include "gui/toolbox/component/cprojectionproperties.h"
 #include "gui/toolbox/sheet/sheetprojection.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/typeint.h"
