@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QGraphicsItem>
+#include <QGridLayout>
 #include <QScreen>
 #include <QWindow>
 #include <QToolButton>
@@ -240,6 +241,68 @@ TEST_F(SheetProjectionTest, ElectricPageIsDisabledOnlyWhenEverySchemeIsEmpty)
         panel->slotClose(false);
     }
     *schemes = original;
+}
+
+TEST_F(SheetProjectionTest, SchemeButtonsBeginANewRowAfterEveryThirdButton)
+{
+    auto* schemes = project()->getElectricSchemes();
+    for (int i = 3; i <= 5; ++i) {
+        auto scheme = std::make_shared<ElectricScheme>();
+        scheme->setElectricSchemeName(QStringLiteral("scheme %1").arg(i));
+        schemes->append(scheme);
+    }
+    SheetProjection* panel = openPanel();
+    CButtonsGroup* electric = panel->getProjectionButtons()->getButtonGroup(QVariant(1));
+    auto* grid = qobject_cast<QGridLayout*>(electric->layout());
+    ASSERT_TRUE(grid);
+    auto rowOf = [&](int index) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(electric->getButton(index)), &row, &column, &rows, &columns);
+        return row;
+    };
+    ASSERT_EQ(electric->getCountButtons(), 6) << "All (hidden) and one per scheme";
+    EXPECT_TRUE(electric->getButton(0)->isHidden());
+    EXPECT_EQ(electric->getButton(5)->text(), QStringLiteral("scheme 5"));
+    EXPECT_EQ(electric->getButtonFromData(QVariant(4)), electric->getButton(5));
+    for (int index : {0, 1, 2})
+        EXPECT_EQ(rowOf(index), 0) << index;
+    for (int index : {3, 4, 5})
+        EXPECT_EQ(rowOf(index), 1) << index;
+
+    // A scheme added later appears when the designer is shown again, on a row of its own.
+    auto sixth = std::make_shared<ElectricScheme>();
+    sixth->setElectricSchemeName(QStringLiteral("scheme 6"));
+    schemes->append(sixth);
+    panel->designerShowEvent();
+    panetest::flushDeletions();
+    ASSERT_EQ(electric->getCountButtons(), 7);
+    EXPECT_EQ(electric->getButton(6)->text(), QStringLiteral("scheme 6"));
+    EXPECT_EQ(rowOf(6), 2);
+    EXPECT_EQ(rowOf(5), 1);
+}
+
+TEST_F(SheetProjectionTest, EditingASchemeProjectionShowsItsPageAndButtonWithoutRunningAnything)
+{
+    auto scheme = std::make_shared<ElectricSchemeProjection>(designers->schemes[1], false);
+    bench.run(std::make_shared<cmd::AddSheetComponent>(scheme, sheetDesigner, onPage(0, 300, 300)));
+    project()->resetChangedFlag();
+    const Snapshot before = shoot();
+    const int stepsBefore = steps();
+    SheetProjection* panel = new SheetProjection(SheetComponentPtr(scheme), sheetDesigner, &bench.manager);
+    host = std::make_unique<PanelHost>(panel);
+    ASSERT_TRUE(drained());
+
+    EXPECT_EQ(panel->getLabelTitle()->text(), QStringLiteral("Editing projection"));
+    EXPECT_EQ(panel->getProjectionButtons()->getCurrentTabData(), QVariant(1));
+    EXPECT_TRUE(button(panel, 1, 1)->isChecked()) << "the button of the second scheme";
+    EXPECT_EQ(panel->getCurrentButtonData(), QVariant(1));
+    EXPECT_EQ(panel->getProperties()->getMode(), 2) << "the electric settings";
+    EXPECT_EQ(bench.manager.temporaryCount(), 0);
+    host->ok();
+    ASSERT_TRUE(drained());
+    EXPECT_TRUE(sameSnapshot(before, shoot()));
+    EXPECT_EQ(steps(), stepsBefore);
+    EXPECT_FALSE(project()->isChangedAny()) << "nothing confirmed, nothing marked";
 }
 
 // ------------------------------------------------------------------------- view and scheme buttons
