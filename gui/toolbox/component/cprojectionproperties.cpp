@@ -9,10 +9,13 @@
 #include "gui/toolbox/component/cscale.h"
 #include "gui/toolbox/component/csimplevalues.h"
 #include "gui/toolbox/component/ctoolwidgetpackage.h"
+#include "gui/toolbox/component/unitdisplay.h"
 #include "system/settings/settings.h"
 
 #include <QIcon>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 const QString advancedVisibleKey = QStringLiteral("Sheet.Show expanded advanced projection properties");
@@ -22,6 +25,22 @@ constexpr double lineSizeMinimum = 0.01;
 constexpr double lineSizeMaximum = 20.0;
 constexpr double lineSizeStep = 0.1;
 constexpr double lineSizeStart = 0.1;
+
+constexpr int lineSizeDecimals = 2;
+
+// Bounds and step in millimetres, converted to the shown unit. The lower bound never rounds to a shown
+// zero: in a coarse unit it is raised to the smallest number the field can show, so no projection
+// gets a line width of nothing.
+void applyLineSizeBounds(CLength* editor)
+{
+    const Unit unit = editor->getUnit();
+    const double multiplier = unit.getMultiplier();
+    const int decimals = qMax(lineSizeDecimals, unitdisplay::decimalsFor(unit, 0));
+    const double smallestShown = std::pow(10.0, -decimals) * multiplier;
+    editor->setMinValue(qMax(lineSizeMinimum, smallestShown));
+    editor->setMaxValue(lineSizeMaximum);
+    editor->setStep(lineSizeStep / multiplier);
+}
 
 QWidget* plainBox(QWidget* parent)
 {
@@ -36,10 +55,8 @@ CProjectionProperties::CProjectionProperties(QWidget* parent) : CToolList(tr("Pr
 {
     // line size, in millimetres, shown in the project unit
     lineSize = new CLength(this, tr("Line size"));
-    lineSize->setDecimals(2);
-    lineSize->setMinValue(lineSizeMinimum);
-    lineSize->setMaxValue(lineSizeMaximum);
-    lineSize->setStep(lineSizeStep / lineSize->getUnit().getMultiplier());
+    lineSize->setDecimals(lineSizeDecimals);
+    applyLineSizeBounds(lineSize);
     lineSize->setValue(lineSizeStart);
     addTool(lineSize);
     connect(lineSize, SIGNAL(signalChange()), this, SIGNAL(signalChange()));
@@ -430,7 +447,7 @@ void CProjectionProperties::showOnlyComplexProjectWidgets()
 void CProjectionProperties::slotUserSettingsChange()
 {
     lineSize->reloadUnit();
-    lineSize->setStep(lineSizeStep / lineSize->getUnit().getMultiplier());
+    applyLineSizeBounds(lineSize);
 }
 
 void CProjectionProperties::changeAdvancedVisible(bool visible)
