@@ -369,9 +369,9 @@ void SheetProjection::slotAddDesigner(Designer* designer)
 {
     if (!designer)
         return;
-    if (designer->getDesignerType() == Designer::DesignerType(1))
+    if (designer->getDesignerType() == Designer::DESIGNER_ELECTRIC)
         updateElectricScheme();
-    else if (designer->getDesignerType() == Designer::DesignerType(3))
+    else if (designer->getDesignerType() == Designer::DESIGNER_TABLE)
         updateExportTablesMenu();
 }
 

@@ -21,6 +21,7 @@
 #include "gui/toolbox/component/ctabeditors.h"
 #include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/main/ctabtoolbox.h"
+#include "gui/toolbox/sheet/projectiondrag.h"
 #include "gui/toolbox/sheet/sheetprojection.h"
 
 #include <QDir>
@@ -66,6 +67,20 @@ public:
 class SheetProjectionTest : public SheetPanelBench
 {
 protected:
+    void SetUp() override
+    {
+        // A click also releases its button; the panel starts a drag when the application believes the left
+        // button is still held (a state another test may leave behind). These tests click, they never drag.
+        previousRunner = projectiondrag::setRunner([](QDrag*) { return Qt::IgnoreAction; });
+        SheetPanelBench::SetUp();
+    }
+
+    void TearDown() override
+    {
+        SheetPanelBench::TearDown();
+        projectiondrag::setRunner(previousRunner);
+    }
+
     /// A panel for insertion in its dock frame.
     OpenPanel* openPanel()
     {
@@ -138,6 +153,7 @@ protected:
     }
 
     std::unique_ptr<PanelHost> host;
+    projectiondrag::Runner previousRunner;
 };
 
 // ------------------------------------------------------------------------------------ buttons offered
