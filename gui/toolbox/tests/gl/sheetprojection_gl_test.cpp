@@ -25,6 +25,7 @@
 #include "gui/toolbox/sheet/sheetprojection.h"
 
 #include <QDir>
+#include <climits>
 #include <iostream>
 #include <QLabel>
 #include <QSignalSpy>
@@ -392,6 +393,38 @@ TEST_F(SheetProjectionTest, RefusedSchemeButtonLeavesThePlacedComponents)
     EXPECT_EQ(onSheet(10), 1) << "the table stays on the sheet";
     EXPECT_EQ(onSheet(1), 0);
     (*project()->getElectricSchemes())[1] = designers->schemes[1];
+}
+
+/// The button slots are public: a value no button carries changes nothing on the sheet.
+TEST_F(SheetProjectionTest, ClickedValuesOutsideTheButtonsChangeNothing)
+{
+    SheetProjection* panel = openPanel();
+    click(panel, 2, 0);
+    ASSERT_EQ(panel->getComponents().size(), 1);
+    const SheetComponentPtr table = panel->getComponents().first();
+    const Snapshot before = shoot();
+    const int temporary = bench.manager.temporaryCount();
+
+    QSignalSpy added(&bench.manager, &CommandManager::commandAdded);
+    for (int value : {-1, 11, 12, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(value);
+        panel->buttonModelProjectionClickData(QVariant(value));
+    }
+    for (int value : {-3, -2, 2, 3, INT_MAX, INT_MIN}) { // -2 only in a complex project; two schemes here
+        SCOPED_TRACE(value);
+        panel->buttonElectricProjectionClickData(QVariant(value));
+    }
+    for (int value : {-1, 1, INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(value);
+        panel->buttonExportTablesClickData(QVariant(value));
+    }
+    panel->buttonExportTablesClickData(QVariant(QStringLiteral("not a number")));
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(bench.manager.temporaryCount(), temporary);
+    ASSERT_EQ(panel->getComponents().size(), 1);
+    EXPECT_EQ(panel->getComponents().first(), table);
+    EXPECT_TRUE(sameSnapshot(before, shoot()));
 }
 
 // ------------------------------------------------------------------ selection, reload and confirmation
