@@ -153,9 +153,9 @@ struct Assembly
         history.createProjectHistory(project);
         manager.addActiveDesigner(designer.get());
         for (int i = 0; i < PROJECTIONS; ++i) {
-            auto projection = std::make_shared<ModelviewProjection>(
-                project.get(), ModelviewProjection::ProjectionType(i % 6), gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false,
-                false);
+            auto projection =
+                std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::ProjectionType(i % 6),
+                                                      gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
             projection->init();
             projection->set(project.get(), all);
             projection->createGraphicItem();

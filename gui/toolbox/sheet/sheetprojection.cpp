@@ -545,8 +545,7 @@ void SheetProjection::startCreateModelviewProjection(ModelviewProjection::Projec
     const gp_Vec up = designer3D ? designer3D->getUp() : gp_Vec(0.0, 0.0, 1.0);
     auto command = std::make_shared<cmd::CreateModelviewProjection>(
         compositions, type, direction, up, properties->isHideFronts(), properties->getLineSize(),
-        properties->getScale(), properties->getColor(), sheetDesigner, positions,
-        properties->isTransparencyEnabled());
+        properties->getScale(), properties->getColor(), sheetDesigner, positions, properties->isTransparencyEnabled());
     onCommandEnd(command, [this](std::shared_ptr<cmd::Base> ended) { addModelviewProjectionFinished(ended); });
     beginBusy(projectionButtons);
     command->setTemporary(true);

@@ -48,8 +48,8 @@ public:
     /// Insertion of new projections.
     SheetProjection(DesignerSheet* designer, CommandManager* commandManager, QWidget* parent = nullptr);
     /// Editing several components (the first one fills the properties).
-    SheetProjection(const QList<SheetComponentPtr>& components, DesignerSheet* designer,
-                    CommandManager* commandManager, QWidget* parent = nullptr);
+    SheetProjection(const QList<SheetComponentPtr>& components, DesignerSheet* designer, CommandManager* commandManager,
+                    QWidget* parent = nullptr);
     /// Editing one component.
     SheetProjection(const SheetComponentPtr& component, DesignerSheet* designer, CommandManager* commandManager,
                     QWidget* parent = nullptr);

@@ -25,16 +25,16 @@
 #include "gui/toolbox/sheet/sheetprojection.h"
 
 #include <QDir>
-#include <climits>
-#include <iostream>
-#include <QLabel>
-#include <QSignalSpy>
-#include <QTabWidget>
 #include <QGraphicsItem>
 #include <QGridLayout>
+#include <QLabel>
 #include <QScreen>
-#include <QWindow>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QWindow>
+#include <climits>
+#include <iostream>
 
 using namespace sheetpaneltest;
 
@@ -61,8 +61,8 @@ QStringList tabTitles(QTabWidget* tabs)
 class OpenPanel : public SheetProjection
 {
 public:
-    using SheetProjection::SheetProjection;
     using SheetProjection::reloadModelviewProjections;
+    using SheetProjection::SheetProjection;
 };
 
 class SheetProjectionTest : public SheetPanelBench
@@ -453,11 +453,11 @@ TEST_F(SheetProjectionTest, SelectionChangedTwiceRecomputesEachProjectionOnceBef
     QObject listening; // the connections end with the test body
     QObject::connect(&bench.manager, &CommandManager::commandFinished, &listening,
                      [&](std::shared_ptr<cmd::Base> command) {
-        if (auto update = std::dynamic_pointer_cast<cmd::CUpdate>(command)) {
-            events << QStringLiteral("update");
-            updated << update->getProjection().get();
-        }
-    });
+                         if (auto update = std::dynamic_pointer_cast<cmd::CUpdate>(command)) {
+                             events << QStringLiteral("update");
+                             updated << update->getProjection().get();
+                         }
+                     });
     QObject::connect(&bench.manager, &CommandManager::changeHistory, &listening,
                      [&] { events << QStringLiteral("step"); });
 
@@ -482,7 +482,8 @@ TEST_F(SheetProjectionTest, SelectionChangedTwiceRecomputesEachProjectionOnceBef
 
 TEST_F(SheetProjectionTest, ScaleChangesLeaveTablesAlone)
 {
-    auto table = std::make_shared<TableSheet>(QFont(), QList<QList<QString>>{{QStringLiteral("a"), QStringLiteral("b")}});
+    auto table =
+        std::make_shared<TableSheet>(QFont(), QList<QList<QString>>{{QStringLiteral("a"), QStringLiteral("b")}});
     auto scheme = std::make_shared<ElectricSchemeProjection>(designers->schemes[0], false);
     bench.run(std::make_shared<cmd::AddSheetComponent>(table, sheetDesigner, onPage(0, 200, 200)));
     bench.run(std::make_shared<cmd::AddSheetComponent>(scheme, sheetDesigner, onPage(0, 400, 500)));
@@ -594,9 +595,8 @@ TEST_F(SheetProjectionTest, GrabOfTheSheetViewShowsTheInsertedViewInsideItsRecta
     const QPoint origin = viewport->mapTo(window, QPoint(0, 0));
     QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
-    const QImage shot = screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(),
-                                           viewport->height())
-                            .toImage();
+    const QImage shot =
+        screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height()).toImage();
     // Kept for a look by hand: the test's own temporary folder, or the folder named by the variable.
     const QString keep = qEnvironmentVariable("SHEETPROJECTION_GRAB_DIR", QDir::tempPath());
     shot.save(QDir(keep).filePath(QStringLiteral("sheetprojection_grab.png")));
