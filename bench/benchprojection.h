@@ -9,6 +9,7 @@
 #include "command/historymanager.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designersheet.h"
@@ -67,6 +68,27 @@ struct SheetBench
         manager.setHistoryManager(&history);
         history.createProjectHistory(project);
         manager.addActiveDesigner(designer.get());
+    }
+
+    /// Places count model-view projections of the compositions shown on the sheet (the types cycle
+    /// through the six sides), each drawn now (drawn) or with the cheap placeholder drawing only.
+    QList<std::shared_ptr<ModelviewProjection>> placeProjections(int count, QList<CompositionPtr>& shown, bool drawn)
+    {
+        QList<std::shared_ptr<ModelviewProjection>> placed;
+        for (int i = 0; i < count; ++i) {
+            auto projection =
+                std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::ProjectionType(i % 6),
+                                                      gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
+            projection->init();
+            projection->set(project.get(), shown);
+            if (drawn)
+                projection->createGraphicItem();
+            else
+                projection->createEmptyGraphicItem();
+            sheet->addComponent(projection);
+            placed.append(projection);
+        }
+        return placed;
     }
 
     /// Returns once the manager has nothing queued or running.

@@ -74,17 +74,10 @@ struct Assembly : benchprojection::SheetBench
             all.append(made);
         }
         openSheet(false);
-        for (int i = 0; i < PROJECTIONS; ++i) {
-            auto projection =
-                std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::ProjectionType(i % 6),
-                                                      gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
-            projection->init();
-            projection->set(project.get(), all);
-            projection->createEmptyGraphicItem(); // cheap placeholder drawing while the sheet is laid out
-            sheet->addComponent(projection);
-            projections.append(projection);
-        }
+        // cheap placeholder drawings while the sheet is laid out
+        projections = placeProjections(PROJECTIONS, all, false);
     }
+
     QList<std::shared_ptr<ModelviewProjection>> projections;
 };
 

@@ -126,16 +126,7 @@ struct Assembly : benchprojection::SheetBench
             all.append(made);
         }
         openSheet(true);
-        for (int i = 0; i < PROJECTIONS; ++i) {
-            auto projection =
-                std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::ProjectionType(i % 6),
-                                                      gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
-            projection->init();
-            projection->set(project.get(), all);
-            projection->createGraphicItem();
-            sheet->addComponent(projection);
-            projections.append(projection);
-        }
+        projections = placeProjections(PROJECTIONS, all, true);
     }
 
     QList<CompositionPtr> all;
