@@ -441,21 +441,21 @@ void SheetProjection::buttonProjectionTabGroupChangePage(QVariant tabData)
 {
     if (!properties)
         return;
+    // The page's settings, and the composition tree open only for the model page.
+    const auto show = [this](void (CProjectionProperties::*settings)(), bool treeDisabled) {
+        (properties->*settings)();
+        if (compositionsList)
+            toolBox->disableToolList(compositionsList, treeDisabled);
+    };
     switch (tabData.toInt()) {
     case PageModel:
-        properties->showOnlyModelAdvancedSettings();
-        if (compositionsList)
-            toolBox->disableToolList(compositionsList, false);
+        show(&CProjectionProperties::showOnlyModelAdvancedSettings, false);
         break;
     case PageElectric:
-        properties->showOnlyElectricAdvancedSettings();
-        if (compositionsList)
-            toolBox->disableToolList(compositionsList, true);
+        show(&CProjectionProperties::showOnlyElectricAdvancedSettings, true);
         break;
     case PageTable:
-        properties->showOnlyTableAdvancedSettings();
-        if (compositionsList)
-            toolBox->disableToolList(compositionsList, true);
+        show(&CProjectionProperties::showOnlyTableAdvancedSettings, true);
         break;
     default:
         ZOK_LOG(EMessage::WARN, QStringLiteral("Nie obsługiwany typ: %1").arg(tabData.toString()));
