@@ -1,6 +1,6 @@
 #pragma once
 
-// The shared pieces of the projection benchmarks: meshed box compositions, a switchboard project with a
+// What the projection benchmarks share: meshed box compositions, a switchboard project with a
 // sheet designer and a command manager keeping the project's history, and the common main (settings in
 // a throw-away folder, kernel messages silenced, the sheet calibration of a 96 dpi screen and the
 // OpenGL visible-face search where a context can be made, else the software path).
