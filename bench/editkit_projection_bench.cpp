@@ -8,6 +8,8 @@
 // Run under an X display (xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/editkit_projection_bench)
 // for the OpenGL visible-face search; without one the projections take the software path.
 
+#include "benchprojection.h"
+
 #include "command/cmd/cupdate.h"
 #include "command/commandmanager.h"
 #include "command/historymanager.h"
@@ -58,53 +60,24 @@ double residentKb()
     return 0.0;
 }
 
-CompositionPtr box(const QString& name, double x, double y)
-{
-    auto composition = std::make_shared<Composition>();
-    composition->setCompositionName(name);
-    auto model = std::make_shared<Model>();
-    TopoDS_Shape shape = BRepPrimAPI_MakeBox(gp_Pnt(x, y, 0.0), 4.0, 4.0, 4.0).Shape();
-    BRepMesh_IncrementalMesh mesh(shape, 0.5, false, 0.5, false);
-    model->setTopoShape(shape);
-    composition->addModel(model);
-    return composition;
-}
+using benchprojection::meshedBox;
 
 /// A project of 500 boxes, a sheet designer on its sheet and ten projections of the whole assembly.
-struct Assembly
+struct Assembly : benchprojection::SheetBench
 {
     Assembly()
     {
-        project->setModelview3dVisible(true);
         QList<CompositionPtr> all;
         for (int i = 0; i < ASSEMBLY; ++i) {
-            auto made = box(QStringLiteral("part %1").arg(i), 6.0 * (i % 25), 6.0 * (i / 25));
+            auto made = meshedBox(QStringLiteral("part %1").arg(i), 6.0 * (i % 25), 6.0 * (i / 25));
             project->addComposition(made, false);
             all.append(made);
         }
-        sheet = std::make_shared<Sheet>(project.get(), 4);
-        designer = std::make_unique<DesignerSheet>(project, sheet, nullptr, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
-        for (int i = 0; i < PROJECTIONS; ++i) {
-            auto projection = std::make_shared<ModelviewProjection>(
-                project.get(), ModelviewProjection::ProjectionType(i % 6), gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false,
-                false);
-            projection->init();
-            projection->set(project.get(), all);
-            projection->createEmptyGraphicItem(); // cheap placeholder drawing while the sheet is laid out
-            sheet->addComponent(projection);
-            projections.append(projection);
-        }
+        openSheet(false);
+        // cheap placeholder drawings while the sheet is laid out
+        projections = placeProjections(PROJECTIONS, all, false);
     }
-    ~Assembly() { manager.removeActiveDesigner(designer.get()); }
 
-    std::shared_ptr<SwitchboardProject> project = std::make_shared<SwitchboardProject>(true);
-    std::shared_ptr<Sheet> sheet;
-    std::unique_ptr<DesignerSheet> designer;
-    CommandManager manager;
-    HistoryManager history{&manager};
     QList<std::shared_ptr<ModelviewProjection>> projections;
 };
 
@@ -245,24 +218,5 @@ BENCHMARK(BM_DescriptionReconciliationPlain)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    Sheet::calibrationMultiplier = 3.7792895f;
-    System::setProgramRunning(true);
-    // The bitmap kind of the OpenGL visible-face search where a context can be made, else software.
-    QOpenGLContext probe;
-    const int acceleration = probe.create() ? 2 : 0;
-    Settings::getInstance()->setValue(QStringLiteral("Sheets/Hardware acceleration"),
-                                      QVariant::fromValue(TypeInt(acceleration, 0, 2, 1)));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchprojection::runBenchmarks(argc, argv);
 }

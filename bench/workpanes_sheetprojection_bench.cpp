@@ -8,6 +8,8 @@
 // Run under an X display (xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/workpanes_sheetprojection_bench)
 // for the OpenGL visible-face search of the projections; without one they take the software path.
 
+#include "benchprojection.h"
+
 #include "command/cmd/cupdate.h"
 #include "command/commandmanager.h"
 #include "command/historymanager.h"
@@ -45,31 +47,19 @@ constexpr int ASSEMBLY = 60;
 constexpr int PROJECTIONS = 10;
 
 /// 2,000 named compositions without geometry (the tree lists names only), a sheet and its designer.
-struct NamedProject
+struct NamedProject : benchprojection::SheetBench
 {
     NamedProject()
     {
-        project->setModelview3dVisible(true);
         for (int i = 0; i < COMPOSITIONS; ++i) {
             auto made = std::make_shared<Composition>();
             made->setCompositionName(QStringLiteral("composition %1").arg(i));
             project->addComposition(made, false);
             names.append(made->getCompositionName());
         }
-        sheet = std::make_shared<Sheet>(project.get(), 4);
-        project->addSheet(sheet);
-        designer = std::make_unique<DesignerSheet>(project, sheet, nullptr, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
+        openSheet(true);
     }
-    ~NamedProject() { manager.removeActiveDesigner(designer.get()); }
 
-    std::shared_ptr<SwitchboardProject> project = std::make_shared<SwitchboardProject>(true);
-    std::shared_ptr<Sheet> sheet;
-    std::unique_ptr<DesignerSheet> designer;
-    CommandManager manager;
-    HistoryManager history{&manager};
     QStringList names;
 };
 
@@ -123,59 +113,22 @@ BENCHMARK(BM_PlainTreeWidget2000Names)->Unit(benchmark::kMillisecond);
 
 // ------------------------------------------------------------------------------ waited reload on close
 
-CompositionPtr box(const QString& name, double x, double y)
-{
-    auto composition = std::make_shared<Composition>();
-    composition->setCompositionName(name);
-    auto model = std::make_shared<Model>();
-    TopoDS_Shape shape = BRepPrimAPI_MakeBox(gp_Pnt(x, y, 0.0), 4.0, 4.0, 4.0).Shape();
-    BRepMesh_IncrementalMesh mesh(shape, 0.5, false, 0.5, false);
-    model->setTopoShape(shape);
-    composition->addModel(model);
-    return composition;
-}
+using benchprojection::meshedBox;
 
 /// 60 boxes, a sheet designer and ten projections of the whole assembly on its sheet.
-struct Assembly
+struct Assembly : benchprojection::SheetBench
 {
     Assembly()
     {
-        project->setModelview3dVisible(true);
         for (int i = 0; i < ASSEMBLY; ++i) {
-            auto made = box(QStringLiteral("part %1").arg(i), 6.0 * (i % 10), 6.0 * (i / 10));
+            auto made = meshedBox(QStringLiteral("part %1").arg(i), 6.0 * (i % 10), 6.0 * (i / 10));
             project->addComposition(made, false);
             all.append(made);
         }
-        sheet = std::make_shared<Sheet>(project.get(), 4);
-        project->addSheet(sheet);
-        designer = std::make_unique<DesignerSheet>(project, sheet, nullptr, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
-        for (int i = 0; i < PROJECTIONS; ++i) {
-            auto projection =
-                std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::ProjectionType(i % 6),
-                                                      gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
-            projection->init();
-            projection->set(project.get(), all);
-            projection->createGraphicItem();
-            sheet->addComponent(projection);
-            projections.append(projection);
-        }
-    }
-    ~Assembly() { manager.removeActiveDesigner(designer.get()); }
-
-    void waitIdle()
-    {
-        while (!manager.queueEmpty() || manager.runningCount() > 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        openSheet(true);
+        projections = placeProjections(PROJECTIONS, all, true);
     }
 
-    std::shared_ptr<SwitchboardProject> project = std::make_shared<SwitchboardProject>(true);
-    std::shared_ptr<Sheet> sheet;
-    std::unique_ptr<DesignerSheet> designer;
-    CommandManager manager;
-    HistoryManager history{&manager};
     QList<CompositionPtr> all;
     QList<std::shared_ptr<ModelviewProjection>> projections;
 };
@@ -231,23 +184,5 @@ BENCHMARK(BM_TenUpdatesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(sandbox.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
-    if (!messenger.IsNull())
-        messenger->ChangePrinters().Clear();
-    Sheet::calibrationMultiplier = 3.7792895f;
-    System::setProgramRunning(true);
-    QOpenGLContext probe;
-    const int acceleration = probe.create() ? 2 : 0;
-    Settings::getInstance()->setValue(QStringLiteral("Sheets/Hardware acceleration"),
-                                      QVariant::fromValue(TypeInt(acceleration, 0, 2, 1)));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchprojection::runBenchmarks(argc, argv);
 }

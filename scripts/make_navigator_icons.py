@@ -14,27 +14,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_widget_icons import write_png  # noqa: E402
+from make_widget_icons import SIZE, blank, put, rect, write_png  # noqa: E402
 
-SIZE = 24
 OUTLINE = (70, 70, 70, 255)
 PAPER = (250, 250, 250, 255)
 FOLD = (200, 200, 200, 255)
-
-
-def blank():
-    return [[(0, 0, 0, 0) for _ in range(SIZE)] for _ in range(SIZE)]
-
-
-def put(img, x, y, colour):
-    if 0 <= x < SIZE and 0 <= y < SIZE:
-        img[y][x] = colour
-
-
-def rect(img, x0, y0, x1, y1, colour):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            put(img, x, y, colour)
+ARROW = (40, 90, 190, 255)
 
 
 def page():
@@ -71,28 +56,24 @@ def remove_current_page():
     return img
 
 
-def previous_page():
+def arrow(left):
+    """A triangle with its tip 6 pixels in from the left (or right) edge and its base 12 pixels wide."""
     img = blank()
-    blue = (40, 90, 190, 255)
     for y in range(SIZE):
         for x in range(SIZE):
-            u = x + 0.5 - 6  # 0 at the tip on the left, 12 at the base
+            u = x + 0.5 - 6 if left else 18 - (x + 0.5)  # 0 at the tip, 12 at the base
             v = abs(y + 0.5 - 12)
             if 0 <= u <= 12 and v <= 8 * u / 12.0:
-                put(img, x, y, blue)
+                put(img, x, y, ARROW)
     return img
+
+
+def previous_page():
+    return arrow(True)
 
 
 def next_page():
-    img = blank()
-    blue = (40, 90, 190, 255)
-    for y in range(SIZE):
-        for x in range(SIZE):
-            u = 18 - (x + 0.5)  # 0 at the tip on the right, 12 at the base
-            v = abs(y + 0.5 - 12)
-            if 0 <= u <= 12 and v <= 8 * u / 12.0:
-                put(img, x, y, blue)
-    return img
+    return arrow(False)
 
 
 def main():

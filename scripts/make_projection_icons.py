@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the button icons of the projections panel of the sheet tools (24 x 24 RGBA PNG).
+"""Draws the button icons of the projections panel of the sheet tools and the switch icons of its
+projection properties page (24 x 24 RGBA PNG).
 
 gui/toolbox/resources/img/ico/   view_front.png ... view_user.png   a box seen from the named side
                                  refresh_projections.png            two arrows in a circle over a sheet
                                  export_to_csv.png                  a small table with a header row
+                                 project_hide_fronts.png            a box whose front face is dashed away
+                                 border.png                         a table with a heavy outer border
 
 The drawing helpers and the PNG writer are those of make_widget_icons.py.
 
@@ -19,6 +22,7 @@ from make_widget_icons import INK, ACCENT, blank, rect, frame, line, ring, write
 
 PAPER = (245, 245, 245, 255)
 FACE = (120, 170, 225, 255)
+SHADE = (150, 185, 225, 255)
 
 
 def flat_view(marked_side):
@@ -93,6 +97,38 @@ def table_icon():
     return img
 
 
+def hide_fronts_icon():
+    img = blank()
+    # back and side faces of a box, drawn solid
+    rect(img, 8, 3, 20, 15, SHADE)
+    frame(img, 8, 3, 20, 15, ACCENT)
+    line(img, 3, 8, 8, 3, ACCENT, width=1)
+    line(img, 15, 8, 20, 3, ACCENT, width=1)
+    line(img, 15, 20, 20, 15, ACCENT, width=1)
+    # the front face, dashed: it is left out of the view
+    for x in range(3, 16, 3):
+        rect(img, x, 8, x + 1, 8, INK)
+        rect(img, x, 20, x + 1, 20, INK)
+    for y in range(8, 21, 3):
+        rect(img, 3, y, 3, y + 1, INK)
+        rect(img, 15, y, 15, y + 1, INK)
+    return img
+
+
+def border_icon():
+    img = blank()
+    rect(img, 3, 4, 20, 19, PAPER)
+    # cells
+    for x in (9, 14):
+        line(img, x, 5, x, 18, SHADE, width=1)
+    for y in (9, 14):
+        line(img, 4, y, 19, y, SHADE, width=1)
+    # the heavy outer border
+    frame(img, 2, 3, 21, 20, INK)
+    frame(img, 3, 4, 20, 19, INK)
+    return img
+
+
 def main():
     icons = {"view_%s.png" % side: flat_view(side) for side in ("front", "back", "left", "right", "top", "bottom")}
     icons["view_isometric.png"] = box_view(False, False)
@@ -102,6 +138,8 @@ def main():
     icons["view_user.png"] = user_view
     icons["refresh_projections.png"] = refresh_icon
     icons["export_to_csv.png"] = table_icon
+    icons["project_hide_fronts.png"] = hide_fronts_icon
+    icons["border.png"] = border_icon
     write_icons("gui/toolbox/resources/img/ico", icons)
 
 

@@ -41,18 +41,6 @@ void DesignerEdit::designerPressOrReleaseShift()
 
 void DesignerEdit::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        designerPressEsc();
-        break;
-    case Qt::Key_Enter:
-        designerPressEnter();
-        break;
-    case Qt::Key_Delete:
-        designerPressDelete();
-        break;
-    default:
-        break;
-    }
+    pressDesignerKey(event->key());
     DesignerEvent::keyPressEvent(event);
 }

@@ -50,3 +50,20 @@ void TBChildWidget::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
 }
+
+void TBChildWidget::pressDesignerKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        designerPressEsc();
+        break;
+    case Qt::Key_Enter: // the keypad's Enter; Return is Qt::Key_Return
+        designerPressEnter();
+        break;
+    case Qt::Key_Delete:
+        designerPressDelete();
+        break;
+    default:
+        break;
+    }
+}

@@ -46,4 +46,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    /// Turns Esc, the keypad's Enter and Delete into designerPressEsc, designerPressEnter and
+    /// designerPressDelete (Return is not Enter); other keys do nothing.
+    void pressDesignerKey(int key);
 };

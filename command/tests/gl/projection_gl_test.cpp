@@ -4,6 +4,7 @@
 // assembly, the creation of projections and their clones, and the dimensioning set-up.
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
+#include "support/projectionrun.h"
 
 #include "command/cmd/createmodelviewprojection.h"
 #include "command/cmd/cupdate.h"
@@ -81,13 +82,8 @@ class ProjectionCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!projectiontest::contextAvailable())
-            GTEST_SKIP() << "No OpenGL context can be made on this display (run under xvfb-run)";
-        compositiontest::silenceKernel();
-        // The bitmap kind of the visible-face search: OpenGL 2 is enough for it (Mesa on Xvfb).
-        projectiontest::setAcceleration(2);
-        Sheet::calibrationMultiplier = sheetview::CALIBRATED;
-        settings.set(QStringLiteral("General/Enable animations"), false);
+        if (const QString skip = cmdtest::prepareProjectionRun(settings); !skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
         switchboard()->setModelview3dVisible(true);
         a = addBox(QStringLiteral("box a"), 10.0, 0.0);
         b = addBox(QStringLiteral("box b"), 20.0, 40.0);

@@ -94,13 +94,6 @@ protected:
         CheckedHeaderView* header = tree->getHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(10, header->height() / 2));
     }
-    QStringList names(const QList<CompositionPtr>& list)
-    {
-        QStringList result;
-        for (const CompositionPtr& c : list)
-            result << c->getCompositionName();
-        return result;
-    }
 
     std::shared_ptr<SwitchboardProject> proj;
     CompositionPtr A, B, C, D, E;

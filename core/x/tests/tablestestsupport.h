@@ -40,6 +40,15 @@ inline CompositionPtr comp(const QString& name)
     return c;
 }
 
+/// The names of the compositions, in their order.
+inline QStringList names(const QList<CompositionPtr>& list)
+{
+    QStringList result;
+    for (const CompositionPtr& c : list)
+        result << c->getCompositionName();
+    return result;
+}
+
 /// A composition with the CUID of another one (an identical part).
 inline CompositionPtr sameAs(const CompositionPtr& other, const QString& name)
 {

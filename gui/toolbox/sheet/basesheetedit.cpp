@@ -115,19 +115,7 @@ void BaseSheetEdit::slotSettingsChange() {}
 
 void BaseSheetEdit::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        designerPressEsc();
-        break;
-    case Qt::Key_Enter: // the keypad's Enter; Return is Qt::Key_Return
-        designerPressEnter();
-        break;
-    case Qt::Key_Delete:
-        designerPressDelete();
-        break;
-    default:
-        break;
-    }
+    pressDesignerKey(event->key());
     QWidget::keyPressEvent(event);
 }
 

@@ -75,6 +75,12 @@ void addRowButton(CButtonsTabGroup* group, int page, const QIcon& icon, const QS
         buttons->addBreak();
 }
 
+/// The name of the first scheme (the scheme button that always stands on the page); empty without one.
+QString firstSchemeName(const QList<std::shared_ptr<ElectricScheme>>* schemes)
+{
+    return schemes->isEmpty() || !schemes->first() ? QString() : schemes->first()->getElectricShemeName();
+}
+
 } // namespace
 
 // ---- construction
@@ -129,6 +135,57 @@ DesignerSheet* SheetProjection::liveDesigner()
     return sheetDesigner;
 }
 
+ProjectPtr SheetProjection::currentProject() const
+{
+    return designerGuard ? designerGuard->getProject() : ProjectPtr();
+}
+
+void SheetProjection::viewDirection(gp_Vec& direction, gp_Vec& up) const
+{
+    Designer3D* designer3D = sheetDesigner ? sheetDesigner->getDesigner3D() : nullptr;
+    direction = designer3D ? designer3D->getProj() : gp_Vec(0.0, 1.0, 0.0);
+    up = designer3D ? designer3D->getUp() : gp_Vec(0.0, 0.0, 1.0);
+}
+
+void SheetProjection::editModelviewProjections(const std::function<void(ModelviewProjection&)>& change,
+                                               QWidget* busyWidget)
+{
+    for (const auto& projection : modelviewProjections()) {
+        auto copy = std::dynamic_pointer_cast<ModelviewProjection>(projection->getAttributes());
+        if (!copy)
+            continue;
+        change(*copy);
+        auto edit = std::make_shared<cmd::EditSheetComponent>(projection, copy, sheetDesigner, true);
+        edit->createFinishedCommands();
+        edit->setTemporary(true);
+        if (auto followUp = edit->getFinishedCommand()) {
+            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
+            beginBusy(busyWidget);
+        }
+        commandManager->execute(edit);
+    }
+}
+
+void SheetProjection::applyTableProperties(TableSheet& table) const
+{
+    table.setTableLineStyle(properties->getTablePenStyle());
+    table.setTableLineWidth(properties->getTableWidth());
+    table.setCellsLineStyle(properties->getTableCellsPenStyle());
+    table.setCellsLineWidth(properties->getTableCellsWidth());
+    table.setFont(properties->getTableFont());
+    table.setColor(properties->getFillColor());
+    table.setDrawBorders(properties->getDrawBorder());
+    table.setFontColor(properties->getFontColor());
+    table.setLinesColor(properties->getBorderColor());
+}
+
+void SheetProjection::replaceComponents(const QList<SheetComponentPtr>& created)
+{
+    removeAllComponents();
+    addComponents(created, getPositions(), isClonedToAllPages());
+    componentInfos.clear();
+}
+
 void SheetProjection::onCommandEnd(const std::shared_ptr<cmd::Base>& command,
                                    std::function<void(std::shared_ptr<cmd::Base>)> done)
 {
@@ -146,20 +203,20 @@ void SheetProjection::onCommandEnd(const std::shared_ptr<cmd::Base>& command,
 
 bool SheetProjection::isModelviewProject() const
 {
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     auto switchboard = std::dynamic_pointer_cast<SwitchboardProject>(project);
     return switchboard && switchboard->isSwitchboard() && switchboard->isModelview3dVisible();
 }
 
 bool SheetProjection::isComplexProject() const
 {
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     return project && project->isComplex();
 }
 
 void SheetProjection::initializeProjectionPanel()
 {
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     const bool modelview = isModelviewProject();
     const bool switchboard = project && project->isSwitchboard();
 
@@ -224,7 +281,7 @@ void SheetProjection::initializeProjectionPanel()
 void SheetProjection::createButtons()
 {
     const QSignalBlocker blocker(projectionButtons);
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     if (isComplexProject()) {
         projectionButtons->addButton(QVariant(int(PageElectric)), QIcon(electricIcon), tr("Complex scheme"),
                                      QVariant(-2), true);
@@ -240,9 +297,8 @@ void SheetProjection::createButtons()
                                      QIcon(QStringLiteral(":/icons/img/ico/sheet_electric_group.png")),
                                      QStringLiteral("All"), QVariant(-1), true);
         const auto* schemes = project->getElectricSchemes();
-        const QString firstName =
-            schemes->isEmpty() || !schemes->first() ? QString() : schemes->first()->getElectricShemeName();
-        projectionButtons->addButton(QVariant(int(PageElectric)), QIcon(electricIcon), firstName, QVariant(0), true);
+        projectionButtons->addButton(QVariant(int(PageElectric)), QIcon(electricIcon), firstSchemeName(schemes),
+                                     QVariant(0), true);
         updateElectricScheme();
     }
     updateExportTablesMenu();
@@ -310,7 +366,7 @@ void SheetProjection::updateCompositions()
 
 void SheetProjection::updateElectricScheme()
 {
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     if (!project || project->isComplex() || !projectionButtons)
         return;
     CButtonsGroup* page = projectionButtons->getButtonGroup(QVariant(int(PageElectric)));
@@ -320,8 +376,7 @@ void SheetProjection::updateElectricScheme()
     const auto* schemes = project->getElectricSchemes();
     if (page->getCountButtons() > 1) {
         QToolButton* second = page->getButton(1);
-        const QString name =
-            schemes->isEmpty() || !schemes->first() ? QString() : schemes->first()->getElectricShemeName();
+        const QString name = firstSchemeName(schemes);
         second->setText(name);
         second->setToolTip(name);
     }
@@ -348,7 +403,7 @@ void SheetProjection::updateElectricScheme()
 
 void SheetProjection::updateExportTablesMenu()
 {
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     if (!project || project->isComplex() || !projectionButtons)
         return;
     CButtonsGroup* page = projectionButtons->getButtonGroup(QVariant(int(PageTable)));
@@ -386,21 +441,21 @@ void SheetProjection::buttonProjectionTabGroupChangePage(QVariant tabData)
 {
     if (!properties)
         return;
+    // The page's settings, and the composition tree open only for the model page.
+    const auto show = [this](void (CProjectionProperties::*settings)(), bool treeDisabled) {
+        (properties->*settings)();
+        if (compositionsList)
+            toolBox->disableToolList(compositionsList, treeDisabled);
+    };
     switch (tabData.toInt()) {
     case PageModel:
-        properties->showOnlyModelAdvancedSettings();
-        if (compositionsList)
-            toolBox->disableToolList(compositionsList, false);
+        show(&CProjectionProperties::showOnlyModelAdvancedSettings, false);
         break;
     case PageElectric:
-        properties->showOnlyElectricAdvancedSettings();
-        if (compositionsList)
-            toolBox->disableToolList(compositionsList, true);
+        show(&CProjectionProperties::showOnlyElectricAdvancedSettings, true);
         break;
     case PageTable:
-        properties->showOnlyTableAdvancedSettings();
-        if (compositionsList)
-            toolBox->disableToolList(compositionsList, true);
+        show(&CProjectionProperties::showOnlyTableAdvancedSettings, true);
         break;
     default:
         ZOK_LOG(EMessage::WARN, QStringLiteral("Nie obsługiwany typ: %1").arg(tabData.toString()));
@@ -511,23 +566,11 @@ void SheetProjection::buttonModelProjectionClickData(QVariant data)
     }
     const QList<std::shared_ptr<Composition>> selected = properties->getSelectedCompositions();
 
-    Designer3D* designer3D = sheetDesigner->getDesigner3D();
-    const gp_Vec direction = designer3D ? designer3D->getProj() : gp_Vec(0.0, 1.0, 0.0);
-    const gp_Vec up = designer3D ? designer3D->getUp() : gp_Vec(0.0, 0.0, 1.0);
-    for (const auto& projection : modelviewProjections()) {
-        auto copy = std::dynamic_pointer_cast<ModelviewProjection>(projection->getAttributes());
-        if (!copy)
-            continue;
-        copy->setProjectionType(type, direction, up);
-        auto edit = std::make_shared<cmd::EditSheetComponent>(projection, copy, sheetDesigner, true);
-        edit->createFinishedCommands();
-        edit->setTemporary(true);
-        if (auto followUp = edit->getFinishedCommand()) {
-            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
-            beginBusy(projectionButtons);
-        }
-        commandManager->execute(edit);
-    }
+    gp_Vec direction;
+    gp_Vec up;
+    viewDirection(direction, up);
+    editModelviewProjections([&](ModelviewProjection& copy) { copy.setProjectionType(type, direction, up); },
+                             projectionButtons);
 
     if (selected.isEmpty() || !create)
         return;
@@ -540,9 +583,9 @@ void SheetProjection::startCreateModelviewProjection(ModelviewProjection::Projec
 {
     if (!liveDesigner() || compositions.isEmpty())
         return;
-    Designer3D* designer3D = sheetDesigner->getDesigner3D();
-    const gp_Vec direction = designer3D ? designer3D->getProj() : gp_Vec(0.0, 1.0, 0.0);
-    const gp_Vec up = designer3D ? designer3D->getUp() : gp_Vec(0.0, 0.0, 1.0);
+    gp_Vec direction;
+    gp_Vec up;
+    viewDirection(direction, up);
     auto command = std::make_shared<cmd::CreateModelviewProjection>(
         compositions, type, direction, up, properties->isHideFronts(), properties->getLineSize(),
         properties->getScale(), properties->getColor(), sheetDesigner, positions, properties->isTransparencyEnabled());
@@ -580,7 +623,7 @@ void SheetProjection::finishedUpdateCommand()
 QList<SheetComponentPtr> SheetProjection::createElectricComponents(int index, int count)
 {
     QList<SheetComponentPtr> created;
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     if (!project)
         return created;
     count = std::max(1, count);
@@ -638,7 +681,7 @@ QList<SheetComponentPtr> SheetProjection::createElectricComponents(int index, in
 QList<SheetComponentPtr> SheetProjection::createTableComponents(int index, int count)
 {
     QList<SheetComponentPtr> created;
-    ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+    ProjectPtr project = currentProject();
     if (!project || !project->isSwitchboard())
         return created;
     const auto* exports = project->getExports();
@@ -647,15 +690,7 @@ QList<SheetComponentPtr> SheetProjection::createTableComponents(int index, int c
     const auto rows = exports->at(index)->getTabels();
     for (int i = 0; i < std::max(1, count); ++i) {
         auto table = std::make_shared<TableSheet>(QFont(), rows);
-        table->setTableLineStyle(properties->getTablePenStyle());
-        table->setTableLineWidth(properties->getTableWidth());
-        table->setCellsLineStyle(properties->getTableCellsPenStyle());
-        table->setCellsLineWidth(properties->getTableCellsWidth());
-        table->setFont(properties->getTableFont());
-        table->setColor(properties->getFillColor());
-        table->setDrawBorders(properties->getDrawBorder());
-        table->setFontColor(properties->getFontColor());
-        table->setLinesColor(properties->getBorderColor());
+        applyTableProperties(*table);
         created.append(table);
     }
     return created;
@@ -673,9 +708,7 @@ void SheetProjection::buttonElectricProjectionClickData(QVariant data)
     const QList<SheetComponentPtr> created = createElectricComponents(index, components.size());
     if (created.isEmpty())
         return;
-    removeAllComponents();
-    addComponents(created, getPositions(), isClonedToAllPages());
-    componentInfos.clear();
+    replaceComponents(created);
 }
 
 void SheetProjection::buttonExportTablesClickData(QVariant data)
@@ -688,9 +721,7 @@ void SheetProjection::buttonExportTablesClickData(QVariant data)
     if (created.isEmpty())
         return;
     uncheckAllProjectionButtonsWithoutCurrent();
-    removeAllComponents();
-    addComponents(created, getPositions(), isClonedToAllPages());
-    componentInfos.clear();
+    replaceComponents(created);
 }
 
 // ---- properties
@@ -718,22 +749,12 @@ void SheetProjection::slotChangeProjectionProperties()
             auto table = std::dynamic_pointer_cast<TableSheet>(component->getAttributes());
             if (!table)
                 continue;
-            table->setTableLineStyle(properties->getTablePenStyle());
-            table->setTableLineWidth(properties->getTableWidth());
-            table->setCellsLineStyle(properties->getTableCellsPenStyle());
-            table->setCellsLineWidth(properties->getTableCellsWidth());
-            table->setFont(properties->getTableFont());
-            table->setColor(properties->getFillColor());
-            table->setDrawBorders(properties->getDrawBorder());
-            table->setFontColor(properties->getFontColor());
-            table->setLinesColor(properties->getBorderColor());
+            applyTableProperties(*table);
             copy = table;
         } else {
             continue;
         }
-        auto edit = std::make_shared<cmd::EditSheetComponent>(component, copy, sheetDesigner, false);
-        edit->setTemporary(true);
-        commandManager->execute(edit);
+        executeTemporary(std::make_shared<cmd::EditSheetComponent>(component, copy, sheetDesigner, false));
         ran = true;
     }
     if (ran)
@@ -758,10 +779,8 @@ void SheetProjection::slotChangeProjectionScale()
         const int type = component->getType();
         if (type != 1 && type != 2 && type != 6)
             continue;
-        auto command =
-            std::make_shared<cmd::Scale>(component, component->getScale(), scale, gp_Vec(0.0, 0.0, 0.0), sheetDesigner);
-        command->setTemporary(true);
-        commandManager->execute(command);
+        executeTemporary(std::make_shared<cmd::Scale>(component, component->getScale(), scale, gp_Vec(0.0, 0.0, 0.0),
+                                                      sheetDesigner));
         ran = true;
     }
     if (ran)
@@ -772,40 +791,17 @@ void SheetProjection::slotChangeProjectionFrontOption()
 {
     if (!liveDesigner())
         return;
-    for (const auto& projection : modelviewProjections()) {
-        auto copy = std::dynamic_pointer_cast<ModelviewProjection>(projection->getAttributes());
-        if (!copy)
-            continue;
-        copy->setHiddenFronts(properties->isHideFronts());
-        auto edit = std::make_shared<cmd::EditSheetComponent>(projection, copy, sheetDesigner, true);
-        edit->createFinishedCommands();
-        edit->setTemporary(true);
-        if (auto followUp = edit->getFinishedCommand()) {
-            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
-            beginBusy(properties);
-        }
-        commandManager->execute(edit);
-    }
+    editModelviewProjections([this](ModelviewProjection& copy) { copy.setHiddenFronts(properties->isHideFronts()); },
+                             properties);
 }
 
 void SheetProjection::slotChangeProjectionTransparencyOption()
 {
     if (!liveDesigner())
         return;
-    for (const auto& projection : modelviewProjections()) {
-        auto copy = std::dynamic_pointer_cast<ModelviewProjection>(projection->getAttributes());
-        if (!copy)
-            continue;
-        copy->setTransparencyEnabled(properties->isTransparencyEnabled());
-        auto edit = std::make_shared<cmd::EditSheetComponent>(projection, copy, sheetDesigner, true);
-        edit->createFinishedCommands();
-        edit->setTemporary(true);
-        if (auto followUp = edit->getFinishedCommand()) {
-            onCommandEnd(followUp, [this](std::shared_ptr<cmd::Base>) { finishedUpdateCommand(); });
-            beginBusy(properties);
-        }
-        commandManager->execute(edit);
-    }
+    editModelviewProjections(
+        [this](ModelviewProjection& copy) { copy.setTransparencyEnabled(properties->isTransparencyEnabled()); },
+        properties);
 }
 
 void SheetProjection::slotChangeProjectionElectricSchemeOptions()
@@ -821,9 +817,7 @@ void SheetProjection::slotChangeProjectionElectricSchemeOptions()
             continue;
         copy->setColumnsNumber(properties->getElectricSchemesGroupColumnsCount());
         copy->setSpacing(float(properties->getElectricSchemesGroupSpacing()));
-        auto edit = std::make_shared<cmd::EditSheetComponent>(component, copy, sheetDesigner, false);
-        edit->setTemporary(true);
-        commandManager->execute(edit);
+        executeTemporary(std::make_shared<cmd::EditSheetComponent>(component, copy, sheetDesigner, false));
     }
 }
 
@@ -862,14 +856,12 @@ void SheetProjection::reloadModelviewProjections(bool wait)
         }
         QEventLoop loop;
         bool finished = false;
-        connect(update.get(), &cmd::Base::commandFinished, &loop, [&finished, &loop](std::shared_ptr<cmd::Base>) {
+        const auto ended = [&finished, &loop](std::shared_ptr<cmd::Base>) {
             finished = true;
             loop.quit();
-        });
-        connect(update.get(), &cmd::Base::commandTerminated, &loop, [&finished, &loop](std::shared_ptr<cmd::Base>) {
-            finished = true;
-            loop.quit();
-        });
+        };
+        connect(update.get(), &cmd::Base::commandFinished, &loop, ended);
+        connect(update.get(), &cmd::Base::commandTerminated, &loop, ended);
         // A designer closed meanwhile ends the wait: nothing of it may be touched afterwards.
         connect(designer.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
         reloadLoop = &loop;
@@ -936,7 +928,7 @@ void SheetProjection::setProperties(SheetComponentPtr component)
             page = PageElectric;
             // The index the projection was read with is not kept up to date: look its scheme up.
             int index = projection ? projection->getSchemeIndex() : 0;
-            ProjectPtr project = designerGuard ? designerGuard->getProject() : ProjectPtr();
+            ProjectPtr project = currentProject();
             if (projection && project) {
                 const int found = project->getElectricSchemes()->indexOf(projection->getElectricScheme());
                 if (found >= 0)

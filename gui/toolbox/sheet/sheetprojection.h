@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <gp_Vec.hxx>
+
 #include <functional>
 #include <memory>
 
@@ -23,8 +25,10 @@ class CommandManager;
 class Composition;
 class Designer;
 class DesignerSheet;
+class Project;
 class QEventLoop;
 class QToolButton;
+class TableSheet;
 class ZOKID;
 
 namespace cmd {
@@ -115,6 +119,8 @@ protected:
     void reloadModelviewProjections(bool wait);
     /// Positions for the replacements of the components just removed, for a drop at position on page.
     QList<QPointF> caluclatePositions(QPointF position, int page);
+    /// Replaces the placed components by dropped ones, laid out around the drop position on its page.
+    void placeDropped(const QList<SheetComponentPtr>& created, QPointF position, int page);
 
     /// The model-view projections among `components`, in order.
     QList<std::shared_ptr<ModelviewProjection>> modelviewProjections() const;
@@ -147,6 +153,17 @@ private:
     bool isComplexProject() const;
     /// The designer while it exists; once it has gone, `sheetDesigner` is cleared and nothing of it is touched.
     DesignerSheet* liveDesigner();
+    /// The project of the designer while it exists; null once it has gone.
+    std::shared_ptr<Project> currentProject() const;
+    /// The view direction and up vector of the 3D designer (front view when there is none).
+    void viewDirection(gp_Vec& direction, gp_Vec& up) const;
+    /// Changes every placed model-view projection by a temporary edit; an edit that recomputes the
+    /// projection keeps the panel busy (busyWidget disabled) until it ends.
+    void editModelviewProjections(const std::function<void(ModelviewProjection&)>& change, QWidget* busyWidget);
+    /// Copies the table settings of the properties onto a table.
+    void applyTableProperties(TableSheet& table) const;
+    /// Takes the placed components off the sheet and places the new ones where they stood.
+    void replaceComponents(const QList<SheetComponentPtr>& created);
     /// Calls done once when the command ends, whether it finished or was stopped.
     void onCommandEnd(const std::shared_ptr<cmd::Base>& command, std::function<void(std::shared_ptr<cmd::Base>)> done);
 

@@ -27,6 +27,13 @@ bool isProjectionType(int type)
     return type >= ModelviewProjection::PT_FRONT && type <= ModelviewProjection::PT_USER;
 }
 
+/// The sheet page under a drop position; -1 outside every page or without a sheet.
+int sheetPageAt(DesignerSheet* designer, QPointF position)
+{
+    std::shared_ptr<Sheet> sheet = designer->getSheet();
+    return sheet ? sheet->findPageByPosition(position) : -1;
+}
+
 } // namespace
 
 void SheetProjection::buttonProjectionTabGroupReleasedData(QVariant data)
@@ -104,8 +111,7 @@ void SheetProjection::slotDragModelviewProjection(ModelviewProjection::Projectio
     const QList<CompositionPtr> selected = properties ? properties->getSelectedCompositions() : QList<CompositionPtr>();
     if (selected.isEmpty())
         return;
-    std::shared_ptr<Sheet> sheet = designer->getSheet();
-    const int page = sheet ? sheet->findPageByPosition(position) : -1;
+    const int page = sheetPageAt(designer, position);
     if (page < 0)
         return;
 
@@ -132,8 +138,7 @@ void SheetProjection::slotDragElectricSchemeProjection(int index, QPointF positi
     const bool accepted = index == -1 || (index >= 0 && index < schemes) || (index == -2 && complex);
     if (!accepted || (!complex && !switchboard))
         return;
-    std::shared_ptr<Sheet> sheet = designer->getSheet();
-    const int page = sheet ? sheet->findPageByPosition(position) : -1;
+    const int page = sheetPageAt(designer, position);
     if (page < 0)
         return;
 
@@ -146,10 +151,7 @@ void SheetProjection::slotDragElectricSchemeProjection(int index, QPointF positi
     if (created.isEmpty())
         return;
 
-    uncheckAllProjectionButtonsWithoutCurrent();
-    removeAllComponents();
-    addComponents(created, caluclatePositions(position, page), isClonedToAllPages());
-    componentInfos.clear();
+    placeDropped(created, position, page);
 }
 
 void SheetProjection::slotDragTableProjection(int index, QPointF position)
@@ -160,8 +162,7 @@ void SheetProjection::slotDragTableProjection(int index, QPointF position)
     ProjectPtr project = designer->getProject();
     if (!project || index < 0 || index >= project->getExports()->size())
         return;
-    std::shared_ptr<Sheet> sheet = designer->getSheet();
-    const int page = sheet ? sheet->findPageByPosition(position) : -1;
+    const int page = sheetPageAt(designer, position);
     if (page < 0)
         return;
 
@@ -170,8 +171,14 @@ void SheetProjection::slotDragTableProjection(int index, QPointF position)
     if (created.isEmpty())
         return;
 
+    placeDropped(created, position, page);
+}
+
+void SheetProjection::placeDropped(const QList<SheetComponentPtr>& created, QPointF position, int page)
+{
     uncheckAllProjectionButtonsWithoutCurrent();
     removeAllComponents();
+    // The positions follow the components just taken off, so they are worked out after the removal.
     addComponents(created, caluclatePositions(position, page), isClonedToAllPages());
     componentInfos.clear();
 }

@@ -464,6 +464,8 @@ TEST_F(ProjectionProperties, GettersReturnWhatTheSettersShowed)
 
 namespace {
 
+using tabletest::names;
+
 /// The page bound to a project of A(B(D), E) and C.
 class ProjectionPropertiesTree : public ProjectionProperties
 {
@@ -479,14 +481,6 @@ protected:
         C = tabletest::comp(QStringLiteral("C"));
         proj->addComposition(A, false);
         proj->addComposition(C, false);
-    }
-
-    static QStringList names(const QList<CompositionPtr>& list)
-    {
-        QStringList result;
-        for (const CompositionPtr& c : list)
-            result << c->getCompositionName();
-        return result;
     }
 
     std::shared_ptr<SwitchboardProject> proj;

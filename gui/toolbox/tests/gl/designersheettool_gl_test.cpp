@@ -2,6 +2,7 @@
 // the designer made by the real add-sheet command, projections redrawn by the real update command on
 // its own thread through the real command manager, and the questions answered by the modal answerer.
 #include "support/commandtestsupport.h"
+#include "support/projectionrun.h"
 
 #include "gui/toolbox/sheet/designersheettool.h"
 
@@ -13,6 +14,7 @@
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/projector/projectiontestsupport.h"
 #include "core/x/designer/designersheet.h"
+#include "core/x/tests/gl/glsupport.h"
 #include "core/x/tests/sheetviewsupport.h"
 #include "testsupport/modalanswerer.h"
 
@@ -24,19 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using namespace cmdtest;
 using zoktest::ModalAnswerer;
 
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 using ProjectionPtr = std::shared_ptr<ModelviewProjection>;
 
@@ -96,12 +89,8 @@ class FollowerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!projectiontest::contextAvailable())
-            GTEST_SKIP() << "No OpenGL context can be made on this display (run under xvfb-run)";
-        compositiontest::silenceKernel();
-        projectiontest::setAcceleration(2);
-        Sheet::calibrationMultiplier = sheetview::CALIBRATED;
-        settings.set(QStringLiteral("General/Enable animations"), false);
+        if (const QString skip = cmdtest::prepareProjectionRun(settings); !skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
         bench.project->asSwitchBoardProject()->setModelview3dVisible(true);
         a = addBox(QStringLiteral("box a"), 10.0, 0.0);
         b = addBox(QStringLiteral("box b"), 20.0, 40.0);

@@ -4,6 +4,7 @@
 #include "gui/toolbox/sheet/pagesnavigator.h"
 
 #include "core/model/grid.h"
+#include "core/x/tests/gl/glsupport.h"
 #include "core/x/tests/sheetviewsupport.h"
 
 #include <QHBoxLayout>
@@ -17,16 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
-
-const bool platformChosen = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-}();
 
 /// Marks every text of the navigator's context, so a test sees which texts went through it.
 class MarkingTranslator : public QTranslator

@@ -9,6 +9,7 @@
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/fixtures.h"
+#include "support/projectionrun.h"
 
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/switchboardproject.h"
@@ -87,13 +88,8 @@ class SheetPanelBench : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (!projectiontest::contextAvailable())
-            GTEST_SKIP() << "No OpenGL context can be made on this display (run under xvfb-run)";
-        compositiontest::silenceKernel();
-        // The bitmap kind of the visible-face search: OpenGL 2 is enough for it (Mesa on Xvfb).
-        projectiontest::setAcceleration(2);
-        Sheet::calibrationMultiplier = sheetview::CALIBRATED;
-        settings.set(QStringLiteral("General/Enable animations"), false);
+        if (const QString skip = cmdtest::prepareProjectionRun(settings); !skip.isEmpty())
+            GTEST_SKIP() << skip.toStdString();
 
         switchboard()->setModelview3dVisible(true);
         boxes << kernelBox(QStringLiteral("box a"), 10.0, 0.0) << kernelBox(QStringLiteral("box b"), 20.0, 40.0)
