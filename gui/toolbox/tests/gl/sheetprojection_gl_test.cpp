@@ -597,9 +597,10 @@ TEST_F(SheetProjectionTest, GrabOfTheSheetViewShowsTheInsertedViewInsideItsRecta
     ASSERT_TRUE(screen);
     const QImage shot =
         screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height()).toImage();
-    // Kept for a look by hand: the test's own temporary folder, or the folder named by the variable.
-    const QString keep = qEnvironmentVariable("SHEETPROJECTION_GRAB_DIR", QDir::tempPath());
-    shot.save(QDir(keep).filePath(QStringLiteral("sheetprojection_grab.png")));
+    // Kept for a look by hand when the variable names a folder.
+    const QString keep = qEnvironmentVariable("SHEETPROJECTION_GRAB_DIR");
+    if (!keep.isEmpty())
+        shot.save(QDir(keep).filePath(QStringLiteral("sheetprojection_grab.png")));
     const QRect inView = core->mapFromScene(bounds).boundingRect().intersected(shot.rect());
     ASSERT_GT(inView.width(), 50);
     ASSERT_GT(inView.height(), 50);
