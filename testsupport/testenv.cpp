@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QWidget>
+#include <QWindow>
 
 namespace zoktest {
 
@@ -27,6 +29,28 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+bool activateWindow(QWidget* window, int timeoutMs)
+{
+    if (!window)
+        return false;
+    window->show();
+    window->activateWindow();
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    return waitUntil(
+        [&] {
+            if (window->isActiveWindow() && window->windowHandle() && window->windowHandle()->isExposed())
+                return true;
+            if (sinceRequest.elapsed() > 250) {
+                window->raise();
+                window->activateWindow();
+                sinceRequest.restart();
+            }
+            return false;
+        },
+        timeoutMs);
 }
 
 QByteArray readFile(const QString& path)

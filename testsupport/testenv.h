@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+
+class QWidget;
 
 namespace zoktest {
 
@@ -19,7 +25,23 @@ QString siblingExecutable(const QString& name);
 /// hanging the run.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
 
+/// Shows the window and waits until the window system has made it the active, exposed window. The
+/// activation is asked for again while waiting: a busy X server may drop a request.
+bool activateWindow(QWidget* window, int timeoutMs = 30000);
+
 /// The whole content of the file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 
 } // namespace zoktest
+
+/// Waits (running the event loop and the deferred deletions) until the condition holds and fails the
+/// running test when it still does not after timeoutMs. Qt's QTRY_ macros report to QTest's own
+/// result, which a GoogleTest test never reads, so their failures would pass unseen.
+#define ZOK_TRY_VERIFY(condition, timeoutMs)                                                                \
+    ASSERT_TRUE(zoktest::waitUntil(                                                                        \
+        [&] {                                                                                              \
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);                          \
+            return bool(condition);                                                                        \
+        },                                                                                                 \
+        (timeoutMs)))                                                                                      \
+        << "still false after " << (timeoutMs) << " ms: " #condition

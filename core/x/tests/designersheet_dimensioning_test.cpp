@@ -1,5 +1,6 @@
 // Dimension picking in the sheet designer and the magnifier: projections whose dimension managers hold
 // chosen points, the hover search, the two clicks of one dimension, the rubber arrow and the magnifier.
+#include "testsupport/testenv.h"
 #include "sheetviewsupport.h"
 
 #include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
@@ -262,7 +263,7 @@ TEST_F(SheetMagnifier, restingOnAPointOpensItAfterTheDelay)
     EXPECT_FALSE(designer->isZoomOnClick()) << "one candidate does not ask for the magnifier";
     ASSERT_TRUE(core->getMagnifierTimer()->isActive());
     EXPECT_EQ(core->getMagnifierTimer()->interval(), 500);
-    QTRY_VERIFY_WITH_TIMEOUT(designer->isZoomedAreaVisible(), 5000);
+    ZOK_TRY_VERIFY(designer->isZoomedAreaVisible(), 5000);
     EXPECT_FALSE(core->getMagnifierTimer()->isActive());
     EXPECT_EQ(core->getMagnifierPoint(), nullptr);
 }
@@ -314,7 +315,7 @@ TEST_F(SheetMagnifier, leavingAndComingBackWithinTheDelayKeepsItOpen)
     EXPECT_TRUE(designer->isZoomedAreaVisible());
 
     emit area->signalLeave();
-    QTRY_VERIFY_WITH_TIMEOUT(!designer->isZoomedAreaVisible(), 5000);
+    ZOK_TRY_VERIFY(!designer->isZoomedAreaVisible(), 5000);
     EXPECT_FALSE(Sheet::zoomedMode);
 }
 

@@ -1,4 +1,5 @@
 // The first part of the sheet view: centre, zoom and fitting a scene rectangle; the sheet fit animation.
+#include "testsupport/testenv.h"
 #include "viewtestsupport.h"
 
 #include "core/x/animations/viewanimation.h"
@@ -42,7 +43,7 @@ TEST(XQTSheetCoreFit, sheetFitAnimationEndsAtOnce)
     QPointer<ViewAnimation> animation = new ViewAnimation(5, 25, true);
     animation->animateFit(&core);
     EXPECT_FALSE(animation.isNull() ? animation->isRunning() : false);
-    QTRY_VERIFY_WITH_TIMEOUT(animation.isNull(), 5000);
+    ZOK_TRY_VERIFY(animation.isNull(), 5000);
 }
 
 // ---- the completed sheet view on a real sheet designer

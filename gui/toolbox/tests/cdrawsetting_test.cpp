@@ -1,5 +1,6 @@
 // Drawing-style editors: pens, fill codes and gradients, unit mode, samples and a seeded walk of
 // random gradients.
+#include "testsupport/testenv.h"
 #include "panetestsupport.h"
 
 #include "gui/toolbox/component/cdrawsetting.h"
@@ -166,7 +167,7 @@ TEST(CDrawSettingFill, gradientSampleRunsFromTheFirstToTheSecondColour)
     editor.resize(400, 600);
     editor.show();
     editor.setBrush(twoStops(QLinearGradient(0, 5, 60, 5), Qt::red, Qt::blue));
-    QTRY_VERIFY(editor.getFillSample()->width() > 40);
+    ZOK_TRY_VERIFY(editor.getFillSample()->width() > 40, 5000);
     editor.updateFillSample();
     const QImage image = editor.getFillSample()->pixmap()->toImage();
     const int mid = image.height() / 2;

@@ -1,4 +1,5 @@
 // Category and filter editors: the row flow of the categories, and which changes are reported.
+#include "testsupport/testenv.h"
 #include "panetestsupport.h"
 
 #include "gui/toolbox/component/cfilters.h"
@@ -54,7 +55,7 @@ TEST(CCategoriesFlow, rowsFollowTheWidth)
         editor.addCategory("AAAA", i);
     editor.show();
     editor.resize(int(4.5 * step), 200);
-    QTRY_COMPARE(rowCounts(editor), (QList<int>{4}));
+    ZOK_TRY_VERIFY(rowCounts(editor) == QList<int>{4}, 5000);
     EXPECT_EQ(editor.getButtons().first()->maximumWidth(), w);
 }
 

@@ -1,6 +1,7 @@
 // The export and print dialogs on the real sheet and table designers: offered formats, proposed names
 // and folders, the overwrite question, a missing folder, failures, the files written (read back with
 // pdfinfo and Python's csv), and printing into a file while the print server cannot be reached.
+#include "testsupport/testenv.h"
 #include "widgettestsupport.h"
 
 #include "gui/widgets/exportdialog/exportdialog.h"
@@ -320,7 +321,7 @@ TEST(ValuationExport, OnlyCsvAndTheStatusSaysTheExportStartedAndTheTaskWritesThe
     EXPECT_EQ(runWith(dialog, [&] { dialog.accept(); }), int(QDialog::Accepted));
     ASSERT_EQ(infos.count(), 1);
     EXPECT_EQ(infos.first().at(0).toString(), QStringLiteral("Export to file %1 started").arg(target));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > 0, 20000);
+    ZOK_TRY_VERIFY(QFileInfo(target).size() > 0, 20000);
     Settings::getInstance()->restoreValue(QStringLiteral("_SETTING_EXPORT_PRICE_DIR"));
 }
 

@@ -1,6 +1,7 @@
 // The file explorer panel on real folders and container files written by the program's writer: the
 // folder it opens, opening projects and compositions, thumbnails, icon sizes, the context menu, and
 // damaged container files among the icons.
+#include "testsupport/testenv.h"
 #include "explorertestsupport.h"
 #include "widgettestsupport.h"
 
@@ -62,8 +63,8 @@ protected:
         QSignalSpy loaded(explorer.getModel(), &QFileSystemModel::directoryLoaded);
         explorer.showFolder(folder);
         const QModelIndex index = explorer.getModel()->index(folder);
-        QTRY_VERIFY_WITH_TIMEOUT(explorer.getModel()->rowCount(index) > 0 || !loaded.isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!explorer.getModel()->canFetchMore(index), 10000);
+        ZOK_TRY_VERIFY(explorer.getModel()->rowCount(index) > 0 || !loaded.isEmpty(), 10000);
+        ZOK_TRY_VERIFY(!explorer.getModel()->canFetchMore(index), 10000);
     }
 
     static QStringList texts(QMenu* menu)
@@ -209,7 +210,7 @@ TEST_F(Explorer, TheContextMenuOffersWhatTheEntryAllowsAndStoresTheClickedFolder
     waitListed(explorer, path(QStringLiteral("projects")));
     QTreeView* view = explorer.getUi()->treeView;
     QFileSystemModel* model = explorer.getModel();
-    QTRY_VERIFY_WITH_TIMEOUT(view->visualRect(model->index(path("projects/inner"))).isValid(), 10000);
+    ZOK_TRY_VERIFY(view->visualRect(model->index(path("projects/inner"))).isValid(), 10000);
 
     // Empty space: only the submenu and the size actions, without a leading separator.
     std::unique_ptr<QMenu> empty(explorer.createContextMenu(QPoint(5, view->viewport()->height() - 3)));

@@ -1,5 +1,6 @@
 // The small dialogs and bars: page numbers, list selector, drop count, text input, the file save
 // dialog and the fixed-folder file dialog, the zone list, the CSV options and the breadcrumb bar.
+#include "testsupport/testenv.h"
 #include "widgettestsupport.h"
 
 #include "gui/widgets/dialogdropoptions.h"
@@ -291,7 +292,7 @@ TEST(FileDialog, EnteringAnotherFolderReturnsToTheFixedOne)
     QString answer = QStringLiteral("unset");
     QTimer::singleShot(0, [&] {
         // Wait for the dialog of the static call, then try to leave its folder.
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<FileDialog*>(QApplication::activeModalWidget()), 10000);
+        ZOK_TRY_VERIFY(qobject_cast<FileDialog*>(QApplication::activeModalWidget()), 10000);
         auto* dialog = qobject_cast<FileDialog*>(QApplication::activeModalWidget());
         EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -503,5 +504,5 @@ TEST_F(PathWidgetTest, ManyCrumbsScrollToTheRightEnd)
         bar.addPath(item, QList<QAction*>());
     }
     QScrollBar* scroll = bar.getUi()->scrollArea->horizontalScrollBar();
-    QTRY_VERIFY_WITH_TIMEOUT(scroll->maximum() > 0 && scroll->value() == scroll->maximum(), 10000);
+    ZOK_TRY_VERIFY(scroll->maximum() > 0 && scroll->value() == scroll->maximum(), 10000);
 }

@@ -1,5 +1,6 @@
 // The electrical symbol list, its filter field and the chooser of the symbol of a new composition, on a
 // catalogue with old symbols and symbols of the other kind.
+#include "testsupport/testenv.h"
 #include "widgettestsupport.h"
 
 #include "gui/widgets/getelectricsymboldialog.h"
@@ -114,7 +115,7 @@ TEST_F(SymbolCatalogue, FilteringIgnoresCaseAndMarksTheFieldWhenNothingIsFound)
     for (const Case& c : cases) {
         widget.getFilterField()->setText(QString::fromLatin1(c.text));
         // The filter runs after the keystroke (queued).
-        QTRY_COMPARE_WITH_TIMEOUT(names(tree, true), c.visible, 5000);
+        ZOK_TRY_VERIFY(names(tree, true) == c.visible, 5000);
         EXPECT_EQ(widget.getFilterField()->isFound(), c.found) << c.text;
     }
 }
@@ -168,7 +169,7 @@ TEST_F(SymbolCatalogue, ShowAllSymbolsSwapsTheButtonsForTheListAndAnItemClickAcc
             if (tree->topLevelItem(i)->text(1) == QStringLiteral("Transformer"))
                 item = tree->topLevelItem(i);
         ASSERT_TRUE(item);
-        QTRY_VERIFY_WITH_TIMEOUT(tree->isVisible(), 5000);
+        ZOK_TRY_VERIFY(tree->isVisible(), 5000);
         tree->scrollToItem(item);
         const QRect rect = tree->visualItemRect(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());

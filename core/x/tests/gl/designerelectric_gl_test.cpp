@@ -1,6 +1,7 @@
 // The electric designer: construction and closing, settings and styles, images and exports, snapping of
 // the cursor and of dragged components, selection, pasting, grid alignment, scheme checks and keys;
 // and the complex-scheme designer built on it.
+#include "testsupport/testenv.h"
 #include "schemeviewsupport.h"
 
 #ifndef ZOK_TEST_DATA_DIR
@@ -517,7 +518,7 @@ TEST_F(ElectricDesignerTest, pastingAWireSelectsBothEndsAndFollowsTheMouse)
     designer->initializeSnappingData();
     const Vec2f before = end0->getPosition();
     QTest::mouseMove(core->viewport(), core->viewport()->rect().center() + QPoint(60, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(end0->getPosition().x() != before.x(), 5000);
+    ZOK_TRY_VERIFY(end0->getPosition().x() != before.x(), 5000);
 
     QTest::mousePress(core->viewport(), Qt::LeftButton, Qt::NoModifier, core->viewport()->rect().center() + QPoint(60, 0));
     EXPECT_EQ(cleared.count(), 1);

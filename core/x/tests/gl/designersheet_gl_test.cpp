@@ -2,6 +2,7 @@
 // viewport, beside a real 3D designer: the cursor cross in a viewport grab, a real sheet of every kind
 // of component picked with mouse events, dimension picking on a model-view projection of kernel boxes,
 // a description pick answered by the 3D designer, and the 3D picture of the project.
+#include "testsupport/testenv.h"
 #include "glsupport.h"
 #include "viewtestsupport.h"
 
@@ -201,7 +202,7 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
         return std::abs(w.x() - left - 25) <= 1.5 && std::abs(right - w.x() - 25) <= 1.5 &&
                std::abs(w.y() - top - 25) <= 1.5 && std::abs(bottom - w.y() - 25) <= 1.5;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(measure(), 30000);
+    ZOK_TRY_VERIFY(measure(), 30000);
     EXPECT_NEAR(w.x() - left, 25, 1.5);
     EXPECT_NEAR(right - w.x(), 25, 1.5);
     EXPECT_NEAR(w.y() - top, 25, 1.5);

@@ -1,5 +1,6 @@
 // The 3D view core on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
 // wheel zoom, the rubber band, right-click picking, projections and the rescaled values.
+#include "testsupport/testenv.h"
 #include "glsupport.h"
 #include "viewtestsupport.h"
 
@@ -174,7 +175,7 @@ TEST_F(XOC3DCoreOnX, wrongDivisorLogsAfterTheOptimisationStartedAndZoomsNowhere)
     EXPECT_TRUE(core->isScrollTimerActive());
     EXPECT_TRUE(core->areSmallElementsHidden());
     // about the delay after the last step the optimisation is off again
-    QTRY_VERIFY_WITH_TIMEOUT(!core->areSmallElementsHidden(), 5000);
+    ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 5000);
     EXPECT_FALSE(core->isScrollTimerActive());
 }
 
@@ -235,7 +236,7 @@ TEST_F(XOC3DCoreOnX, rightReleaseWithinTheTolerancePicks)
     QTest::mouseRelease(core, Qt::RightButton, Qt::NoModifier, QPoint(200, 150 + t));
     EXPECT_EQ(designer->selects.size(), 1u);
     // the release started the optimisation timer; it ends by itself
-    QTRY_VERIFY_WITH_TIMEOUT(!core->isOptimisationTimerActive(), 5000);
+    ZOK_TRY_VERIFY(!core->isOptimisationTimerActive(), 5000);
 }
 
 TEST_F(XOC3DCoreOnX, lineOfSightInThePlaneProjectsToTheOrigin)
@@ -334,7 +335,7 @@ namespace {
 
 void waitGone(QPointer<ViewAnimation>& animation, int timeoutMs = 5000)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(animation.isNull(), timeoutMs);
+    ZOK_TRY_VERIFY(animation.isNull(), timeoutMs);
 }
 
 gp_Dir viewProj(const Handle(V3d_View) & view)
@@ -531,7 +532,7 @@ TEST_F(XOC3DCoreOnX, wheelStepDegradesTheViewUntilTheDelayPassed)
     wheel(QPoint(200, 150), 120);
     QElapsedTimer sinceLast;
     sinceLast.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!core->areSmallElementsHidden(), 5000);
+    ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 5000);
     EXPECT_GE(sinceLast.elapsed(), 400);
     EXPECT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 4);
     EXPECT_FALSE(core->isScrollTimerActive());

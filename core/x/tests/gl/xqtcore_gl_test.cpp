@@ -1,5 +1,6 @@
 // The electric-scheme view: scale and zoom, centring, radii that follow the zoom, the grid, coalesced
 // repaints, drawing in the export style, and selection by click and band.
+#include "testsupport/testenv.h"
 #include "schemeviewsupport.h"
 
 #include "core/x/xcore/zoom2d.h"
@@ -97,7 +98,7 @@ TEST_F(SchemeView, smallSceneStaysCentredAndResizeKeepsTheCentre)
     core->setCenter(QPointF(10, 5));
     EXPECT_EQ(core->getCenter(), QPointF(10, 5));
     designer->resize(600, 400);
-    QTRY_COMPARE_WITH_TIMEOUT(core->width(), 600, 5000);
+    ZOK_TRY_VERIFY(core->width() == 600, 5000);
     EXPECT_EQ(core->getCenter(), QPointF(10, 5));
     float x = 0, y = 0;
     core->center(x, y);
@@ -178,7 +179,7 @@ TEST_F(SchemeView, refreshesWithinOnePeriodCauseOneUpdateAndHiddenViewsRunNoTime
     for (int round = 0; round < 50; ++round) {
         updates.clear();
         ticks.clear();
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 5000);
+        ZOK_TRY_VERIFY(ticks.count() >= 2, 5000);
         if (updates.isEmpty())
             break;
     }
@@ -187,8 +188,8 @@ TEST_F(SchemeView, refreshesWithinOnePeriodCauseOneUpdateAndHiddenViewsRunNoTime
     for (int i = 0; i < 50; ++i)
         core->refresh();
     EXPECT_TRUE(core->isRepaintRequested());
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 3, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(updates.count() >= 1, 5000);
+    ZOK_TRY_VERIFY(ticks.count() >= 3, 5000);
+    ZOK_TRY_VERIFY(updates.count() >= 1, 5000);
     EXPECT_EQ(updates.count(), 1);
     EXPECT_FALSE(core->isRepaintRequested());
 

@@ -3,6 +3,7 @@
 // keeps #1 and #3, compositions picked in the designer become new holes (once each, never the plate
 // itself), the command runs on its own thread and the test awaits it; undo gives the project bytes
 // from before the panel and redo those after OK.
+#include "testsupport/testenv.h"
 #include "support/commandtestsupport.h"
 #include "support/designersfixture.h"
 #include "support/fixtures.h"
@@ -241,19 +242,17 @@ TEST_F(HolePanel, escapeInTheNewHolesListKeepsThePanel)
     open();
     frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType,
                                        TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), 10000));
+    ASSERT_TRUE(zoktest::activateWindow(frame.get()));
     click({device});
     QSignalSpy closing(frame.get(), &TBWidget::signalClose);
     panel->getNewHolesList()->getTree()->setFocus();
-    QTRY_VERIFY(panel->getNewHolesList()->hasKeyboardFocus());
+    ZOK_TRY_VERIFY(panel->getNewHolesList()->hasKeyboardFocus(), 5000);
     panel->mainFramePressEsc();
     EXPECT_FALSE(panel->isCancelled());
     EXPECT_EQ(closing.count(), 0);
 
     panel->getMarginEditor()->setFocus();
-    QTRY_VERIFY(!panel->getNewHolesList()->hasKeyboardFocus());
+    ZOK_TRY_VERIFY(!panel->getNewHolesList()->hasKeyboardFocus(), 5000);
     const int count = steps();
     panel->mainFramePressEsc();
     EXPECT_TRUE(waitFor([&] { return closing.count() == 1; }));
@@ -270,9 +269,7 @@ TEST_F(HolePanel, removeAllInTheContextMenuEmptiesTheNewHolesList)
     frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType,
                                        TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
     frame->resize(400, 700);
-    frame->show();
-    frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get(), 10000));
+    ASSERT_TRUE(zoktest::activateWindow(frame.get()));
     click({device, other});
     TreeWidget* tree = panel->getNewHolesList()->getTree();
     ASSERT_EQ(tree->topLevelItemCount(), 2);

@@ -1,5 +1,6 @@
 // Editors in real X windows (xcb on the test command's display): focus from the window system, pointer
 // positions on a real screen, and a tab stack that shrinks to the page on show.
+#include "testsupport/testenv.h"
 #include "gui/toolbox/component/cpoint.h"
 #include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/main/ctabtoolbox.h"
@@ -43,9 +44,7 @@ protected:
 
     static bool showActive(QWidget* window)
     {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window, 10000);
+        return zoktest::activateWindow(window);
     }
 };
 

@@ -1,6 +1,7 @@
 // The web page of the news view: clicked web links are handed to the program, clicked local or custom
 // links are dropped, typed addresses load, and navigation to other schemes is refused. The page loads
 // from a stand-in HTTP server; without an X display or a working web engine the tests skip.
+#include "testsupport/testenv.h"
 #include "glsupport.h"
 
 #include "gui/widgets/webenginepage.h"
@@ -114,11 +115,11 @@ TEST_F(WebPage, APageFromTheServerLoadsAndItsClickedLinksStayOnThePage)
     bool ran = false;
     page->runJavaScript(QStringLiteral("document.getElementById('local').click(); 1;"),
                         [&ran](const QVariant&) { ran = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(ran, 30000);
+    ZOK_TRY_VERIFY(ran, 30000);
     // A round trip through the page's script queue: the click's navigation request came before it.
     bool second = false;
     page->runJavaScript(QStringLiteral("2;"), [&second](const QVariant&) { second = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(second, 30000);
+    ZOK_TRY_VERIFY(second, 30000);
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_EQ(page->url(), address);
 }
