@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QProcess>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -517,7 +518,11 @@ TEST_F(ElectricDesignerTest, pastingAWireSelectsBothEndsAndFollowsTheMouse)
 
     designer->initializeSnappingData();
     const Vec2f before = end0->getPosition();
-    QTest::mouseMove(core->viewport(), core->viewport()->rect().center() + QPoint(60, 0));
+    // The move goes to the view itself: a pointer warp through the X server may never arrive.
+    const QPoint target = core->viewport()->rect().center() + QPoint(60, 0);
+    QMouseEvent move(QEvent::MouseMove, target, core->viewport()->mapToGlobal(target), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(core->viewport(), &move);
     ZOK_TRY_VERIFY(end0->getPosition().x() != before.x(), 5000);
 
     QTest::mousePress(core->viewport(), Qt::LeftButton, Qt::NoModifier, core->viewport()->rect().center() + QPoint(60, 0));
