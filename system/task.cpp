@@ -87,6 +87,11 @@ void Task::terminate()
     emit sigTerminated(this);
 }
 
+void Task::cancel()
+{
+    terminate();
+}
+
 void Task::setDescription(const QString& text)
 {
     {

@@ -52,6 +52,9 @@ public:
 
     /// Stops the thread by force and waits for it, calls runTerminated and emits sigTerminated(this).
     void terminate();
+    /// Asks the task to stop. The base stops it by force (terminate); a task that can stop at a safe
+    /// point overrides this and ends its work cooperatively.
+    virtual void cancel();
 
 public slots:
     void setDescription(const QString& text);

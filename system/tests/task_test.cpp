@@ -227,6 +227,25 @@ TEST(Task, forcedStopPassesThroughTheCatchLadder)
     EXPECT_EQ(terminated, QList<Task*>{&task});
 }
 
+TEST(Task, cancelOfTheBaseStopsByForce)
+{
+    // Tasks without a safe stopping point keep the forced stop when the registry cancels them.
+    BodyTask task([] {
+        for (;;)
+            QThread::msleep(2);
+    });
+    int terminated = 0;
+    QObject::connect(&task, &Task::sigTerminated, [&](Task*) { ++terminated; });
+    task.start();
+    waitUntil(task.bodyEntered);
+
+    task.cancel();
+
+    EXPECT_TRUE(task.isFinished());
+    EXPECT_TRUE(task.terminatedHook);
+    EXPECT_EQ(terminated, 1);
+}
+
 TEST(Task, destroyingARunningTaskStopsIt)
 {
     auto* task = new Task(QStringLiteral("demo"), QString(), 100);

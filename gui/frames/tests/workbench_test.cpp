@@ -1,0 +1,8 @@
+#include "gui/frames/workbench.h"
+
+#include <gtest/gtest.h>
+
+TEST(Workbench, NamesItself)
+{
+    EXPECT_EQ(workbench::libraryName(), QStringLiteral("workbench"));
+}
