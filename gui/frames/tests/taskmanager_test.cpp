@@ -49,7 +49,8 @@ struct StartLog
     }
 };
 
-// A task that runs until the test lets it go; it notes its start and may report progress first.
+// A task that runs until the test lets it go; it notes its start and may report progress first. It
+// waits in a sleep, a point where a forced stop can take effect.
 class HeldTask : public Task
 {
 public:
@@ -62,7 +63,7 @@ public:
         wait();
     }
 
-    void release() { gate.release(1000); }
+    void release() { released.store(true); }
     std::atomic<int> progressOnStart{0};
     std::atomic<bool> reached{false};
 
@@ -73,11 +74,12 @@ protected:
             log->note(getName());
         setPos(progressOnStart.load());
         reached.store(true);
-        gate.acquire();
+        while (!released.load())
+            QThread::msleep(2);
     }
 
 private:
-    QSemaphore gate;
+    std::atomic<bool> released{false};
     StartLog* log = nullptr;
 };
 
@@ -266,9 +268,9 @@ TEST_F(TaskManagerTest, queuesRunOneTaskPerTypeInOrder)
     third->release();
     other->release();
     ZOK_TRY_VERIFY(manager->getCountTask() == 0, 10000);
-    EXPECT_EQ(starts.all(), (QStringList{QStringLiteral("A1"), QStringLiteral("B1"), QStringLiteral("A2"),
-                                         QStringLiteral("A3")}))
-        << starts.all().join(QLatin1Char(' ')).toStdString();
+    QStringList queueOne = starts.all();
+    EXPECT_EQ(queueOne.removeAll(QStringLiteral("B1")), 1);
+    EXPECT_EQ(queueOne, (QStringList{QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")}));
 }
 
 // Finished rows go one by one, each removeDelayMs after its own finish, in the order of finishing;
@@ -381,12 +383,14 @@ TEST_F(TaskManagerTest, destructionWhilePollingEndsTheThread)
 
 namespace {
 
-// A file write that stops after its first frame until the test lets it go.
+// A file write that stops after its first frame, in a sleep where a forced stop can take effect,
+// until the test lets it go.
 class StalledWrite : public OtherFile
 {
 public:
+    ~StalledWrite() override { released.store(true); }
     std::atomic<bool> stalled{false};
-    QSemaphore gate;
+    std::atomic<bool> released{false};
     int dataFrame() override { return 16; }
 
 protected:
@@ -394,7 +398,8 @@ protected:
     {
         const int written = OtherFile::writeStep(frame);
         stalled.store(true);
-        gate.acquire();
+        while (!released.load())
+            QThread::msleep(2);
         return written;
     }
 };

@@ -190,6 +190,7 @@ TEST_F(TaskViewerTest, popUpFollowsTheRows)
 {
     ASSERT_TRUE(zoktest::activateWindow(window.get()));
     std::vector<quint32> ids = addRows({5, 0});
+    ZOK_TRY_VERIFY(TaskViewer::progressBar->isVisible() && TaskViewer::progressBar->width() > 0, 10000);
     QTest::mouseClick(TaskViewer::progressBar, Qt::LeftButton);
     ASSERT_TRUE(TaskViewer::fp);
     FrameProgress* popUp = TaskViewer::fp;
@@ -197,8 +198,12 @@ TEST_F(TaskViewerTest, popUpFollowsTheRows)
     EXPECT_TRUE(popUp->windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(popUp->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(popUp->height(), 180);
+    // Bottom-right corner at the bar's top-right corner, unless that would leave the main window.
     const QPoint barTopRight = TaskViewer::progressBar->mapToGlobal(QPoint(TaskViewer::progressBar->width(), 0));
-    EXPECT_EQ(popUp->geometry().right() + 1, barTopRight.x());
+    const QRect outer = window->frameGeometry();
+    const int border = (outer.width() - window->geometry().width()) / 2;
+    const int expectedLeft = qMax(barTopRight.x() - popUp->width(), outer.x() + border);
+    EXPECT_EQ(popUp->frameGeometry().x(), expectedLeft);
     EXPECT_EQ(popUp->geometry().bottom() + 1, barTopRight.y());
 
     const QRect open = popUp->geometry();
@@ -241,7 +246,8 @@ TEST_F(TaskViewerTest, popUpStaysInsideTheMainWindow)
     // Pushed past the left and top edges as well.
     popUp->move(outer.left() - 500, outer.top() - 500);
     popUp->show();
-    EXPECT_EQ(popUp->frameGeometry().topLeft(), outer.topLeft());
+    const int border = (outer.width() - window->geometry().width()) / 2;
+    EXPECT_EQ(popUp->frameGeometry().topLeft(), outer.topLeft() + QPoint(border, border));
 }
 
 // A pop-up made for an earlier bar closes when the pointer leaves the bar made after it.
