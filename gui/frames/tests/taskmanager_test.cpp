@@ -189,7 +189,8 @@ TEST_F(TaskManagerTest, secondCommandManagerIsRefused)
         manager->attachCommandManager(&second);
         FAIL() << "a second manager was accepted";
     } catch (const BaseException& exception) {
-        EXPECT_EQ(exception.getMessage(), QStringLiteral("This instance of TaskManager has CommandManager attached already"));
+        EXPECT_EQ(exception.getMessage(),
+                  QStringLiteral("This instance of TaskManager has CommandManager attached already"));
     }
     EXPECT_EQ(manager->getCommandManager(), &first);
 }

@@ -241,8 +241,8 @@ TEST_F(TaskViewerTest, popUpStaysInsideTheMainWindow)
     const QRect outer = window->frameGeometry();
     popUp->move(outer.right() + 50, outer.bottom() + 50);
     popUp->show();
-    EXPECT_TRUE(outer.contains(popUp->frameGeometry())) << "popup " << popUp->frameGeometry().x() << ","
-                                                        << popUp->frameGeometry().y();
+    EXPECT_TRUE(outer.contains(popUp->frameGeometry()))
+        << "popup " << popUp->frameGeometry().x() << "," << popUp->frameGeometry().y();
     // Pushed past the left and top edges as well.
     popUp->move(outer.left() - 500, outer.top() - 500);
     popUp->show();

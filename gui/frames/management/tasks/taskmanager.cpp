@@ -88,8 +88,7 @@ quint32 TaskManager::getTaskId(Task* task) const
 void TaskManager::connectTask(Task* task)
 {
     connect(task, &QObject::destroyed, this, &TaskManager::slotTaskDestroyed, Qt::UniqueConnection);
-    connect(task, &Task::descriptionChange, this, &TaskManager::slotChangeDescritptonActiveTask,
-            Qt::UniqueConnection);
+    connect(task, &Task::descriptionChange, this, &TaskManager::slotChangeDescritptonActiveTask, Qt::UniqueConnection);
 }
 
 void TaskManager::addTask(Task* task)
@@ -234,8 +233,9 @@ void TaskManager::removeTask(quint32 id)
         }
     }
     if (!found) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
-                                    QStringLiteral("Nie znaleziono watku do usuniecia: void TaskManager::removeTask(quint32 id)"));
+        ZOK_LOG(EMessage::INFO,
+                QStringLiteral("!!!HANDLE: ") +
+                    QStringLiteral("Nie znaleziono watku do usuniecia: void TaskManager::removeTask(quint32 id)"));
         return;
     }
     if (!task)
@@ -245,7 +245,8 @@ void TaskManager::removeTask(quint32 id)
             // The command may be the sender whose signal is being delivered: let it go once the
             // delivery is over.
             std::shared_ptr<cmd::Base> held = commandList.takeAt(i);
-            QMetaObject::invokeMethod(this, [held]() mutable { held.reset(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [held]() mutable { held.reset(); }, Qt::QueuedConnection);
             break;
         }
     }
@@ -270,7 +271,8 @@ void TaskManager::slotFinishedTaskFromQueue(quint32 id)
     const QueueType type = task->getType();
     auto it = queueTable.find(type);
     if (it == queueTable.end()) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie znaleziono zadania z kolejki!!! Typ kolejki:") + QString::number(type));
+        ZOK_LOG(EMessage::WARN,
+                QStringLiteral("Nie znaleziono zadania z kolejki!!! Typ kolejki:") + QString::number(type));
         return;
     }
     it->removeOne(task);
