@@ -7,8 +7,6 @@
 #include "system/logger/filelog.h"
 #include "testsupport/testenv.h"
 
-#include "ui_frameprogress.h"
-
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -209,7 +207,8 @@ TEST_F(TaskViewerTest, popUpFollowsTheRows)
     const QRect open = popUp->geometry();
     ids.push_back(viewer->add(QStringLiteral("Third"), QString(), 2));
     EXPECT_EQ(popUp->geometry(), QRect(open.x(), open.y() - 70, open.width(), open.height() + 70));
-    EXPECT_EQ(popUp->getUi()->verticalLayout->count(), 3) << "the new row goes into the open pop-up";
+    ASSERT_TRUE(popUp->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout")));
+    EXPECT_EQ(popUp->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout"))->count(), 3) << "the new row goes into the open pop-up";
     EXPECT_TRUE(popUp->isAncestorOf(viewer->getRow(ids[2])->getProgressBar()));
 
     viewer->remove(ids[0]);
