@@ -208,7 +208,8 @@ TEST_F(TaskViewerTest, popUpFollowsTheRows)
     ids.push_back(viewer->add(QStringLiteral("Third"), QString(), 2));
     EXPECT_EQ(popUp->geometry(), QRect(open.x(), open.y() - 70, open.width(), open.height() + 70));
     ASSERT_TRUE(popUp->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout")));
-    EXPECT_EQ(popUp->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout"))->count(), 3) << "the new row goes into the open pop-up";
+    EXPECT_EQ(popUp->findChild<QVBoxLayout*>(QStringLiteral("verticalLayout"))->count(), 3)
+        << "the new row goes into the open pop-up";
     EXPECT_TRUE(popUp->isAncestorOf(viewer->getRow(ids[2])->getProgressBar()));
 
     viewer->remove(ids[0]);

@@ -68,10 +68,8 @@ int TaskManager::getCountTask() const
 Task* TaskManager::getActiveTask(quint32 id) const
 {
     QMutexLocker lock(&listMutex);
-    for (const auto& record : activeList)
-        if (record.second && record.second->getID() == id)
-            return record.second;
-    return nullptr;
+    Task* task = activeById.value(id);
+    return task && task->getID() == id ? task : nullptr;
 }
 
 quint32 TaskManager::getTaskId(Task* task) const
@@ -134,6 +132,7 @@ void TaskManager::slotAddActiveTask(Task* task)
     {
         QMutexLocker lock(&listMutex);
         activeList.append(qMakePair(id, QPointer<Task>(task)));
+        activeById.insert(id, task);
     }
     startPolling();
 }
@@ -208,7 +207,7 @@ void TaskManager::slotFinished(quint32 id)
     finishedIds.append(id);
     removeTask(id);
     viewer->update(id, 1, 1);
-    QTimer::singleShot(removeDelayMs, this, &TaskManager::slotFinishedWithDelay);
+    QTimer::singleShot(removeDelayMs, Qt::PreciseTimer, this, &TaskManager::slotFinishedWithDelay);
 }
 
 void TaskManager::slotFinishedWithDelay()
@@ -227,6 +226,7 @@ void TaskManager::removeTask(quint32 id)
             if (activeList.at(i).first == id) {
                 task = activeList.at(i).second;
                 activeList.removeAt(i);
+                activeById.remove(id);
                 found = true;
                 break;
             }
@@ -306,13 +306,14 @@ void TaskManager::slotTaskDestroyed(QObject* object)
         for (int i = activeList.size() - 1; i >= 0; --i)
             if (!activeList.at(i).second) {
                 lost.prepend(activeList.at(i).first);
+                activeById.remove(activeList.at(i).first);
                 activeList.removeAt(i);
             }
     }
     for (quint32 id : qAsConst(lost)) {
         finishedIds.append(id);
         viewer->update(id, 1, 1);
-        QTimer::singleShot(removeDelayMs, this, &TaskManager::slotFinishedWithDelay);
+        QTimer::singleShot(removeDelayMs, Qt::PreciseTimer, this, &TaskManager::slotFinishedWithDelay);
     }
     for (auto it = queueTable.begin(); it != queueTable.end(); ++it) {
         int index = -1;

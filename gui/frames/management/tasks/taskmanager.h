@@ -105,6 +105,8 @@ private:
     QList<std::shared_ptr<cmd::Base>> commandList;
     // A task may be deleted by its owner while registered: the records must notice.
     QList<QPair<quint32, QPointer<Task>>> activeList;
+    // The same records by identifier, for the lookups of a polling pass.
+    QHash<quint32, QPointer<Task>> activeById;
     QHash<QueueType, QList<Task*>> queueTable;
 
     // Guards activeList against the polling thread, and the polling state below.

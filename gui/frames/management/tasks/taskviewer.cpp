@@ -92,6 +92,7 @@ TaskViewer::~TaskViewer()
     const bool shown = !rows.isEmpty();
     qDeleteAll(rows);
     rows.clear();
+    rowById.clear();
     // The bar and the task-bar progress belong to the rows of this display: with no viewer left to
     // remove them they would stay on screen for good.
     if (shown)
@@ -106,6 +107,7 @@ quint32 TaskViewer::add(QString name, QString description, int end)
         ++TaskWidget::poolID;
     auto* row = new TaskWidget(std::move(name), std::move(description), end);
     rows.append(row);
+    rowById.insert(row->getID(), row);
     if (fp && rows.size() < 4) {
         const QRect g = fp->geometry();
         fp->setGeometry(g.x(), g.y() - rowHeight, g.width(), g.height() + rowHeight);
@@ -123,10 +125,7 @@ quint32 TaskViewer::add(QString name, QString description, int end)
 
 TaskWidget* TaskViewer::getRow(quint32 id) const
 {
-    for (TaskWidget* row : rows)
-        if (row->getID() == id)
-            return row;
-    return nullptr;
+    return rowById.value(id, nullptr);
 }
 
 TaskbarProgress* TaskViewer::getTaskbarProgress() const
@@ -200,6 +199,7 @@ void TaskViewer::remove(quint32 id)
             totalValue -= row->getValue();
         }
         rows.removeOne(row);
+        rowById.remove(id);
         delete row;
         if (fp && rows.size() < 3) {
             const QRect g = fp->geometry();

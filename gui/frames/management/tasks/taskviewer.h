@@ -3,6 +3,7 @@
 #include "workbench_export.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -128,6 +129,8 @@ private:
     void setBarRange(int maximum, int value);
 
     QList<TaskWidget*> rows;
+    // The same rows by identifier: a polling pass looks up every row once.
+    QHash<quint32, TaskWidget*> rowById;
     QPointer<StatusDockWidget> statusDock;
     QPointer<QMainWindow> mainWindow;
     QPointer<TaskbarProgress> taskbarProgress;
