@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMutex>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
