@@ -322,6 +322,26 @@ TEST_F(TaskManagerTest, finishedRowsGoInOrderAfterTheirDelay)
     EXPECT_FALSE(TaskViewer::fp->isVisible());
 }
 
+// The polling thread ends after a pass that finds no record; a later registration starts it again,
+// also right after an earlier thread has ended.
+TEST_F(TaskManagerTest, pollingRestartsForLaterTasks)
+{
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        HeldTask* task = held(QStringLiteral("round %1").arg(round), 10);
+        task->progressOnStart = round + 1;
+        manager->addTask(task);
+        task->start();
+        ZOK_TRY_VERIFY(manager->getCountTask() == 1, 10000);
+        EXPECT_TRUE(manager->isRunning());
+        TaskWidget* row = viewer()->getRow(task->getID());
+        ASSERT_TRUE(row);
+        ZOK_TRY_VERIFY(row->getValue() == round + 1, 10000);
+        task->release();
+        ZOK_TRY_VERIFY(manager->getCountTask() == 0 && manager->isFinished(), 10000);
+    }
+}
+
 // A task whose end is unknown: busy bar while it runs, complete on its end.
 TEST_F(TaskManagerTest, unknownEndEndsComplete)
 {
