@@ -18,6 +18,7 @@
 #include "system/settings/types/variantselectionlist.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QDebug>
 #include <QKeySequence>
 #include <QMenu>
@@ -104,7 +105,15 @@ bool SettingsFrame::isRestoreDefault()
 
 bool SettingsFrame::isUsableSplitterState(const QByteArray& state)
 {
-    if (state.isEmpty())
+    // The head is read first: the splitter's own reader trusts the pane count and reserves room for
+    // it, so a damaged count would ask for gigabytes.
+    QDataStream head(state);
+    head.setVersion(QDataStream::Qt_5_0);
+    qint32 marker = 0;
+    qint32 version = -1;
+    quint32 panes = 0;
+    head >> marker >> version >> panes;
+    if (head.status() != QDataStream::Ok || marker != 0xff || version < 0 || version > 1 || panes != 2)
         return false;
     // A scratch splitter configured as the form's: the state must restore into it, leave its fixed
     // properties as the form sets them, and be written back byte for byte, so that nothing in it
