@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -136,6 +137,15 @@ TEST_F(NewProjectTest, addedRowsAreHandedOverByNameAndResetDropsThem)
     EXPECT_EQ(table->rowCount(), 4);
     EXPECT_EQ(table->item(1, 1)->text(), QString());
     EXPECT_EQ(form.getProjectName(), QStringLiteral("New project"));
+}
+
+TEST_F(NewProjectTest, buttonsAndProjectTypesShowTheirIcons)
+{
+    NewProject form;
+    EXPECT_FALSE(child<QToolButton>(form, "create")->icon().pixmap(16).isNull());
+    EXPECT_FALSE(child<QToolButton>(form, "cancel")->icon().pixmap(16).isNull());
+    EXPECT_FALSE(child<QRadioButton>(form, "radioButtonSwitchgear")->icon().pixmap(32).isNull());
+    EXPECT_FALSE(child<QRadioButton>(form, "radioButtonComplexScheme")->icon().pixmap(32).isNull());
 }
 
 TEST_F(NewProjectTest, defaultProjectTypeSettingPreselectsTheRadioButton)

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -283,8 +284,6 @@ TEST_F(SettingsFrameTest, groupListsItsOwnKeysInKeyOrderWithTheirTypedEditors)
         clickGroup(QString::fromUtf8(c.group));
         QWidget* editor = shownEditor(QString::fromUtf8(c.label));
         ASSERT_NE(editor, nullptr) << c.label;
-        const bool found = editor->inherits(c.control) || !editor->findChildren<QWidget*>().isEmpty();
-        EXPECT_TRUE(found);
         bool hasControl = editor->inherits(c.control);
         for (QWidget* child : editor->findChildren<QWidget*>())
             hasControl = hasControl || child->inherits(c.control);
