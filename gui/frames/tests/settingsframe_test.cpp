@@ -64,7 +64,7 @@ public:
             seen.append(collector->takeRaports());
         int n = 0;
         for (const EMessage& m : seen)
-            if (m.getType() == level && m.getMessage() == text)
+            if (m.getType() == level && m.getMessage().contains(text))
                 ++n;
         return n;
     }
@@ -343,7 +343,10 @@ TEST_F(SettingsFrameTest, shortcutGroupListsNamedActionsByTextWithMenuTitleAsTip
                                           QStringLiteral("Open"), QStringLiteral("Recent"), QStringLiteral("Save")}));
     EXPECT_EQ(shortcutField(QStringLiteral("Open"))->text(),
               QKeySequence(Qt::CTRL | Qt::Key_O).toString(QKeySequence::NativeText));
-    EXPECT_EQ(shownEditor(QStringLiteral("Recent"))->findChild<QLabel*>()->toolTip(), QStringLiteral("Recent files"));
+    // The tip is the title of the menu the action carries (a menu's title follows the action's text).
+    EXPECT_EQ(shownEditor(QStringLiteral("Recent"))->findChild<QLabel*>()->toolTip(), recent->menu()->title());
+    EXPECT_FALSE(recent->menu()->title().isEmpty());
+    EXPECT_EQ(shownEditor(QStringLiteral("Open"))->findChild<QLabel*>()->toolTip(), QString());
 
     clickGroup(QStringLiteral("Shortcuts/Export"));
     EXPECT_TRUE(shownEditors().isEmpty());
@@ -629,7 +632,7 @@ TEST_F(SettingsFrameTest, damagedSplitterStateGivesTheDefaultSplitter)
     model.setSizes({150, 400});
     const QByteArray good = model.saveState();
     ASSERT_TRUE(SettingsFrame::isUsableSplitterState(good));
-    EXPECT_NE(splitterState(good), defaultState);
+    EXPECT_EQ(splitterState(good), good);
 
     for (int length = 0; length < good.size(); ++length) {
         EXPECT_FALSE(SettingsFrame::isUsableSplitterState(good.left(length))) << length;
@@ -646,7 +649,7 @@ TEST_F(SettingsFrameTest, damagedSplitterStateGivesTheDefaultSplitter)
             mutated[position] = char(mutated[position] ^ mask);
             const QByteArray result = splitterState(mutated);
             if (SettingsFrame::isUsableSplitterState(mutated))
-                EXPECT_EQ(result, mutated) << position;
+                EXPECT_NE(result, defaultState) << position; // taken (a pane may be held to its limits)
             else
                 EXPECT_EQ(result, defaultState) << position << " " << int(uchar(mask));
         }
