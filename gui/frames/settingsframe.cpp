@@ -126,8 +126,8 @@ bool SettingsFrame::isUsableSplitterState(const QByteArray& state)
     probe.addWidget(new QWidget);
     if (!probe.restoreState(state))
         return false;
-    if (probe.orientation() != Qt::Horizontal || probe.handleWidth() != 5 || !probe.opaqueResize()
-        || probe.childrenCollapsible())
+    if (probe.orientation() != Qt::Horizontal || probe.handleWidth() != 5 || !probe.opaqueResize() ||
+        probe.childrenCollapsible())
         return false;
     return probe.saveState() == state;
 }
@@ -288,9 +288,9 @@ TypeWidget* SettingsFrame::createValueEditor(const QString& key)
         auto* w = new IntWidget(key, value.value<TypeInt>());
         connect(w, &IntWidget::signalValueChange, this, &SettingsFrame::slotValueChange);
         editor = w;
-    } else if (value.type() == QVariant::Bool
-               || (value.type() == QVariant::String
-                   && (value.toString() == QLatin1String("true") || value.toString() == QLatin1String("false")))) {
+    } else if (value.type() == QVariant::Bool ||
+               (value.type() == QVariant::String &&
+                (value.toString() == QLatin1String("true") || value.toString() == QLatin1String("false")))) {
         auto* w = new BoolWidget(key, value.toBool());
         connect(w, &BoolWidget::signalValueChange, this, &SettingsFrame::slotValueChange);
         editor = w;

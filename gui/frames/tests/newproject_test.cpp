@@ -32,8 +32,7 @@ protected:
     void SetUp() override { Settings::getInstance()->restore(); }
     void TearDown() override { Settings::getInstance()->restore(); }
 
-    template <typename T>
-    static T* child(NewProject& form, const char* name)
+    template <typename T> static T* child(NewProject& form, const char* name)
     {
         T* widget = form.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;

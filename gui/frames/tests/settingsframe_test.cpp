@@ -245,6 +245,12 @@ TEST_F(SettingsFrameTest, keysWithoutSlashAreNotGroupsAndSubgroupsNestUnderTheir
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(top, sorted);
 
+    // Only a click shows a group: the current item moved by the keyboard does not.
+    tree()->setFocus();
+    tree()->setCurrentItem(group(QStringLiteral("Sessions")));
+    QTest::keyClick(tree(), Qt::Key_Down);
+    EXPECT_TRUE(shownEditors().isEmpty());
+
     clickGroup(QStringLiteral("System"));
     EXPECT_FALSE(shownLabels().contains(QStringLiteral("Sending raports")));
     clickGroup(QStringLiteral("System/Error handle"));
@@ -273,12 +279,9 @@ TEST_F(SettingsFrameTest, groupListsItsOwnKeysInKeyOrderWithTheirTypedEditors)
         const char* control;
     };
     const Case cases[] = {
-        {"General", "Designer menu opacity", "QDoubleSpinBox"},
-        {"Project", "Units of length", "QComboBox"},
-        {"Project", "Default new project type", "QComboBox"},
-        {"Project", "Default font", "QComboBox"},
-        {"Project", "Work with 3D view", "QCheckBox"},
-        {"System/Error handle", "Raporting level", "QComboBox"},
+        {"General", "Designer menu opacity", "QDoubleSpinBox"}, {"Project", "Units of length", "QComboBox"},
+        {"Project", "Default new project type", "QComboBox"},   {"Project", "Default font", "QComboBox"},
+        {"Project", "Work with 3D view", "QCheckBox"},          {"System/Error handle", "Raporting level", "QComboBox"},
     };
     for (const Case& c : cases) {
         clickGroup(QString::fromUtf8(c.group));
@@ -360,7 +363,8 @@ TEST_F(SettingsFrameTest, shortcutKeyWhoseActionIsGoneGetsNoEditorAndAWarning)
     clickGroup(QStringLiteral("Shortcuts"));
     EXPECT_FALSE(shownLabels().contains(QStringLiteral("Save")));
     EXPECT_TRUE(shownLabels().contains(QStringLiteral("Open")));
-    EXPECT_EQ(records.count(EMessage::WARN, QStringLiteral("Nie znaleziono akcji dla skrótu (Shortcuts/actionSave)")), 1);
+    EXPECT_EQ(records.count(EMessage::WARN, QStringLiteral("Nie znaleziono akcji dla skrótu (Shortcuts/actionSave)")),
+              1);
 }
 
 TEST_F(SettingsFrameTest, conflictWithAnotherActionsShortcut)
@@ -514,8 +518,10 @@ TEST_F(SettingsFrameTest, resultAndStoreForEachWayOfClosing)
         int changes;
     };
     const Case cases[] = {
-        {"Apply", [](SettingsFrame* f) { f->findChild<QToolButton*>(QStringLiteral("toolButtonApply"))->click(); }, 1, true, 1},
-        {"Cancel", [](SettingsFrame* f) { f->findChild<QToolButton*>(QStringLiteral("toolButtonCancel"))->click(); }, 0, false, 0},
+        {"Apply", [](SettingsFrame* f) { f->findChild<QToolButton*>(QStringLiteral("toolButtonApply"))->click(); }, 1,
+         true, 1},
+        {"Cancel", [](SettingsFrame* f) { f->findChild<QToolButton*>(QStringLiteral("toolButtonCancel"))->click(); }, 0,
+         false, 0},
         {"window close", [](SettingsFrame* f) { f->close(); }, 0, false, 0},
         {"Escape", [](SettingsFrame* f) { QTest::keyClick(f, Qt::Key_Escape); }, 0, false, 0},
     };
@@ -575,7 +581,8 @@ TEST_F(SettingsFrameTest, refusedValueAtApplyIsShownAndTheDialogStaysOpen)
 
 TEST_F(SettingsFrameTest, restoreDefaultEmptiesTheStoreAcceptsAndStaysFlagged)
 {
-    Settings::getInstance()->setValue(QStringLiteral("Sessions/Auto save delay"), QVariant::fromValue(TypeInt(99, 0, 1000, 1)));
+    Settings::getInstance()->setValue(QStringLiteral("Sessions/Auto save delay"),
+                                      QVariant::fromValue(TypeInt(99, 0, 1000, 1)));
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
     int changes = 0;
     const int result = execWith([&] {
@@ -588,7 +595,8 @@ TEST_F(SettingsFrameTest, restoreDefaultEmptiesTheStoreAcceptsAndStaysFlagged)
     EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Restore default settings"));
     EXPECT_EQ(answerer.seen.first().text, QStringLiteral("Changes will be applied after program restart"));
     EXPECT_EQ(answerer.seen.first().buttons, QMessageBox::Ok);
-    EXPECT_EQ(Settings::getInstance()->getValue(QStringLiteral("Sessions/Auto save delay")).value<TypeInt>().getValue(), 30);
+    EXPECT_EQ(Settings::getInstance()->getValue(QStringLiteral("Sessions/Auto save delay")).value<TypeInt>().getValue(),
+              30);
     EXPECT_TRUE(SettingsFrame::isRestoreDefault());
 
     const int later = execWith([&] { clickButton("toolButtonCancel"); });
