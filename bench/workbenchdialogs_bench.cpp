@@ -1,0 +1,80 @@
+// The log viewer on a 50 MB log of the current run: reading the run's part of the file alone, the
+// viewer built on it, and a refresh of an open viewer. The reading is what any pager would do as
+// well; the rest is the text browser taking the text.
+#include "benchwidgetmain.h"
+
+#include "gui/frames/logdialog.h"
+#include "system/logger/filelog.h"
+#include "system/system.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 logBytes = 50LL * 1024 * 1024;
+
+/// Opens this run's file output on an empty log and appends records up to 50 MB.
+FileLog& preparedLog()
+{
+    static std::unique_ptr<FileLog> output;
+    if (output)
+        return *output;
+    const QString path = QDir(System::getUserAppDataPath()).absoluteFilePath(QStringLiteral("logger.log"));
+    QFile::remove(path);
+    output = std::make_unique<FileLog>();
+    output->init();
+    QFile file(path);
+    file.open(QIODevice::Append);
+    const QByteArray line =
+        "[2026-12-15 10:00:00.000] WARN SettingsFrame::showWidgetsSettings(const QString&) settingsframe.cpp:"
+        " Nie znaleziono akcji dla skrótu (Shortcuts/actionOpen)\n";
+    QByteArray block;
+    while (block.size() < 1024 * 1024)
+        block += line;
+    while (file.size() < logBytes)
+        file.write(block);
+    file.close();
+    return *output;
+}
+
+void BM_ReadRunLog(benchmark::State& state)
+{
+    preparedLog();
+    for (auto _ : state) {
+        const QString text = FileLog::getFileLogContains();
+        benchmark::DoNotOptimize(text.size());
+    }
+    state.SetBytesProcessed(state.iterations() * logBytes);
+}
+BENCHMARK(BM_ReadRunLog)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LogDialogBuild(benchmark::State& state)
+{
+    preparedLog();
+    for (auto _ : state) {
+        LogDialog dialog;
+        benchmark::DoNotOptimize(&dialog);
+    }
+    state.SetBytesProcessed(state.iterations() * logBytes);
+}
+BENCHMARK(BM_LogDialogBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_LogDialogRefresh(benchmark::State& state)
+{
+    preparedLog();
+    LogDialog dialog;
+    for (auto _ : state)
+        dialog.updateLogContain();
+    state.SetBytesProcessed(state.iterations() * logBytes);
+}
+BENCHMARK(BM_LogDialogRefresh)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runSandboxedWidgetBenchmarks(argc, argv);
+}
