@@ -182,7 +182,9 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
             project->addElectricScheme(std::make_shared<ElectricScheme>());
     } else if (project) {
         auto complexProject = std::dynamic_pointer_cast<ComplexProject>(project);
-        std::shared_ptr<ComplexScheme> scheme = complexProject ? complexProject->getComplexScheme() : nullptr;
+        std::shared_ptr<ComplexScheme> scheme;
+        if (complexProject)
+            scheme = complexProject->getComplexScheme();
         if (!scheme)
             scheme = std::make_shared<ComplexScheme>();
         auto* complexDesigner = new DesignerComplex(complexProject, scheme, tabWidget);
@@ -591,7 +593,9 @@ void ProjectGUI::fillElectricScheme(DesignerElectric* designer, bool onlySelecte
     if (!scheme)
         return;
     for (const auto& element : scheme->getElectricElements()) {
-        const auto parent = element ? element->getParentComposition() : nullptr;
+        std::shared_ptr<Composition> parent;
+        if (element)
+            parent = element->getParentComposition();
         if (!parent || !kept.contains(parent.get()))
             scheme->hideElectricElement(element);
     }

@@ -32,8 +32,7 @@ protected:
         project = std::make_shared<ComplexProject>();
         history.createProjectHistory(project);
         tab = std::make_unique<ProjectGUI>(nullptr, project, &manager);
-        tab->resize(800, 500);
-        tab->show();
+        tab->resize(800, 500); // not shown: the scheme view's GL viewport needs a display
     }
 
     void TearDown() override

@@ -23,6 +23,7 @@
 #include "core/x/designer/lineedit.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/sheet/designersheettool.h"
+#include "system/settings/types/typeint.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/testenv.h"
 
@@ -101,7 +102,7 @@ private:
 
 class ProjectTab : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         compositiontest::silenceKernel();
