@@ -69,8 +69,9 @@ TEST_F(ComplexProjectTab, TheComplexSchemeDesignerComesFirstAndCannotBeClosed)
     EXPECT_EQ(statement[0][0].toString(), QStringLiteral("This designer cannot be removed"));
     EXPECT_TRUE(toRemove.isEmpty());
     EXPECT_TRUE(tab->hasDesigner(first));
-    if (log.available())
+    if (log.available()) {
         EXPECT_FALSE(log.messages().filter(QStringLiteral("Brak obsługi usunięcia typu designera")).isEmpty());
+    }
 }
 
 TEST_F(ComplexProjectTab, AskingForAForeignDesignerOrAnEmptyTabChangesNothing)
@@ -117,8 +118,9 @@ TEST_F(ComplexProjectTab, TheTabPositionFollowsTheSetting)
         figuretest::LogCapture log;
         tab->settingsChage();
         EXPECT_EQ(tab->getTabWidget()->tabPosition(), c.expected);
-        if (c.current == 9 && log.available())
+        if (c.current == 9 && log.available()) {
             EXPECT_FALSE(log.messages().filter(QStringLiteral("Brak obsługi ") + key).isEmpty());
+        }
     }
     choice.setCurrent(2);
     settings.set(key, QVariant::fromValue(choice));

@@ -350,16 +350,18 @@ TEST_F(ProjectTab, CloseRequestsFollowTheDesignerTypeAndTheConfirmation)
             EXPECT_FALSE(manager.isActive(target));
             EXPECT_TRUE(projectHistory()->isUndo());
         }
-        if (scheme)
+        if (scheme) {
             EXPECT_EQ(project->getElectricSchemes()->contains(scheme), !c.removed);
+        }
         if (c.statement.isEmpty()) {
             EXPECT_TRUE(statement.isEmpty());
         } else {
             ASSERT_EQ(statement.size(), 1);
             EXPECT_EQ(statement[0][0].toString(), c.statement);
         }
-        if (!c.logged.isEmpty() && log.available())
+        if (!c.logged.isEmpty() && log.available()) {
             EXPECT_FALSE(log.messages().filter(c.logged).isEmpty());
+        }
         EXPECT_EQ(tab->getCurrentDesigner(), dynamic_cast<Designer*>(tab->getTabWidget()->currentWidget()));
     }
 }
@@ -404,8 +406,9 @@ TEST_F(ProjectTab, DesignerCommandsGiveTheProjectBytesBackOnUndoAndRedo)
         EXPECT_TRUE(sameSnapshot(after, snapshot(*project))) << "after redo";
         EXPECT_EQ(tab->getDesigners(), designersAfter);
         for (Designer* designer : tab->getDesigners())
-            if (tabOf(designer) >= 0)
+            if (tabOf(designer) >= 0) {
                 EXPECT_EQ(tab->getTabWidget()->tabText(tabOf(designer)), designer->getDesignerName());
+            }
     }
 }
 
@@ -539,9 +542,10 @@ TEST_F(ProjectTab, AnAddDeclinedOnAPublishedProjectReturnsNullAndChangesNothing)
         EXPECT_EQ(added, nullptr);
         ASSERT_EQ(answerer.seen.size(), 1);
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Project is published"));
-        if (log.available())
+        if (log.available()) {
             EXPECT_FALSE(
                 log.messages().filter(QStringLiteral("Błąd podczas wykonywania polecenia dodawania projektanta!!!")).isEmpty());
+        }
         EXPECT_EQ(tab->getDesigners(), designers);
         EXPECT_EQ(tab->getTabWidget()->count(), tabs);
         EXPECT_TRUE(sheet->isPublished());
