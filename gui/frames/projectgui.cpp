@@ -712,7 +712,8 @@ void ProjectGUI::designerRenameRequest(Designer* d)
     editor->hide();
     if (target && text != target->getDesignerName()) {
         if (commandManager)
-            commandManager->execute(std::make_shared<cmd::Rename>(target.data(), target->getDesignerName(), text, this));
+            commandManager->execute(
+                std::make_shared<cmd::Rename>(target.data(), target->getDesignerName(), text, this));
         if (self && target) {
             const int tab = tabOf(target);
             if (tab >= 0)
@@ -766,8 +767,8 @@ void ProjectGUI::setDesigner3DVisible(bool visible)
     int tab = tabOf(first);
     if (visible) {
         if (tab < 0) {
-            const QIcon icon = first->getDesignerType() == Designer::DESIGNER_COMPLEX ? getComplexIcon()
-                                                                                      : getModel3Dicon();
+            const QIcon icon =
+                first->getDesignerType() == Designer::DESIGNER_COMPLEX ? getComplexIcon() : getModel3Dicon();
             addDesigner(first, icon, first->getDesignerName());
             tab = tabOf(first);
         }

@@ -96,9 +96,10 @@ TEST_F(ComplexProjectTab, AskingForAForeignDesignerOrAnEmptyTabChangesNothing)
     if (log.available()) {
         const QStringList messages = log.messages();
         EXPECT_FALSE(messages.filter(QStringLiteral("Projekt nie zawiera projektanta")).isEmpty());
-        EXPECT_FALSE(
-            messages.filter(QStringLiteral("Nie znaleziono Designera dla aktualnej zakładki: int ProjectGUI::getCurrentTab()"))
-                .isEmpty());
+        EXPECT_FALSE(messages
+                         .filter(QStringLiteral(
+                             "Nie znaleziono Designera dla aktualnej zakładki: int ProjectGUI::getCurrentTab()"))
+                         .isEmpty());
     }
 }
 

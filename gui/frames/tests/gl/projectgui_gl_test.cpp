@@ -42,8 +42,8 @@
 
 namespace {
 
-using cmdtest::snapshot;
 using cmdtest::sameSnapshot;
+using cmdtest::snapshot;
 using cmdtest::waitDrained;
 
 const QString closeConfirmation = QStringLiteral("Confirmation messages showing/Designer close");
@@ -179,10 +179,10 @@ public:
     std::unique_ptr<ProjectGUI> tab;
 };
 
-#define OPEN_OR_SKIP(p)                                                                                              \
-    do {                                                                                                             \
-        if (!open(p))                                                                                                \
-            GTEST_SKIP() << reason.toStdString();                                                                    \
+#define OPEN_OR_SKIP(p)                                                                                                \
+    do {                                                                                                               \
+        if (!open(p))                                                                                                  \
+            GTEST_SKIP() << reason.toStdString();                                                                      \
     } while (0)
 
 // ---------------------------------------------------------------------------------------- building
@@ -251,7 +251,8 @@ TEST_F(ProjectTab, APlacedDesignerGetsAUniqueNameFromItsOwn)
         QString expected;
     };
     const Case cases[] = {
-        {QStringLiteral("Scheme"), {QStringLiteral("Scheme"), QStringLiteral("Scheme_1"), QStringLiteral("Scheme_2")},
+        {QStringLiteral("Scheme"),
+         {QStringLiteral("Scheme"), QStringLiteral("Scheme_1"), QStringLiteral("Scheme_2")},
          QStringLiteral("Scheme_3")},
         {QStringLiteral("Scheme_1"), {QStringLiteral("Scheme_1")}, QStringLiteral("Scheme_1_1")},
         {QStringLiteral("Sheet"), {QStringLiteral("Sheet_1")}, QStringLiteral("Sheet")},
@@ -315,8 +316,8 @@ TEST_F(ProjectTab, CloseRequestsFollowTheDesignerTypeAndTheConfirmation)
         ASSERT_NE(table, nullptr);
         ASSERT_NE(valuation, nullptr);
         settings.set(closeConfirmation, c.confirmation);
-        Designer* targets[] = {tab->getDesigner(1), tab->getDesigner(2), tab->getDesigner(3), table, valuation,
-                               tab->getDesigner(0)};
+        Designer* targets[] = {tab->getDesigner(1), tab->getDesigner(2), tab->getDesigner(3), table,
+                               valuation,           tab->getDesigner(0)};
         Designer* target = targets[c.target];
         const auto scheme = target->getElectricScheme();
         const int before = tab->getDesigners().size();
@@ -375,18 +376,17 @@ TEST_F(ProjectTab, DesignerCommandsGiveTheProjectBytesBackOnUndoAndRedo)
         const char* name;
         std::function<void(ProjectTab&)> run;
     };
-    const Case cases[] = {
-        {"add sheet", [](ProjectTab& t) { ASSERT_NE(t.tab->addSheetDesigner(nullptr), nullptr); }},
-        {"remove second electric",
-         [](ProjectTab& t) {
-             t.settings.set(closeConfirmation, false);
-             emit t.tab->getTabWidget()->tabCloseRequested(t.tabOf(t.tab->getDesigner(2)));
-         }},
-        {"rename", [](ProjectTab& t) {
-             Designer* d = t.tab->getDesigner(1);
-             t.manager.execute(std::make_shared<cmd::Rename>(d, d->getDesignerName(), QStringLiteral("Renamed"),
-                                                             t.tab.get()));
-         }}};
+    const Case cases[] = {{"add sheet", [](ProjectTab& t) { ASSERT_NE(t.tab->addSheetDesigner(nullptr), nullptr); }},
+                          {"remove second electric",
+                           [](ProjectTab& t) {
+                               t.settings.set(closeConfirmation, false);
+                               emit t.tab->getTabWidget()->tabCloseRequested(t.tabOf(t.tab->getDesigner(2)));
+                           }},
+                          {"rename", [](ProjectTab& t) {
+                               Designer* d = t.tab->getDesigner(1);
+                               t.manager.execute(std::make_shared<cmd::Rename>(d, d->getDesignerName(),
+                                                                               QStringLiteral("Renamed"), t.tab.get()));
+                           }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         closeTab();
@@ -543,8 +543,9 @@ TEST_F(ProjectTab, AnAddDeclinedOnAPublishedProjectReturnsNullAndChangesNothing)
         ASSERT_EQ(answerer.seen.size(), 1);
         EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Project is published"));
         if (log.available()) {
-            EXPECT_FALSE(
-                log.messages().filter(QStringLiteral("Błąd podczas wykonywania polecenia dodawania projektanta!!!")).isEmpty());
+            EXPECT_FALSE(log.messages()
+                             .filter(QStringLiteral("Błąd podczas wykonywania polecenia dodawania projektanta!!!"))
+                             .isEmpty());
         }
         EXPECT_EQ(tab->getDesigners(), designers);
         EXPECT_EQ(tab->getTabWidget()->count(), tabs);
