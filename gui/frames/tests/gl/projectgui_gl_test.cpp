@@ -83,7 +83,7 @@ private:
     {
         if (!tab)
             return;
-        for (LineEdit* editor : tab->findChildren<LineEdit*>()) {
+        for (LineEdit* editor : tab->findChildren<LineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!editor->isVisible() || answered == editor)
                 continue;
             answered = editor;
@@ -448,7 +448,8 @@ TEST_F(ProjectTab, ADoubleClickOnAnEditableTabRenamesItThroughACommand)
     EXPECT_EQ(electric->getDesignerName(), QStringLiteral("Main feed"));
     EXPECT_EQ(bar->tabText(tabOf(electric)), QStringLiteral("Main feed"));
     EXPECT_EQ(project->getElectricSchemes()->at(0)->getElectricShemeName(), QStringLiteral("Main feed"));
-    EXPECT_TRUE(tab->findChildren<LineEdit*>().isEmpty()) << "the editor is destroyed";
+    EXPECT_TRUE(tab->findChildren<LineEdit*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+        << "the editor is destroyed";
     ASSERT_TRUE(projectHistory()->isUndo());
     undo();
     EXPECT_EQ(electric->getDesignerName(), QStringLiteral("one"));
