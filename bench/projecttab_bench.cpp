@@ -94,6 +94,26 @@ void BM_DesignersAlone(benchmark::State& state)
 }
 BENCHMARK(BM_DesignersAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same designers placed in the tabs of a plain tab widget: what the toolkit's placement costs.
+void BM_DesignersInPlainTabs(benchmark::State& state)
+{
+    LargeProject& large = largeProject();
+    for (auto _ : state) {
+        auto tabs = std::make_unique<QTabWidget>();
+        auto* designer3D = new Designer3D(large.project, tabs.get());
+        tabs->addTab(designer3D, QStringLiteral("3D"));
+        for (const auto& scheme : large.schemes)
+            tabs->addTab(new DesignerElectric(large.project, scheme, tabs.get()), scheme->getElectricShemeName());
+        for (const auto& sheet : large.sheets)
+            tabs->addTab(new DesignerSheet(large.project, sheet, designer3D, tabs.get()), QStringLiteral("sheet"));
+        state.PauseTiming();
+        tabs.reset();
+        large.restore();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DesignersInPlainTabs)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)
