@@ -434,6 +434,7 @@ TEST_F(ProjectTab, ADoubleClickOnAnEditableTabRenamesItThroughACommand)
         {"3D tab", bar->tabRect(tabOf(tab->getDesigner(0))).center(), Qt::Key_Escape, false},
         {"empty bar", beyond, Qt::Key_Escape, false},
         {"electric tab, Escape", bar->tabRect(tabOf(electric)).center(), Qt::Key_Escape, true},
+        {"second electric tab, Return", bar->tabRect(tabOf(tab->getDesigner(2))).center(), Qt::Key_Return, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -446,11 +447,15 @@ TEST_F(ProjectTab, ADoubleClickOnAnEditableTabRenamesItThroughACommand)
         EXPECT_EQ(renamed.size(), c.editor ? 1 : 0);
     }
     EXPECT_EQ(electric->getDesignerName(), QStringLiteral("Main feed"));
+    EXPECT_EQ(tab->getDesigner(2)->getDesignerName(), QStringLiteral("Main feed"));
     EXPECT_EQ(bar->tabText(tabOf(electric)), QStringLiteral("Main feed"));
     EXPECT_EQ(project->getElectricSchemes()->at(0)->getElectricShemeName(), QStringLiteral("Main feed"));
     EXPECT_TRUE(tab->findChildren<LineEdit*>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
         << "the editor is destroyed";
     ASSERT_TRUE(projectHistory()->isUndo());
+    undo();
+    EXPECT_EQ(tab->getDesigner(2)->getDesignerName(), QStringLiteral("two"));
+    EXPECT_EQ(electric->getDesignerName(), QStringLiteral("Main feed"));
     undo();
     EXPECT_EQ(electric->getDesignerName(), QStringLiteral("one"));
     EXPECT_EQ(bar->tabText(tabOf(electric)), QStringLiteral("one"));
