@@ -1,0 +1,182 @@
+#pragma once
+
+#include "workbench_export.h"
+
+#include "command/cmd/base.h"
+#include "core/x/designer/designer.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <memory>
+
+class CommandManager;
+class DesignerElectric;
+class DesignerExport;
+class DesignerPrice;
+class DesignerSheet;
+class DesignerSheetTool;
+class ElectricElement;
+class Project;
+class QGridLayout;
+class QMenu;
+class QMouseEvent;
+class Sheet;
+
+/// The tab bar of a project's designer tabs: right clicks and double clicks on a tab become signals
+/// carrying the tab's index; clicks beside every tab emit nothing.
+class WORKBENCH_EXPORT PGTabBar : public QTabBar
+{
+    Q_OBJECT
+
+public:
+    explicit PGTabBar(QWidget* parent = nullptr);
+
+signals:
+    void signalTabIndexContextMenuRequest(int index);
+    void signalTabIndexDoubleClick(int index);
+
+protected slots:
+    void slotCustomContextMenuRequest(const QPoint& point);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+/// The inner tab widget of a project tab, with a PGTabBar as its bar.
+class WORKBENCH_EXPORT PGTabWidget : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PGTabWidget(QWidget* parent = nullptr);
+
+    PGTabBar* getTabBar() const;
+};
+
+/// One open project in the main window: a tab widget with one tab per designer of the project. Builds
+/// the designers of the project, keeps them in the order they were added (position 0 is the 3D designer
+/// of a switchboard project or the complex-scheme designer of a complex one, also while its tab is
+/// hidden), and adds, removes and renames designers through undoable commands of the shared command
+/// manager; the commands call back into addDesigner and removeDesigner.
+class WORKBENCH_EXPORT ProjectGUI : public QWidget, public DesignerContainerWidget
+{
+    Q_OBJECT
+
+public:
+    ProjectGUI(QWidget* parent, std::shared_ptr<Project> project, CommandManager* manager);
+    ~ProjectGUI() override;
+
+    /// Every living project tab in order of construction.
+    static QList<ProjectGUI*> projectGuiList;
+    static QList<ProjectGUI*> getProjectGuiList();
+
+    std::shared_ptr<Project> getProject() const;
+    QList<Designer*> getDesigners() const;
+    QList<Designer*> getDesignersList() const override;
+    /// The designer at that position of the designer list, null outside it.
+    Designer* getDesigner(int index) const;
+    QList<Designer*> getDesignersType(Designer::DesignerType type) const;
+    bool hasDesigner(Designer* designer) const;
+    Designer* getCurrentDesigner() const;
+    /// The type of the current tab's designer; DESIGNER_NONE (with a warning) when there is none.
+    int getCurrentTab() const;
+    /// Makes current the tab of the designer at that list position.
+    void setCurrentTab(int index);
+    void showNextTab();
+    void showPrevTab();
+
+    /// The add operations run cmd::AddDesigner through the command manager; the result is the designer
+    /// the command placed, null when none was placed (the manager declined it).
+    DesignerElectric* addElectricDesigner(bool onlySelected);
+    DesignerSheet* addSheetDesigner(std::shared_ptr<Sheet> sheet);
+    DesignerExport* addExportDesigner();
+    DesignerPrice* addPriceDesigner();
+
+    void deactivateAllDesigners();
+    /// Shows (appended last and made current when it had no tab) or hides the tab of the designer at
+    /// list position 0.
+    void setDesigner3DVisible(bool visible);
+    /// Binds the sheet-pages menu actions, by object name, to the page signals.
+    void parseSheetPagesMenu(QMenu* menu);
+
+    PGTabWidget* getTabWidget() const { return tabWidget; }
+    Designer* getLastAddedDesigner() const { return lastAddedDesigner; }
+    Designer* getLastRemovedDesigner() const { return lastRemovedDesigner; }
+    /// The sheet-pages follower of a sheet designer ever placed in a tab, null when it has none.
+    DesignerSheetTool* getDesignerSheetTool(DesignerSheet* designer) const;
+    int designerSheetToolCount() const { return sheetTools.size(); }
+
+public slots:
+    void setCurrentTab(Designer* designer);
+    /// Places a designer a command created (or re-adds one a removal kept), with a unique name.
+    void addDesigner(Designer* designer);
+    void removeDesigner(Designer* designer);
+    void refreshNames();
+    /// Applies the setting "Window/Designers tab position" to the tabs.
+    void settingsChage();
+
+signals:
+    void signalCurrentTabChange(Designer* previous, Designer* current);
+    void signalDesignerToRemove(Designer* designer);
+    void signalStatement(QString text);
+    void sigAddElectricScheme();
+    void sigRemoveElectricScheme();
+    void sigAddExportDesigner();
+    void sigRemoveExportDesigner();
+    void sigDesignerRename(Designer* designer);
+    void sigRefreshProjectNames();
+    void sigAddNewPage();
+    void sigRemoveCurrentPage();
+    void sigNextPage();
+    void sigPreviousPage();
+    void sigLastPage();
+    void sigFirstPage();
+    void addNewPageRequest();
+    void removeCurrentPageRequest();
+
+protected slots:
+    void currentTabChange(int index);
+    void tabCloseRequested(int index);
+    void tabRenameRequest(int index);
+    void designerRenameRequest(Designer* d);
+
+protected:
+    /// Makes the designer active in the command manager and appends a tab for it.
+    void addDesigner(Designer* designer, const QIcon& icon, const QString& name);
+
+private slots:
+    void slotPGTabBarContextMenuRequested(int index);
+    void slotPGTabBarDoubleClick(int index);
+
+private:
+    struct ProjectLists;
+
+    void applyTabPosition();
+    Designer* designerOfTab(int index) const;
+    int tabOf(Designer* designer) const;
+    void recordCurrentDesigner();
+    /// Runs an add command; the designer it placed, or null (logged) when it placed none. A designer the
+    /// command built but nobody placed is destroyed and the project is given back what it took.
+    Designer* runAddCommand(const std::shared_ptr<cmd::Base>& command);
+    void fillElectricScheme(DesignerElectric* designer, bool onlySelected,
+                            const QList<std::shared_ptr<ElectricElement>>& selected);
+    /// Follows the designer's destruction: out of the list, the recorded pointers and the sheet-tool table.
+    void track(Designer* designer);
+    void designerDestroyed(QObject* designer);
+
+    QGridLayout* gridLayout = nullptr;
+    PGTabWidget* tabWidget = nullptr;
+    QList<Designer*> designers;
+    std::shared_ptr<Project> project;
+    CommandManager* commandManager = nullptr;
+    Designer* lastAddedDesigner = nullptr;
+    Designer* lastRemovedDesigner = nullptr;
+    Designer* currentDesigner = nullptr;
+    QHash<DesignerSheet*, DesignerSheetTool*> sheetTools;
+    QList<QObject*> tracked;
+};
