@@ -118,6 +118,12 @@ protected:
         CompositionPtr composition, std::shared_ptr<Parameter> parameter, bool preferSameEntry);
 
 private:
+    /// The entry of the composition's library at its entry list index; null when there is none.
+    std::shared_ptr<CompositionData> libraryEntryOf(const CompositionPtr& composition) const;
+    /// The parameter sub-menu of p's key; a new one goes to the top of the exchange menu.
+    QMenu* parameterMenuFor(QHash<QString, QMenu*>& menus, const std::shared_ptr<Parameter>& p, bool enabled);
+    /// Hands this object to the loading manager's loaders and takes the exchange loads' results.
+    void registerWithLoadingManager();
     void addChangePack(std::shared_ptr<Parameter> parameter, ParameterList parameters,
         std::shared_ptr<CompositionData> candidate, QList<ChangePack>& packs);
 
