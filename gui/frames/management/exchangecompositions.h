@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench_export.h"
+
 #include "library/libraries/compositiondata.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/parameters/parameter.h"
@@ -26,7 +28,7 @@ class QTabWidget;
 /// Offers the exchange of selected library compositions for other variants of their library family:
 /// caches the variants of every loaded library entry, decides whether the exchange is offered for a
 /// selection and builds the exchange menu from the cached variants.
-class ExchangeCompositions : public QObject
+class WORKBENCH_EXPORT ExchangeCompositions : public QObject
 {
     Q_OBJECT
 

@@ -5,6 +5,12 @@
 
 #include "gui/frames/tests/rcdlibrarysupport.h"
 
+#include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/switchboardproject.h"
+#include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/schemetestsupport.h"
+#include "core/x/designer/designer.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/system.h"
@@ -42,6 +48,8 @@ class ExchangeProbe : public ExchangeCompositions
 public:
     using ExchangeCompositions::ExchangeCompositions;
     using ExchangeCompositions::clearMenu;
+    using ExchangeCompositions::containCompositionFromElectricGroup;
+    using ExchangeCompositions::notCompleteElectricalGroups;
     using ExchangeCompositions::getChangePackList;
     using ExchangeCompositions::getCommon;
     using ExchangeCompositions::getCurrentProviderChangePacks;
@@ -292,6 +300,36 @@ TEST_F(ExchangeCache, loaderThreadsAppendWhileTheMenuIsBuilt)
     EXPECT_EQ(exchange->getChangePackList(rcd->entry(0), false).size(), 3);
 }
 
+TEST_F(ExchangeCache, builtIndexListsEntriesThatDifferInExactlyOneExchangeParameter)
+{
+    Layout layout;
+    // R4 matches R0 in "Sensitivity" but not in "Poles"; R1..R3 the other way round.
+    layout.sensitivityMilliAmps = {30.0f, 100.0f, 300.0f, 300.0f, 30.0f};
+    layout.poles = QStringList{"2P", "2P", "2P", "2P", "4P"};
+    open(layout);
+    using Records = CompositionData::ChangePackIndexes::Records;
+    auto records = [](std::initializer_list<std::pair<int, QString>> list) {
+        Records expected;
+        for (const auto& record : list)
+            expected.insert(qMakePair(RcdLibrary::KEY, record.first), record.second);
+        return expected;
+    };
+
+    EXPECT_EQ(exchange->createChangePackIndexes(rcd->entry(0), nullptr).getRecords(),
+              records({{1, SENSITIVITY}, {2, SENSITIVITY}, {3, SENSITIVITY}, {4, POLES}}));
+
+    QList<std::shared_ptr<CompositionData>> candidates{rcd->entry(0), rcd->entry(2), rcd->entry(4)};
+    EXPECT_EQ(exchange->createChangePackIndexes(rcd->entry(0), &candidates).getRecords(),
+              records({{2, SENSITIVITY}, {4, POLES}}));
+
+    rcd->entry(2)->setRemoved(true);
+    EXPECT_EQ(exchange->createChangePackIndexes(rcd->entry(0), &candidates).getRecords(), records({{4, POLES}}));
+
+    librarytest::LogCapture log;
+    EXPECT_TRUE(exchange->createChangePackIndexes(RcdLibrary::unloadedLibraryEntry(), nullptr).isEmpty());
+    EXPECT_EQ(log.messages().count(QStringLiteral("Library is NULL")), 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Intersections, order and filter (no library needed)
 
@@ -455,6 +493,72 @@ TEST_F(ExchangeOffer, twoCompositionsAreOfferedTheVariantsBothCanReach)
         ASSERT_EQ(entryPack.compositionDatas.size(), 2);
         EXPECT_EQ(entryPack.compositionDatas.at(0), entryPack.compositionDatas.at(1));
     }
+}
+
+/// A designer of a project without a view.
+class PlainDesigner : public Designer
+{
+public:
+    using Designer::Designer;
+    void fitViewToScene() override {}
+    gp_Pnt cursorToScenePosition(int, int) override { return gp_Pnt(); }
+};
+
+TEST_F(ExchangeOffer, electricGroupChecksLookAtTheSchemesOfTheOfferedDesignersProject)
+{
+    open();
+    const CompositionPtr offered = loaded(0);
+    auto project = std::make_shared<SwitchboardProject>();
+    PlainDesigner designer(project, nullptr, false);
+    // Before any offer there is no designer and so no group.
+    auto scheme = std::make_shared<ElectricScheme>();
+    QList<CompositionPtr> compositions;
+    QList<std::shared_ptr<ElectricElement>> elements;
+    for (int i = 0; i < 4; ++i) {
+        auto composition = std::make_shared<Composition>();
+        composition->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
+        auto element = schemetest::placeElement(*scheme, quint64(i + 1), 10.0f * float(i), 0.0f);
+        element->setParentComposition(composition);
+        compositions.append(composition);
+        elements.append(element);
+    }
+    auto group = std::make_shared<ElectricGroup>();
+    group->groupElements({elements.at(0), elements.at(1)});
+    scheme->addElectricGroup(group);
+    project->addElectricScheme(scheme);
+    const CompositionPtr noElement = std::make_shared<Composition>();
+    EXPECT_FALSE(exchange->notCompleteElectricalGroups({compositions.at(0)}));
+
+    ASSERT_TRUE(exchange->isExchange(&designer, offered));
+    EXPECT_EQ(exchange->getCurrentDesigner(), &designer);
+    struct Case
+    {
+        const char* name;
+        QList<CompositionPtr> selection;
+        bool fromGroup;
+        bool incomplete;
+    };
+    const Case cases[] = {
+        {"the whole group", {compositions.at(0), compositions.at(1)}, true, false},
+        {"the whole group and more", {compositions.at(2), compositions.at(1), compositions.at(0)}, true, false},
+        {"one member missing", {compositions.at(0), compositions.at(3)}, true, true},
+        {"ungrouped elements", {compositions.at(2), compositions.at(3)}, false, false},
+        {"no electric elements", {noElement, offered}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(exchange->containCompositionFromElectricGroup(c.selection), c.fromGroup);
+        EXPECT_EQ(exchange->notCompleteElectricalGroups(c.selection), c.incomplete);
+    }
+
+    // A member whose composition is gone counts as outside the selection.
+    compositions[1].reset();
+    EXPECT_TRUE(exchange->notCompleteElectricalGroups({compositions.at(0)}));
+
+    // A failing rule keeps the designer of the last offer.
+    PlainDesigner other(project, nullptr, false);
+    EXPECT_FALSE(exchange->isExchange(&other, QList<CompositionPtr>{}));
+    EXPECT_EQ(exchange->getCurrentDesigner(), &designer);
 }
 
 // ---------------------------------------------------------------------------------------------
