@@ -94,12 +94,17 @@ private:
 
     void removeTask(quint32 id);
     void startPolling();
+    void connectTask(Task* task);
+    /// A registered or queued task object was destroyed: its record ends as if it had finished and
+    /// its queue moves on.
+    void slotTaskDestroyed(QObject* object);
 
     TaskViewer* viewer = nullptr;
     QList<quint32> finishedIds;
     CommandManager* commandManager = nullptr;
     QList<std::shared_ptr<cmd::Base>> commandList;
-    QList<QPair<quint32, Task*>> activeList;
+    // A task may be deleted by its owner while registered: the records must notice.
+    QList<QPair<quint32, QPointer<Task>>> activeList;
     QHash<QueueType, QList<Task*>> queueTable;
 
     // Guards activeList against the polling thread, and the polling state below.
