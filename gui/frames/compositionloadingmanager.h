@@ -74,8 +74,7 @@ public slots:
                           CUID requestCuid);
 
 signals:
-    void signalfinishedLoad(Designer* designer, QList<CompositionPtr> comp, bool loadOk, QPoint point,
-                            bool atPointer);
+    void signalfinishedLoad(Designer* designer, QList<CompositionPtr> comp, bool loadOk, QPoint point, bool atPointer);
     void signalFinishedExchangeLoad(Designer* designer, QList<CompositionPtr> oldComp, QList<CompositionPtr> loadComp,
                                     bool status, QString exchangeKey);
     void signalfinishedAssistantLoad(Designer* designer, CompositionPtr comp, bool status, QPoint toPoint);

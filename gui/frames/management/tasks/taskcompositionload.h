@@ -6,6 +6,7 @@
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/project.h"
+#include "core/x/designer/designer.h"
 #include "system/task.h"
 
 #include <QList>
@@ -17,7 +18,6 @@
 #include <memory>
 
 class CompositionData;
-class Designer;
 class ElectricWire;
 class ExchangeCompositions;
 class LibraryManager;
