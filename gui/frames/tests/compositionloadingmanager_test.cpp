@@ -5,6 +5,8 @@
 #include "rcdlibrarysupport.h"
 
 #include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/management/tasks/taskmanager.h"
+#include "gui/widgets/qtoverload/statusdockwidget.h"
 
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designerelectric.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
 #include <QMessageBox>
 
 #include <atomic>
@@ -335,4 +338,36 @@ TEST_F(ManagerTest, requestsOfTheOtherKindsArePassedThroughAndTheirSignalsRelaye
     EXPECT_TRUE(wireRefused);
     ZOK_TRY_VERIFY(projectReports == 1 && exchangeReports == 1 && idle(), 60000);
     ZOK_TRY_VERIFY(designer->getWaitWidgetRequests() == 0, 30000);
+}
+
+TEST_F(ManagerTest, loadersShowInTheTaskRegistryAndClosingARowCancelsItsPackage)
+{
+    QMainWindow window;
+    auto* dock = new StatusDockWidget(&window);
+    dock->init();
+    window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    auto registry = std::make_unique<TaskManager>(&window, dock);
+    Settings::getInstance()->setValue(THREADS, QVariant::fromValue(TypeInt(2, 1, 16, 1)));
+    manager = std::make_unique<ProbeManager>(rcd->manager.get(), registry.get());
+    QObject::connect(manager.get(), &CompositionLoadingManager::signalfinishedLoad, &context,
+                     [this](Designer*, QList<CompositionPtr> comp, bool ok, QPoint point, bool atPointer) {
+                         delivered << Delivered{comp, ok, point, atPointer};
+                     });
+    EXPECT_EQ(registry->getCountTask(), 0) << "an idle loader has no row";
+    TaskCompositionLoad* loader = manager->getLoaders().first();
+    {
+        Gate gate(manager->getLoaders());
+        manager->loadComposition(rcd->entry(0), designer.get(), LOAD_LIBRARY_ITEMS, 3, true, QPoint(8, 8));
+        ZOK_TRY_VERIFY(gate.held.load() == 1 && registry->getCountTask() == 1, 60000);
+        EXPECT_EQ(registry->getTaskId(loader), loader->getID());
+        // The row's close button: the loader stops its package before the next entry.
+        ASSERT_TRUE(QMetaObject::invokeMethod(registry.get(), "slotClose", Q_ARG(quint32, loader->getID())));
+        gate.open();
+        waitDelivered(1);
+    }
+    ASSERT_EQ(delivered.size(), 1);
+    EXPECT_FALSE(delivered[0].ok);
+    EXPECT_LT(delivered[0].compositions.size(), 3);
+    ZOK_TRY_VERIFY(registry->getCountTask() == 0, 30000);
+    manager.reset();
 }
