@@ -77,11 +77,6 @@ std::shared_ptr<CompositionData> entryAt(LibraryManager* manager, int libraryKey
     return list->at(index);
 }
 
-QString entryName(const std::shared_ptr<CompositionData>& entry)
-{
-    return entry ? entry->getname() : QString();
-}
-
 QIcon entryIcon(const std::shared_ptr<CompositionData>& entry)
 {
     return QIcon(QStringLiteral(":/%1/3D%2%3.png")

@@ -307,6 +307,8 @@ TEST_F(ExchangeCache, builtIndexListsEntriesThatDifferInExactlyOneExchangeParame
     layout.sensitivityMilliAmps = {30.0f, 100.0f, 300.0f, 300.0f, 30.0f};
     layout.poles = QStringList{"2P", "2P", "2P", "2P", "4P"};
     open(layout);
+    // The library's indexes of exchangeable keys and groups, as the program builds them after loading.
+    rcd->manager->updateParameterToCompositionMap();
     using Records = CompositionData::ChangePackIndexes::Records;
     auto records = [](std::initializer_list<std::pair<int, QString>> list) {
         Records expected;
@@ -667,14 +669,14 @@ TEST_F(ExchangeMenu, oneCompositionShowsItsValueCheckedAndTheVariantsByValue)
 
 TEST_F(ExchangeMenu, aCurrentValueThatAVariantAlsoOffersBecomesAValueSubMenu)
 {
-    open();
     struct Case
     {
         const char* name;
         int selectedCount;
         QString label;
     };
-    for (const Case& c : {Case{"one composition", 1, QString()}, Case{"two compositions", 2, "Selected compositions"}}) {
+    const Case cases[] = {{"one composition", 1, QString()}, {"two compositions", 2, "Selected compositions"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // R3 (300 mA) lists R0, R1 and R2; R2 offers its own current value.
         Layout layout;
@@ -711,6 +713,7 @@ TEST_F(ExchangeMenu, clearingLeavesNoActionAndNoSubMenuOnceEventsRan)
 
     // Rebuilding again and again leaves one build's worth of objects.
     ASSERT_TRUE(exchange->isExchange(nullptr, c));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int oneBuild = menu.findChildren<QObject*>().size();
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(exchange->isExchange(nullptr, c));
