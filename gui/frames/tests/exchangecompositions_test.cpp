@@ -270,6 +270,13 @@ TEST_F(ExchangeCache, sameCuidOnlyKeepsTheVariantsOfTheEntrysOwnIdentity)
     loaded(0);
     EXPECT_TRUE(exchange->getChangePackList(rcd->entry(0), true).isEmpty());
     EXPECT_TRUE(exchange->getChangePackList(rcd->entry(3), false).isEmpty()) << "R3 was never loaded";
+    // R1 and R3 take R0's identity (other versions of one part): only they remain, in order.
+    rcd->entry(1)->setCUID(rcd->entry(0)->getCUID());
+    rcd->entry(3)->setCUID(rcd->entry(0)->getCUID());
+    QList<std::shared_ptr<CompositionData>> same;
+    for (const Pack& pack : exchange->getChangePackList(rcd->entry(0), true))
+        same.append(pack.compositionData);
+    EXPECT_EQ(same, (QList<std::shared_ptr<CompositionData>>{rcd->entry(1), rcd->entry(3)}));
 }
 
 TEST_F(ExchangeCache, loaderThreadsAppendWhileTheMenuIsBuilt)
