@@ -46,10 +46,9 @@ const QString MODE_KEY = QStringLiteral("Project/Exchange composition mode");
 class ExchangeProbe : public ExchangeCompositions
 {
 public:
-    using ExchangeCompositions::ExchangeCompositions;
     using ExchangeCompositions::clearMenu;
     using ExchangeCompositions::containCompositionFromElectricGroup;
-    using ExchangeCompositions::notCompleteElectricalGroups;
+    using ExchangeCompositions::ExchangeCompositions;
     using ExchangeCompositions::getChangePackList;
     using ExchangeCompositions::getCommon;
     using ExchangeCompositions::getCurrentProviderChangePacks;
@@ -57,6 +56,7 @@ public:
     using ExchangeCompositions::getParameters;
     using ExchangeCompositions::isAlreadyHaveCompositionData;
     using ExchangeCompositions::isSpecialParameterKey;
+    using ExchangeCompositions::notCompleteElectricalGroups;
     using ExchangeCompositions::sortChangePacks;
 };
 
@@ -129,7 +129,8 @@ TEST_F(ExchangeCache, variantsComeFromTheLibraryInformationInIndexKeyOrder)
 {
     Layout layout;
     // Stored out of order: the index orders its keys, library key first, then entry index.
-    layout.index = {{0, RcdLibrary::KEY, 3, SENSITIVITY}, {0, RcdLibrary::KEY, 1, SENSITIVITY},
+    layout.index = {{0, RcdLibrary::KEY, 3, SENSITIVITY},
+                    {0, RcdLibrary::KEY, 1, SENSITIVITY},
                     {0, RcdLibrary::KEY, 2, SENSITIVITY}};
     open(layout);
     loaded(0);
@@ -170,8 +171,8 @@ TEST_F(ExchangeCache, withoutLibraryInformationTheEntrysOwnRecordsAreRead)
 
 TEST_F(ExchangeCache, brokenIndexRecordsAreLoggedOncePerParameterKeyAndTheOthersStillGivePacks)
 {
-    const QString outOfRange =
-        QStringLiteral("Nie można znaleźć obiektu CompositionData dla zamiennika kompozycji RCD R0 (index out of range)");
+    const QString outOfRange = QStringLiteral(
+        "Nie można znaleźć obiektu CompositionData dla zamiennika kompozycji RCD R0 (index out of range)");
     const QString noLibrary = QStringLiteral("Nie można znaleźć biblioteki o kluczu: %1, która zawiera obiekt "
                                              "CompositionData dla zamiennika kompozycji: RCD R0")
                                   .arg(RcdLibrary::KEY + 7);
@@ -601,9 +602,8 @@ QByteArray pictureBundle(const QList<CUID>& cuids, QTemporaryDir& dir)
     qrcFile.close();
     QProcess rcc;
     rcc.setWorkingDirectory(root.path());
-    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE),
-              {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("pictures.rcc"),
-               QStringLiteral("pictures.qrc")});
+    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE), {QStringLiteral("-binary"), QStringLiteral("-o"),
+                                                   QStringLiteral("pictures.rcc"), QStringLiteral("pictures.qrc")});
     if (!rcc.waitForFinished(60000) || rcc.exitCode() != 0)
         return {};
     QFile output(root.filePath(QStringLiteral("pictures.rcc")));
@@ -687,7 +687,8 @@ TEST_F(ExchangeMenu, aCurrentValueThatAVariantAlsoOffersBecomesAValueSubMenu)
         SCOPED_TRACE(c.name);
         // R3 (300 mA) lists R0, R1 and R2; R2 offers its own current value.
         Layout layout;
-        layout.index = {{3, RcdLibrary::KEY, 0, SENSITIVITY}, {3, RcdLibrary::KEY, 1, SENSITIVITY},
+        layout.index = {{3, RcdLibrary::KEY, 0, SENSITIVITY},
+                        {3, RcdLibrary::KEY, 1, SENSITIVITY},
                         {3, RcdLibrary::KEY, 2, SENSITIVITY}};
         open(layout);
         QList<CompositionPtr> selection;
