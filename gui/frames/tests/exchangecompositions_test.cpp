@@ -707,6 +707,38 @@ TEST_F(ExchangeMenu, aCurrentValueThatAVariantAlsoOffersBecomesAValueSubMenu)
     }
 }
 
+TEST_F(ExchangeMenu, parametersTakenOverFromAPartOfferThatPartsVariantsOfTheSameIdentity)
+{
+    Layout layout;
+    layout.withKit = true;
+    open(layout);
+    loaded(0);
+    // The kit hands R0's "Sensitivity" upwards; R2 is another version of R0 (same identity), R1 and R3
+    // are other parts.
+    rcd->entry(2)->setCUID(rcd->entry(0)->getCUID());
+    auto kit = std::make_shared<Composition>();
+    kit->setCompositionName(QStringLiteral("kit"));
+    kit->setCUID(rcd->entry(rcd->kit())->getCUID());
+    kit->setParentCompositionDataIndex(rcd->kit());
+    auto part = std::make_shared<Composition>();
+    part->setCUID(rcd->entry(0)->getCUID());
+    part->setParentCompositionDataIndex(0);
+    part->addParameter(std::make_shared<PValue>(Parameter::Exchangeable, Parameter::OwnerAll, true, SENSITIVITY, 30.0f,
+                                                PValue::ElectricCurrent, PValue::Milli, true));
+    kit->addComposition(part, false, true);
+
+    // The kit's own entry has no variants: not offered, yet the menu shows what the part can become.
+    EXPECT_FALSE(exchange->isExchange(nullptr, kit));
+    QMenu* sensitivity = subMenu(&menu, SENSITIVITY);
+    ASSERT_TRUE(sensitivity);
+    ASSERT_EQ(actionTexts(sensitivity), QStringList{valueText(300)});
+    const ActionPack pack = sensitivity->actions().first()->data().value<ActionPack>();
+    EXPECT_EQ(pack.compositions, QList<CompositionPtr>{kit});
+    EXPECT_EQ(pack.compositionDatas, QList<std::shared_ptr<CompositionData>>{rcd->entry(2)});
+    ASSERT_TRUE(pack.parameter);
+    EXPECT_EQ(pack.parameter->getShortContainDesc(), valueText(300));
+}
+
 TEST_F(ExchangeMenu, clearingLeavesNoActionAndNoSubMenuOnceEventsRan)
 {
     open();
