@@ -117,8 +117,9 @@ public:
         }
         for (const IndexRecord& record : layout.index) {
             if (layout.indexInEntries && record.entry >= 0 && record.entry < entries.size())
-                entries.at(record.entry)->getChangePackIndexes()->addRecord(record.libraryKey, record.targetIndex,
-                                                                            record.parameterKey);
+                entries.at(record.entry)
+                    ->getChangePackIndexes()
+                    ->addRecord(record.libraryKey, record.targetIndex, record.parameterKey);
         }
         write();
         manager = std::make_unique<LibraryManager>(false);
@@ -286,8 +287,8 @@ private:
         container.tag = ZOKFile::typeTag(ZOKFile::LibraryInfoFile);
         container.formatVersion = ZOKFile::typeFormatVersion(ZOKFile::LibraryInfoFile);
         container.frames.append(ZOKFile::compress(body, 6));
-        EXPECT_TRUE(zokfiletest::writeFile(QDir(folder.path()).filePath(QStringLiteral("libraryInfo.ydi")),
-                                           container.bytes()));
+        EXPECT_TRUE(
+            zokfiletest::writeFile(QDir(folder.path()).filePath(QStringLiteral("libraryInfo.ydi")), container.bytes()));
     }
 
     QList<std::shared_ptr<CompositionData>> entries;
