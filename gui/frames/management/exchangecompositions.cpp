@@ -1,5 +1,7 @@
 #include "gui/frames/management/exchangecompositions.h"
 
+#include "gui/frames/compositionloadingmanager.h"
+
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -100,7 +102,12 @@ ExchangeCompositions::ExchangeCompositions(CompositionLoadingManager* loadingMan
 
 ExchangeCompositions::~ExchangeCompositions() = default;
 
-void ExchangeCompositions::registerWithLoadingManager() {}
+void ExchangeCompositions::registerWithLoadingManager()
+{
+    loadingManager->setExchangeComposition(this);
+    connect(loadingManager, &CompositionLoadingManager::signalFinishedExchangeLoad, this,
+            &ExchangeCompositions::slotFinishedExchangedCompositionLoad);
+}
 
 void ExchangeCompositions::updateUserSettings()
 {

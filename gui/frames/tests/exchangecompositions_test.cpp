@@ -3,6 +3,7 @@
 
 #include "gui/frames/management/exchangecompositions.h"
 
+#include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/tests/rcdlibrarysupport.h"
 
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -338,6 +339,28 @@ TEST_F(ExchangeCache, builtIndexListsEntriesThatDifferInExactlyOneExchangeParame
     librarytest::LogCapture log;
     EXPECT_TRUE(exchange->createChangePackIndexes(RcdLibrary::unloadedLibraryEntry(), nullptr).isEmpty());
     EXPECT_EQ(log.messages().count(QStringLiteral("Library is NULL")), 1);
+}
+
+TEST_F(ExchangeCache, theLoadingManagersLoadersFeedTheCacheAndExchangeLoadsEndTheExchange)
+{
+    open();
+    CompositionLoadingManager manager(rcd->manager.get(), nullptr);
+    ExchangeProbe registered(&manager, rcd->manager.get(), nullptr, nullptr, nullptr);
+    ASSERT_FALSE(manager.getLoaders().isEmpty());
+
+    bool finished = false;
+    QObject::connect(&registered, &ExchangeCompositions::signalExchangeFinished, [&] { finished = true; });
+    emit manager.signalFinishedExchangeLoad(nullptr, {}, {}, true, QString());
+    EXPECT_TRUE(finished);
+
+    // A composition the loaders load lands in the cache of the registered module.
+    bool loadedOk = false;
+    QObject::connect(&manager, &CompositionLoadingManager::signalfinishedLoad,
+                     [&](Designer*, QList<CompositionPtr>, bool ok, QPoint, bool) { loadedOk = ok; });
+    manager.loadComposition(rcd->entry(0), nullptr, LOAD_LIBRARY_ITEMS, 1, false, QPoint());
+    ZOK_TRY_VERIFY(registered.isAlreadyHaveCompositionData(rcd->entry(0)), 30000);
+    ZOK_TRY_VERIFY(loadedOk, 30000);
+    EXPECT_EQ(registered.getChangePackList(rcd->entry(0), false).size(), 3);
 }
 
 // ---------------------------------------------------------------------------------------------
