@@ -50,7 +50,7 @@ std::shared_ptr<Parameter> sensitivity(float milliAmps)
 std::shared_ptr<Parameter> poles(int count)
 {
     return std::make_shared<PLabel>(Parameter::Exchangeable, Parameter::OwnerAll, false, QStringLiteral("Poles"),
-                                     QStringLiteral("%1P").arg(count));
+                                    QStringLiteral("%1P").arg(count));
 }
 
 /// A library of ENTRIES entries in families of VARIANTS: each entry lists the other members of its

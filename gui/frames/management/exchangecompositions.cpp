@@ -1,5 +1,7 @@
 #include "gui/frames/management/exchangecompositions.h"
 
+#include "gui/frames/compositionloadingmanager.h"
+
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -77,27 +79,18 @@ std::shared_ptr<CompositionData> entryAt(LibraryManager* manager, int libraryKey
     return list->at(index);
 }
 
-QString entryName(const std::shared_ptr<CompositionData>& entry)
-{
-    return entry ? entry->getname() : QString();
-}
-
 QIcon entryIcon(const std::shared_ptr<CompositionData>& entry)
 {
-    return QIcon(QStringLiteral(":/%1/3D%2%3.png")
-                     .arg(QStringLiteral("lib"), entry->getCUID().asString(), QString::number(0)));
+    return QIcon(
+        QStringLiteral(":/%1/3D%2%3.png").arg(QStringLiteral("lib"), entry->getCUID().asString(), QString::number(0)));
 }
 
 } // namespace
 
 ExchangeCompositions::ExchangeCompositions(CompositionLoadingManager* loadingManager, LibraryManager* libraryManager,
-                                           QMenu* exchangeMenu, CommandManager* commandManager,
-                                           QTabWidget* projectTabs)
-    : loadingManager(loadingManager)
-    , libraryManager(libraryManager)
-    , exchangeMenu(exchangeMenu)
-    , commandManager(commandManager)
-    , projectTabs(projectTabs)
+                                           QMenu* exchangeMenu, CommandManager* commandManager, QTabWidget* projectTabs)
+    : loadingManager(loadingManager), libraryManager(libraryManager), exchangeMenu(exchangeMenu),
+      commandManager(commandManager), projectTabs(projectTabs)
 {
     qRegisterMetaType<ActionPack>();
     updateUserSettings();
@@ -111,13 +104,16 @@ ExchangeCompositions::~ExchangeCompositions() = default;
 
 void ExchangeCompositions::registerWithLoadingManager()
 {
+    loadingManager->setExchangeComposition(this);
+    connect(loadingManager, &CompositionLoadingManager::signalFinishedExchangeLoad, this,
+            &ExchangeCompositions::slotFinishedExchangedCompositionLoad);
 }
 
 void ExchangeCompositions::updateUserSettings()
 {
     const QVariant value = Settings::getInstance()->getValue(MODE_KEY);
-    int mode = value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent()
-                                                                : value.toInt();
+    int mode =
+        value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent() : value.toInt();
     // The settings form also offers "enable for all selected compositions"; it behaves as mode 1.
     if (mode == 2)
         mode = 1;
@@ -179,8 +175,8 @@ void ExchangeCompositions::addComposition(CompositionPtr composition, bool check
         addComposition(child, false);
 }
 
-QList<ExchangeCompositions::ChangePack> ExchangeCompositions::createChangePackList(
-    std::shared_ptr<CompositionData> entry, std::shared_ptr<Library> library)
+QList<ExchangeCompositions::ChangePack>
+ExchangeCompositions::createChangePackList(std::shared_ptr<CompositionData> entry, std::shared_ptr<Library> library)
 {
     QList<ChangePack> packs;
     if (!entry || !library || !libraryManager)
@@ -236,8 +232,9 @@ QList<ExchangeCompositions::ChangePack> ExchangeCompositions::createChangePackLi
     return packs;
 }
 
-CompositionData::ChangePackIndexes ExchangeCompositions::createChangePackIndexes(
-    std::shared_ptr<CompositionData> entry, QList<std::shared_ptr<CompositionData>>* candidates)
+CompositionData::ChangePackIndexes
+ExchangeCompositions::createChangePackIndexes(std::shared_ptr<CompositionData> entry,
+                                              QList<std::shared_ptr<CompositionData>>* candidates)
 {
     CompositionData::ChangePackIndexes indexes;
     if (!entry || !libraryManager)
@@ -280,9 +277,8 @@ CompositionData::ChangePackIndexes ExchangeCompositions::createChangePackIndexes
                 pool.append(candidate);
         }
         // A set has no order; the entry list order keeps the built index reproducible.
-        std::sort(pool.begin(), pool.end(), [&](const auto& a, const auto& b) {
-            return entryIndexOf(library, a) < entryIndexOf(library, b);
-        });
+        std::sort(pool.begin(), pool.end(),
+                  [&](const auto& a, const auto& b) { return entryIndexOf(library, a) < entryIndexOf(library, b); });
     }
 
     for (const auto& p : exchange) {
@@ -399,8 +395,8 @@ ParameterList ExchangeCompositions::getCommon(const ParameterList& parameters, c
     return result;
 }
 
-QList<ExchangeCompositions::ChangePack> ExchangeCompositions::getCurrentProviderChangePacks(
-    const QList<ChangePack>& packs)
+QList<ExchangeCompositions::ChangePack>
+ExchangeCompositions::getCurrentProviderChangePacks(const QList<ChangePack>& packs)
 {
     if (!System::isBruxProvider())
         return packs;
@@ -457,7 +453,8 @@ std::shared_ptr<CompositionData> ExchangeCompositions::libraryEntryOf(const Comp
 {
     if (!composition)
         return nullptr;
-    return entryAt(libraryManager, composition->getCUID().getLibraryKey(), composition->getParentCompositionDataIndex());
+    return entryAt(libraryManager, composition->getCUID().getLibraryKey(),
+                   composition->getParentCompositionDataIndex());
 }
 
 bool ExchangeCompositions::isExchange(Designer* designer, CompositionPtr composition)
@@ -591,8 +588,9 @@ QVariant ExchangeCompositions::getDataActionPack(QList<CompositionPtr> compositi
     return QVariant::fromValue(actionPack);
 }
 
-QList<std::shared_ptr<CompositionData>> ExchangeCompositions::getExchangeCompositionData(
-    std::shared_ptr<CompositionData> entry, std::shared_ptr<Parameter> parameter, bool preferSameEntry)
+QList<std::shared_ptr<CompositionData>>
+ExchangeCompositions::getExchangeCompositionData(std::shared_ptr<CompositionData> entry,
+                                                 std::shared_ptr<Parameter> parameter, bool preferSameEntry)
 {
     QList<std::shared_ptr<CompositionData>> matches;
     for (const ChangePack& pack : getChangePackList(entry, false)) {
@@ -611,8 +609,9 @@ QList<std::shared_ptr<CompositionData>> ExchangeCompositions::getExchangeComposi
     return {matches.first()};
 }
 
-QList<std::shared_ptr<CompositionData>> ExchangeCompositions::getExchangeCompositionData(
-    CompositionPtr composition, std::shared_ptr<Parameter> parameter, bool preferSameEntry)
+QList<std::shared_ptr<CompositionData>>
+ExchangeCompositions::getExchangeCompositionData(CompositionPtr composition, std::shared_ptr<Parameter> parameter,
+                                                 bool preferSameEntry)
 {
     const std::shared_ptr<CompositionData> entry = libraryEntryOf(composition);
     if (!entry)
@@ -787,7 +786,8 @@ void ExchangeCompositions::createExchangeActions(QList<CompositionPtr> compositi
         QMenu* valueMenu = valueMenus.value(value);
         if (!valueMenu) {
             qDebug() << "ERROR!!!!! void ExchangeCompositions::createExchangeActions()";
-            logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO, QStringLiteral("Błąd menu - już powinno zostać utworzone!!!"));
+            logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO,
+                    QStringLiteral("Błąd menu - już powinno zostać utworzone!!!"));
             continue;
         }
         makeEntryAction(valueMenu, pack.compositionData, getDataActionPack(compositions, pack));

@@ -2,9 +2,9 @@
 
 #include "workbench_export.h"
 
-#include "library/libraries/compositiondata.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/parameters/parameter.h"
+#include "library/libraries/compositiondata.h"
 
 #include <QHash>
 #include <QList>
@@ -57,8 +57,8 @@ public:
         std::shared_ptr<Parameter> parameter;
     };
 
-    ExchangeCompositions(CompositionLoadingManager* loadingManager, LibraryManager* libraryManager,
-        QMenu* exchangeMenu, CommandManager* commandManager, QTabWidget* projectTabs);
+    ExchangeCompositions(CompositionLoadingManager* loadingManager, LibraryManager* libraryManager, QMenu* exchangeMenu,
+                         CommandManager* commandManager, QTabWidget* projectTabs);
     ~ExchangeCompositions() override;
 
     /// Caches the variants of the composition's library entry and of all its library sub-compositions.
@@ -66,11 +66,10 @@ public:
     void addComposition(CompositionPtr composition, bool checkCache);
 
     /// The variants of the entry read from its stored exchange index.
-    QList<ChangePack> createChangePackList(
-        std::shared_ptr<CompositionData> entry, std::shared_ptr<Library> library);
+    QList<ChangePack> createChangePackList(std::shared_ptr<CompositionData> entry, std::shared_ptr<Library> library);
     /// Builds the exchange index of the entry from the loaded libraries (nothing is stored).
     CompositionData::ChangePackIndexes createChangePackIndexes(std::shared_ptr<CompositionData> entry,
-        QList<std::shared_ptr<CompositionData>>* candidates);
+                                                               QList<std::shared_ptr<CompositionData>>* candidates);
 
     /// True when a orders before b: by parameter title, then by value.
     static bool changePackComparison(const ChangePack& a, const ChangePack& b);
@@ -90,7 +89,7 @@ public slots:
     void slotExchange(QAction* action);
     void updateUserSettings();
     void slotFinishedExchangedCompositionLoad(Designer* designer, QList<CompositionPtr> oldComp,
-        QList<CompositionPtr> loadComp, bool status, QString exchangeKey);
+                                              QList<CompositionPtr> loadComp, bool status, QString exchangeKey);
 
 protected:
     QList<ChangePack> getChangePackList(std::shared_ptr<CompositionData> entry, bool sameCuidOnly);
@@ -107,17 +106,18 @@ protected:
 
     void createExchangeActions(QList<CompositionPtr> compositions, ParameterList commonParameters);
     void clearMenu(QMenu* menu);
-    void addActionsForCurrentValue(QHash<QString, QMenu*>& menus, QString label, ParameterList parameters,
-        bool checked, bool enabled);
-    void addActionsForUnexchangeable(QHash<QString, QMenu*>& menus, QString label,
-        ParameterList parameters, bool checked, bool enabled);
+    void addActionsForCurrentValue(QHash<QString, QMenu*>& menus, QString label, ParameterList parameters, bool checked,
+                                   bool enabled);
+    void addActionsForUnexchangeable(QHash<QString, QMenu*>& menus, QString label, ParameterList parameters,
+                                     bool checked, bool enabled);
     QVariant getDataActionPack(QList<CompositionPtr> compositions, ChangePack pack);
     QVariant getDataActionPack(QList<CompositionPtr> compositions, std::shared_ptr<CompositionData> entry,
-        std::shared_ptr<Parameter> parameter, bool preferSameEntry);
-    QList<std::shared_ptr<CompositionData>> getExchangeCompositionData(
-        std::shared_ptr<CompositionData> entry, std::shared_ptr<Parameter> parameter, bool preferSameEntry);
-    QList<std::shared_ptr<CompositionData>> getExchangeCompositionData(
-        CompositionPtr composition, std::shared_ptr<Parameter> parameter, bool preferSameEntry);
+                               std::shared_ptr<Parameter> parameter, bool preferSameEntry);
+    QList<std::shared_ptr<CompositionData>> getExchangeCompositionData(std::shared_ptr<CompositionData> entry,
+                                                                       std::shared_ptr<Parameter> parameter,
+                                                                       bool preferSameEntry);
+    QList<std::shared_ptr<CompositionData>>
+    getExchangeCompositionData(CompositionPtr composition, std::shared_ptr<Parameter> parameter, bool preferSameEntry);
 
 private:
     /// The entry of the composition's library at its entry list index; null when there is none.
@@ -127,7 +127,7 @@ private:
     /// Hands this object to the loading manager's loaders and takes the exchange loads' results.
     void registerWithLoadingManager();
     void addChangePack(std::shared_ptr<Parameter> parameter, ParameterList parameters,
-        std::shared_ptr<CompositionData> candidate, QList<ChangePack>& packs);
+                       std::shared_ptr<CompositionData> candidate, QList<ChangePack>& packs);
 
     CompositionLoadingManager* loadingManager = nullptr;
     LibraryManager* libraryManager = nullptr;

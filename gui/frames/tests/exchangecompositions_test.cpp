@@ -3,6 +3,7 @@
 
 #include "gui/frames/management/exchangecompositions.h"
 
+#include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/tests/rcdlibrarysupport.h"
 
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -46,10 +47,9 @@ const QString MODE_KEY = QStringLiteral("Project/Exchange composition mode");
 class ExchangeProbe : public ExchangeCompositions
 {
 public:
-    using ExchangeCompositions::ExchangeCompositions;
     using ExchangeCompositions::clearMenu;
     using ExchangeCompositions::containCompositionFromElectricGroup;
-    using ExchangeCompositions::notCompleteElectricalGroups;
+    using ExchangeCompositions::ExchangeCompositions;
     using ExchangeCompositions::getChangePackList;
     using ExchangeCompositions::getCommon;
     using ExchangeCompositions::getCurrentProviderChangePacks;
@@ -57,6 +57,7 @@ public:
     using ExchangeCompositions::getParameters;
     using ExchangeCompositions::isAlreadyHaveCompositionData;
     using ExchangeCompositions::isSpecialParameterKey;
+    using ExchangeCompositions::notCompleteElectricalGroups;
     using ExchangeCompositions::sortChangePacks;
 };
 
@@ -129,7 +130,8 @@ TEST_F(ExchangeCache, variantsComeFromTheLibraryInformationInIndexKeyOrder)
 {
     Layout layout;
     // Stored out of order: the index orders its keys, library key first, then entry index.
-    layout.index = {{0, RcdLibrary::KEY, 3, SENSITIVITY}, {0, RcdLibrary::KEY, 1, SENSITIVITY},
+    layout.index = {{0, RcdLibrary::KEY, 3, SENSITIVITY},
+                    {0, RcdLibrary::KEY, 1, SENSITIVITY},
                     {0, RcdLibrary::KEY, 2, SENSITIVITY}};
     open(layout);
     loaded(0);
@@ -170,8 +172,8 @@ TEST_F(ExchangeCache, withoutLibraryInformationTheEntrysOwnRecordsAreRead)
 
 TEST_F(ExchangeCache, brokenIndexRecordsAreLoggedOncePerParameterKeyAndTheOthersStillGivePacks)
 {
-    const QString outOfRange =
-        QStringLiteral("Nie można znaleźć obiektu CompositionData dla zamiennika kompozycji RCD R0 (index out of range)");
+    const QString outOfRange = QStringLiteral(
+        "Nie można znaleźć obiektu CompositionData dla zamiennika kompozycji RCD R0 (index out of range)");
     const QString noLibrary = QStringLiteral("Nie można znaleźć biblioteki o kluczu: %1, która zawiera obiekt "
                                              "CompositionData dla zamiennika kompozycji: RCD R0")
                                   .arg(RcdLibrary::KEY + 7);
@@ -270,6 +272,13 @@ TEST_F(ExchangeCache, sameCuidOnlyKeepsTheVariantsOfTheEntrysOwnIdentity)
     loaded(0);
     EXPECT_TRUE(exchange->getChangePackList(rcd->entry(0), true).isEmpty());
     EXPECT_TRUE(exchange->getChangePackList(rcd->entry(3), false).isEmpty()) << "R3 was never loaded";
+    // R1 and R3 take R0's identity (other versions of one part): only they remain, in order.
+    rcd->entry(1)->setCUID(rcd->entry(0)->getCUID());
+    rcd->entry(3)->setCUID(rcd->entry(0)->getCUID());
+    QList<std::shared_ptr<CompositionData>> same;
+    for (const Pack& pack : exchange->getChangePackList(rcd->entry(0), true))
+        same.append(pack.compositionData);
+    EXPECT_EQ(same, (QList<std::shared_ptr<CompositionData>>{rcd->entry(1), rcd->entry(3)}));
 }
 
 TEST_F(ExchangeCache, loaderThreadsAppendWhileTheMenuIsBuilt)
@@ -307,6 +316,8 @@ TEST_F(ExchangeCache, builtIndexListsEntriesThatDifferInExactlyOneExchangeParame
     layout.sensitivityMilliAmps = {30.0f, 100.0f, 300.0f, 300.0f, 30.0f};
     layout.poles = QStringList{"2P", "2P", "2P", "2P", "4P"};
     open(layout);
+    // The library's indexes of exchangeable keys and groups, as the program builds them after loading.
+    rcd->manager->updateParameterToCompositionMap();
     using Records = CompositionData::ChangePackIndexes::Records;
     auto records = [](std::initializer_list<std::pair<int, QString>> list) {
         Records expected;
@@ -328,6 +339,28 @@ TEST_F(ExchangeCache, builtIndexListsEntriesThatDifferInExactlyOneExchangeParame
     librarytest::LogCapture log;
     EXPECT_TRUE(exchange->createChangePackIndexes(RcdLibrary::unloadedLibraryEntry(), nullptr).isEmpty());
     EXPECT_EQ(log.messages().count(QStringLiteral("Library is NULL")), 1);
+}
+
+TEST_F(ExchangeCache, theLoadingManagersLoadersFeedTheCacheAndExchangeLoadsEndTheExchange)
+{
+    open();
+    CompositionLoadingManager manager(rcd->manager.get(), nullptr);
+    ExchangeProbe registered(&manager, rcd->manager.get(), nullptr, nullptr, nullptr);
+    ASSERT_FALSE(manager.getLoaders().isEmpty());
+
+    bool finished = false;
+    QObject::connect(&registered, &ExchangeCompositions::signalExchangeFinished, [&] { finished = true; });
+    emit manager.signalFinishedExchangeLoad(nullptr, {}, {}, true, QString());
+    EXPECT_TRUE(finished);
+
+    // A composition the loaders load lands in the cache of the registered module.
+    bool loadedOk = false;
+    QObject::connect(&manager, &CompositionLoadingManager::signalfinishedLoad,
+                     [&](Designer*, QList<CompositionPtr>, bool ok, QPoint, bool) { loadedOk = ok; });
+    manager.loadComposition(rcd->entry(0), nullptr, LOAD_LIBRARY_ITEMS, 1, false, QPoint());
+    ZOK_TRY_VERIFY(registered.isAlreadyHaveCompositionData(rcd->entry(0)), 30000);
+    ZOK_TRY_VERIFY(loadedOk, 30000);
+    EXPECT_EQ(registered.getChangePackList(rcd->entry(0), false).size(), 3);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -592,9 +625,8 @@ QByteArray pictureBundle(const QList<CUID>& cuids, QTemporaryDir& dir)
     qrcFile.close();
     QProcess rcc;
     rcc.setWorkingDirectory(root.path());
-    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE),
-              {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("pictures.rcc"),
-               QStringLiteral("pictures.qrc")});
+    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE), {QStringLiteral("-binary"), QStringLiteral("-o"),
+                                                   QStringLiteral("pictures.rcc"), QStringLiteral("pictures.qrc")});
     if (!rcc.waitForFinished(60000) || rcc.exitCode() != 0)
         return {};
     QFile output(root.filePath(QStringLiteral("pictures.rcc")));
@@ -667,18 +699,19 @@ TEST_F(ExchangeMenu, oneCompositionShowsItsValueCheckedAndTheVariantsByValue)
 
 TEST_F(ExchangeMenu, aCurrentValueThatAVariantAlsoOffersBecomesAValueSubMenu)
 {
-    open();
     struct Case
     {
         const char* name;
         int selectedCount;
         QString label;
     };
-    for (const Case& c : {Case{"one composition", 1, QString()}, Case{"two compositions", 2, "Selected compositions"}}) {
+    const Case cases[] = {{"one composition", 1, QString()}, {"two compositions", 2, "Selected compositions"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // R3 (300 mA) lists R0, R1 and R2; R2 offers its own current value.
         Layout layout;
-        layout.index = {{3, RcdLibrary::KEY, 0, SENSITIVITY}, {3, RcdLibrary::KEY, 1, SENSITIVITY},
+        layout.index = {{3, RcdLibrary::KEY, 0, SENSITIVITY},
+                        {3, RcdLibrary::KEY, 1, SENSITIVITY},
                         {3, RcdLibrary::KEY, 2, SENSITIVITY}};
         open(layout);
         QList<CompositionPtr> selection;
@@ -697,6 +730,38 @@ TEST_F(ExchangeMenu, aCurrentValueThatAVariantAlsoOffersBecomesAValueSubMenu)
     }
 }
 
+TEST_F(ExchangeMenu, parametersTakenOverFromAPartOfferThatPartsVariantsOfTheSameIdentity)
+{
+    Layout layout;
+    layout.withKit = true;
+    open(layout);
+    loaded(0);
+    // The kit hands R0's "Sensitivity" upwards; R2 is another version of R0 (same identity), R1 and R3
+    // are other parts.
+    rcd->entry(2)->setCUID(rcd->entry(0)->getCUID());
+    auto kit = std::make_shared<Composition>();
+    kit->setCompositionName(QStringLiteral("kit"));
+    kit->setCUID(rcd->entry(rcd->kit())->getCUID());
+    kit->setParentCompositionDataIndex(rcd->kit());
+    auto part = std::make_shared<Composition>();
+    part->setCUID(rcd->entry(0)->getCUID());
+    part->setParentCompositionDataIndex(0);
+    part->addParameter(std::make_shared<PValue>(Parameter::Exchangeable, Parameter::OwnerAll, true, SENSITIVITY, 30.0f,
+                                                PValue::ElectricCurrent, PValue::Milli, true));
+    kit->addComposition(part, false, true);
+
+    // The kit's own entry has no variants: not offered, yet the menu shows what the part can become.
+    EXPECT_FALSE(exchange->isExchange(nullptr, kit));
+    QMenu* sensitivity = subMenu(&menu, SENSITIVITY);
+    ASSERT_TRUE(sensitivity);
+    ASSERT_EQ(actionTexts(sensitivity), QStringList{valueText(300)});
+    const ActionPack pack = sensitivity->actions().first()->data().value<ActionPack>();
+    EXPECT_EQ(pack.compositions, QList<CompositionPtr>{kit});
+    EXPECT_EQ(pack.compositionDatas, QList<std::shared_ptr<CompositionData>>{rcd->entry(2)});
+    ASSERT_TRUE(pack.parameter);
+    EXPECT_EQ(pack.parameter->getShortContainDesc(), valueText(300));
+}
+
 TEST_F(ExchangeMenu, clearingLeavesNoActionAndNoSubMenuOnceEventsRan)
 {
     open();
@@ -711,6 +776,7 @@ TEST_F(ExchangeMenu, clearingLeavesNoActionAndNoSubMenuOnceEventsRan)
 
     // Rebuilding again and again leaves one build's worth of objects.
     ASSERT_TRUE(exchange->isExchange(nullptr, c));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const int oneBuild = menu.findChildren<QObject*>().size();
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(exchange->isExchange(nullptr, c));
