@@ -3,6 +3,7 @@
 #include "gui/frames/logdialog.h"
 
 #include "system/logger/filelog.h"
+#include "system/logger/logger.h"
 #include "system/system.h"
 
 #include <QDialogButtonBox>
@@ -23,6 +24,17 @@ QString logPath()
     return QDir(System::getUserAppDataPath()).absoluteFilePath(QStringLiteral("logger.log"));
 }
 
+// The process logger keeps its log file open: it must let go of it before the file is replaced, or it
+// goes on writing into the removed file and later readers of the log see nothing of it. It opens the
+// file again at its next record.
+void closeProcessLogFiles()
+{
+    if (auto logger = System::getInstance()->getLogger(0))
+        for (const auto& output : logger->getOutputs())
+            if (output->getLogType() == LogOutput::FILE_LOG)
+                static_cast<FileLog*>(output.get())->deinit();
+}
+
 QString shownText(LogDialog& dialog)
 {
     return dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->toPlainText();
@@ -34,6 +46,7 @@ class LogDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        closeProcessLogFiles();
         QDir(logPath()).removeRecursively();
         QFile::remove(logPath());
         QFile earlier(logPath());
@@ -46,6 +59,7 @@ protected:
     void TearDown() override
     {
         output.deinit();
+        closeProcessLogFiles();
         QDir(logPath()).removeRecursively();
         QFile::remove(logPath());
     }
