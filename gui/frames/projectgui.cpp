@@ -2,6 +2,7 @@
 
 #include "command/cmd/adddesigner.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/removedesigner.h"
 #include "command/cmd/rename.h"
 #include "command/commandmanager.h"
@@ -42,8 +43,6 @@
 #include <QPointer>
 #include <QSet>
 
-#include <gp_Pnt.hxx>
-#include <gp_Trsf.hxx>
 
 namespace {
 
@@ -565,15 +564,7 @@ void ProjectGUI::fillElectricScheme(DesignerElectric* designer, bool onlySelecte
             element->loadLabelsFromParameters();
             element->rebuildBoundingRect();
             components.append(element);
-            const QList<Vec2f> positions = symbol->getNodePositions();
-            const QList<QString> names = symbol->getNodeNames();
-            const gp_Trsf transformation = element->getTransformation();
-            for (int i = 0; i < positions.size(); ++i) {
-                gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
-                point.Transform(transformation);
-                auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
-                if (i < names.size())
-                    node->setNodeName(names.at(i));
+            for (const auto& node : cmd::GroupElectricalElements::nodesFromSymbol(element)) {
                 element->connectNode(node);
                 components.append(node);
             }

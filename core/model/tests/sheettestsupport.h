@@ -9,6 +9,7 @@
 #include "system/logger/errorraportlog.h"
 #include "system/logger/logger.h"
 #include "system/system.h"
+#include "testsupport/logrecords.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -127,41 +128,6 @@ inline QByteArray withVersion(QByteArray body, qint32 version)
     return body;
 }
 
-/// Collects the records of the program log from construction on, with their levels.
-class LogRecords
-{
-public:
-    LogRecords()
-    {
-        logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = c;
-        if (collector)
-            collector->takeRaports();
-    }
-
-    /// Records of that level whose text contains the part.
-    int count(unsigned short level, const QString& part)
-    {
-        if (collector)
-            for (const EMessage& m : collector->takeRaports())
-                seen.append(m);
-        int n = 0;
-        for (const EMessage& m : qAsConst(seen))
-            if (m.getType() == level && m.getMessage().contains(part))
-                ++n;
-        return n;
-    }
-
-    bool available() const { return collector != nullptr; }
-
-private:
-    std::shared_ptr<Logger> logger;
-    std::shared_ptr<ErrorRaportLog> collector;
-    QList<EMessage> seen;
-};
+using LogRecords = zoktest::LogRecords;
 
 } // namespace sheettest

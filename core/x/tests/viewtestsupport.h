@@ -11,6 +11,7 @@
 #include "system/logger/logger.h"
 #include "system/settings/settings.h"
 #include "system/system.h"
+#include "testsupport/logrecords.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -28,59 +29,7 @@
 
 namespace viewtest {
 
-/// Collects the records of the program log from construction on.
-class LogRecords
-{
-public:
-    LogRecords()
-    {
-        logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = c;
-        if (collector)
-            collector->takeRaports();
-    }
-
-    /// Records of that level whose text contains the part.
-    int count(unsigned short level, const QString& part)
-    {
-        int n = 0;
-        for (const EMessage& m : records())
-            if (m.getType() == level && m.getMessage().contains(part))
-                ++n;
-        return n;
-    }
-
-    /// Every record of the level, in order.
-    int count(unsigned short level)
-    {
-        int n = 0;
-        for (const EMessage& m : records())
-            if (m.getType() == level)
-                ++n;
-        return n;
-    }
-
-    int total() { return records().size(); }
-
-    const QList<EMessage>& records()
-    {
-        if (collector)
-            for (const EMessage& m : collector->takeRaports())
-                seen.append(m);
-        return seen;
-    }
-
-    bool available() const { return collector != nullptr; }
-
-private:
-    std::shared_ptr<Logger> logger;
-    std::shared_ptr<ErrorRaportLog> collector;
-    QList<EMessage> seen;
-};
+using LogRecords = zoktest::LogRecords;
 
 /// Stores settings for the life of the object and puts the defaults back afterwards.
 class SettingsScope

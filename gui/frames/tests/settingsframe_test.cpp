@@ -11,6 +11,7 @@
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
 #include "system/system.h"
+#include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/testenv.h"
 
@@ -42,38 +43,7 @@ namespace {
 
 const QString stateKey = QStringLiteral("SettingsFrame.state");
 
-/// Collects the records of the program log from construction on.
-class LogRecords
-{
-public:
-    LogRecords()
-    {
-        logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = c;
-        if (collector)
-            collector->takeRaports();
-    }
-
-    int count(unsigned short level, const QString& text)
-    {
-        if (collector)
-            seen.append(collector->takeRaports());
-        int n = 0;
-        for (const EMessage& m : seen)
-            if (m.getType() == level && m.getMessage().contains(text))
-                ++n;
-        return n;
-    }
-
-private:
-    std::shared_ptr<Logger> logger;
-    std::shared_ptr<ErrorRaportLog> collector;
-    QList<EMessage> seen;
-};
+using LogRecords = zoktest::LogRecords;
 
 /// The main window's actions as the editor sees them: named ones with shortcuts, one whose text
 /// holds a "/", one disabled, one in a menu and one without an object name.
