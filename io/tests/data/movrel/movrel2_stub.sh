@@ -13,10 +13,12 @@ for argument in "$@"; do
         --lockfile=*) lock="${argument#--lockfile=}" ;;
     esac
 done
+# The start is recorded before anything the launcher watches appears: a test that has seen the status
+# file finds the start as well.
+mv "$out.tmp" "$out"
 if [ -n "$lock" ]; then
     date +%s > "$lock.tmp" && mv "$lock.tmp" "$lock"
 fi
 if [ -n "$status" ] && [ -f "$0.status" ]; then
     cp "$0.status" "$status.tmp" && mv "$status.tmp" "$status"
 fi
-mv "$out.tmp" "$out"
