@@ -558,11 +558,7 @@ void ProjectGUI::fillElectricScheme(DesignerElectric* designer, bool onlySelecte
             const auto symbol = composition->getElectricSymbol(0);
             if (!symbol)
                 continue;
-            auto element = std::make_shared<ElectricElement>();
-            element->setElectricSymbol(symbol);
-            element->setParentComposition(composition);
-            element->loadLabelsFromParameters();
-            element->rebuildBoundingRect();
+            const auto element = ElectricElement::forComposition(composition, symbol);
             components.append(element);
             for (const auto& node : cmd::GroupElectricalElements::nodesFromSymbol(element)) {
                 element->connectNode(node);

@@ -455,11 +455,7 @@ void AddObject3D::addElectricSymbolsToDesigners()
                 const auto symbol = composition->getElectricSymbol(0);
                 if (!symbol)
                     continue;
-                auto element = std::make_shared<ElectricElement>();
-                element->setElectricSymbol(symbol);
-                element->setParentComposition(composition);
-                element->loadLabelsFromParameters();
-                element->rebuildBoundingRect();
+                const auto element = ElectricElement::forComposition(composition, symbol);
                 elements.append(element);
             }
         }

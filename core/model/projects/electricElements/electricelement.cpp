@@ -16,6 +16,17 @@
 
 ElectricElement::ElectricElement() : ElectricComponent(ELECTRIC_ELEMENT_TYPE) {}
 
+std::shared_ptr<ElectricElement> ElectricElement::forComposition(std::shared_ptr<Composition> composition,
+                                                                 std::shared_ptr<ElectricSymbol> symbol)
+{
+    auto element = std::make_shared<ElectricElement>();
+    element->setElectricSymbol(std::move(symbol));
+    element->setParentComposition(std::move(composition));
+    element->loadLabelsFromParameters();
+    element->rebuildBoundingRect();
+    return element;
+}
+
 ElectricElement::ElectricElement(const CUID& cuid, std::shared_ptr<ElectricSymbol> symbol)
     : ElectricComponent(ELECTRIC_ELEMENT_TYPE), cuid(cuid), electricSymbol(std::move(symbol))
 {

@@ -33,6 +33,11 @@ public:
     ElectricElement(const ElectricElement& other);
     ~ElectricElement() override;
 
+    /// The element that shows the composition's symbol on a scheme: the symbol, the composition as its
+    /// parent, the labels read from the composition's parameters and its bounding rectangle; no nodes.
+    static std::shared_ptr<ElectricElement> forComposition(std::shared_ptr<Composition> composition,
+                                                           std::shared_ptr<ElectricSymbol> symbol);
+
     // QGraphicsItem
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
