@@ -12,9 +12,7 @@
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricwire.h"
 #include "system/logger/emessage.h"
-#include "system/logger/errorraportlog.h"
-#include "system/logger/logger.h"
-#include "system/system.h"
+#include "testsupport/logrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -59,40 +57,19 @@ private:
     ElectricSchemeStyler::Style style = ElectricSchemeStyler::getCurrentStyle();
 };
 
-/// Collects the program log's records from construction on, with their levels.
-class LogRecords
+/// The program log's records from construction on, counted by the end of their text.
+class LogRecords : public zoktest::LogRecords
 {
 public:
-    LogRecords()
-    {
-        logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto c = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = c;
-        if (collector)
-            collector->takeRaports();
-    }
-
-    bool available() const { return collector != nullptr; }
-
     /// Records taken so far whose text ends with the given text, at that level (any level for 0).
     int count(const QString& text, unsigned short level = 0)
     {
-        if (collector)
-            taken += collector->takeRaports();
         int n = 0;
-        for (const EMessage& m : taken)
+        for (const EMessage& m : records())
             if (m.getMessage().endsWith(text) && (level == 0 || m.getType() == level))
                 ++n;
         return n;
     }
-
-private:
-    std::shared_ptr<Logger> logger;
-    std::shared_ptr<ErrorRaportLog> collector;
-    QList<EMessage> taken;
 };
 
 /// A scene with one view at a fixed zoom; the view is never shown.
