@@ -28,7 +28,6 @@
 #include <Standard_Failure.hxx>
 #include <V3d_View.hxx>
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QOpenGLWidget>
 #include <QScreen>
@@ -45,6 +44,30 @@ using namespace viewtest;
 namespace {
 
 constexpr float CALIBRATED = 3.7792895f;
+
+/// Swallows every pointer event of the widgets it filters.
+class PointerBlind : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 class SheetDesignerOnX : public ::testing::Test
 {
@@ -157,9 +180,12 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
     auto* gl = qobject_cast<QOpenGLWidget*>(core->viewport());
     ASSERT_TRUE(gl) << "the view draws through OpenGL";
     EXPECT_GE(XQTSheetCore::viewportFormat().samples(), 4) << "with multisampling";
-    // The pointer of the X display stays off the window: its moves would carry the cursor along.
+    // The X display is shared with other tests, whose mouse moves warp its pointer: a pointer passing over
+    // the window would carry the cursor along, so the view hears no pointer in this case.
+    PointerBlind blind;
+    core->viewport()->installEventFilter(&blind);
+    core->installEventFilter(&blind);
     designer->move(0, 0);
-    QCursor::setPos(1270, 1010);
     QApplication::processEvents();
     const QPointF p(300, 300);
     designer->getCursor()->setPosition(p, false, false);

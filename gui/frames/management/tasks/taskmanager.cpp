@@ -204,8 +204,13 @@ void TaskManager::slotFinished(quint32 id)
         task->setPos(1);
         task->setEnd(1);
     }
-    finishedIds.append(id);
     removeTask(id);
+    showFinished(id);
+}
+
+void TaskManager::showFinished(quint32 id)
+{
+    finishedIds.append(id);
     viewer->update(id, 1, 1);
     QTimer::singleShot(removeDelayMs, Qt::PreciseTimer, this, &TaskManager::slotFinishedWithDelay);
 }
@@ -310,11 +315,8 @@ void TaskManager::slotTaskDestroyed(QObject* object)
                 activeList.removeAt(i);
             }
     }
-    for (quint32 id : qAsConst(lost)) {
-        finishedIds.append(id);
-        viewer->update(id, 1, 1);
-        QTimer::singleShot(removeDelayMs, Qt::PreciseTimer, this, &TaskManager::slotFinishedWithDelay);
-    }
+    for (quint32 id : qAsConst(lost))
+        showFinished(id);
     for (auto it = queueTable.begin(); it != queueTable.end(); ++it) {
         int index = -1;
         for (int i = 0; i < it->size() && index < 0; ++i)

@@ -93,6 +93,8 @@ private:
     TaskManager();
 
     void removeTask(quint32 id);
+    /// Shows the row complete and removes it removeDelayMs later, after the rows finished before it.
+    void showFinished(quint32 id);
     void startPolling();
     void connectTask(Task* task);
     /// A registered or queued task object was destroyed: its record ends as if it had finished and
