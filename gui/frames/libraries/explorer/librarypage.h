@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workbench_export.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -36,7 +38,7 @@ class LibraryPage;
 /// order), type 1100 entries and group items (role 1100: std::shared_ptr<CompositionData>), type 1200
 /// private composition files and type 1400 private project files (roles 1200/1400: absolute path).
 /// Role 5000 holds the picture size (TreeWidgetOnLabel::setItemParameter).
-class LibraryPage : public QWidget
+class WORKBENCH_EXPORT LibraryPage : public QWidget
 {
     Q_OBJECT
 
@@ -167,12 +169,12 @@ protected:
     void cloneItemToSearchResult(LibraryTreeWidgetItem* item, QList<LibraryTreeWidgetItem*>& groups);
 
     // What the page reads from the explorer (defaults without one: icon 40 x 40, name mode 0,
-    // search mode 1, elide left).
-    QSize iconSize() const;
-    int nameMode() const;
-    int searchModes() const;
-    Qt::TextElideMode elideMode() const;
-    LibraryManager* libraryManager() const;
+    // search mode 1, elide left, no library manager).
+    virtual QSize iconSize() const;
+    virtual int nameMode() const;
+    virtual int searchModes() const;
+    virtual Qt::TextElideMode elideMode() const;
+    virtual LibraryManager* libraryManager() const;
 
 private:
     LibraryTreeWidgetItem* createLibraryBranch(std::shared_ptr<Library> library);
