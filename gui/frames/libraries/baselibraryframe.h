@@ -70,7 +70,9 @@ public:
     /// Copies of the entries of one library; owned by the caller.
     virtual QList<QTreeWidgetItem*> getLibraryItemsCopy(QString libraryName) = 0;
     /// A deep copy of the tree item built for the entry, owned by the caller; null for an entry
-    /// without an item (electric symbols, unknown entries).
+    /// without an item (electric symbols, unknown entries). Callable from another thread: the copy is
+    /// then made on the user-interface thread while the caller waits, so that thread must not be
+    /// waiting for the caller.
     virtual QTreeWidgetItem* getLibraryModel3DItemCopy(std::shared_ptr<CompositionData> entry);
     virtual bool isCompositionSelected() = 0;
     /// The base logs "Not implemented" and answers null.
@@ -140,7 +142,9 @@ public:
 protected:
     /// Applies the three search-mode settings to the search field and takes its modes.
     void updateSearchMode();
-    /// Re-reads the two show-hidden switches, the sorting switch, the name mode and the icon size.
+    /// Re-reads the two show-hidden switches and the sorting switch.
+    void readSwitches();
+    /// readSwitches, then the name mode and the icon size.
     void readSettings();
     /// Writes the name mode as the current index of its selection list.
     void writeNameMode(CompositionNameMode mode);

@@ -111,11 +111,13 @@ private:
 
     void initMainLibraryGroups();
     void readElideMode();
-    bool isGeneralPage(LibraryPage* page, bool general, bool found, bool privateLib, bool other) const;
+    /// The page selection rule of clearLibraries, sortItems and hideTabs.
+    bool isChosen(LibraryPage* page, bool general, bool found, bool privateLib, bool other) const;
     QList<LibraryPage*> pagesOfKey(const QString& key) const;
     LibraryPage* currentPage() const;
     int indexOfPage(LibraryPage* page) const;
-    void setTabIconHidden(int index, bool hidden);
+    void setTabHidden(int index, bool hidden);
+    /// Makes the nearest enabled tab in the direction of step current and focuses its page.
     void moveTo(int step);
 
     Form* form = nullptr;
