@@ -602,10 +602,11 @@ public:
             header->thumbnail = colourPicture(thumbnail, 48, 48);
         auto file = std::make_shared<ZOKFile>(ZOKFile::CompositionFile);
         file->setCompositionHeaderData(header);
-        const int result =
-            file->write(target, compositiontest::written(*composition), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+        const QString written = writtenName(target, ZOKFile::getCompositionExtension());
+        const int result = file->write(written, compositiontest::written(*composition), BaseFile::Callback(),
+                                       BaseFile::OPTION_SYNCHRONOUS);
         EXPECT_EQ(result, 0) << target.toStdString();
-        return target;
+        return renamed(written, target);
     }
 
     /// A project file written by the container writer, its header named projectName (the file's base
@@ -621,10 +622,11 @@ public:
         header->count = 1;
         auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
         file->setProjectHeaderData(header);
+        const QString written = writtenName(target, ZOKFile::getProjectExtension());
         const int result =
-            file->write(target, QByteArray("project body"), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+            file->write(written, QByteArray("project body"), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
         EXPECT_EQ(result, 0) << target.toStdString();
-        return target;
+        return renamed(written, target);
     }
 
     /// A composition or project file (by the suffix) cut to keep bytes (half of it when below 0).
@@ -677,6 +679,20 @@ public:
     QTemporaryDir folder;
 
 private:
+    /// The container writer adds its own extension to a name that does not end with it exactly: such
+    /// files ("Panel.YKP") are written under that name and renamed afterwards.
+    static QString writtenName(const QString& target, const QString& extension)
+    {
+        return target.endsWith(extension) ? target : target + extension;
+    }
+    static QString renamed(const QString& written, const QString& target)
+    {
+        if (written != target) {
+            QFile::remove(target);
+            EXPECT_TRUE(QFile::rename(written, target)) << target.toStdString();
+        }
+        return target;
+    }
     QString prepared(const QString& relative) const
     {
         const QString target = absolute(relative);
