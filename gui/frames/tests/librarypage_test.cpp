@@ -3,6 +3,9 @@
 // electric pages, the entry copies and the drag data its tree builds.
 #include "librarypagetestsupport.h"
 
+#include "librarydocksupport.h"
+#include "testsupport/logrecords.h"
+
 #include "gui/widgets/pathwidget/pathitem.h"
 #include "gui/widgets/pathwidget/pathwidget.h"
 
@@ -11,6 +14,7 @@
 #include "system/system.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -342,9 +346,13 @@ TEST(LibraryPagePictureTest, electricEntriesWithoutPictureLeaveWithTheBranchesTh
     auto lib = pagetest::library(QStringLiteral("Lib"));
     auto pictured = pagetest::entry(QStringLiteral("Pictured"));
     pictured->setContainElectricSymbol(true);
-    pagetest::PictureBundle bundle({QStringLiteral("lib/electric%10.png").arg(pictured->getCUID().asString())});
+    pagetest::PictureBundle bundle(
+        {QStringLiteral("lib/electric") + pictured->getCUID().asString() + QStringLiteral("0.png")});
+    // Off 3D pages an entry has a picture when it holds an electric symbol.
     EXPECT_TRUE(page.hasIcon(pictured));
-    EXPECT_FALSE(page.hasIcon(pagetest::entry(QStringLiteral("Bare"))));
+    auto bare = pagetest::entry(QStringLiteral("Bare"));
+    bare->setContainElectricSymbol(false);
+    EXPECT_FALSE(page.hasIcon(bare));
 
     EXPECT_EQ(page.addItem(lib, pagetest::entry(QStringLiteral("Bare")), {QStringLiteral("A"), QStringLiteral("B")}),
               nullptr);
@@ -366,6 +374,96 @@ TEST(LibraryPagePictureTest, electricEntriesWithoutPictureLeaveWithTheBranchesTh
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->treeWidget(), page.getTreeWidget());
     EXPECT_TRUE(symbol->icon(0).isNull());
+}
+
+TEST(LibraryPageDockTest, picturesComeFromResourcesOrTheLibraryAndElectricPagesDropEntriesWithout)
+{
+    docktest::DockLibrary dock;
+    ASSERT_TRUE(dock.ready());
+    TestPage model(LibraryPage::General | LibraryPage::Model3D);
+    model.manager = dock.libraryManager();
+    auto* terminal = model.addItem(dock.accessories(), dock.entry(docktest::name::TERMINAL));
+    auto* din = model.addItem(dock.accessories(), dock.entry(docktest::name::DIN_RAIL));
+    ASSERT_TRUE(terminal && din);
+    EXPECT_TRUE(docktest::nearColour(terminal->icon(0).pixmap(40, 40).toImage(),
+                                     docktest::colourOf(QString::fromLatin1(docktest::name::TERMINAL))))
+        << "the library thumbnail";
+    EXPECT_TRUE(docktest::nearColour(din->icon(0).pixmap(40, 40).toImage(), docktest::din3DResourceColour()))
+        << "the index-0 resource";
+    EXPECT_TRUE(model.hasIcon(dock.entry(docktest::name::DIN_RAIL)));
+    EXPECT_FALSE(model.hasIcon(dock.entry(docktest::name::TERMINAL)));
+
+    TestPage electric(LibraryPage::General | LibraryPage::Electric);
+    electric.manager = dock.libraryManager();
+    auto* breaker = electric.addItem(dock.equipment(), dock.entry(docktest::name::BREAKER));
+    ASSERT_NE(breaker, nullptr);
+    EXPECT_FALSE(breaker->icon(0).isNull());
+    EXPECT_EQ(electric.addItem(dock.equipment(), dock.entry(docktest::name::CONTACTOR)), nullptr);
+    LibraryTreeWidgetItem* top = pagetest::topLevel(electric, dock.equipment()->getTranslateName());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(pagetest::childOf(top, QStringLiteral("Switching")), nullptr) << "the emptied branch went too";
+    EXPECT_NE(pagetest::childOf(top, QStringLiteral("Protection")), nullptr);
+}
+
+/// Adds every file below the folder the way the library frame walks it: sub-folders first.
+void walk(LibraryPage& page, const QString& folder, const QStringList& path = {})
+{
+    const QDir dir(folder);
+    for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        walk(page, sub.absoluteFilePath(), path + QStringList{sub.fileName()});
+    for (const QFileInfo& file : dir.entryInfoList(QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase))
+        page.addItem(path, file);
+}
+
+TEST(LibraryPageDockTest, privateFilesBecomeItemsAndBadFilesOneLogLineEach)
+{
+    docktest::PrivateFolder folder;
+    CUID door;
+    folder.addComposition(QStringLiteral("Doors/d.ycf"), QColor(0, 120, 200), &door);
+    folder.makeFolder(QStringLiteral("Spare"));
+    folder.addProject(QStringLiteral("Box.ykp"));
+    const QUuid uuid = QUuid::createUuid();
+    folder.addProject(docktest::PrivateFolder::projectFileName(QStringLiteral("Panel"), uuid));
+    folder.addTruncated(QStringLiteral("Bad/t.ycf"));
+    folder.addMutated(QStringLiteral("Bad/m.ykp"));
+    folder.addForeign(QStringLiteral("Bad/notes.txt"));
+    folder.addUnreadable(QStringLiteral("Bad/u.ycf"));
+
+    LibraryManager::clearPrivateCuids();
+    zoktest::LogRecords log;
+    TestPage page(LibraryPage::Private);
+    walk(page, folder.path());
+
+    LibraryTreeWidgetItem* doors = pagetest::topLevel(page, QStringLiteral("Doors"));
+    ASSERT_NE(doors, nullptr);
+    ASSERT_EQ(doors->childCount(), 1);
+    QTreeWidgetItem* d = doors->child(0);
+    EXPECT_EQ(d->text(0), QStringLiteral("d"));
+    EXPECT_EQ(d->type(), LibraryPage::CompositionFileType);
+    EXPECT_EQ(d->data(0, LibraryPage::CompositionFileRole).toString(), folder.absolute(QStringLiteral("Doors/d.ycf")));
+    EXPECT_FALSE(d->icon(0).isNull()) << "the header thumbnail";
+    EXPECT_TRUE(LibraryManager::getPrivateCuids().contains(door));
+
+    EXPECT_EQ(pagetest::topLevel(page, QStringLiteral("Spare")), nullptr) << "an empty folder gives no branch";
+    EXPECT_EQ(pagetest::topLevel(page, QStringLiteral("Bad")), nullptr) << "bad files leave no branch behind";
+
+    LibraryTreeWidgetItem* panel = pagetest::topLevel(page, QStringLiteral("Panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->type(), LibraryPage::ProjectFileType);
+    EXPECT_TRUE(LibraryManager::isPrivateUuid(uuid));
+    LibraryTreeWidgetItem* box = pagetest::topLevel(page, QStringLiteral("Box"));
+    ASSERT_NE(box, nullptr) << "a project named without UUID is still shown";
+    EXPECT_EQ(box->data(0, LibraryPage::ProjectFileRole).toString(), folder.absolute(QStringLiteral("Box.ykp")));
+    EXPECT_FALSE(LibraryManager::isPrivateUuid(QUuid())) << "no null UUID is registered";
+    EXPECT_EQ(page.getTreeWidget()->topLevelItemCount(), 3);
+
+    if (log.available()) {
+        EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Problem z odczytem danych z pliku kompozycji: ")), 3);
+        EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Nie wspierany format pliku biblioteki: ")), 1);
+        EXPECT_EQ(log.count(EMessage::ERR, folder.absolute(QStringLiteral("Bad/t.ycf"))), 1);
+        EXPECT_EQ(log.count(EMessage::ERR, folder.absolute(QStringLiteral("Bad/notes.txt"))), 1);
+        EXPECT_EQ(log.count(EMessage::ERR), 4);
+    }
 }
 
 } // namespace
