@@ -4,6 +4,7 @@
 #include "gui/frames/libraries/explorer/librariesexplorer.h"
 #include "gui/frames/libraries/explorer/librarypage.h"
 #include "gui/widgets/librarytreewidgetitem.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
 
 #include "core/x/designer/lineedit.h"
 #include "library/libraries/compositiondata.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -232,16 +235,30 @@ void LibraryFrame2::collapseCurrentTree()
 {
     if (!explorer)
         return;
-    if (LibraryPage* page = explorer->getCurrentPage())
-        page->collapseTree();
+    const auto* tabs = explorer->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    if (tabs)
+        collapsePage(qobject_cast<LibraryPage*>(tabs->currentWidget()));
 }
 
 void LibraryFrame2::collapseAllTrees()
 {
     if (!explorer)
         return;
-    for (LibraryPage* page : explorer->getPages())
-        page->collapseTree();
+    for (LibraryPage* page : explorer->findChildren<LibraryPage*>())
+        collapsePage(page);
+}
+
+void LibraryFrame2::collapsePage(LibraryPage* page)
+{
+    if (!page)
+        return;
+    // Back to the page's top level through its own level-up button, so that the crumbs follow; the
+    // bound only guards against a button that never hides.
+    QToolButton* up = page->getToolButtonUp();
+    for (int level = 0; up && !up->isHidden() && level < 256; ++level)
+        page->on_toolButtonUp_released();
+    if (TreeWidgetOnLabel* tree = page->getTreeWidget())
+        tree->collapseAll();
 }
 
 void LibraryFrame2::slotSettingsChange()

@@ -12,6 +12,7 @@
 
 class LibrariesExplorer;
 class Library;
+class LibraryPage;
 
 /// The library frame of the dock: fills the tabbed explorer with the loaded component libraries and
 /// the user's private library folder, keeps the index from entries to tree items, forwards search,
@@ -65,6 +66,8 @@ private:
     /// Whether a library entry is shown: not removed, of the current provider, visible unless hidden
     /// entries are shown.
     bool isShownEntry(const std::shared_ptr<CompositionData>& entry) const;
+    /// Takes the page back to its top level and collapses every branch.
+    void collapsePage(LibraryPage* page);
     /// Searches the empty phrase, runs the change, then puts the phrase back and searches it again.
     template <typename Change> void withPhraseKept(Change change);
 

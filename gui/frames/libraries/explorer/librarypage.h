@@ -184,7 +184,9 @@ private:
     LibraryTreeWidgetItem* createCompositionItem(QTreeWidgetItem* parent, std::shared_ptr<CompositionData> entry);
     LibraryTreeWidgetItem* createGroupItem(QTreeWidgetItem* parent, std::shared_ptr<CompositionData> defaultEntry,
                                            const QString& name);
-    LibraryTreeWidgetItem* createCompositionItem(QTreeWidgetItem* parent, const QFileInfo& file);
+    /// A private-library file item under the path; null (and one log line) for a file that cannot be
+    /// shown.
+    LibraryTreeWidgetItem* createCompositionItemForPath(const QStringList& path, const QFileInfo& file);
     /// Requests the entry's picture; false when the item left the tree for want of one.
     bool setIcon(LibraryTreeWidgetItem* item, std::shared_ptr<CompositionData> entry);
     void removeWithEmptyAncestors(QTreeWidgetItem* item);
