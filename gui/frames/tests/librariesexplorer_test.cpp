@@ -1,19 +1,17 @@
 // The library dock's tabbed explorer: its form, the pages a library key reaches, the tabs each designer
 // sees and the tab it remembers, and the search that runs in passes and narrows while the phrase grows.
-// The explorer is driven by a real LibraryFrame2 over a real LibraryManager; the libraries here are
-// built in memory and fed through the explorer's own adders, as the frame's tree build does.
+// The explorer is driven by a real LibraryFrame2 that builds the trees from the dock's fixture libraries
+// (librarydocksupport.h) loaded by a real LibraryManager.
 
 #include "gui/frames/libraries/explorer/librariesexplorer.h"
 #include "gui/frames/libraries/explorer/librarypage.h"
 #include "gui/frames/libraries/libraryframe2.h"
 
+#include "librarydocksupport.h"
+
 #include "core/x/designer/lineedit.h"
 #include "gui/widgets/librarytreewidgetitem.h"
-#include "gui/widgets/treewidgetonlabel.h"
-#include "library/libraries/compositiondata.h"
-#include "library/libraries/library.h"
-#include "library/libraries/librarymanager.h"
-#include "library/libraries/metadata.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -28,48 +26,24 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-constexpr int ACCESSORIES_KEY = 1095401450;
-constexpr int CABINETS_KEY = 696284742;
-constexpr int EQUIPMENT_KEY = 5275;
-constexpr int UNKNOWN_KEY = 424242;
+using namespace docktest;
+using namespace docktest::name;
 
-enum Tab { ACCESSORIES, CABINETS, EQUIPMENT, SYMBOLS, BASE_SYMBOLS, PRIVATE, OTHER, FOUND };
+enum Tab { ACCESSORIES_TAB, CABINETS_TAB, EQUIPMENT_TAB, SYMBOLS_TAB, BASE_SYMBOLS_TAB, PRIVATE_TAB, OTHER_TAB, FOUND_TAB };
 
-/// A library of the key holding entries of the names given (in memory, as the manager would hand it out).
-struct ShelfLibrary
-{
-    std::shared_ptr<Library> library = std::make_shared<Library>();
-    QList<std::shared_ptr<CompositionData>> entries;
-
-    ShelfLibrary(int key, const QString& name, const QStringList& titles)
-    {
-        quint32 version = 1;
-        for (const QString& title : titles) {
-            auto entry = std::make_shared<CompositionData>();
-            entry->setname(title);
-            CUID cuid;
-            cuid.setLibraryKey(key);
-            cuid.setCompositionVersion(version++);
-            entry->setCUID(cuid);
-            entries.append(entry);
-        }
-        library->setLibraryKey(key);
-        library->setName(name);
-        library->setMetaData(new Metadata(entries));
-    }
-};
-
-/// The dock as the main window builds it: a search field and the explorer in one widget, the frame
-/// over them and an empty library manager.
+/// The dock as the main window builds it: a search field and the explorer in one widget and the frame
+/// over them and the fixture's library manager. The fixture adds a library whose key no page takes.
 class ExplorerDock : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(shelves.ready());
         auto* layout = new QVBoxLayout(&dock);
         field = new LineEditClear(&dock, false, LineEditClear::SearchName | LineEditClear::SearchKeyWords |
                                                     LineEditClear::SearchCatalogNumber);
@@ -77,30 +51,27 @@ protected:
         explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
         layout->addWidget(field);
         layout->addWidget(explorer);
-        manager = std::make_unique<LibraryManager>(false);
-        frame = new LibraryFrame2(explorer, nullptr, manager.get(), &dock);
+        frame = new LibraryFrame2(explorer, nullptr, shelves.libraryManager(), &dock);
         tabs = explorer->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         ASSERT_NE(tabs, nullptr);
     }
 
     void TearDown() override { Settings::getInstance()->restoreValue(QStringLiteral("Library/Text tree elide mode")); }
 
+    static DockLayout withUnpaged()
+    {
+        DockLayout layout;
+        layout.withUnpagedLibrary = true;
+        return layout;
+    }
+
     LibraryPage* page(int index) const { return qobject_cast<LibraryPage*>(tabs->widget(index)); }
 
-    /// The usual shelves: accessories, cabinets and electrical equipment with a few entries each, and
-    /// one base electrical symbol; then the tabs are set as after a tree build.
-    void fill()
+    /// The frame's tree build, then the 3D designer as the main window starts with.
+    void build()
     {
-        for (ShelfLibrary* shelf : {&accessories, &cabinets, &equipment}) {
-            explorer->initLibrary(shelf->library);
-            for (const auto& entry : qAsConst(shelf->entries))
-                explorer->addItem(shelf->library, entry);
-        }
-        symbol = ShelfLibrary(0, QString(), {QStringLiteral("Terminal symbol")}).entries.first();
-        explorer->addElectricSymbol(symbol);
-        explorer->sortItems(true, false, false, true);
-        explorer->setDefaultVisible();
-        explorer->initCreatedLibraries();
+        frame->createLibraryTree();
+        frame->setVisible(Designer::DESIGNER_3D);
     }
 
     QList<int> enabledTabs() const
@@ -112,24 +83,30 @@ protected:
         return result;
     }
 
-    /// Titles of the entries on the results page, in tree order.
-    QStringList resultTitles() const
+    /// Titles of the library items (entries and group items) below the item, depth first.
+    static QStringList titlesBelow(QTreeWidgetItem* item)
     {
         QStringList titles;
-        QTreeWidget* tree = page(FOUND)->getTreeWidget();
-        std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
-            for (int i = 0; i < item->childCount(); ++i) {
-                QTreeWidgetItem* child = item->child(i);
-                if (child->type() == LibraryPage::EntryType)
-                    titles.append(child->text(0));
-                walk(child);
-            }
-        };
-        walk(tree->invisibleRootItem());
+        for (int i = 0; i < item->childCount(); ++i) {
+            QTreeWidgetItem* child = item->child(i);
+            if (child->type() == LibraryPage::EntryType)
+                titles.append(child->text(0));
+            titles += titlesBelow(child);
+        }
         return titles;
     }
 
-    /// Types into the search field as a user does: the frame searches once the edit has been handled.
+    QStringList titlesOn(int tab) const { return titlesBelow(page(tab)->getTreeWidget()->invisibleRootItem()); }
+
+    /// Titles on the results page, sorted.
+    QStringList results() const
+    {
+        QStringList titles = titlesOn(FOUND_TAB);
+        titles.sort();
+        return titles;
+    }
+
+    /// Types into the search field as a user does.
     void type(const QString& text)
     {
         field->setText(text);
@@ -137,20 +114,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
 
+    DockLibrary shelves{withUnpaged()};
     QWidget dock;
     LineEditClear* field = nullptr;
     LibrariesExplorer* explorer = nullptr;
-    std::unique_ptr<LibraryManager> manager;
     LibraryFrame2* frame = nullptr;
     QTabWidget* tabs = nullptr;
-
-    ShelfLibrary accessories{ACCESSORIES_KEY, QStringLiteral("Rail accessories"),
-                             {QStringLiteral("Terminal block 2.5 grey"), QStringLiteral("Term plate"),
-                              QStringLiteral("End stop")}};
-    ShelfLibrary cabinets{CABINETS_KEY, QStringLiteral("Wall cabinets"),
-                          {QStringLiteral("Terminal cover"), QStringLiteral("Cabinet 600")}};
-    ShelfLibrary equipment{EQUIPMENT_KEY, QStringLiteral("Breakers"), {QStringLiteral("Breaker B16")}};
-    std::shared_ptr<CompositionData> symbol;
 };
 
 // ---- form
@@ -183,7 +152,7 @@ TEST_F(ExplorerDock, formHoldsTheEightPagesWithTheirIconsToolTipsAndTabSettings)
         EXPECT_EQ(tabs->tabToolTip(i), QLatin1String(rows[i].toolTip));
         EXPECT_TRUE(tabs->tabText(i).isEmpty());
     }
-    EXPECT_EQ(page(BASE_SYMBOLS)->toolTip(), QStringLiteral("Electrical symbols"));
+    EXPECT_EQ(page(BASE_SYMBOLS_TAB)->toolTip(), QStringLiteral("Electrical symbols"));
     EXPECT_EQ(tabs->tabPosition(), QTabWidget::South);
     EXPECT_EQ(tabs->iconSize(), QSize(32, 32));
     EXPECT_TRUE(tabs->documentMode());
@@ -199,8 +168,8 @@ TEST(LibrariesExplorerAlone, withoutAFrameItAnswersNeutrallyAndIgnoresTabChanges
     EXPECT_EQ(explorer.objectName(), QStringLiteral("LibrariesExplorer"));
     auto* tabs = explorer.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     ASSERT_NE(tabs, nullptr);
-    EXPECT_EQ(tabs->currentIndex(), CABINETS);
-    tabs->setCurrentIndex(ACCESSORIES); // reaches on_tabWidget_currentChanged before init
+    EXPECT_EQ(tabs->currentIndex(), CABINETS_TAB);
+    tabs->setCurrentIndex(ACCESSORIES_TAB); // reaches on_tabWidget_currentChanged before init
     EXPECT_EQ(explorer.getLibraryManager(), nullptr);
     EXPECT_EQ(explorer.getCurrentItem(), nullptr);
     EXPECT_FALSE(explorer.isCompositionSelected());
@@ -215,206 +184,208 @@ TEST_F(ExplorerDock, afterInitWithNothingFilledEveryTabIsDisabledAndTheExplorerH
     EXPECT_TRUE(explorer->isHidden());
 }
 
-TEST_F(ExplorerDock, aKeyOfBothElectricalPagesFillsBothAndAnswersTheEquipmentItem)
+TEST_F(ExplorerDock, aKeyOfBothElectricalPagesFillsBothAndTheIndexHoldsTheEquipmentItem)
 {
-    explorer->initLibrary(equipment.library);
-    LibraryTreeWidgetItem* item = explorer->addItem(equipment.library, equipment.entries.first());
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->treeWidget(), page(EQUIPMENT)->getTreeWidget());
-    EXPECT_EQ(page(EQUIPMENT)->getLibrary(), equipment.library);
-    EXPECT_EQ(page(SYMBOLS)->getLibrary(), equipment.library);
+    build();
+    EXPECT_EQ(page(EQUIPMENT_TAB)->getLibrary(), shelves.equipment());
+    EXPECT_EQ(page(SYMBOLS_TAB)->getLibrary(), shelves.equipment());
+    EXPECT_TRUE(titlesOn(EQUIPMENT_TAB).contains(QLatin1String(BREAKER)));
+    EXPECT_TRUE(titlesOn(SYMBOLS_TAB).contains(QLatin1String(BREAKER)));
+
+    LibraryTreeWidgetItem* indexed = frame->itemForComposition(shelves.entry(BREAKER));
+    ASSERT_NE(indexed, nullptr);
+    EXPECT_EQ(indexed->treeWidget(), page(EQUIPMENT_TAB)->getTreeWidget());
 
     const QString key = QString::number(EQUIPMENT_KEY);
-    EXPECT_EQ(explorer->getLibraryPage(key), page(EQUIPMENT)); // no designer yet: not electric
-    explorer->setDesignerVisible(Designer::DESIGNER_ELECTRIC);
-    EXPECT_EQ(explorer->getLibraryPage(key), page(SYMBOLS));
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    EXPECT_EQ(explorer->getLibraryPage(key), page(EQUIPMENT));
+    EXPECT_EQ(explorer->getLibraryPage(key), page(EQUIPMENT_TAB));
+    frame->setVisible(Designer::DESIGNER_ELECTRIC);
+    EXPECT_EQ(explorer->getLibraryPage(key), page(SYMBOLS_TAB));
+    frame->setVisible(Designer::DESIGNER_SHEET);
+    EXPECT_EQ(explorer->getLibraryPage(key), page(EQUIPMENT_TAB));
 }
 
-TEST_F(ExplorerDock, unknownKeysFallBackToOtherAndDesignersWithoutLibrariesGetTheNonElectricPage)
+TEST_F(ExplorerDock, unknownKeysFallBackToOther)
 {
-    explorer->setDesignerVisible(Designer::DESIGNER_SHEET);
     zoktest::LogRecords log;
-    EXPECT_EQ(explorer->getLibraryPage(QString::number(EQUIPMENT_KEY)), page(EQUIPMENT));
-    EXPECT_EQ(explorer->getLibraryPage(QStringLiteral("no such key")), page(OTHER));
-    EXPECT_EQ(explorer->getLibraryPage(QStringLiteral("privateLibrary")), page(PRIVATE));
-    EXPECT_EQ(explorer->getLibraryPage(QStringLiteral("electricalBaseSymbols")), page(BASE_SYMBOLS));
+    EXPECT_EQ(explorer->getLibraryPage(QStringLiteral("no such key")), page(OTHER_TAB));
+    EXPECT_EQ(explorer->getLibraryPage(QStringLiteral("privateLibrary")), page(PRIVATE_TAB));
+    EXPECT_EQ(explorer->getLibraryPage(QStringLiteral("electricalBaseSymbols")), page(BASE_SYMBOLS_TAB));
+    EXPECT_EQ(explorer->getLibraryPage(QString::number(ACCESSORIES_KEY)), page(ACCESSORIES_TAB));
     EXPECT_EQ(log.count(EMessage::ERR), 0);
 }
 
 TEST_F(ExplorerDock, aLibraryWhoseKeyMatchesNoPageShowsOnNoPageAndLogsNothing)
 {
-    ShelfLibrary stray(UNKNOWN_KEY, QStringLiteral("Stray"), {QStringLiteral("Stray part")});
     zoktest::LogRecords log;
-    explorer->initLibrary(stray.library);
-    EXPECT_EQ(explorer->addItem(stray.library, stray.entries.first()), nullptr);
-    EXPECT_EQ(explorer->addItem(stray.library, stray.entries.first(), {QStringLiteral("A")}), nullptr);
-    explorer->addGroupItem(stray.library, stray.entries.first(), {}, QStringLiteral("Group"));
+    build();
     for (int i = 0; i < tabs->count(); ++i) {
-        EXPECT_TRUE(page(i)->isEmpty()) << qPrintable(page(i)->objectName());
-        EXPECT_EQ(page(i)->getLibrary(), nullptr) << qPrintable(page(i)->objectName());
+        SCOPED_TRACE(page(i)->objectName().toStdString());
+        EXPECT_FALSE(titlesOn(i).contains(QLatin1String(UNPAGED)));
+        EXPECT_NE(page(i)->getLibrary(), shelves.library(UNPAGED_KEY));
     }
-    EXPECT_EQ(log.total(), 0);
+    for (const EMessage& record : log.records()) {
+        EXPECT_FALSE(record.getMessage().contains(QLatin1String(UNPAGED_LIBRARY))) << qPrintable(record.getMessage());
+        EXPECT_FALSE(record.getMessage().contains(QLatin1String(UNPAGED))) << qPrintable(record.getMessage());
+    }
+    EXPECT_EQ(explorer->addItem(shelves.library(UNPAGED_KEY), shelves.entry(UNPAGED)), nullptr);
 }
 
 TEST_F(ExplorerDock, anElectricSymbolGoesToTheBaseSymbolsPageOnly)
 {
-    fill();
-    EXPECT_FALSE(page(BASE_SYMBOLS)->isEmpty());
-    for (int i : {ACCESSORIES, CABINETS, EQUIPMENT})
-        EXPECT_TRUE(page(i)->getLibraryItemsCopy(QStringLiteral("Terminal symbol")).isEmpty());
-    const QList<QTreeWidgetItem*> copies = explorer->getLibraryItemsCopy(QStringLiteral("Rail accessories"));
-    EXPECT_EQ(copies.size(), accessories.entries.size());
+    build();
+    EXPECT_EQ(titlesOn(BASE_SYMBOLS_TAB), (QStringList{QLatin1String(SYMBOL)}));
+    for (int i : {ACCESSORIES_TAB, EQUIPMENT_TAB, SYMBOLS_TAB})
+        EXPECT_FALSE(titlesOn(i).contains(QLatin1String(SYMBOL))) << i;
+
+    const QList<QTreeWidgetItem*> copies = explorer->getLibraryItemsCopy(QLatin1String(ACCESSORIES));
+    QStringList names;
+    for (QTreeWidgetItem* copy : copies)
+        names.append(copy->text(1));
     qDeleteAll(copies);
+    EXPECT_TRUE(names.contains(QLatin1String(TERMINAL))) << qPrintable(names.join(", "));
+    EXPECT_FALSE(names.contains(QLatin1String(BREAKER))) << qPrintable(names.join(", "));
 }
 
 // ---- tabs per designer
 
 TEST_F(ExplorerDock, eachDesignerSeesItsPagesAndGetsBackTheTabLastUsedInIt)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    EXPECT_EQ(enabledTabs(), (QList<int>{ACCESSORIES, CABINETS, EQUIPMENT}));
-    EXPECT_EQ(tabs->currentIndex(), CABINETS);
-    tabs->setCurrentIndex(ACCESSORIES);
+    build();
+    // Cabinets, remembered for the 3D designer at the start, is empty: the first enabled tab wins.
+    EXPECT_EQ(enabledTabs(), (QList<int>{ACCESSORIES_TAB, EQUIPMENT_TAB}));
+    EXPECT_EQ(tabs->currentIndex(), ACCESSORIES_TAB);
+    tabs->setCurrentIndex(EQUIPMENT_TAB);
 
-    // The remembered equipment tab is disabled in the electric designer: the first enabled one wins.
-    explorer->setDesignerVisible(Designer::DESIGNER_ELECTRIC);
-    EXPECT_EQ(enabledTabs(), (QList<int>{BASE_SYMBOLS}));
-    EXPECT_EQ(tabs->currentIndex(), BASE_SYMBOLS);
-    EXPECT_FALSE(explorer->isHidden());
+    // The remembered equipment tab is disabled in the electric designer: the symbols tab becomes current.
+    frame->setVisible(Designer::DESIGNER_ELECTRIC);
+    EXPECT_EQ(enabledTabs(), (QList<int>{SYMBOLS_TAB, BASE_SYMBOLS_TAB}));
+    EXPECT_EQ(tabs->currentIndex(), SYMBOLS_TAB);
+    tabs->setCurrentIndex(BASE_SYMBOLS_TAB);
 
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    EXPECT_EQ(tabs->currentIndex(), ACCESSORIES);
+    frame->setVisible(Designer::DESIGNER_3D);
+    EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB);
+    frame->setVisible(Designer::DESIGNER_ELECTRIC);
+    EXPECT_EQ(tabs->currentIndex(), BASE_SYMBOLS_TAB);
+    frame->setVisible(Designer::DESIGNER_3D);
 
     for (Designer::DesignerType other :
          {Designer::DESIGNER_SHEET, Designer::DESIGNER_TABLE, Designer::DESIGNER_PRICE, Designer::DESIGNER_COMPLEX}) {
-        explorer->setDesignerVisible(other);
+        frame->setVisible(other);
         EXPECT_TRUE(enabledTabs().isEmpty()) << other;
         EXPECT_TRUE(explorer->isHidden()) << other;
-        explorer->setDesignerVisible(Designer::DESIGNER_3D);
+        frame->setVisible(Designer::DESIGNER_3D);
         EXPECT_FALSE(explorer->isHidden()) << other;
-        EXPECT_EQ(tabs->currentIndex(), ACCESSORIES) << other;
+        EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB) << other;
     }
 }
 
 TEST_F(ExplorerDock, moveLeftAndRightSkipDisabledTabsAndStopAtTheEnds)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    tabs->setCurrentIndex(ACCESSORIES);
+    build();
+    ASSERT_EQ(tabs->currentIndex(), ACCESSORIES_TAB);
     explorer->moveLeft();
-    EXPECT_EQ(tabs->currentIndex(), ACCESSORIES);
-    explorer->moveRight();
-    explorer->moveRight();
-    EXPECT_EQ(tabs->currentIndex(), EQUIPMENT);
-    explorer->moveRight(); // symbols, base symbols, private, other and results are disabled
-    EXPECT_EQ(tabs->currentIndex(), EQUIPMENT);
+    EXPECT_EQ(tabs->currentIndex(), ACCESSORIES_TAB);
+    explorer->moveRight(); // over the empty cabinets tab
+    EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB);
+    explorer->moveRight(); // every later tab is disabled in the 3D designer
+    EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB);
     explorer->moveLeft();
-    EXPECT_EQ(tabs->currentIndex(), CABINETS);
+    EXPECT_EQ(tabs->currentIndex(), ACCESSORIES_TAB);
 }
 
 // ---- search
 
 TEST_F(ExplorerDock, typingLeavesOnlyTheResultsTabAndClearingRestoresTheTabsAndTheTabUsedBefore)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    tabs->setCurrentIndex(ACCESSORIES);
+    build();
+    tabs->setCurrentIndex(EQUIPMENT_TAB);
     const QList<int> before = enabledTabs();
 
-    type(QStringLiteral("cabinet"));
-    EXPECT_EQ(enabledTabs(), (QList<int>{FOUND}));
-    EXPECT_EQ(tabs->currentIndex(), FOUND);
-    EXPECT_EQ(resultTitles(), (QStringList{QStringLiteral("Cabinet 600")}));
+    type(QStringLiteral("breaker"));
+    EXPECT_EQ(enabledTabs(), (QList<int>{FOUND_TAB}));
+    EXPECT_EQ(tabs->currentIndex(), FOUND_TAB);
+    EXPECT_EQ(results(), (QStringList{QLatin1String(BREAKER)}));
     EXPECT_TRUE(field->isFound());
 
     type(QString());
     EXPECT_EQ(enabledTabs(), before);
-    EXPECT_EQ(tabs->currentIndex(), ACCESSORIES);
+    EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB);
     EXPECT_TRUE(field->isFound());
 }
 
 TEST_F(ExplorerDock, aDesignerChangeWhileAPhraseIsSetSearchesAgainForTheNewDesigner)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
+    build();
     type(QStringLiteral("terminal"));
-    EXPECT_TRUE(resultTitles().contains(QStringLiteral("Terminal block 2.5 grey")));
-    EXPECT_FALSE(resultTitles().contains(QStringLiteral("Terminal symbol")));
+    EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
 
     frame->setVisible(Designer::DESIGNER_ELECTRIC);
-    EXPECT_EQ(resultTitles(), (QStringList{QStringLiteral("Terminal symbol")}));
-    EXPECT_EQ(enabledTabs(), (QList<int>{FOUND}));
-    EXPECT_EQ(tabs->currentIndex(), FOUND);
+    EXPECT_EQ(results(), (QStringList{QLatin1String(SYMBOL)}));
+    EXPECT_EQ(enabledTabs(), (QList<int>{FOUND_TAB}));
+    EXPECT_EQ(tabs->currentIndex(), FOUND_TAB);
 
     // Ending the search now restores the electric designer's tabs, not the 3D ones.
     type(QString());
-    EXPECT_EQ(enabledTabs(), (QList<int>{BASE_SYMBOLS}));
+    EXPECT_EQ(enabledTabs(), (QList<int>{SYMBOLS_TAB, BASE_SYMBOLS_TAB}));
 }
 
 TEST_F(ExplorerDock, aGrowingPhraseNarrowsWithoutAskingThePagesAndAMissRunsTheFullPasses)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    type(QStringLiteral("term"));
-    QStringList all = resultTitles();
-    all.sort();
-    const QStringList terms{QStringLiteral("Term plate"), QStringLiteral("Terminal block 2.5 grey"),
-                            QStringLiteral("Terminal cover")};
-    EXPECT_EQ(all, terms);
+    build();
+    type(QStringLiteral("c"));
+    EXPECT_EQ(results(), (QStringList{QLatin1String(CABLE_DUCT), QLatin1String(BREAKER), QLatin1String(CONTACTOR),
+                                      QLatin1String(TERMINAL)}));
+    LibraryPage::resetCloneMatchedCallCount();
+    type(QStringLiteral("ca"));
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 0);
+    EXPECT_EQ(results(), (QStringList{QLatin1String(CABLE_DUCT)}));
 
+    type(QString());
+    type(QStringLiteral("term"));
+    EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
     LibraryPage::resetCloneMatchedCallCount();
     type(QStringLiteral("termi"));
     EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 0);
-    QStringList narrowed = resultTitles();
-    narrowed.sort();
-    EXPECT_EQ(narrowed, (QStringList{QStringLiteral("Terminal block 2.5 grey"), QStringLiteral("Terminal cover")}));
+    EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
     EXPECT_TRUE(field->isFound());
 
     // "termx" is no extension of "termi": the passes run over the five pages the 3D designer sees and
-    // stop at tolerance 1, where one wrong or one extra letter is allowed.
+    // stop at tolerance 1, where one wrong letter is allowed.
     type(QStringLiteral("termx"));
     EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 3 * 5);
-    all = resultTitles();
-    all.sort();
-    EXPECT_EQ(all, terms);
-}
-
-TEST_F(ExplorerDock, aPhraseThatMatchesNothingRunsAllFourPassesAndLeavesAnEmptyCurrentResultsTab)
-{
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    LibraryPage::resetCloneMatchedCallCount();
-    type(QStringLiteral("qqqq"));
-    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 4 * 5);
-    EXPECT_TRUE(resultTitles().isEmpty());
-    EXPECT_TRUE(page(FOUND)->isEmpty());
-    EXPECT_FALSE(field->isFound());
-    EXPECT_EQ(tabs->currentIndex(), FOUND);
-    EXPECT_EQ(enabledTabs(), (QList<int>{FOUND}));
+    EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
 }
 
 TEST_F(ExplorerDock, aNarrowingThatLeavesNothingFallsBackToTheFullPasses)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    explorer->search(QStringLiteral("cab"), false);
-    ASSERT_EQ(resultTitles(), (QStringList{QStringLiteral("Cabinet 600")}));
+    build();
+    type(QStringLiteral("cab"));
+    ASSERT_EQ(results(), (QStringList{QLatin1String(CABLE_DUCT)}));
 
-    // "cabx" extends "cab" but keeps no result at tolerance 0; the passes find "Cabinet 600" again at
+    // "cabx" extends "cab" but keeps no result at tolerance 0; the passes find the duct again at
     // tolerance 1.
     LibraryPage::resetCloneMatchedCallCount();
-    explorer->search(QStringLiteral("cabx"), false);
+    type(QStringLiteral("cabx"));
     EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 3 * 5);
-    EXPECT_EQ(resultTitles(), (QStringList{QStringLiteral("Cabinet 600")}));
+    EXPECT_EQ(results(), (QStringList{QLatin1String(CABLE_DUCT)}));
+}
+
+TEST_F(ExplorerDock, aPhraseThatMatchesNothingRunsAllFourPassesAndLeavesAnEmptyCurrentResultsTab)
+{
+    build();
+    LibraryPage::resetCloneMatchedCallCount();
+    type(QStringLiteral("qqqq"));
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 4 * 5);
+    EXPECT_TRUE(page(FOUND_TAB)->isEmpty());
+    EXPECT_FALSE(field->isFound());
+    EXPECT_EQ(tabs->currentIndex(), FOUND_TAB);
+    EXPECT_EQ(enabledTabs(), (QList<int>{FOUND_TAB}));
+    EXPECT_FALSE(explorer->isHidden());
 }
 
 TEST_F(ExplorerDock, aForcedEmptySearchWithoutAPhraseChangesNoTab)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
+    build();
     const QList<int> before = enabledTabs();
     const int current = tabs->currentIndex();
     explorer->search(QString(), true);
@@ -430,11 +401,10 @@ TEST_F(ExplorerDock, aForcedEmptySearchWithoutAPhraseChangesNoTab)
 
 TEST_F(ExplorerDock, enterOnAnEntryReachesTheFrameAsADropRequestShiftAsksForOptions)
 {
-    fill();
-    explorer->setDesignerVisible(Designer::DESIGNER_3D);
-    tabs->setCurrentIndex(CABINETS);
-    TreeWidgetOnLabel* tree = page(CABINETS)->getTreeWidget();
-    const QList<LibraryTreeWidgetItem*> entries = page(CABINETS)->getLowLevelItems(tree->invisibleRootItem());
+    build();
+    tabs->setCurrentIndex(EQUIPMENT_TAB);
+    TreeWidgetOnLabel* tree = page(EQUIPMENT_TAB)->getTreeWidget();
+    const QList<LibraryTreeWidgetItem*> entries = page(EQUIPMENT_TAB)->getLowLevelItems(tree->invisibleRootItem());
     ASSERT_FALSE(entries.isEmpty());
     tree->setCurrentItem(entries.first());
     ASSERT_TRUE(explorer->isCompositionSelected());
