@@ -307,10 +307,14 @@ TEST_F(ExplorerDock, typingLeavesOnlyTheResultsTabAndClearingRestoresTheTabsAndT
     EXPECT_EQ(results(), (QStringList{QLatin1String(BREAKER)}));
     EXPECT_TRUE(field->isFound());
 
+    // Clearing copies nothing into the results page, which is disabled again.
+    LibraryPage::resetCloneMatchedCallCount();
     type(QString());
     EXPECT_EQ(enabledTabs(), before);
     EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB);
     EXPECT_TRUE(field->isFound());
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 0);
+    EXPECT_TRUE(page(FOUND_TAB)->isEmpty());
 }
 
 TEST_F(ExplorerDock, aDesignerChangeWhileAPhraseIsSetSearchesAgainForTheNewDesigner)
@@ -388,11 +392,15 @@ TEST_F(ExplorerDock, aForcedEmptySearchWithoutAPhraseChangesNoTab)
     build();
     const QList<int> before = enabledTabs();
     const int current = tabs->currentIndex();
+    LibraryPage::resetCloneMatchedCallCount();
     explorer->search(QString(), true);
     EXPECT_EQ(enabledTabs(), before);
     EXPECT_EQ(tabs->currentIndex(), current);
+    // The empty phrase would match every entry: the hidden results page gets no copies.
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 0);
+    EXPECT_TRUE(page(FOUND_TAB)->isEmpty());
+    EXPECT_TRUE(field->isFound());
 
-    LibraryPage::resetCloneMatchedCallCount();
     explorer->search(QString(), false); // nothing to do
     EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 0);
 }
