@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -277,6 +278,44 @@ TEST_F(ExplorerDock, eachDesignerSeesItsPagesAndGetsBackTheTabLastUsedInIt)
         EXPECT_FALSE(explorer->isHidden()) << other;
         EXPECT_EQ(tabs->currentIndex(), EQUIPMENT_TAB) << other;
     }
+}
+
+TEST_F(ExplorerDock, aHiddenTabLosesItsIconAndAShownOneGetsItBack)
+{
+    build();
+    explorer->hideTabs(true, true, false, false, false);
+    for (int i : {ACCESSORIES_TAB, CABINETS_TAB, EQUIPMENT_TAB, SYMBOLS_TAB, BASE_SYMBOLS_TAB}) {
+        EXPECT_FALSE(tabs->isTabEnabled(i)) << i;
+        EXPECT_TRUE(tabs->tabIcon(i).isNull()) << i;
+    }
+    EXPECT_TRUE(explorer->isHidden()); // no enabled tab is left in the 3D designer
+
+    explorer->hideTabs(false, true, false, false, false);
+    for (int i : {ACCESSORIES_TAB, CABINETS_TAB, EQUIPMENT_TAB, SYMBOLS_TAB, BASE_SYMBOLS_TAB}) {
+        EXPECT_TRUE(tabs->isTabEnabled(i)) << i;
+        EXPECT_FALSE(tabs->tabIcon(i).isNull()) << i;
+    }
+    EXPECT_FALSE(explorer->isHidden());
+    EXPECT_FALSE(tabs->isTabEnabled(FOUND_TAB));
+}
+
+TEST_F(ExplorerDock, theItemMenuFollowsTheCurrentItemOfThePageAndOfTheTab)
+{
+    QMenu libraryMenu;
+    QMenu itemMenu;
+    frame->setMenu(&libraryMenu, &itemMenu);
+    build();
+    TreeWidgetOnLabel* tree = page(EQUIPMENT_TAB)->getTreeWidget();
+    const QList<LibraryTreeWidgetItem*> entries = page(EQUIPMENT_TAB)->getLowLevelItems(tree->invisibleRootItem());
+    ASSERT_FALSE(entries.isEmpty());
+
+    tabs->setCurrentIndex(EQUIPMENT_TAB);
+    tree->setCurrentItem(entries.first());
+    EXPECT_TRUE(itemMenu.isEnabled());
+    tabs->setCurrentIndex(ACCESSORIES_TAB); // no current item there
+    EXPECT_FALSE(itemMenu.isEnabled());
+    tabs->setCurrentIndex(EQUIPMENT_TAB);
+    EXPECT_TRUE(itemMenu.isEnabled());
 }
 
 TEST_F(ExplorerDock, moveLeftAndRightSkipDisabledTabsAndStopAtTheEnds)
