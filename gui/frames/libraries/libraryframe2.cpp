@@ -1,0 +1,304 @@
+#include "gui/frames/libraries/libraryframe2.h"
+
+#include "gui/frames/compositiondetail.h"
+#include "gui/frames/libraries/explorer/librariesexplorer.h"
+#include "gui/frames/libraries/explorer/librarypage.h"
+#include "gui/widgets/librarytreewidgetitem.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
+
+#include "core/x/designer/lineedit.h"
+#include "library/libraries/compositiondata.h"
+#include "library/libraries/library.h"
+#include "library/libraries/librarymanager.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/system.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString PRIVATE_LIBRARY_KEY = QStringLiteral("privateLibrary");
+const QString PRIVATE_LIBRARY_DIR = QStringLiteral("Library.Private library dir");
+
+bool boolSetting(const char* key)
+{
+    return Settings::getInstance()->getValue(QString::fromLatin1(key)).toBool();
+}
+
+int nameModeSetting()
+{
+    const QVariant value =
+        Settings::getInstance()->getValue(QStringLiteral("Library/Display name of the composition according to"));
+    return value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent() : value.toInt();
+}
+
+} // namespace
+
+LibraryFrame2::LibraryFrame2(LibrariesExplorer* explorer, CompositionDetail* preview, LibraryManager* libraryManager,
+                             QObject* parent)
+    : BaseLibraryFrame(libraryManager, preview, parent), explorer(explorer)
+{
+    if (explorer) {
+        explorer->init(this);
+        connect(explorer, &LibrariesExplorer::signalDropCurrentItemRequest, this,
+                &BaseLibraryFrame::signalDropCurrentItemRequest);
+    }
+    if (searchWidget)
+        connect(searchWidget, &LineEdit::signalKeyUpPress, this, &LibraryFrame2::slotSetFocusToLibraryPage);
+}
+
+LibraryFrame2::~LibraryFrame2() = default;
+
+template <typename Change> void LibraryFrame2::withPhraseKept(Change change)
+{
+    const QString phrase = getSearchPhrase();
+    if (searchWidget) {
+        // The direct searches below stand for the queued ones the text changes would start.
+        const QSignalBlocker blocker(searchWidget);
+        searchWidget->setText(QString());
+    }
+    slotSearch(QString());
+    change();
+    if (searchWidget) {
+        const QSignalBlocker blocker(searchWidget);
+        searchWidget->setText(phrase);
+    }
+    slotSearch(phrase);
+}
+
+void LibraryFrame2::setCompositionNameMode(BaseLibraryFrame::CompositionNameMode mode)
+{
+    if (mode == nameMode)
+        return;
+    showWaitWidget(WaitWidget::COVER_PARENT, QString());
+    nameMode = mode;
+    writeNameMode(mode);
+    if (explorer)
+        explorer->updateCompositionName();
+    hideWaitWidget();
+}
+
+void LibraryFrame2::setVisible(Designer::DesignerType designerType)
+{
+    if (explorer)
+        explorer->setDesignerVisible(designerType);
+    BaseLibraryFrame::setVisible(designerType);
+}
+
+bool LibraryFrame2::isShownEntry(const std::shared_ptr<CompositionData>& entry) const
+{
+    return entry && !entry->isRemoved() && entry->isCurrentProvider() && (showHiddenComposition || !entry->isHide());
+}
+
+void LibraryFrame2::createLibraryTree()
+{
+    assertUiThread();
+    if (!explorer || !libraryManager)
+        return;
+    explorer->clearLibraries(true, true, true, true);
+    clearItemIndex();
+
+    const QList<std::shared_ptr<Library>>* libraries = libraryManager->getlibraries();
+    if (libraries) {
+        for (const std::shared_ptr<Library>& library : *libraries) {
+            if (!library || (library->isHiddenLibrary() && !showHiddenLibrary))
+                continue;
+            explorer->initLibrary(library);
+            Metadata* metadata = library->getMetaData();
+            if (!metadata)
+                continue;
+
+            QSet<CUID> seen;
+            for (const std::shared_ptr<CompositionData>& entry : *metadata->getcompositionDataList()) {
+                if (!entry || entry->isRemoved() || !entry->isCurrentProvider())
+                    continue;
+                // Of several entries with one identity only the first is considered.
+                if (seen.contains(entry->getCUID()))
+                    continue;
+                seen.insert(entry->getCUID());
+                if (entry->isHide() && !showHiddenComposition)
+                    continue;
+                if (metadata->isGrouped(entry))
+                    continue;
+
+                if (entry->findParameter(QStringLiteral("electricSymbol"))) {
+                    libraryManager->addElectricSymbol(entry);
+                    explorer->addElectricSymbol(entry);
+                } else {
+                    registerItem(entry, explorer->addItem(library, entry));
+                }
+            }
+
+            for (Metadata::GroupItem* group : *metadata->getGroups()) {
+                if (group && !library->groupIsEmpty(group, !showHiddenComposition))
+                    addGroupBranch(library, group);
+            }
+        }
+    }
+
+    explorer->sortItems(true, false, false, true);
+    createPrivateLibraryTree(false);
+    explorer->setDefaultVisible();
+    explorer->initCreatedLibraries();
+}
+
+void LibraryFrame2::addGroupBranch(std::shared_ptr<Library> library, Metadata::GroupItem* group)
+{
+    const std::shared_ptr<CompositionData> defaultEntry =
+        library->getDefaultCompositinData(group, !showHiddenComposition);
+    if (!defaultEntry) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("%1: Pominięto grupę %2 z powodu braku kompozycji w zawartości")
+                                    .arg(library->getName(), group->name));
+        return;
+    }
+
+    const QString displayName = System::getInstance()->libraryTranslateFunction(QStringLiteral("Group"), group->name);
+    const QStringList path = group->getTranslateHierarchy();
+    explorer->addGroupItem(library, defaultEntry, path, displayName);
+
+    const QStringList memberPath = path + QStringList{displayName};
+    for (const CUID& cuid : group->cuids) {
+        const std::shared_ptr<CompositionData> member = library->getCompositionDataByCUID(cuid, true);
+        if (!isShownEntry(member))
+            continue;
+        registerItem(member, explorer->addItem(library, member, memberPath));
+    }
+
+    for (Metadata::GroupItem* subGroup : group->subGroups) {
+        if (subGroup && !library->groupIsEmpty(subGroup, !showHiddenComposition))
+            addGroupBranch(library, subGroup);
+    }
+}
+
+void LibraryFrame2::createPrivateLibraryTree(bool updateTab)
+{
+    assertUiThread();
+    if (!explorer)
+        return;
+    explorer->clearLibraries(false, false, true, false);
+
+    if (System::isBruxProvider()) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Private library is blocked for BRUX provider"));
+        return;
+    }
+
+    LibraryManager::clearPrivateCuids();
+    const QString folder = Settings::getInstance()->getValue(PRIVATE_LIBRARY_DIR).toString();
+    addPrivateLibraryBranch(QStringList(), QDir(folder));
+    explorer->sortItems(false, false, true, false);
+
+    if (updateTab) {
+        LibraryPage* page = explorer->getLibraryPage(PRIVATE_LIBRARY_KEY);
+        if (page)
+            explorer->hideTab(page->isEmpty() || !explorer->isVisibleForCurrentDesigner(page), page);
+    }
+}
+
+void LibraryFrame2::addPrivateLibraryBranch(QStringList path, QDir folder)
+{
+    if (!folder.exists())
+        return;
+    const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
+    const QFileInfoList subFolders = folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, order);
+    for (const QFileInfo& subFolder : subFolders)
+        addPrivateLibraryBranch(path + QStringList{subFolder.fileName()}, QDir(subFolder.absoluteFilePath()));
+
+    const QFileInfoList files = folder.entryInfoList(QDir::Files, order);
+    for (const QFileInfo& file : files)
+        explorer->addItem(PRIVATE_LIBRARY_KEY, path, file);
+}
+
+QList<QTreeWidgetItem*> LibraryFrame2::getLibraryItemsCopy(QString libraryName)
+{
+    assertUiThread();
+    return explorer ? explorer->getLibraryItemsCopy(libraryName) : QList<QTreeWidgetItem*>();
+}
+
+bool LibraryFrame2::isCompositionSelected()
+{
+    return explorer && explorer->isCompositionSelected();
+}
+
+QTreeWidgetItem* LibraryFrame2::getCurrentItem()
+{
+    assertUiThread();
+    return explorer ? explorer->getCurrentItem() : nullptr;
+}
+
+void LibraryFrame2::collapseCurrentTree()
+{
+    if (!explorer)
+        return;
+    const auto* tabs = explorer->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    if (tabs)
+        collapsePage(qobject_cast<LibraryPage*>(tabs->currentWidget()));
+}
+
+void LibraryFrame2::collapseAllTrees()
+{
+    if (!explorer)
+        return;
+    for (LibraryPage* page : explorer->findChildren<LibraryPage*>())
+        collapsePage(page);
+}
+
+void LibraryFrame2::collapsePage(LibraryPage* page)
+{
+    if (!page)
+        return;
+    // Back to the page's top level through its own level-up button, so that the crumbs follow; the
+    // bound only guards against a button that never hides.
+    QToolButton* up = page->getToolButtonUp();
+    for (int level = 0; up && !up->isHidden() && level < 256; ++level)
+        page->on_toolButtonUp_released();
+    if (TreeWidgetOnLabel* tree = page->getTreeWidget())
+        tree->collapseAll();
+}
+
+void LibraryFrame2::slotSettingsChange()
+{
+    BaseLibraryFrame::slotSettingsChange();
+
+    if (boolSetting("Library/Show hidden library") != showHiddenLibrary ||
+        boolSetting("Library/Show hidden composition") != showHiddenComposition ||
+        boolSetting("Library/Sort results in alphabetical order") != sortResults) {
+        withPhraseKept([this] {
+            readSwitches();
+            createLibraryTree();
+        });
+    }
+
+    const CompositionNameMode storedMode =
+        nameModeSetting() == NAME_MODE_CATALOG_NUMBER ? NAME_MODE_CATALOG_NUMBER : NAME_MODE_NAME;
+    if (storedMode != nameMode) {
+        nameMode = storedMode;
+        if (explorer)
+            explorer->updateCompositionName();
+    }
+
+    if (explorer)
+        explorer->slotSettingsChange();
+}
+
+void LibraryFrame2::slotSearch(QString phrase)
+{
+    if (explorer)
+        explorer->search(phrase, false);
+}
+
+void LibraryFrame2::slotPrivateLibraryChange()
+{
+    createPrivateLibraryTree(true);
+}
+
+void LibraryFrame2::slotSetFocusToLibraryPage()
+{
+    if (explorer)
+        explorer->setFocusToTree();
+}
