@@ -203,9 +203,8 @@ inline QByteArray compileResources(const QList<QPair<QString, QImage>>& files)
 
     QProcess rcc;
     rcc.setWorkingDirectory(dir.path());
-    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE),
-              {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("pictures.rcc"),
-               QStringLiteral("pictures.qrc")});
+    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE), {QStringLiteral("-binary"), QStringLiteral("-o"),
+                                                   QStringLiteral("pictures.rcc"), QStringLiteral("pictures.qrc")});
     EXPECT_TRUE(rcc.waitForFinished(60000)) << "resource compiler did not finish";
     EXPECT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().constData();
     QFile output(dir.filePath(QStringLiteral("pictures.rcc")));
@@ -225,10 +224,10 @@ struct EntrySpec
 {
     QString name;
     QStringList path;
-    QString serial;       ///< null: no "serialNumber" parameter; empty: the parameter with an empty text
-    QString keywords;     ///< null: no "keywords" parameter
-    QColor thumbnail;     ///< invalid: no library thumbnail
-    int symbolId = -1;    ///< above 0: an electric picture
+    QString serial;         ///< null: no "serialNumber" parameter; empty: the parameter with an empty text
+    QString keywords;       ///< null: no "keywords" parameter
+    QColor thumbnail;       ///< invalid: no library thumbnail
+    int symbolId = -1;      ///< above 0: an electric picture
     QString electricSymbol; ///< not null: an "electricSymbol" parameter with this text
     bool hide = false;
     bool removed = false;
@@ -269,7 +268,7 @@ public:
             const EntrySpec& e = spec.entries.at(i);
             auto data = std::make_shared<CompositionData>();
             const CUID id = !e.sameCuidAs.isEmpty() && cuids->contains(e.sameCuidAs) ? cuids->value(e.sameCuidAs)
-                                                                                      : librarytest::makeCuid(spec.key);
+                                                                                     : librarytest::makeCuid(spec.key);
             data->setCUID(id);
             if (!cuids->contains(e.name))
                 cuids->insert(e.name, id);
@@ -294,8 +293,8 @@ public:
                                   colourPicture(symbolColour(e.symbolId), 24, 18)});
             }
             if (e.resource3D.isValid())
-                resources.append({QStringLiteral("lib/3D%1%2.png").arg(id.asString()).arg(0),
-                                  colourPicture(e.resource3D)});
+                resources.append(
+                    {QStringLiteral("lib/3D%1%2.png").arg(id.asString()).arg(0), colourPicture(e.resource3D)});
             ok = writePart(parts, file, e, id, data.get()) && ok;
             entries.append(data);
         }
@@ -318,9 +317,9 @@ public:
         library.setMetaData(metadata);
         if (!resources.isEmpty())
             library.setResource(compileResources(resources));
-        return zokfiletest::writeFile(folder.filePath(QStringLiteral("%1.ydb").arg(spec.key)),
-                                      managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105,
-                                                               spec.name)) &&
+        return zokfiletest::writeFile(
+                   folder.filePath(QStringLiteral("%1.ydb").arg(spec.key)),
+                   managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105, spec.name)) &&
                ok;
     }
 
@@ -541,7 +540,10 @@ public:
                     return data;
         return nullptr;
     }
-    std::shared_ptr<CompositionData> entry(const char* entryName) const { return entry(QString::fromLatin1(entryName)); }
+    std::shared_ptr<CompositionData> entry(const char* entryName) const
+    {
+        return entry(QString::fromLatin1(entryName));
+    }
     /// The identity the writer gave the entry (TWIN has TERMINAL's).
     CUID cuid(const QString& entryName) const { return cuids.value(entryName); }
     CUID cuid(const char* entryName) const { return cuid(QString::fromLatin1(entryName)); }
@@ -602,10 +604,11 @@ public:
             header->thumbnail = colourPicture(thumbnail, 48, 48);
         auto file = std::make_shared<ZOKFile>(ZOKFile::CompositionFile);
         file->setCompositionHeaderData(header);
-        const int result =
-            file->write(target, compositiontest::written(*composition), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+        const QString written = writtenName(target, ZOKFile::getCompositionExtension());
+        const int result = file->write(written, compositiontest::written(*composition), BaseFile::Callback(),
+                                       BaseFile::OPTION_SYNCHRONOUS);
         EXPECT_EQ(result, 0) << target.toStdString();
-        return target;
+        return renamed(written, target);
     }
 
     /// A project file written by the container writer, its header named projectName (the file's base
@@ -621,10 +624,11 @@ public:
         header->count = 1;
         auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
         file->setProjectHeaderData(header);
+        const QString written = writtenName(target, ZOKFile::getProjectExtension());
         const int result =
-            file->write(target, QByteArray("project body"), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+            file->write(written, QByteArray("project body"), BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
         EXPECT_EQ(result, 0) << target.toStdString();
-        return target;
+        return renamed(written, target);
     }
 
     /// A composition or project file (by the suffix) cut to keep bytes (half of it when below 0).
@@ -677,6 +681,20 @@ public:
     QTemporaryDir folder;
 
 private:
+    /// The container writer adds its own extension to a name that does not end with it exactly: such
+    /// files ("Panel.YKP") are written under that name and renamed afterwards.
+    static QString writtenName(const QString& target, const QString& extension)
+    {
+        return target.endsWith(extension) ? target : target + extension;
+    }
+    static QString renamed(const QString& written, const QString& target)
+    {
+        if (written != target) {
+            QFile::remove(target);
+            EXPECT_TRUE(QFile::rename(written, target)) << target.toStdString();
+        }
+        return target;
+    }
     QString prepared(const QString& relative) const
     {
         const QString target = absolute(relative);
@@ -739,7 +757,8 @@ public:
             spec.name = QStringLiteral("pool %1").arg(p);
             spec.thumbnail = QColor::fromHsv((p * 41) % 360, 180, 200);
             CompositionData scratch;
-            LibraryWriter::writePart(parts, QStringLiteral("pool_%1").arg(p), spec, librarytest::makeCuid(key), &scratch);
+            LibraryWriter::writePart(parts, QStringLiteral("pool_%1").arg(p), spec, librarytest::makeCuid(key),
+                                     &scratch);
             ranges.append({scratch.getCompositionThumbnailPosition(), scratch.getCompositionThumbnailSize()});
         }
         QList<std::shared_ptr<CompositionData>> entries;
