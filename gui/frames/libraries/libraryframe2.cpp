@@ -19,7 +19,6 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace {
 
@@ -128,7 +127,9 @@ void LibraryFrame2::createLibraryTree()
                     continue;
 
                 if (entry->findParameter(QStringLiteral("electricSymbol"))) {
-                    libraryManager->addElectricSymbol(entry);
+                    // Every rebuild walks the same entries: record each symbol once.
+                    if (!libraryManager->getElectricSymbolCompositionDataList().contains(entry))
+                        libraryManager->addElectricSymbol(entry);
                     explorer->addElectricSymbol(entry);
                 } else {
                     registerItem(entry, explorer->addItem(library, entry));
@@ -136,7 +137,7 @@ void LibraryFrame2::createLibraryTree()
             }
 
             for (Metadata::GroupItem* group : *metadata->getGroups()) {
-                if (group && !library->groupIsEmpty(group, !showHiddenComposition))
+                if (group)
                     addGroupBranch(library, group);
             }
         }
@@ -150,8 +151,11 @@ void LibraryFrame2::createLibraryTree()
 
 void LibraryFrame2::addGroupBranch(std::shared_ptr<Library> library, Metadata::GroupItem* group)
 {
+    // A group without a member to show is left out with a warning, whether it has no acceptable member
+    // at all or no acceptable default entry.
+    const bool skipHidden = !showHiddenComposition;
     const std::shared_ptr<CompositionData> defaultEntry =
-        library->getDefaultCompositinData(group, !showHiddenComposition);
+        library->groupIsEmpty(group, skipHidden) ? nullptr : library->getDefaultCompositinData(group, skipHidden);
     if (!defaultEntry) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("%1: Pominięto grupę %2 z powodu braku kompozycji w zawartości")
                                     .arg(library->getName(), group->name));
@@ -171,7 +175,7 @@ void LibraryFrame2::addGroupBranch(std::shared_ptr<Library> library, Metadata::G
     }
 
     for (Metadata::GroupItem* subGroup : group->subGroups) {
-        if (subGroup && !library->groupIsEmpty(subGroup, !showHiddenComposition))
+        if (subGroup)
             addGroupBranch(library, subGroup);
     }
 }
@@ -185,14 +189,14 @@ void LibraryFrame2::createPrivateLibraryTree(bool updateTab)
 
     if (System::isBruxProvider()) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Private library is blocked for BRUX provider"));
-        return;
+    } else {
+        LibraryManager::clearPrivateCuids();
+        const QString folder = Settings::getInstance()->getValue(PRIVATE_LIBRARY_DIR).toString();
+        addPrivateLibraryBranch(QStringList(), QDir(folder));
+        explorer->sortItems(false, false, true, false);
     }
 
-    LibraryManager::clearPrivateCuids();
-    const QString folder = Settings::getInstance()->getValue(PRIVATE_LIBRARY_DIR).toString();
-    addPrivateLibraryBranch(QStringList(), QDir(folder));
-    explorer->sortItems(false, false, true, false);
-
+    // Also in the BRUX edition: the emptied page must not keep an enabled tab.
     if (updateTab) {
         LibraryPage* page = explorer->getLibraryPage(PRIVATE_LIBRARY_KEY);
         if (page)
@@ -252,13 +256,13 @@ void LibraryFrame2::collapsePage(LibraryPage* page)
 {
     if (!page)
         return;
-    // Back to the page's top level through its own level-up button, so that the crumbs follow; the
-    // bound only guards against a button that never hides.
-    QToolButton* up = page->getToolButtonUp();
-    for (int level = 0; up && !up->isHidden() && level < 256; ++level)
+    TreeWidgetOnLabel* tree = page->getTreeWidget();
+    if (!tree)
+        return;
+    // Back to the top level through the page's own level-up step, so that its crumbs follow.
+    for (int level = 0; tree->rootIndex().isValid() && level < 256; ++level)
         page->on_toolButtonUp_released();
-    if (TreeWidgetOnLabel* tree = page->getTreeWidget())
-        tree->collapseAll();
+    tree->collapseAll();
 }
 
 void LibraryFrame2::slotSettingsChange()

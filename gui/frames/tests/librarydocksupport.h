@@ -203,9 +203,8 @@ inline QByteArray compileResources(const QList<QPair<QString, QImage>>& files)
 
     QProcess rcc;
     rcc.setWorkingDirectory(dir.path());
-    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE),
-              {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("pictures.rcc"),
-               QStringLiteral("pictures.qrc")});
+    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE), {QStringLiteral("-binary"), QStringLiteral("-o"),
+                                                   QStringLiteral("pictures.rcc"), QStringLiteral("pictures.qrc")});
     EXPECT_TRUE(rcc.waitForFinished(60000)) << "resource compiler did not finish";
     EXPECT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().constData();
     QFile output(dir.filePath(QStringLiteral("pictures.rcc")));
@@ -225,10 +224,10 @@ struct EntrySpec
 {
     QString name;
     QStringList path;
-    QString serial;       ///< null: no "serialNumber" parameter; empty: the parameter with an empty text
-    QString keywords;     ///< null: no "keywords" parameter
-    QColor thumbnail;     ///< invalid: no library thumbnail
-    int symbolId = -1;    ///< above 0: an electric picture
+    QString serial;         ///< null: no "serialNumber" parameter; empty: the parameter with an empty text
+    QString keywords;       ///< null: no "keywords" parameter
+    QColor thumbnail;       ///< invalid: no library thumbnail
+    int symbolId = -1;      ///< above 0: an electric picture
     QString electricSymbol; ///< not null: an "electricSymbol" parameter with this text
     bool hide = false;
     bool removed = false;
@@ -269,7 +268,7 @@ public:
             const EntrySpec& e = spec.entries.at(i);
             auto data = std::make_shared<CompositionData>();
             const CUID id = !e.sameCuidAs.isEmpty() && cuids->contains(e.sameCuidAs) ? cuids->value(e.sameCuidAs)
-                                                                                      : librarytest::makeCuid(spec.key);
+                                                                                     : librarytest::makeCuid(spec.key);
             data->setCUID(id);
             if (!cuids->contains(e.name))
                 cuids->insert(e.name, id);
@@ -294,8 +293,8 @@ public:
                                   colourPicture(symbolColour(e.symbolId), 24, 18)});
             }
             if (e.resource3D.isValid())
-                resources.append({QStringLiteral("lib/3D%1%2.png").arg(id.asString()).arg(0),
-                                  colourPicture(e.resource3D)});
+                resources.append(
+                    {QStringLiteral("lib/3D%1%2.png").arg(id.asString()).arg(0), colourPicture(e.resource3D)});
             ok = writePart(parts, file, e, id, data.get()) && ok;
             entries.append(data);
         }
@@ -318,9 +317,9 @@ public:
         library.setMetaData(metadata);
         if (!resources.isEmpty())
             library.setResource(compileResources(resources));
-        return zokfiletest::writeFile(folder.filePath(QStringLiteral("%1.ydb").arg(spec.key)),
-                                      managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105,
-                                                               spec.name)) &&
+        return zokfiletest::writeFile(
+                   folder.filePath(QStringLiteral("%1.ydb").arg(spec.key)),
+                   managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105, spec.name)) &&
                ok;
     }
 
@@ -541,7 +540,10 @@ public:
                     return data;
         return nullptr;
     }
-    std::shared_ptr<CompositionData> entry(const char* entryName) const { return entry(QString::fromLatin1(entryName)); }
+    std::shared_ptr<CompositionData> entry(const char* entryName) const
+    {
+        return entry(QString::fromLatin1(entryName));
+    }
     /// The identity the writer gave the entry (TWIN has TERMINAL's).
     CUID cuid(const QString& entryName) const { return cuids.value(entryName); }
     CUID cuid(const char* entryName) const { return cuid(QString::fromLatin1(entryName)); }
@@ -755,7 +757,8 @@ public:
             spec.name = QStringLiteral("pool %1").arg(p);
             spec.thumbnail = QColor::fromHsv((p * 41) % 360, 180, 200);
             CompositionData scratch;
-            LibraryWriter::writePart(parts, QStringLiteral("pool_%1").arg(p), spec, librarytest::makeCuid(key), &scratch);
+            LibraryWriter::writePart(parts, QStringLiteral("pool_%1").arg(p), spec, librarytest::makeCuid(key),
+                                     &scratch);
             ranges.append({scratch.getCompositionThumbnailPosition(), scratch.getCompositionThumbnailSize()});
         }
         QList<std::shared_ptr<CompositionData>> entries;

@@ -4,8 +4,8 @@
 
 #include "librarydocksupport.h"
 
-#include "core/model/projects/project.h"
 #include "core/model/projects/parameters/parameter.h"
+#include "core/model/projects/project.h"
 
 #include <QResource>
 
@@ -111,7 +111,8 @@ TEST_F(DockFixture, thumbnailsAndElectricPicturesComeFromTheLibraryData)
             EXPECT_EQ(dock->library(entry->getCUID().getLibraryKey())->getElectricThumbnails(entry).size(), 1);
         }
     }
-    const QString din3D = QStringLiteral(":/lib/3D%1%2.png").arg(dock->entry(name::DIN_RAIL)->getCUID().asString()).arg(0);
+    const QString din3D =
+        QStringLiteral(":/lib/3D%1%2.png").arg(dock->entry(name::DIN_RAIL)->getCUID().asString()).arg(0);
     EXPECT_TRUE(QResource(din3D).isValid());
     EXPECT_TRUE(nearColour(QImage(din3D), din3DResourceColour(), 2));
 }
@@ -121,8 +122,8 @@ TEST_F(DockFixture, entriesLoadTheirCompositions)
     ASSERT_TRUE(dock->ready());
     for (const char* n : {name::TERMINAL, name::BREAKER, name::SYMBOL}) {
         bool ok = false;
-        auto composition = dock->libraryManager()->getCompositionFromLibraryAndUpdate(
-            dock->entry(n), ok, nullptr, nullptr, false, true, true, true);
+        auto composition = dock->libraryManager()->getCompositionFromLibraryAndUpdate(dock->entry(n), ok, nullptr,
+                                                                                      nullptr, false, true, true, true);
         EXPECT_TRUE(ok) << n;
         EXPECT_TRUE(composition) << n;
     }

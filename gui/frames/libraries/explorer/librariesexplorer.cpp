@@ -488,15 +488,21 @@ void LibrariesExplorer::search(const QString& text, bool force)
 
     if (!found) {
         clearLibraries(false, true, false, false);
-        for (const auto& pass : SEARCH_PASSES) {
-            for (LibraryPage* page : qAsConst(pages))
-                if (page != foundPage && !page->isFound() && isVisibleForCurrentDesigner(page))
-                    results += page->cloneMatched(text, pass.tolerance, pass.wholePhrase);
-            if (!results.isEmpty()) {
-                lastTolerance = pass.tolerance;
-                lastWholePhrase = pass.wholePhrase;
-                found = true;
-                break;
+        if (text.isEmpty()) {
+            // An empty phrase would match every title and copy every tree into the results page,
+            // which stays disabled without a phrase: nothing is searched and the field looks plain.
+            found = true;
+        } else {
+            for (const auto& pass : SEARCH_PASSES) {
+                for (LibraryPage* page : qAsConst(pages))
+                    if (page != foundPage && !page->isFound() && isVisibleForCurrentDesigner(page))
+                        results += page->cloneMatched(text, pass.tolerance, pass.wholePhrase);
+                if (!results.isEmpty()) {
+                    lastTolerance = pass.tolerance;
+                    lastWholePhrase = pass.wholePhrase;
+                    found = true;
+                    break;
+                }
             }
         }
     }
