@@ -140,6 +140,51 @@ bool containsAllWords(const QString& text, const QStringList& words)
     return true;
 }
 
+inline ushort asciiLower(ushort c)
+{
+    return (c >= 'A' && c <= 'Z') ? ushort(c - 'A' + 'a') : c;
+}
+
+/// The text holds the needle, ASCII letters compared without case; the needle is in lower case.
+bool asciiContains(const QString& text, const QString& lowerNeedle)
+{
+    const int n = lowerNeedle.size();
+    const int last = text.size() - n;
+    const ushort* hay = reinterpret_cast<const ushort*>(text.constData());
+    const ushort* needle = reinterpret_cast<const ushort*>(lowerNeedle.constData());
+    for (int i = 0; i <= last; ++i) {
+        int j = 0;
+        while (j < n && asciiLower(hay[i + j]) == needle[j])
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
+}
+
+/// containsAllWords for trimmed, non-empty words; asciiLowerWords: the same words in lower case when
+/// all of them are ASCII, else empty. ASCII texts are then searched without case folding tables.
+bool containsAllWords(const QString& text, const QStringList& words, const QStringList& asciiLowerWords)
+{
+    bool ascii = !asciiLowerWords.isEmpty();
+    if (ascii)
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+    if (!ascii) {
+        for (const QString& word : words)
+            if (!text.contains(word, Qt::CaseInsensitive))
+                return false;
+        return true;
+    }
+    for (const QString& word : asciiLowerWords)
+        if (!asciiContains(text, word))
+            return false;
+    return true;
+}
+
 } // namespace
 
 LibraryPage::LibraryPage(QWidget* parent) : QWidget(parent), ui(new Ui::LibraryPage)
@@ -880,6 +925,14 @@ struct LibraryPage::SearchPhrase
                 if (!trimmed.isEmpty())
                     titleWords.append(trimmed);
             }
+            bool ascii = tolerance <= 0;
+            for (const QString& word : titleWords)
+                for (const QChar c : word)
+                    if (c.unicode() >= 0x80)
+                        ascii = false;
+            if (ascii)
+                for (const QString& word : titleWords)
+                    asciiLowerTitleWords.append(word.toLower());
         }
         if (modes & (2 | 4)) {
             static const QRegularExpression space(QStringLiteral("\\s"));
@@ -894,6 +947,7 @@ struct LibraryPage::SearchPhrase
     int tolerance;
     int modes;
     QStringList titleWords;     ///< trimmed, not empty; upper case for a positive tolerance
+    QStringList asciiLowerTitleWords; ///< tolerance 0: the title words in lower case when all are ASCII
     QStringList parameterWords; ///< split at white space, trimmed, not empty
 };
 
@@ -980,7 +1034,7 @@ bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhras
         return false;
     if (phrase.modes & 1) {
         const QString title = item->text(0);
-        if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords)
+        if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords)
                                   : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
             return true;
     }
