@@ -405,6 +405,34 @@ TEST(LibraryPageDockTest, picturesComeFromResourcesOrTheLibraryAndElectricPagesD
     EXPECT_NE(pagetest::childOf(top, QStringLiteral("Protection")), nullptr);
 }
 
+TEST(LibraryPageDockTest, libraryThumbnailsAreReadWhenFirstNeededAndSurviveTheirCopies)
+{
+    auto dock = std::make_unique<docktest::DockLibrary>();
+    ASSERT_TRUE(dock->ready());
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    page.manager = dock->libraryManager();
+    auto* terminal = page.addItem(dock->accessories(), dock->entry(docktest::name::TERMINAL));
+    auto* duct = page.addItem(dock->accessories(), dock->entry(docktest::name::CABLE_DUCT));
+    ASSERT_TRUE(terminal && duct);
+    EXPECT_EQ(terminal->data(0, LibraryPage::PictureSizeRole).toSize(), QSize(40, 40));
+
+    // A search copy shares the picture; using it once reads the thumbnail for both.
+    QList<LibraryTreeWidgetItem*> groups = page.cloneMatched(QStringLiteral("terminal block"), 0, false);
+    ASSERT_EQ(groups.size(), 1);
+    ASSERT_EQ(groups[0]->childCount(), 1);
+    const QColor terminalColour = docktest::colourOf(QString::fromLatin1(docktest::name::TERMINAL));
+    EXPECT_FALSE(groups[0]->child(0)->icon(0).isNull());
+    EXPECT_TRUE(docktest::nearColour(groups[0]->child(0)->icon(0).pixmap(40, 40).toImage(), terminalColour));
+
+    // The library manager goes before the duct's picture was ever needed: it stays empty, no crash;
+    // the terminal's picture was read already and stays.
+    page.manager = nullptr;
+    dock.reset();
+    EXPECT_TRUE(duct->icon(0).pixmap(40, 40).isNull());
+    EXPECT_TRUE(docktest::nearColour(terminal->icon(0).pixmap(40, 40).toImage(), terminalColour));
+    qDeleteAll(groups);
+}
+
 /// Adds every file below the folder the way the library frame walks it: sub-folders first.
 void walk(LibraryPage& page, const QString& folder, const QStringList& path = {})
 {

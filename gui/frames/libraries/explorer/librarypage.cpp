@@ -27,6 +27,9 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QUuid>
@@ -185,6 +188,64 @@ bool containsAllWords(const QString& text, const QStringList& words, const QStri
             return false;
     return true;
 }
+
+/// The picture of a 3D entry from its library's thumbnail, read and decoded on first use and then
+/// kept; copies of the icon share it. Without the library manager (gone) the picture is empty.
+class LibraryThumbnailEngine : public QIconEngine
+{
+public:
+    LibraryThumbnailEngine(LibraryManager* manager, std::shared_ptr<CompositionData> entry, QSize size)
+        : manager(manager), entry(std::move(entry)), size(size)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        decoded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& wanted, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().pixmap(wanted, mode, state);
+    }
+    QSize actualSize(const QSize& wanted, QIcon::Mode mode, QIcon::State state) override
+    {
+        return decoded().actualSize(wanted, mode, state);
+    }
+    QIconEngine* clone() const override { return new LibraryThumbnailEngine(*this); }
+    QString key() const override { return QStringLiteral("LibraryThumbnailEngine"); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) const override
+    {
+        return const_cast<LibraryThumbnailEngine*>(this)->decoded().availableSizes(mode, state);
+    }
+    void virtual_hook(int id, void* data) override
+    {
+        if (id == QIconEngine::IsNullHook) {
+            *static_cast<bool*>(data) = decoded().isNull();
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    const QIcon& decoded()
+    {
+        if (!done) {
+            done = true;
+            if (manager && entry)
+                icon = BaseLibraryFrame::buildIconFromImage(manager->getCompositionThumbnailFromLibrary(entry, -1),
+                                                            size.width(), size.height());
+            manager.clear();
+            entry.reset();
+        }
+        return icon;
+    }
+
+    QPointer<LibraryManager> manager;
+    std::shared_ptr<CompositionData> entry;
+    QSize size;
+    bool done = false;
+    QIcon icon;
+};
 
 } // namespace
 
@@ -537,12 +598,22 @@ bool LibraryPage::setIcon(LibraryTreeWidgetItem* item, std::shared_ptr<Compositi
             resource = pattern.arg(QStringLiteral("lib"), cuid, QStringLiteral("0"));
             found = QFile::exists(resource);
         }
+        LibraryManager* manager = libraryManager();
         if (found) {
             QIcon icon(resource);
             emit signalAddNewItem(item, icon);
+        } else if (manager && entry->getCompositionThumbnailSize() > 0) {
+            // The library thumbnail is read and decoded when the picture is first needed (shown,
+            // copied into a drag, asked whether it is empty); a tree of thousands of entries shows
+            // only one level at a time.
+            const QSize size = iconSize();
+            QIcon icon(new LibraryThumbnailEngine(manager, entry, size));
+            lazyPicture = true;
+            emit signalAddNewItem(item, icon);
+            lazyPicture = false;
         } else {
             QImage image;
-            if (LibraryManager* manager = libraryManager())
+            if (manager)
                 image = manager->getCompositionThumbnailFromLibrary(entry, -1);
             emit signalAddNewItem(item, image);
         }
@@ -616,7 +687,8 @@ void LibraryPage::slotSetDataForNewItem(LibraryTreeWidgetItem* item, QIcon& icon
 {
     if (!item)
         return;
-    if (icon.isNull()) {
+    // A picture read on first use is taken as it is: asking it whether it is empty would read it now.
+    if (!lazyPicture && icon.isNull()) {
         TreeWidgetOnLabel::setItemParameter(item, QSize());
         return;
     }

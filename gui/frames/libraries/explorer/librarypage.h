@@ -219,6 +219,9 @@ private:
     QHash<QToolButton*, QTreeWidgetItem*> resultButtons;
     QHash<QToolButton*, LibraryTreeWidgetItem*> groupButtons;
 
+    /// Set while a picture that is read on first use is signalled.
+    bool lazyPicture = false;
+
     // Keyword and catalogue-number results of the last search phrase, one bit per low-level item in
     // tree order; valid while the tree is unchanged (every change counts up treeGeneration).
     int treeGeneration = 0;
