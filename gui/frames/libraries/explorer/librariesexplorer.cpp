@@ -495,7 +495,12 @@ void LibrariesExplorer::search(const QString& text, bool force)
             // which stays disabled without a phrase: nothing is searched and the field looks plain.
             found = true;
         } else {
+            // A phrase of one word gives the same words whole or split at spaces: the second pass
+            // would repeat the first.
+            const bool oneWord = !text.trimmed().contains(QLatin1Char(' '));
             for (const auto& pass : SEARCH_PASSES) {
+                if (oneWord && pass.tolerance == 0 && !pass.wholePhrase)
+                    continue;
                 for (LibraryPage* page : qAsConst(pages))
                     if (page != foundPage && !page->isFound() && isVisibleForCurrentDesigner(page))
                         results += page->cloneMatched(text, pass.tolerance, pass.wholePhrase);
