@@ -689,6 +689,24 @@ TEST_F(FrameDock, thePrivateFolderGivesOneBranchPerFolderWithFilesAndRegistersTh
     EXPECT_EQ(itemsTitled(tree(PRIVATE), QStringLiteral("Panel")).size(), 1);
 }
 
+TEST_F(FrameDock, aSubfolderIsBuiltBeforeTheFilesOfItsFolder)
+{
+    const QString x = privateFolder->addComposition(QStringLiteral("A/B/x.ycf"));
+    privateFolder->addComposition(QStringLiteral("A/y.ycf"));
+    build();
+
+    const QList<QTreeWidgetItem*> a = itemsTitled(tree(PRIVATE), QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 1);
+    ASSERT_EQ(a.first()->childCount(), 2);
+    QTreeWidgetItem* b = a.first()->child(0);
+    EXPECT_EQ(b->text(0), QStringLiteral("B"));
+    EXPECT_EQ(b->type(), LibraryPage::BranchType);
+    ASSERT_EQ(b->childCount(), 1);
+    EXPECT_EQ(b->child(0)->data(0, LibraryPage::CompositionFileRole).toString(), QFileInfo(x).absoluteFilePath());
+    EXPECT_EQ(a.first()->child(1)->text(0), QStringLiteral("y"));
+    EXPECT_EQ(a.first()->child(1)->type(), LibraryPage::CompositionFileType);
+}
+
 TEST_F(FrameDock, damagedPrivateFilesGiveOneLogLineEachAndNoItemWhileTheWalkGoesOn)
 {
     const QString truncatedComposition = privateFolder->addTruncated(QStringLiteral("Bad/a truncated.ycf"));
@@ -737,6 +755,10 @@ TEST_F(FrameDock, theCatalogueNumberModeRetitlesTheSameItemsUnderTheBusyOverlayA
     // Found by its catalogue number whatever the titles are.
     type(QString::fromLatin1(docktest::TERMINAL_SERIAL));
     ASSERT_TRUE(resultTitles().contains(QString::fromUtf8(name::TERMINAL)));
+
+    // The current mode again: nothing, not even the overlay.
+    frame->setCompositionNameMode(BaseLibraryFrame::NAME_MODE_NAME);
+    EXPECT_EQ(frame->getWaitWidget(), nullptr);
 
     QTreeWidgetItem* terminal = frame->itemForComposition(library->entry(name::TERMINAL));
     QTreeWidgetItem* rail = frame->itemForComposition(library->entry(name::DIN_RAIL));
