@@ -10,6 +10,7 @@
 #include "gui/frames/tests/librarydocksupport.h"
 
 #include "gui/widgets/librarytreewidgetitem.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
 
 #include <memory>
 
@@ -61,7 +62,7 @@ int countCopies(const QList<LibraryTreeWidgetItem*>& groups)
     return n;
 }
 
-/// args: tolerance, whole phrase, search modes. The phrase has one wrong letter ("termnal"), so the
+/// args: tolerance, whole phrase, search modes. The phrase has one wrong letter ("tesminal"), so the
 /// exact passes find nothing and the tolerant ones find every "Terminal".
 void BM_SearchPass(benchmark::State& state)
 {
@@ -70,7 +71,7 @@ void BM_SearchPass(benchmark::State& state)
     int found = 0;
     for (auto _ : state) {
         QList<LibraryTreeWidgetItem*> groups =
-            f.page.cloneMatched(QStringLiteral("termnal block"), int(state.range(0)), state.range(1) != 0);
+            f.page.cloneMatched(QStringLiteral("tesminal"), int(state.range(0)), state.range(1) != 0);
         state.PauseTiming();
         found = countCopies(groups);
         qDeleteAll(groups);
@@ -88,10 +89,11 @@ BENCHMARK(BM_SearchPass)
     ->Unit(benchmark::kMillisecond);
 
 /// A keystroke that is no narrowing, as the explorer runs it: clear the results, run the passes
-/// until one finds something, show the groups and scroll to the first. arg: phrase index.
+/// until one finds something, show the groups and scroll to the first. arg: phrase index: found by
+/// the first pass, found by the tolerance-1 pass, found by none (all four passes run).
 void BM_FullKeystroke(benchmark::State& state)
 {
-    static const QStringList phrases{QStringLiteral("term"), QStringLiteral("termnal"), QStringLiteral("termx")};
+    static const QStringList phrases{QStringLiteral("term"), QStringLiteral("tesminal"), QStringLiteral("qqqqqqqq")};
     Fixture& f = fixture();
     const QString phrase = phrases.at(int(state.range(0)));
     int found = 0;

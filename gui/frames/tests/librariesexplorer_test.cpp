@@ -35,7 +35,16 @@ namespace {
 using namespace docktest;
 using namespace docktest::name;
 
-enum Tab { ACCESSORIES_TAB, CABINETS_TAB, EQUIPMENT_TAB, SYMBOLS_TAB, BASE_SYMBOLS_TAB, PRIVATE_TAB, OTHER_TAB, FOUND_TAB };
+enum Tab {
+    ACCESSORIES_TAB,
+    CABINETS_TAB,
+    EQUIPMENT_TAB,
+    SYMBOLS_TAB,
+    BASE_SYMBOLS_TAB,
+    PRIVATE_TAB,
+    OTHER_TAB,
+    FOUND_TAB
+};
 
 /// The dock as the main window builds it: a search field and the explorer in one widget and the frame
 /// over them and the fixture's library manager. The fixture adds a library whose key no page takes.
@@ -46,8 +55,9 @@ protected:
     {
         ASSERT_TRUE(shelves.ready());
         auto* layout = new QVBoxLayout(&dock);
-        field = new LineEditClear(&dock, false, LineEditClear::SearchName | LineEditClear::SearchKeyWords |
-                                                    LineEditClear::SearchCatalogNumber);
+        field = new LineEditClear(&dock, false,
+                                  LineEditClear::SearchName | LineEditClear::SearchKeyWords |
+                                      LineEditClear::SearchCatalogNumber);
         explorer = new LibrariesExplorer(&dock);
         explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
         layout->addWidget(field);

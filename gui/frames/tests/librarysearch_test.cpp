@@ -55,6 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{1, false, "lock", false}, TitleCase{0, false, "lock", true},
                       TitleCase{1, true, "termina block", false}));
 
+TEST(LibrarySearchTitleTest, nonAsciiTitlesCompareByTheirUpperCaseLetters)
+{
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    LibraryTreeWidgetItem* item =
+        page.addItem(pagetest::library(QStringLiteral("Lib")), pagetest::entry(QStringLiteral("Złączka szynowa")));
+    EXPECT_TRUE(page.contain(item, QStringLiteral("złączka"), 1, false));
+    EXPECT_TRUE(page.contain(item, QStringLiteral("ZLACZKA"), 2, false)) << "two letters differ";
+    EXPECT_FALSE(page.contain(item, QStringLiteral("ZLACZKA"), 1, false));
+    EXPECT_TRUE(page.contain(item, QStringLiteral("SZYNOWA złą"), 0, false));
+}
+
 class LibrarySearchTest : public ::testing::Test
 {
 protected:

@@ -140,6 +140,51 @@ bool containsAllWords(const QString& text, const QStringList& words)
     return true;
 }
 
+inline ushort asciiLower(ushort c)
+{
+    return (c >= 'A' && c <= 'Z') ? ushort(c - 'A' + 'a') : c;
+}
+
+/// The text holds the needle, ASCII letters compared without case; the needle is in lower case.
+bool asciiContains(const QString& text, const QString& lowerNeedle)
+{
+    const int n = lowerNeedle.size();
+    const int last = text.size() - n;
+    const ushort* hay = reinterpret_cast<const ushort*>(text.constData());
+    const ushort* needle = reinterpret_cast<const ushort*>(lowerNeedle.constData());
+    for (int i = 0; i <= last; ++i) {
+        int j = 0;
+        while (j < n && asciiLower(hay[i + j]) == needle[j])
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
+}
+
+/// containsAllWords for trimmed, non-empty words; asciiLowerWords: the same words in lower case when
+/// all of them are ASCII, else empty. ASCII texts are then searched without case folding tables.
+bool containsAllWords(const QString& text, const QStringList& words, const QStringList& asciiLowerWords)
+{
+    bool ascii = !asciiLowerWords.isEmpty();
+    if (ascii)
+        for (const QChar c : text)
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+    if (!ascii) {
+        for (const QString& word : words)
+            if (!text.contains(word, Qt::CaseInsensitive))
+                return false;
+        return true;
+    }
+    for (const QString& word : asciiLowerWords)
+        if (!asciiContains(text, word))
+            return false;
+    return true;
+}
+
 } // namespace
 
 LibraryPage::LibraryPage(QWidget* parent) : QWidget(parent), ui(new Ui::LibraryPage)
@@ -640,7 +685,8 @@ void LibraryPage::collectLowLevelItems(QTreeWidgetItem* item, QList<LibraryTreeW
     for (int i = 0; i < item->childCount(); ++i) {
         QTreeWidgetItem* child = item->child(i);
         if (child->childCount() == 0) {
-            if (hasEntry(child) || child->type() == CompositionFileType || child->type() == ProjectFileType)
+            const int type = child->type();
+            if (type == EntryType || type == CompositionFileType || type == ProjectFileType || hasEntry(child))
                 result.append(static_cast<LibraryTreeWidgetItem*>(child));
         } else {
             if (child->type() == EntryType)
@@ -865,77 +911,156 @@ void LibraryPage::resetCloneMatchedCallCount()
     cloneMatchedCalls = 0;
 }
 
+/// A search phrase split once for a whole pass over the items.
+struct LibraryPage::SearchPhrase
+{
+    SearchPhrase(const QString& phrase, int tolerance, bool wholePhrase, int modes)
+        : tolerance(tolerance), modes(modes)
+    {
+        if (modes & 1) {
+            const QString text = tolerance > 0 ? phrase.toUpper() : phrase;
+            const QStringList split = wholePhrase ? QStringList{text} : text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& word : split) {
+                const QString trimmed = word.trimmed();
+                if (!trimmed.isEmpty())
+                    titleWords.append(trimmed);
+            }
+            bool ascii = tolerance <= 0;
+            for (const QString& word : titleWords)
+                for (const QChar c : word)
+                    if (c.unicode() >= 0x80)
+                        ascii = false;
+            if (ascii)
+                for (const QString& word : titleWords)
+                    asciiLowerTitleWords.append(word.toLower());
+        }
+        if (modes & (2 | 4)) {
+            static const QRegularExpression space(QStringLiteral("\\s"));
+            for (const QString& word : phrase.split(space)) {
+                const QString trimmed = word.trimmed();
+                if (!trimmed.isEmpty())
+                    parameterWords.append(trimmed);
+            }
+        }
+    }
+
+    int tolerance;
+    int modes;
+    QStringList titleWords;     ///< trimmed, not empty; upper case for a positive tolerance
+    QStringList asciiLowerTitleWords; ///< tolerance 0: the title words in lower case when all are ASCII
+    QStringList parameterWords; ///< split at white space, trimmed, not empty
+};
+
+namespace {
+
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+/// levenshtein (title word in upper case, search word) for an ASCII title word, without copies.
+int asciiDistance(const QStringRef& titleWord, const QString& searchWord)
+{
+    const int n = qMin(int(titleWord.size()), searchWord.size());
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        ushort c = titleWord.at(i).unicode();
+        if (c >= 'a' && c <= 'z')
+            c = ushort(c - 'a' + 'A');
+        if (c != searchWord.at(i).unicode())
+            ++count;
+    }
+    if (searchWord.size() > titleWord.size())
+        count += searchWord.size() - int(titleWord.size());
+    return count;
+}
+
+/// Every upper-case search word is within the tolerance of some title word.
+bool tolerantTitleMatch(const QString& title, const QStringList& words, int tolerance)
+{
+    if (words.isEmpty())
+        return true;
+    if (isAscii(title)) {
+        QVector<QStringRef> titleWords;
+        for (const QStringRef& part : title.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringRef trimmed = part.trimmed();
+            if (!trimmed.isEmpty())
+                titleWords.append(trimmed);
+        }
+        for (const QString& word : words) {
+            bool satisfied = false;
+            for (const QStringRef& titleWord : titleWords)
+                if (asciiDistance(titleWord, word) <= tolerance) {
+                    satisfied = true;
+                    break;
+                }
+            if (!satisfied)
+                return false;
+        }
+        return true;
+    }
+    QStringList titleWords;
+    for (const QString& part : title.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            titleWords.append(trimmed);
+    }
+    for (const QString& word : words) {
+        bool satisfied = false;
+        for (const QString& titleWord : titleWords)
+            if (levenshtein(titleWord, word) <= tolerance) {
+                satisfied = true;
+                break;
+            }
+        if (!satisfied)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool LibraryPage::contain(LibraryTreeWidgetItem* item, QString phrase, int tolerance, bool wholePhrase)
+{
+    return containPrepared(item, SearchPhrase(phrase, tolerance, wholePhrase, searchModes()));
+}
+
+bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase)
 {
     if (!item)
         return false;
-    const int modes = searchModes();
-    if (modes & 1) {
+    if (phrase.modes & 1) {
         const QString title = item->text(0);
-        bool matches = true;
-        if (tolerance <= 0) {
-            const QStringList words =
-                wholePhrase ? QStringList{phrase} : phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            matches = containsAllWords(title, words);
-        } else {
-            const QString upper = phrase.toUpper();
-            const QStringList words =
-                wholePhrase ? QStringList{upper} : upper.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            const QStringList titleWords = title.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (const QString& word : words) {
-                const QString searchWord = word.trimmed();
-                if (searchWord.isEmpty())
-                    continue;
-                bool satisfied = false;
-                for (const QString& titleWord : titleWords) {
-                    const QString trimmed = titleWord.trimmed();
-                    if (!trimmed.isEmpty() && levenshtein(trimmed, searchWord) <= tolerance) {
-                        satisfied = true;
-                        break;
-                    }
-                }
-                if (!satisfied) {
-                    matches = false;
-                    break;
-                }
-            }
-        }
-        if (matches)
+        if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords)
+                                  : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
             return true;
     }
-    return isContainParameter(item, phrase, modes);
+    return containParameter(item, phrase.parameterWords, phrase.modes);
 }
 
 bool LibraryPage::isContainParameter(LibraryTreeWidgetItem* item, QString phrase, int searchModes)
 {
-    if (!item || !(searchModes & (2 | 4)))
+    return containParameter(item, SearchPhrase(phrase, 0, false, searchModes & (2 | 4)).parameterWords, searchModes);
+}
+
+bool LibraryPage::containParameter(LibraryTreeWidgetItem* item, const QStringList& words, int searchModes)
+{
+    if (!item || !(searchModes & (2 | 4)) || words.isEmpty())
         return false;
     const std::shared_ptr<CompositionData> entry = entryOf(item);
     if (!entry)
         return false;
-
-    QStringList candidates;
     if (searchModes & 2)
         if (std::shared_ptr<Parameter> keywords = entry->findParameter(KEYWORDS_KEY))
-            candidates.append(keywords->getShortContainDesc());
+            if (containsAllWords(keywords->getShortContainDesc(), words))
+                return true;
     if (searchModes & 4)
         if (std::shared_ptr<Parameter> number = entry->findParameter(serialNumberKey))
-            candidates.append(number->getShortContainDesc());
-    if (candidates.isEmpty())
-        return false;
-
-    static const QRegularExpression space(QStringLiteral("\\s"));
-    QStringList words;
-    for (const QString& word : phrase.split(space)) {
-        const QString trimmed = word.trimmed();
-        if (!trimmed.isEmpty())
-            words.append(trimmed);
-    }
-    if (words.isEmpty())
-        return false;
-    for (const QString& candidate : candidates)
-        if (containsAllWords(candidate, words))
-            return true;
+            if (containsAllWords(number->getShortContainDesc(), words))
+                return true;
     return false;
 }
 
@@ -943,8 +1068,9 @@ QList<LibraryTreeWidgetItem*> LibraryPage::cloneMatched(QString phrase, int tole
 {
     ++cloneMatchedCalls;
     QList<LibraryTreeWidgetItem*> groups;
+    const SearchPhrase prepared(phrase, tolerance, wholePhrase, searchModes());
     for (LibraryTreeWidgetItem* item : getLowLevelItems(ui->treeWidget->invisibleRootItem()))
-        if (contain(item, phrase, tolerance, wholePhrase))
+        if (containPrepared(item, prepared))
             cloneItemToSearchResult(item, groups);
     return groups;
 }
@@ -1047,8 +1173,9 @@ bool LibraryPage::signMismatched(QString phrase, int tolerance, bool wholePhrase
 {
     signedItems.clear();
     bool any = false;
+    const SearchPhrase prepared(phrase, tolerance, wholePhrase, searchModes());
     for (LibraryTreeWidgetItem* item : getLowLevelItems(ui->treeWidget->invisibleRootItem())) {
-        if (contain(item, phrase, tolerance, wholePhrase))
+        if (containPrepared(item, prepared))
             any = true;
         else
             signedItems.append(item);

@@ -177,6 +177,10 @@ protected:
     virtual LibraryManager* libraryManager() const;
 
 private:
+    struct SearchPhrase;
+    bool containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase);
+    bool containParameter(LibraryTreeWidgetItem* item, const QStringList& words, int searchModes);
+
     LibraryTreeWidgetItem* createLibraryBranch(std::shared_ptr<Library> library);
     LibraryTreeWidgetItem* createLibraryBranch(QStringList path, bool& created);
     LibraryTreeWidgetItem* createLibraryBranch(QStringList path, QTreeWidgetItem* parent);
