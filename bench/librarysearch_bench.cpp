@@ -75,6 +75,8 @@ void BM_SearchPass(benchmark::State& state)
         state.PauseTiming();
         found = countCopies(groups);
         qDeleteAll(groups);
+        // A changed tree: the next pass looks keywords and catalogue numbers up again.
+        f.page.sortItems();
         state.ResumeTiming();
     }
     f.page.modes = 1;
@@ -85,20 +87,26 @@ BENCHMARK(BM_SearchPass)
     ->Args({0, 0, 1})
     ->Args({1, 0, 1})
     ->Args({2, 0, 1})
+    ->Args({0, 0, 5})
     ->Args({0, 0, 7})
     ->Unit(benchmark::kMillisecond);
 
 /// A keystroke that is no narrowing, as the explorer runs it: clear the results, run the passes
 /// until one finds something, show the groups and scroll to the first. arg: phrase index: found by
-/// the first pass, found by the tolerance-1 pass, found by none (all four passes run).
+/// the first pass, found by the tolerance-1 pass, found by none (all four passes run); search modes
+/// (1 name, 5 name and catalogue number, the program's default).
 void BM_FullKeystroke(benchmark::State& state)
 {
     static const QStringList phrases{QStringLiteral("term"), QStringLiteral("tesminal"), QStringLiteral("qqqqqqqq")};
     Fixture& f = fixture();
     const QString phrase = phrases.at(int(state.range(0)));
+    f.page.modes = int(state.range(1));
     int found = 0;
     int passes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        f.page.sortItems(); // as for a new phrase: nothing is known of the keywords and numbers yet
+        state.ResumeTiming();
         f.results.clear();
         QList<LibraryTreeWidgetItem*> groups;
         passes = 0;
@@ -113,11 +121,12 @@ void BM_FullKeystroke(benchmark::State& state)
         f.results.scrollToTopLevelItem();
     }
     f.results.clear();
+    f.page.modes = 1;
     state.SetLabel(phrase.toStdString());
     state.counters["matches"] = found;
     state.counters["passes"] = passes;
 }
-BENCHMARK(BM_FullKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullKeystroke)->ArgsProduct({{0, 1, 2}, {1, 5}})->Unit(benchmark::kMillisecond);
 
 /// "term" is on show; "termi" narrows it (marks, removes) without asking the library page.
 void BM_NarrowingKeystroke(benchmark::State& state)

@@ -105,6 +105,40 @@ TEST_F(LibrarySearchTest, keywordsAndCatalogueNumbersMatchEveryWordInAnyOrder)
     EXPECT_FALSE(page.isContainParameter(pagetest::topLevel(page, QStringLiteral("Lib")), QStringLiteral("Lib"), 6));
 }
 
+TEST_F(LibrarySearchTest, thePassesOfOneSearchAgreeOnKeywordsAndAChangedTreeIsSearchedAgain)
+{
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    page.search = 1 | 2;
+    auto lib = pagetest::library(QStringLiteral("Lib"));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Rail"), {}, {{QStringLiteral("keywords"), QStringLiteral("din")}}));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Din clip")));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Plate")));
+    auto names = [](const QList<LibraryTreeWidgetItem*>& groups) {
+        QStringList result;
+        for (auto* group : groups)
+            for (int i = 0; i < group->childCount(); ++i)
+                result << group->child(i)->text(0);
+        qDeleteAll(groups);
+        result.sort();
+        return result;
+    };
+    const QStringList both{QStringLiteral("Din clip"), QStringLiteral("Rail")};
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("din"), 0, true)), both);
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("din"), 1, false)), both);
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("dim"), 1, false)), QStringList{QStringLiteral("Din clip")})
+        << "a new phrase looks the keywords up again";
+
+    // Same phrase, rebuilt tree: the keywords of the new entries count, not those of the old ones.
+    page.clear();
+    page.addItem(lib, pagetest::entry(QStringLiteral("Plate")));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Rail 2"), {}, {{QStringLiteral("keywords"), QStringLiteral("din")}}));
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("din"), 0, true)), QStringList{QStringLiteral("Rail 2")});
+    page.sortItems();
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("din"), 0, false)), QStringList{QStringLiteral("Rail 2")});
+    page.search = 1;
+    EXPECT_TRUE(names(page.cloneMatched(QStringLiteral("din"), 0, false)).isEmpty()) << "keywords bit off";
+}
+
 TEST_F(LibrarySearchTest, matchesOfOneLibraryShareAGroupWithTheirPathsAsToolTips)
 {
     TestPage page(LibraryPage::General | LibraryPage::Model3D);

@@ -22,6 +22,7 @@
 #include "system/utils/textcompare.h"
 
 #include <QAction>
+#include <QBitArray>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -369,6 +370,7 @@ LibraryTreeWidgetItem* LibraryPage::createLibraryBranch(QStringList path, QTreeW
 
 LibraryTreeWidgetItem* LibraryPage::addItem(std::shared_ptr<CompositionData> entry)
 {
+    ++treeGeneration;
     if (!entry)
         return nullptr;
     return createCompositionItem(nullptr, entry);
@@ -384,6 +386,7 @@ LibraryTreeWidgetItem* LibraryPage::addItem(std::shared_ptr<Library> library, st
 LibraryTreeWidgetItem* LibraryPage::addItem(std::shared_ptr<Library> library, std::shared_ptr<CompositionData> entry,
                                             QStringList path)
 {
+    ++treeGeneration;
     if (!entry)
         return nullptr;
     LibraryTreeWidgetItem* branch = createLibraryBranch(library);
@@ -393,12 +396,14 @@ LibraryTreeWidgetItem* LibraryPage::addItem(std::shared_ptr<Library> library, st
 
 void LibraryPage::addItem(QStringList path)
 {
+    ++treeGeneration;
     bool created = false;
     createLibraryBranch(path, created);
 }
 
 LibraryTreeWidgetItem* LibraryPage::addItem(QStringList path, QFileInfo file)
 {
+    ++treeGeneration;
     try {
         return createCompositionItemForPath(path, file);
     } catch (const std::exception&) {
@@ -411,6 +416,7 @@ LibraryTreeWidgetItem* LibraryPage::addItem(QStringList path, QFileInfo file)
 
 void LibraryPage::addItem(QTreeWidgetItem* item)
 {
+    ++treeGeneration;
     if (item)
         ui->treeWidget->addTopLevelItem(item);
 }
@@ -419,6 +425,7 @@ LibraryTreeWidgetItem* LibraryPage::addGroupItem(std::shared_ptr<Library> librar
                                                  std::shared_ptr<CompositionData> defaultEntry, QStringList path,
                                                  QString name)
 {
+    ++treeGeneration;
     if (!defaultEntry)
         return nullptr;
     LibraryTreeWidgetItem* branch = createLibraryBranch(library);
@@ -642,6 +649,7 @@ void LibraryPage::initCreatedLibrary()
 
 void LibraryPage::clear()
 {
+    ++treeGeneration;
     signedItems.clear();
     resultButtons.clear();
     groupButtons.clear();
@@ -659,6 +667,7 @@ bool LibraryPage::isEmpty() const
 
 void LibraryPage::sortItems()
 {
+    ++treeGeneration;
     ui->treeWidget->sortItems(0, Qt::AscendingOrder);
 }
 
@@ -1028,7 +1037,7 @@ bool LibraryPage::contain(LibraryTreeWidgetItem* item, QString phrase, int toler
     return containPrepared(item, SearchPhrase(phrase, tolerance, wholePhrase, searchModes()));
 }
 
-bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase)
+bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch)
 {
     if (!item)
         return false;
@@ -1038,7 +1047,41 @@ bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhras
                                   : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
             return true;
     }
+    if (parameterMatch >= 0)
+        return parameterMatch != 0;
     return containParameter(item, phrase.parameterWords, phrase.modes);
+}
+
+void LibraryPage::updateParameterMatches(const QList<LibraryTreeWidgetItem*>& items, const SearchPhrase& phrase)
+{
+    // Keywords and catalogue numbers do not depend on the tolerance or the whole-phrase flag, so the
+    // passes of one search share one look-up per item (the description texts are translated texts).
+    const int modes = phrase.modes & (2 | 4);
+    if (parameterGeneration == treeGeneration && parameterModes == modes && parameterWords == phrase.parameterWords
+        && parameterMatches.size() == items.size())
+        return;
+    parameterGeneration = treeGeneration;
+    parameterModes = modes;
+    parameterWords = phrase.parameterWords;
+    parameterMatches = QBitArray(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        if (containParameter(items.at(i), phrase.parameterWords, modes))
+            parameterMatches.setBit(i);
+}
+
+QList<LibraryTreeWidgetItem*> LibraryPage::matchingLowLevelItems(const SearchPhrase& phrase, bool matching)
+{
+    const QList<LibraryTreeWidgetItem*> items = getLowLevelItems(ui->treeWidget->invisibleRootItem());
+    const bool parameters = (phrase.modes & (2 | 4)) && !phrase.parameterWords.isEmpty();
+    if (parameters)
+        updateParameterMatches(items, phrase);
+    QList<LibraryTreeWidgetItem*> result;
+    for (int i = 0; i < items.size(); ++i) {
+        const int parameterMatch = parameters ? int(parameterMatches.testBit(i)) : 0;
+        if (containPrepared(items.at(i), phrase, parameterMatch) == matching)
+            result.append(items.at(i));
+    }
+    return result;
 }
 
 bool LibraryPage::isContainParameter(LibraryTreeWidgetItem* item, QString phrase, int searchModes)
@@ -1069,9 +1112,8 @@ QList<LibraryTreeWidgetItem*> LibraryPage::cloneMatched(QString phrase, int tole
     ++cloneMatchedCalls;
     QList<LibraryTreeWidgetItem*> groups;
     const SearchPhrase prepared(phrase, tolerance, wholePhrase, searchModes());
-    for (LibraryTreeWidgetItem* item : getLowLevelItems(ui->treeWidget->invisibleRootItem()))
-        if (containPrepared(item, prepared))
-            cloneItemToSearchResult(item, groups);
+    for (LibraryTreeWidgetItem* item : matchingLowLevelItems(prepared, true))
+        cloneItemToSearchResult(item, groups);
     return groups;
 }
 
@@ -1122,6 +1164,7 @@ void LibraryPage::cloneItemToSearchResult(LibraryTreeWidgetItem* item, QList<Lib
 
 void LibraryPage::addIFoundedItems(QList<LibraryTreeWidgetItem*> groups)
 {
+    ++treeGeneration;
     TreeWidgetOnLabel* tree = ui->treeWidget;
     for (LibraryTreeWidgetItem* group : groups) {
         if (!group)
@@ -1171,20 +1214,15 @@ void LibraryPage::on_treeWidget_itemExpanded(QTreeWidgetItem* item)
 
 bool LibraryPage::signMismatched(QString phrase, int tolerance, bool wholePhrase)
 {
-    signedItems.clear();
-    bool any = false;
     const SearchPhrase prepared(phrase, tolerance, wholePhrase, searchModes());
-    for (LibraryTreeWidgetItem* item : getLowLevelItems(ui->treeWidget->invisibleRootItem())) {
-        if (containPrepared(item, prepared))
-            any = true;
-        else
-            signedItems.append(item);
-    }
-    return any;
+    const int total = getLowLevelItems(ui->treeWidget->invisibleRootItem()).size();
+    signedItems = matchingLowLevelItems(prepared, false);
+    return signedItems.size() < total;
 }
 
 void LibraryPage::removeSigned()
 {
+    ++treeGeneration;
     TreeWidgetOnLabel* tree = ui->treeWidget;
     // The marks are in depth-first order: going backwards takes out an item's marked descendants
     // before the item itself, so no mark outlives the item that held it.

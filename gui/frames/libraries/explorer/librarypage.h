@@ -2,6 +2,7 @@
 
 #include "workbench_export.h"
 
+#include <QBitArray>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
@@ -178,7 +179,11 @@ protected:
 
 private:
     struct SearchPhrase;
-    bool containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase);
+    /// parameterMatch: the keyword / catalogue-number result when known (0 or 1), else -1.
+    bool containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch = -1);
+    void updateParameterMatches(const QList<LibraryTreeWidgetItem*>& items, const SearchPhrase& phrase);
+    /// The low-level items of the tree that match (matching true) or do not match the phrase.
+    QList<LibraryTreeWidgetItem*> matchingLowLevelItems(const SearchPhrase& phrase, bool matching);
     bool containParameter(LibraryTreeWidgetItem* item, const QStringList& words, int searchModes);
 
     LibraryTreeWidgetItem* createLibraryBranch(std::shared_ptr<Library> library);
@@ -213,4 +218,12 @@ private:
     QList<LibraryTreeWidgetItem*> signedItems;
     QHash<QToolButton*, QTreeWidgetItem*> resultButtons;
     QHash<QToolButton*, LibraryTreeWidgetItem*> groupButtons;
+
+    // Keyword and catalogue-number results of the last search phrase, one bit per low-level item in
+    // tree order; valid while the tree is unchanged (every change counts up treeGeneration).
+    int treeGeneration = 0;
+    int parameterGeneration = -1;
+    int parameterModes = 0;
+    QStringList parameterWords;
+    QBitArray parameterMatches;
 };
