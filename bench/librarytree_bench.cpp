@@ -1,7 +1,8 @@
 // Building the library dock's trees from the big fixture library (20,000 entries on the accessories
 // page: library branch, two catalogue levels, entry items with their thumbnails and label sizes, the
 // item index and the sorting), against filling a plain QTreeWidget with the same titles under the
-// same branches.
+// same branches. The two parts of an entry item that cost most are measured on their own: the label
+// sizing of every item and the reading of every thumbnail.
 
 #include "benchwidgetmain.h"
 
@@ -10,6 +11,8 @@
 #include "gui/frames/tests/librarydocksupport.h"
 
 #include "core/x/designer/lineedit.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
+#include "library/libraries/librarymanager.h"
 
 #include <QHash>
 #include <QTreeWidget>
@@ -86,6 +89,37 @@ void BM_PlainTreeWidgetFill(benchmark::State& state)
     state.counters["entries/s"] = benchmark::Counter(double(ENTRIES) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PlainTreeWidgetFill)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// TreeWidgetOnLabel::setItemParameter for every entry title, as each new entry item gets it.
+void BM_LabelSizingOfAllEntries(benchmark::State& state)
+{
+    Dock& d = dock();
+    const auto lib = d.big.manager->getLibraryByLibraryKey(docktest::ACCESSORIES_KEY);
+    QList<QTreeWidgetItem*> items;
+    for (const auto& entry : *lib->getMetaData()->getcompositionDataList())
+        items.append(new QTreeWidgetItem(QStringList{entry->getTranslateName()}));
+    for (auto _ : state)
+        for (QTreeWidgetItem* item : items)
+            TreeWidgetOnLabel::setItemParameter(item, QSize(40, 40));
+    qDeleteAll(items);
+    state.counters["entries/s"] = benchmark::Counter(double(ENTRIES) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LabelSizingOfAllEntries)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// The library thumbnail of every entry, read and decoded, then scaled into an icon.
+void BM_ThumbnailsOfAllEntries(benchmark::State& state)
+{
+    Dock& d = dock();
+    const auto lib = d.big.manager->getLibraryByLibraryKey(docktest::ACCESSORIES_KEY);
+    for (auto _ : state) {
+        for (const auto& entry : *lib->getMetaData()->getcompositionDataList()) {
+            const QImage image = d.big.manager->getCompositionThumbnailFromLibrary(entry, -1);
+            benchmark::DoNotOptimize(BaseLibraryFrame::buildIconFromImage(image, 40, 40));
+        }
+    }
+    state.counters["entries/s"] = benchmark::Counter(double(ENTRIES) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ThumbnailsOfAllEntries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -35,7 +35,16 @@ namespace {
 using namespace docktest;
 using namespace docktest::name;
 
-enum Tab { ACCESSORIES_TAB, CABINETS_TAB, EQUIPMENT_TAB, SYMBOLS_TAB, BASE_SYMBOLS_TAB, PRIVATE_TAB, OTHER_TAB, FOUND_TAB };
+enum Tab {
+    ACCESSORIES_TAB,
+    CABINETS_TAB,
+    EQUIPMENT_TAB,
+    SYMBOLS_TAB,
+    BASE_SYMBOLS_TAB,
+    PRIVATE_TAB,
+    OTHER_TAB,
+    FOUND_TAB
+};
 
 /// The dock as the main window builds it: a search field and the explorer in one widget and the frame
 /// over them and the fixture's library manager. The fixture adds a library whose key no page takes.
@@ -46,8 +55,9 @@ protected:
     {
         ASSERT_TRUE(shelves.ready());
         auto* layout = new QVBoxLayout(&dock);
-        field = new LineEditClear(&dock, false, LineEditClear::SearchName | LineEditClear::SearchKeyWords |
-                                                    LineEditClear::SearchCatalogNumber);
+        field = new LineEditClear(&dock, false,
+                                  LineEditClear::SearchName | LineEditClear::SearchKeyWords |
+                                      LineEditClear::SearchCatalogNumber);
         explorer = new LibrariesExplorer(&dock);
         explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
         layout->addWidget(field);
@@ -393,9 +403,26 @@ TEST_F(ExplorerDock, aGrowingPhraseNarrowsWithoutAskingThePagesAndAMissRunsTheFu
     EXPECT_TRUE(field->isFound());
 
     // "termx" is no extension of "termi": the passes run over the five pages the 3D designer sees and
-    // stop at tolerance 1, where one wrong letter is allowed.
+    // stop at tolerance 1, where one wrong letter is allowed. A phrase of one word skips the word-by-word
+    // pass at tolerance 0, which would repeat the whole-phrase pass.
     type(QStringLiteral("termx"));
-    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 3 * 5);
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 2 * 5);
+    EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
+}
+
+TEST_F(ExplorerDock, aPhraseOfSeveralWordsGetsTheWordByWordPass)
+{
+    build();
+    LibraryPage::resetCloneMatchedCallCount();
+    type(QStringLiteral("grey term"));
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 2 * 5);
+    EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
+
+    // The whole phrase in the title's order is found by the first pass.
+    type(QString());
+    LibraryPage::resetCloneMatchedCallCount();
+    type(QStringLiteral("block 2.5"));
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 1 * 5);
     EXPECT_EQ(results(), (QStringList{QLatin1String(TERMINAL)}));
 }
 
@@ -409,7 +436,7 @@ TEST_F(ExplorerDock, aNarrowingThatLeavesNothingFallsBackToTheFullPasses)
     // tolerance 1.
     LibraryPage::resetCloneMatchedCallCount();
     type(QStringLiteral("cabx"));
-    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 3 * 5);
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 2 * 5);
     EXPECT_EQ(results(), (QStringList{QLatin1String(CABLE_DUCT)}));
 }
 
@@ -418,7 +445,7 @@ TEST_F(ExplorerDock, aPhraseThatMatchesNothingRunsAllFourPassesAndLeavesAnEmptyC
     build();
     LibraryPage::resetCloneMatchedCallCount();
     type(QStringLiteral("qqqq"));
-    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 4 * 5);
+    EXPECT_EQ(LibraryPage::cloneMatchedCallCount(), 3 * 5); // one word: no separate word-by-word pass
     EXPECT_TRUE(page(FOUND_TAB)->isEmpty());
     EXPECT_FALSE(field->isFound());
     EXPECT_EQ(tabs->currentIndex(), FOUND_TAB);

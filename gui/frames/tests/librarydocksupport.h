@@ -234,6 +234,7 @@ struct EntrySpec
     bool foreignProvider = false; ///< only for the BRUX provider
     QString sameCuidAs;           ///< the name of an earlier entry whose CUID it takes
     QColor resource3D;            ///< valid: the picture resource ":/lib/3D<cuid>0.png"
+    QColor resourceElectric;      ///< valid: the picture resource ":/lib/electric<cuid>0.png"
 };
 
 struct GroupSpec
@@ -292,6 +293,9 @@ public:
                 resources.append({QStringLiteral("symbols/%1.png").arg(e.symbolId),
                                   colourPicture(symbolColour(e.symbolId), 24, 18)});
             }
+            if (e.resourceElectric.isValid())
+                resources.append({QStringLiteral("lib/electric%1%2.png").arg(id.asString()).arg(0),
+                                  colourPicture(e.resourceElectric)});
             if (e.resource3D.isValid())
                 resources.append(
                     {QStringLiteral("lib/3D%1%2.png").arg(id.asString()).arg(0), colourPicture(e.resource3D)});

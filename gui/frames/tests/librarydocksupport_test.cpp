@@ -207,3 +207,24 @@ TEST(DockBigLibrary, entriesCarryPathsKeywordsSerialsAndThumbnails)
     EXPECT_EQ(text(entry, "keywords"), BigLibrary::entryKeywords(123));
     EXPECT_FALSE(big.manager->getCompositionThumbnailFromLibrary(entry, -1).isNull());
 }
+
+TEST(DockLibraryWriter, customLibrariesCarryTheirPictureResources)
+{
+    LibraryFolder folder;
+    LibrarySpec spec;
+    spec.key = UNPAGED_KEY;
+    spec.name = QStringLiteral("Custom");
+    EntrySpec e;
+    e.name = QStringLiteral("Custom part");
+    e.resourceElectric = QColor(0, 0, 250);
+    e.resource3D = QColor(250, 0, 0);
+    spec.entries = {e};
+    QHash<QString, CUID> cuids;
+    ASSERT_TRUE(LibraryWriter::write(QDir(folder.path()), spec, &cuids));
+    LibraryManager manager(false);
+    manager.loadAll();
+    ASSERT_TRUE(manager.getLibraryByLibraryKey(UNPAGED_KEY));
+    const QString id = cuids.value(e.name).asString();
+    EXPECT_TRUE(nearColour(QImage(QStringLiteral(":/lib/electric%1%2.png").arg(id).arg(0)), e.resourceElectric, 2));
+    EXPECT_TRUE(nearColour(QImage(QStringLiteral(":/lib/3D%1%2.png").arg(id).arg(0)), e.resource3D, 2));
+}

@@ -22,13 +22,13 @@
 #include "testsupport/testenv.h"
 
 #include <QAtomicInt>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -90,8 +90,9 @@ protected:
     {
         Settings::getInstance()->restore();
         auto* layout = new QVBoxLayout(&dock);
-        search = new LineEditClear(&dock, false, LineEditClear::SearchName | LineEditClear::SearchKeyWords |
-                                                     LineEditClear::SearchCatalogNumber);
+        search = new LineEditClear(&dock, false,
+                                   LineEditClear::SearchName | LineEditClear::SearchKeyWords |
+                                       LineEditClear::SearchCatalogNumber);
         layout->addWidget(search);
         preview = new CompositionDetail(&manager, &dock);
         layout->addWidget(preview);
@@ -200,9 +201,9 @@ TEST_F(BaseFrameTest, theItemMenuFollowsTheItemKindAndTheDesigner)
         bool enabled;
     };
     const Case cases[] = {
-        {Designer::DESIGNER_3D, &entry, true},        {Designer::DESIGNER_ELECTRIC, &project, true},
-        {Designer::DESIGNER_3D, &branch, false},      {Designer::DESIGNER_3D, nullptr, false},
-        {Designer::DESIGNER_SHEET, &entry, false},    {Designer::DESIGNER_TABLE, &entry, false},
+        {Designer::DESIGNER_3D, &entry, true},     {Designer::DESIGNER_ELECTRIC, &project, true},
+        {Designer::DESIGNER_3D, &branch, false},   {Designer::DESIGNER_3D, nullptr, false},
+        {Designer::DESIGNER_SHEET, &entry, false}, {Designer::DESIGNER_TABLE, &entry, false},
         {Designer::DESIGNER_NONE, &entry, false},
     };
     for (const Case& c : cases) {
@@ -312,7 +313,9 @@ TEST(BuildIconFromImage, scalesIntoTheBoxKeepingTheAspect)
 class CopyAsker : public QThread
 {
 public:
-    CopyAsker(BaseLibraryFrame* frame, std::shared_ptr<CompositionData> entry) : frame(frame), entry(std::move(entry)) {}
+    CopyAsker(BaseLibraryFrame* frame, std::shared_ptr<CompositionData> entry) : frame(frame), entry(std::move(entry))
+    {
+    }
 
     void run() override
     {
@@ -390,8 +393,7 @@ TEST_F(BaseFrameTest, anItemCopyAskedFromAnotherThreadIsMadeOnTheUserInterfaceTh
 
 namespace name = docktest::name;
 
-enum Tab
-{
+enum Tab {
     ACCESSORIES = 0,
     CABINETS = 1,
     EQUIPMENT = 2,
@@ -434,8 +436,9 @@ protected:
         Settings::getInstance()->restore();
         privateFolder = std::make_unique<docktest::PrivateFolder>();
         auto* layout = new QVBoxLayout(&dock);
-        field = new LineEditClear(&dock, false, LineEditClear::SearchName | LineEditClear::SearchKeyWords |
-                                                    LineEditClear::SearchCatalogNumber);
+        field = new LineEditClear(&dock, false,
+                                  LineEditClear::SearchName | LineEditClear::SearchKeyWords |
+                                      LineEditClear::SearchCatalogNumber);
         explorer = new LibrariesExplorer(&dock);
         explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
         layout->addWidget(field);
@@ -534,10 +537,10 @@ TEST_F(FrameDock, showsTheFirstEntryOfACuidOnlyVisibleEntriesOfThisProviderAndGr
 
     // The group left without a member to show is not built and says why.
     EXPECT_TRUE(titled(ACCESSORIES, name::EMPTY_GROUP).isEmpty());
-    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("%1: Pominięto grupę %2 z powodu braku kompozycji w zawartości")
-                                            .arg(QString::fromUtf8(name::ACCESSORIES),
-                                                 QString::fromUtf8(name::EMPTY_GROUP))),
-              1);
+    EXPECT_EQ(
+        log.count(EMessage::WARN, QStringLiteral("%1: Pominięto grupę %2 z powodu braku kompozycji w zawartości")
+                                      .arg(QString::fromUtf8(name::ACCESSORIES), QString::fromUtf8(name::EMPTY_GROUP))),
+        1);
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Pominięto grupę")), 1);
 }
 
@@ -645,8 +648,8 @@ TEST_F(FrameDock, aLibraryWhoseKeyNoPageTakesShowsNowhereAndLogsNothing)
 TEST_F(FrameDock, thePrivateFolderGivesOneBranchPerFolderWithFilesAndRegistersTheirIdentities)
 {
     CUID doorIdentity;
-    const QString door = privateFolder->addComposition(QStringLiteral("Doors/d.ycf"), QColor(0, 120, 200),
-                                                       &doorIdentity);
+    const QString door =
+        privateFolder->addComposition(QStringLiteral("Doors/d.ycf"), QColor(0, 120, 200), &doorIdentity);
     ASSERT_TRUE(privateFolder->makeFolder(QStringLiteral("Spare")));
     const QUuid panelUuid = QUuid::createUuid();
     const QString panel = privateFolder->addProject(docktest::PrivateFolder::projectFileName("Panel", panelUuid));
@@ -684,6 +687,24 @@ TEST_F(FrameDock, thePrivateFolderGivesOneBranchPerFolderWithFilesAndRegistersTh
     EXPECT_TRUE(itemsTitled(tree(PRIVATE), QStringLiteral("d")).isEmpty());
     EXPECT_FALSE(LibraryManager::getPrivateCuids().contains(doorIdentity));
     EXPECT_EQ(itemsTitled(tree(PRIVATE), QStringLiteral("Panel")).size(), 1);
+}
+
+TEST_F(FrameDock, aSubfolderIsBuiltBeforeTheFilesOfItsFolder)
+{
+    const QString x = privateFolder->addComposition(QStringLiteral("A/B/x.ycf"));
+    privateFolder->addComposition(QStringLiteral("A/y.ycf"));
+    build();
+
+    const QList<QTreeWidgetItem*> a = itemsTitled(tree(PRIVATE), QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 1);
+    ASSERT_EQ(a.first()->childCount(), 2);
+    QTreeWidgetItem* b = a.first()->child(0);
+    EXPECT_EQ(b->text(0), QStringLiteral("B"));
+    EXPECT_EQ(b->type(), LibraryPage::BranchType);
+    ASSERT_EQ(b->childCount(), 1);
+    EXPECT_EQ(b->child(0)->data(0, LibraryPage::CompositionFileRole).toString(), QFileInfo(x).absoluteFilePath());
+    EXPECT_EQ(a.first()->child(1)->text(0), QStringLiteral("y"));
+    EXPECT_EQ(a.first()->child(1)->type(), LibraryPage::CompositionFileType);
 }
 
 TEST_F(FrameDock, damagedPrivateFilesGiveOneLogLineEachAndNoItemWhileTheWalkGoesOn)
@@ -735,6 +756,10 @@ TEST_F(FrameDock, theCatalogueNumberModeRetitlesTheSameItemsUnderTheBusyOverlayA
     type(QString::fromLatin1(docktest::TERMINAL_SERIAL));
     ASSERT_TRUE(resultTitles().contains(QString::fromUtf8(name::TERMINAL)));
 
+    // The current mode again: nothing, not even the overlay.
+    frame->setCompositionNameMode(BaseLibraryFrame::NAME_MODE_NAME);
+    EXPECT_EQ(frame->getWaitWidget(), nullptr);
+
     QTreeWidgetItem* terminal = frame->itemForComposition(library->entry(name::TERMINAL));
     QTreeWidgetItem* rail = frame->itemForComposition(library->entry(name::DIN_RAIL));
     QTreeWidgetItem* duct = frame->itemForComposition(library->entry(name::CABLE_DUCT));
@@ -745,7 +770,7 @@ TEST_F(FrameDock, theCatalogueNumberModeRetitlesTheSameItemsUnderTheBusyOverlayA
     // The same item objects, retitled: no rebuild.
     EXPECT_EQ(frame->itemForComposition(library->entry(name::TERMINAL)), terminal);
     EXPECT_EQ(terminal->text(0), QString::fromLatin1(docktest::TERMINAL_SERIAL));
-    EXPECT_EQ(rail->text(0), QString::fromUtf8(name::DIN_RAIL)); // empty catalogue number
+    EXPECT_EQ(rail->text(0), QString::fromUtf8(name::DIN_RAIL));   // empty catalogue number
     EXPECT_EQ(duct->text(0), QString::fromUtf8(name::CABLE_DUCT)); // none at all
     // The overlay was shown for the retitling and is gone again.
     ASSERT_NE(frame->getWaitWidget(), nullptr);

@@ -80,20 +80,23 @@ struct LibrariesExplorer::Form
         tabWidget->setDocumentMode(true);
         verticalLayout->addWidget(tabWidget);
 
-        addPage(PAGE_ACCESSORIES, QStringLiteral(":/icons/img/ico/accessories.png"), LibrariesExplorer::tr("Accessories"));
+        addPage(PAGE_ACCESSORIES, QStringLiteral(":/icons/img/ico/accessories.png"),
+                LibrariesExplorer::tr("Accessories"));
         addPage(PAGE_CABINETS, QStringLiteral(":/icons/img/ico/cabinets.png"), LibrariesExplorer::tr("Cabinets"));
         addPage(PAGE_EQUIPMENT, QStringLiteral(":/icons/img/ico/electrical_equipments.png"),
                 LibrariesExplorer::tr("Electrical equipment"));
         // The symbols tab carries the equipment tool tip as well; the base symbols are the "symbols" tab.
         addPage(PAGE_SYMBOLS, QStringLiteral(":/icons/img/ico/electric_symbols.png"),
                 LibrariesExplorer::tr("Electrical equipment"));
-        LibraryPage* baseSymbols = addPage(PAGE_BASE_SYMBOLS, QStringLiteral(":/icons/img/ico/electrical_base_symbols.png"),
-                                           LibrariesExplorer::tr("Electrical symbols"));
+        LibraryPage* baseSymbols =
+            addPage(PAGE_BASE_SYMBOLS, QStringLiteral(":/icons/img/ico/electrical_base_symbols.png"),
+                    LibrariesExplorer::tr("Electrical symbols"));
         baseSymbols->setToolTip(LibrariesExplorer::tr("Electrical symbols"));
         addPage(PAGE_PRIVATE, QStringLiteral(":/icons/img/ico/private_library_page.png"),
                 LibrariesExplorer::tr("Private library"));
         addPage(PAGE_OTHER, QStringLiteral(":/icons/img/ico/about.png"), LibrariesExplorer::tr("Other"));
-        addPage(PAGE_FOUND, QStringLiteral(":/icons/img/ico/find_cabinet.png"), LibrariesExplorer::tr("Search results"));
+        addPage(PAGE_FOUND, QStringLiteral(":/icons/img/ico/find_cabinet.png"),
+                LibrariesExplorer::tr("Search results"));
 
         tabWidget->setCurrentIndex(1);
     }
@@ -110,9 +113,7 @@ struct LibrariesExplorer::Form
     LibraryPage* page(int index) const { return qobject_cast<LibraryPage*>(tabWidget->widget(index)); }
 };
 
-LibrariesExplorer::LibrariesExplorer(QWidget* parent)
-    : QWidget(parent)
-    , form(new Form)
+LibrariesExplorer::LibrariesExplorer(QWidget* parent) : QWidget(parent), form(new Form)
 {
     form->setup(this);
     QMetaObject::connectSlotsByName(this);
@@ -172,7 +173,8 @@ void LibrariesExplorer::initMainLibraryGroups()
         pages.append(page);
         page->init(this);
         if (frame)
-            connect(page, &LibraryPage::currentItemChange, frame, &BaseLibraryFrame::slotShowMiniature);
+            connect(page, &LibraryPage::currentItemChange, frame, &BaseLibraryFrame::slotShowMiniature,
+                    Qt::UniqueConnection);
 
         const QString name = page->objectName();
         if (name == PAGE_ACCESSORIES) {
@@ -493,7 +495,12 @@ void LibrariesExplorer::search(const QString& text, bool force)
             // which stays disabled without a phrase: nothing is searched and the field looks plain.
             found = true;
         } else {
+            // A phrase of one word gives the same words whole or split at spaces: the second pass
+            // would repeat the first.
+            const bool oneWord = !text.trimmed().contains(QLatin1Char(' '));
             for (const auto& pass : SEARCH_PASSES) {
+                if (oneWord && pass.tolerance == 0 && !pass.wholePhrase)
+                    continue;
                 for (LibraryPage* page : qAsConst(pages))
                     if (page != foundPage && !page->isFound() && isVisibleForCurrentDesigner(page))
                         results += page->cloneMatched(text, pass.tolerance, pass.wholePhrase);

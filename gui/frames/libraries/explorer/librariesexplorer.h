@@ -58,8 +58,8 @@ public:
     void addItem(std::shared_ptr<Library> library, const QStringList& path);
     /// A file of the private folder; the private library uses the key "privateLibrary".
     void addItem(const QString& key, const QStringList& path, const QFileInfo& file);
-    void addGroupItem(std::shared_ptr<Library> library, std::shared_ptr<CompositionData> data,
-                      const QStringList& path, const QString& name);
+    void addGroupItem(std::shared_ptr<Library> library, std::shared_ptr<CompositionData> data, const QStringList& path,
+                      const QString& name);
     void addElectricSymbol(std::shared_ptr<CompositionData> data);
     bool hasIcon(std::shared_ptr<Library> library, std::shared_ptr<CompositionData> data);
 
