@@ -139,6 +139,27 @@ TEST_F(LibrarySearchTest, thePassesOfOneSearchAgreeOnKeywordsAndAChangedTreeIsSe
     EXPECT_TRUE(names(page.cloneMatched(QStringLiteral("din"), 0, false)).isEmpty()) << "keywords bit off";
 }
 
+TEST_F(LibrarySearchTest, retitledItemsAreSearchedByTheirNewTitles)
+{
+    const QString serial = Parameter::getSerialNumberParameterKey();
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    auto lib = pagetest::library(QStringLiteral("Lib"));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Breaker"), {}, {{serial, QStringLiteral("5SY6")}}));
+    QList<LibraryTreeWidgetItem*> groups = page.cloneMatched(QStringLiteral("breaker"), 0, false);
+    EXPECT_EQ(groups.size(), 1);
+    qDeleteAll(groups);
+
+    page.mode = 1;
+    page.updateCompositionNameMode();
+    groups = page.cloneMatched(QStringLiteral("breaker"), 0, false);
+    EXPECT_TRUE(groups.isEmpty()) << "the old title no longer counts";
+    qDeleteAll(groups);
+    groups = page.cloneMatched(QStringLiteral("5sy"), 0, false);
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]->child(0)->text(0), QStringLiteral("5SY6"));
+    qDeleteAll(groups);
+}
+
 TEST_F(LibrarySearchTest, matchesOfOneLibraryShareAGroupWithTheirPathsAsToolTips)
 {
     TestPage page(LibraryPage::General | LibraryPage::Model3D);

@@ -698,6 +698,7 @@ void LibraryPage::slotSetDataForNewItem(LibraryTreeWidgetItem* item, QIcon& icon
 
 void LibraryPage::updateCompositionNameMode()
 {
+    ++treeGeneration;
     updateCompositionNameMode(ui->treeWidget->invisibleRootItem());
 }
 
@@ -1111,10 +1112,13 @@ bool LibraryPage::contain(LibraryTreeWidgetItem* item, QString phrase, int toler
 
 bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch)
 {
-    if (!item)
-        return false;
+    return item && containPrepared(item, item->text(0), phrase, parameterMatch);
+}
+
+bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const QString& title, const SearchPhrase& phrase,
+                                  int parameterMatch)
+{
     if (phrase.modes & 1) {
-        const QString title = item->text(0);
         if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords)
                                   : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
             return true;
@@ -1141,16 +1145,31 @@ void LibraryPage::updateParameterMatches(const QList<LibraryTreeWidgetItem*>& it
             parameterMatches.setBit(i);
 }
 
+void LibraryPage::updateLowLevelSnapshot()
+{
+    // The passes of one search and the narrowing keystrokes walk the same items; their list and
+    // titles are taken once while the tree is unchanged.
+    if (snapshotGeneration == treeGeneration)
+        return;
+    snapshotGeneration = treeGeneration;
+    snapshotItems = getLowLevelItems(ui->treeWidget->invisibleRootItem());
+    snapshotTitles.clear();
+    snapshotTitles.reserve(snapshotItems.size());
+    for (LibraryTreeWidgetItem* item : snapshotItems)
+        snapshotTitles.append(item->text(0));
+}
+
 QList<LibraryTreeWidgetItem*> LibraryPage::matchingLowLevelItems(const SearchPhrase& phrase, bool matching)
 {
-    const QList<LibraryTreeWidgetItem*> items = getLowLevelItems(ui->treeWidget->invisibleRootItem());
+    updateLowLevelSnapshot();
+    const QList<LibraryTreeWidgetItem*>& items = snapshotItems;
     const bool parameters = (phrase.modes & (2 | 4)) && !phrase.parameterWords.isEmpty();
     if (parameters)
         updateParameterMatches(items, phrase);
     QList<LibraryTreeWidgetItem*> result;
     for (int i = 0; i < items.size(); ++i) {
         const int parameterMatch = parameters ? int(parameterMatches.testBit(i)) : 0;
-        if (containPrepared(items.at(i), phrase, parameterMatch) == matching)
+        if (containPrepared(items.at(i), snapshotTitles.at(i), phrase, parameterMatch) == matching)
             result.append(items.at(i));
     }
     return result;
@@ -1287,9 +1306,8 @@ void LibraryPage::on_treeWidget_itemExpanded(QTreeWidgetItem* item)
 bool LibraryPage::signMismatched(QString phrase, int tolerance, bool wholePhrase)
 {
     const SearchPhrase prepared(phrase, tolerance, wholePhrase, searchModes());
-    const int total = getLowLevelItems(ui->treeWidget->invisibleRootItem()).size();
     signedItems = matchingLowLevelItems(prepared, false);
-    return signedItems.size() < total;
+    return signedItems.size() < snapshotItems.size();
 }
 
 void LibraryPage::removeSigned()

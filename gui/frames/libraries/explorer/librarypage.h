@@ -181,6 +181,9 @@ private:
     struct SearchPhrase;
     /// parameterMatch: the keyword / catalogue-number result when known (0 or 1), else -1.
     bool containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch = -1);
+    bool containPrepared(LibraryTreeWidgetItem* item, const QString& title, const SearchPhrase& phrase,
+                         int parameterMatch);
+    void updateLowLevelSnapshot();
     void updateParameterMatches(const QList<LibraryTreeWidgetItem*>& items, const SearchPhrase& phrase);
     /// The low-level items of the tree that match (matching true) or do not match the phrase.
     QList<LibraryTreeWidgetItem*> matchingLowLevelItems(const SearchPhrase& phrase, bool matching);
@@ -222,9 +225,13 @@ private:
     /// Set while a picture that is read on first use is signalled.
     bool lazyPicture = false;
 
-    // Keyword and catalogue-number results of the last search phrase, one bit per low-level item in
-    // tree order; valid while the tree is unchanged (every change counts up treeGeneration).
+    // The low-level items with their titles, and the keyword and catalogue-number results of the last
+    // search phrase (one bit per low-level item in tree order); valid while the tree is unchanged
+    // (every change of items or titles counts up treeGeneration).
     int treeGeneration = 0;
+    int snapshotGeneration = -1;
+    QList<LibraryTreeWidgetItem*> snapshotItems; ///< getLowLevelItems of the tree at snapshotGeneration
+    QStringList snapshotTitles;                  ///< their column-0 titles
     int parameterGeneration = -1;
     int parameterModes = 0;
     QStringList parameterWords;
