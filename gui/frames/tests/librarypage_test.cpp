@@ -14,8 +14,8 @@
 #include "system/system.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QApplication>
+#include <QDirIterator>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -41,8 +41,10 @@ protected:
     {
         lib = pagetest::library(QStringLiteral("Lib"), 7);
         page.setLibrary(lib);
-        page.addItem(lib, pagetest::entry(QStringLiteral("Box S1"), {QStringLiteral("Boxes"), QStringLiteral("Small")}));
-        page.addItem(lib, pagetest::entry(QStringLiteral("Box S2"), {QStringLiteral("Boxes"), QStringLiteral("Small")}));
+        page.addItem(lib,
+                     pagetest::entry(QStringLiteral("Box S1"), {QStringLiteral("Boxes"), QStringLiteral("Small")}));
+        page.addItem(lib,
+                     pagetest::entry(QStringLiteral("Box S2"), {QStringLiteral("Boxes"), QStringLiteral("Small")}));
         page.addItem(lib, pagetest::entry(QStringLiteral("Box B1"), {QStringLiteral("Boxes"), QStringLiteral("Big")}));
         rail = page.addItem(lib, pagetest::entry(QStringLiteral("Rail 35"), {QStringLiteral("Rails")}));
         group = page.addGroupItem(lib, pagetest::entry(QStringLiteral("Kit")), {QStringLiteral("Rails")},
@@ -283,11 +285,13 @@ TEST(LibraryPageTest, nameModeTitlesEntriesByCatalogueNumberAndRetitlesTheSameIt
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
     auto lib = pagetest::library(QStringLiteral("Lib"));
     page.mode = 1;
-    auto* numbered = page.addItem(lib, pagetest::entry(QStringLiteral("Breaker"), {}, {{serial, QStringLiteral("5SY6")}}));
+    auto* numbered =
+        page.addItem(lib, pagetest::entry(QStringLiteral("Breaker"), {}, {{serial, QStringLiteral("5SY6")}}));
     auto* blank = page.addItem(lib, pagetest::entry(QStringLiteral("Blank"), {}, {{serial, QString()}}));
     auto* none = page.addItem(lib, pagetest::entry(QStringLiteral("None")));
-    auto* group = page.addGroupItem(lib, pagetest::entry(QStringLiteral("Default"), {}, {{serial, QStringLiteral("G1")}}),
-                                    {}, QStringLiteral("Group name"));
+    auto* group =
+        page.addGroupItem(lib, pagetest::entry(QStringLiteral("Default"), {}, {{serial, QStringLiteral("G1")}}), {},
+                          QStringLiteral("Group name"));
     page.addItem(lib, pagetest::entry(QStringLiteral("Member"), {}, {{serial, QStringLiteral("M1")}}),
                  {QStringLiteral("Group name")});
     EXPECT_EQ(numbered->text(0), QStringLiteral("5SY6"));
@@ -326,8 +330,7 @@ TEST(LibraryPagePictureTest, threeDEntriesTakeTheirResourceOrTheIndexZeroOne)
     auto withOwn = pagetest::entry(QStringLiteral("Own"));
     auto withNone = pagetest::entry(QStringLiteral("None"));
     const int provider = System::getCurrentProviderListIndex();
-    pagetest::PictureBundle bundle(
-        {QStringLiteral("lib/3D%1%2.png").arg(withOwn->getCUID().asString()).arg(provider)});
+    pagetest::PictureBundle bundle({QStringLiteral("lib/3D%1%2.png").arg(withOwn->getCUID().asString()).arg(provider)});
 
     EXPECT_TRUE(page.hasIcon(withOwn));
     EXPECT_FALSE(page.hasIcon(withNone));

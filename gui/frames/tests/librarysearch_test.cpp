@@ -36,24 +36,25 @@ TEST_P(LibrarySearchTitleTest, matchesTheTitleByToleranceAndWholePhrase)
     const TitleCase c = GetParam();
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
     page.search = 1;
-    LibraryTreeWidgetItem* item =
-        page.addItem(pagetest::library(QStringLiteral("Lib")), pagetest::entry(QStringLiteral("Terminal block 2.5 grey")));
+    LibraryTreeWidgetItem* item = page.addItem(pagetest::library(QStringLiteral("Lib")),
+                                               pagetest::entry(QStringLiteral("Terminal block 2.5 grey")));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(page.contain(item, QString::fromUtf8(c.phrase), c.tolerance, c.wholePhrase), c.match)
         << "tolerance " << c.tolerance << " whole " << c.wholePhrase << " phrase '" << c.phrase << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LibrarySearchTitleTest,
-    ::testing::Values(TitleCase{0, false, "grey term", true}, TitleCase{0, true, "block 2.5", true},
-                      TitleCase{0, true, "2.5 block", false}, TitleCase{1, false, "blok", true},
-                      TitleCase{1, false, "gray", true}, TitleCase{1, false, "grays", false},
-                      TitleCase{2, false, "grays", true},
-                      // Every word must be found, case ignored; extra spaces are no words.
-                      TitleCase{0, false, "  GREY   terminal ", true}, TitleCase{0, false, "grey brown", false},
-                      // A positive tolerance compares from the start of each title word.
-                      TitleCase{1, false, "lock", false}, TitleCase{0, false, "lock", true},
-                      TitleCase{1, true, "termina block", false}));
+INSTANTIATE_TEST_SUITE_P(Table, LibrarySearchTitleTest,
+                         ::testing::Values(TitleCase{0, false, "grey term", true},
+                                           TitleCase{0, true, "block 2.5", true},
+                                           TitleCase{0, true, "2.5 block", false}, TitleCase{1, false, "blok", true},
+                                           TitleCase{1, false, "gray", true}, TitleCase{1, false, "grays", false},
+                                           TitleCase{2, false, "grays", true},
+                                           // Every word must be found, case ignored; extra spaces are no words.
+                                           TitleCase{0, false, "  GREY   terminal ", true},
+                                           TitleCase{0, false, "grey brown", false},
+                                           // A positive tolerance compares from the start of each title word.
+                                           TitleCase{1, false, "lock", false}, TitleCase{0, false, "lock", true},
+                                           TitleCase{1, true, "termina block", false}));
 
 TEST(LibrarySearchTitleTest, nonAsciiTitlesCompareByTheirUpperCaseLetters)
 {
@@ -78,7 +79,8 @@ TEST_F(LibrarySearchTest, keywordsAndCatalogueNumbersMatchEveryWordInAnyOrder)
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
     auto lib = pagetest::library(QStringLiteral("Lib"));
     LibraryTreeWidgetItem* rail =
-        page.addItem(lib, pagetest::entry(QStringLiteral("Rail"), {}, {{QStringLiteral("keywords"), QStringLiteral("35mm DIN rail")}}));
+        page.addItem(lib, pagetest::entry(QStringLiteral("Rail"), {},
+                                          {{QStringLiteral("keywords"), QStringLiteral("35mm DIN rail")}}));
     LibraryTreeWidgetItem* breaker =
         page.addItem(lib, pagetest::entry(QStringLiteral("Breaker"), {}, {{serial, QStringLiteral("5SY63021")}}));
     LibraryTreeWidgetItem* plain = page.addItem(lib, pagetest::entry(QStringLiteral("Plain")));
@@ -110,7 +112,8 @@ TEST_F(LibrarySearchTest, thePassesOfOneSearchAgreeOnKeywordsAndAChangedTreeIsSe
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
     page.search = 1 | 2;
     auto lib = pagetest::library(QStringLiteral("Lib"));
-    page.addItem(lib, pagetest::entry(QStringLiteral("Rail"), {}, {{QStringLiteral("keywords"), QStringLiteral("din")}}));
+    page.addItem(lib,
+                 pagetest::entry(QStringLiteral("Rail"), {}, {{QStringLiteral("keywords"), QStringLiteral("din")}}));
     page.addItem(lib, pagetest::entry(QStringLiteral("Din clip")));
     page.addItem(lib, pagetest::entry(QStringLiteral("Plate")));
     auto names = [](const QList<LibraryTreeWidgetItem*>& groups) {
@@ -131,7 +134,8 @@ TEST_F(LibrarySearchTest, thePassesOfOneSearchAgreeOnKeywordsAndAChangedTreeIsSe
     // Same phrase, rebuilt tree: the keywords of the new entries count, not those of the old ones.
     page.clear();
     page.addItem(lib, pagetest::entry(QStringLiteral("Plate")));
-    page.addItem(lib, pagetest::entry(QStringLiteral("Rail 2"), {}, {{QStringLiteral("keywords"), QStringLiteral("din")}}));
+    page.addItem(lib,
+                 pagetest::entry(QStringLiteral("Rail 2"), {}, {{QStringLiteral("keywords"), QStringLiteral("din")}}));
     EXPECT_EQ(names(page.cloneMatched(QStringLiteral("din"), 0, true)), QStringList{QStringLiteral("Rail 2")});
     page.sortItems();
     EXPECT_EQ(names(page.cloneMatched(QStringLiteral("din"), 0, false)), QStringList{QStringLiteral("Rail 2")});
@@ -165,7 +169,8 @@ TEST_F(LibrarySearchTest, matchesOfOneLibraryShareAGroupWithTheirPathsAsToolTips
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
     auto lib = pagetest::library(QStringLiteral("Terminals"), 9);
     page.setLibrary(lib);
-    page.addItem(lib, pagetest::entry(QStringLiteral("Terminal grey"), {QStringLiteral("Rail"), QStringLiteral("Screw")}));
+    page.addItem(lib,
+                 pagetest::entry(QStringLiteral("Terminal grey"), {QStringLiteral("Rail"), QStringLiteral("Screw")}));
     page.addItem(lib, pagetest::entry(QStringLiteral("Terminal blue"), {QStringLiteral("Spring")}));
     page.addItem(lib, pagetest::entry(QStringLiteral("Fuse"), {QStringLiteral("Spring")}));
     page.addItem(pagetest::library(QStringLiteral("Other lib"), 2), pagetest::entry(QStringLiteral("Terminal red")));
@@ -222,8 +227,10 @@ TEST_F(LibrarySearchTest, aMatchingGroupIsCopiedWithItsMembersAndMatchingMembers
     auto lib = pagetest::library(QStringLiteral("Lib"));
     page.addGroupItem(lib, pagetest::entry(QStringLiteral("Socket set")), {QStringLiteral("Sockets")},
                       QStringLiteral("Socket set"));
-    page.addItem(lib, pagetest::entry(QStringLiteral("Socket 1")), {QStringLiteral("Sockets"), QStringLiteral("Socket set")});
-    page.addItem(lib, pagetest::entry(QStringLiteral("Frame")), {QStringLiteral("Sockets"), QStringLiteral("Socket set")});
+    page.addItem(lib, pagetest::entry(QStringLiteral("Socket 1")),
+                 {QStringLiteral("Sockets"), QStringLiteral("Socket set")});
+    page.addItem(lib, pagetest::entry(QStringLiteral("Frame")),
+                 {QStringLiteral("Sockets"), QStringLiteral("Socket set")});
 
     QList<LibraryTreeWidgetItem*> groups = page.cloneMatched(QStringLiteral("socket"), 0, false);
     ASSERT_EQ(groups.size(), 1);
@@ -311,7 +318,8 @@ TEST_F(ResultsPageTest, groupsShowTheirTitleOnAButtonThatFoldsThem)
         ASSERT_NE(button, nullptr);
         titles << button->text();
     }
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Low"), QStringLiteral("High"), QStringLiteral("<Private library>")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Low"), QStringLiteral("High"), QStringLiteral("<Private library>")}));
 
     QTreeWidgetItem* low = tree->topLevelItem(0);
     QToolButton* button = buttonOf(low);

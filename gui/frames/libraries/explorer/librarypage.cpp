@@ -22,8 +22,8 @@
 #include "system/utils/textcompare.h"
 
 #include <QAction>
-#include <QBitArray>
 #include <QApplication>
+#include <QBitArray>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -365,8 +365,8 @@ QToolButton* LibraryPage::getToolButtonDown() const
 
 LibraryTreeWidgetItem* LibraryPage::newBranchItem(QTreeWidgetItem* parent, const QString& text)
 {
-    LibraryTreeWidgetItem* item = parent ? new LibraryTreeWidgetItem(parent, BranchType)
-                                         : new LibraryTreeWidgetItem(ui->treeWidget, BranchType);
+    LibraryTreeWidgetItem* item =
+        parent ? new LibraryTreeWidgetItem(parent, BranchType) : new LibraryTreeWidgetItem(ui->treeWidget, BranchType);
     item->setText(0, text);
     QImage none;
     emit signalAddNewItem(item, none);
@@ -470,8 +470,9 @@ LibraryTreeWidgetItem* LibraryPage::addItem(QStringList path, QFileInfo file)
     } catch (const std::exception&) {
     } catch (...) {
     }
-    ZOK_LOG(EMessage::ERR, QStringLiteral("Problem z utworzeniem elementu drzewka biblioteki dla pliku: %1")
-                               .arg(file.absoluteFilePath()));
+    ZOK_LOG(
+        EMessage::ERR,
+        QStringLiteral("Problem z utworzeniem elementu drzewka biblioteki dla pliku: %1").arg(file.absoluteFilePath()));
     return nullptr;
 }
 
@@ -511,8 +512,8 @@ QString LibraryPage::entryTitle(const std::shared_ptr<CompositionData>& entry) c
 LibraryTreeWidgetItem* LibraryPage::createCompositionItem(QTreeWidgetItem* parent,
                                                           std::shared_ptr<CompositionData> entry)
 {
-    LibraryTreeWidgetItem* item = parent ? new LibraryTreeWidgetItem(parent, EntryType)
-                                         : new LibraryTreeWidgetItem(ui->treeWidget, EntryType);
+    LibraryTreeWidgetItem* item =
+        parent ? new LibraryTreeWidgetItem(parent, EntryType) : new LibraryTreeWidgetItem(ui->treeWidget, EntryType);
     item->setText(0, entryTitle(entry));
     item->setData(0, EntryRole, QVariant::fromValue(entry));
     if (distinctionHiddenComposition && entry->isHide())
@@ -525,8 +526,8 @@ LibraryTreeWidgetItem* LibraryPage::createCompositionItem(QTreeWidgetItem* paren
 LibraryTreeWidgetItem* LibraryPage::createGroupItem(QTreeWidgetItem* parent,
                                                     std::shared_ptr<CompositionData> defaultEntry, const QString& name)
 {
-    LibraryTreeWidgetItem* item = parent ? new LibraryTreeWidgetItem(parent, EntryType)
-                                         : new LibraryTreeWidgetItem(ui->treeWidget, EntryType);
+    LibraryTreeWidgetItem* item =
+        parent ? new LibraryTreeWidgetItem(parent, EntryType) : new LibraryTreeWidgetItem(ui->treeWidget, EntryType);
     item->setText(0, name);
     item->setData(0, EntryRole, QVariant::fromValue(defaultEntry));
     if (!setIcon(item, defaultEntry))
@@ -579,8 +580,8 @@ LibraryTreeWidgetItem* LibraryPage::createCompositionItemForPath(const QStringLi
     // The branches are made only for a readable file, so a folder of bad files leaves no empty branch.
     bool created = false;
     QTreeWidgetItem* parent = createLibraryBranch(path, created);
-    LibraryTreeWidgetItem* item = parent ? new LibraryTreeWidgetItem(parent, type)
-                                         : new LibraryTreeWidgetItem(ui->treeWidget, type);
+    LibraryTreeWidgetItem* item =
+        parent ? new LibraryTreeWidgetItem(parent, type) : new LibraryTreeWidgetItem(ui->treeWidget, type);
     item->setText(0, file.baseName());
     item->setData(0, type == CompositionFileType ? CompositionFileRole : ProjectFileRole, filePath);
     emit signalAddNewItem(item, thumbnail);
@@ -620,7 +621,8 @@ bool LibraryPage::setIcon(LibraryTreeWidgetItem* item, std::shared_ptr<Compositi
         return true;
     }
 
-    const QString resource = QStringLiteral(":/%1/electric%2%3.png").arg(QStringLiteral("lib"), cuid, QStringLiteral("0"));
+    const QString resource =
+        QStringLiteral(":/%1/electric%2%3.png").arg(QStringLiteral("lib"), cuid, QStringLiteral("0"));
     if (QFile::exists(resource)) {
         QIcon icon(resource);
         emit signalAddNewItem(item, icon);
@@ -664,8 +666,8 @@ bool LibraryPage::hasIcon(std::shared_ptr<CompositionData> entry) const
     if (isModel3D()) {
         const QString cuid = entry->getCUID().asString();
         const QString pattern = QStringLiteral(":/%1/3D%2%3.png");
-        return QFile::exists(pattern.arg(QStringLiteral("lib"), cuid, QString::number(providerIndex)))
-               || QFile::exists(pattern.arg(QStringLiteral("lib"), cuid, QStringLiteral("0")));
+        return QFile::exists(pattern.arg(QStringLiteral("lib"), cuid, QString::number(providerIndex))) ||
+               QFile::exists(pattern.arg(QStringLiteral("lib"), cuid, QStringLiteral("0")));
     }
     return entry->isContainElectricSymbol();
 }
@@ -966,10 +968,10 @@ void LibraryPage::slotTreeWidgetKeyPress(int key)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        const bool selected = explorer ? explorer->isCompositionSelected()
-                                       : current
-                                             && (current->type() == EntryType || current->type() == CompositionFileType
-                                                 || current->type() == ProjectFileType);
+        const bool selected =
+            explorer ? explorer->isCompositionSelected()
+                     : current && (current->type() == EntryType || current->type() == CompositionFileType ||
+                                   current->type() == ProjectFileType);
         if (selected)
             emit signalDropCurrentItemRequest(modifiers & Qt::ShiftModifier);
         else
@@ -996,12 +998,12 @@ void LibraryPage::resetCloneMatchedCallCount()
 /// A search phrase split once for a whole pass over the items.
 struct LibraryPage::SearchPhrase
 {
-    SearchPhrase(const QString& phrase, int tolerance, bool wholePhrase, int modes)
-        : tolerance(tolerance), modes(modes)
+    SearchPhrase(const QString& phrase, int tolerance, bool wholePhrase, int modes) : tolerance(tolerance), modes(modes)
     {
         if (modes & 1) {
             const QString text = tolerance > 0 ? phrase.toUpper() : phrase;
-            const QStringList split = wholePhrase ? QStringList{text} : text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList split =
+                wholePhrase ? QStringList{text} : text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (const QString& word : split) {
                 const QString trimmed = word.trimmed();
                 if (!trimmed.isEmpty())
@@ -1028,9 +1030,9 @@ struct LibraryPage::SearchPhrase
 
     int tolerance;
     int modes;
-    QStringList titleWords;     ///< trimmed, not empty; upper case for a positive tolerance
+    QStringList titleWords;           ///< trimmed, not empty; upper case for a positive tolerance
     QStringList asciiLowerTitleWords; ///< tolerance 0: the title words in lower case when all are ASCII
-    QStringList parameterWords; ///< split at white space, trimmed, not empty
+    QStringList parameterWords;       ///< split at white space, trimmed, not empty
 };
 
 namespace {
@@ -1133,8 +1135,8 @@ void LibraryPage::updateParameterMatches(const QList<LibraryTreeWidgetItem*>& it
     // Keywords and catalogue numbers do not depend on the tolerance or the whole-phrase flag, so the
     // passes of one search share one look-up per item (the description texts are translated texts).
     const int modes = phrase.modes & (2 | 4);
-    if (parameterGeneration == treeGeneration && parameterModes == modes && parameterWords == phrase.parameterWords
-        && parameterMatches.size() == items.size())
+    if (parameterGeneration == treeGeneration && parameterModes == modes && parameterWords == phrase.parameterWords &&
+        parameterMatches.size() == items.size())
         return;
     parameterGeneration = treeGeneration;
     parameterModes = modes;

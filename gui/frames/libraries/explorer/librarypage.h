@@ -45,15 +45,7 @@ class WORKBENCH_EXPORT LibraryPage : public QWidget
 
 public:
     /// Page kinds, bits of the page type.
-    enum PageType
-    {
-        General = 1,
-        Model3D = 2,
-        Electric = 4,
-        Private = 8,
-        Found = 16,
-        Other = 32
-    };
+    enum PageType { General = 1, Model3D = 2, Electric = 4, Private = 8, Found = 16, Other = 32 };
 
     /// Item types and roles of the page's tree.
     static constexpr int BranchType = 0;
