@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -145,10 +146,14 @@ void TreeWidgetOnLabel::setItemParameter(QTreeWidgetItem* item, QSize size)
 {
     if (!item)
         return;
-    QLabel measure;
-    measure.setText(item->text(0));
-    measure.setFont(item->font(0));
-    QSize hint = measure.sizeHint() + QSize(25, 4);
+    // One hidden label measures every title: building a widget per item made filling a big library
+    // tree several times slower than the tree itself.
+    static QPointer<QLabel> measure;
+    if (!measure)
+        measure = new QLabel;
+    measure->setText(item->text(0));
+    measure->setFont(item->font(0));
+    QSize hint = measure->sizeHint() + QSize(25, 4);
     item->setData(0, librarytree::ICON_SIZE, size);
     if (!size.isEmpty()) {
         hint.setHeight(qMax(hint.height(), size.height()));
