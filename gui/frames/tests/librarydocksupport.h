@@ -220,7 +220,7 @@ inline QColor symbolColour(int id)
 }
 
 /// What one fixture entry is made of.
-struct EntrySpec
+struct EntryDef
 {
     QString name;
     QStringList path;
@@ -237,7 +237,7 @@ struct EntrySpec
     QColor resourceElectric;      ///< valid: the picture resource ":/lib/electric<cuid>0.png"
 };
 
-struct GroupSpec
+struct GroupDef
 {
     QString name;
     QStringList path;
@@ -245,13 +245,13 @@ struct GroupSpec
 };
 
 /// One library of the fixture folder.
-struct LibrarySpec
+struct LibraryDef
 {
     int key = 0;
     QString name;
     bool hidden = false;
-    QList<EntrySpec> entries;
-    QList<GroupSpec> groups;
+    QList<EntryDef> entries;
+    QList<GroupDef> groups;
 };
 
 /// Writes one library into the folder: its body "<key>.ydb", its part files in the folder "<key>" and
@@ -259,17 +259,17 @@ struct LibrarySpec
 class LibraryWriter
 {
 public:
-    static bool write(const QDir& folder, const LibrarySpec& spec, QHash<QString, CUID>* cuids)
+    static bool write(const QDir& folder, const LibraryDef& def, QHash<QString, CUID>* cuids)
     {
         QList<std::shared_ptr<CompositionData>> entries;
         QList<QPair<QString, QImage>> resources;
-        const QDir parts(folder.filePath(QString::number(spec.key)));
+        const QDir parts(folder.filePath(QString::number(def.key)));
         bool ok = QDir().mkpath(parts.path());
-        for (int i = 0; i < spec.entries.size(); ++i) {
-            const EntrySpec& e = spec.entries.at(i);
+        for (int i = 0; i < def.entries.size(); ++i) {
+            const EntryDef& e = def.entries.at(i);
             auto data = std::make_shared<CompositionData>();
             const CUID id = !e.sameCuidAs.isEmpty() && cuids->contains(e.sameCuidAs) ? cuids->value(e.sameCuidAs)
-                                                                                     : librarytest::makeCuid(spec.key);
+                                                                                     : librarytest::makeCuid(def.key);
             data->setCUID(id);
             if (!cuids->contains(e.name))
                 cuids->insert(e.name, id);
@@ -304,12 +304,12 @@ public:
         }
 
         Library library;
-        library.setLibraryKey(spec.key);
+        library.setLibraryKey(def.key);
         library.setVersion(1);
-        library.setName(spec.name);
-        library.setHiddenLibrary(spec.hidden);
+        library.setName(def.name);
+        library.setHiddenLibrary(def.hidden);
         auto* metadata = new Metadata(entries);
-        for (const GroupSpec& g : spec.groups) {
+        for (const GroupDef& g : def.groups) {
             auto* group = new Metadata::GroupItem();
             group->name = g.name;
             group->sethierarchy(g.path);
@@ -322,8 +322,8 @@ public:
         if (!resources.isEmpty())
             library.setResource(compileResources(resources));
         return zokfiletest::writeFile(
-                   folder.filePath(QStringLiteral("%1.ydb").arg(spec.key)),
-                   managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105, spec.name)) &&
+                   folder.filePath(QStringLiteral("%1.ydb").arg(def.key)),
+                   managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105, def.name)) &&
                ok;
     }
 
@@ -333,7 +333,7 @@ public:
     }
 
     /// The part file: a composition, then the thumbnail block and the electric block.
-    static bool writePart(const QDir& parts, const QString& file, const EntrySpec& e, const CUID& id,
+    static bool writePart(const QDir& parts, const QString& file, const EntryDef& e, const CUID& id,
                           CompositionData* data)
     {
         auto part = compositiontest::Probe::make(e.name);
@@ -403,67 +403,67 @@ inline QColor din3DResourceColour()
 }
 
 /// The libraries of the default layout (see the top of this file).
-inline QList<LibrarySpec> dockLibraries(const DockLayout& layout = DockLayout())
+inline QList<LibraryDef> dockLibraries(const DockLayout& layout = DockLayout())
 {
     auto entry = [](const char* n, const QStringList& path) {
-        EntrySpec e;
+        EntryDef e;
         e.name = QString::fromLatin1(n);
         e.path = path;
         e.thumbnail = colourOf(e.name);
         return e;
     };
-    LibrarySpec accessories;
+    LibraryDef accessories;
     accessories.key = ACCESSORIES_KEY;
     accessories.name = QString::fromLatin1(name::ACCESSORIES);
     {
-        EntrySpec terminal = entry(name::TERMINAL, {QStringLiteral("Terminals"), QStringLiteral("Screw terminals")});
+        EntryDef terminal = entry(name::TERMINAL, {QStringLiteral("Terminals"), QStringLiteral("Screw terminals")});
         terminal.serial = QString::fromLatin1(TERMINAL_SERIAL);
         terminal.keywords = QString::fromLatin1(TERMINAL_KEYWORDS);
         terminal.symbolId = TERMINAL_SYMBOL_ID;
-        EntrySpec twin = entry(name::TWIN, {QStringLiteral("Terminals"), QStringLiteral("Screw terminals")});
+        EntryDef twin = entry(name::TWIN, {QStringLiteral("Terminals"), QStringLiteral("Screw terminals")});
         twin.sameCuidAs = terminal.name;
-        EntrySpec endPlate = entry(name::END_PLATE, {QStringLiteral("Terminals")});
+        EntryDef endPlate = entry(name::END_PLATE, {QStringLiteral("Terminals")});
         endPlate.hide = true;
-        EntrySpec clamp = entry(name::CLAMP, {QStringLiteral("Terminals")});
+        EntryDef clamp = entry(name::CLAMP, {QStringLiteral("Terminals")});
         clamp.removed = true;
-        EntrySpec foreign = entry(name::FOREIGN, {QStringLiteral("Rails")});
+        EntryDef foreign = entry(name::FOREIGN, {QStringLiteral("Rails")});
         foreign.foreignProvider = true;
-        EntrySpec din = entry(name::DIN_RAIL, {QStringLiteral("Rails")});
+        EntryDef din = entry(name::DIN_RAIL, {QStringLiteral("Rails")});
         din.serial = QString(QLatin1String(""));
         din.resource3D = din3DResourceColour();
-        EntrySpec duct = entry(name::CABLE_DUCT, {QStringLiteral("Ducts")});
-        EntrySpec fuse10 = entry(name::FUSE_10, {QStringLiteral("Fuses")});
-        EntrySpec fuse16 = entry(name::FUSE_16, {QStringLiteral("Fuses")});
+        EntryDef duct = entry(name::CABLE_DUCT, {QStringLiteral("Ducts")});
+        EntryDef fuse10 = entry(name::FUSE_10, {QStringLiteral("Fuses")});
+        EntryDef fuse16 = entry(name::FUSE_16, {QStringLiteral("Fuses")});
         accessories.entries = {terminal, twin, endPlate, clamp, foreign, din, duct, fuse10, fuse16};
         accessories.groups = {
             {QString::fromLatin1(name::FUSE_GROUP), {QStringLiteral("Fuses")}, {fuse10.name, fuse16.name}},
             {QString::fromLatin1(name::EMPTY_GROUP), {QStringLiteral("Spare")}, {clamp.name}},
         };
     }
-    LibrarySpec equipment;
+    LibraryDef equipment;
     equipment.key = EQUIPMENT_KEY;
     equipment.name = QString::fromLatin1(name::EQUIPMENT);
     {
-        EntrySpec breaker = entry(name::BREAKER, {QStringLiteral("Protection"), QStringLiteral("Breakers")});
+        EntryDef breaker = entry(name::BREAKER, {QStringLiteral("Protection"), QStringLiteral("Breakers")});
         breaker.serial = QString::fromLatin1(BREAKER_SERIAL);
         breaker.keywords = QString::fromLatin1(BREAKER_KEYWORDS);
         breaker.symbolId = BREAKER_SYMBOL_ID;
-        EntrySpec contactor = entry(name::CONTACTOR, {QStringLiteral("Switching")});
-        EntrySpec symbol = entry(name::SYMBOL, {QStringLiteral("Symbols")});
+        EntryDef contactor = entry(name::CONTACTOR, {QStringLiteral("Switching")});
+        EntryDef symbol = entry(name::SYMBOL, {QStringLiteral("Symbols")});
         symbol.electricSymbol = QString::fromLatin1(SYMBOL_TEXT);
         symbol.symbolId = XS_SYMBOL_ID;
         equipment.entries = {breaker, contactor, symbol};
     }
-    QList<LibrarySpec> libraries{accessories, equipment};
+    QList<LibraryDef> libraries{accessories, equipment};
     if (layout.withUnpagedLibrary) {
-        LibrarySpec unpaged;
+        LibraryDef unpaged;
         unpaged.key = UNPAGED_KEY;
         unpaged.name = QString::fromLatin1(name::UNPAGED_LIBRARY);
         unpaged.entries = {entry(name::UNPAGED, {QStringLiteral("Misc")})};
         libraries.append(unpaged);
     }
     if (layout.withHiddenLibrary) {
-        LibrarySpec hidden;
+        LibraryDef hidden;
         hidden.key = HIDDEN_LIBRARY_KEY;
         hidden.name = QString::fromLatin1(name::HIDDEN_LIBRARY);
         hidden.hidden = true;
@@ -509,8 +509,8 @@ public:
         if (!libraryFolder.valid())
             return;
         const QDir dir(libraryFolder.path());
-        for (const LibrarySpec& spec : dockLibraries(layout))
-            EXPECT_TRUE(LibraryWriter::write(dir, spec, &cuids)) << spec.name.toStdString();
+        for (const LibraryDef& def : dockLibraries(layout))
+            EXPECT_TRUE(LibraryWriter::write(dir, def, &cuids)) << def.name.toStdString();
         reload();
     }
     ~DockLibrary() { manager.reset(); }
@@ -757,11 +757,11 @@ public:
         // The pool of part files: a composition and one thumbnail each.
         QList<QPair<qint64, qint64>> ranges;
         for (int p = 0; p < partFiles; ++p) {
-            EntrySpec spec;
-            spec.name = QStringLiteral("pool %1").arg(p);
-            spec.thumbnail = QColor::fromHsv((p * 41) % 360, 180, 200);
+            EntryDef def;
+            def.name = QStringLiteral("pool %1").arg(p);
+            def.thumbnail = QColor::fromHsv((p * 41) % 360, 180, 200);
             CompositionData scratch;
-            LibraryWriter::writePart(parts, QStringLiteral("pool_%1").arg(p), spec, librarytest::makeCuid(key),
+            LibraryWriter::writePart(parts, QStringLiteral("pool_%1").arg(p), def, librarytest::makeCuid(key),
                                      &scratch);
             ranges.append({scratch.getCompositionThumbnailPosition(), scratch.getCompositionThumbnailSize()});
         }

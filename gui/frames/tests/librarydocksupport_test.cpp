@@ -211,16 +211,16 @@ TEST(DockBigLibrary, entriesCarryPathsKeywordsSerialsAndThumbnails)
 TEST(DockLibraryWriter, customLibrariesCarryTheirPictureResources)
 {
     LibraryFolder folder;
-    LibrarySpec spec;
-    spec.key = UNPAGED_KEY;
-    spec.name = QStringLiteral("Custom");
-    EntrySpec e;
+    LibraryDef def;
+    def.key = UNPAGED_KEY;
+    def.name = QStringLiteral("Custom");
+    EntryDef e;
     e.name = QStringLiteral("Custom part");
     e.resourceElectric = QColor(0, 0, 250);
     e.resource3D = QColor(250, 0, 0);
-    spec.entries = {e};
+    def.entries = {e};
     QHash<QString, CUID> cuids;
-    ASSERT_TRUE(LibraryWriter::write(QDir(folder.path()), spec, &cuids));
+    ASSERT_TRUE(LibraryWriter::write(QDir(folder.path()), def, &cuids));
     LibraryManager manager(false);
     manager.loadAll();
     ASSERT_TRUE(manager.getLibraryByLibraryKey(UNPAGED_KEY));
