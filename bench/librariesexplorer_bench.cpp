@@ -15,8 +15,6 @@
 #include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "library/libraries/librarymanager.h"
 
-#include <QVBoxLayout>
-
 namespace {
 
 constexpr int ENTRIES = 20000;
@@ -26,11 +24,6 @@ struct Dock
 {
     Dock() : big(ENTRIES)
     {
-        auto* layout = new QVBoxLayout(&widget);
-        field = new LineEditClear(&widget, false, LineEditClear::SearchName | LineEditClear::SearchCatalogNumber);
-        explorer = new LibrariesExplorer(&widget);
-        layout->addWidget(field);
-        layout->addWidget(explorer);
         widget.resize(400, 800);
         frame = new LibraryFrame2(explorer, nullptr, big.libraryManager(), &widget);
         frame->createLibraryTree();
@@ -46,9 +39,10 @@ struct Dock
 
     docktest::PrivateFolder privateFolder;
     docktest::BigLibrary big;
-    QWidget widget;
-    LineEditClear* field = nullptr;
-    LibrariesExplorer* explorer = nullptr;
+    docktest::DockForm form{LineEditClear::SearchName | LineEditClear::SearchCatalogNumber};
+    QWidget& widget = form.widget;
+    LineEditClear* field = form.field;
+    LibrariesExplorer* explorer = form.explorer;
     LibraryFrame2* frame = nullptr;
 };
 

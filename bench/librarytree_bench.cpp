@@ -16,7 +16,6 @@
 
 #include <QHash>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <memory>
 
@@ -29,20 +28,16 @@ struct Dock
 {
     Dock() : big(ENTRIES)
     {
-        auto* layout = new QVBoxLayout(&widget);
-        field = new LineEditClear(&widget, false, LineEditClear::SearchName | LineEditClear::SearchCatalogNumber);
-        explorer = new LibrariesExplorer(&widget);
-        layout->addWidget(field);
-        layout->addWidget(explorer);
         widget.resize(400, 800);
         frame = new LibraryFrame2(explorer, nullptr, big.libraryManager(), &widget);
     }
 
     docktest::PrivateFolder privateFolder;
     docktest::BigLibrary big;
-    QWidget widget;
-    LineEditClear* field = nullptr;
-    LibrariesExplorer* explorer = nullptr;
+    docktest::DockForm form{LineEditClear::SearchName | LineEditClear::SearchCatalogNumber};
+    QWidget& widget = form.widget;
+    LineEditClear* field = form.field;
+    LibrariesExplorer* explorer = form.explorer;
     LibraryFrame2* frame = nullptr;
 };
 

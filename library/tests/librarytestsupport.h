@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPair>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -148,20 +149,21 @@ inline QImage symbolPicture(int id)
     return image;
 }
 
-/// A bundle with ":/symbols/<id>.png" for every id, compiled by the resource compiler with the
-/// given format version; extra arguments go to the compiler. Fails the test when it cannot run.
-inline QByteArray compileBundle(const QList<int>& ids, int formatVersion = 3, const QStringList& extra = {})
+/// A picture bundle compiled by the resource compiler: every picture under its resource path (without the
+/// leading ":/"), stored as PNG without compression, so that the compiler compresses them. A format version
+/// of 0 leaves the compiler's own; extra arguments go to the compiler. Empty when the compiler failed (the
+/// test fails then too).
+inline QByteArray compileResources(const QList<QPair<QString, QImage>>& files, int formatVersion = 0,
+                                   const QStringList& extra = {})
 {
     QTemporaryDir folder;
     EXPECT_TRUE(folder.isValid());
-    QDir dir(folder.path());
-    dir.mkdir(QStringLiteral("symbols"));
+    const QDir dir(folder.path());
     QString qrc = QStringLiteral("<RCC><qresource prefix=\"/\">");
-    for (int id : ids) {
-        const QString name = QStringLiteral("symbols/%1.png").arg(id);
-        // Stored without compression, so that the resource compiler compresses them.
-        EXPECT_TRUE(symbolPicture(id).save(dir.filePath(name), "PNG", 100));
-        qrc += QStringLiteral("<file>%1</file>").arg(name);
+    for (int i = 0; i < files.size(); ++i) {
+        const QString local = QStringLiteral("p%1.png").arg(i);
+        EXPECT_TRUE(files.at(i).second.save(dir.filePath(local), "PNG", 100));
+        qrc += QStringLiteral("<file alias=\"%1\">%2</file>").arg(files.at(i).first.toHtmlEscaped(), local);
     }
     qrc += QStringLiteral("</qresource></RCC>");
     QFile qrcFile(dir.filePath(QStringLiteral("pictures.qrc")));
@@ -171,15 +173,27 @@ inline QByteArray compileBundle(const QList<int>& ids, int formatVersion = 3, co
 
     QProcess rcc;
     rcc.setWorkingDirectory(dir.path());
-    QStringList arguments{QStringLiteral("-binary"), QStringLiteral("--format-version"),
-                          QString::number(formatVersion)};
+    QStringList arguments{QStringLiteral("-binary")};
+    if (formatVersion > 0)
+        arguments << QStringLiteral("--format-version") << QString::number(formatVersion);
     arguments << extra << QStringLiteral("-o") << QStringLiteral("pictures.rcc") << QStringLiteral("pictures.qrc");
     rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE), arguments);
     EXPECT_TRUE(rcc.waitForFinished(60000)) << "resource compiler did not finish";
     EXPECT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().constData();
     QFile output(dir.filePath(QStringLiteral("pictures.rcc")));
-    EXPECT_TRUE(output.open(QIODevice::ReadOnly));
+    if (!output.open(QIODevice::ReadOnly))
+        return QByteArray();
     return output.readAll();
+}
+
+/// A bundle with ":/symbols/<id>.png" for every id, compiled by the resource compiler with the
+/// given format version; extra arguments go to the compiler. Fails the test when it cannot run.
+inline QByteArray compileBundle(const QList<int>& ids, int formatVersion = 3, const QStringList& extra = {})
+{
+    QList<QPair<QString, QImage>> files;
+    for (int id : ids)
+        files.append({QStringLiteral("symbols/%1.png").arg(id), symbolPicture(id)});
+    return compileResources(files, formatVersion, extra);
 }
 
 /// The bytes of a written library body.

@@ -25,7 +25,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -54,14 +53,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(shelves.ready());
-        auto* layout = new QVBoxLayout(&dock);
-        field = new LineEditClear(&dock, false,
-                                  LineEditClear::SearchName | LineEditClear::SearchKeyWords |
-                                      LineEditClear::SearchCatalogNumber);
-        explorer = new LibrariesExplorer(&dock);
-        explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
-        layout->addWidget(field);
-        layout->addWidget(explorer);
         frame = new LibraryFrame2(explorer, nullptr, shelves.libraryManager(), &dock);
         tabs = explorer->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         ASSERT_NE(tabs, nullptr);
@@ -126,9 +117,10 @@ protected:
     }
 
     DockLibrary shelves{withUnpaged()};
-    QWidget dock;
-    LineEditClear* field = nullptr;
-    LibrariesExplorer* explorer = nullptr;
+    docktest::DockForm form;
+    QWidget& dock = form.widget;
+    LineEditClear* field = form.field;
+    LibrariesExplorer* explorer = form.explorer;
     LibraryFrame2* frame = nullptr;
     QTabWidget* tabs = nullptr;
 };

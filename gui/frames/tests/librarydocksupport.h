@@ -50,6 +50,9 @@
 //
 // The provider is KORVAN while a fixture lives (ProviderScope chooses another for a while).
 
+#include "core/x/designer/lineedit.h"
+#include "gui/frames/libraries/explorer/librariesexplorer.h"
+
 #include "library/libraries/compositiondata.h"
 #include "library/libraries/library.h"
 #include "library/libraries/libraryentry.h"
@@ -91,6 +94,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <memory>
 
@@ -182,36 +187,7 @@ inline bool nearColour(const QImage& image, const QColor& colour, int tolerance 
            qAbs(c.blue() - colour.blue()) <= tolerance;
 }
 
-/// A picture bundle compiled by the resource compiler: every file under its resource path (without
-/// the leading ":/"), as PNG. Empty when the compiler failed (the test fails then too).
-inline QByteArray compileResources(const QList<QPair<QString, QImage>>& files)
-{
-    QTemporaryDir folder;
-    EXPECT_TRUE(folder.isValid());
-    const QDir dir(folder.path());
-    QString qrc = QStringLiteral("<RCC><qresource prefix=\"/\">");
-    for (int i = 0; i < files.size(); ++i) {
-        const QString local = QStringLiteral("p%1.png").arg(i);
-        EXPECT_TRUE(files.at(i).second.save(dir.filePath(local), "PNG"));
-        qrc += QStringLiteral("<file alias=\"%1\">%2</file>").arg(files.at(i).first.toHtmlEscaped(), local);
-    }
-    qrc += QStringLiteral("</qresource></RCC>");
-    QFile qrcFile(dir.filePath(QStringLiteral("pictures.qrc")));
-    EXPECT_TRUE(qrcFile.open(QIODevice::WriteOnly));
-    qrcFile.write(qrc.toUtf8());
-    qrcFile.close();
-
-    QProcess rcc;
-    rcc.setWorkingDirectory(dir.path());
-    rcc.start(QStringLiteral(ZOK_RCC_EXECUTABLE), {QStringLiteral("-binary"), QStringLiteral("-o"),
-                                                   QStringLiteral("pictures.rcc"), QStringLiteral("pictures.qrc")});
-    EXPECT_TRUE(rcc.waitForFinished(60000)) << "resource compiler did not finish";
-    EXPECT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().constData();
-    QFile output(dir.filePath(QStringLiteral("pictures.rcc")));
-    if (!output.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return output.readAll();
-}
+using librarytest::compileResources;
 
 /// The symbol picture of an id: a colour of its own.
 inline QColor symbolColour(int id)
@@ -801,6 +777,26 @@ public:
 
     LibraryFolder libraryFolder;
     std::unique_ptr<LibraryManager> manager;
+};
+
+/// The library dock of the main window as its form holds it: the search field above the explorer in one
+/// widget. The frame is made by the caller over the explorer.
+struct DockForm
+{
+    explicit DockForm(int searchModes = LineEditClear::SearchName | LineEditClear::SearchKeyWords |
+                                        LineEditClear::SearchCatalogNumber)
+    {
+        auto* layout = new QVBoxLayout(&widget);
+        field = new LineEditClear(&widget, false, searchModes);
+        explorer = new LibrariesExplorer(&widget);
+        explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
+        layout->addWidget(field);
+        layout->addWidget(explorer);
+    }
+
+    QWidget widget;
+    LineEditClear* field = nullptr;
+    LibrariesExplorer* explorer = nullptr;
 };
 
 } // namespace docktest

@@ -435,14 +435,6 @@ protected:
     {
         Settings::getInstance()->restore();
         privateFolder = std::make_unique<docktest::PrivateFolder>();
-        auto* layout = new QVBoxLayout(&dock);
-        field = new LineEditClear(&dock, false,
-                                  LineEditClear::SearchName | LineEditClear::SearchKeyWords |
-                                      LineEditClear::SearchCatalogNumber);
-        explorer = new LibrariesExplorer(&dock);
-        explorer->setObjectName(QStringLiteral("widgetLibrariesExplorer"));
-        layout->addWidget(field);
-        layout->addWidget(explorer);
         tabs = explorer->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
         ASSERT_NE(tabs, nullptr);
     }
@@ -500,9 +492,10 @@ protected:
 
     std::unique_ptr<docktest::PrivateFolder> privateFolder;
     std::unique_ptr<docktest::DockLibrary> library;
-    QWidget dock;
-    LineEditClear* field = nullptr;
-    LibrariesExplorer* explorer = nullptr;
+    docktest::DockForm form;
+    QWidget& dock = form.widget;
+    LineEditClear* field = form.field;
+    LibrariesExplorer* explorer = form.explorer;
     QTabWidget* tabs = nullptr;
     CompositionDetail* preview = nullptr;
     QMenu libraryMenu;

@@ -13,18 +13,14 @@
 #include "library/libraries/compositiondata.h"
 #include "library/libraries/library.h"
 #include "library/libraries/librarymanager.h"
+#include "library/tests/librarytestsupport.h"
 
 #include "core/model/projects/parameters/parameter.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QProcess>
 #include <QResource>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -103,34 +99,14 @@ public:
     /// names: resource paths below ":/", e.g. "lib/3D<cuid>0.png".
     explicit PictureBundle(const QStringList& names)
     {
-        QTemporaryDir folder;
-        EXPECT_TRUE(folder.isValid());
-        QDir dir(folder.path());
-        QString qrc = QStringLiteral("<RCC><qresource prefix=\"/\">");
+        QList<QPair<QString, QImage>> files;
         int n = 0;
         for (const QString& name : names) {
-            dir.mkpath(QFileInfo(dir.filePath(name)).path());
             QImage image(8, 8, QImage::Format_ARGB32);
             image.fill(QColor::fromHsv((++n * 47) % 360, 200, 200));
-            EXPECT_TRUE(image.save(dir.filePath(name), "PNG"));
-            qrc += QStringLiteral("<file>%1</file>").arg(name);
+            files.append({name, image});
         }
-        qrc += QStringLiteral("</qresource></RCC>");
-        QFile qrcFile(dir.filePath(QStringLiteral("pictures.qrc")));
-        EXPECT_TRUE(qrcFile.open(QIODevice::WriteOnly));
-        qrcFile.write(qrc.toUtf8());
-        qrcFile.close();
-
-        QProcess rcc;
-        rcc.setWorkingDirectory(dir.path());
-        rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
-                  {QStringLiteral("-binary"), QStringLiteral("-o"), QStringLiteral("pictures.rcc"),
-                   QStringLiteral("pictures.qrc")});
-        EXPECT_TRUE(rcc.waitForFinished(60000)) << "resource compiler did not finish";
-        EXPECT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().constData();
-        QFile output(dir.filePath(QStringLiteral("pictures.rcc")));
-        EXPECT_TRUE(output.open(QIODevice::ReadOnly));
-        data = output.readAll();
+        data = librarytest::compileResources(files);
         registered = QResource::registerResource(reinterpret_cast<const uchar*>(data.constData()));
         EXPECT_TRUE(registered);
     }
