@@ -72,10 +72,37 @@ void BaseLibraryFrame::readSwitches()
     sortResults = boolSetting(SORT_RESULTS);
 }
 
+bool BaseLibraryFrame::switchesChanged() const
+{
+    return boolSetting(SHOW_HIDDEN_LIBRARY) != showHiddenLibrary ||
+           boolSetting(SHOW_HIDDEN_COMPOSITION) != showHiddenComposition || boolSetting(SORT_RESULTS) != sortResults;
+}
+
+BaseLibraryFrame::CompositionNameMode BaseLibraryFrame::storedNameMode()
+{
+    return selectionSetting(NAME_MODE) == NAME_MODE_CATALOG_NUMBER ? NAME_MODE_CATALOG_NUMBER : NAME_MODE_NAME;
+}
+
+void BaseLibraryFrame::withPhraseKept(const std::function<void()>& change)
+{
+    const QString phrase = getSearchPhrase();
+    if (searchWidget) {
+        const QSignalBlocker blocker(searchWidget);
+        searchWidget->setText(QString());
+    }
+    slotSearch(QString());
+    change();
+    if (searchWidget) {
+        const QSignalBlocker blocker(searchWidget);
+        searchWidget->setText(phrase);
+    }
+    slotSearch(phrase);
+}
+
 void BaseLibraryFrame::readSettings()
 {
     readSwitches();
-    nameMode = selectionSetting(NAME_MODE) == NAME_MODE_CATALOG_NUMBER ? NAME_MODE_CATALOG_NUMBER : NAME_MODE_NAME;
+    nameMode = storedNameMode();
     iconWidth = intSetting(ICON_SIZE);
     iconHeight = intSetting(ICON_SIZE);
 }
@@ -156,13 +183,10 @@ void BaseLibraryFrame::slotSettingsChange()
         boolSetting(SEARCH_IN_SERIAL) != searchWidget->isSearchMode(LineEditClear::SearchCatalogNumber);
     if (!differs)
         return;
-    const QString phrase = searchWidget->text();
-    const QSignalBlocker blocker(searchWidget);
-    searchWidget->setText(QString());
-    slotSearch(QString());
-    updateSearchMode();
-    searchWidget->setText(phrase);
-    slotSearch(phrase);
+    withPhraseKept([this] {
+        const QSignalBlocker blocker(searchWidget);
+        updateSearchMode();
+    });
 }
 
 void BaseLibraryFrame::slotShowMiniature(QTreeWidgetItem* current, QTreeWidgetItem* previous)

@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CompositionDetail;
@@ -144,6 +145,13 @@ protected:
     void updateSearchMode();
     /// Re-reads the two show-hidden switches and the sorting switch.
     void readSwitches();
+    /// Whether a show-hidden or the sorting setting differs from its stored switch.
+    bool switchesChanged() const;
+    /// The name mode the settings hold.
+    static CompositionNameMode storedNameMode();
+    /// Searches the empty phrase, runs the change, then puts the phrase back and searches it again; the
+    /// field's own signals are blocked while its text changes (the direct searches stand for them).
+    void withPhraseKept(const std::function<void()>& change);
     /// readSwitches, then the name mode and the icon size.
     void readSettings();
     /// Writes the name mode as the current index of its selection list.

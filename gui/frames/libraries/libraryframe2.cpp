@@ -12,30 +12,16 @@
 #include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
-#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
 #include <QFileInfo>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
 
 const QString PRIVATE_LIBRARY_KEY = QStringLiteral("privateLibrary");
 const QString PRIVATE_LIBRARY_DIR = QStringLiteral("Library.Private library dir");
-
-bool boolSetting(const char* key)
-{
-    return Settings::getInstance()->getValue(QString::fromLatin1(key)).toBool();
-}
-
-int nameModeSetting()
-{
-    const QVariant value =
-        Settings::getInstance()->getValue(QStringLiteral("Library/Display name of the composition according to"));
-    return value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent() : value.toInt();
-}
 
 } // namespace
 
@@ -53,23 +39,6 @@ LibraryFrame2::LibraryFrame2(LibrariesExplorer* explorer, CompositionDetail* pre
 }
 
 LibraryFrame2::~LibraryFrame2() = default;
-
-template <typename Change> void LibraryFrame2::withPhraseKept(Change change)
-{
-    const QString phrase = getSearchPhrase();
-    if (searchWidget) {
-        // The direct searches below stand for the queued ones the text changes would start.
-        const QSignalBlocker blocker(searchWidget);
-        searchWidget->setText(QString());
-    }
-    slotSearch(QString());
-    change();
-    if (searchWidget) {
-        const QSignalBlocker blocker(searchWidget);
-        searchWidget->setText(phrase);
-    }
-    slotSearch(phrase);
-}
 
 void LibraryFrame2::setCompositionNameMode(BaseLibraryFrame::CompositionNameMode mode)
 {
@@ -269,17 +238,14 @@ void LibraryFrame2::slotSettingsChange()
 {
     BaseLibraryFrame::slotSettingsChange();
 
-    if (boolSetting("Library/Show hidden library") != showHiddenLibrary ||
-        boolSetting("Library/Show hidden composition") != showHiddenComposition ||
-        boolSetting("Library/Sort results in alphabetical order") != sortResults) {
+    if (switchesChanged()) {
         withPhraseKept([this] {
             readSwitches();
             createLibraryTree();
         });
     }
 
-    const CompositionNameMode storedMode =
-        nameModeSetting() == NAME_MODE_CATALOG_NUMBER ? NAME_MODE_CATALOG_NUMBER : NAME_MODE_NAME;
+    const CompositionNameMode storedMode = storedNameMode();
     if (storedMode != nameMode) {
         nameMode = storedMode;
         if (explorer)

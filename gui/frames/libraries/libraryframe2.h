@@ -68,8 +68,6 @@ private:
     bool isShownEntry(const std::shared_ptr<CompositionData>& entry) const;
     /// Takes the page back to its top level and collapses every branch.
     void collapsePage(LibraryPage* page);
-    /// Searches the empty phrase, runs the change, then puts the phrase back and searches it again.
-    template <typename Change> void withPhraseKept(Change change);
 
     LibrariesExplorer* explorer = nullptr;
 };
