@@ -6,12 +6,57 @@
 #include <QByteArray>
 #include <QDir>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <execinfo.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZOK_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZOK_TEST_SANITIZED 1
+#endif
+#endif
 
 namespace {
+
+/// A test process that dies of a signal names the test and shows its stack on the error stream, so
+/// that a crash seen once in a long run can be traced from the run's output alone.
+void reportFatalSignal(int signal)
+{
+    const char head[] = "\n*** fatal signal in test ";
+    ssize_t ignored = write(STDERR_FILENO, head, sizeof head - 1);
+    if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        ignored = write(STDERR_FILENO, test->test_suite_name(), std::strlen(test->test_suite_name()));
+        ignored = write(STDERR_FILENO, ".", 1);
+        ignored = write(STDERR_FILENO, test->name(), std::strlen(test->name()));
+    }
+    const char* name = strsignal(signal);
+    ignored = write(STDERR_FILENO, ": ", 2);
+    ignored = write(STDERR_FILENO, name, std::strlen(name));
+    ignored = write(STDERR_FILENO, "\n", 1);
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    (void)ignored;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void traceFatalSignals()
+{
+#ifndef ZOK_TEST_SANITIZED
+    // Load the unwinder now: the first backtrace() call may allocate, which a signal handler must not.
+    void* warm[1];
+    backtrace(warm, 1);
+    for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(signal, reportFatalSignal);
+#endif
+}
 
 std::string makeSandbox()
 {
@@ -44,6 +89,7 @@ int main(int argc, char** argv)
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
+    traceFatalSignals();
     const std::string root = makeSandbox();
     setenv("ZOK2_TEST_SANDBOX", root.c_str(), 1);
     makeFolder(root + "/home", "HOME");

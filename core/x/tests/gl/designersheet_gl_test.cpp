@@ -3,6 +3,7 @@
 // of component picked with mouse events, dimension picking on a model-view projection of kernel boxes,
 // a description pick answered by the 3D designer, and the 3D picture of the project.
 #include "testsupport/testenv.h"
+#include "testsupport/pointerblind.h"
 #include "glsupport.h"
 #include "viewtestsupport.h"
 
@@ -44,30 +45,6 @@ using namespace viewtest;
 namespace {
 
 constexpr float CALIBRATED = 3.7792895f;
-
-/// Swallows every pointer event of the widgets it filters.
-class PointerBlind : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Enter:
-        case QEvent::Leave:
-        case QEvent::HoverEnter:
-        case QEvent::HoverMove:
-        case QEvent::HoverLeave:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 class SheetDesignerOnX : public ::testing::Test
 {
@@ -182,7 +159,7 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
     EXPECT_GE(XQTSheetCore::viewportFormat().samples(), 4) << "with multisampling";
     // The X display is shared with other tests, whose mouse moves warp its pointer: a pointer passing over
     // the window would carry the cursor along, so the view hears no pointer in this case.
-    PointerBlind blind;
+    zoktest::PointerBlind blind;
     core->viewport()->installEventFilter(&blind);
     core->installEventFilter(&blind);
     designer->move(0, 0);

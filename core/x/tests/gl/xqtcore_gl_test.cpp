@@ -1,6 +1,7 @@
 // The electric-scheme view: scale and zoom, centring, radii that follow the zoom, the grid, coalesced
 // repaints, drawing in the export style, and selection by click and band.
 #include "testsupport/testenv.h"
+#include "testsupport/pointerblind.h"
 #include "schemeviewsupport.h"
 
 #include "core/x/xcore/zoom2d.h"
@@ -170,6 +171,10 @@ TEST_F(SchemeView, gridStepDensityAndLines)
 
 TEST_F(SchemeView, refreshesWithinOnePeriodCauseOneUpdateAndHiddenViewsRunNoTimer)
 {
+    // A pointer of another test passing over the window would move the cursor and change the scene.
+    zoktest::PointerBlind blind;
+    core->installEventFilter(&blind);
+    core->viewport()->installEventFilter(&blind);
     showAndWait(*designer);
     QTimer* timer = core->getRepaintTimer();
     ASSERT_TRUE(timer->isActive());
