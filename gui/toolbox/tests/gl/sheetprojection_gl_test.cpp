@@ -5,6 +5,7 @@
 // closed while a projection computes or while the close waits for reloads, and the drawn projection in
 // a grab of the sheet view.
 #include "sheetpanelsupport.h"
+#include "testsupport/testenv.h"
 
 #include "command/cmd/addsheetcomponent.h"
 #include "command/cmd/createmodelviewprojection.h"
@@ -595,17 +596,14 @@ TEST_F(SheetProjectionTest, GrabOfTheSheetViewShowsTheInsertedViewInsideItsRecta
     const QPoint origin = viewport->mapTo(window, QPoint(0, 0));
     QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
-    const QImage shot =
-        screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height()).toImage();
-    // Kept for a look by hand when the variable names a folder.
-    const QString keep = qEnvironmentVariable("SHEETPROJECTION_GRAB_DIR");
-    if (!keep.isEmpty())
-        shot.save(QDir(keep).filePath(QStringLiteral("sheetprojection_grab.png")));
-    const QRect inView = core->mapFromScene(bounds).boundingRect().intersected(shot.rect());
+    const QRect inView = core->mapFromScene(bounds).boundingRect().intersected(viewport->rect());
     ASSERT_GT(inView.width(), 50);
     ASSERT_GT(inView.height(), 50);
+    // An area of the same size below the projection, on the empty page, for comparison.
+    const QRect beside = inView.translated(0, inView.height() + 10).intersected(viewport->rect());
+    ASSERT_GT(beside.height(), 20);
 
-    auto ink = [&shot](const QRect& area) {
+    auto ink = [](const QImage& shot, const QRect& area) {
         int count = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -613,11 +611,27 @@ TEST_F(SheetProjectionTest, GrabOfTheSheetViewShowsTheInsertedViewInsideItsRecta
                     ++count;
         return count;
     };
-    const int drawn = ink(inView);
-    // An area of the same size below the projection, on the empty page, for comparison.
-    const QRect beside = inView.translated(0, inView.height() + 10).intersected(shot.rect());
-    ASSERT_GT(beside.height(), 20);
-    const int outside = ink(beside);
+    // The X display is shared with other tests, whose windows may cover this one for a moment: the window
+    // is raised and grabbed again until a grab shows the projection or the time is up.
+    QImage shot;
+    int drawn = 0;
+    int outside = 0;
+    zoktest::waitUntil(
+        [&] {
+            window->raise();
+            viewport->repaint();
+            QApplication::processEvents();
+            shot = screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
+                       .toImage();
+            drawn = ink(shot, inView);
+            outside = ink(shot, beside);
+            return drawn > inView.width() && drawn > outside * 4;
+        },
+        10000);
+    // Kept for a look by hand when the variable names a folder.
+    const QString keep = qEnvironmentVariable("SHEETPROJECTION_GRAB_DIR");
+    if (!keep.isEmpty())
+        shot.save(QDir(keep).filePath(QStringLiteral("sheetprojection_grab.png")));
     EXPECT_GT(drawn, inView.width()) << "lines of the projection are drawn inside its rectangle";
     EXPECT_GT(drawn, outside * 4) << "far more ink inside the projection than beside it";
 }
