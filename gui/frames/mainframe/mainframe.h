@@ -596,4 +596,15 @@ private:
     std::unordered_map<std::shared_ptr<ElectricSymbol>, bool> electricSymbolExpanded;
     std::unordered_map<std::shared_ptr<DescriptionItem>, bool> descriptionItemExpanded;
     std::unordered_map<std::shared_ptr<SheetComponent>, bool> sheetComponentExpanded;
+
+    // ---- menus61
+    /// Constructor step: toolBarElectricElement from menuElectricElement, before mainMenuModified.
+    void fillElectricElementToolBar();
+    /// Constructor step: the other tool bars from their menus, after mainMenuModified.
+    void fillToolBars();
+    /// The electric-symbol actions of the loaded libraries in menuAdd_electrical_symbol.
+    void fillElectricSymbolMenu();
+    /// The eight menus of the menu bar in the order the form creates them.
+    QList<QMenu*> menuBarMenus() const;
+    // ---- end menus61
 };
