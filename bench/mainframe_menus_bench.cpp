@@ -54,9 +54,9 @@ public:
         library.setName(QStringLiteral("Symbols"));
         library.setMetaData(new Metadata(entries));
         library.setResource(docktest::compileResources(resources));
-        ok = zokfiletest::writeFile(dir.filePath(QStringLiteral("%1.ydb").arg(SYMBOL_KEY)),
-                                    managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105,
-                                                             QStringLiteral("Symbols")));
+        ok = zokfiletest::writeFile(
+            dir.filePath(QStringLiteral("%1.ydb").arg(SYMBOL_KEY)),
+            managertest::libraryFile(librarytest::bodyBytes(library), QByteArray(), 105, QStringLiteral("Symbols")));
     }
 
     docktest::LibraryFolder folder;

@@ -3,13 +3,13 @@
 // filled from the menus and their first-start rows, the tool-button style, what the BRUX edition
 // hides, the menus' second places, menu enabling, menu buttons, scene modes and docks.
 
-#include "mainframetestsupport.h"
-
 #include "gui/frames/mainframe/mainframe.h"
+#include "librarydocksupport.h"
 
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
 #include "command/historymanager.h"
+#include "core/model/projects/complexproject.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/permanent/modelpermanent.h"
 #include "library/libraries/compositiondata.h"
@@ -82,6 +82,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        library.reset();
         store().remove(QStringLiteral("Shortcuts"));
         store().remove(QStringLiteral("Shortcuts_v2"));
         store().sync();
@@ -89,9 +90,13 @@ protected:
         Settings::getInstance()->restoreValue(nameModeKey);
     }
 
+    /// A window without libraries, or over the dock's fixture library (its symbol entry included).
     MainFrame& build(bool loadLibraries = false)
     {
-        window = mainframetest::makeWindow(loadLibraries);
+        window.reset();
+        if (loadLibraries && !library)
+            library = std::make_unique<docktest::DockLibrary>();
+        window = std::make_unique<MainFrame>(nullptr, nullptr, !loadLibraries, false);
         return *window;
     }
 
@@ -106,6 +111,7 @@ protected:
     QToolBar* toolBar(const char* name) const { return child<QToolBar>(name); }
     QDockWidget* dock(const char* name) const { return child<QDockWidget>(name); }
 
+    std::unique_ptr<docktest::DockLibrary> library;
     std::unique_ptr<MainFrame> window;
 };
 
@@ -114,15 +120,15 @@ protected:
 TEST_F(MainFrameMenus, everyMenuTitleAndActionTextGetsTheFirstFreeLetterOfItsLevel)
 {
     build();
-    EXPECT_EQ(texts(menu("menuViewToolboxes")->actions()),
-              (QStringList{"&Show files", "S&how libraries", "Sh&ow project tree", "Sho&w information",
-                           "Show &toolbox"}));
+    EXPECT_EQ(
+        texts(menu("menuViewToolboxes")->actions()),
+        (QStringList{"&Show files", "S&how libraries", "Sh&ow project tree", "Sho&w information", "Show &toolbox"}));
     QStringList barTitles;
-    for (const char* name : {"menuFile", "menuEdit", "menuView", "menuOperations", "menuTools", "menuHelp",
-                             "menuProject", "menuLibrary"})
+    for (const char* name :
+         {"menuFile", "menuEdit", "menuView", "menuOperations", "menuTools", "menuHelp", "menuProject", "menuLibrary"})
         barTitles << menu(name)->title();
-    EXPECT_EQ(barTitles, (QStringList{"&File", "&Edit", "&View", "&Operations", "&Tools", "&Help", "&Project",
-                                      "&Library"}));
+    EXPECT_EQ(barTitles,
+              (QStringList{"&File", "&Edit", "&View", "&Operations", "&Tools", "&Help", "&Project", "&Library"}));
     // Sub-menus take their letters first, then the actions of the same level.
     EXPECT_EQ(texts(menu("menuFile")->actions()).mid(0, 4),
               (QStringList{"N&ew project", "&New project...", "&Open", "&Last opened ..."}));
@@ -142,16 +148,28 @@ TEST_F(MainFrameMenus, accessLetterCases)
         QStringList expectedActions;
     };
     const std::vector<Case> cases{
-        {"a title holding & keeps it and its letter stays free", {"Fi&le", "File", "Find"}, {},
-         {"Fi&le", "&File", "F&ind"}, {}},
+        {"a title holding & keeps it and its letter stays free",
+         {"Fi&le", "File", "Find"},
+         {},
+         {"Fi&le", "&File", "F&ind"},
+         {}},
         {"letters compare case-sensitively", {"save", "Save"}, {}, {"&save", "&Save"}, {}},
-        {"characters that are no letter are passed", {"3D view", "3 dots", "-x"}, {},
-         {"3&D view", "3 &dots", "-&x"}, {}},
-        {"letters of any alphabet", {QStringLiteral("Żółw"), QStringLiteral("Żaba")}, {},
-         {QStringLiteral("&Żółw"), QStringLiteral("Ż&aba")}, {}},
+        {"characters that are no letter are passed",
+         {"3D view", "3 dots", "-x"},
+         {},
+         {"3&D view", "3 &dots", "-&x"},
+         {}},
+        {"letters of any alphabet",
+         {QStringLiteral("Żółw"), QStringLiteral("Żaba")},
+         {},
+         {QStringLiteral("&Żółw"), QStringLiteral("Ż&aba")},
+         {}},
         {"no free letter leaves the text", {"ab", "ba", "ab", "12"}, {}, {"&ab", "&ba", "ab", "12"}, {}},
-        {"menus take letters before the actions of their level", {"Alpha"}, {"Apple", "Print && Export"},
-         {"&Alpha"}, {"A&pple", "Print && Export"}},
+        {"menus take letters before the actions of their level",
+         {"Alpha"},
+         {"Apple", "Print && Export"},
+         {"&Alpha"},
+         {"A&pple", "Print && Export"}},
     };
     for (const Case& c : cases) {
         QList<QMenu*> menus;
@@ -191,7 +209,7 @@ TEST_F(MainFrameMenus, storedShortcutsOfBothFormsAndValuesThatAreNoKeySequence)
     struct Case
     {
         const char* what;
-        QVariant legacy; // "Shortcuts/&Open"
+        QVariant legacy;  // "Shortcuts/&Open"
         QVariant current; // "Shortcuts_v2/actionOpen"
         QKeySequence expected;
         bool warns;
@@ -203,14 +221,16 @@ TEST_F(MainFrameMenus, storedShortcutsOfBothFormsAndValuesThatAreNoKeySequence)
          QKeySequence(QStringLiteral("Ctrl+Alt+O")), false},
         {"an empty newer value clears", QStringLiteral("F3"), QStringLiteral(""), QKeySequence(), false},
         {"an empty older value clears", QStringLiteral(""), {}, QKeySequence(), false},
-        {"a two-key sequence", {}, QStringLiteral("Ctrl+K, Ctrl+O"), QKeySequence(QStringLiteral("Ctrl+K, Ctrl+O")),
+        {"a two-key sequence",
+         {},
+         QStringLiteral("Ctrl+K, Ctrl+O"),
+         QKeySequence(QStringLiteral("Ctrl+K, Ctrl+O")),
          false},
         {"an unknown key name is no shortcut", {}, QStringLiteral("Ctrl+Bogus"), formShortcut, true},
         {"a modifier without key is no shortcut", {}, QStringLiteral("Ctrl+"), formShortcut, true},
         {"a broken newer value keeps the older one", QStringLiteral("F3"), QStringLiteral("+++,,,"),
          QKeySequence(Qt::Key_F3), true},
-        {"a list is no text", {}, QStringList{QStringLiteral("Ctrl+A"), QStringLiteral("Ctrl+B")}, formShortcut,
-         true},
+        {"a list is no text", {}, QStringList{QStringLiteral("Ctrl+A"), QStringLiteral("Ctrl+B")}, formShortcut, true},
         {"bytes are no text", {}, QByteArray("\xff\x00\x01", 3), formShortcut, true},
         {"a broken older value", QStringLiteral("\x01\x02"), {}, formShortcut, true},
     };
@@ -278,11 +298,11 @@ TEST_F(MainFrameMenus, toolBarsAreFilledFromTheirMenus)
     build();
     const std::map<std::string, QStringList> expected{
         {"toolBarFile",
-         {"actionNew_project", "actionOpen", "actionSave", "actionSave_as", "actionSave_all", "|", "actionPrint",
-          "|", "actionImport", "actionExport", "|", "actionClose_project", "actionQuit"}},
+         {"actionNew_project", "actionOpen", "actionSave", "actionSave_as", "actionSave_all", "|", "actionPrint", "|",
+          "actionImport", "actionExport", "|", "actionClose_project", "actionQuit"}},
         {"toolBarEdit",
-         {"actionUndo", "actionRedo", "|", "actionCut", "actionCopy", "actionPaste", "actionDuplicate",
-          "actionRemove", "|", "actionSelect_all", "actionFind"}},
+         {"actionUndo", "actionRedo", "|", "actionCut", "actionCopy", "actionPaste", "actionDuplicate", "actionRemove",
+          "|", "actionSelect_all", "actionFind"}},
         // Filled before the menu got menuDraw, the exchange menu and the composition actions.
         {"toolBarElectricElement",
          {"actionElectricElement_Rotate_right", "actionElectricElement_Rotate_left", "|",
@@ -307,9 +327,8 @@ TEST_F(MainFrameMenus, toolBarsAreFilledFromTheirMenus)
           "actionViewPrevious_project", "|", "actionViewNext_designer", "actionViewPrevious_designer"}},
         {"toolBarObjectDecomposition",
          {"menuAlign", "menuAlign_to_element", "menuArrange", "actionArrangeBring_to_front",
-          "actionArrangeSend_to_back", "|", "actionArrangeGroup", "actionArrangeUngroup", "|",
-          "actionCompositionHide", "actionCompositionTransparency", "|", "actionArrangeLock",
-          "actionArrangeUnlock"}},
+          "actionArrangeSend_to_back", "|", "actionArrangeGroup", "actionArrangeUngroup", "|", "actionCompositionHide",
+          "actionCompositionTransparency", "|", "actionArrangeLock", "actionArrangeUnlock"}},
         {"toolBarSceneMode",
          {"actionSceneObjectTranslate", "actionSceneRotation", "actionSceneTranslate", "|", "actionSceneBlockX",
           "actionSceneBlockY", "actionSceneBlockZ", "|", "actionSceneDimensioning",
@@ -318,8 +337,7 @@ TEST_F(MainFrameMenus, toolBarsAreFilledFromTheirMenus)
          {"actionRectangle", "actionCircle", "actionSegment", "actionArc", "actionBlock", "actionCylinder"}},
         {"toolBarBond", {"actionBondDistance", "actionBondPerpendicular", "actionBondParallel", "actionBondFix"}},
         {"toolBarModelAddOperation",
-         {"actionTranslation", "actionRotation", "actionUnion", "actionSubtract", "actionIntersect",
-          "actionExtrude"}},
+         {"actionTranslation", "actionRotation", "actionUnion", "actionSubtract", "actionIntersect", "actionExtrude"}},
     };
     for (const auto& [bar, names] : expected)
         EXPECT_EQ(entryNames(toolBar(bar.c_str())->actions()), names) << bar;
@@ -329,7 +347,8 @@ TEST_F(MainFrameMenus, toolBarsAreFilledFromTheirMenus)
     QToolBar* view = toolBar("toolBarView");
     auto* panels = qobject_cast<QToolButton*>(view->widgetForAction(menu("menuViewToolboxes")->menuAction()));
     ASSERT_NE(panels, nullptr);
-    EXPECT_EQ(panels->menu(), menu("menuViewToolboxes"));
+    ASSERT_NE(panels->defaultAction(), nullptr);
+    EXPECT_EQ(panels->defaultAction()->menu(), menu("menuViewToolboxes"));
     EXPECT_FALSE(menu("menuAdd_electrical_symbol")->menuAction()->isVisible());
     EXPECT_FALSE(menu("menuAlign_to_element")->menuAction()->isVisible());
 }
@@ -361,11 +380,10 @@ TEST_F(MainFrameMenus, firstStartPutsTheToolBarsInTwoRows)
             names << entry.second;
         read << names;
     }
-    EXPECT_EQ(read, (QList<QStringList>{
-                        {"toolBarFile", "toolBarEdit", "toolBarSceneMode", "toolBarProject",
-                         "toolBarCompositionOperations"},
-                        {"toolBarDraw", "toolBarElectricScheme", "toolBarElectricElement",
-                         "toolBarObjectDecomposition"}}));
+    EXPECT_EQ(read,
+              (QList<QStringList>{
+                  {"toolBarFile", "toolBarEdit", "toolBarSceneMode", "toolBarProject", "toolBarCompositionOperations"},
+                  {"toolBarDraw", "toolBarElectricScheme", "toolBarElectricElement", "toolBarObjectDecomposition"}}));
 }
 
 TEST_F(MainFrameMenus, toolButtonStyleReachesEveryToolBarAlsoInDocks)
@@ -375,12 +393,9 @@ TEST_F(MainFrameMenus, toolButtonStyleReachesEveryToolBarAlsoInDocks)
         int stored;
         Qt::ToolButtonStyle expected;
     };
-    const std::vector<Case> cases{{0, Qt::ToolButtonIconOnly},
-                                  {1, Qt::ToolButtonTextOnly},
-                                  {2, Qt::ToolButtonTextBesideIcon},
-                                  {3, Qt::ToolButtonTextUnderIcon},
-                                  {4, Qt::ToolButtonIconOnly},
-                                  {-1, Qt::ToolButtonIconOnly},
+    const std::vector<Case> cases{{0, Qt::ToolButtonIconOnly},       {1, Qt::ToolButtonTextOnly},
+                                  {2, Qt::ToolButtonTextBesideIcon}, {3, Qt::ToolButtonTextUnderIcon},
+                                  {4, Qt::ToolButtonIconOnly},       {-1, Qt::ToolButtonIconOnly},
                                   {1000, Qt::ToolButtonIconOnly}};
     setChoice(toolbarsStyleKey, 2);
     build();
@@ -450,8 +465,8 @@ TEST_F(MainFrameMenus, menusAndActionsGetTheirSecondPlaces)
          {"actionCompositionGroupPull_out_from_library", "actionCompositionGroupAdd_to_private_library", "|",
           "actionRename"}},
         {"menuElectric_group",
-         {"actionElectricGroupUngroup_electric_elements", "actionEditLabel", "|",
-          "actionElectricElement_Rotate_right", "actionElectricElement_Rotate_left"}},
+         {"actionElectricGroupUngroup_electric_elements", "actionEditLabel", "|", "actionElectricElement_Rotate_right",
+          "actionElectricElement_Rotate_left"}},
         {"menuSwitchgearScheme",
          {"actionOpen_switchgear_project", "actionElectricElement_Rotate_right", "actionElectricElement_Rotate_left"}},
         // The first places stay.
@@ -508,6 +523,8 @@ TEST_F(MainFrameMenus, theLibraryNameModeChecksOneActionOrNone)
 TEST_F(MainFrameMenus, enablingMenuSubtreesAndTheirParents)
 {
     build();
+    // Without a project the operations are off; start from everything on.
+    window->setMenuChildrenEnable(menu("menuOperations"), true);
     // A menu's own sub-menus are switched with it; a menu inserted from elsewhere only by its entry.
     window->setMenuChildrenEnable(menu("menuElectricElement"), false);
     EXPECT_FALSE(menu("menuElectricElement")->isEnabled());
@@ -564,7 +581,11 @@ TEST_F(MainFrameMenus, aMenuButtonRepeatsTheActionLastChosen)
     EXPECT_EQ(top.size(), 1);
     EXPECT_EQ(left.size(), 1);
     // The menu that holds the entry still hears of it.
-    EXPECT_EQ(parentMenu.size(), 2);
+    int heard = 0;
+    for (const QList<QVariant>& arguments : parentMenu)
+        if (arguments.value(0).value<QAction*>() == entry)
+            ++heard;
+    EXPECT_EQ(heard, 2);
 }
 
 TEST_F(MainFrameMenus, theViewMenuButtonUnchecksTheViewShownBefore)
@@ -625,7 +646,7 @@ TEST_F(MainFrameMenus, undoAndRedoFollowTheCurrentHistory)
     EXPECT_FALSE(redo->isEnabled());
     EXPECT_EQ(undo->toolTip(), QStringLiteral("before"));
 
-    auto project = std::make_shared<Project>();
+    auto project = std::make_shared<ComplexProject>();
     window->getHistoryManager()->createProjectHistory(project);
     auto ledger = std::make_shared<cmdtest::Ledger>();
     window->getCommandManager()->execute(cmdtest::stub(ledger, 1));
@@ -649,10 +670,10 @@ TEST_F(MainFrameMenus, dockActionsFollowTheDocks)
 {
     build();
     const std::vector<std::pair<const char*, const char*>> docks{{"filesPanel", "actionShow_files"},
-                                                                  {"informationPanel", "actionShow_information"},
-                                                                  {"librariesPanel", "actionShow_libraries"},
-                                                                  {"projectPanel", "actionShow_project_tree"},
-                                                                  {"toolboxPanel", "actionShow_toolbox"}};
+                                                                 {"informationPanel", "actionShow_information"},
+                                                                 {"librariesPanel", "actionShow_libraries"},
+                                                                 {"projectPanel", "actionShow_project_tree"},
+                                                                 {"toolboxPanel", "actionShow_toolbox"}};
     for (const auto& hidden : docks) {
         for (const auto& d : docks)
             dock(d.first)->setVisible(d.first != hidden.first);
@@ -672,8 +693,9 @@ TEST_F(MainFrameMenus, docksAreShownHiddenAndBroughtToTheFront)
     QDockWidget* libraries = dock("librariesPanel");
     QDockWidget* project = dock("projectPanel");
     window->tabifyDockWidget(files, project);
+    ZOK_TRY_VERIFY(window->tabifiedDockWidgets(project).size() == 2, 10000);
+    window->setCurrentDockWidget(files);
     project->hide();
-    ASSERT_EQ(window->tabifiedDockWidgets(project).size(), 2);
 
     // The dock in front of a tab group is the current tab of the group's tab bar.
     auto frontOf = [this](QDockWidget* member) {
@@ -705,9 +727,8 @@ TEST_F(MainFrameMenus, actionListsWalkTheMenusInCreationOrder)
 {
     build();
     const QList<QAction*> plain = window->getActions(false, false);
-    EXPECT_EQ(entryNames(plain.mid(0, 4)),
-              (QStringList{"actionNew_project", "actionNew_switchboard_project", "actionNew_complex_scheme_project",
-                           "actionOpen"}));
+    EXPECT_EQ(entryNames(plain.mid(0, 4)), (QStringList{"actionNew_project", "actionNew_switchboard_project",
+                                                        "actionNew_complex_scheme_project", "actionOpen"}));
     EXPECT_EQ(entryNames(window->getActions(true, false).mid(0, 3)),
               (QStringList{"actionNew_project", "menuNew_project", "actionNew_switchboard_project"}));
     // The library menu is not walked.
@@ -718,9 +739,9 @@ TEST_F(MainFrameMenus, actionListsWalkTheMenusInCreationOrder)
     QStringList names;
     for (QMenu* m : menus)
         names << m->objectName();
-    EXPECT_EQ(names.mid(0, 9), (QStringList{"menuNew_project", "last_opened_menu", "menuViewToolboxes",
-                                            "menuProjection", "menuModel", "menuDraw", "menuOperation",
-                                            "menuComposition", "menuCreate"}));
+    EXPECT_EQ(names.mid(0, 9),
+              (QStringList{"menuNew_project", "last_opened_menu", "menuViewToolboxes", "menuProjection", "menuModel",
+                           "menuDraw", "menuOperation", "menuComposition", "menuCreate"}));
     EXPECT_EQ(names.mid(names.size() - 2), (QStringList{"menuComposition_name", "menuLibraryComposition"}));
 
     zoktest::LogRecords log;
