@@ -21,7 +21,10 @@
 #include "testsupport/testenv.h"
 
 #include <QDockWidget>
+#include <QHash>
 #include <QMenu>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -277,6 +280,62 @@ TEST_F(MainFrameMenus, theOlderFormIsNotAppliedToATextThatNamesTwoActions)
     build();
     EXPECT_EQ(action("actionElectricWireEdit")->shortcut(), QKeySequence(Qt::Key_F9));
     EXPECT_TRUE(action("actionElectricElementNodeEdit")->shortcut().isEmpty());
+}
+
+TEST_F(MainFrameMenus, seededJunkUnderTheShortcutKeysNeverGivesAKeyNoPressCanMatch)
+{
+    build();
+    QHash<QString, QKeySequence> formShortcuts;
+    QStringList names;
+    for (QAction* action : window->getActions(false, false)) {
+        formShortcuts.insert(action->objectName(), action->shortcut());
+        names << action->objectName();
+    }
+    window.reset();
+
+    QRandomGenerator random(6103);
+    const QStringList pieces{"Ctrl", "Alt", "Shift", "Meta", "+", ",", " ", "F13", "F99",
+                             "Num",  "Tab", "Del",   "\\",   "/", "&", "%", "x",   "\xc5\xbc"};
+    QSet<QString> touched;
+    for (int i = 0; i < names.size(); i += 2) {
+        QVariant junk;
+        switch (random.bounded(4)) {
+        case 0: {
+            QString text;
+            for (int n = random.bounded(1, 6); n > 0; --n)
+                text += pieces.at(random.bounded(pieces.size()));
+            junk = text;
+            break;
+        }
+        case 1: {
+            QByteArray bytes(random.bounded(1, 12), Qt::Uninitialized);
+            for (char& byte : bytes)
+                byte = char(random.bounded(256));
+            junk = bytes;
+            break;
+        }
+        case 2:
+            junk = QStringList{QStringLiteral("Ctrl+A"), QString::number(random.bounded(100))};
+            break;
+        default:
+            junk = random.bounded(1000);
+            break;
+        }
+        store().setValue(QStringLiteral("Shortcuts_v2/") + names.at(i), junk);
+        touched.insert(names.at(i));
+    }
+    store().sync();
+
+    build();
+    for (QAction* action : window->getActions(false, false)) {
+        const QKeySequence shortcut = action->shortcut();
+        for (int k = 0; k < shortcut.count(); ++k) {
+            const int key = shortcut[k] & ~int(Qt::KeyboardModifierMask);
+            EXPECT_TRUE(key != 0 && key != Qt::Key_unknown) << action->objectName().toStdString();
+        }
+        if (!touched.contains(action->objectName()))
+            EXPECT_EQ(shortcut, formShortcuts.value(action->objectName())) << action->objectName().toStdString();
+    }
 }
 
 TEST_F(MainFrameMenus, actionsMadeAfterTheShortcutsGetNoneOfThem)
