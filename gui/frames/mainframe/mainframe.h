@@ -607,4 +607,16 @@ private:
     /// The eight menus of the menu bar in the order the form creates them.
     QList<QMenu*> menuBarMenus() const;
     // ---- end menus61
+
+    // ---- wiring61
+    /// Connects by signature texts; a connection the toolkit refuses is logged as ERR with both
+    /// signatures (the toolkit itself only warns on the console) and gives false.
+    bool connectChecked(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
+                        Qt::ConnectionType type = Qt::AutoConnection);
+    /// The entry of an electric-scheme designer in menuCompositionFind_in_electric_scheme.
+    void addFindInSchemeEntry(Designer* designer);
+    /// Starts a background read of a container (ZOKFile type) for the designer at its last left-button
+    /// release point; the file task ends in the slot.
+    void startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot);
+    // ---- end wiring61
 };

@@ -53,3 +53,7 @@ void MainFrame::slotElectricSchemeAlignToGrid()
 void MainFrame::slotElectricSchemeArrangement()
 {
 }
+
+void MainFrame::slotDesignerElectricRemoved()
+{
+}
