@@ -3,8 +3,9 @@
 // filled from the menus and their first-start rows, the tool-button style, what the BRUX edition
 // hides, the menus' second places, menu enabling, menu buttons, scene modes and docks.
 
+#include "mainframetestsupport.h"
+
 #include "gui/frames/mainframe/mainframe.h"
-#include "librarydocksupport.h"
 
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -84,8 +86,7 @@ class MainFrameMenus : public ::testing::Test
 protected:
     void TearDown() override
     {
-        window.reset();
-        library.reset();
+        destroy();
         store().remove(QStringLiteral("Shortcuts"));
         store().remove(QStringLiteral("Shortcuts_v2"));
         store().sync();
@@ -93,14 +94,24 @@ protected:
         Settings::getInstance()->restoreValue(nameModeKey);
     }
 
-    /// A window without libraries, or over the dock's fixture library (its symbol entry included).
-    MainFrame& build(bool loadLibraries = false)
+    /// A real window without libraries, or over the fixture library (its symbol entry included).
+    /// beforeConstruction runs once the fixture's folders are made, just before the constructor.
+    MainFrame& build(bool loadLibraries = false, const std::function<void()>& beforeConstruction = {})
     {
-        window.reset();
-        if (loadLibraries && !library)
-            library = std::make_unique<docktest::DockLibrary>();
-        window = std::make_unique<MainFrame>(nullptr, nullptr, !loadLibraries, false);
+        destroy();
+        mainframetest::Options options;
+        options.skipLibraries = !loadLibraries;
+        options.build = false;
+        fixture = std::make_unique<mainframetest::Window>(options);
+        if (beforeConstruction)
+            beforeConstruction();
+        window = fixture->build();
         return *window;
+    }
+    void destroy()
+    {
+        window = nullptr;
+        fixture.reset();
     }
 
     template <typename T> T* child(const char* name) const
@@ -114,8 +125,8 @@ protected:
     QToolBar* toolBar(const char* name) const { return child<QToolBar>(name); }
     QDockWidget* dock(const char* name) const { return child<QDockWidget>(name); }
 
-    std::unique_ptr<docktest::DockLibrary> library;
-    std::unique_ptr<MainFrame> window;
+    std::unique_ptr<mainframetest::Window> fixture;
+    MainFrame* window = nullptr;
 };
 
 // ---- access letters
@@ -177,10 +188,10 @@ TEST_F(MainFrameMenus, accessLetterCases)
     for (const Case& c : cases) {
         QList<QMenu*> menus;
         for (const QString& title : c.menus)
-            menus << new QMenu(title, window.get());
+            menus << new QMenu(title, window);
         QList<QAction*> actions;
         for (const QString& text : c.actions)
-            actions << new QAction(text, window.get());
+            actions << new QAction(text, window);
         window->setAltShortcuts(menus, actions);
         QStringList titles;
         for (QMenu* m : menus)
@@ -192,7 +203,7 @@ TEST_F(MainFrameMenus, accessLetterCases)
     }
 
     // Each menu's entries start with fresh letters.
-    auto* outer = new QMenu(QStringLiteral("Edit"), window.get());
+    auto* outer = new QMenu(QStringLiteral("Edit"), window);
     auto* inner = outer->addAction(QStringLiteral("Edit"));
     auto* nested = outer->addMenu(QStringLiteral("Extra"));
     auto* deep = nested->addAction(QStringLiteral("Extra"));
@@ -256,7 +267,7 @@ TEST_F(MainFrameMenus, storedShortcutsOfBothFormsAndValuesThatAreNoKeySequence)
             << c.what;
         // Actions without stored values keep the form's shortcuts.
         EXPECT_EQ(action("actionSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S"))) << c.what;
-        window.reset();
+        destroy();
     }
 }
 
@@ -272,7 +283,7 @@ TEST_F(MainFrameMenus, theOlderFormIsNotAppliedToATextThatNamesTwoActions)
     EXPECT_TRUE(action("actionElectricWireEdit")->shortcut().isEmpty());
     EXPECT_TRUE(action("actionElectricElementNodeEdit")->shortcut().isEmpty());
     EXPECT_EQ(action("actionOpen")->shortcut(), QKeySequence(Qt::Key_F3));
-    window.reset();
+    destroy();
 
     // The newer form names one action and still applies.
     store().setValue(QStringLiteral("Shortcuts_v2/actionElectricWireEdit"), QStringLiteral("F9"));
@@ -291,7 +302,7 @@ TEST_F(MainFrameMenus, seededJunkUnderTheShortcutKeysNeverGivesAKeyNoPressCanMat
         formShortcuts.insert(action->objectName(), action->shortcut());
         names << action->objectName();
     }
-    window.reset();
+    destroy();
 
     QRandomGenerator random(6103);
     const QStringList pieces{"Ctrl", "Alt", "Shift", "Meta", "+", ",", " ", "F13", "F99",
@@ -487,9 +498,10 @@ TEST_F(MainFrameMenus, theBruxEditionHidesWhatItDoesNotOffer)
     };
     for (const bool brux : {false, true}) {
         std::unique_ptr<docktest::ProviderScope> provider;
-        if (brux)
-            provider = std::make_unique<docktest::ProviderScope>(QStringLiteral("BRUX"));
-        build();
+        build(false, [&] {
+            if (brux)
+                provider = std::make_unique<docktest::ProviderScope>(QStringLiteral("BRUX"));
+        });
         for (const QString& name : hiddenForBrux)
             EXPECT_EQ(window->findChild<QAction*>(name)->isVisible(), !brux) << name.toStdString();
         for (QToolButton* button : buttons())
@@ -498,7 +510,7 @@ TEST_F(MainFrameMenus, theBruxEditionHidesWhatItDoesNotOffer)
         EXPECT_FALSE(action("actionProject_Add_new_valuation")->isVisible());
         EXPECT_TRUE(window->getDialogManager()->getModelPermanent()->getTBAddValuation()->isHidden());
         EXPECT_FALSE(menu("menuAlign_to_element")->menuAction()->isVisible());
-        window.reset();
+        destroy();
     }
 }
 
@@ -568,7 +580,7 @@ TEST_F(MainFrameMenus, theLibraryNameModeChecksOneActionOrNone)
         build();
         EXPECT_EQ(action("actionLibrariesShowCompositionName")->isChecked(), c.name) << c.stored;
         EXPECT_EQ(action("actionLibrariesShowCompositionCatalog_number")->isChecked(), c.catalog) << c.stored;
-        window.reset();
+        destroy();
     }
     setChoice(nameModeKey, 0);
     build();
@@ -603,7 +615,7 @@ TEST_F(MainFrameMenus, enablingMenuSubtreesAndTheirParents)
     EXPECT_FALSE(menu("menuSheet")->isEnabled());
 
     // Separators are nothing to choose: a parent left with only separators enabled is disabled.
-    auto* parent = new QMenu(QStringLiteral("Parent"), window.get());
+    auto* parent = new QMenu(QStringLiteral("Parent"), window);
     parent->addSeparator();
     auto* sub = new QMenu(QStringLiteral("Sub"), parent);
     sub->setObjectName(QStringLiteral("sub"));
@@ -806,7 +818,7 @@ TEST_F(MainFrameMenus, actionListsWalkTheMenusInCreationOrder)
     zoktest::LogRecords log;
     window->getActions(true, true);
     EXPECT_EQ(log.count(EMessage::ERR), 0);
-    auto* twin = new QAction(QStringLiteral("Twin"), window.get());
+    auto* twin = new QAction(QStringLiteral("Twin"), window);
     twin->setObjectName(QStringLiteral("actionOpen"));
     menu("menuHelp")->addAction(twin);
     window->getActions(true, true);
