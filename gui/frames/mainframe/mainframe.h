@@ -58,6 +58,7 @@ class StatusTip;
 class TaskManager;
 class TreeWidget;
 class WelcomeWidget;
+class WindowStateCheck;
 class ZOKFile;
 
 using ElectricWirePtr = std::shared_ptr<ElectricWire>;
@@ -529,6 +530,8 @@ private:
     /// Restores "MainFrame.geometry", "MainFrame.state" and "MainFrame.Library.Splitter.State"; a value
     /// that throws or that Qt refuses keeps the form's layout.
     void restoreLayout();
+    /// The check a stored window state passes before restoreState: the window's own docks and tool bars.
+    WindowStateCheck stateCheck() const;
     void createProjectTrees();
 
     Ui::MainFrame* ui = nullptr;

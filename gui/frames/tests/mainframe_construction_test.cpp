@@ -601,7 +601,7 @@ TEST(MainFrameLayout, mutatedStoredLayoutsNeverBreakTheWindow)
         }
         return bytes;
     };
-    for (int round = 0; round < 18; ++round) {
+    for (int round = 0; round < 30; ++round) {
         SCOPED_TRACE(round);
         SavedLayout layout = good;
         switch (round % 3) {
@@ -667,6 +667,72 @@ TEST(MainFrameLayout, theFirstStartMaximisesTheWindowAndLaysTheToolBarsOutInTwoR
     ZOK_TRY_VERIFY(topRows(frame) == expected, 10000);
     for (const char* hidden : {"toolBarBond", "toolBarModelAddOperation"})
         EXPECT_TRUE(window.child<QToolBar>(hidden)->isHidden()) << hidden;
+}
+
+} // namespace
+
+#include "gui/frames/mainframe/operators/windowstatecheck.h"
+
+namespace {
+
+/// A state record written by hand: one dock area with one dock, one tool-bar line with one tool bar.
+QByteArray handState(int version, int dockArea, const QString& dock, const QString& toolBar, int corner = 1)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << 0xff << version;
+    out << uchar(0xfd) << 1 << dockArea << QSize(200, 300);
+    out << uchar(0xfc) << uchar(Qt::Vertical) << 1;
+    out << uchar(0xfb) << dock << uchar(1) << 0 << 200 << 50 << 500;
+    out << QSize(600, 400) << corner << 2 << 4 << 8;
+    out << uchar(0xfc) << 1 << 2 << 1;
+    out << toolBar << uchar(1) << 0 << -1 << 0u << 0u;
+    return bytes;
+}
+
+TEST(WindowStateCheck, readsTheWholeRecordAndRefusesWhatTheToolkitWouldTrustBlindly)
+{
+    const WindowStateCheck check({QStringLiteral("filesPanel")}, {QStringLiteral("toolBarFile")});
+    const QString dock = QStringLiteral("filesPanel");
+    const QString bar = QStringLiteral("toolBarFile");
+    const QByteArray good = handState(0, 1, dock, bar);
+    struct Case
+    {
+        const char* name;
+        QByteArray state;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"well formed", good, true},
+        {"dock area index past the four areas", handState(0, 9, dock, bar), false},
+        {"negative dock area index", handState(0, -1, dock, bar), false},
+        {"unknown dock", handState(0, 1, QStringLiteral("strangerPanel"), bar), false},
+        {"unknown tool bar", handState(0, 1, dock, QStringLiteral("toolBarStranger")), false},
+        {"corner that is no dock area", handState(0, 1, dock, bar, 3), false},
+        {"another version", handState(1, 1, dock, bar), false},
+        {"cut short", good.left(good.size() - 3), false},
+        {"trailing bytes", good + QByteArray(1, char(0x01)), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(check.isSafe(c.state, 0), c.safe) << c.name;
+}
+
+TEST(WindowStateCheck, acceptsWhatTheWindowItselfSaves)
+{
+    Window window(skipped());
+    MainFrame* frame = window.frame();
+    frame->findChild<QToolBar*>(QStringLiteral("toolBarBond"))->setVisible(true);
+    frame->tabifyDockWidget(window.child<QDockWidget>("projectPanel"), window.child<QDockWidget>("toolboxPanel"));
+    frame->show();
+    QCoreApplication::processEvents();
+    QSet<QString> docks;
+    for (QDockWidget* dock : frame->findChildren<QDockWidget*>())
+        docks.insert(dock->objectName());
+    QSet<QString> bars;
+    for (QToolBar* bar : frame->findChildren<QToolBar*>())
+        bars.insert(bar->objectName());
+    EXPECT_TRUE(WindowStateCheck(docks, bars).isSafe(frame->saveState(0), 0));
 }
 
 } // namespace

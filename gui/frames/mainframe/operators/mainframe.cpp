@@ -16,6 +16,7 @@
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/mainframe/loadframe.h"
+#include "gui/frames/mainframe/operators/windowstatecheck.h"
 #include "gui/frames/management/exchangecompositions.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/welcomewidget.h"
@@ -34,10 +35,12 @@
 #include "system/userinfo.h"
 #include "tools/shapesimplifier/shapesimplifier.h"
 
+#include <QDockWidget>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QSplitter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -285,6 +288,19 @@ void MainFrame::createProjectTrees()
     }
 }
 
+WindowStateCheck MainFrame::stateCheck() const
+{
+    QSet<QString> docks;
+    for (const QDockWidget* dock : findChildren<QDockWidget*>())
+        if (!dock->objectName().isEmpty())
+            docks.insert(dock->objectName());
+    QSet<QString> bars;
+    for (const QToolBar* bar : findChildren<QToolBar*>())
+        if (!bar->objectName().isEmpty())
+            bars.insert(bar->objectName());
+    return WindowStateCheck(docks, bars);
+}
+
 void MainFrame::restoreLayout()
 {
     // Qt answers a layout it cannot use with false and may have applied part of it; the form's layout
@@ -299,7 +315,8 @@ void MainFrame::restoreLayout()
         const QByteArray splitter = layoutBytes(splitterKey);
         if (!geometry.isEmpty() && !restoreGeometry(geometry))
             restored = false;
-        if (!state.isEmpty() && !restoreState(state, 0))
+        // The toolkit's reader trusts parts of the record: only a state read whole by the check reaches it.
+        if (!state.isEmpty() && (!stateCheck().isSafe(state, 0) || !restoreState(state, 0)))
             restored = false;
         if (!splitter.isEmpty() && !ui->splitterLibrary->restoreState(splitter))
             restored = false;
