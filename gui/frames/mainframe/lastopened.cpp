@@ -112,11 +112,7 @@ void MainFrame::updateLastOpenedMenu()
     }
 
     QMenu* menu = ui->last_opened_menu;
-    const QList<QAction*> old = menu->actions();
-    menu->clear();
-    for (QAction* action : old)
-        if (action->parent() == menu)
-            delete action;
+    menu->clear(); // also deletes the entries the menu owns
 
     QAction* previous = nullptr;
     for (const QString& path : qAsConst(list)) {
