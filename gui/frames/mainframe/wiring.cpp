@@ -254,6 +254,9 @@ void MainFrame::addFindInSchemeEntry(Designer* designer)
     action->setData(QVariant::fromValue(designer));
     menu->addAction(action);
     connectChecked(action, SIGNAL(triggered()), this, SLOT(slotCompositionFindInElectricScheme()));
+    // The entry carries a bare designer pointer: it must not outlive the designer, also when the
+    // designer goes without announcing its close.
+    connect(designer, &QObject::destroyed, action, [action] { delete action; });
 }
 
 void MainFrame::initializePguiSignals(ProjectGUI* pgui)

@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 
 #include <functional>
@@ -355,6 +356,16 @@ TEST_F(MainFrameWiring, EachSchemeDesignerGetsItsOwnFindInSchemeEntry)
         EXPECT_FALSE(added[i]->icon().isNull());
         EXPECT_TRUE(connected(added[i], SIGNAL(triggered()), window.get(), SLOT(slotCompositionFindInElectricScheme())));
     }
+
+    // A designer that goes takes its entry along; the other entry stays.
+    QPointer<QAction> firstEntry = added[0];
+    QPointer<QAction> secondEntry = added[1];
+    for (auto& owned : designers)
+        if (owned.get() == first)
+            owned.reset();
+    EXPECT_TRUE(firstEntry.isNull());
+    ASSERT_FALSE(secondEntry.isNull());
+    EXPECT_TRUE(find->actions().contains(secondEntry.data()));
 }
 
 TEST_F(MainFrameWiring, TheCurrentTabDesignerAndTreeFollowMainTabs)
