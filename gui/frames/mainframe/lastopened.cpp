@@ -105,9 +105,10 @@ void MainFrame::updateLastOpenedMenu()
 {
     QStringList list = readLastOpened();
     if (list.size() > LAST_OPENED_LIMIT) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Lista ostatnio otwartych projektów ma %1 pozycji, pokazano %2 ostatnich")
-                                    .arg(list.size())
-                                    .arg(LAST_OPENED_LIMIT));
+        ZOK_LOG(EMessage::WARN,
+                QStringLiteral("Lista ostatnio otwartych projektów ma %1 pozycji, pokazano %2 ostatnich")
+                    .arg(list.size())
+                    .arg(LAST_OPENED_LIMIT));
         list = list.mid(list.size() - LAST_OPENED_LIMIT);
     }
 
@@ -159,7 +160,8 @@ void MainFrame::startContainerRead(int fileType, const QString& path, Designer* 
     file->setDataValue(QStringLiteral("dropPoint"), designer->getLastLeftRelease_QPoint());
     taskManager->addTask(file.get());
     if (file->read(path, this, slot, 0) != 0)
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie rozpoczęto odczytu pliku %1: %2").arg(path, file->getErrorString()));
+        ZOK_LOG(EMessage::WARN,
+                QStringLiteral("Nie rozpoczęto odczytu pliku %1: %2").arg(path, file->getErrorString()));
 }
 
 void MainFrame::projectOpenComposition(QString path, Designer* designer)
@@ -169,9 +171,9 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
     QStringList files;
     const bool chosen = path.isEmpty();
     if (chosen) {
-        files = QFileDialog::getOpenFileNames(
-            this, tr("Open composition ..."), Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString(),
-            tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
+        files = QFileDialog::getOpenFileNames(this, tr("Open composition ..."),
+                                              Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString(),
+                                              tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
     } else {
         files << path;
     }

@@ -186,16 +186,20 @@ TEST_F(MainFrameLastOpened, RecordingMovesAnEntryFoundWithEitherSeparatorAndKeep
     };
     const std::vector<Case> cases = {
         {"an older entry stored with backslashes is moved",
-         {QStringLiteral("\\work\\a.ykp"), QStringLiteral("/work/b.ykp")}, QStringLiteral("/work/a.ykp"),
+         {QStringLiteral("\\work\\a.ykp"), QStringLiteral("/work/b.ykp")},
+         QStringLiteral("/work/a.ykp"),
          {QStringLiteral("/work/b.ykp"), QStringLiteral("/work/a.ykp")}},
         {"a path given with backslashes is stored with this system's separators",
-         {QStringLiteral("/work/a.ykp")}, QStringLiteral("\\work\\b.ykp"),
+         {QStringLiteral("/work/a.ykp")},
+         QStringLiteral("\\work\\b.ykp"),
          {QStringLiteral("/work/a.ykp"), QStringLiteral("/work/b.ykp")}},
         {"the same path recorded again is moved, not doubled",
          {QStringLiteral("/work/a.ykp"), QStringLiteral("/work/b.ykp"), QStringLiteral("/work/a.ykp")},
-         QStringLiteral("/work/a.ykp"), {QStringLiteral("/work/b.ykp"), QStringLiteral("/work/a.ykp")}},
+         QStringLiteral("/work/a.ykp"),
+         {QStringLiteral("/work/b.ykp"), QStringLiteral("/work/a.ykp")}},
         {"a letter in another case is another file",
-         {QStringLiteral("/work/a.ykp")}, QStringLiteral("/work/A.ykp"),
+         {QStringLiteral("/work/a.ykp")},
+         QStringLiteral("/work/A.ykp"),
          {QStringLiteral("/work/a.ykp"), QStringLiteral("/work/A.ykp")}},
         {"an eleventh project drops the oldest", ten, QStringLiteral("/work/new.ykp"),
          ten.mid(1) << QStringLiteral("/work/new.ykp")},
@@ -225,11 +229,14 @@ TEST_F(MainFrameLastOpened, AStoredListThatIsTooLongOrNotTextKeepsOnlyTextEntrie
         {"ten thousand entries", huge, reversed(huge.mid(huge.size() - 10)), true},
         {"a list with values of other kinds",
          QVariantList{QPoint(3, 4), QStringLiteral("/work/a.ykp"), QByteArray("\x01\x02"), QSize(2, 2),
-                       QStringLiteral("/work/b.ykp")},
-         {QStringLiteral("/work/b.ykp"), QStringLiteral("/work/a.ykp")}, true},
+                      QStringLiteral("/work/b.ykp")},
+         {QStringLiteral("/work/b.ykp"), QStringLiteral("/work/a.ykp")},
+         true},
         {"a point", QPoint(1, 2), {}, true},
-        {"empty texts", QStringList{QString(), QStringLiteral("  "), QStringLiteral("/work/a.ykp")},
-         {QStringLiteral("/work/a.ykp")}, true},
+        {"empty texts",
+         QStringList{QString(), QStringLiteral("  "), QStringLiteral("/work/a.ykp")},
+         {QStringLiteral("/work/a.ykp")},
+         true},
         {"an empty list", QStringList(), {}, false},
     };
     for (const Case& c : cases) {
@@ -310,8 +317,10 @@ TEST_F(MainFrameLastOpened, OnlyCompositionFilesAreReadIntoTheGivenDesignerAtIts
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("a.ycf.bak"), false}, {QStringLiteral("Rail.YCF"), true},
-        {QStringLiteral("ycf"), false},       {QStringLiteral("box.ycf"), true},
+        {QStringLiteral("a.ycf.bak"), false},
+        {QStringLiteral("Rail.YCF"), true},
+        {QStringLiteral("ycf"), false},
+        {QStringLiteral("box.ycf"), true},
     };
     QStringList expected;
     for (const Case& c : cases) {
@@ -439,26 +448,31 @@ TEST_F(MainFrameLastOpened, OnlyAnAncestorFromALibraryMakesAnItemLibraryContent)
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"the item's own composition is from a library", [&](QTreeWidgetItem* root) {
-             return compositionItem(compositionItem(root, false), true);
-         }, false},
-        {"its parent composition is", [&](QTreeWidgetItem* root) {
+        {"the item's own composition is from a library",
+         [&](QTreeWidgetItem* root) { return compositionItem(compositionItem(root, false), true); }, false},
+        {"its parent composition is",
+         [&](QTreeWidgetItem* root) {
              return new QTreeWidgetItem(compositionItem(root, true), ProjectTreeItem::MODEL);
-         }, true},
-        {"a group further up is from the private library", [&](QTreeWidgetItem* root) {
-             return compositionItem(compositionItem(groupItem(root, true), false), false);
-         }, true},
-        {"no ancestor is", [&](QTreeWidgetItem* root) {
-             return compositionItem(compositionItem(groupItem(root, false), false), true);
-         }, false},
-        {"an ancestor of another kind carries no answer", [&](QTreeWidgetItem* root) {
+         },
+         true},
+        {"a group further up is from the private library",
+         [&](QTreeWidgetItem* root) { return compositionItem(compositionItem(groupItem(root, true), false), false); },
+         true},
+        {"no ancestor is",
+         [&](QTreeWidgetItem* root) { return compositionItem(compositionItem(groupItem(root, false), false), true); },
+         false},
+        {"an ancestor of another kind carries no answer",
+         [&](QTreeWidgetItem* root) {
              auto* other = new QTreeWidgetItem(root, ProjectTreeItem::MODEL);
              other->setData(0, ProjectTreeItem::MODEL, QStringLiteral("not a composition"));
              return new QTreeWidgetItem(other, ProjectTreeItem::COMPOSITION);
-         }, false},
-        {"a composition item holding nothing", [&](QTreeWidgetItem* root) {
+         },
+         false},
+        {"a composition item holding nothing",
+         [&](QTreeWidgetItem* root) {
              return new QTreeWidgetItem(new QTreeWidgetItem(root, ProjectTreeItem::COMPOSITION), 0);
-         }, false},
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
+#include "command/historymanager.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -14,7 +15,6 @@
 #include "core/x/designer/designerprice.h"
 #include "core/x/designer/designersheet.h"
 #include "core/x/tests/viewtestsupport.h"
-#include "command/historymanager.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/projectgui.h"
@@ -92,7 +92,8 @@ const std::vector<Link> commonDesignerLinks = {
 };
 
 const std::vector<Link> electricLinks = {
-    {SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), Party::Window, SLOT(slotProjectSceneRightButtonClicked(QPoint))},
+    {SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), Party::Window,
+     SLOT(slotProjectSceneRightButtonClicked(QPoint))},
     {SIGNAL(signalClicked(gp_Pnt)), Party::Window, SLOT(slotProjectSceneClicked())},
     {SIGNAL(signalDoubleClicked(gp_Pnt)), Party::Window, SLOT(slotProjectSceneDoubleClicked())},
     {SIGNAL(signalChange()), Party::Window, SLOT(refreshProjectTree())},
@@ -116,7 +117,8 @@ const std::vector<Link> electricLinks = {
 };
 
 const std::vector<Link> complexLinks = {
-    {SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), Party::Window, SLOT(slotProjectSceneRightButtonClicked(QPoint))},
+    {SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), Party::Window,
+     SLOT(slotProjectSceneRightButtonClicked(QPoint))},
     {SIGNAL(signalClicked(gp_Pnt)), Party::Window, SLOT(slotProjectSceneClicked())},
     {SIGNAL(signalDoubleClicked(gp_Pnt)), Party::Window, SLOT(slotProjectSceneDoubleClicked())},
     {SIGNAL(signalChange()), Party::Window, SLOT(refreshProjectTree())},
@@ -132,7 +134,8 @@ const std::vector<Link> complexLinks = {
 };
 
 const std::vector<Link> sheetLinks = {
-    {SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), Party::Window, SLOT(slotProjectSceneRightButtonClicked(QPoint))},
+    {SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), Party::Window,
+     SLOT(slotProjectSceneRightButtonClicked(QPoint))},
     {SIGNAL(signalDoubleClicked(gp_Pnt)), Party::Window, SLOT(slotProjectSceneDoubleClicked())},
     {SIGNAL(signalChange()), Party::Window, SLOT(slotProjectSceneClicked())},
     {SIGNAL(signalLeftClickRelease(QPoint)), Party::Window, SLOT(slotProjectSceneLBReleased(QPoint))},
@@ -142,7 +145,8 @@ const std::vector<Link> sheetLinks = {
     {SIGNAL(signalScaleSheetComponent(SheetComponentPtr, REAL, REAL, gp_Vec, bool)), Party::Window,
      SLOT(slotSheetComponentScaled(SheetComponentPtr, REAL, REAL, gp_Vec, bool))},
     {SIGNAL(signalScaleSheetComponent(SheetComponentPtr, QPointF, QPointF, SheetComponent::RectPosition, bool)),
-     Party::Window, SLOT(slotSheetComponentScaled(SheetComponentPtr, QPointF, QPointF, SheetComponent::RectPosition, bool))},
+     Party::Window,
+     SLOT(slotSheetComponentScaled(SheetComponentPtr, QPointF, QPointF, SheetComponent::RectPosition, bool))},
     // A sheet's change only refreshes the selection, and its clicks reach only the status tip.
     {SIGNAL(signalChange()), Party::Window, SLOT(refreshProjectTree()), false},
     {SIGNAL(signalClicked(gp_Pnt)), Party::Window, SLOT(slotProjectSceneClicked()), false},
@@ -185,8 +189,7 @@ protected:
         return nullptr;
     }
 
-    template <typename T, typename... Args>
-    T* make(Args&&... args)
+    template <typename T, typename... Args> T* make(Args&&... args)
     {
         auto designer = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = designer.get();
@@ -317,7 +320,8 @@ TEST_F(MainFrameWiring, AConnectionTheToolkitRefusesIsLoggedWithBothSignaturesAn
     window->initializeDesignerSignals(designer);
 
     const QStringList failures = failedConnections(log);
-    const QStringList wires = failures.filter(QStringLiteral("wirePENcollision(ElectricWirePtr, ElectricWirePtr, QPointF)"));
+    const QStringList wires =
+        failures.filter(QStringLiteral("wirePENcollision(ElectricWirePtr, ElectricWirePtr, QPointF)"));
     ASSERT_FALSE(wires.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(wires.first().contains(QStringLiteral("slotConnectWires(ElectricWirePtr, ElectricWirePtr, QPointF)")));
     EXPECT_FALSE(failures.filter(QStringLiteral("designerClosed()")).isEmpty());
@@ -354,7 +358,8 @@ TEST_F(MainFrameWiring, EachSchemeDesignerGetsItsOwnFindInSchemeEntry)
         EXPECT_EQ(added[i]->data().value<Designer*>(), expected[i]);
         EXPECT_EQ(added[i]->text(), expected[i]->getDesignerName());
         EXPECT_FALSE(added[i]->icon().isNull());
-        EXPECT_TRUE(connected(added[i], SIGNAL(triggered()), window.get(), SLOT(slotCompositionFindInElectricScheme())));
+        EXPECT_TRUE(
+            connected(added[i], SIGNAL(triggered()), window.get(), SLOT(slotCompositionFindInElectricScheme())));
     }
 
     // A designer that goes takes its entry along; the other entry stays.
@@ -405,8 +410,8 @@ TEST_F(MainFrameWiring, TheCurrentTabDesignerAndTreeFollowMainTabs)
         Designer::DesignerType type;
         const char* tree; // object name, or null for no tree
     };
-    for (const Case& c : {Case{table, Designer::DESIGNER_TABLE, nullptr}, Case{scheme, Designer::DESIGNER_COMPLEX,
-                                                                              "projectComplexSchemeTree"},
+    for (const Case& c : {Case{table, Designer::DESIGNER_TABLE, nullptr},
+                          Case{scheme, Designer::DESIGNER_COMPLEX, "projectComplexSchemeTree"},
                           Case{valuation, Designer::DESIGNER_PRICE, nullptr}}) {
         SCOPED_TRACE(int(c.type));
         window->slotSetCurrentDesigner(c.designer);
@@ -495,7 +500,8 @@ TEST_F(MainFrameWiring, EachLoadingManagerIsWiredAndTheGuardedCallKeepsTheOneThe
              {SIGNAL(signalfinishedProjectElectricalCompositionLoad(QList<CompositionPtr>, ProjectPtr, Designer*,
                                                                     QPoint, bool)),
               SLOT(slotFinishedElectricalCompositionLoad(QList<CompositionPtr>, ProjectPtr, Designer*, QPoint, bool))},
-             {SIGNAL(signalfinishedCompositionCompositionsLoad(Designer*, CompositionPtr, CompositionPtr, QPoint, bool)),
+             {SIGNAL(
+                  signalfinishedCompositionCompositionsLoad(Designer*, CompositionPtr, CompositionPtr, QPoint, bool)),
               SLOT(slotFinishedCompositionCompositionsLoad(Designer*, CompositionPtr, CompositionPtr, QPoint, bool))},
              {SIGNAL(signalfinishedLoadCompositionToElectricWire(Designer*, ElectricSchemePtr, CompositionPtr,
                                                                  ElectricWirePtr, bool)),
