@@ -13,7 +13,9 @@ void MainFrame::updateMenuForNullProject()
     setMenuEnable(ui->menuProject, false);
     setMenuEnable(ui->menuOperations, false);
     setMenuEnable(ui->menuView, false);
-    setMenuEnable(ui->menuViewToolboxes, true);
+    // The panels stay on without the parent walk of setMenuEnable: enabling a menu enables its entry in
+    // the View menu, and the walk would then switch the View menu back on.
+    setMenuChildrenEnable(ui->menuViewToolboxes, true);
     if (ui->mainTabs->count() > 1) {
         ui->actionViewNext_project->setEnabled(true);
         ui->actionViewPrevious_project->setEnabled(true);
