@@ -161,7 +161,7 @@ void MainFrame::startContainerRead(int fileType, const QString& path, Designer* 
     taskManager->addTask(file.get());
     if (file->read(path, this, slot, 0) != 0)
         ZOK_LOG(EMessage::WARN,
-                QStringLiteral("Nie rozpoczęto odczytu pliku %1: %2").arg(path, file->getErrorString()));
+                QStringLiteral("Odczyt pliku %1 zakończony błędem: %2").arg(path, file->getErrorString()));
 }
 
 void MainFrame::projectOpenComposition(QString path, Designer* designer)
