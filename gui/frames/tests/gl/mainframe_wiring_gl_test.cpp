@@ -3,6 +3,7 @@
 
 #include "core/x/tests/gl/glsupport.h"
 
+#include "mainframetestsupport.h"
 #include "support/commandtestsupport.h"
 
 #include "command/historymanager.h"
@@ -190,6 +191,51 @@ TEST_F(MainFrameWiringGl, TheThreeDDesignerIsWiredByItsTableAndItsTreeIsTheModel
         EXPECT_EQ(window->getCurrentProjectTree()->objectName(), QString::fromLatin1(c.tree));
     }
     EXPECT_EQ(window->getProjectGui(designer3d), tab);
+}
+
+TEST(MainFrameWiringRealWindow, TheWindowOverTheFixtureLibraryAndItsProjectTabConnectWithoutAFailure)
+{
+    compositiontest::silenceKernel();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "No X display (run under xvfb-run)";
+    const QString connectFailure = QStringLiteral("Nie udało się połączyć");
+    auto failures = [&](zoktest::LogRecords& log) {
+        QStringList lines;
+        for (const EMessage& record : log.records())
+            if (record.getMessage().contains(connectFailure))
+                lines << record.getMessage();
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+
+    mainframetest::Options options;
+    options.build = false;
+    mainframetest::Window fixture(options);
+    zoktest::LogRecords log;
+    MainFrame* window = fixture.build();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(failures(log), std::string());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, gltest::exposeTimeoutMs));
+
+    auto project = std::make_shared<SwitchboardProject>(true);
+    project->addElectricScheme(std::make_shared<ElectricScheme>());
+    window->getHistoryManager()->createProjectHistory(project);
+    ProjectGUI* tab = nullptr;
+    try {
+        tab = new ProjectGUI(nullptr, project, window->getCommandManager());
+    } catch (const Standard_Failure& e) {
+        GTEST_SKIP() << e.GetMessageString();
+    }
+    auto* mainTabs = window->findChild<QTabWidget*>(QStringLiteral("mainTabs"));
+    mainTabs->addTab(tab, project->getProjectName());
+    mainTabs->setCurrentWidget(tab);
+    window->initializePguiSignals(tab);
+    EXPECT_EQ(failures(log), std::string());
+    for (Designer* designer : tab->getDesigners())
+        EXPECT_TRUE(QObject::disconnect(window, SIGNAL(signalMoveEvent()), designer, SLOT(slotMainframeMoved())));
+
+    tab->deactivateAllDesigners();
+    cmdtest::waitDrained(*window->getCommandManager());
 }
 
 } // namespace
