@@ -9,8 +9,8 @@
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
-#include "gui/widgets/statustip.h"
 #include "gui/widgets/qtoverload/treewidget.h"
+#include "gui/widgets/statustip.h"
 
 #include "core/model/projects/project.h"
 #include "core/x/designer/designer.h"
@@ -40,11 +40,11 @@ bool MainFrame::connectChecked(const QObject* sender, const char* signal, const 
     // connection would otherwise go unnoticed until a feature silently stops working.
     if (sender && receiver && QObject::connect(sender, signal, receiver, method, type))
         return true;
-    ZOK_LOG(EMessage::ERR, QStringLiteral("Nie udało się połączyć sygnału %1::%2 ze slotem %3::%4")
-                               .arg(QString::fromLatin1(sender ? sender->metaObject()->className() : "null"),
-                                    signatureOf(signal),
-                                    QString::fromLatin1(receiver ? receiver->metaObject()->className() : "null"),
-                                    signatureOf(method)));
+    ZOK_LOG(EMessage::ERR,
+            QStringLiteral("Nie udało się połączyć sygnału %1::%2 ze slotem %3::%4")
+                .arg(QString::fromLatin1(sender ? sender->metaObject()->className() : "null"), signatureOf(signal),
+                     QString::fromLatin1(receiver ? receiver->metaObject()->className() : "null"),
+                     signatureOf(method)));
     return false;
 }
 
@@ -107,17 +107,16 @@ void MainFrame::initTaskCompositionLoad()
                    SLOT(slotFinishedCompositionLoad(Designer*, QList<CompositionPtr>, bool, QPoint, bool)));
     connectChecked(m, SIGNAL(signalfinishedProjectCompositionLoad(QList<CompositionPtr>, ProjectPtr, bool)), this,
                    SLOT(slotFinishedProjectCompositionLoad(QList<CompositionPtr>, ProjectPtr, bool)));
+    connectChecked(m,
+                   SIGNAL(signalfinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr>, ProjectPtr,
+                                                                                 Designer*, QPoint, bool)),
+                   this,
+                   SLOT(slotFinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr>, ProjectPtr,
+                                                                             Designer*, QPoint, bool)));
     connectChecked(
         m,
-        SIGNAL(signalfinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr>, ProjectPtr, Designer*,
-                                                                      QPoint, bool)),
-        this,
-        SLOT(slotFinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr>, ProjectPtr, Designer*, QPoint,
-                                                                  bool)));
-    connectChecked(
-        m,
-        SIGNAL(signalfinishedProjectElectricalCompositionLoad(QList<CompositionPtr>, ProjectPtr, Designer*, QPoint,
-                                                              bool)),
+        SIGNAL(
+            signalfinishedProjectElectricalCompositionLoad(QList<CompositionPtr>, ProjectPtr, Designer*, QPoint, bool)),
         this, SLOT(slotFinishedElectricalCompositionLoad(QList<CompositionPtr>, ProjectPtr, Designer*, QPoint, bool)));
     connectChecked(
         m, SIGNAL(signalfinishedCompositionCompositionsLoad(Designer*, CompositionPtr, CompositionPtr, QPoint, bool)),
@@ -161,7 +160,8 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
         connectChecked(designer, SIGNAL(signalChange()), this, SLOT(refreshProjectTree()), Qt::QueuedConnection);
         connectChecked(designer, SIGNAL(signalChangeView()), this, SLOT(slotDesignerChangeView()));
         connectChecked(designer, SIGNAL(signalDimensioningEnd()), this, SLOT(slotDesignerTurnOffDimensioning()));
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this, SLOT(slotProjectSceneLBReleased(QPoint)));
+        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
+                       SLOT(slotProjectSceneLBReleased(QPoint)));
         connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
                        SLOT(setCursorPositionValue(REAL, REAL, REAL)));
         connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
@@ -182,7 +182,8 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
         connectChecked(designer, SIGNAL(signalDropCuid(CUID, int, Qt::MouseButtons)), this,
                        SLOT(slotDesignerDropCuid(CUID, int, Qt::MouseButtons)));
         ui->actionViewSnap_to_grid->setChecked(designer->snapCursorToGrid());
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this, SLOT(slotProjectSceneLBReleased(QPoint)));
+        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
+                       SLOT(slotProjectSceneLBReleased(QPoint)));
         connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
                        SLOT(setCursorPositionValue(REAL, REAL, REAL)));
         connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
@@ -198,18 +199,19 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
                        SLOT(slotProjectSceneRightButtonClicked(QPoint)));
         connectChecked(designer, SIGNAL(signalDoubleClicked(gp_Pnt)), this, SLOT(slotProjectSceneDoubleClicked()));
         connectChecked(designer, SIGNAL(signalChange()), this, SLOT(slotProjectSceneClicked()));
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this, SLOT(slotProjectSceneLBReleased(QPoint)));
+        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
+                       SLOT(slotProjectSceneLBReleased(QPoint)));
         connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
                        SLOT(setCursorPositionValue(REAL, REAL, REAL)));
         connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
         connectChecked(designer, SIGNAL(signalZoomChanged(REAL)), tip, SLOT(setScaleStatus(REAL)));
-        connectChecked(designer,
-                       SIGNAL(signalScaleSheetComponent(SheetComponentPtr, REAL, REAL, gp_Vec, bool)), this,
+        connectChecked(designer, SIGNAL(signalScaleSheetComponent(SheetComponentPtr, REAL, REAL, gp_Vec, bool)), this,
                        SLOT(slotSheetComponentScaled(SheetComponentPtr, REAL, REAL, gp_Vec, bool)));
         connectChecked(
             designer,
             SIGNAL(signalScaleSheetComponent(SheetComponentPtr, QPointF, QPointF, SheetComponent::RectPosition, bool)),
-            this, SLOT(slotSheetComponentScaled(SheetComponentPtr, QPointF, QPointF, SheetComponent::RectPosition, bool)));
+            this,
+            SLOT(slotSheetComponentScaled(SheetComponentPtr, QPointF, QPointF, SheetComponent::RectPosition, bool)));
         break;
     case Designer::DESIGNER_COMPLEX:
         connectChecked(designer, SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), this,
@@ -218,7 +220,8 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
         connectChecked(designer, SIGNAL(signalDoubleClicked(gp_Pnt)), this, SLOT(slotProjectSceneDoubleClicked()));
         connectChecked(designer, SIGNAL(signalChange()), this, SLOT(refreshProjectTree()), Qt::QueuedConnection);
         ui->actionViewSnap_to_grid->setChecked(designer->snapCursorToGrid());
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this, SLOT(slotProjectSceneLBReleased(QPoint)));
+        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
+                       SLOT(slotProjectSceneLBReleased(QPoint)));
         connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
                        SLOT(setCursorPositionValue(REAL, REAL, REAL)));
         connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
@@ -240,7 +243,8 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
     connectChecked(designer, SIGNAL(showWanToolTipMessage(QString, bool)), tip, SLOT(showMessageWarn(QString, bool)));
     connectChecked(designer, SIGNAL(signalChangeTranslationBlockadeByKeybordEvent(Designer::TranslationBlockade)), this,
                    SLOT(slotDesignerChangeBlockMode(Designer::TranslationBlockade)));
-    connectChecked(designer, SIGNAL(signalChangeSnappingState(bool)), this, SLOT(slotDesignerChangeSnappingState(bool)));
+    connectChecked(designer, SIGNAL(signalChangeSnappingState(bool)), this,
+                   SLOT(slotDesignerChangeSnappingState(bool)));
     connectChecked(designer, SIGNAL(signalSelectedObjectTranslated(gp_Vec, Designer*, bool)), this,
                    SLOT(slotDesignerSelectedComponentsTranslated(gp_Vec, Designer*, bool)));
     connectChecked(designer, SIGNAL(signalDuplicate()), this, SLOT(slotEditDuplicate()));
@@ -249,11 +253,14 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
 void MainFrame::addFindInSchemeEntry(Designer* designer)
 {
     QMenu* menu = ui->menuCompositionFind_in_electric_scheme;
-    auto* action = new QAction(QIcon(QStringLiteral(":/icons/img/ico/add_electric.png")), designer->getDesignerName(),
-                               menu);
+    auto* action =
+        new QAction(QIcon(QStringLiteral(":/icons/img/ico/add_electric.png")), designer->getDesignerName(), menu);
     action->setData(QVariant::fromValue(designer));
     menu->addAction(action);
     connectChecked(action, SIGNAL(triggered()), this, SLOT(slotCompositionFindInElectricScheme()));
+    // The entry carries a bare designer pointer: it must not outlive the designer, also when the
+    // designer goes without announcing its close.
+    connect(designer, &QObject::destroyed, action, [action] { delete action; });
 }
 
 void MainFrame::initializePguiSignals(ProjectGUI* pgui)
