@@ -1,0 +1,8 @@
+// The main window: quitting.
+
+#include "gui/frames/mainframe/mainframe.h"
+
+bool MainFrame::quit(bool noFinalQuestion)
+{
+    return false;
+}

@@ -1,0 +1,625 @@
+#pragma once
+
+#include "workbench_export.h"
+
+#include "core/model/projects/composition.h"
+#include "core/model/projects/cuid.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/x/designer/designer.h"
+#include "gui/toolbox/tbwidget.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <gp_Vec.hxx>
+
+#include <memory>
+#include <unordered_map>
+
+class AssistantCompositionLoad;
+class AssistantWidget;
+class BaseFile;
+class CheckMovrel;
+class CommandManager;
+class ComplexElement;
+class CompositionDetail;
+class CompositionGroup;
+class CompositionLoadingManager;
+class DescriptionItem;
+class DesignerElectric;
+class DialogManager;
+class ElectricElement;
+class ElectricGroup;
+class ElectricSymbol;
+class ElectricWire;
+class ExchangeCompositions;
+class FrameProgramStart;
+class HistoryManager;
+class LibraryFrame2;
+class LibraryManager;
+class LoadFrame;
+class Model;
+class ProjectGUI;
+class ProjectManager;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QMoveEvent;
+class QToolBar;
+class QTreeWidgetItem;
+class StatusTip;
+class TaskManager;
+class TreeWidget;
+class WelcomeWidget;
+class WindowStateCheck;
+class ZOKFile;
+
+using ElectricWirePtr = std::shared_ptr<ElectricWire>;
+
+namespace Ui {
+class MainFrame;
+}
+
+/// The program's one main window. The class is spread over area files below gui/frames/mainframe/:
+/// operators/ (construction and teardown), menus (menus, shortcuts, tool bars and docks), wiring (the
+/// current project tab and designer, and the wiring of new designers and tabs), lastopened (opening
+/// compositions and the last-opened list), and the files of the action slots.
+///
+/// Signals and slots are connected by their signature texts: the argument types below are spelled as
+/// the senders spell them (CompositionPtr, ElectricWirePtr, REAL...), so keep them so.
+class WORKBENCH_EXPORT MainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Pending scene operations (placements) that the next left-button release on the scene ends.
+    enum PendingOperation : int {
+        OPERATION_NONE = 0,
+        OPERATION_ELECTRIC_SYMBOL = 1,
+        OPERATION_PROJECT_TO_COMPLEX = 2,
+    };
+
+    /// Builds the whole window. The splash may be null; skipLibraries leaves the libraries unloaded;
+    /// preview builds no library trees.
+    MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipLibraries, bool preview,
+              QWidget* parent = nullptr);
+    /// Frees the managers the window owns, deletes the session's temporary files and records an orderly
+    /// end of the session.
+    ~MainFrame() override;
+
+    // ---- construction and teardown
+    /// Keeps the manager; with checkLastSession the welcome page offers a crashed session and starts the
+    /// session writer.
+    void setProjectManager(ProjectManager* manager, bool checkLastSession);
+    ProjectManager* getProjectManager() const { return projectManager; }
+    /// The global screen position of the top-left corner of mainTabs.
+    QPoint getPosMainTabs() const;
+
+    CommandManager* getCommandManager() const { return commandManager; }
+    HistoryManager* getHistoryManager() const { return historyManager; }
+    TaskManager* getTaskManager() const { return taskManager; }
+    LibraryManager* getLibraryManager() const { return libraryManager; }
+    ExchangeCompositions* getExchangeCompositions() const { return exchangeCompositions; }
+    CompositionLoadingManager* getCompositionLoadingManager() const { return compositionLoadingManager; }
+    AssistantCompositionLoad* getAssistantCompositionLoad() const { return assistantCompositionLoad; }
+    DialogManager* getDialogManager() const { return dialogManager; }
+    StatusTip* getStatusTip() const { return statusTip; }
+    LoadFrame* getLoadFrame() const { return loadFrame; }
+    LibraryFrame2* getLibraryFrame() const { return libraryFrame; }
+    CompositionDetail* getCompositionDetail() const { return compositionDetail; }
+    AssistantWidget* getAssistantWidget() const { return assistantWidget; }
+    WelcomeWidget* getWelcomeWidget() const { return welcomeWidget; }
+    CheckMovrel* getUpdater() const { return checkMovrel; }
+    bool isPreview() const { return preview; }
+    bool getLastProjectWriteOk() const { return lastProjectWriteOk; }
+
+    // ---- designer and project-tab wiring
+    /// The current tab of mainTabs when it is a project tab; null otherwise.
+    ProjectGUI* getCurrentPGUI() const;
+    /// The current designer of the current project tab; null when there is none.
+    Designer* getCurrentDesigner() const;
+    /// The current designer's type; DESIGNER_NONE without a project tab or designer.
+    Designer::DesignerType getCurrentDesignerType() const;
+    /// The project tree of the current designer type; null for the other types and without a designer.
+    TreeWidget* getCurrentProjectTree() const;
+    /// The first project tab whose designers hold the designer; null when none does.
+    ProjectGUI* getProjectGui(Designer* designer) const;
+    void initializeDesignerSignals(Designer* designer);
+    void initializePguiSignals(ProjectGUI* pgui);
+    /// Creates and wires a composition loading manager (each call makes a new one).
+    void initTaskCompositionLoad();
+    /// initTaskCompositionLoad when the window has no loading manager yet.
+    void _initTaskCompositionLoad();
+
+    // ---- menus, shortcuts, tool bars and docks
+    void showMenu(QToolBar* bar, QMenu* menu, bool skipSubmenus, bool flattenSubmenus);
+    void mainMenuModified();
+    void setAltShortcutsForAllMenu();
+    void setAltShortcuts(QList<QMenu*> menus, QList<QAction*> actions);
+    void setAltShortcuts(QList<QAction*> actions);
+    void loadShortcuts();
+    void setToolBarsButtonStyle();
+    void setDefaultWidgetsSettings();
+    void updateActionsVisible();
+    void updateMenuView();
+    void setMenuEnable(QMenu* menu, bool enable);
+    void setMenuChildrenEnable(QMenu* menu, bool enable);
+    void setMenuParentEnable(QMenu* menu);
+    void setActionForMenu(QMenu* menu, QAction* action);
+    void setActionForMenuView(QMenu* menu, QAction* action);
+    void setActiveOperationSceneMode(Designer::LeftBtnMouseState mode);
+    void setCurrentDockWidget(QDockWidget* dock);
+    void setVisibleDockWidgetForAction(QDockWidget* dock, QAction* action, bool visible);
+    QDockWidget* getToolBoxPanel() const;
+    bool isTBWidgetContain(TBWidget::EditWidgetType type);
+    /// The flattened actions of menuFile, menuEdit, menuView, menuOperations, menuTools, menuHelp and
+    /// menuProject.
+    QList<QAction*> getActions(bool includeMenus, bool checkDuplicates);
+    /// The sub-menus of the menu-bar menus, depth first.
+    QList<QMenu*> getMenuList();
+
+    // ---- opening compositions and the last-opened list
+    void addToLastOpenedList(QString path);
+    void updateLastOpenedMenu();
+    bool canOpenFile(QString path);
+    bool canContinueLoadCompositionFromLib(QString errorText);
+    void projectOpenComposition(QString path, Designer* designer);
+    void projectOpenCompositionGroup(QString path, Designer* designer);
+    /// True when an ancestor of the item (not the item itself) stands for library content.
+    bool parentFromAnyLibraryItem(QTreeWidgetItem* item);
+    void showFileOpenInformation(QString title, std::shared_ptr<ZOKFile> file);
+
+    // ---- operations of the action slots
+    /// Ends a pending scene operation (override cursor, pending kind and action).
+    void resetCurrentOperation();
+    /// Raises (true) or lowers (false) the refresh-block counter.
+    void setBlockRefresh(bool block);
+    void removeProject(std::shared_ptr<Project> project);
+    void setProjectTabText(ProjectPtr project);
+    void setVisibleLibraryMiniatureWidget(bool visible);
+    void importDXF(std::shared_ptr<ElectricElement> element, QString path);
+    /// Saves the project without asking for a file when it has one, waits for the write and returns
+    /// its result.
+    bool saveProjectAndWaitForFinished(ProjectPtr project);
+    void updateMenu();
+    void updateMenuForNullProject();
+
+public slots:
+    // ---- designer and project-tab wiring
+    void slotSetCurrentDesigner(Designer* designer);
+
+    // ---- menus
+    void updateHistory();
+
+    // ---- last-opened list
+    void lastOpenedProjectClicked();
+
+    // ---- managers, welcome page, docks and tool dock
+    void settingsChange();
+    void slotProjectChangedFlagChanged(ProjectPtr project);
+    void refreshProjectNames();
+    void refreshProjectTree();
+    void setExpanded(QTreeWidgetItem* item);
+    void mainTabs_tabChanged(int index);
+    void mainTabs_tabClosed(int index);
+    void closeToolboxEditionPage();
+    void slotToolBoxCurrentPageChange();
+    void slotToolBoxVisibilityChanged(bool visible);
+    void slotCloseLoadFrame();
+    void slotDockLibrariesShowLibrariesContextMenu(QPoint point);
+    void slotLibraryChangeMiniatureVisibleButtonClick();
+    void slotMenuClick();
+
+    // ---- project files
+    void newProject();
+    void newSwitchboardProject();
+    void newComplexProject();
+    void open();
+    void open(QString path, bool readAtOnce = false, bool rememberFolder = true, bool checkAlreadyOpen = true,
+              bool addToLastOpened = true, Designer* designer = nullptr, QPoint dropPoint = QPoint());
+    void openProjects(QStringList paths);
+    void openCompositionsToNewProject(QStringList paths);
+    void save();
+    void saveAs();
+    void saveAll();
+    void print();
+    void import();
+    void slotExport();
+    void closeProject();
+    void slotFinishedWriteComposition(std::shared_ptr<BaseFile> file);
+    void slotFinishedWriteProject(std::shared_ptr<BaseFile> file);
+    void slotProjectFinishedReadComposition(std::shared_ptr<BaseFile> file);
+    void slotProjectFinishedReadCompositionGroup(std::shared_ptr<BaseFile> file);
+
+    // ---- library loads
+    void slotFinishedCompositionLoad(Designer* designer, QList<CompositionPtr> compositions, bool loadOk,
+                                     QPoint point, bool atPointer);
+    void slotFinishedProjectCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project, bool status);
+    void slotFinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr> compositions, ProjectPtr project,
+                                                              Designer* designer, QPoint point, bool status);
+    void slotFinishedElectricalCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project,
+                                               Designer* designer, QPoint point, bool status);
+    void slotFinishedCompositionCompositionsLoad(Designer* designer, CompositionPtr parentComposition,
+                                                 CompositionPtr composition, QPoint point, bool status);
+    void slotFinishedCompositionToElectricWireLoad(Designer* designer, ElectricSchemePtr scheme,
+                                                   CompositionPtr composition, ElectricWirePtr wire, bool status);
+    void slotModelsLoadingFinished(ProjectPtr project, Designer* designer);
+
+    // ---- designer events
+    void slotProjectSceneRightButtonClicked(QPoint point);
+    void slotProjectSceneClicked();
+    void slotProjectSceneDoubleClicked();
+    void slotProjectSceneLBReleased(QPoint point);
+    void slotDesignerDragEnterItem(QTreeWidgetItem* item);
+    void slotDesignerDragEnterCuid(CUID cuid);
+    void slotDesignerDropItem(QTreeWidgetItem* item, Qt::MouseButtons buttons, bool withoutPoint = false);
+    void slotDesignerDropCompositionFile(QString path, Qt::MouseButtons buttons);
+    void slotDesignerDropCuid(CUID cuid, int fromAssistant, Qt::MouseButtons buttons);
+    void slotDesignerChangeView();
+    void slotDesignerTurnOffDimensioning();
+    void slotDesignerElectricPastedComponentsCleared(DesignerElectric* designer);
+    void slotConnectWires(ElectricWirePtr first, ElectricWirePtr second, QPointF point);
+    void slotDesignerElectricRemoved();
+    void slotDesignerRenamed(Designer* designer);
+    void slotCompositionFindInElectricScheme();
+    void slotSheetComponentScaled(SheetComponentPtr component, REAL scaleX, REAL scaleY, gp_Vec translation,
+                                  bool temporary);
+    void slotSheetComponentScaled(SheetComponentPtr component, QPointF from, QPointF to,
+                                  SheetComponent::RectPosition position, bool temporary);
+    void slotDesignerChangeBlockMode(Designer::TranslationBlockade blockade);
+    void slotDesignerChangeSnappingState(bool snapping);
+    void slotDesignerSelectedComponentsTranslated(gp_Vec translation, Designer* designer, bool temporary);
+    void slotSheetAddNewPage();
+    void slotSheetRemoveCurrentPage();
+    void slotAddProjectToComplex();
+    void addElectricSymbol();
+
+    // ---- project trees
+    void slotProjectTree_itemClicked(QTreeWidgetItem* item, int column);
+    void slotProjectTree_itemDoubleClicked(QTreeWidgetItem* item, int column);
+    void slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void slotProjectModelTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
+    void slotProjectElectricTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
+    void slotProjectComplexSchemeTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
+    void slotProjectSheetTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
+    void slotProjectTreeRenameItem(QTreeWidgetItem* item);
+
+    // ---- edit
+    void slotEditUndo();
+    void slotEditRedo();
+    void slotEditCut();
+    void slotEditCopy();
+    void slotEditPaste();
+    void slotEditDuplicate();
+    void slotEditRemove();
+    void slotEditSelectAll();
+    void slotEditFind();
+    void slotEditPasteCompositionToComposition();
+
+    // ---- view, zoom, scene modes and docks
+    void slotViewZoomIn();
+    void slotViewZoomOut();
+    void slotViewFitView();
+    void slotViewShowGrid();
+    void slotViewSnapToGrid();
+    void slotProjectShowAllCompositions();
+    void slotProjectHideFronts(bool hide);
+    void slotShowNextProject();
+    void slotShowPrevProject();
+    void slotShowNextDesigner();
+    void slotShowPrevDesigner();
+    void slotShowFiles(bool visible);
+    void slotShowLibraries(bool visible);
+    void slotShowProjectTree(bool visible);
+    void slotShowInformation(bool visible);
+    void slotShowToolbox(bool visible);
+    void slotViewFront();
+    void slotViewBack();
+    void slotViewLeft();
+    void slotViewRight();
+    void slotViewTop();
+    void slotViewBottom();
+    void slotViewIsometric();
+    void slotViewIsometricMirror();
+    void slotViewDimetric();
+    void slotViewDimetricMirror();
+    void slotZoom50Percent();
+    void slotZoom75Percent();
+    void slotZoom100Percent();
+    void slotZoom200Percent();
+    void slotSceneObjectTranslate(bool checked);
+    void slotSceneRotation(bool checked);
+    void slotSceneTranslate(bool checked);
+    void slotSceneBlockX(bool checked);
+    void slotSceneBlockY(bool checked);
+    void slotSceneBlockZ(bool checked);
+    void slotSceneDimensioning(bool checked);
+    void slotSceneDisableSnapping(bool checked);
+
+    // ---- library
+    void slotLibraryEditLibraryPrivate();
+    void slotLibraryCollapseCurrentTree();
+    void slotLibraryCollapseAllTrees();
+    void slotLibraryUpdateCompositionNameMode();
+    void slotLibraryAddCompositionToCurrentProject();
+    void slotLibraryAddCompositionToCurrentProject(bool withOptions);
+    void slotLibraryAddCompositionToCurrentProjectWithOptions();
+
+    // ---- project
+    void slotProjectNewComposition();
+    void slotProjectOpenComposition();
+    void slotProjectUpdateCompositionsToLatestVersion();
+    void slotProjectUpdateSymbolsToLatestVersions();
+    void slotUpdatePublishedProject_QA();
+    void slotProjectAddNewElectricScheme();
+    void slotProjectAddNewSheet();
+    void onActionProjectExportToCsvTriggered();
+    void slotProjectAddNewValuation();
+    void slotProjectRename();
+    void slotProjectRefresh();
+    void exportToXML();
+    void slotProjectEditParameters();
+    void showCabinetSelectionWizard();
+    void workWith3dViewChanged(bool checked);
+
+    // ---- models and drawing
+    void modelProperties();
+    void drawRectangle();
+    void drawCircle();
+    void drawSegment();
+    void drawArc();
+    void drawBlock();
+    void drawCylinder();
+
+    // ---- compositions
+    void slotCompositionShow();
+    void addComposition();
+    void slotCompositionOpenComposition();
+    void addModel();
+    void slotCompositionElectricRepresentation();
+    void compositionRotate();
+    void compositionResizing();
+    void compositionHoleCut();
+    void slotCompositionPullFromLibrary();
+    void slotCompositionUpdateToLatestVersion();
+    void slotCompositionSetAsBase();
+    void slotCompositionAddToPrivateLibrary();
+    void slotCompositionMerge();
+    void slotCompostiionUnmerge();
+    void slotCompositionSave();
+    void slotAdvancedRename();
+    void slotCompositionSetResizingZones();
+    void slotCompositionBond();
+    void slotCompositionSetProperties();
+    void slotCompositionReset_and_block_transformations();
+    void slotCompositionApply_current_transformations_permanently();
+    void slotCompositionGroupPullFromLibrary();
+    void slotCompositionGroupAddToPrivateLibrary();
+    void slotCompositionHide(bool hide);
+    void slotCompositionTransparency(bool transparent);
+
+    // ---- electric elements and schemes
+    void slotEditElectricLabel();
+    void slotElectricWireDisplayName(bool display);
+    void slotElectricWireEdit();
+    void slotElectricElementGroup();
+    void slotElectricElementHideElectricElement(bool hide);
+    void slotElectricElementUseInNewDesigner();
+    void slotElectricElementFindIn3DView();
+    void slotElectricElementMirror();
+    void slotElectricElementSetCustomFont();
+    void slotElectricElementRotateRight();
+    void slotElectricElementRotateLeft();
+    void slotElectricElementApplyRotationPermanent();
+    void slotElectricElementAddNode();
+    void slotElectricElementAddElectricLabel();
+    void slotElectricElement_Remove_electric_representation();
+    void slotElectricElementPullSymbolFromLibrary();
+    void slotElectricElementAssignSymbolFromLibrary();
+    void slotElectricElementNodeEdit();
+    void slotElectricGroupUngroup();
+    void slotProjectNewElectricElement();
+    void slotElectricSchemeAddWire();
+    void slotElectricSchemeAddBlock();
+    void slotElectricSchemeAddElectricLabel();
+    void slotElectricSchemeMergeNodes();
+    void slotElectricSchemeUnmergeNodes();
+    void slotElectricSchemeDisconnect();
+    void slotElectricSchemeAlignToGrid();
+    void slotElectricSchemeArrangement();
+    void slotOpenSwitchgearProject();
+
+    // ---- sheets
+    void slotSheetElementEdit();
+    void slotSheetElementClone(bool enable);
+    void slotSheetModel3DProjectionExport();
+    void slotSheetProjections();
+    void slotSheetImportElectricalScheme();
+    void slotSheetDrawing();
+    void slotSheetText();
+    void slotSheetImage();
+    void slotSheetImage3DModel();
+    void slotSheetDimensioning();
+    void slotSheetTechnicalDescriptions();
+    void slotSheetAddProjectQrCode();
+    void slotSheetSaveAsTemplate();
+    void slotSheetSettings();
+    void slotSheetPublishTemplate();
+    void slotSheetUpdatePublication();
+    void slotSheetEditPublication();
+
+    // ---- arrange and align
+    void arrangeHorizontal();
+    void arrangeHorizontalEqualInterspace();
+    void arrangeHorizontaLleft();
+    void arrangeHorizontalRight();
+    void arrangeVertical();
+    void arrangeVerticalEqualInterspace();
+    void arrangeVerticalTop();
+    void arrangeVerticalBottom();
+    void arrangeAlongZ();
+    void arrangeAlongZEqualInterspace();
+    void arrangeAlongZFront();
+    void arrangeAlongZBack();
+    void arrangeBringToFront();
+    void arrangeSendToBack();
+    void arrangeGroup();
+    void arrangeUngroup();
+    void arrangeLock();
+    void arrangeUnlock();
+    void alignHorizontal();
+    void alignVertical();
+    void alignDepth();
+    void alignTop();
+    void alignBottom();
+    void alignLeft();
+    void alignRight();
+    void alignFront();
+    void alignBack();
+    void alignToLeftElement();
+    void alignToRightElement();
+    void alignToTopElement();
+    void alignToBottomElement();
+    void alignToFrontElement();
+    void alignToBackElement();
+
+    // ---- tools, help and the updater
+    void checkUpdate();
+    void slotToolBasicSettings();
+    void showLogFile();
+    void showSampleSolutions();
+    void showSheetTemplatesManager();
+    void showHelp();
+    void showWelcomeScreen();
+    void updateError(QString text);
+    void movrelAvailable();
+    void movrelCloseZok2Request();
+
+signals:
+    /// The window moved; designers, the status tip, the viewers and the load frame follow it.
+    void signalMoveEvent();
+    void signalSettingsChange();
+    void signalFinishedWriteProject();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    /// Makes the connections of the window, then initMenuSignals.
+    void initializeSignals();
+    /// Connects every sub-menu's own action to slotMenuClick.
+    void initMenuSignals();
+    /// Settles everything before the window closes; true when the program may close. noFinalQuestion
+    /// leaves out "Do you want to quit now?".
+    bool quit(bool noFinalQuestion);
+
+private slots:
+    /// Connected by the form's set-up through the naming rule.
+    void on_actionSettings_triggered();
+
+private:
+    QList<QAction*> getActions(QList<QAction*> actions, bool includeMenus);
+    QList<QMenu*> getMenuLst(QList<QAction*> actions);
+    /// The splash's task line (no-op without a splash).
+    void showSplashText(const QString& text);
+    /// Restores "MainFrame.geometry", "MainFrame.state" and "MainFrame.Library.Splitter.State"; a value
+    /// that throws or that Qt refuses keeps the form's layout.
+    void restoreLayout();
+    /// The check a stored window state passes before restoreState: the window's own docks and tool bars.
+    WindowStateCheck stateCheck() const;
+    void createProjectTrees();
+
+    Ui::MainFrame* ui = nullptr;
+
+    // Owned: deleted by the destructor.
+    CommandManager* commandManager = nullptr;
+    HistoryManager* historyManager = nullptr;
+    LibraryManager* libraryManager = nullptr;
+    ExchangeCompositions* exchangeCompositions = nullptr;
+
+    // Children of the window or of its widgets.
+    TaskManager* taskManager = nullptr;
+    CompositionLoadingManager* compositionLoadingManager = nullptr;
+    AssistantCompositionLoad* assistantCompositionLoad = nullptr;
+    DialogManager* dialogManager = nullptr;
+    StatusTip* statusTip = nullptr;
+    LibraryFrame2* libraryFrame = nullptr;
+    CompositionDetail* compositionDetail = nullptr;
+    AssistantWidget* assistantWidget = nullptr;
+    WelcomeWidget* welcomeWidget = nullptr;
+    TreeWidget* projectModelTree = nullptr;
+    TreeWidget* projectElectricTree = nullptr;
+    TreeWidget* projectSheetTree = nullptr;
+    TreeWidget* projectComplexSchemeTree = nullptr;
+
+    /// A top-level tool window without parent; deleted with the window.
+    LoadFrame* loadFrame = nullptr;
+
+    // Not owned.
+    FrameProgramStart* splash = nullptr; // only during construction
+    ProjectManager* projectManager = nullptr;
+    CheckMovrel* checkMovrel = nullptr;
+
+    bool preview = false;
+    bool visibleComposition = true;         // "Project/Visible composition"
+    bool refreshDesignerWithTree = true;    // "Efficiency/Refresh designer with project tree"
+    QAction* currentViewAction = nullptr;   // the view action shown on the view menu's button
+    QAction* currentSceneModeAction = nullptr;
+    int pendingOperation = OPERATION_NONE;
+    QAction* pendingOperationAction = nullptr;
+    int blockRefreshCount = 0;
+    /// Result of the last project write; false until a write succeeds, so a wait that never saw a
+    /// write does not report success.
+    bool lastProjectWriteOk = false;
+    /// The object of the project-tree item a context menu runs for; empty otherwise.
+    std::shared_ptr<void> contextElement;
+
+    // Pages made on demand by the action slots.
+    QPointer<QWidget> newProjectForm;
+    QPointer<QWidget> solutionsViewerWeb;
+    QPointer<QWidget> solutionsViewerLocal;
+    QPointer<QWidget> sheetTemplatesManager;
+    QPointer<QWidget> cabinetSelectionWizard;
+    QPointer<QWidget> settingsEditor;
+    QPointer<QWidget> basicSettingsForm;
+
+    // Which project-tree items are expanded, per kind of object (keyed by object identity).
+    std::unordered_map<std::shared_ptr<Project>, bool> projectExpanded;
+    std::unordered_map<std::shared_ptr<Composition>, bool> compositionExpanded;
+    std::unordered_map<std::shared_ptr<CompositionGroup>, bool> compositionGroupExpanded;
+    std::unordered_map<std::shared_ptr<Model>, bool> modelExpanded;
+    std::unordered_map<std::shared_ptr<ComplexElement>, bool> complexElementExpanded;
+    std::unordered_map<std::shared_ptr<ElectricElement>, bool> electricElementExpanded;
+    std::unordered_map<std::shared_ptr<ElectricGroup>, bool> electricGroupExpanded;
+    std::unordered_map<std::shared_ptr<ElectricSymbol>, bool> electricSymbolExpanded;
+    std::unordered_map<std::shared_ptr<DescriptionItem>, bool> descriptionItemExpanded;
+    std::unordered_map<std::shared_ptr<SheetComponent>, bool> sheetComponentExpanded;
+
+    // ---- menus61
+    /// Constructor step: toolBarElectricElement from menuElectricElement, before mainMenuModified.
+    void fillElectricElementToolBar();
+    /// Constructor step: the other tool bars from their menus, after mainMenuModified.
+    void fillToolBars();
+    /// The electric-symbol actions of the loaded libraries in menuAdd_electrical_symbol.
+    void fillElectricSymbolMenu();
+    /// The eight menus of the menu bar in the order the form creates them.
+    QList<QMenu*> menuBarMenus() const;
+    // ---- end menus61
+
+    // ---- wiring61
+    /// Connects by signature texts; a connection the toolkit refuses is logged as ERR with both
+    /// signatures (the toolkit itself only warns on the console) and gives false.
+    bool connectChecked(const QObject* sender, const char* signal, const QObject* receiver, const char* method,
+                        Qt::ConnectionType type = Qt::AutoConnection);
+    /// The entry of an electric-scheme designer in menuCompositionFind_in_electric_scheme.
+    void addFindInSchemeEntry(Designer* designer);
+    /// Starts a background read of a container (ZOKFile type) for the designer at its last left-button
+    /// release point; the file task ends in the slot.
+    void startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot);
+    // ---- end wiring61
+};
