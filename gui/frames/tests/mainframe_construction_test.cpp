@@ -662,8 +662,8 @@ TEST(MainFrameLayout, theFirstStartMaximisesTheWindowAndLaysTheToolBarsOutInTwoR
     const QList<QStringList> expected{
         {QStringLiteral("toolBarFile"), QStringLiteral("toolBarEdit"), QStringLiteral("toolBarSceneMode"),
          QStringLiteral("toolBarProject"), QStringLiteral("toolBarCompositionOperations")},
-        {QStringLiteral("toolBarDraw"), QStringLiteral("toolBarElectricScheme"), QStringLiteral("toolBarElectricElement"),
-         QStringLiteral("toolBarObjectDecomposition")}};
+        {QStringLiteral("toolBarDraw"), QStringLiteral("toolBarElectricScheme"),
+         QStringLiteral("toolBarElectricElement"), QStringLiteral("toolBarObjectDecomposition")}};
     ZOK_TRY_VERIFY(topRows(frame) == expected, 10000);
     for (const char* hidden : {"toolBarBond", "toolBarModelAddOperation"})
         EXPECT_TRUE(window.child<QToolBar>(hidden)->isHidden()) << hidden;
