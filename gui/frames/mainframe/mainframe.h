@@ -239,8 +239,8 @@ public slots:
     void slotProjectFinishedReadCompositionGroup(std::shared_ptr<BaseFile> file);
 
     // ---- library loads
-    void slotFinishedCompositionLoad(Designer* designer, QList<CompositionPtr> compositions, bool loadOk,
-                                     QPoint point, bool atPointer);
+    void slotFinishedCompositionLoad(Designer* designer, QList<CompositionPtr> compositions, bool loadOk, QPoint point,
+                                     bool atPointer);
     void slotFinishedProjectCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project, bool status);
     void slotFinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr> compositions, ProjectPtr project,
                                                               Designer* designer, QPoint point, bool status);
@@ -566,9 +566,9 @@ private:
     CheckMovrel* checkMovrel = nullptr;
 
     bool preview = false;
-    bool visibleComposition = true;         // "Project/Visible composition"
-    bool refreshDesignerWithTree = true;    // "Efficiency/Refresh designer with project tree"
-    QAction* currentViewAction = nullptr;   // the view action shown on the view menu's button
+    bool visibleComposition = true;       // "Project/Visible composition"
+    bool refreshDesignerWithTree = true;  // "Efficiency/Refresh designer with project tree"
+    QAction* currentViewAction = nullptr; // the view action shown on the view menu's button
     QAction* currentSceneModeAction = nullptr;
     int pendingOperation = OPERATION_NONE;
     QAction* pendingOperationAction = nullptr;

@@ -10,6 +10,7 @@
 #include "gui/frames/mainframe/loadframe.h"
 #include "gui/frames/welcomewidget.h"
 #include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/permanent/modelpermanent.h"
 #include "gui/widgets/qtoverload/treewidget.h"
 #include "io/files/basefile.h"
 #include "library/libraries/librarymanager.h"
@@ -196,6 +197,9 @@ TEST(MainFrameConstruction, thePreviewFlagBuildsNoLibraryTreeAndTheRestOfTheWind
         EXPECT_EQ(window.frame()->getLibraryFrame()->getLibraryMenu() == window.menu("menuLibrary"), !c.preview);
         EXPECT_TRUE(window.frame()->getAssistantWidget());
         EXPECT_EQ(window.frame()->getAssistantWidget()->getLibraryFrame(), window.frame()->getLibraryFrame());
+        // The assistant sits in the model panel of the tool dock.
+        EXPECT_TRUE(window.frame()->getDialogManager()->getModelPermanent()->isAncestorOf(
+            window.frame()->getAssistantWidget()));
         EXPECT_EQ(window.child<QTabWidget>("mainTabs")->count(), 1);
     }
 }
@@ -662,8 +666,8 @@ TEST(MainFrameLayout, theFirstStartMaximisesTheWindowAndLaysTheToolBarsOutInTwoR
     const QList<QStringList> expected{
         {QStringLiteral("toolBarFile"), QStringLiteral("toolBarEdit"), QStringLiteral("toolBarSceneMode"),
          QStringLiteral("toolBarProject"), QStringLiteral("toolBarCompositionOperations")},
-        {QStringLiteral("toolBarDraw"), QStringLiteral("toolBarElectricScheme"), QStringLiteral("toolBarElectricElement"),
-         QStringLiteral("toolBarObjectDecomposition")}};
+        {QStringLiteral("toolBarDraw"), QStringLiteral("toolBarElectricScheme"),
+         QStringLiteral("toolBarElectricElement"), QStringLiteral("toolBarObjectDecomposition")}};
     ZOK_TRY_VERIFY(topRows(frame) == expected, 10000);
     for (const char* hidden : {"toolBarBond", "toolBarModelAddOperation"})
         EXPECT_TRUE(window.child<QToolBar>(hidden)->isHidden()) << hidden;

@@ -109,12 +109,12 @@ private:
 /// How the window is built.
 struct Options
 {
-    bool skipLibraries = false;    ///< the constructor's flag that leaves the libraries unloaded
-    bool preview = false;          ///< the constructor's preview flag
+    bool skipLibraries = false;     ///< the constructor's flag that leaves the libraries unloaded
+    bool preview = false;           ///< the constructor's preview flag
     bool brokenLibraryFile = false; ///< a damaged library file beside the good ones (status 1)
-    bool withSplash = true;        ///< a splash is handed in (shown, so its task line paints)
-    bool withUpdater = true;       ///< an updater launcher is handed in
-    bool build = true;             ///< false: the test calls build() itself (after setting settings)
+    bool withSplash = true;         ///< a splash is handed in (shown, so its task line paints)
+    bool withUpdater = true;        ///< an updater launcher is handed in
+    bool build = true;              ///< false: the test calls build() itself (after setting settings)
     /// The button that answers every modal message box.
     QMessageBox::StandardButton answer = QMessageBox::Ok;
 };

@@ -2,10 +2,9 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotFinishedElectricalCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project, Designer* designer, QPoint point, bool status)
+void MainFrame::slotFinishedElectricalCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project,
+                                                      Designer* designer, QPoint point, bool status)
 {
 }
 
-void MainFrame::slotAddProjectToComplex()
-{
-}
+void MainFrame::slotAddProjectToComplex() {}

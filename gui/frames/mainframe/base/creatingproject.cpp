@@ -2,14 +2,8 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::newProject()
-{
-}
+void MainFrame::newProject() {}
 
-void MainFrame::newSwitchboardProject()
-{
-}
+void MainFrame::newSwitchboardProject() {}
 
-void MainFrame::newComplexProject()
-{
-}
+void MainFrame::newComplexProject() {}

@@ -2,10 +2,6 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::resetCurrentOperation()
-{
-}
+void MainFrame::resetCurrentOperation() {}
 
-void MainFrame::setBlockRefresh(bool block)
-{
-}
+void MainFrame::setBlockRefresh(bool block) {}

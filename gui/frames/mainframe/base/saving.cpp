@@ -7,26 +7,14 @@ bool MainFrame::saveProjectAndWaitForFinished(ProjectPtr project)
     return false;
 }
 
-void MainFrame::save()
-{
-}
+void MainFrame::save() {}
 
-void MainFrame::saveAs()
-{
-}
+void MainFrame::saveAs() {}
 
-void MainFrame::saveAll()
-{
-}
+void MainFrame::saveAll() {}
 
-void MainFrame::slotFinishedWriteComposition(std::shared_ptr<BaseFile> file)
-{
-}
+void MainFrame::slotFinishedWriteComposition(std::shared_ptr<BaseFile> file) {}
 
-void MainFrame::slotFinishedWriteProject(std::shared_ptr<BaseFile> file)
-{
-}
+void MainFrame::slotFinishedWriteProject(std::shared_ptr<BaseFile> file) {}
 
-void MainFrame::slotCompositionSave()
-{
-}
+void MainFrame::slotCompositionSave() {}

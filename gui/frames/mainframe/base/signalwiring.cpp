@@ -2,10 +2,6 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::initializeSignals()
-{
-}
+void MainFrame::initializeSignals() {}
 
-void MainFrame::initMenuSignals()
-{
-}
+void MainFrame::initMenuSignals() {}

@@ -67,8 +67,7 @@ QByteArray layoutBytes(const QString& key)
 
 } // namespace
 
-MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipLibraries, bool preview,
-                     QWidget* parent)
+MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipLibraries, bool preview, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::MainFrame), splash(splash), preview(preview)
 {
     ui->setupUi(this);
@@ -138,7 +137,8 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
     compositionDetail = new CompositionDetail(libraryManager, ui->widgetLibMiniature);
     ui->verticalLayout_10->addWidget(compositionDetail);
     ui->widget_librar_toolBox->hide();
-    libraryFrame = new LibraryFrame2(ui->widgetLibrariesExplorer, compositionDetail, libraryManager, ui->librariesPanel);
+    libraryFrame =
+        new LibraryFrame2(ui->widgetLibrariesExplorer, compositionDetail, libraryManager, ui->librariesPanel);
     ui->actionLibraryCollapse_current_tree->setVisible(false);
     ui->actionLibraryCollapse_all_trees->setVisible(false);
 

@@ -2,10 +2,6 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotEditUndo()
-{
-}
+void MainFrame::slotEditUndo() {}
 
-void MainFrame::slotEditRedo()
-{
-}
+void MainFrame::slotEditRedo() {}

@@ -2,30 +2,16 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotEditCut()
-{
-}
+void MainFrame::slotEditCut() {}
 
-void MainFrame::slotEditCopy()
-{
-}
+void MainFrame::slotEditCopy() {}
 
-void MainFrame::slotEditPaste()
-{
-}
+void MainFrame::slotEditPaste() {}
 
-void MainFrame::slotEditDuplicate()
-{
-}
+void MainFrame::slotEditDuplicate() {}
 
-void MainFrame::slotEditSelectAll()
-{
-}
+void MainFrame::slotEditSelectAll() {}
 
-void MainFrame::slotEditFind()
-{
-}
+void MainFrame::slotEditFind() {}
 
-void MainFrame::slotEditPasteCompositionToComposition()
-{
-}
+void MainFrame::slotEditPasteCompositionToComposition() {}

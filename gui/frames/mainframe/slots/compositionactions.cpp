@@ -2,42 +2,22 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotCompositionFindInElectricScheme()
-{
-}
+void MainFrame::slotCompositionFindInElectricScheme() {}
 
-void MainFrame::slotCompositionShow()
-{
-}
+void MainFrame::slotCompositionShow() {}
 
-void MainFrame::slotCompositionElectricRepresentation()
-{
-}
+void MainFrame::slotCompositionElectricRepresentation() {}
 
-void MainFrame::slotCompositionSetAsBase()
-{
-}
+void MainFrame::slotCompositionSetAsBase() {}
 
-void MainFrame::slotCompositionMerge()
-{
-}
+void MainFrame::slotCompositionMerge() {}
 
-void MainFrame::slotCompostiionUnmerge()
-{
-}
+void MainFrame::slotCompostiionUnmerge() {}
 
-void MainFrame::slotCompositionReset_and_block_transformations()
-{
-}
+void MainFrame::slotCompositionReset_and_block_transformations() {}
 
-void MainFrame::slotCompositionApply_current_transformations_permanently()
-{
-}
+void MainFrame::slotCompositionApply_current_transformations_permanently() {}
 
-void MainFrame::slotCompositionHide(bool hide)
-{
-}
+void MainFrame::slotCompositionHide(bool hide) {}
 
-void MainFrame::slotCompositionTransparency(bool transparent)
-{
-}
+void MainFrame::slotCompositionTransparency(bool transparent) {}

@@ -2,38 +2,23 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotProjectFinishedReadComposition(std::shared_ptr<BaseFile> file)
+void MainFrame::slotProjectFinishedReadComposition(std::shared_ptr<BaseFile> file) {}
+
+void MainFrame::slotProjectFinishedReadCompositionGroup(std::shared_ptr<BaseFile> file) {}
+
+void MainFrame::slotFinishedCompositionCompositionsLoad(Designer* designer, CompositionPtr parentComposition,
+                                                        CompositionPtr composition, QPoint point, bool status)
 {
 }
 
-void MainFrame::slotProjectFinishedReadCompositionGroup(std::shared_ptr<BaseFile> file)
-{
-}
+void MainFrame::slotDesignerDropCompositionFile(QString path, Qt::MouseButtons buttons) {}
 
-void MainFrame::slotFinishedCompositionCompositionsLoad(Designer* designer, CompositionPtr parentComposition, CompositionPtr composition, QPoint point, bool status)
-{
-}
+void MainFrame::slotProjectNewComposition() {}
 
-void MainFrame::slotDesignerDropCompositionFile(QString path, Qt::MouseButtons buttons)
-{
-}
+void MainFrame::slotProjectOpenComposition() {}
 
-void MainFrame::slotProjectNewComposition()
-{
-}
+void MainFrame::addComposition() {}
 
-void MainFrame::slotProjectOpenComposition()
-{
-}
+void MainFrame::slotCompositionOpenComposition() {}
 
-void MainFrame::addComposition()
-{
-}
-
-void MainFrame::slotCompositionOpenComposition()
-{
-}
-
-void MainFrame::addModel()
-{
-}
+void MainFrame::addModel() {}

@@ -2,38 +2,20 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::modelProperties()
-{
-}
+void MainFrame::modelProperties() {}
 
-void MainFrame::compositionRotate()
-{
-}
+void MainFrame::compositionRotate() {}
 
-void MainFrame::compositionResizing()
-{
-}
+void MainFrame::compositionResizing() {}
 
-void MainFrame::compositionHoleCut()
-{
-}
+void MainFrame::compositionHoleCut() {}
 
-void MainFrame::slotCompositionAddToPrivateLibrary()
-{
-}
+void MainFrame::slotCompositionAddToPrivateLibrary() {}
 
-void MainFrame::slotCompositionSetResizingZones()
-{
-}
+void MainFrame::slotCompositionSetResizingZones() {}
 
-void MainFrame::slotCompositionBond()
-{
-}
+void MainFrame::slotCompositionBond() {}
 
-void MainFrame::slotCompositionSetProperties()
-{
-}
+void MainFrame::slotCompositionSetProperties() {}
 
-void MainFrame::slotCompositionGroupAddToPrivateLibrary()
-{
-}
+void MainFrame::slotCompositionGroupAddToPrivateLibrary() {}

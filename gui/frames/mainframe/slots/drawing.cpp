@@ -2,22 +2,12 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::drawRectangle()
-{
-}
+void MainFrame::drawRectangle() {}
 
-void MainFrame::drawCircle()
-{
-}
+void MainFrame::drawCircle() {}
 
-void MainFrame::drawSegment()
-{
-}
+void MainFrame::drawSegment() {}
 
-void MainFrame::drawArc()
-{
-}
+void MainFrame::drawArc() {}
 
-void MainFrame::drawCylinder()
-{
-}
+void MainFrame::drawCylinder() {}

@@ -2,66 +2,34 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotEditElectricLabel()
-{
-}
+void MainFrame::slotEditElectricLabel() {}
 
-void MainFrame::slotElectricElementGroup()
-{
-}
+void MainFrame::slotElectricElementGroup() {}
 
-void MainFrame::slotElectricElementHideElectricElement(bool hide)
-{
-}
+void MainFrame::slotElectricElementHideElectricElement(bool hide) {}
 
-void MainFrame::slotElectricElementUseInNewDesigner()
-{
-}
+void MainFrame::slotElectricElementUseInNewDesigner() {}
 
-void MainFrame::slotElectricElementFindIn3DView()
-{
-}
+void MainFrame::slotElectricElementFindIn3DView() {}
 
-void MainFrame::slotElectricElementMirror()
-{
-}
+void MainFrame::slotElectricElementMirror() {}
 
-void MainFrame::slotElectricElementSetCustomFont()
-{
-}
+void MainFrame::slotElectricElementSetCustomFont() {}
 
-void MainFrame::slotElectricElementRotateRight()
-{
-}
+void MainFrame::slotElectricElementRotateRight() {}
 
-void MainFrame::slotElectricElementRotateLeft()
-{
-}
+void MainFrame::slotElectricElementRotateLeft() {}
 
-void MainFrame::slotElectricElementApplyRotationPermanent()
-{
-}
+void MainFrame::slotElectricElementApplyRotationPermanent() {}
 
-void MainFrame::slotElectricElementAddNode()
-{
-}
+void MainFrame::slotElectricElementAddNode() {}
 
-void MainFrame::slotElectricElementAddElectricLabel()
-{
-}
+void MainFrame::slotElectricElementAddElectricLabel() {}
 
-void MainFrame::slotElectricElement_Remove_electric_representation()
-{
-}
+void MainFrame::slotElectricElement_Remove_electric_representation() {}
 
-void MainFrame::slotElectricElementNodeEdit()
-{
-}
+void MainFrame::slotElectricElementNodeEdit() {}
 
-void MainFrame::slotElectricGroupUngroup()
-{
-}
+void MainFrame::slotElectricGroupUngroup() {}
 
-void MainFrame::slotProjectNewElectricElement()
-{
-}
+void MainFrame::slotProjectNewElectricElement() {}

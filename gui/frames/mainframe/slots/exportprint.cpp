@@ -2,18 +2,10 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::print()
-{
-}
+void MainFrame::print() {}
 
-void MainFrame::slotExport()
-{
-}
+void MainFrame::slotExport() {}
 
-void MainFrame::onActionProjectExportToCsvTriggered()
-{
-}
+void MainFrame::onActionProjectExportToCsvTriggered() {}
 
-void MainFrame::exportToXML()
-{
-}
+void MainFrame::exportToXML() {}

@@ -2,10 +2,6 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path)
-{
-}
+void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path) {}
 
-void MainFrame::import()
-{
-}
+void MainFrame::import() {}

@@ -2,6 +2,4 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotDesignerSelectedComponentsTranslated(gp_Vec translation, Designer* designer, bool temporary)
-{
-}
+void MainFrame::slotDesignerSelectedComponentsTranslated(gp_Vec translation, Designer* designer, bool temporary) {}

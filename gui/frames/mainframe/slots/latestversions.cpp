@@ -2,30 +2,16 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotProjectUpdateCompositionsToLatestVersion()
-{
-}
+void MainFrame::slotProjectUpdateCompositionsToLatestVersion() {}
 
-void MainFrame::slotProjectUpdateSymbolsToLatestVersions()
-{
-}
+void MainFrame::slotProjectUpdateSymbolsToLatestVersions() {}
 
-void MainFrame::slotCompositionPullFromLibrary()
-{
-}
+void MainFrame::slotCompositionPullFromLibrary() {}
 
-void MainFrame::slotCompositionUpdateToLatestVersion()
-{
-}
+void MainFrame::slotCompositionUpdateToLatestVersion() {}
 
-void MainFrame::slotCompositionGroupPullFromLibrary()
-{
-}
+void MainFrame::slotCompositionGroupPullFromLibrary() {}
 
-void MainFrame::slotElectricElementPullSymbolFromLibrary()
-{
-}
+void MainFrame::slotElectricElementPullSymbolFromLibrary() {}
 
-void MainFrame::slotElectricElementAssignSymbolFromLibrary()
-{
-}
+void MainFrame::slotElectricElementAssignSymbolFromLibrary() {}

@@ -4,9 +4,7 @@
 
 #include "ui_mainframe.h"
 
-void MainFrame::updateMenu()
-{
-}
+void MainFrame::updateMenu() {}
 
 void MainFrame::updateMenuForNullProject()
 {
@@ -23,10 +21,6 @@ void MainFrame::updateMenuForNullProject()
     ui->actionSample_solutions->setEnabled(true);
 }
 
-void MainFrame::slotMenuClick()
-{
-}
+void MainFrame::slotMenuClick() {}
 
-void MainFrame::workWith3dViewChanged(bool checked)
-{
-}
+void MainFrame::workWith3dViewChanged(bool checked) {}

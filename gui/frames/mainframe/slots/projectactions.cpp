@@ -2,30 +2,16 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotDesignerRenamed(Designer* designer)
-{
-}
+void MainFrame::slotDesignerRenamed(Designer* designer) {}
 
-void MainFrame::slotProjectShowAllCompositions()
-{
-}
+void MainFrame::slotProjectShowAllCompositions() {}
 
-void MainFrame::slotProjectHideFronts(bool hide)
-{
-}
+void MainFrame::slotProjectHideFronts(bool hide) {}
 
-void MainFrame::slotProjectRename()
-{
-}
+void MainFrame::slotProjectRename() {}
 
-void MainFrame::slotProjectRefresh()
-{
-}
+void MainFrame::slotProjectRefresh() {}
 
-void MainFrame::slotProjectEditParameters()
-{
-}
+void MainFrame::slotProjectEditParameters() {}
 
-void MainFrame::slotAdvancedRename()
-{
-}
+void MainFrame::slotAdvancedRename() {}

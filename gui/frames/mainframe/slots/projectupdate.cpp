@@ -2,6 +2,4 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotUpdatePublishedProject_QA()
-{
-}
+void MainFrame::slotUpdatePublishedProject_QA() {}

@@ -2,22 +2,12 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotSheetModel3DProjectionExport()
-{
-}
+void MainFrame::slotSheetModel3DProjectionExport() {}
 
-void MainFrame::slotSheetSaveAsTemplate()
-{
-}
+void MainFrame::slotSheetSaveAsTemplate() {}
 
-void MainFrame::slotSheetPublishTemplate()
-{
-}
+void MainFrame::slotSheetPublishTemplate() {}
 
-void MainFrame::slotSheetUpdatePublication()
-{
-}
+void MainFrame::slotSheetUpdatePublication() {}
 
-void MainFrame::slotSheetEditPublication()
-{
-}
+void MainFrame::slotSheetEditPublication() {}

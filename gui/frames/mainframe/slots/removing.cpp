@@ -2,6 +2,4 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotEditRemove()
-{
-}
+void MainFrame::slotEditRemove() {}

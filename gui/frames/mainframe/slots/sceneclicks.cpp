@@ -2,18 +2,10 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotProjectSceneRightButtonClicked(QPoint point)
-{
-}
+void MainFrame::slotProjectSceneRightButtonClicked(QPoint point) {}
 
-void MainFrame::slotProjectSceneClicked()
-{
-}
+void MainFrame::slotProjectSceneClicked() {}
 
-void MainFrame::slotProjectSceneDoubleClicked()
-{
-}
+void MainFrame::slotProjectSceneDoubleClicked() {}
 
-void MainFrame::slotProjectSceneLBReleased(QPoint point)
-{
-}
+void MainFrame::slotProjectSceneLBReleased(QPoint point) {}

@@ -2,62 +2,32 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::setVisibleLibraryMiniatureWidget(bool visible)
-{
-}
+void MainFrame::setVisibleLibraryMiniatureWidget(bool visible) {}
 
-void MainFrame::settingsChange()
-{
-}
+void MainFrame::settingsChange() {}
 
-void MainFrame::slotCloseLoadFrame()
-{
-}
+void MainFrame::slotCloseLoadFrame() {}
 
-void MainFrame::showCabinetSelectionWizard()
-{
-}
+void MainFrame::showCabinetSelectionWizard() {}
 
-void MainFrame::checkUpdate()
-{
-}
+void MainFrame::checkUpdate() {}
 
-void MainFrame::slotToolBasicSettings()
-{
-}
+void MainFrame::slotToolBasicSettings() {}
 
-void MainFrame::showLogFile()
-{
-}
+void MainFrame::showLogFile() {}
 
-void MainFrame::showSampleSolutions()
-{
-}
+void MainFrame::showSampleSolutions() {}
 
-void MainFrame::showSheetTemplatesManager()
-{
-}
+void MainFrame::showSheetTemplatesManager() {}
 
-void MainFrame::showHelp()
-{
-}
+void MainFrame::showHelp() {}
 
-void MainFrame::showWelcomeScreen()
-{
-}
+void MainFrame::showWelcomeScreen() {}
 
-void MainFrame::movrelAvailable()
-{
-}
+void MainFrame::movrelAvailable() {}
 
-void MainFrame::movrelCloseZok2Request()
-{
-}
+void MainFrame::movrelCloseZok2Request() {}
 
-void MainFrame::on_actionSettings_triggered()
-{
-}
+void MainFrame::on_actionSettings_triggered() {}
 
-void MainFrame::updateError(QString text)
-{
-}
+void MainFrame::updateError(QString text) {}

@@ -2,10 +2,6 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::refreshProjectTree()
-{
-}
+void MainFrame::refreshProjectTree() {}
 
-void MainFrame::setExpanded(QTreeWidgetItem* item)
-{
-}
+void MainFrame::setExpanded(QTreeWidgetItem* item) {}

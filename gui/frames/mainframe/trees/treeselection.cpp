@@ -2,6 +2,4 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
-{
-}
+void MainFrame::slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {}
