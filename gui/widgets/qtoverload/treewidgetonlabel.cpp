@@ -122,14 +122,18 @@ TreeWidgetOnLabel::TreeWidgetOnLabel(QWidget* parent) : QTreeWidget(parent)
         hideLabelForce();
         label->setItem(nullptr);
     };
-    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
-    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, forget);
+    forgetOnRemoval = connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    forgetOnReset = connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, forget);
     dragEnabled = false;
     QTreeWidget::setDragEnabled(false);
 }
 
 TreeWidgetOnLabel::~TreeWidgetOnLabel()
 {
+    // The base class clears the items after this body: their removal must no longer reach this
+    // half-destroyed tree.
+    disconnect(forgetOnRemoval);
+    disconnect(forgetOnReset);
     if (label) {
         label->setItem(nullptr);
         label->hide();

@@ -109,5 +109,7 @@ private:
     QTreeWidgetItem* labelItem = nullptr;
     QPoint labelPosition;
     Label* label = nullptr;
+    QMetaObject::Connection forgetOnRemoval;
+    QMetaObject::Connection forgetOnReset;
     bool popUpTips = true;
 };
