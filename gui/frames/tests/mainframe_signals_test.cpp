@@ -125,30 +125,17 @@ public:
         for (QAction* action : window->findChildren<QAction*>()) {
             if (action->objectName().isEmpty())
                 continue;
-            QObject::connect(action, &QAction::triggered, &context, [this, action](bool checked) {
-                fired.push_back({action->objectName(), checked});
-            });
+            QObject::connect(action, &QAction::triggered, &context, [this, action] { fired << action->objectName(); });
         }
     }
 
-    struct Shot
-    {
-        QString action;
-        bool checked;
-    };
-    std::vector<Shot> fired;
+    /// The names of the fired actions, comma separated.
+    std::string names() const { return fired.join(QStringLiteral(", ")).toStdString(); }
 
 private:
     QObject context;
+    QStringList fired;
 };
-
-QStringList namesOf(const std::vector<FiredActions::Shot>& shots)
-{
-    QStringList names;
-    for (const FiredActions::Shot& shot : shots)
-        names << shot.action;
-    return names;
-}
 
 /// Leaves the window's slots out of a test that only follows the buttons and actions: the slots of the
 /// actions answer with dialogs and questions of their own.
@@ -264,7 +251,7 @@ TEST(MainFrameSignals, EachToolDockButtonFiresItsActionOnce)
 
         FiredActions fired(window.get());
         button->click();
-        EXPECT_EQ(namesOf(fired.fired), QStringList{QString::fromLatin1(c.action)});
+        EXPECT_EQ(fired.names(), c.action);
     }
 }
 
