@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -164,6 +165,28 @@ QWidget* panelOf(MainFrame* window, Panel panel)
     }
     return nullptr;
 }
+
+/// Counts the pop-ups of a menu and closes each one as soon as it shows, so that exec returns.
+class PopupCounter : public QObject
+{
+public:
+    explicit PopupCounter(QMenu* menu) : menu(menu) { menu->installEventFilter(this); }
+    ~PopupCounter() override { menu->removeEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == menu && event->type() == QEvent::Show) {
+            ++shown;
+            QMetaObject::invokeMethod(menu, "close", Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QMenu* menu;
+};
 
 } // namespace
 
@@ -470,4 +493,20 @@ TEST(MainFrameSignals, EveryMenuOwnActionReachesTheMenuClick)
     }
     // A plain action gets no menu click.
     EXPECT_FALSE(connected(window.action("actionSave"), SIGNAL(triggered()), window.get(), SLOT(slotMenuClick())));
+}
+
+TEST(MainFrameSignals, AMenuPopsUpOnceFromItsOwnActionAlsoWhenItStandsInTwoMenus)
+{
+    Window window(false);
+    // menuDraw and menuCompositionExchange also stand in the electric element's menu, so the menu list
+    // names them twice; menuZoom stands in one place.
+    for (const char* name : {"menuDraw", "menuCompositionExchange", "menuZoom"}) {
+        SCOPED_TRACE(name);
+        auto* menu = window.child<QMenu>(name);
+        ASSERT_NE(menu, nullptr);
+        menu->menuAction()->setEnabled(true);
+        PopupCounter popups(menu);
+        menu->menuAction()->trigger();
+        EXPECT_EQ(popups.shown, 1);
+    }
 }
