@@ -647,6 +647,9 @@ protected:
     QList<QTreeWidgetItem*> getSelectedTreeItems();
     /// Shows the current designer from the camera view and refreshes it.
     void setProjectionView(Designer::CameraView view);
+    /// Starts a placement that the next left-button release on the scene ends: the override cursor
+    /// shows the action's icon until the placement ends. A pending placement is ended first.
+    void beginPendingOperation(PendingOperation kind, QAction* action);
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
