@@ -58,6 +58,12 @@ class ProjectGUI;
 class ProjectManager;
 class QAction;
 class QColor;
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QKeyEvent;
+class QMimeData;
+class QMouseEvent;
 class QDockWidget;
 class QMenu;
 class QMoveEvent;
@@ -76,6 +82,9 @@ using ElectricWirePtr = std::shared_ptr<ElectricWire>;
 
 namespace Ui {
 class MainFrame;
+}
+namespace cmd {
+class Base;
 }
 
 enum ItemType : int; // gui/frames/mainframe/itemtype.h
@@ -688,4 +697,41 @@ private:
     std::vector<std::pair<QTreeWidgetItem*, bool>> pendingExpanded;
     std::vector<QTreeWidgetItem*> pendingSelected;
     // ---- end trees62
+
+    // ---- frame62
+public slots:
+    /// Hands the command to the command manager and nothing else (no new action, no refresh).
+    void executeCmd(std::shared_ptr<cmd::Base> command);
+
+protected:
+    /// Ends the pending work of every designer of every project tab before an action; with
+    /// finishToolPanels the open tool panels are finished too (the question offers no Cancel). Blocks
+    /// the window's own context menu until the next mouse press.
+    void newActionStart(bool finishToolPanels);
+    /// True when the designer's project may be changed now. A project with a published sheet asks once;
+    /// Yes clears the publication.
+    bool checkProjectCanBeEdited(Designer* designer);
+    /// The selected items of the current designer's project tree, in the tree's selection order; empty
+    /// (with a warning) for designer types without a tree.
+    QList<QTreeWidgetItem*> getSelectedTreeItems();
+    /// Shows the current designer from the camera view and refreshes it.
+    void setProjectionView(Designer::CameraView view);
+    /// Starts a placement that the next left-button release on the scene ends: the override cursor
+    /// shows the action's icon until the placement ends. A pending placement is ended first.
+    void beginPendingOperation(PendingOperation kind, QAction* action);
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    /// The file a drag or drop names: its first URL as a local path, else its "FileName" data as text.
+    static QString droppedFileName(const QMimeData* data);
+
+    /// Raised by newActionStart, lowered by a mouse press on the window.
+    bool contextMenuBlocked = false;
+    // ---- end frame62
 };
