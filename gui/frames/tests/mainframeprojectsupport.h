@@ -563,6 +563,21 @@ public:
         return designer;
     }
 
+    /// Closes the project: its tab leaves mainTabs and is deleted, the manager forgets the project.
+    void close(const ProjectPtr& project)
+    {
+        for (auto it = tabs.begin(); it != tabs.end(); ++it) {
+            if (it->first != project)
+                continue;
+            ProjectGUI* t = it->second;
+            tabs.erase(it);
+            mainTabs()->removeTab(mainTabs()->indexOf(t));
+            delete t;
+            break;
+        }
+        manager.close(project);
+    }
+
     // Destroyed after the window.
     ProjectManager manager;
     std::unique_ptr<MainFrame> window;
