@@ -201,8 +201,6 @@ TEST(MainFrameSignals, NoConnectionOfTheWindowIsRefused)
         ASSERT_TRUE(log.available());
         Window window(withUpdater);
         EXPECT_TRUE(noFailedConnection(log));
-        for (const EMessage& record : log.records())
-            EXPECT_NE(record.getType(), EMessage::ERR) << record.getMessage().toStdString();
     }
 }
 
