@@ -1,7 +1,8 @@
 // The main window's own connections, made once by its constructor: the tool-dock buttons that fire the
 // form's actions, the check marks the hide and transparency buttons share with their actions, the project
 // trees, the managers and widgets, and every menu's own action. A real window is built without libraries;
-// the updater is handed in with its checks switched off, so no updater program starts.
+// the updater is handed in with its checks switched off, so no updater program starts. The expansion
+// case shows projects of the project-tree fixture (mainframeprojectsupport.h).
 
 #include "gui/frames/mainframe/mainframe.h"
 
