@@ -8,9 +8,9 @@ void MainFrame::setProjectTabText(ProjectPtr project) {}
 
 void MainFrame::slotProjectChangedFlagChanged(ProjectPtr project) {}
 
-void MainFrame::refreshProjectNames() {}
-
-void MainFrame::mainTabs_tabChanged(int index) {}
+void MainFrame::mainTabs_tabChanged(int index)
+{
+}
 
 void MainFrame::mainTabs_tabClosed(int index) {}
 

@@ -28,6 +28,6 @@ void MainFrame::movrelAvailable() {}
 
 void MainFrame::movrelCloseZok2Request() {}
 
-void MainFrame::on_actionSettings_triggered() {}
-
-void MainFrame::updateError(QString text) {}
+void MainFrame::on_actionSettings_triggered()
+{
+}
