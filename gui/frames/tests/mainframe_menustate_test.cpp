@@ -64,9 +64,9 @@ TEST_F(MenuState, EachBlockadeChecksExactlyItsAxes)
         AxisChecks checks;
     };
     const Case cases[] = {
-        {Designer::BLOCKADE_X, {true, false, false}},  {Designer::BLOCKADE_Y, {false, true, false}},
-        {Designer::BLOCKADE_Z, {false, false, true}},  {Designer::BLOCKADE_XY, {true, true, false}},
-        {Designer::BLOCKADE_XZ, {true, false, true}},  {Designer::BLOCKADE_YZ, {false, true, true}},
+        {Designer::BLOCKADE_X, {true, false, false}},     {Designer::BLOCKADE_Y, {false, true, false}},
+        {Designer::BLOCKADE_Z, {false, false, true}},     {Designer::BLOCKADE_XY, {true, true, false}},
+        {Designer::BLOCKADE_XZ, {true, false, true}},     {Designer::BLOCKADE_YZ, {false, true, true}},
         {Designer::BLOCKADE_NONE, {false, false, false}},
     };
     for (const Case& c : cases) {
@@ -240,8 +240,12 @@ TEST_F(SheetMenuState, SeveralComponentsOfOneEditableKindMayBeEditedTogether)
         {"three tables", {T::SCT_TABLE_SHEET_TYPE, T::SCT_TABLE_SHEET_TYPE, T::SCT_TABLE_SHEET_TYPE}, false, true},
         {"two images", {T::SCT_IMAGE_SHEET_TYPE, T::SCT_IMAGE_SHEET_TYPE}, false, false},
         {"two technical descriptions",
-         {T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE}, false, false},
-        {"two description arrows", {T::SCT_DESCRIPTION_ARROW_SHEET_TYPE, T::SCT_DESCRIPTION_ARROW_SHEET_TYPE}, false,
+         {T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE},
+         false,
+         false},
+        {"two description arrows",
+         {T::SCT_DESCRIPTION_ARROW_SHEET_TYPE, T::SCT_DESCRIPTION_ARROW_SHEET_TYPE},
+         false,
          false},
         {"a text and a table", {T::SCT_TEXT_SHEET_TYPE, T::SCT_TABLE_SHEET_TYPE}, false, false},
         {"two texts and the project", {T::SCT_TEXT_SHEET_TYPE, T::SCT_TEXT_SHEET_TYPE}, true, false},
@@ -283,8 +287,8 @@ TEST_F(SheetMenuState, ASelectedGroupOffersUngroupingAndLockFollowsTheLastCompon
 
     // Nothing selected: nothing to arrange.
     selectAndUpdate({});
-    for (const char* name : {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front",
-                             "actionArrangeSend_to_back"}) {
+    for (const char* name :
+         {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front", "actionArrangeSend_to_back"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(w.action(name)->isEnabled());
     }
@@ -293,8 +297,13 @@ TEST_F(SheetMenuState, ASelectedGroupOffersUngroupingAndLockFollowsTheLastCompon
 TEST_F(SheetMenuState, InEditModeCopyCutAndTheViewActionsKeepTheirStates)
 {
     const SheetComponentPtr text = component(SheetComponent::SCT_TEXT_SHEET_TYPE);
-    const char* kept[] = {"actionCopy",         "actionCut",            "actionView_Fit_view", "actionView_Zoom_in",
-                          "actionView_Zoom_out", "actionView_Show_grid", "actionViewSnap_to_grid"};
+    const char* kept[] = {"actionCopy",
+                          "actionCut",
+                          "actionView_Fit_view",
+                          "actionView_Zoom_in",
+                          "actionView_Zoom_out",
+                          "actionView_Show_grid",
+                          "actionViewSnap_to_grid"};
     const bool states[] = {true, false, true, false, true, false, true};
     auto preset = [&] {
         for (size_t i = 0; i < std::size(kept); ++i)
@@ -309,8 +318,8 @@ TEST_F(SheetMenuState, InEditModeCopyCutAndTheViewActionsKeepTheirStates)
         SCOPED_TRACE(kept[i]);
         EXPECT_EQ(w.action(kept[i])->isEnabled(), states[i]);
     }
-    for (const char* name : {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front",
-                             "actionArrangeSend_to_back"}) {
+    for (const char* name :
+         {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front", "actionArrangeSend_to_back"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(w.action(name)->isEnabled());
     }
