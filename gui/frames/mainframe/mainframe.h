@@ -8,6 +8,7 @@
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/x/designer/designer.h"
+#include "gui/frames/mainframe/trees/expansiontable.h"
 #include "gui/toolbox/tbwidget.h"
 
 #include <QList>
@@ -22,6 +23,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class AssistantCompositionLoad;
 class AssistantWidget;
@@ -35,12 +38,17 @@ class CompositionLoadingManager;
 class DescriptionItem;
 class DesignerElectric;
 class DialogManager;
+class ElectricBlock;
 class ElectricElement;
 class ElectricGroup;
+class ElectricLabel;
+class ElectricNode;
 class ElectricSymbol;
 class ElectricWire;
 class ExchangeCompositions;
+class Figure2d;
 class FrameProgramStart;
+class GroupSheet;
 class HistoryManager;
 class LibraryFrame2;
 class LibraryManager;
@@ -49,13 +57,23 @@ class Model;
 class ProjectGUI;
 class ProjectManager;
 class QAction;
+class QColor;
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QKeyEvent;
+class QMimeData;
+class QMouseEvent;
 class QDockWidget;
 class QMenu;
 class QMoveEvent;
 class QToolBar;
+class QTreeWidget;
 class QTreeWidgetItem;
+class Sheet;
 class StatusTip;
 class TaskManager;
+class TechnicalDescriptionSheet;
 class TreeWidget;
 class WelcomeWidget;
 class ZOKFile;
@@ -65,6 +83,11 @@ using ElectricWirePtr = std::shared_ptr<ElectricWire>;
 namespace Ui {
 class MainFrame;
 }
+namespace cmd {
+class Base;
+}
+
+enum ItemType : int; // gui/frames/mainframe/itemtype.h
 
 /// The program's one main window. The class is spread over area files below gui/frames/mainframe/:
 /// operators/ (construction and teardown), menus (menus, shortcuts, tool bars and docks), wiring (the
@@ -585,17 +608,18 @@ private:
     QPointer<QWidget> settingsEditor;
     QPointer<QWidget> basicSettingsForm;
 
-    // Which project-tree items are expanded, per kind of object (keyed by object identity).
-    std::unordered_map<std::shared_ptr<Project>, bool> projectExpanded;
-    std::unordered_map<std::shared_ptr<Composition>, bool> compositionExpanded;
-    std::unordered_map<std::shared_ptr<CompositionGroup>, bool> compositionGroupExpanded;
-    std::unordered_map<std::shared_ptr<Model>, bool> modelExpanded;
-    std::unordered_map<std::shared_ptr<ComplexElement>, bool> complexElementExpanded;
-    std::unordered_map<std::shared_ptr<ElectricElement>, bool> electricElementExpanded;
-    std::unordered_map<std::shared_ptr<ElectricGroup>, bool> electricGroupExpanded;
-    std::unordered_map<std::shared_ptr<ElectricSymbol>, bool> electricSymbolExpanded;
-    std::unordered_map<std::shared_ptr<DescriptionItem>, bool> descriptionItemExpanded;
-    std::unordered_map<std::shared_ptr<SheetComponent>, bool> sheetComponentExpanded;
+    // Which project-tree items are expanded, per kind of object (found by the object's address, held
+    // weakly: see ExpansionTable).
+    ExpansionTable<Project> projectExpanded;
+    ExpansionTable<Composition> compositionExpanded;
+    ExpansionTable<CompositionGroup> compositionGroupExpanded;
+    ExpansionTable<Model> modelExpanded;
+    ExpansionTable<ComplexElement> complexElementExpanded;
+    ExpansionTable<ElectricElement> electricElementExpanded;
+    ExpansionTable<ElectricGroup> electricGroupExpanded;
+    ExpansionTable<ElectricSymbol> electricSymbolExpanded;
+    ExpansionTable<DescriptionItem> descriptionItemExpanded;
+    ExpansionTable<SheetComponent> sheetComponentExpanded;
 
     // ---- menus61
     /// Constructor step: toolBarElectricElement from menuElectricElement, before mainMenuModified.
@@ -634,4 +658,95 @@ private:
     void updateMenuForTableOrValuation(Designer::DesignerType type);
     void updateMenuForComplex();
     // ---- end menustate62
+
+    // ---- trees62
+public:
+    /// The item of that kind whose object (as the kind's own type) is the given one, searched depth
+    /// first from the root of the tree (the model tree when null); null when none. Throws a
+    /// BaseException "RootItem == NULL" when the tree has no item.
+    QTreeWidgetItem* findProjectTreeItem(ItemType type, std::shared_ptr<void> object, TreeWidget* tree = nullptr);
+    /// The object the item keeps under the role of its kind; empty (with a warning) for a kind
+    /// without an object.
+    std::shared_ptr<void> getDataFromProjectItem(QTreeWidgetItem* item);
+    /// The nearest ancestor of the item (not the item) of that kind; null when none.
+    QTreeWidgetItem* getParentItem(ItemType type, QTreeWidgetItem* item);
+    /// Selects each item below the item exactly when its object is selected (roles 1500 and 1501).
+    void updateSelectionInProjectTree(QTreeWidgetItem* item);
+
+protected:
+    // Branch builders: each appends items below the parent; a null list adds nothing.
+    void addModelTreeBranch(QList<CompositionPtr>* compositions, QTreeWidgetItem* parent);
+    void addModelTreeBranch(QList<std::shared_ptr<CompositionGroup>>* groups, QTreeWidgetItem* parent);
+    void addModelTreeBranch(QList<std::shared_ptr<Model>>* models, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ComplexElement>>* elements, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricBlock>>* blocks, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricGroup>>* groups, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricLabel>>* labels, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricNode>>* nodes, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricWire>>* wires, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<Figure2d>>* figures, QTreeWidgetItem* parent);
+    /// withGrouped false leaves out the elements of electric groups (they stand under their group).
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricElement>>* elements, QTreeWidgetItem* parent,
+                               bool withGrouped);
+    void addElectricTreeBranch(std::shared_ptr<ElectricSymbol> symbol, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<Sheet> sheet, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<GroupSheet> group, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<TechnicalDescriptionSheet> description, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<DescriptionItem> item, QTreeWidgetItem* parent);
+
+private:
+    QTreeWidgetItem* _getProjectTreeItem(QTreeWidgetItem* item, ItemType type, const void* object);
+    /// The item shown below the items (above them when none is below); null when that item is one of
+    /// them or a child of the last.
+    QTreeWidgetItem* getNextItem(QTreeWidget* tree, QList<QTreeWidgetItem*> items);
+    /// Expands the item and each of its ancestors.
+    void setItemsExpanded(QTreeWidgetItem* item);
+    /// The column-0 text colour of the item and all below it.
+    void setItemColor(QTreeWidgetItem* item, const QColor& color);
+    /// Expands or selects the item now when it stands in a tree, otherwise once the rebuild has put
+    /// its branch into the tree.
+    void setItemState(QTreeWidgetItem* item, bool expanded, bool selected);
+    void applyPendingItemStates();
+
+    /// Items built apart from their tree whose expanded and selected states wait for the tree.
+    std::vector<std::pair<QTreeWidgetItem*, bool>> pendingExpanded;
+    std::vector<QTreeWidgetItem*> pendingSelected;
+    // ---- end trees62
+
+    // ---- frame62
+public slots:
+    /// Hands the command to the command manager and nothing else (no new action, no refresh).
+    void executeCmd(std::shared_ptr<cmd::Base> command);
+
+protected:
+    /// Ends the pending work of every designer of every project tab before an action; with
+    /// finishToolPanels the open tool panels are finished too (the question offers no Cancel). Blocks
+    /// the window's own context menu until the next mouse press.
+    void newActionStart(bool finishToolPanels);
+    /// True when the designer's project may be changed now. A project with a published sheet asks once;
+    /// Yes clears the publication.
+    bool checkProjectCanBeEdited(Designer* designer);
+    /// The selected items of the current designer's project tree, in the tree's selection order; empty
+    /// (with a warning) for designer types without a tree.
+    QList<QTreeWidgetItem*> getSelectedTreeItems();
+    /// Shows the current designer from the camera view and refreshes it.
+    void setProjectionView(Designer::CameraView view);
+    /// Starts a placement that the next left-button release on the scene ends: the override cursor
+    /// shows the action's icon until the placement ends. A pending placement is ended first.
+    void beginPendingOperation(PendingOperation kind, QAction* action);
+
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    /// The file a drag or drop names: its first URL as a local path, else its "FileName" data as text.
+    static QString droppedFileName(const QMimeData* data);
+
+    /// Raised by newActionStart, lowered by a mouse press on the window.
+    bool contextMenuBlocked = false;
+    // ---- end frame62
 };

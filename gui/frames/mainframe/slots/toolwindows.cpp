@@ -57,7 +57,3 @@ void MainFrame::movrelCloseZok2Request()
 void MainFrame::on_actionSettings_triggered()
 {
 }
-
-void MainFrame::updateError(QString text)
-{
-}
