@@ -2,6 +2,7 @@
 // navigation between main tabs, menu buttons, and a complex project's sheet designer (editing several
 // components, edit mode, publication). The 3D designer's cases are in gl/mainframe_menustate_gl_test.cpp.
 
+#include "mainframeprojectsupport.h"
 #include "menustatesupport.h"
 
 #include "core/model/projects/complexproject.h"
@@ -375,6 +376,48 @@ TEST_F(SheetMenuState, AComplexProjectHidesWhatOnlySwitchboardsOffer)
     }
     EXPECT_FALSE(w.action("actionSheetImage3DModel")->isVisible()) << "a complex project has no 3D view";
     EXPECT_FALSE(w.action("actionWork_with_modelview_3D")->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------- built trees
+
+TEST(MenuStateOnBuiltTrees, MergeRemoveAndArrangingFollowTheBuiltModelTree)
+{
+    projecttest::ProjectWindow w;
+    projecttest::ModelProject p = projecttest::makeModelProject();
+    p.group->setFromPrivateLib(true);
+    w.show3D(p.project);
+    w->refreshProjectTree();
+    TreeWidget* tree = w.modelTree();
+    QTreeWidgetItem* housing = projecttest::itemFor(tree, itemComposition, p.user.get());
+    QTreeWidgetItem* door = projecttest::itemFor(tree, itemComposition, p.child.get());
+    QTreeWidgetItem* bracket = projecttest::itemFor(tree, itemComposition, p.privateLib.get());
+    QTreeWidgetItem* rail = projecttest::itemFor(tree, itemComposition, p.groupedA.get());
+    for (QTreeWidgetItem* item : {housing, door, bracket, rail})
+        ASSERT_NE(item, nullptr) << projecttest::outline(tree).join(QLatin1Char('\n')).toStdString();
+
+    struct Case
+    {
+        const char* what;
+        QList<QTreeWidgetItem*> selected;
+        bool merge, remove, arrange;
+    };
+    const Case cases[] = {
+        {"two top-level compositions", {housing, bracket}, true, true, true},
+        {"a sub-composition and a top-level one", {door, bracket}, false, false, true},
+        {"a composition of a private-library group", {rail}, false, false, false},
+    };
+    auto action = [&](const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree->clearSelection();
+        for (QTreeWidgetItem* item : c.selected)
+            item->setSelected(true);
+        action("actionComposition_Merge")->setEnabled(!c.merge);
+        w->updateMenu();
+        EXPECT_EQ(action("actionComposition_Merge")->isEnabled(), c.merge);
+        EXPECT_EQ(action("actionRemove")->isEnabled(), c.remove);
+        EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("menuArrange"))->isEnabled(), c.arrange);
+    }
 }
 
 } // namespace
