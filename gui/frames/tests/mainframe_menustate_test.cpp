@@ -8,6 +8,7 @@
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/tests/sheettestsupport.h"
+#include "core/x/designer/designerelectric.h"
 #include "core/x/designer/designersheet.h"
 #include "system/exceptions/baseexception.h"
 #include "testsupport/logrecords.h"
@@ -417,6 +418,44 @@ TEST(MenuStateOnBuiltTrees, MergeRemoveAndArrangingFollowTheBuiltModelTree)
         EXPECT_EQ(action("actionComposition_Merge")->isEnabled(), c.merge);
         EXPECT_EQ(action("actionRemove")->isEnabled(), c.remove);
         EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("menuArrange"))->isEnabled(), c.arrange);
+    }
+}
+
+TEST(MenuStateOnBuiltTrees, FindInSchemeOffersOnlyTheSchemesOfTheCurrentTab)
+{
+    projecttest::ProjectWindow w;
+    const projecttest::ModelProject own = projecttest::makeModelProject();
+    const projecttest::ModelProject other = projecttest::makeModelProject();
+    Designer* ownScheme = w.showScheme(own.project, std::make_shared<ElectricScheme>());
+    Designer* otherScheme = w.showScheme(other.project, std::make_shared<ElectricScheme>());
+    // A closed designer's entry must not be read: under AddressSanitizer a read of it fails the test.
+    auto* closed = new DesignerElectric(own.project, std::make_shared<ElectricScheme>(), nullptr);
+    Designer* closedAddress = closed;
+    delete closed;
+
+    QMenu* find = w->findChild<QMenu*>(QStringLiteral("menuCompositionFind_in_electric_scheme"));
+    ASSERT_NE(find, nullptr);
+    struct Case
+    {
+        const char* what;
+        Designer* designer;
+        bool visible;
+    };
+    const Case cases[] = {{"this tab's scheme", ownScheme, true},
+                          {"another tab's scheme", otherScheme, false},
+                          {"a closed scheme", closedAddress, false}};
+    QList<QAction*> entries;
+    for (const Case& c : cases) {
+        QAction* entry = find->addAction(QString::fromLatin1(c.what));
+        entry->setData(QVariant::fromValue(c.designer));
+        entries << entry;
+    }
+
+    w.show3D(own.project);
+    w->updateMenu();
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(entries[i]->isVisible(), cases[i].visible);
     }
 }
 

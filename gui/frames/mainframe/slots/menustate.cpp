@@ -105,6 +105,15 @@ void appendOnce(QList<CompositionPtr>& list, const CompositionPtr& composition)
         list.append(composition);
 }
 
+/// The designer the data names, read without touching it: the entry of a closed designer may name a
+/// freed object, and the toolkit's cast to a QObject type would read it. Only for comparing.
+Designer* designerNamedBy(const QVariant& data)
+{
+    if (data.userType() != qMetaTypeId<Designer*>())
+        return nullptr;
+    return *static_cast<Designer* const*>(data.constData());
+}
+
 /// The element is hidden by the user (a grouped element is not counted as hidden).
 bool isHiddenElement(const std::shared_ptr<ElectricElement>& element)
 {
@@ -243,8 +252,7 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     setMenuEnable(ui->menuAlign_to_element, true);
     setMenuEnable(ui->menuAlign, true);
     for (QAction* entry : ui->menuCompositionFind_in_electric_scheme->actions()) {
-        // Only compared, never used: the entry of a closed designer may name a freed object.
-        auto* scheme = entry->data().value<Designer*>();
+        Designer* scheme = designerNamedBy(entry->data());
         entry->setVisible(scheme && tab->hasDesigner(scheme));
     }
     for (QAction* action :
