@@ -459,4 +459,26 @@ TEST(MenuStateOnBuiltTrees, FindInSchemeOffersOnlyTheSchemesOfTheCurrentTab)
     }
 }
 
+TEST(MenuStateOnBuiltTrees, TheBruxEditionKeepsValuationExportAndWizardHidden)
+{
+    struct Case
+    {
+        const char* provider;
+        bool offered;
+    };
+    for (const Case& c : {Case{"KORVAN", true}, Case{"BRUX", false}}) {
+        SCOPED_TRACE(c.provider);
+        docktest::ProviderScope provider(QString::fromLatin1(c.provider));
+        projecttest::ProjectWindow w;
+        const projecttest::ModelProject p = projecttest::makeModelProject();
+        w.show3D(p.project);
+        w->updateMenu();
+        for (const char* name :
+             {"actionProjectExportToCsv", "actionProject_Add_new_valuation", "actionCabinet_selection_wizard"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(w->findChild<QAction*>(QString::fromLatin1(name))->isVisible(), c.offered);
+        }
+    }
+}
+
 } // namespace

@@ -156,12 +156,14 @@ void MainFrame::updateMenu()
         const bool complex = current->isComplex();
         ui->menuComplexProjectAdd_scheme_from_project->menuAction()->setVisible(complex);
         for (QAction* action : {ui->actionProject_Add_new_electric_sheme, ui->actionProject_New_composition,
-                                ui->actionProject_Open_composition, ui->actionCabinet_selection_wizard,
-                                ui->actionProject_Find_similar, ui->actionProject_new_electric_element})
+                                ui->actionProject_Open_composition, ui->actionProject_Find_similar,
+                                ui->actionProject_new_electric_element})
             action->setVisible(!complex);
+        // The BRUX edition keeps these hidden: it offers no valuation, no CSV export and no wizard.
         if (!System::isBruxProvider()) {
             ui->actionProjectExportToCsv->setVisible(!complex);
             ui->actionProject_Add_new_valuation->setVisible(!complex);
+            ui->actionCabinet_selection_wizard->setVisible(!complex);
         }
     }
 
