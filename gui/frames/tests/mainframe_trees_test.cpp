@@ -191,7 +191,7 @@ TEST_F(MainFrameTrees, TheSchemeTopLevelKeepsGroupedElementsAndHiddenNodesBelowT
 
     // Kinds in the order elements, groups, blocks, wires, nodes, labels.
     const std::vector<int> order = {ITEM_ELECTRIC_ELEMENT, ITEM_ELECTRIC_GROUP, ITEM_ELECTRIC_BLOCK,
-                                    ITEM_ELECTRIC_WIRE, ITEM_ELECTRIC_NODE, ITEM_ELECTRIC_LABEL};
+                                    ITEM_ELECTRIC_WIRE,    ITEM_ELECTRIC_NODE,  ITEM_ELECTRIC_LABEL};
     size_t rank = 0;
     for (const Entry& entry : childEntries(top)) {
         const auto at = std::find(order.begin(), order.end(), entry.first);
@@ -340,8 +340,7 @@ TEST_F(MainFrameTrees, EveryKindIsReadBackAndFoundAgainAfterARebuild)
         {"composition", [&] { pw.show3D(m.project); }, pw.modelTree(), ITEM_COMPOSITION, m.child},
         {"model", [&] { pw.show3D(m.project); }, pw.modelTree(), ITEM_MODEL, m.userModel},
         {"composition group", [&] { pw.show3D(m.project); }, pw.modelTree(), ITEM_COMPOSITION_GROUP, m.subGroup},
-        {"element", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_ELEMENT,
-         s.grouped2},
+        {"element", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_ELEMENT, s.grouped2},
         {"figure", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_FIGURE2D, figure},
         {"block", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_BLOCK, s.block},
         {"label", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_LABEL, s.ownLabel},
@@ -402,9 +401,10 @@ TEST_F(MainFrameTrees, LookupsWithoutAnObjectOrATreeFailClearly)
         QTreeWidgetItem stray(kind);
         zoktest::LogRecords log;
         EXPECT_EQ(pw->getDataFromProjectItem(&stray), nullptr);
-        EXPECT_GT(log.count(EMessage::WARN, QStringLiteral("Not type implement : void "
-                                                           "*MainFrame::getDataFromProjectItem(QTreeWidgetItem *item)")),
-                  0);
+        EXPECT_GT(
+            log.count(EMessage::WARN, QStringLiteral("Not type implement : void "
+                                                     "*MainFrame::getDataFromProjectItem(QTreeWidgetItem *item)")),
+            0);
     }
 }
 

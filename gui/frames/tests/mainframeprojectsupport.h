@@ -167,8 +167,8 @@ inline ModelProject makeModelProject(const docktest::DockLibrary* libraryFixture
     f.groupedA = namedComposition(QStringLiteral("Rail A"));
     f.groupedB = namedComposition(QStringLiteral("Rail B"));
     f.subGrouped = namedComposition(QStringLiteral("Shelf board"));
-    for (const auto& c : {f.library, f.user, f.privateLib, f.blocked, f.secret, f.symbol, f.groupedA, f.groupedB,
-                          f.subGrouped})
+    for (const auto& c :
+         {f.library, f.user, f.privateLib, f.blocked, f.secret, f.symbol, f.groupedA, f.groupedB, f.subGrouped})
         f.project->addComposition(c, false);
 
     f.subGroup = f.project->addCompositionGroup({f.subGrouped}, nullptr);
@@ -212,7 +212,8 @@ inline SchemeProject makeSchemeProject(const docktest::DockLibrary* libraryFixtu
     ElectricScheme& s = *f.scheme;
 
     f.userComposition = namedComposition(QStringLiteral("Relay K1"));
-    f.libraryComposition = namedComposition(QString::fromLatin1(docktest::name::BREAKER), fixtureLibraryCuid(libraryFixture));
+    f.libraryComposition =
+        namedComposition(QString::fromLatin1(docktest::name::BREAKER), fixtureLibraryCuid(libraryFixture));
     f.symbolComposition = namedComposition(QStringLiteral("Relay K2"));
     for (const auto& c : {f.userComposition, f.libraryComposition, f.symbolComposition})
         f.project->addComposition(c, false);
@@ -405,8 +406,7 @@ inline QStringList childTexts(const QTreeWidgetItem* item)
 }
 
 /// The object the item keeps under the role of its kind, as a plain pointer (null when none).
-template <typename T>
-T* objectOf(const QTreeWidgetItem* item)
+template <typename T> T* objectOf(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, item->type()).value<std::shared_ptr<T>>().get() : nullptr;
 }
@@ -528,8 +528,7 @@ public:
     }
 
     /// Adds the designer to the project's tab and makes both current.
-    template <typename T>
-    T* show(const ProjectPtr& project, T* designer)
+    template <typename T> T* show(const ProjectPtr& project, T* designer)
     {
         ProjectGUI* t = tab(project);
         t->addDesigner(designer);
