@@ -40,8 +40,8 @@ struct BigScheme
         project->addComposition(composition, false);
         std::shared_ptr<ElectricElement> previous;
         for (int i = 0; 4 * i < n; ++i) {
-            auto element = placeElementOf(*scheme, quint64(i + 1), 10.0f * float(i % 100), 10.0f * float(i / 100),
-                                          composition);
+            auto element =
+                placeElementOf(*scheme, quint64(i + 1), 10.0f * float(i % 100), 10.0f * float(i / 100), composition);
             if (previous)
                 schemetest::connect(*scheme, previous->getConnectedNodes().at(1), element->getConnectedNodes().at(0));
             previous = element;

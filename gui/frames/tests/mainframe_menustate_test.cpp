@@ -2,11 +2,13 @@
 // navigation between main tabs, menu buttons, and a complex project's sheet designer (editing several
 // components, edit mode, publication). The 3D designer's cases are in gl/mainframe_menustate_gl_test.cpp.
 
+#include "mainframeprojectsupport.h"
 #include "menustatesupport.h"
 
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/tests/sheettestsupport.h"
+#include "core/x/designer/designerelectric.h"
 #include "core/x/designer/designersheet.h"
 #include "system/exceptions/baseexception.h"
 #include "testsupport/logrecords.h"
@@ -64,9 +66,9 @@ TEST_F(MenuState, EachBlockadeChecksExactlyItsAxes)
         AxisChecks checks;
     };
     const Case cases[] = {
-        {Designer::BLOCKADE_X, {true, false, false}},  {Designer::BLOCKADE_Y, {false, true, false}},
-        {Designer::BLOCKADE_Z, {false, false, true}},  {Designer::BLOCKADE_XY, {true, true, false}},
-        {Designer::BLOCKADE_XZ, {true, false, true}},  {Designer::BLOCKADE_YZ, {false, true, true}},
+        {Designer::BLOCKADE_X, {true, false, false}},     {Designer::BLOCKADE_Y, {false, true, false}},
+        {Designer::BLOCKADE_Z, {false, false, true}},     {Designer::BLOCKADE_XY, {true, true, false}},
+        {Designer::BLOCKADE_XZ, {true, false, true}},     {Designer::BLOCKADE_YZ, {false, true, true}},
         {Designer::BLOCKADE_NONE, {false, false, false}},
     };
     for (const Case& c : cases) {
@@ -240,8 +242,12 @@ TEST_F(SheetMenuState, SeveralComponentsOfOneEditableKindMayBeEditedTogether)
         {"three tables", {T::SCT_TABLE_SHEET_TYPE, T::SCT_TABLE_SHEET_TYPE, T::SCT_TABLE_SHEET_TYPE}, false, true},
         {"two images", {T::SCT_IMAGE_SHEET_TYPE, T::SCT_IMAGE_SHEET_TYPE}, false, false},
         {"two technical descriptions",
-         {T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE}, false, false},
-        {"two description arrows", {T::SCT_DESCRIPTION_ARROW_SHEET_TYPE, T::SCT_DESCRIPTION_ARROW_SHEET_TYPE}, false,
+         {T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, T::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE},
+         false,
+         false},
+        {"two description arrows",
+         {T::SCT_DESCRIPTION_ARROW_SHEET_TYPE, T::SCT_DESCRIPTION_ARROW_SHEET_TYPE},
+         false,
          false},
         {"a text and a table", {T::SCT_TEXT_SHEET_TYPE, T::SCT_TABLE_SHEET_TYPE}, false, false},
         {"two texts and the project", {T::SCT_TEXT_SHEET_TYPE, T::SCT_TEXT_SHEET_TYPE}, true, false},
@@ -283,8 +289,8 @@ TEST_F(SheetMenuState, ASelectedGroupOffersUngroupingAndLockFollowsTheLastCompon
 
     // Nothing selected: nothing to arrange.
     selectAndUpdate({});
-    for (const char* name : {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front",
-                             "actionArrangeSend_to_back"}) {
+    for (const char* name :
+         {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front", "actionArrangeSend_to_back"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(w.action(name)->isEnabled());
     }
@@ -293,8 +299,13 @@ TEST_F(SheetMenuState, ASelectedGroupOffersUngroupingAndLockFollowsTheLastCompon
 TEST_F(SheetMenuState, InEditModeCopyCutAndTheViewActionsKeepTheirStates)
 {
     const SheetComponentPtr text = component(SheetComponent::SCT_TEXT_SHEET_TYPE);
-    const char* kept[] = {"actionCopy",         "actionCut",            "actionView_Fit_view", "actionView_Zoom_in",
-                          "actionView_Zoom_out", "actionView_Show_grid", "actionViewSnap_to_grid"};
+    const char* kept[] = {"actionCopy",
+                          "actionCut",
+                          "actionView_Fit_view",
+                          "actionView_Zoom_in",
+                          "actionView_Zoom_out",
+                          "actionView_Show_grid",
+                          "actionViewSnap_to_grid"};
     const bool states[] = {true, false, true, false, true, false, true};
     auto preset = [&] {
         for (size_t i = 0; i < std::size(kept); ++i)
@@ -309,8 +320,8 @@ TEST_F(SheetMenuState, InEditModeCopyCutAndTheViewActionsKeepTheirStates)
         SCOPED_TRACE(kept[i]);
         EXPECT_EQ(w.action(kept[i])->isEnabled(), states[i]);
     }
-    for (const char* name : {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front",
-                             "actionArrangeSend_to_back"}) {
+    for (const char* name :
+         {"actionArrangeLock", "actionArrangeUnlock", "actionArrangeBring_to_front", "actionArrangeSend_to_back"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(w.action(name)->isEnabled());
     }
@@ -366,6 +377,108 @@ TEST_F(SheetMenuState, AComplexProjectHidesWhatOnlySwitchboardsOffer)
     }
     EXPECT_FALSE(w.action("actionSheetImage3DModel")->isVisible()) << "a complex project has no 3D view";
     EXPECT_FALSE(w.action("actionWork_with_modelview_3D")->isEnabled());
+}
+
+// ---------------------------------------------------------------------------------------- built trees
+
+TEST(MenuStateOnBuiltTrees, MergeRemoveAndArrangingFollowTheBuiltModelTree)
+{
+    projecttest::ProjectWindow w;
+    projecttest::ModelProject p = projecttest::makeModelProject();
+    p.group->setFromPrivateLib(true);
+    w.show3D(p.project);
+    w->refreshProjectTree();
+    TreeWidget* tree = w.modelTree();
+    QTreeWidgetItem* housing = projecttest::itemFor(tree, itemComposition, p.user.get());
+    QTreeWidgetItem* door = projecttest::itemFor(tree, itemComposition, p.child.get());
+    QTreeWidgetItem* bracket = projecttest::itemFor(tree, itemComposition, p.privateLib.get());
+    QTreeWidgetItem* rail = projecttest::itemFor(tree, itemComposition, p.groupedA.get());
+    for (QTreeWidgetItem* item : {housing, door, bracket, rail})
+        ASSERT_NE(item, nullptr) << projecttest::outline(tree).join(QLatin1Char('\n')).toStdString();
+
+    struct Case
+    {
+        const char* what;
+        QList<QTreeWidgetItem*> selected;
+        bool merge, remove, arrange;
+    };
+    const Case cases[] = {
+        {"two top-level compositions", {housing, bracket}, true, true, true},
+        {"a sub-composition and a top-level one", {door, bracket}, false, false, true},
+        {"a composition of a private-library group", {rail}, false, false, false},
+    };
+    auto action = [&](const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree->clearSelection();
+        for (QTreeWidgetItem* item : c.selected)
+            item->setSelected(true);
+        action("actionComposition_Merge")->setEnabled(!c.merge);
+        w->updateMenu();
+        EXPECT_EQ(action("actionComposition_Merge")->isEnabled(), c.merge);
+        EXPECT_EQ(action("actionRemove")->isEnabled(), c.remove);
+        EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("menuArrange"))->isEnabled(), c.arrange);
+    }
+}
+
+TEST(MenuStateOnBuiltTrees, FindInSchemeOffersOnlyTheSchemesOfTheCurrentTab)
+{
+    projecttest::ProjectWindow w;
+    const projecttest::ModelProject own = projecttest::makeModelProject();
+    const projecttest::ModelProject other = projecttest::makeModelProject();
+    Designer* ownScheme = w.showScheme(own.project, std::make_shared<ElectricScheme>());
+    Designer* otherScheme = w.showScheme(other.project, std::make_shared<ElectricScheme>());
+    // A closed designer's entry must not be read: under AddressSanitizer a read of it fails the test.
+    auto* closed = new DesignerElectric(own.project, std::make_shared<ElectricScheme>(), nullptr);
+    Designer* closedAddress = closed;
+    delete closed;
+
+    QMenu* find = w->findChild<QMenu*>(QStringLiteral("menuCompositionFind_in_electric_scheme"));
+    ASSERT_NE(find, nullptr);
+    struct Case
+    {
+        const char* what;
+        Designer* designer;
+        bool visible;
+    };
+    const Case cases[] = {{"this tab's scheme", ownScheme, true},
+                          {"another tab's scheme", otherScheme, false},
+                          {"a closed scheme", closedAddress, false}};
+    QList<QAction*> entries;
+    for (const Case& c : cases) {
+        QAction* entry = find->addAction(QString::fromLatin1(c.what));
+        entry->setData(QVariant::fromValue(c.designer));
+        entries << entry;
+    }
+
+    w.show3D(own.project);
+    w->updateMenu();
+    for (int i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(entries[i]->isVisible(), cases[i].visible);
+    }
+}
+
+TEST(MenuStateOnBuiltTrees, TheBruxEditionKeepsValuationExportAndWizardHidden)
+{
+    struct Case
+    {
+        const char* provider;
+        bool offered;
+    };
+    for (const Case& c : {Case{"KORVAN", true}, Case{"BRUX", false}}) {
+        SCOPED_TRACE(c.provider);
+        docktest::ProviderScope provider(QString::fromLatin1(c.provider));
+        projecttest::ProjectWindow w;
+        const projecttest::ModelProject p = projecttest::makeModelProject();
+        w.show3D(p.project);
+        w->updateMenu();
+        for (const char* name :
+             {"actionProjectExportToCsv", "actionProject_Add_new_valuation", "actionCabinet_selection_wizard"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(w->findChild<QAction*>(QString::fromLatin1(name))->isVisible(), c.offered);
+        }
+    }
 }
 
 } // namespace

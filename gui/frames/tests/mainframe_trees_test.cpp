@@ -191,7 +191,7 @@ TEST_F(MainFrameTrees, TheSchemeTopLevelKeepsGroupedElementsAndHiddenNodesBelowT
 
     // Kinds in the order elements, groups, blocks, wires, nodes, labels.
     const std::vector<int> order = {ITEM_ELECTRIC_ELEMENT, ITEM_ELECTRIC_GROUP, ITEM_ELECTRIC_BLOCK,
-                                    ITEM_ELECTRIC_WIRE, ITEM_ELECTRIC_NODE, ITEM_ELECTRIC_LABEL};
+                                    ITEM_ELECTRIC_WIRE,    ITEM_ELECTRIC_NODE,  ITEM_ELECTRIC_LABEL};
     size_t rank = 0;
     for (const Entry& entry : childEntries(top)) {
         const auto at = std::find(order.begin(), order.end(), entry.first);
@@ -243,6 +243,14 @@ TEST_F(MainFrameTrees, TheSheetListsOneCloneGroupMembersBelowTheGroupAndVisibleA
     EXPECT_EQ(childEntries(item1), (std::vector<Entry>{{ITEM_SHEET_COMPONENT, p.visibleArrow.get()}}));
     EXPECT_TRUE(itemsFor(tree, ITEM_SHEET_COMPONENT, p.hiddenArrow.get()).isEmpty());
     EXPECT_TRUE(itemsFor(tree, ITEM_SHEET_COMPONENT, p.cloneB.get()).isEmpty());
+
+    // The arrow's nearest ancestors by kind.
+    QTreeWidgetItem* arrow = itemFor(tree, ITEM_SHEET_COMPONENT, p.visibleArrow.get());
+    EXPECT_EQ(pw->getParentItem(ITEM_DESCRIPTION_ITEM, arrow), item1);
+    EXPECT_EQ(pw->getParentItem(ITEM_SHEET_COMPONENT, arrow), itemFor(tree, ITEM_SHEET_COMPONENT, p.description.get()));
+    EXPECT_EQ(pw->getParentItem(ITEM_PROJECT, arrow), root(tree));
+    EXPECT_EQ(pw->getParentItem(ITEM_COMPOSITION, arrow), nullptr);
+    EXPECT_EQ(pw->getParentItem(ITEM_PROJECT, root(tree)), nullptr) << "the item itself does not count";
 }
 
 TEST_F(MainFrameTrees, TheComplexTreeListsComplexElementsFirstAndNoElectricGroups)
@@ -262,6 +270,49 @@ TEST_F(MainFrameTrees, TheComplexTreeListsComplexElementsFirstAndNoElectricGroup
     EXPECT_TRUE(itemsFor(tree, ITEM_ELECTRIC_GROUP, p.group.get()).isEmpty());
     EXPECT_NE(itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.element.get()), nullptr);
     EXPECT_NE(itemFor(tree, ITEM_ELECTRIC_WIRE, p.joining.get()), nullptr);
+}
+
+TEST_F(MainFrameTrees, HiddenElementsAndBlockedSheetComponentsAreDrawnGrey)
+{
+    ProjectWindow& pw = window();
+    SchemeProject s = makeSchemeProject();
+    SheetProject sh = makeSheetProject();
+    ComplexSchemeProject c = makeComplexSchemeProject();
+    s.libraryElement->hide();
+    sh.text2->block();
+    c.second->hide();
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> show;
+        QTreeWidget* tree;
+        int kind;
+        const void* object;
+        bool grey;
+    };
+    const std::vector<Case> cases = {
+        {"hidden element", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_ELEMENT,
+         s.libraryElement.get(), true},
+        {"shown element", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_ELEMENT,
+         s.userElement.get(), false},
+        {"blocked component", [&] { pw.showSheet(sh.project, sh.sheet); }, pw.sheetTree(), ITEM_SHEET_COMPONENT,
+         sh.text2.get(), true},
+        {"free component", [&] { pw.showSheet(sh.project, sh.sheet); }, pw.sheetTree(), ITEM_SHEET_COMPONENT,
+         sh.text.get(), false},
+        {"hidden complex element", [&] { pw.showComplex(c.project); }, pw.complexTree(), ITEM_COMPLEX_ELEMENT,
+         c.second.get(), true},
+        {"shown complex element", [&] { pw.showComplex(c.project); }, pw.complexTree(), ITEM_COMPLEX_ELEMENT,
+         c.first.get(), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.show();
+        pw->refreshProjectTree();
+        QTreeWidgetItem* item = itemFor(k.tree, k.kind, k.object);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->foreground(0).color() == QColor(Qt::gray), k.grey);
+    }
 }
 
 // ---- finding items again
@@ -289,8 +340,7 @@ TEST_F(MainFrameTrees, EveryKindIsReadBackAndFoundAgainAfterARebuild)
         {"composition", [&] { pw.show3D(m.project); }, pw.modelTree(), ITEM_COMPOSITION, m.child},
         {"model", [&] { pw.show3D(m.project); }, pw.modelTree(), ITEM_MODEL, m.userModel},
         {"composition group", [&] { pw.show3D(m.project); }, pw.modelTree(), ITEM_COMPOSITION_GROUP, m.subGroup},
-        {"element", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_ELEMENT,
-         s.grouped2},
+        {"element", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_ELEMENT, s.grouped2},
         {"figure", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_FIGURE2D, figure},
         {"block", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_BLOCK, s.block},
         {"label", [&] { pw.showScheme(s.project, s.scheme); }, pw.electricTree(), ITEM_ELECTRIC_LABEL, s.ownLabel},
@@ -351,9 +401,10 @@ TEST_F(MainFrameTrees, LookupsWithoutAnObjectOrATreeFailClearly)
         QTreeWidgetItem stray(kind);
         zoktest::LogRecords log;
         EXPECT_EQ(pw->getDataFromProjectItem(&stray), nullptr);
-        EXPECT_GT(log.count(EMessage::WARN, QStringLiteral("Not type implement : void "
-                                                           "*MainFrame::getDataFromProjectItem(QTreeWidgetItem *item)")),
-                  0);
+        EXPECT_GT(
+            log.count(EMessage::WARN, QStringLiteral("Not type implement : void "
+                                                     "*MainFrame::getDataFromProjectItem(QTreeWidgetItem *item)")),
+            0);
     }
 }
 

@@ -38,7 +38,13 @@
 // opens the project in a tab of mainTabs (once per project), adds a designer of the type and makes it
 // current, and makes the project the manager's current one. Switchboard tabs are made without their
 // 3D designer (the 3D designer needs OpenGL): their getProject() is null, and the model tree's designer
-// is a plain designer of type 0. Complex tabs are real.
+// is a plain designer of type 0. Complex tabs are real; with realSwitchboardTabs set (display tests),
+// switchboard tabs are real too and showReal3D shows their own 3D designer.
+
+// The model tests' project helpers read golden files from ZOK_TEST_DATA_DIR; nothing here reads them.
+#ifndef ZOK_TEST_DATA_DIR
+#define ZOK_TEST_DATA_DIR ""
+#endif
 
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
@@ -161,8 +167,8 @@ inline ModelProject makeModelProject(const docktest::DockLibrary* libraryFixture
     f.groupedA = namedComposition(QStringLiteral("Rail A"));
     f.groupedB = namedComposition(QStringLiteral("Rail B"));
     f.subGrouped = namedComposition(QStringLiteral("Shelf board"));
-    for (const auto& c : {f.library, f.user, f.privateLib, f.blocked, f.secret, f.symbol, f.groupedA, f.groupedB,
-                          f.subGrouped})
+    for (const auto& c :
+         {f.library, f.user, f.privateLib, f.blocked, f.secret, f.symbol, f.groupedA, f.groupedB, f.subGrouped})
         f.project->addComposition(c, false);
 
     f.subGroup = f.project->addCompositionGroup({f.subGrouped}, nullptr);
@@ -206,7 +212,8 @@ inline SchemeProject makeSchemeProject(const docktest::DockLibrary* libraryFixtu
     ElectricScheme& s = *f.scheme;
 
     f.userComposition = namedComposition(QStringLiteral("Relay K1"));
-    f.libraryComposition = namedComposition(QString::fromLatin1(docktest::name::BREAKER), fixtureLibraryCuid(libraryFixture));
+    f.libraryComposition =
+        namedComposition(QString::fromLatin1(docktest::name::BREAKER), fixtureLibraryCuid(libraryFixture));
     f.symbolComposition = namedComposition(QStringLiteral("Relay K2"));
     for (const auto& c : {f.userComposition, f.libraryComposition, f.symbolComposition})
         f.project->addComposition(c, false);
@@ -399,8 +406,7 @@ inline QStringList childTexts(const QTreeWidgetItem* item)
 }
 
 /// The object the item keeps under the role of its kind, as a plain pointer (null when none).
-template <typename T>
-T* objectOf(const QTreeWidgetItem* item)
+template <typename T> T* objectOf(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, item->type()).value<std::shared_ptr<T>>().get() : nullptr;
 }
@@ -514,15 +520,15 @@ public:
                 return open.second;
         manager.addProject(project);
         window->getHistoryManager()->createProjectHistory(project);
-        auto* made = new ProjectGUI(nullptr, project->isComplex() ? project : nullptr, window->getCommandManager());
+        const bool real = project->isComplex() || realSwitchboardTabs;
+        auto* made = new ProjectGUI(nullptr, real ? project : nullptr, window->getCommandManager());
         tabs.push_back({project, made});
         mainTabs()->addTab(made, project->getProjectName());
         return made;
     }
 
     /// Adds the designer to the project's tab and makes both current.
-    template <typename T>
-    T* show(const ProjectPtr& project, T* designer)
+    template <typename T> T* show(const ProjectPtr& project, T* designer)
     {
         ProjectGUI* t = tab(project);
         t->addDesigner(designer);
@@ -554,6 +560,14 @@ public:
         return show(project, new DesignerSheet(project, sheet, nullptr, nullptr));
     }
     DesignerExport* showTable(const ProjectPtr& project) { return show(project, new DesignerExport(project)); }
+    /// The switchboard project's own 3D designer (needs OpenGL: set realSwitchboardTabs first).
+    Designer* showReal3D(const ProjectPtr& project)
+    {
+        ProjectGUI* t = tab(project);
+        Designer* designer = t->getDesigner(0);
+        makeCurrent(project, designer);
+        return designer;
+    }
     /// The complex project's own scheme designer (the first of its tab).
     Designer* showComplex(const std::shared_ptr<ComplexProject>& project)
     {
@@ -575,8 +589,12 @@ public:
             delete t;
             break;
         }
+        window->getHistoryManager()->removeProjectHistory(project);
         manager.close(project);
     }
+
+    /// Switchboard tabs made from now on are real ones, with their 3D designer (display tests only).
+    bool realSwitchboardTabs = false;
 
     // Destroyed after the window.
     ProjectManager manager;

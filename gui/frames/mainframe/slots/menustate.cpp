@@ -105,6 +105,15 @@ void appendOnce(QList<CompositionPtr>& list, const CompositionPtr& composition)
         list.append(composition);
 }
 
+/// The designer the data names, read without touching it: the entry of a closed designer may name a
+/// freed object, and the toolkit's cast to a QObject type would read it. Only for comparing.
+Designer* designerNamedBy(const QVariant& data)
+{
+    if (data.userType() != qMetaTypeId<Designer*>())
+        return nullptr;
+    return *static_cast<Designer* const*>(data.constData());
+}
+
 /// The element is hidden by the user (a grouped element is not counted as hidden).
 bool isHiddenElement(const std::shared_ptr<ElectricElement>& element)
 {
@@ -147,12 +156,14 @@ void MainFrame::updateMenu()
         const bool complex = current->isComplex();
         ui->menuComplexProjectAdd_scheme_from_project->menuAction()->setVisible(complex);
         for (QAction* action : {ui->actionProject_Add_new_electric_sheme, ui->actionProject_New_composition,
-                                ui->actionProject_Open_composition, ui->actionCabinet_selection_wizard,
-                                ui->actionProject_Find_similar, ui->actionProject_new_electric_element})
+                                ui->actionProject_Open_composition, ui->actionProject_Find_similar,
+                                ui->actionProject_new_electric_element})
             action->setVisible(!complex);
+        // The BRUX edition keeps these hidden: it offers no valuation, no CSV export and no wizard.
         if (!System::isBruxProvider()) {
             ui->actionProjectExportToCsv->setVisible(!complex);
             ui->actionProject_Add_new_valuation->setVisible(!complex);
+            ui->actionCabinet_selection_wizard->setVisible(!complex);
         }
     }
 
@@ -164,9 +175,9 @@ void MainFrame::updateMenu()
         return;
     }
     setCheckedBlockAction(designer->getTranslationBlockade());
-    for (QAction* action : {ui->actionAlign_depth, ui->actionAlign_front, ui->actionAlign_back,
-                            ui->actionArrange_along_Z_center, ui->actionArrange_along_Z_front,
-                            ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
+    for (QAction* action :
+         {ui->actionAlign_depth, ui->actionAlign_front, ui->actionAlign_back, ui->actionArrange_along_Z_center,
+          ui->actionArrange_along_Z_front, ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
         action->setVisible(false);
     const ProjectPtr designerProject = designer->getProject();
     ui->actionCreate_Recipe->setEnabled(designerProject && designerProject->hasPublishedSheet(nullptr));
@@ -234,8 +245,8 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     setMenuEnable(ui->menuScene_element, false);
     setMenuEnable(ui->menuScene, true);
     ui->actionCabinet_selection_wizard->setEnabled(true);
-    const bool anyAxisBlocked = ui->actionSceneBlockX->isChecked() || ui->actionSceneBlockY->isChecked() ||
-                                ui->actionSceneBlockZ->isChecked();
+    const bool anyAxisBlocked =
+        ui->actionSceneBlockX->isChecked() || ui->actionSceneBlockY->isChecked() || ui->actionSceneBlockZ->isChecked();
     ui->actionSceneDisable_bonds_snapping->setChecked(!designer->isSnappingEnabled());
     ui->actionSceneDisable_bonds_snapping->setEnabled(!anyAxisBlocked);
     ui->actionSceneDimensioning->setChecked(designer->getSelectionMode() == dimensioningSelectionMode);
@@ -243,13 +254,12 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     setMenuEnable(ui->menuAlign_to_element, true);
     setMenuEnable(ui->menuAlign, true);
     for (QAction* entry : ui->menuCompositionFind_in_electric_scheme->actions()) {
-        // Only compared, never used: the entry of a closed designer may name a freed object.
-        auto* scheme = entry->data().value<Designer*>();
+        Designer* scheme = designerNamedBy(entry->data());
         entry->setVisible(scheme && tab->hasDesigner(scheme));
     }
-    for (QAction* action : {ui->actionAlign_depth, ui->actionAlign_front, ui->actionAlign_back,
-                            ui->actionArrange_along_Z_center, ui->actionArrange_along_Z_front,
-                            ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
+    for (QAction* action :
+         {ui->actionAlign_depth, ui->actionAlign_front, ui->actionAlign_back, ui->actionArrange_along_Z_center,
+          ui->actionArrange_along_Z_front, ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
         action->setVisible(true);
     ui->actionProjectHide_fronts->setEnabled(true);
     ui->actionProjectShow_all_compositions->setEnabled(true);
@@ -261,8 +271,8 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     setMenuEnable(ui->menuModel, false);
     setMenuEnable(ui->menuDraw, true);
     setMenuEnable(ui->menuOperation, false);
-    for (QAction* action : {ui->actionRectangle, ui->actionCircle, ui->actionSegment, ui->actionArc,
-                            ui->actionEllipse, ui->actionCurve}) {
+    for (QAction* action : {ui->actionRectangle, ui->actionCircle, ui->actionSegment, ui->actionArc, ui->actionEllipse,
+                            ui->actionCurve}) {
         action->setEnabled(false);
         action->setCheckable(true);
     }
@@ -325,8 +335,8 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     if (compositions.size() < 2 || inPrivateGroup) {
         const bool single = compositions.size() == 1 && !inPrivateGroup;
         if (!single)
-            ui->menuCompositionExchange->setEnabled(exchangeCompositions &&
-                                                    exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
+            ui->menuCompositionExchange->setEnabled(
+                exchangeCompositions && exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
         if (single) {
             const CompositionPtr c = compositions.first();
             QTreeWidgetItem* item = compositionItems.first();
@@ -356,8 +366,8 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             ui->actionComposition_Merge->setEnabled(false);
             ui->actionComposition_Unmerge->setEnabled(c->getCompositionsCount() > 0 && item->parent() &&
                                                       item->parent()->type() == kindProject);
-            const bool resizable = c->isXmutable() || c->isYmutable() || c->isZmutable() ||
-                                   c->getType() == Composition::CT_BOX;
+            const bool resizable =
+                c->isXmutable() || c->isYmutable() || c->isZmutable() || c->getType() == Composition::CT_BOX;
             ui->actionCompositionResizing->setEnabled(resizable);
             ui->actionCompositionSet_resizing_zones->setEnabled(resizable);
             ui->actionComposition_Electric_representation->setEnabled(!c->hasElectricSymbol(true) &&
@@ -413,8 +423,8 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
                 setMenuEnable(ui->menuCompositionOperations, false);
             }
         } else {
-            ui->menuCompositionExchange->setEnabled(exchangeCompositions &&
-                                                    exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
+            ui->menuCompositionExchange->setEnabled(
+                exchangeCompositions && exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
             ui->actionRemove->setEnabled(false);
             ui->actionComposition_Unmerge->setEnabled(false);
             setMenuEnable(ui->menuCompositionOperations, false);
@@ -536,10 +546,10 @@ void MainFrame::updateMenuForElectric(Designer* designer)
     for (QAction* action : {ui->actionSceneBlockZ, ui->actionSceneDimensioning, ui->actionSceneDisable_bonds_snapping,
                             ui->actionSceneObjectTranslate, ui->actionSceneRotation, ui->actionSceneTranslate})
         action->setEnabled(false);
-    for (QAction* action : {ui->actionArrangeBring_to_front, ui->actionArrangeSend_to_back, ui->actionArrangeLock,
-                            ui->actionArrangeUnlock, ui->actionArrangeGroup, ui->actionArrangeUngroup,
-                            ui->actionElectricElementGroup_electric_elements,
-                            ui->actionElectricGroupUngroup_electric_elements})
+    for (QAction* action :
+         {ui->actionArrangeBring_to_front, ui->actionArrangeSend_to_back, ui->actionArrangeLock,
+          ui->actionArrangeUnlock, ui->actionArrangeGroup, ui->actionArrangeUngroup,
+          ui->actionElectricElementGroup_electric_elements, ui->actionElectricGroupUngroup_electric_elements})
         action->setEnabled(false);
     ui->menuView->setEnabled(true);
     for (QAction* action : {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out,
@@ -677,7 +687,7 @@ void MainFrame::updateMenuForElectric(Designer* designer)
         ui->actionCompositionUpdate_to_latest_version->setEnabled(true);
         ui->actionElectricElementSet_custom_font->setEnabled(true);
         ui->actionElectricElementGroup_electric_elements->setEnabled(libraryManager &&
-                                                                    libraryManager->hasSameCategory(elements));
+                                                                     libraryManager->hasSameCategory(elements));
         ui->menuElectricElementOperations->setEnabled(true);
         ui->actionElectricElement_Rotate_left->setEnabled(true);
         ui->actionElectricElement_Rotate_right->setEnabled(true);
@@ -786,10 +796,9 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
         }
         anyComponent = bool(first);
         const int type = first ? first->getType() : SheetComponent::UNDEFINED_TYPE;
-        ui->actionSheetElementEdit->setEnabled(allComponents && oneType &&
-                                               type != SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE &&
-                                               type != SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE &&
-                                               type != SheetComponent::SCT_IMAGE_SHEET_TYPE);
+        ui->actionSheetElementEdit->setEnabled(
+            allComponents && oneType && type != SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE &&
+            type != SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE && type != SheetComponent::SCT_IMAGE_SHEET_TYPE);
         ui->actionArrangeGroup->setEnabled(true);
         ui->actionArrangeUngroup->setEnabled(anyGroup);
     }
@@ -802,8 +811,8 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
     ui->actionCut->setEnabled(copyAndCut);
     ui->actionView_Show_grid->setEnabled(true);
     ui->actionView_Show_grid->setChecked(designer->isGridVisible());
-    for (QAction* action : {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out,
-                            ui->actionViewSnap_to_grid})
+    for (QAction* action :
+         {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out, ui->actionViewSnap_to_grid})
         action->setEnabled(true);
     setMenuEnable(ui->menuSheet, true);
     ui->actionSceneRotation->setEnabled(false);
@@ -820,9 +829,9 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
 
 void MainFrame::updateMenuForTableOrValuation(Designer::DesignerType type)
 {
-    for (QAction* action : {ui->actionProject_Rename, ui->actionProject_Open_composition,
-                            ui->actionProject_new_electric_element, ui->actionProject_New_composition,
-                            ui->actionProjectShow_all_compositions, ui->actionProjectHide_fronts})
+    for (QAction* action :
+         {ui->actionProject_Rename, ui->actionProject_Open_composition, ui->actionProject_new_electric_element,
+          ui->actionProject_New_composition, ui->actionProjectShow_all_compositions, ui->actionProjectHide_fronts})
         action->setEnabled(false);
     ui->actionProject_Refresh->setEnabled(type == Designer::DESIGNER_PRICE);
 }
@@ -875,12 +884,12 @@ void MainFrame::setCheckedBlockAction(Designer::TranslationBlockade blockade)
     if (value < Designer::BLOCKADE_X || value > Designer::BLOCKADE_NONE)
         ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_NOT_IMPLEMENTED, 0,
                   QStringLiteral("Not immplemented for TranslationBlockade type: %1").arg(value));
-    const bool x = blockade == Designer::BLOCKADE_X || blockade == Designer::BLOCKADE_XY ||
-                   blockade == Designer::BLOCKADE_XZ;
-    const bool y = blockade == Designer::BLOCKADE_Y || blockade == Designer::BLOCKADE_XY ||
-                   blockade == Designer::BLOCKADE_YZ;
-    const bool z = blockade == Designer::BLOCKADE_Z || blockade == Designer::BLOCKADE_XZ ||
-                   blockade == Designer::BLOCKADE_YZ;
+    const bool x =
+        blockade == Designer::BLOCKADE_X || blockade == Designer::BLOCKADE_XY || blockade == Designer::BLOCKADE_XZ;
+    const bool y =
+        blockade == Designer::BLOCKADE_Y || blockade == Designer::BLOCKADE_XY || blockade == Designer::BLOCKADE_YZ;
+    const bool z =
+        blockade == Designer::BLOCKADE_Z || blockade == Designer::BLOCKADE_XZ || blockade == Designer::BLOCKADE_YZ;
     ui->actionSceneBlockX->setChecked(x);
     ui->actionSceneBlockY->setChecked(y);
     ui->actionSceneBlockZ->setChecked(z);

@@ -9,8 +9,7 @@
 /// their address but held only weakly, so a removed object is not kept alive by the table; an entry
 /// whose object has gone counts as absent (a new object at a reused address does not inherit it) and
 /// is dropped when met or when the table grows.
-template <typename T>
-class ExpansionTable
+template <typename T> class ExpansionTable
 {
 public:
     /// The stored state of the object; fallback when it has none.

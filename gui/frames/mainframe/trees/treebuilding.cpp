@@ -41,16 +41,14 @@
 
 namespace {
 
-template <typename T>
-struct Kind
+template <typename T> struct Kind
 {
     using type = T;
 };
 
 /// Calls f with Kind<T> for the object type T that items of the kind keep; false for a kind without
 /// an object.
-template <typename F>
-bool withObjectType(int kind, F&& f)
+template <typename F> bool withObjectType(int kind, F&& f)
 {
     switch (kind) {
     case ITEM_PROJECT:
@@ -126,8 +124,7 @@ void setElectricComponent(QTreeWidgetItem* item, const std::shared_ptr<ElectricC
     item->setData(0, ROLE_ELECTRIC_COMPONENT, QVariant::fromValue(component));
 }
 
-template <typename T>
-void setInfo(QTreeWidgetItem* item, const T& object)
+template <typename T> void setInfo(QTreeWidgetItem* item, const T& object)
 {
     QString text;
     QIcon icon;
@@ -238,8 +235,8 @@ void MainFrame::refreshProjectTree()
         }
         break;
     case Designer::DESIGNER_COMPLEX:
-        if (const auto scheme = std::dynamic_pointer_cast<ComplexScheme>(designer ? designer->getElectricScheme()
-                                                                                  : nullptr)) {
+        if (const auto scheme =
+                std::dynamic_pointer_cast<ComplexScheme>(designer ? designer->getElectricScheme() : nullptr)) {
             QList<std::shared_ptr<ComplexElement>> complexElements = scheme->getComplexElements();
             QList<std::shared_ptr<ElectricElement>> elements = scheme->getElectricElements();
             QList<std::shared_ptr<ElectricBlock>> blocks = scheme->getElectricBlocks();
