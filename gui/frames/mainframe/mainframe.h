@@ -8,6 +8,7 @@
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/x/designer/designer.h"
+#include "gui/frames/mainframe/trees/expansiontable.h"
 #include "gui/toolbox/tbwidget.h"
 
 #include <QList>
@@ -22,6 +23,8 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class AssistantCompositionLoad;
 class AssistantWidget;
@@ -35,12 +38,17 @@ class CompositionLoadingManager;
 class DescriptionItem;
 class DesignerElectric;
 class DialogManager;
+class ElectricBlock;
 class ElectricElement;
 class ElectricGroup;
+class ElectricLabel;
+class ElectricNode;
 class ElectricSymbol;
 class ElectricWire;
 class ExchangeCompositions;
+class Figure2d;
 class FrameProgramStart;
+class GroupSheet;
 class HistoryManager;
 class LibraryFrame2;
 class LibraryManager;
@@ -49,6 +57,7 @@ class Model;
 class ProjectGUI;
 class ProjectManager;
 class QAction;
+class QColor;
 class QContextMenuEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -59,9 +68,12 @@ class QDockWidget;
 class QMenu;
 class QMoveEvent;
 class QToolBar;
+class QTreeWidget;
 class QTreeWidgetItem;
+class Sheet;
 class StatusTip;
 class TaskManager;
+class TechnicalDescriptionSheet;
 class TreeWidget;
 class WelcomeWidget;
 class ZOKFile;
@@ -74,6 +86,8 @@ class MainFrame;
 namespace cmd {
 class Base;
 }
+
+enum ItemType : int; // gui/frames/mainframe/itemtype.h
 
 /// The program's one main window. The class is spread over area files below gui/frames/mainframe/:
 /// operators/ (construction and teardown), menus (menus, shortcuts, tool bars and docks), wiring (the
@@ -594,17 +608,18 @@ private:
     QPointer<QWidget> settingsEditor;
     QPointer<QWidget> basicSettingsForm;
 
-    // Which project-tree items are expanded, per kind of object (keyed by object identity).
-    std::unordered_map<std::shared_ptr<Project>, bool> projectExpanded;
-    std::unordered_map<std::shared_ptr<Composition>, bool> compositionExpanded;
-    std::unordered_map<std::shared_ptr<CompositionGroup>, bool> compositionGroupExpanded;
-    std::unordered_map<std::shared_ptr<Model>, bool> modelExpanded;
-    std::unordered_map<std::shared_ptr<ComplexElement>, bool> complexElementExpanded;
-    std::unordered_map<std::shared_ptr<ElectricElement>, bool> electricElementExpanded;
-    std::unordered_map<std::shared_ptr<ElectricGroup>, bool> electricGroupExpanded;
-    std::unordered_map<std::shared_ptr<ElectricSymbol>, bool> electricSymbolExpanded;
-    std::unordered_map<std::shared_ptr<DescriptionItem>, bool> descriptionItemExpanded;
-    std::unordered_map<std::shared_ptr<SheetComponent>, bool> sheetComponentExpanded;
+    // Which project-tree items are expanded, per kind of object (found by the object's address, held
+    // weakly: see ExpansionTable).
+    ExpansionTable<Project> projectExpanded;
+    ExpansionTable<Composition> compositionExpanded;
+    ExpansionTable<CompositionGroup> compositionGroupExpanded;
+    ExpansionTable<Model> modelExpanded;
+    ExpansionTable<ComplexElement> complexElementExpanded;
+    ExpansionTable<ElectricElement> electricElementExpanded;
+    ExpansionTable<ElectricGroup> electricGroupExpanded;
+    ExpansionTable<ElectricSymbol> electricSymbolExpanded;
+    ExpansionTable<DescriptionItem> descriptionItemExpanded;
+    ExpansionTable<SheetComponent> sheetComponentExpanded;
 
     // ---- menus61
     /// Constructor step: toolBarElectricElement from menuElectricElement, before mainMenuModified.
@@ -628,6 +643,60 @@ private:
     /// release point; the file task ends in the slot.
     void startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot);
     // ---- end wiring61
+
+    // ---- trees62
+public:
+    /// The item of that kind whose object (as the kind's own type) is the given one, searched depth
+    /// first from the root of the tree (the model tree when null); null when none. Throws a
+    /// BaseException "RootItem == NULL" when the tree has no item.
+    QTreeWidgetItem* findProjectTreeItem(ItemType type, std::shared_ptr<void> object, TreeWidget* tree = nullptr);
+    /// The object the item keeps under the role of its kind; empty (with a warning) for a kind
+    /// without an object.
+    std::shared_ptr<void> getDataFromProjectItem(QTreeWidgetItem* item);
+    /// The nearest ancestor of the item (not the item) of that kind; null when none.
+    QTreeWidgetItem* getParentItem(ItemType type, QTreeWidgetItem* item);
+    /// Selects each item below the item exactly when its object is selected (roles 1500 and 1501).
+    void updateSelectionInProjectTree(QTreeWidgetItem* item);
+
+protected:
+    // Branch builders: each appends items below the parent; a null list adds nothing.
+    void addModelTreeBranch(QList<CompositionPtr>* compositions, QTreeWidgetItem* parent);
+    void addModelTreeBranch(QList<std::shared_ptr<CompositionGroup>>* groups, QTreeWidgetItem* parent);
+    void addModelTreeBranch(QList<std::shared_ptr<Model>>* models, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ComplexElement>>* elements, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricBlock>>* blocks, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricGroup>>* groups, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricLabel>>* labels, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricNode>>* nodes, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricWire>>* wires, QTreeWidgetItem* parent);
+    void addElectricTreeBranch(QList<std::shared_ptr<Figure2d>>* figures, QTreeWidgetItem* parent);
+    /// withGrouped false leaves out the elements of electric groups (they stand under their group).
+    void addElectricTreeBranch(QList<std::shared_ptr<ElectricElement>>* elements, QTreeWidgetItem* parent,
+                               bool withGrouped);
+    void addElectricTreeBranch(std::shared_ptr<ElectricSymbol> symbol, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<Sheet> sheet, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<GroupSheet> group, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<TechnicalDescriptionSheet> description, QTreeWidgetItem* parent);
+    void addSheetTreeBranch(std::shared_ptr<DescriptionItem> item, QTreeWidgetItem* parent);
+
+private:
+    QTreeWidgetItem* _getProjectTreeItem(QTreeWidgetItem* item, ItemType type, const void* object);
+    /// The item shown below the items (above them when none is below); null when that item is one of
+    /// them or a child of the last.
+    QTreeWidgetItem* getNextItem(QTreeWidget* tree, QList<QTreeWidgetItem*> items);
+    /// Expands the item and each of its ancestors.
+    void setItemsExpanded(QTreeWidgetItem* item);
+    /// The column-0 text colour of the item and all below it.
+    void setItemColor(QTreeWidgetItem* item, const QColor& color);
+    /// Expands or selects the item now when it stands in a tree, otherwise once the rebuild has put
+    /// its branch into the tree.
+    void setItemState(QTreeWidgetItem* item, bool expanded, bool selected);
+    void applyPendingItemStates();
+
+    /// Items built apart from their tree whose expanded and selected states wait for the tree.
+    std::vector<std::pair<QTreeWidgetItem*, bool>> pendingExpanded;
+    std::vector<QTreeWidgetItem*> pendingSelected;
+    // ---- end trees62
 
     // ---- frame62
 public slots:

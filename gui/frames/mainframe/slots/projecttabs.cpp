@@ -14,10 +14,6 @@ void MainFrame::slotProjectChangedFlagChanged(ProjectPtr project)
 {
 }
 
-void MainFrame::refreshProjectNames()
-{
-}
-
 void MainFrame::mainTabs_tabChanged(int index)
 {
 }
