@@ -46,7 +46,8 @@ protected:
     }
 
     viewtest::SettingsScope settings;
-    std::unique_ptr<FrameProbe> window = std::make_unique<FrameProbe>();
+    ProjectManager manager; // outlives the window
+    std::unique_ptr<FrameProbe> window = std::make_unique<FrameProbe>(&manager);
 };
 
 } // namespace

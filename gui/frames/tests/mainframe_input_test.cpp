@@ -104,7 +104,8 @@ protected:
 
     zoktest::ModalAnswerer boxes{zoktest::ModalAnswerer::clickButton(QMessageBox::Ok)};
     viewtest::SettingsScope settings;
-    std::unique_ptr<FrameProbe> window = std::make_unique<FrameProbe>();
+    ProjectManager manager; // outlives the window
+    std::unique_ptr<FrameProbe> window = std::make_unique<FrameProbe>(&manager);
 };
 
 } // namespace
@@ -429,4 +430,45 @@ TEST_F(MainFrameInput, theCameraViewGoesToTheCurrentDesignerAndNowhereWithoutOne
     EXPECT_TRUE(current->calls.indexOf(QStringLiteral("camera 10")) < current->calls.indexOf(QStringLiteral("refresh")));
     EXPECT_TRUE(other->calls.filter(QStringLiteral("camera")).isEmpty());
     closeTab(*window, tab);
+}
+
+TEST_F(MainFrameInput, theRefreshBlockHoldsUntilEveryRaiseIsLowered)
+{
+    placeTab(*window, labelledProject(*window));
+    ASSERT_EQ(window->getCurrentDesignerType(), Designer::DESIGNER_COMPLEX);
+    auto* tree = window->child<TreeWidget>("projectComplexSchemeTree");
+    ASSERT_NE(tree, nullptr);
+    const QString marker = QStringLiteral("left by the test");
+    // Whether a rebuild now replaces the tree's content; the marker is put back for the next step.
+    auto rebuilds = [&] {
+        tree->clear();
+        tree->addTopLevelItem(new QTreeWidgetItem(QStringList{marker}));
+        window->refreshProjectTree();
+        return !(tree->topLevelItemCount() == 1 && tree->topLevelItem(0)->text(0) == marker);
+    };
+    ASSERT_TRUE(rebuilds()) << "the unblocked window rebuilds its tree";
+
+    struct Step
+    {
+        std::function<void()> run;
+        bool rebuilds;
+    };
+    const Step steps[] = {
+        {[&] { window->setBlockRefresh(true); }, false},
+        {[&] { window->setBlockRefresh(true); }, false},
+        {[&] { window->setBlockRefresh(false); }, false}, // true, true, false: still blocked
+        {[&] { window->newActionStart(true); }, false},   // an action gives back the block it took
+        {[&] { window->setBlockRefresh(false); }, true},
+        // A lowering without its raise does not eat the next raise.
+        {[&] { window->setBlockRefresh(false); }, true},
+        {[&] { window->setBlockRefresh(true); }, false},
+        {[&] { window->setBlockRefresh(false); }, true},
+        {[&] { window->newActionStart(false); }, true},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(index++);
+        step.run();
+        EXPECT_EQ(rebuilds(), step.rebuilds);
+    }
 }

@@ -11,6 +11,7 @@
 #include "command/historymanager.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/complexproject.h"
+#include "core/model/projects/projectmanager.h"
 #include "core/x/tests/viewtestsupport.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
@@ -43,7 +44,11 @@ inline void setPanelPolicy(viewtest::SettingsScope& scope, bool tabsEnabled, int
 class FrameProbe : public MainFrame
 {
 public:
-    FrameProbe() : MainFrame(nullptr, nullptr, true, true) {}
+    /// The manager must outlive the window.
+    explicit FrameProbe(ProjectManager* manager) : MainFrame(nullptr, nullptr, true, true)
+    {
+        setProjectManager(manager, false);
+    }
 
     using MainFrame::beginPendingOperation;
     using MainFrame::checkProjectCanBeEdited;
@@ -121,9 +126,11 @@ inline QString titleOf(const ProjectPtr& project)
     return QString();
 }
 
-/// Places a tab of the project in the window and makes it current; mainTabs owns it.
+/// Places a tab of the project in the window and makes it current, the project the manager's
+/// current one; mainTabs owns the tab.
 inline ProjectGUI* placeTab(FrameProbe& window, const ProjectPtr& project)
 {
+    window.getProjectManager()->setCurrent(project, true);
     auto* tab = new ProjectGUI(nullptr, project, window.getCommandManager());
     window.mainTabs()->addTab(tab, QStringLiteral("Project"));
     window.mainTabs()->setCurrentWidget(tab);
