@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 
 using namespace frametest;
 
@@ -117,8 +118,19 @@ TEST_F(MainFrameActionFrame, undoFinishesAnOpenPanelOfAnyTabBeforeItUndoes)
 
 TEST_F(MainFrameActionFrame, aPublishedProjectAsksOnceAndOnlyYesLetsTheCommandRun)
 {
-    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-        SCOPED_TRACE(answer == QMessageBox::Yes ? "Yes" : "No");
+    struct Case
+    {
+        const char* name;
+        zoktest::ModalAnswerer::Answer answer;
+        bool yes;
+    };
+    const Case cases[] = {
+        {"No", zoktest::ModalAnswerer::clickButton(QMessageBox::No), false},
+        {"dismissed with Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {"Yes", zoktest::ModalAnswerer::clickButton(QMessageBox::Yes), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto project = labelledProject(*window);
         auto sheet = std::make_shared<Sheet>(0);
         sheet->setLabelParameterValue(QStringLiteral("sheetNumber"), QStringLiteral("K-7"));
@@ -129,7 +141,7 @@ TEST_F(MainFrameActionFrame, aPublishedProjectAsksOnceAndOnlyYesLetsTheCommandRu
         ASSERT_NE(designer, nullptr);
         const cmdtest::Snapshot untouched = cmdtest::snapshot(*project);
 
-        zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(answer));
+        zoktest::ModalAnswerer answerer(c.answer);
         const bool editable = window->checkProjectCanBeEdited(designer);
 
         ASSERT_EQ(answerer.seen.size(), 1);
@@ -140,7 +152,7 @@ TEST_F(MainFrameActionFrame, aPublishedProjectAsksOnceAndOnlyYesLetsTheCommandRu
         CommandsHistory* history = window->getHistoryManager()->getProjectHistory(project);
         ASSERT_NE(history, nullptr);
 
-        if (answer == QMessageBox::No) {
+        if (!c.yes) {
             EXPECT_FALSE(editable);
             EXPECT_TRUE(sheet->isPublished());
             EXPECT_EQ(sheet->getCatalogNumber(), QStringLiteral("K-7"));

@@ -148,9 +148,14 @@ TEST_F(MainFrameInput, aDroppedProjectOrCompositionFileIsLoggedWithItsPathAndTak
     };
     const Case cases[] = {
         {"project", {{local("Cab.ykp")}}, QStringLiteral("/srv/boards/Cab.ykp"), true},
-        {"first of three projects", {{local("One.ykp"), local("Two.ykp"), local("Three.ykp")}},
-         QStringLiteral("/srv/boards/One.ykp"), true},
-        {"composition by file name data", {{}, "/srv/parts/rack.ycf", true}, QStringLiteral("/srv/parts/rack.ycf"), true},
+        {"first of three projects",
+         {{local("One.ykp"), local("Two.ykp"), local("Three.ykp")}},
+         QStringLiteral("/srv/boards/One.ykp"),
+         true},
+        {"composition by file name data",
+         {{}, "/srv/parts/rack.ycf", true},
+         QStringLiteral("/srv/parts/rack.ycf"),
+         true},
         {"text file", {{local("notes.txt")}}, QStringLiteral("/srv/boards/notes.txt"), false},
     };
     for (const Case& c : cases) {
@@ -245,8 +250,8 @@ TEST_F(MainFrameInput, keysReachTheToolDockAndAreLeftToTheParents)
         QSignalSpy del(dock, SIGNAL(sigMainFramePressDelete()));
         EXPECT_FALSE(press(c.key));
         const QList<std::pair<const char*, QSignalSpy*>> spies = {{SIGNAL(sigMainframePressEsc()), &esc},
-                                                                   {SIGNAL(sigMainframePressEnter()), &enter},
-                                                                   {SIGNAL(sigMainFramePressDelete()), &del}};
+                                                                  {SIGNAL(sigMainframePressEnter()), &enter},
+                                                                  {SIGNAL(sigMainFramePressDelete()), &del}};
         for (const auto& spy : spies)
             EXPECT_EQ(spy.second->count(), qstrcmp(spy.first, c.signal) == 0 ? 1 : 0) << spy.first;
     }
@@ -427,7 +432,8 @@ TEST_F(MainFrameInput, theCameraViewGoesToTheCurrentDesignerAndNowhereWithoutOne
     window->setProjectionView(Designer::VIEW_DIMETRIC_MIRROR);
     EXPECT_EQ(current->calls.filter(QStringLiteral("camera")), QStringList{QStringLiteral("camera 10")});
     EXPECT_EQ(current->calls.filter(QStringLiteral("refresh")), QStringList{QStringLiteral("refresh")});
-    EXPECT_TRUE(current->calls.indexOf(QStringLiteral("camera 10")) < current->calls.indexOf(QStringLiteral("refresh")));
+    EXPECT_TRUE(current->calls.indexOf(QStringLiteral("camera 10")) <
+                current->calls.indexOf(QStringLiteral("refresh")));
     EXPECT_TRUE(other->calls.filter(QStringLiteral("camera")).isEmpty());
     closeTab(*window, tab);
 }

@@ -9,8 +9,8 @@
 
 #include "command/commandmanager.h"
 #include "command/historymanager.h"
-#include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/complexproject.h"
+#include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/x/tests/viewtestsupport.h"
 #include "gui/frames/projectgui.h"
@@ -62,8 +62,7 @@ public:
     void deliverDrop(QDropEvent* event) { dropEvent(event); }
 
     QTabWidget* mainTabs() const { return findChild<QTabWidget*>(QStringLiteral("mainTabs")); }
-    template <typename T = QAction>
-    T* child(const char* name) const
+    template <typename T = QAction> T* child(const char* name) const
     {
         return findChild<T*>(QString::fromLatin1(name));
     }

@@ -69,10 +69,11 @@ bool MainFrame::checkProjectCanBeEdited(Designer* designer)
     if (!project->hasPublishedSheet(nullptr))
         return true;
 
-    const UserInfo::UI_Status answer = UserInfo::questionYES_NO(
-        tr("Project is published"), tr("Any modification on this project will cause removing previously assigned "
-                                       "unique sheet number. Do you want to proceed?"),
-        QMessageBox::Yes);
+    const UserInfo::UI_Status answer =
+        UserInfo::questionYES_NO(tr("Project is published"),
+                                 tr("Any modification on this project will cause removing previously assigned "
+                                    "unique sheet number. Do you want to proceed?"),
+                                 QMessageBox::Yes);
     if (answer == UserInfo::UI_NO)
         return false;
     project->clearPublicAttribute();
