@@ -89,10 +89,8 @@ namespace {
 
 enum class HistoryStep { Undo, Redo };
 
-} // namespace
-
-static void stepHistory(MainFrame* window, DialogManager* dialogs, HistoryManager* histories, Designer* designer,
-                        const QString& title, HistoryStep step)
+void stepHistory(MainFrame* window, DialogManager* dialogs, HistoryManager* histories, Designer* designer,
+                 const QString& title, HistoryStep step)
 {
     // A panel still on show (the policy may leave it open) owns the pending changes: this press only
     // settles the panel and steps nowhere.
@@ -110,6 +108,8 @@ static void stepHistory(MainFrame* window, DialogManager* dialogs, HistoryManage
     window->updateHistory();
     window->refreshProjectTree();
 }
+
+} // namespace
 
 void MainFrame::slotEditUndo()
 {
