@@ -36,6 +36,18 @@ public:
     void unblock();
     int getBusyCount() const { return busyCount; }
 
+    // ---- signals62
+signals:
+    /// The page asks the main window for a new project.
+    void signalNewProject();
+    /// The page asks the main window to open a project chosen in a file dialog.
+    void signalOpenProject();
+    /// The page asks the main window to open the project file.
+    void signalOpenProject(QString path);
+    /// The page asks the main window to show the sample solutions.
+    void signalViewSampleSolutions();
+    // ---- end signals62
+
 private:
     MainFrame* mainFrame = nullptr;
     QStringList lastProjects;
