@@ -260,3 +260,22 @@ TEST_F(MainFrameActionFrame, anUpdateCheckErrorIsShownAndTheCheckCanBeStartedAga
         EXPECT_TRUE(shown);
     }
 }
+
+TEST_F(MainFrameActionFrame, executeCmdOnlyRunsTheCommandAndLeavesOpenPanelsAlone)
+{
+    setPanelPolicy(settings, false, 0);
+    auto project = labelledProject(*window);
+    placeTab(*window, project);
+    Designer* designer = window->getCurrentDesigner();
+    ASSERT_NE(designer, nullptr);
+    QPointer<RecordingPanel> panel = openPanel(*window, designer);
+
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+    setTitle(designer, QStringLiteral("new"));
+
+    EXPECT_EQ(titleOf(project), QStringLiteral("new"));
+    EXPECT_TRUE(answerer.seen.isEmpty());
+    ASSERT_FALSE(panel.isNull());
+    EXPECT_TRUE(panel->calls.isEmpty());
+    EXPECT_NE(window->getDialogManager()->getCurrentTBWidget(), nullptr);
+}
