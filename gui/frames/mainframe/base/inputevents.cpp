@@ -16,9 +16,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCodec>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -40,11 +41,19 @@ QString MainFrame::droppedFileName(const QMimeData* data)
         if (!urls.isEmpty())
             return urls.first().toLocalFile();
     }
-    // Any program may put any bytes under this format: what cannot be a path is no file name.
+    // Any program may put any bytes under this format: what cannot be a path is no file name (too long,
+    // not UTF-8 text, or holding control characters).
     const QByteArray raw = data->data(QStringLiteral("FileName"));
-    if (raw.size() > longestPath || raw.contains('\0'))
+    if (raw.size() > longestPath)
         return QString();
-    return QString::fromUtf8(raw);
+    QTextCodec::ConverterState state;
+    const QString name = QTextCodec::codecForName("UTF-8")->toUnicode(raw.constData(), raw.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        return QString();
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    return name;
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent* event)
@@ -59,17 +68,18 @@ void MainFrame::dropEvent(QDropEvent* event)
     const QString name = droppedFileName(event->mimeData());
     ZOK_LOG(EMessage::INFO, QStringLiteral("file drop:") + name);
 
-    const char* opener = nullptr;
-    if (name.endsWith(compositionSuffix, Qt::CaseInsensitive))
-        opener = "openCompositionsToNewProject";
-    else if (name.endsWith(projectSuffix, Qt::CaseInsensitive))
-        opener = "openProjects";
-    if (!opener)
+    const bool composition = name.endsWith(compositionSuffix, Qt::CaseInsensitive);
+    if (!composition && !name.endsWith(projectSuffix, Qt::CaseInsensitive))
         return;
     event->acceptProposedAction();
     // Opening may ask questions in modal boxes; the drag source waits for the drop to end, so the
-    // file opens once the drop has returned.
-    QMetaObject::invokeMethod(this, opener, Qt::QueuedConnection, Q_ARG(QStringList, QStringList{name}));
+    // file opens once the drop has returned (and not at all when the window is gone by then).
+    QTimer::singleShot(0, this, [this, name, composition] {
+        if (composition)
+            openCompositionsToNewProject(QStringList{name});
+        else
+            openProjects(QStringList{name});
+    });
 }
 
 void MainFrame::keyPressEvent(QKeyEvent* event)
