@@ -7,56 +7,43 @@
 // kinds keep the same object again under ROLE_SELECTABLE, electric-scheme kinds under
 // ROLE_ELECTRIC_COMPONENT. The same numbers are read by commands, the clipboard and the tree widgets.
 
-#include "core/x/designer/designerelectric.h" // declares the ElectricWirePtr meta-type
+#include "command/clipboard.h" // the commands' item codes and most item meta-types
 
 #include <QMetaType>
 
 #include <memory>
 #include <mutex>
 
-class ComplexElement;
 class DescriptionItem;
-class ElectricBlock;
 class ElectricComponent;
-class ElectricElement;
-class ElectricGroup;
-class ElectricLabel;
-class ElectricNode;
 class ElectricSymbol;
 class Figure;
-class Figure2d;
-class Model;
 class Selectable;
 
-using ModelPtr = std::shared_ptr<Model>;
 using ElectricComponentPtr = std::shared_ptr<ElectricComponent>;
-using ElectricElementPtr = std::shared_ptr<ElectricElement>;
 using ElectricSymbolPtr = std::shared_ptr<ElectricSymbol>;
-using ElectricBlockPtr = std::shared_ptr<ElectricBlock>;
-using ElectricLabelPtr = std::shared_ptr<ElectricLabel>;
-using ElectricNodePtr = std::shared_ptr<ElectricNode>;
-using ElectricGroupPtr = std::shared_ptr<ElectricGroup>;
 
-/// Kinds of project-tree items; each is also the data role under which the item keeps its object.
+/// Kinds of project-tree items; each is also the data role under which the item keeps its object. The
+/// kinds the commands handle take their numbers from ProjectTreeItem, so both name the same items.
 enum ItemType : int {
     ITEM_NONE = 999, ///< no kind; unselectProjectAll(ITEM_NONE) clears every kind of selection
-    ITEM_PROJECT = 1000,
-    ITEM_COMPOSITION = 1001,
-    ITEM_MODEL = 1002,
+    ITEM_PROJECT = ProjectTreeItem::PROJECT,
+    ITEM_COMPOSITION = ProjectTreeItem::COMPOSITION,
+    ITEM_MODEL = ProjectTreeItem::MODEL,
     ITEM_FIGURE = 1004,      ///< 3D sketch figure; no builder creates it
     ITEM_FIGURE_PATH = 1011, ///< figure path; no builder creates it
-    ITEM_COMPOSITION_GROUP = 1012,
-    ITEM_ELECTRIC_ELEMENT = 1100,
-    ITEM_ELECTRIC_SYMBOL = 1101,
-    ITEM_FIGURE2D = 1102,
-    ITEM_ELECTRIC_BLOCK = 1103,
-    ITEM_ELECTRIC_LABEL = 1104,
-    ITEM_ELECTRIC_WIRE = 1105,
-    ITEM_ELECTRIC_NODE = 1106,
-    ITEM_ELECTRIC_GROUP = 1107,
-    ITEM_SHEET_COMPONENT = 1200,
-    ITEM_DESCRIPTION_ITEM = 1201,
-    ITEM_COMPLEX_ELEMENT = 1300,
+    ITEM_COMPOSITION_GROUP = ProjectTreeItem::COMPOSITION_GROUP,
+    ITEM_ELECTRIC_ELEMENT = ProjectTreeItem::ELECTRIC_ELEMENT,
+    ITEM_ELECTRIC_SYMBOL = ProjectTreeItem::ELECTRIC_SYMBOL,
+    ITEM_FIGURE2D = ProjectTreeItem::SYMBOL_FIGURE,
+    ITEM_ELECTRIC_BLOCK = ProjectTreeItem::ELECTRIC_BLOCK,
+    ITEM_ELECTRIC_LABEL = ProjectTreeItem::ELECTRIC_LABEL,
+    ITEM_ELECTRIC_WIRE = ProjectTreeItem::ELECTRIC_WIRE,
+    ITEM_ELECTRIC_NODE = ProjectTreeItem::ELECTRIC_NODE,
+    ITEM_ELECTRIC_GROUP = ProjectTreeItem::ELECTRIC_GROUP,
+    ITEM_SHEET_COMPONENT = ProjectTreeItem::SHEET_COMPONENT,
+    ITEM_DESCRIPTION_ITEM = ProjectTreeItem::DESCRIPTION_ITEM,
+    ITEM_COMPLEX_ELEMENT = ProjectTreeItem::COMPLEX_ELEMENT,
 
     /// Role holding the object again as std::shared_ptr<Selectable>.
     ROLE_SELECTABLE = 1500,
@@ -66,39 +53,23 @@ enum ItemType : int {
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<Selectable>)
-Q_DECLARE_METATYPE(ModelPtr)
 Q_DECLARE_METATYPE(std::shared_ptr<Figure>)
 Q_DECLARE_METATYPE(ElectricComponentPtr)
-Q_DECLARE_METATYPE(ElectricElementPtr)
 Q_DECLARE_METATYPE(ElectricSymbolPtr)
-Q_DECLARE_METATYPE(std::shared_ptr<Figure2d>)
-Q_DECLARE_METATYPE(ElectricBlockPtr)
-Q_DECLARE_METATYPE(ElectricLabelPtr)
-Q_DECLARE_METATYPE(ElectricNodePtr)
-Q_DECLARE_METATYPE(ElectricGroupPtr)
 Q_DECLARE_METATYPE(std::shared_ptr<DescriptionItem>)
-Q_DECLARE_METATYPE(std::shared_ptr<ComplexElement>)
 
-/// Registers the item meta-types under the names above (also those declared beside their classes:
-/// ProjectPtr, CompositionPtr, CompositionGroupPtr, SheetComponentPtr, ElectricWirePtr). Cheap after
-/// the first call.
+/// Registers the item meta-types under their names: those of ProjectTreeItem::registerMetaTypes and
+/// "std::shared_ptr<Selectable>", "std::shared_ptr<Figure>", "ElectricComponentPtr",
+/// "ElectricSymbolPtr", "std::shared_ptr<DescriptionItem>". Cheap after the first call.
 inline void registerProjectTreeMetaTypes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        ProjectTreeItem::registerMetaTypes();
         qRegisterMetaType<std::shared_ptr<Selectable>>("std::shared_ptr<Selectable>");
-        qRegisterMetaType<ModelPtr>("ModelPtr");
         qRegisterMetaType<std::shared_ptr<Figure>>("std::shared_ptr<Figure>");
         qRegisterMetaType<ElectricComponentPtr>("ElectricComponentPtr");
-        qRegisterMetaType<ElectricElementPtr>("ElectricElementPtr");
         qRegisterMetaType<ElectricSymbolPtr>("ElectricSymbolPtr");
-        qRegisterMetaType<std::shared_ptr<Figure2d>>("std::shared_ptr<Figure2d>");
-        qRegisterMetaType<ElectricBlockPtr>("ElectricBlockPtr");
-        qRegisterMetaType<ElectricLabelPtr>("ElectricLabelPtr");
-        qRegisterMetaType<ElectricWirePtr>("ElectricWirePtr");
-        qRegisterMetaType<ElectricNodePtr>("ElectricNodePtr");
-        qRegisterMetaType<ElectricGroupPtr>("ElectricGroupPtr");
         qRegisterMetaType<std::shared_ptr<DescriptionItem>>("std::shared_ptr<DescriptionItem>");
-        qRegisterMetaType<std::shared_ptr<ComplexElement>>("std::shared_ptr<ComplexElement>");
     });
 }

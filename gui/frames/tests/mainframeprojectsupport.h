@@ -38,7 +38,13 @@
 // opens the project in a tab of mainTabs (once per project), adds a designer of the type and makes it
 // current, and makes the project the manager's current one. Switchboard tabs are made without their
 // 3D designer (the 3D designer needs OpenGL): their getProject() is null, and the model tree's designer
-// is a plain designer of type 0. Complex tabs are real.
+// is a plain designer of type 0. Complex tabs are real; with realSwitchboardTabs set (display tests),
+// switchboard tabs are real too and showReal3D shows their own 3D designer.
+
+// The model tests' project helpers read golden files from ZOK_TEST_DATA_DIR; nothing here reads them.
+#ifndef ZOK_TEST_DATA_DIR
+#define ZOK_TEST_DATA_DIR ""
+#endif
 
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
@@ -514,7 +520,8 @@ public:
                 return open.second;
         manager.addProject(project);
         window->getHistoryManager()->createProjectHistory(project);
-        auto* made = new ProjectGUI(nullptr, project->isComplex() ? project : nullptr, window->getCommandManager());
+        const bool real = project->isComplex() || realSwitchboardTabs;
+        auto* made = new ProjectGUI(nullptr, real ? project : nullptr, window->getCommandManager());
         tabs.push_back({project, made});
         mainTabs()->addTab(made, project->getProjectName());
         return made;
@@ -554,6 +561,14 @@ public:
         return show(project, new DesignerSheet(project, sheet, nullptr, nullptr));
     }
     DesignerExport* showTable(const ProjectPtr& project) { return show(project, new DesignerExport(project)); }
+    /// The switchboard project's own 3D designer (needs OpenGL: set realSwitchboardTabs first).
+    Designer* showReal3D(const ProjectPtr& project)
+    {
+        ProjectGUI* t = tab(project);
+        Designer* designer = t->getDesigner(0);
+        makeCurrent(project, designer);
+        return designer;
+    }
     /// The complex project's own scheme designer (the first of its tab).
     Designer* showComplex(const std::shared_ptr<ComplexProject>& project)
     {
@@ -562,6 +577,25 @@ public:
         makeCurrent(project, designer);
         return designer;
     }
+
+    /// Closes the project: its tab leaves mainTabs and is deleted, the manager forgets the project.
+    void close(const ProjectPtr& project)
+    {
+        for (auto it = tabs.begin(); it != tabs.end(); ++it) {
+            if (it->first != project)
+                continue;
+            ProjectGUI* t = it->second;
+            tabs.erase(it);
+            mainTabs()->removeTab(mainTabs()->indexOf(t));
+            delete t;
+            break;
+        }
+        window->getHistoryManager()->removeProjectHistory(project);
+        manager.close(project);
+    }
+
+    /// Switchboard tabs made from now on are real ones, with their 3D designer (display tests only).
+    bool realSwitchboardTabs = false;
 
     // Destroyed after the window.
     ProjectManager manager;
