@@ -644,21 +644,6 @@ private:
     void startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot);
     // ---- end wiring61
 
-    // ---- menustate62
-public:
-    /// Checks the axis-block actions that match the blockade; a value outside 0 to 6 throws.
-    void setCheckedBlockAction(Designer::TranslationBlockade blockade);
-
-private:
-    /// The designer-dependent steps of updateMenu, one per designer type.
-    void updateMenuFor3D(Designer* designer, ProjectGUI* tab);
-    void updateMenuForElectric(Designer* designer);
-    /// False when the sheet designer is in edit mode (the rest of the menu state is left alone).
-    bool updateMenuForSheet(Designer* designer);
-    void updateMenuForTableOrValuation(Designer::DesignerType type);
-    void updateMenuForComplex();
-    // ---- end menustate62
-
     // ---- trees62
 public:
     /// The item of that kind whose object (as the kind's own type) is the given one, searched depth
@@ -749,4 +734,19 @@ private:
     /// Raised by newActionStart, lowered by a mouse press on the window.
     bool contextMenuBlocked = false;
     // ---- end frame62
+
+    // ---- menustate62
+public:
+    /// Checks the axis-block actions that match the blockade; a value outside 0 to 6 throws.
+    void setCheckedBlockAction(Designer::TranslationBlockade blockade);
+
+private:
+    /// The designer-dependent steps of updateMenu, one per designer type.
+    void updateMenuFor3D(Designer* designer, ProjectGUI* tab);
+    void updateMenuForElectric(Designer* designer);
+    /// False when the sheet designer is in edit mode (the rest of the menu state is left alone).
+    bool updateMenuForSheet(Designer* designer);
+    void updateMenuForTableOrValuation(Designer::DesignerType type);
+    void updateMenuForComplex();
+    // ---- end menustate62
 };

@@ -19,6 +19,7 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextCodec>
 #include <QUrl>
 
 namespace {
@@ -40,11 +41,19 @@ QString MainFrame::droppedFileName(const QMimeData* data)
         if (!urls.isEmpty())
             return urls.first().toLocalFile();
     }
-    // Any program may put any bytes under this format: what cannot be a path is no file name.
+    // Any program may put any bytes under this format: what cannot be a path is no file name (too long,
+    // not UTF-8 text, or holding control characters).
     const QByteArray raw = data->data(QStringLiteral("FileName"));
-    if (raw.size() > longestPath || raw.contains('\0'))
+    if (raw.size() > longestPath)
         return QString();
-    return QString::fromUtf8(raw);
+    QTextCodec::ConverterState state;
+    const QString name = QTextCodec::codecForName("UTF-8")->toUnicode(raw.constData(), raw.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        return QString();
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    return name;
 }
 
 void MainFrame::dragEnterEvent(QDragEnterEvent* event)

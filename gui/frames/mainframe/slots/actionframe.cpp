@@ -69,10 +69,11 @@ bool MainFrame::checkProjectCanBeEdited(Designer* designer)
     if (!project->hasPublishedSheet(nullptr))
         return true;
 
-    const UserInfo::UI_Status answer = UserInfo::questionYES_NO(
-        tr("Project is published"), tr("Any modification on this project will cause removing previously assigned "
-                                       "unique sheet number. Do you want to proceed?"),
-        QMessageBox::Yes);
+    const UserInfo::UI_Status answer =
+        UserInfo::questionYES_NO(tr("Project is published"),
+                                 tr("Any modification on this project will cause removing previously assigned "
+                                    "unique sheet number. Do you want to proceed?"),
+                                 QMessageBox::Yes);
     if (answer == UserInfo::UI_NO)
         return false;
     project->clearPublicAttribute();
@@ -88,10 +89,8 @@ namespace {
 
 enum class HistoryStep { Undo, Redo };
 
-} // namespace
-
-static void stepHistory(MainFrame* window, DialogManager* dialogs, HistoryManager* histories, Designer* designer,
-                        const QString& title, HistoryStep step)
+void stepHistory(MainFrame* window, DialogManager* dialogs, HistoryManager* histories, Designer* designer,
+                 const QString& title, HistoryStep step)
 {
     // A panel still on show (the policy may leave it open) owns the pending changes: this press only
     // settles the panel and steps nowhere.
@@ -109,6 +108,8 @@ static void stepHistory(MainFrame* window, DialogManager* dialogs, HistoryManage
     window->updateHistory();
     window->refreshProjectTree();
 }
+
+} // namespace
 
 void MainFrame::slotEditUndo()
 {
