@@ -421,7 +421,9 @@ void MainFrame::setActionForMenu(QMenu* menu, QAction* action)
         return;
     QAction* entry = menu->menuAction();
     // The entry repeats one action at a time: the relay of the action chosen before goes with its
-    // connection. The connections the toolkit's menus keep to the entry stay.
+    // connection, and so does the window's own (the pop-up of the menu). The connections the toolkit's
+    // menus keep to the entry stay.
+    disconnect(entry, nullptr, this, nullptr);
     delete entry->findChild<QObject*>(menuButtonRelayName, Qt::FindDirectChildrenOnly);
     auto* relay = new QObject(entry);
     relay->setObjectName(menuButtonRelayName);
