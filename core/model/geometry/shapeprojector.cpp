@@ -160,8 +160,9 @@ ShapeProjector::~ShapeProjector()
         delete context;
         context = nullptr;
     }
-    if (current) {
-        // Destroyed where it was made; this object may be freed as soon as that has happened.
+    // Destroyed where it was made; this object may be freed as soon as that has happened. Without an
+    // application left there is no thread to destroy it on, and the process is ending anyway.
+    if (current && QCoreApplication::instance()) {
         runOnApplicationThread(QCoreApplication::instance(), [current] {
             current->destroy();
             delete current;
