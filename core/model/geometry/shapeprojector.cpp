@@ -15,6 +15,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_2_0>
+#include <QSemaphore>
 #include <QThread>
 
 #include <BRep_Builder.hxx>
@@ -50,13 +51,36 @@ QMutex& factoryMutex()
     return mutex;
 }
 
+/// Runs the work on the application's thread and returns once it has run there. From another thread
+/// the request is addressed to the application object, never to the projector: the waiting thread
+/// may delete the projector as soon as the work is done, while the application's thread is still
+/// inside the delivery of the request (Qt touches the receiver again after the call returns). The
+/// semaphore belongs to both sides, so its release cannot touch memory the waiting side has freed.
+void runOnApplicationThread(QCoreApplication* application, std::function<void()> work)
+{
+    if (QThread::currentThread() == application->thread()) {
+        work();
+        return;
+    }
+    auto done = std::make_shared<QSemaphore>();
+    ZOK_HAND_OVER(done.get());
+    QMetaObject::invokeMethod(
+        application,
+        [work = std::move(work), done] {
+            ZOK_TAKE_OVER(done.get());
+            work();
+            ZOK_HAND_OVER(done.get());
+            done->release();
+        },
+        Qt::QueuedConnection);
+    done->acquire();
+    ZOK_TAKE_OVER(done.get());
+}
+
 } // namespace
 
 ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr), side(side)
 {
-    static const int threadType = qRegisterMetaType<QThread*>("QThread*");
-    Q_UNUSED(threadType);
-
     lockPassMutex();
     valid = false;
     empty = true;
@@ -70,7 +94,6 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
         return;
     }
     moveToThread(application->thread());
-    connect(this, &ShapeProjector::destroySurface, this, &ShapeProjector::slotDestroySurface);
 
     context = new QOpenGLContext();
     context->setFormat(QSurfaceFormat::defaultFormat());
@@ -81,12 +104,12 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
     }
 
     // The surface must be made on the user-interface thread: ask it and wait until it has.
-    connect(this, &ShapeProjector::createSurface, this, &ShapeProjector::slotCreateSurface);
-    ZOK_HAND_OVER(this);
-    emit createSurface(QThread::currentThread());
-    surfaceLock.acquire();
-    ZOK_TAKE_OVER(&surfaceLock);
-    disconnect(this, &ShapeProjector::createSurface, this, &ShapeProjector::slotCreateSurface);
+    runOnApplicationThread(application, [this] {
+        auto* made = new QOffscreenSurface();
+        made->setFormat(QSurfaceFormat::defaultFormat());
+        made->create();
+        surface.store(made, std::memory_order_release);
+    });
     QOffscreenSurface* const current = getSurface();
 
     if (!current)
@@ -137,44 +160,20 @@ ShapeProjector::~ShapeProjector()
         delete context;
         context = nullptr;
     }
-    if (current) {
-        ZOK_HAND_OVER(this);
-        emit destroySurface();
-        surfaceLock.acquire();
-        ZOK_TAKE_OVER(&surfaceLock);
-        getSurface(); // pairs with the slot's last store: everything it did happened before
+    // Destroyed where it was made; this object may be freed as soon as that has happened. Without an
+    // application left there is no thread to destroy it on, and the process is ending anyway.
+    if (current && QCoreApplication::instance()) {
+        runOnApplicationThread(QCoreApplication::instance(), [current] {
+            current->destroy();
+            delete current;
+        });
+        surface.store(nullptr, std::memory_order_release);
     }
 }
 
 bool ShapeProjector::isValid() const
 {
     return valid && frameBuffer && frameBuffer->isValid();
-}
-
-void ShapeProjector::slotCreateSurface(QThread* thread)
-{
-    ZOK_TAKE_OVER(this);
-    Q_UNUSED(thread);
-    auto* made = new QOffscreenSurface();
-    made->setFormat(QSurfaceFormat::defaultFormat());
-    made->create();
-    surface.store(made, std::memory_order_release);
-    ZOK_HAND_OVER(&surfaceLock);
-    surfaceLock.release();
-}
-
-void ShapeProjector::slotDestroySurface()
-{
-    ZOK_TAKE_OVER(this);
-    QOffscreenSurface* const made = surface.load(std::memory_order_acquire);
-    if (made) {
-        made->destroy();
-        delete made;
-    }
-    disconnect(this, &ShapeProjector::destroySurface, this, &ShapeProjector::slotDestroySurface);
-    surface.store(nullptr, std::memory_order_release);
-    ZOK_HAND_OVER(&surfaceLock);
-    surfaceLock.release();
 }
 
 void ShapeProjector::lockPassMutex()

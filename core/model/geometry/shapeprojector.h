@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
-#include <QSemaphore>
 #include <QVector>
 
 #include <TopoDS_Face.hxx>
@@ -22,7 +21,6 @@ class QOffscreenSurface;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
 class QOpenGLFunctions_2_0;
-class QThread;
 class Task;
 
 /// Finds the faces of a composition that can be seen from a viewing direction by drawing their
@@ -32,7 +30,8 @@ class Task;
 /// A projector is used on the thread that runs the projection (usually a worker), but the object
 /// lives on the user-interface thread, which creates and destroys its off-screen surface on request
 /// while the projecting thread waits. That thread must therefore keep serving events while a worker
-/// constructs or deletes a projector. The static pmutex serialises every constructor and every pass
+/// constructs or deletes a projector. Those requests are addressed to the application object, not to
+/// the projector, so a worker may delete the projector the moment its surface is gone. The static pmutex serialises every constructor and every pass
 /// of the process; on the user-interface thread the wait for it keeps serving events, so a projector
 /// made there while a worker projects cannot dead-lock.
 class CORPUS_EXPORT ShapeProjector : public QObject
@@ -83,14 +82,6 @@ public:
     /// The projector the pipeline makes for a kind; an empty factory restores the default.
     static void setFactory(Factory factory);
     static ShapeProjector* create(int kind);
-
-signals:
-    void createSurface(QThread* thread);
-    void destroySurface();
-
-public slots:
-    void slotCreateSurface(QThread* thread);
-    void slotDestroySurface();
 
 protected:
     /// Makes the OpenGL resources of a kind: a square frame buffer of the side given; with
@@ -160,11 +151,9 @@ protected:
     QList<int> visibleShapes; // the tested shape of each visible face
     QOpenGLContext* context = nullptr;
     QOpenGLFramebufferObject* frameBuffer = nullptr;
-    // Written on the user-interface thread before it releases surfaceLock, read here after taking it;
-    // the atomic makes that hand-over visible to thread checkers, which do not see into the semaphore.
+    // Written on the user-interface thread before the waiting thread goes on; the atomic makes that
+    // hand-over visible to thread checkers, which do not see into Qt's semaphores.
     std::atomic<QOffscreenSurface*> surface{nullptr};
-    // Released by the user-interface thread once it has made or destroyed the surface.
-    QSemaphore surfaceLock;
     Task* progressTask = nullptr;
     bool empty = true;
     bool valid = false;

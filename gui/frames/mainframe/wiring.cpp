@@ -142,6 +142,15 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
     if (!designer)
         return;
     const QObject* tip = statusTip;
+    // The rows every drawing designer has: a released left button places what is pending, and the
+    // status line follows the pointer and the clicked point.
+    auto connectScenePointer = [this, tip, designer] {
+        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
+                       SLOT(slotProjectSceneLBReleased(QPoint)));
+        connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
+                       SLOT(setCursorPositionValue(REAL, REAL, REAL)));
+        connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
+    };
     switch (designer->getDesignerType()) {
     case Designer::DESIGNER_3D:
         connectChecked(designer, SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), this,
@@ -160,11 +169,7 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
         connectChecked(designer, SIGNAL(signalChange()), this, SLOT(refreshProjectTree()), Qt::QueuedConnection);
         connectChecked(designer, SIGNAL(signalChangeView()), this, SLOT(slotDesignerChangeView()));
         connectChecked(designer, SIGNAL(signalDimensioningEnd()), this, SLOT(slotDesignerTurnOffDimensioning()));
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
-                       SLOT(slotProjectSceneLBReleased(QPoint)));
-        connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
-                       SLOT(setCursorPositionValue(REAL, REAL, REAL)));
-        connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
+        connectScenePointer();
         break;
     case Designer::DESIGNER_ELECTRIC:
         connectChecked(designer, SIGNAL(signalRightClickReleaseWithoutDrag(QPoint)), this,
@@ -182,11 +187,7 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
         connectChecked(designer, SIGNAL(signalDropCuid(CUID, int, Qt::MouseButtons)), this,
                        SLOT(slotDesignerDropCuid(CUID, int, Qt::MouseButtons)));
         ui->actionViewSnap_to_grid->setChecked(designer->snapCursorToGrid());
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
-                       SLOT(slotProjectSceneLBReleased(QPoint)));
-        connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
-                       SLOT(setCursorPositionValue(REAL, REAL, REAL)));
-        connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
+        connectScenePointer();
         connectChecked(designer, SIGNAL(signalPastedComponentsCleared(DesignerElectric*)), this,
                        SLOT(slotDesignerElectricPastedComponentsCleared(DesignerElectric*)));
         connectChecked(designer, SIGNAL(wirePENcollision(ElectricWirePtr, ElectricWirePtr, QPointF)), this,
@@ -199,11 +200,7 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
                        SLOT(slotProjectSceneRightButtonClicked(QPoint)));
         connectChecked(designer, SIGNAL(signalDoubleClicked(gp_Pnt)), this, SLOT(slotProjectSceneDoubleClicked()));
         connectChecked(designer, SIGNAL(signalChange()), this, SLOT(slotProjectSceneClicked()));
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
-                       SLOT(slotProjectSceneLBReleased(QPoint)));
-        connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
-                       SLOT(setCursorPositionValue(REAL, REAL, REAL)));
-        connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
+        connectScenePointer();
         connectChecked(designer, SIGNAL(signalZoomChanged(REAL)), tip, SLOT(setScaleStatus(REAL)));
         connectChecked(designer, SIGNAL(signalScaleSheetComponent(SheetComponentPtr, REAL, REAL, gp_Vec, bool)), this,
                        SLOT(slotSheetComponentScaled(SheetComponentPtr, REAL, REAL, gp_Vec, bool)));
@@ -220,11 +217,7 @@ void MainFrame::initializeDesignerSignals(Designer* designer)
         connectChecked(designer, SIGNAL(signalDoubleClicked(gp_Pnt)), this, SLOT(slotProjectSceneDoubleClicked()));
         connectChecked(designer, SIGNAL(signalChange()), this, SLOT(refreshProjectTree()), Qt::QueuedConnection);
         ui->actionViewSnap_to_grid->setChecked(designer->snapCursorToGrid());
-        connectChecked(designer, SIGNAL(signalLeftClickRelease(QPoint)), this,
-                       SLOT(slotProjectSceneLBReleased(QPoint)));
-        connectChecked(designer, SIGNAL(signalMouseMove(REAL, REAL, REAL)), tip,
-                       SLOT(setCursorPositionValue(REAL, REAL, REAL)));
-        connectChecked(designer, SIGNAL(signalClicked(gp_Pnt)), tip, SLOT(setCursorClickPoint(gp_Pnt)));
+        connectScenePointer();
         connectChecked(designer, SIGNAL(wirePENcollision(ElectricWirePtr, ElectricWirePtr, QPointF)), this,
                        SLOT(slotConnectWires(ElectricWirePtr, ElectricWirePtr, QPointF)));
         break;

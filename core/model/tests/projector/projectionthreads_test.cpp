@@ -76,6 +76,23 @@ public:
     }
 };
 
+/// Notes every event the user-interface thread delivers to a projector.
+class ProjectorEventWatch : public QObject
+{
+public:
+    ProjectorEventWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ProjectorEventWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (qobject_cast<ShapeProjector*>(receiver))
+            seen << event->type();
+        return false;
+    }
+
+    QList<QEvent::Type> seen;
+};
+
 ProjectedPtr boxes()
 {
     auto composition = ProjectedComposition::make();
@@ -126,6 +143,27 @@ TEST_F(ProjectionThreads, projectionOnATaskReportsItsProgressAndHandsTheSurfaceO
         EXPECT_NEAR(task.getProgress(), c.progress, 1e-9) << "kind " << c.kind;
         EXPECT_TRUE(drawnWithin(item->getLines(), software.getLines(), 0.1));
         EXPECT_TRUE(drawnWithin(software.getLines(), item->getLines(), 0.1));
+    }
+}
+
+TEST_F(ProjectionThreads, aWorkersProjectorGetsNoEventOfItsOwnSoTheWorkerMayDeleteItAtOnce)
+{
+    // The worker deletes its projector as soon as the surface is gone. An event addressed to the
+    // projector would still be in delivery on this thread at that moment, and Qt touches the
+    // receiver again after the call: a use of freed memory that crashes now and then.
+    for (const int kind : {1, 2}) {
+        setAcceleration(kind);
+        ProjectorEventWatch watch;
+        bool valid = false;
+        ProjectionTask task([&] {
+            std::unique_ptr<ShapeProjector> projector(ShapeProjector::create(kind));
+            valid = projector->isValid();
+            projector.reset();
+        });
+        ASSERT_TRUE(runToEnd(task)) << "kind " << kind;
+        EXPECT_TRUE(valid) << "kind " << kind;
+        EXPECT_TRUE(watch.seen.isEmpty()) << "kind " << kind << ": the projector received event type "
+                                          << int(watch.seen.value(0));
     }
 }
 
