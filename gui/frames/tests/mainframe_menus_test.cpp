@@ -344,8 +344,9 @@ TEST_F(MainFrameMenus, seededJunkUnderTheShortcutKeysNeverGivesAKeyNoPressCanMat
             const int key = shortcut[k] & ~int(Qt::KeyboardModifierMask);
             EXPECT_TRUE(key != 0 && key != Qt::Key_unknown) << action->objectName().toStdString();
         }
-        if (!touched.contains(action->objectName()))
+        if (!touched.contains(action->objectName())) {
             EXPECT_EQ(shortcut, formShortcuts.value(action->objectName())) << action->objectName().toStdString();
+        }
     }
 }
 
@@ -471,9 +472,11 @@ TEST_F(MainFrameMenus, toolButtonStyleReachesEveryToolBarAlsoInDocks)
     build();
     // A tool bar that a panel of a dock holds.
     auto* inDock = new QToolBar(dock("toolboxPanel")->widget());
-    for (QToolBar* bar : window->findChildren<QToolBar*>())
-        if (bar != inDock)
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        if (bar != inDock) {
             EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << bar->objectName().toStdString();
+        }
+    }
 
     for (const Case& c : cases) {
         setChoice(toolbarsStyleKey, c.stored);

@@ -158,7 +158,8 @@ TEST_F(MenuState, WithoutAProjectOnlyTheDockListsAndTheSamplesStayOn)
     EXPECT_FALSE(w.action("actionView_Fit_view")->isEnabled());
     EXPECT_FALSE(w.action("actionComposition_Merge")->isEnabled());
     EXPECT_TRUE(w.action("actionShow_libraries")->isEnabled());
-    EXPECT_TRUE(w.menu("menuView")->isEnabled()) << "the dock list keeps its menu reachable";
+    EXPECT_FALSE(w.menu("menuView")->isEnabled());
+    EXPECT_TRUE(w.menu("menuViewToolboxes")->isEnabled()) << "the panels stay reachable from their tool button";
     EXPECT_TRUE(w.action("actionSample_solutions")->isEnabled());
 }
 

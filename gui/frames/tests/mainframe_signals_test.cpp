@@ -378,11 +378,13 @@ TEST(MainFrameSignals, ProjectTreesReachTheirSlotsAndTheModelTreeIgnoresDoubleCl
         EXPECT_TRUE(connected(tree, SIGNAL(currentItemChanged(QTreeWidgetItem*, QTreeWidgetItem*)), w,
                               SLOT(slotProjectTree_currentItemChanged(QTreeWidgetItem*, QTreeWidgetItem*))));
         // Each tree answers its right button with its own menu only.
-        for (const Case& other : cases)
-            if (other.contextMenuSlot != c.contextMenuSlot)
+        for (const Case& other : cases) {
+            if (other.contextMenuSlot != c.contextMenuSlot) {
                 EXPECT_FALSE(connected(tree, SIGNAL(signalMouseRightButtonRelease(QTreeWidgetItem*, int)), w,
                                        other.contextMenuSlot))
                     << other.tree;
+            }
+        }
     }
 }
 

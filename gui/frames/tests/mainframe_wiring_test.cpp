@@ -325,9 +325,11 @@ TEST_F(MainFrameWiring, AConnectionTheToolkitRefusesIsLoggedWithBothSignaturesAn
     ASSERT_FALSE(wires.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(wires.first().contains(QStringLiteral("slotConnectWires(ElectricWirePtr, ElectricWirePtr, QPointF)")));
     EXPECT_FALSE(failures.filter(QStringLiteral("designerClosed()")).isEmpty());
-    for (const EMessage& record : log.records())
-        if (record.getMessage().contains(connectFailure))
+    for (const EMessage& record : log.records()) {
+        if (record.getMessage().contains(connectFailure)) {
             EXPECT_EQ(record.getType(), EMessage::ERR);
+        }
+    }
 
     EXPECT_TRUE(connected(designer, SIGNAL(signalChange()), window.get(), SLOT(refreshProjectTree())));
     EXPECT_TRUE(connected(window.get(), SIGNAL(signalMoveEvent()), designer, SLOT(slotMainframeMoved())));

@@ -17,6 +17,7 @@
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designersheet.h"
 #include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/management/exchangecompositions.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
@@ -40,20 +41,6 @@
 #include <AIS_InteractiveContext.hxx>
 
 namespace {
-
-// Project-tree item kinds read here; an item keeps its object under the role equal to its kind.
-constexpr int kindProject = 1000;
-constexpr int kindComposition = 1001;
-constexpr int kindModel = 1002;
-constexpr int kindFigure = 1004;
-constexpr int kindCompositionGroup = 1012;
-constexpr int kindElectricElement = 1100;
-constexpr int kindElectricLabel = 1104;
-constexpr int kindElectricWire = 1105;
-constexpr int kindElectricNode = 1106;
-constexpr int kindElectricGroup = 1107;
-constexpr int kindSheetComponent = 1200;
-constexpr int kindComplexElement = 1300;
 
 /// The 3D designer's selection mode while it dimensions.
 constexpr int dimensioningSelectionMode = 15;
@@ -79,7 +66,7 @@ bool insidePrivateGroup(const QList<QTreeWidgetItem*>& items)
 {
     for (const QTreeWidgetItem* item : items) {
         for (const QTreeWidgetItem* up = item->parent(); up; up = up->parent()) {
-            if (up->type() != kindCompositionGroup)
+            if (up->type() != ITEM_COMPOSITION_GROUP)
                 continue;
             const CompositionGroupPtr group = objectOf<CompositionGroup>(up);
             if (group && group->isFromPrivateLib())
@@ -291,7 +278,7 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     bool anyGroupFromPrivateLib = false;
     for (QTreeWidgetItem* item : selected) {
         switch (item->type()) {
-        case kindComposition: {
+        case ITEM_COMPOSITION: {
             const CompositionPtr composition = objectOf<Composition>(item);
             if (!composition || composition->isGrouped())
                 break;
@@ -304,16 +291,16 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             ui->actionCompositionHide->setChecked(!composition->isVisible());
             break;
         }
-        case kindModel:
+        case ITEM_MODEL:
             setMenuEnable(ui->menuOperation, true);
             ui->actionModelApply_operations->setEnabled(true);
             ui->actionModelProperties->setEnabled(true);
             break;
-        case kindFigure:
+        case ITEM_FIGURE:
             ++figures;
             setMenuEnable(ui->menuOperation, true);
             break;
-        case kindCompositionGroup: {
+        case ITEM_COMPOSITION_GROUP: {
             const CompositionGroupPtr group = objectOf<CompositionGroup>(item);
             if (!group)
                 break;
@@ -365,7 +352,7 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             }
             ui->actionComposition_Merge->setEnabled(false);
             ui->actionComposition_Unmerge->setEnabled(c->getCompositionsCount() > 0 && item->parent() &&
-                                                      item->parent()->type() == kindProject);
+                                                      item->parent()->type() == ITEM_PROJECT);
             const bool resizable =
                 c->isXmutable() || c->isYmutable() || c->isZmutable() || c->getType() == Composition::CT_BOX;
             ui->actionCompositionResizing->setEnabled(resizable);
@@ -406,7 +393,7 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
         if (sameParent) {
             ui->actionComposition_Merge->setEnabled(true);
             const CompositionPtr parentComposition =
-                parentItem && parentItem->type() == kindComposition ? objectOf<Composition>(parentItem) : nullptr;
+                parentItem && parentItem->type() == ITEM_COMPOSITION ? objectOf<Composition>(parentItem) : nullptr;
             if (parentComposition && parentComposition->isFromZokOrPrivLibrary()) {
                 ui->menuCompositionExchange->setEnabled(
                     exchangeCompositions && exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
@@ -573,13 +560,13 @@ void MainFrame::updateMenuForElectric(Designer* designer)
     bool grouped = false;
     for (QTreeWidgetItem* item : selected) {
         switch (item->type()) {
-        case kindComposition:
+        case ITEM_COMPOSITION:
             setMenuEnable(ui->menuComposition, true);
             ui->actionComposition_New_model->setEnabled(false);
             ui->actionCompositionTransparency->setEnabled(true);
             ui->actionCompositionHide->setEnabled(true);
             break;
-        case kindElectricElement: {
+        case ITEM_ELECTRIC_ELEMENT: {
             const auto element = objectOf<ElectricElement>(item);
             if (!element)
                 break;
@@ -590,18 +577,18 @@ void MainFrame::updateMenuForElectric(Designer* designer)
             grouped = grouped || element->isGrouped();
             break;
         }
-        case kindElectricLabel:
+        case ITEM_ELECTRIC_LABEL:
             setMenuEnable(ui->menuLabel, true);
             break;
-        case kindElectricWire:
+        case ITEM_ELECTRIC_WIRE:
             if (const auto wire = objectOf<ElectricWire>(item))
                 wires.append(wire);
             break;
-        case kindElectricNode:
+        case ITEM_ELECTRIC_NODE:
             if (const auto node = objectOf<ElectricNode>(item))
                 nodes.append(node);
             break;
-        case kindElectricGroup: {
+        case ITEM_ELECTRIC_GROUP: {
             const auto group = objectOf<ElectricGroup>(item);
             if (!group)
                 break;
@@ -650,9 +637,16 @@ void MainFrame::updateMenuForElectric(Designer* designer)
             action->setCheckable(false);
         }
         ui->actionRemove->setEnabled(true);
-        // An element whose composition is gone is treated as user-made.
         const CompositionPtr composition = element->getParentComposition();
-        if (composition && composition->isFromZokOrPrivLibrary()) {
+        if (!composition) {
+            // Its composition is gone: not user-made, so nothing to edit, and nothing left to pull out
+            // of the library or update either (the project tree shows it the same way).
+            setMenuEnable(ui->menuElectricElementAdvanced, false);
+            setMenuEnable(ui->menuDraw, false);
+            ui->actionCompositionPull_out_from_the_library->setEnabled(false);
+            ui->actionCompositionUpdate_to_latest_version->setEnabled(false);
+            ui->actionElectricElement_Apply_rotation_permanent->setEnabled(false);
+        } else if (composition->isFromZokOrPrivLibrary()) {
             setMenuEnable(ui->menuElectricElementAdvanced, false);
             ui->actionCompositionPull_out_from_the_library->setEnabled(true);
             if (composition->isFromLibrary())
@@ -741,7 +735,7 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
         QTreeWidgetItem* item = selected.first();
         ui->actionPaste->setEnabled(Clipboard::canPaste(item, Designer::DESIGNER_SHEET));
         const SheetComponentPtr component =
-            item->type() == kindSheetComponent ? objectOf<SheetComponent>(item) : SheetComponentPtr();
+            item->type() == ITEM_SHEET_COMPONENT ? objectOf<SheetComponent>(item) : SheetComponentPtr();
         if (component) {
             anyComponent = true;
             ui->actionArrangeLock->setEnabled(!component->isBlocked());
@@ -779,7 +773,7 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
         bool anyGroup = false;
         for (QTreeWidgetItem* item : selected) {
             const SheetComponentPtr component =
-                item->type() == kindSheetComponent ? objectOf<SheetComponent>(item) : SheetComponentPtr();
+                item->type() == ITEM_SHEET_COMPONENT ? objectOf<SheetComponent>(item) : SheetComponentPtr();
             if (!component) {
                 allComponents = false;
                 continue;
@@ -858,7 +852,7 @@ void MainFrame::updateMenuForComplex()
         ui->actionPaste->setEnabled(Clipboard::canPaste(selected.first(), Designer::DESIGNER_COMPLEX));
     bool allComplexElements = !selected.isEmpty();
     for (const QTreeWidgetItem* item : selected)
-        allComplexElements = allComplexElements && item->type() == kindComplexElement;
+        allComplexElements = allComplexElements && item->type() == ITEM_COMPLEX_ELEMENT;
     if (allComplexElements)
         setMenuEnable(ui->menuSwitchgearScheme, true);
 }

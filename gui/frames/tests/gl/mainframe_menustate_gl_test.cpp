@@ -239,7 +239,7 @@ TEST_F(MenuState3D, APublishedSheetOffersTheRecipeInEveryDesignerOfItsProject)
     }
 }
 
-TEST_F(MenuState3D, AnElectricElementWhoseCompositionIsGoneCountsAsUserMade)
+TEST_F(MenuState3D, AnElectricElementWhoseCompositionIsGoneIsNeitherEditableNorPulledOut)
 {
     OPEN_OR_SKIP(std::make_shared<SwitchboardProject>(true));
     Designer* scheme = tab->getDesigner(1);
@@ -247,8 +247,11 @@ TEST_F(MenuState3D, AnElectricElementWhoseCompositionIsGoneCountsAsUserMade)
     tab->setCurrentTab(scheme);
 
     const CompositionPtr library = box(QStringLiteral("library"), 3);
+    const CompositionPtr userMade = box(QStringLiteral("user"));
     auto living = std::make_shared<ElectricElement>();
     living->setParentComposition(library);
+    auto own = std::make_shared<ElectricElement>();
+    own->setParentComposition(userMade);
     auto orphan = std::make_shared<ElectricElement>();
     {
         const CompositionPtr gone = box(QStringLiteral("gone"), 3);
@@ -260,16 +263,19 @@ TEST_F(MenuState3D, AnElectricElementWhoseCompositionIsGoneCountsAsUserMade)
     {
         const char* what;
         std::shared_ptr<ElectricElement> element;
-        bool userMade;
+        bool pullOut;
+        bool editable;
     };
-    for (const Case& c :
-         {Case{"its library composition lives", living, false}, Case{"its composition is gone", orphan, true}}) {
+    for (const Case& c : {Case{"its library composition lives", living, true, false},
+                          Case{"its composition is the user's", own, false, true},
+                          Case{"its composition is gone", orphan, false, false}}) {
         SCOPED_TRACE(c.what);
         QTreeWidgetItem* root = w->freshTree(project);
         w->select({addItem(root, itemElectricElement, c.element, QStringLiteral("element"))});
         w->get()->updateMenu();
-        EXPECT_EQ(action("actionCompositionPull_out_from_the_library")->isEnabled(), !c.userMade);
-        EXPECT_EQ(action("actionElectricElementAssign_the_symbol_from_the_library")->isEnabled(), c.userMade);
+        EXPECT_EQ(action("actionCompositionPull_out_from_the_library")->isEnabled(), c.pullOut);
+        EXPECT_EQ(action("actionElectricElementAssign_the_symbol_from_the_library")->isEnabled(), c.editable);
+        EXPECT_EQ(action("actionSegment")->isEnabled(), c.editable);
         EXPECT_TRUE(action("actionRemove")->isEnabled());
     }
 }
