@@ -11,6 +11,8 @@
 #include "command/historymanager.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
+#include "gui/frames/management/tasks/taskmanager.h"
+#include "gui/toolbox/composition/operation/compositionoperation.h"
 #include "gui/toolbox/electric/electricschemeaddwire.h"
 #include "gui/toolbox/electric/electricschemetoolbox.h"
 #include "gui/widgets/messagetip.h"
@@ -23,7 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDockWidget>
 #include <QLabel>
+#include <QThread>
+
+#include <atomic>
 
 namespace {
 
@@ -599,6 +605,51 @@ TEST_F(MainFrameSelection, oneElementShownAloneAndModelsHiddenWithoutACommand)
 }
 
 // ---- tool panels
+
+/// A task that runs until released.
+class HeldTask : public Task
+{
+public:
+    HeldTask() : Task(QStringLiteral("held"), QStringLiteral("held"), 10) {}
+    ~HeldTask() override
+    {
+        released.store(true);
+        wait();
+    }
+    std::atomic<bool> released{false};
+
+protected:
+    void run() override
+    {
+        while (!released.load())
+            QThread::msleep(2);
+    }
+};
+
+TEST_F(MainFrameSelection, aCompositionPanelOpensAsAnEditPageWhoseTasksReachTheTaskManager)
+{
+    SelectionWindow& sw = window();
+    ModelProject p = makeModelProject();
+    Designer* designer = sw.show3D(p.project);
+    sw->refreshProjectTree();
+    MainFrame* f = sw.get();
+
+    auto* panel = new CompositionOperation({}, designer, p.user, f->getCommandManager(), nullptr, true);
+    sw->initEditComposition(panel);
+    TBWidget* page = f->getDialogManager()->getCurrentTBWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getSourceWidget(), panel);
+    EXPECT_EQ(page->getEditWidgetType(), TBWidget::CompositionOperationType);
+    EXPECT_TRUE(f->getToolBoxPanel()->isVisibleTo(f));
+
+    HeldTask task;
+    emit panel->signalAddTask(&task);
+    task.start();
+    ZOK_TRY_VERIFY(f->getTaskManager()->getTaskId(&task) != TaskManager::noTaskId, 5000);
+    task.released.store(true);
+    task.wait();
+    f->getDialogManager()->removeDesignerDialogs({designer});
+}
 
 class SettingsPanel : public ElectricSchemeToolBox
 {
