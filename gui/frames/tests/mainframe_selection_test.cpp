@@ -400,6 +400,8 @@ TEST_F(MainFrameSelection, withTheWireToolOpenEveryMenuStartsWithItsButtonsAndTh
     ASSERT_NE(f->getDialogManager()->getCurrentTBWidget(), nullptr);
     const QStringList buttons = entryNames(f->getDialogManager()->getCurrentTBWidget()->getButtonsAction());
     ASSERT_FALSE(buttons.isEmpty());
+    TBWidget* page = f->getDialogManager()->getCurrentTBWidget();
+    const int panelActions = page->findChildren<QAction*>().size();
     const QString submenu = QStringLiteral("Use electrical symbol for end");
     const QStringList start = buttons + QStringList{"-", "menu " + submenu, "-"};
 
@@ -413,6 +415,7 @@ TEST_F(MainFrameSelection, withTheWireToolOpenEveryMenuStartsWithItsButtonsAndTh
         EXPECT_EQ(joined(run.entries.mid(0, start.size())), joined(start));
         EXPECT_EQ(joined(run.submenus.value(submenu)), joined(formEntries(f, "menuAdd_electrical_symbol")));
     }
+    EXPECT_EQ(page->findChildren<QAction*>().size(), panelActions) << "the menus' button entries went with them";
     f->getDialogManager()->removeDesignerDialogs({designer});
 }
 
@@ -478,6 +481,50 @@ TEST_F(MainFrameSelection, theTreesRightButtonServesItsOwnKindsSelectedOrNot)
             EXPECT_EQ(inMenu, p.userElement);
     }
     EXPECT_FALSE(runMenu([&] { sw->slotProjectElectricTree_customContextMenuRequested(nullptr, 0); }).shown);
+}
+
+TEST_F(MainFrameSelection, theSheetTreeFindsAnUnselectedProjectItemAgainByItsOwnKind)
+{
+    SelectionWindow& sw = window();
+    SheetProject p = makeSheetProject();
+    sw.showSheet(p.project, p.sheet);
+    sw->refreshProjectTree();
+    QTreeWidget* tree = sw.sheetTree();
+    tree->clearSelection();
+    QTreeWidgetItem* project = tree->topLevelItem(0);
+    ASSERT_NE(project, nullptr);
+    ASSERT_EQ(project->type(), int(ITEM_PROJECT));
+
+    const MenuRun run = runMenu([&] { sw->slotProjectSheetTree_customContextMenuRequested(project, 0); });
+    ASSERT_TRUE(run.shown);
+    EXPECT_EQ(joined(run.entries.mid(0, formEntries(sw.get(), "menuSheet").size())),
+              joined(formEntries(sw.get(), "menuSheet")));
+}
+
+TEST_F(MainFrameSelection, anActionThatRebuildsTheTreeUnderItsMenuEndsCleanly)
+{
+    SelectionWindow& sw = window();
+    ModelProject p = makeModelProject();
+    sw.show3D(p.project);
+    sw->refreshProjectTree();
+    QTreeWidget* tree = sw.modelTree();
+    tree->clearSelection();
+    QTreeWidgetItem* clicked = itemFor(tree, ITEM_COMPOSITION, p.user.get());
+    ASSERT_NE(clicked, nullptr);
+    clicked->setData(0, Qt::UserRole + 77, true);
+
+    CompositionPtr seen;
+    const MenuRun run = runMenu([&] { sw->slotProjectModelTree_customContextMenuRequested(clicked, 0); },
+                                [&](QMenu*) {
+                                    sw->refreshProjectTree(); // the clicked item goes
+                                    seen = sw->getSelectedComposition();
+                                });
+    ASSERT_TRUE(run.shown);
+    EXPECT_EQ(seen, p.user) << "the menu's element outlives its item";
+    QTreeWidgetItem* again = itemFor(sw.modelTree(), ITEM_COMPOSITION, p.user.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->data(0, Qt::UserRole + 77).toBool()) << "the tree was rebuilt";
+    EXPECT_EQ(sw->getSelectedComposition(), nullptr);
 }
 
 // ---- clearing the selection
