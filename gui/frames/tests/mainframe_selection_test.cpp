@@ -439,6 +439,18 @@ TEST_F(MainFrameSelection, withCompositionsHiddenFromTheTreeTheirKindsAndUnknown
         EXPECT_EQ(sw->getSelectedComposition(), nullptr) << "no context element left behind";
     }
     EXPECT_FALSE(runMenu([&] { sw->showContextMenuProjectItem(nullptr); }).shown);
+
+    // The same through the tree's right button, on a selected and on an unselected composition.
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected);
+        QTreeWidgetItem* item = itemFor(sw.modelTree(), ITEM_COMPOSITION, p.library.get());
+        ASSERT_NE(item, nullptr);
+        sw.modelTree()->clearSelection();
+        item->setSelected(selected);
+        zoktest::LogRecords log;
+        EXPECT_FALSE(runMenu([&] { sw->slotProjectModelTree_customContextMenuRequested(item, 0); }).shown);
+        EXPECT_EQ(log.count(EMessage::INFO, QString::fromUtf8("Niezdefiniowana obsługa typu")), 1);
+    }
 }
 
 TEST_F(MainFrameSelection, theTreesRightButtonServesItsOwnKindsSelectedOrNot)
