@@ -635,6 +635,38 @@ private:
     QList<QMenu*> menuBarMenus() const;
     // ---- end menus61
 
+    // ---- tabs63
+public slots:
+    /// Closes the tab at the index. A project tab asks first (by the "Confirmation messages showing"
+    /// settings) unless ask is false; a tab whose close or save is still running is not closed again.
+    void mainTabs_tabClosed(int index, bool ask);
+    /// Closes the current tab; force closes it without any question.
+    void closeProject(bool force);
+
+protected slots:
+    /// The current designer of a project tab changed (connected to the tab's signalCurrentTabChange).
+    void slotCurrentPguiTabChange(Designer* previous, Designer* current);
+
+private slots:
+    void slotProjectChange();
+    /// Takes the tab of the page that sent destroyed() out of mainTabs.
+    void slotCloseMainPage();
+
+private:
+    /// The index in mainTabs of the project's tab; -1 when it has none.
+    int projectTabIndex(const ProjectPtr& project) const;
+    /// The close question of a project tab; true when the tab may close (a Yes to saving closes only
+    /// when the save succeeded).
+    bool confirmProjectClose(const ProjectPtr& project);
+    /// Closes a project tab without asking: designers, menu entry, tool-dock pages, the tab and the
+    /// project's place in the window.
+    void closeProjectTab(ProjectGUI* tab);
+    /// Carries the selection of the previous designer over to the current one (same project).
+    void carrySelectionOver(Designer* previous, Designer* current);
+    /// Pages whose close is running (a question or a save wait is open): a second close is refused.
+    QList<QPointer<QWidget>> closingPages;
+    // ---- end tabs63
+
     // ---- wiring61
     /// Connects by signature texts; a connection the toolkit refuses is logged as ERR with both
     /// signatures (the toolkit itself only warns on the console) and gives false.

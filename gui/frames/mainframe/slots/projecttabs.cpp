@@ -23,3 +23,27 @@ void MainFrame::slotShowPrevProject() {}
 void MainFrame::slotShowNextDesigner() {}
 
 void MainFrame::slotShowPrevDesigner() {}
+
+void MainFrame::mainTabs_tabClosed(int index, bool ask) {}
+
+void MainFrame::closeProject(bool force) {}
+
+void MainFrame::slotCurrentPguiTabChange(Designer* previous, Designer* current) {}
+
+void MainFrame::slotProjectChange() {}
+
+void MainFrame::slotCloseMainPage() {}
+
+int MainFrame::projectTabIndex(const ProjectPtr& project) const
+{
+    return -1;
+}
+
+bool MainFrame::confirmProjectClose(const ProjectPtr& project)
+{
+    return false;
+}
+
+void MainFrame::closeProjectTab(ProjectGUI* tab) {}
+
+void MainFrame::carrySelectionOver(Designer* previous, Designer* current) {}
