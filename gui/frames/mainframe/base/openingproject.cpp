@@ -167,10 +167,8 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
             }
             // The question ran an event loop: look for the tab again.
             const int current = ui->mainTabs->indexOf(openProject->getGUI());
-            if (current >= 0 &&
-                !QMetaObject::invokeMethod(this, "mainTabs_tabClosed", Qt::DirectConnection, Q_ARG(int, current),
-                                           Q_ARG(bool, false)))
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Nie zamknięto karty projektu %1").arg(path));
+            if (current >= 0)
+                mainTabs_tabClosed(current, false);
         }
     }
 
