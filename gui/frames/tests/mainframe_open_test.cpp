@@ -8,6 +8,7 @@
 #include "core/model/projects/complexproject.h"
 #include "core/x/tests/viewtestsupport.h"
 #include "gui/frames/projectgui.h"
+#include "gui/frames/welcomewidget.h"
 #include "gui/widgets/messagetip.h"
 #include "gui/widgets/statustip.h"
 #include "gui/widgets/tipframe.h"
@@ -179,6 +180,31 @@ TEST_F(MainFrameOpen, ChangedProjectAnsweredNoKeepsItsTabAndReadsNothing)
     EXPECT_EQ(recorder.readed.size(), 2);
     EXPECT_EQ(openProjects().size(), 2);
     EXPECT_TRUE(project->isChangedAny()) << "the unsaved changes stay";
+}
+
+TEST_F(MainFrameOpen, ChangedProjectAnsweredYesIsClosedWithoutASaveQuestionAndReadAnew)
+{
+    settings.set(QStringLiteral("Confirmation messages showing/Project save"), true);
+    settings.set(QStringLiteral("Confirmation messages showing/Project close"), true);
+    const QString path = complexFile(QStringLiteral("Reload.ydp"));
+    window->open(path, true);
+    ASSERT_EQ(recorder.ready.size(), 1);
+    const ProjectPtr old = recorder.ready.first();
+    QPointer<QWidget> oldTab = old->getGUI();
+    old->updateChangedFlag(1);
+
+    answer = QMessageBox::Yes;
+    window->open(path, true);
+
+    ASSERT_EQ(answerer.seen.size(), 1) << "the reload question only, no save or close question";
+    EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Open project ..."));
+    ASSERT_EQ(recorder.ready.size(), 2);
+    const ProjectPtr fresh = recorder.ready.at(1);
+    EXPECT_NE(fresh, old);
+    EXPECT_FALSE(fresh->isChangedAny());
+    EXPECT_TRUE(oldTab.isNull()) << "the old tab is closed";
+    EXPECT_EQ(openProjects(), QList<ProjectPtr>{fresh});
+    EXPECT_EQ(tabs()->currentWidget(), fresh->getGUI());
 }
 
 TEST_F(MainFrameOpen, NewerVersionFileAsksBeforeLoading)
@@ -371,7 +397,7 @@ protected:
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path)});
             QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(window.get(), &drop);
+            opentest::deliverDrop(window.get(), &drop);
             break;
         }
         case COMMAND_LINE:
@@ -428,7 +454,7 @@ TEST_F(MainFrameOpenRobustness, ComplexProjectCutOrMutated)
 
     opentest::Files bodies;
     QList<Damaged> inner;
-    for (int end : {0, 1, 8, 16, int(whole.size() / 3), int(whole.size() - 1)}) {
+    for (int end : {0, 1, 8, 16, int(whole.size() / 3), int(whole.size() / 2)}) {
         const QString made = bodies.write(QStringLiteral("cut%1.ydp").arg(end), ZOKFile::ComplexProjectFile, whole.left(end));
         inner << Damaged{QStringLiteral("body%1.ydp").arg(end), opentest::Files::read(made)};
     }

@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
@@ -99,6 +100,18 @@ inline QList<int> frameEnds(const QByteArray& container)
     return ends;
 }
 
+/// Hands a drop to the window as the toolkit does once a drag ends over it (the window's own handler;
+/// a drop sent as an event needs a drag in progress).
+struct DropAccess : MainFrame
+{
+    static void drop(MainFrame* window, QDropEvent* event) { (window->*(&DropAccess::dropEvent))(event); }
+};
+
+inline void deliverDrop(MainFrame* window, QDropEvent* event)
+{
+    DropAccess::drop(window, event);
+}
+
 /// A folder of the sandbox for the test's files.
 class Files
 {
@@ -107,15 +120,21 @@ public:
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    /// Writes the body into a container of the type (frames of 256 bytes, so that a body has several)
+    /// Writes the body into a container of the type (frames of 64 bytes, so that a body has several)
     /// through the program's file task; empty when the write failed.
     QString write(const QString& name, ZOKFile::Type type, const QByteArray& data) const
     {
         const QString target = path(name);
+        // The container gives its file the type's extension in lower case: write under that name and
+        // rename, so that a test can name its file in any case.
+        const QString written = target.endsWith(ZOKFile::typeExtension(type)) ? target
+                                                                                 : target + ZOKFile::typeExtension(type);
         auto file = std::make_shared<ZOKFile>(type);
-        file->setDataFrame(256);
-        if (file->write(target, data, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
+        file->setDataFrame(64);
+        if (file->write(written, data, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
             !(file->getStatus() & BaseFile::STATUS_COMPLETE))
+            return QString();
+        if (written != target && !QFile::rename(written, target))
             return QString();
         return target;
     }

@@ -55,6 +55,7 @@ const QString WORK_WITH_3D_KEY = QStringLiteral("Project/Work with 3D view");
 // Entries of the read task's context.
 constexpr int TARGET_ENTRY = 2;
 const QString TARGET_FLAG = QStringLiteral("target");
+const QString READ_ENDED_FLAG = QStringLiteral("readEnded");
 const QString POS_X = QStringLiteral("posx");
 const QString POS_Y = QStringLiteral("posy");
 
@@ -190,8 +191,9 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
         slotFinishedReadProject(file);
         return;
     }
-    if (file->read(path, this, SLOT(slotFinishedReadProject(std::shared_ptr<BaseFile>)), 0) != 0) {
-        // A task whose set-up failed never reports back: its end is taken here.
+    if (file->read(path, this, SLOT(slotFinishedReadProject(std::shared_ptr<BaseFile>)), 0) != 0 &&
+        !file->getDataFlag(READ_ENDED_FLAG, false)) {
+        // A task whose set-up failed before it could report back: its end is taken here.
         file->setFilename(path);
         slotFinishedReadProject(file);
     }
@@ -232,6 +234,11 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
         ZOK_LOG(EMessage::ERR, QStringLiteral("Odczyt projektu bez pliku ZOK"));
         return;
     }
+
+    // Each read ends once, however its end arrives (a refused set-up reports at once, before read returns).
+    if (file->getDataFlag(READ_ENDED_FLAG, false))
+        return;
+    file->setDataFlag(READ_ENDED_FLAG, true);
 
     const bool forTarget = file->getDataFlag(TARGET_FLAG, false);
     Designer* target = forTarget ? loadGuarded<Designer>(*file, TARGET_ENTRY) : nullptr;

@@ -179,7 +179,7 @@ TEST_F(MainFrameOpenGl, DroppedDamagedCompositionFileAddsNothingToItsNewProject)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &drop);
+    opentest::deliverDrop(window.get(), &drop);
 
     ZOK_TRY_VERIFY(window.manager.getAllProjects().size() == 1, 30000);
     ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000);
