@@ -156,8 +156,11 @@ TEST_F(MainFrameOpenGl, MutatedSwitchboardBodiesGiveAMessageOrAWholeProject)
         answer = QMessageBox::Yes; // a newer-version question goes on; every other box only has Ok
 
         window->openProjects({path});
-        ZOK_TRY_VERIFY(answerer.seen.size() > boxes || recorder.ready.size() > ready ||
-                           (recorder.readed.size() > readed && !recorder.readed.last()),
+        // Over when the project stands in its tab, the read failed, or a box ended the open before any
+        // project was read (a question answered Yes goes on to the loads).
+        ZOK_TRY_VERIFY(recorder.ready.size() > ready || (recorder.readed.size() > readed && !recorder.readed.last()) ||
+                           (answerer.seen.size() > boxes && recorder.readed.size() == readed &&
+                            BaseFile::getFilesToReadInWorking().isEmpty()),
                        30000);
 
         if (recorder.ready.size() > ready) {
