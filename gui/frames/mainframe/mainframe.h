@@ -804,15 +804,15 @@ private:
     struct PendingWrite {
         std::weak_ptr<Project> project;
         QString path;
-        QString previousGuid; // the project GUID before the save (restored on failure)
-        QString newGuid;      // the GUID this write stores (taken on success)
-        bool addToLastOpened = false;
+        std::shared_ptr<PGUID> previousGuid; // the identity before the save (kept on failure)
+        std::shared_ptr<PGUID> newGuid;      // the identity this write stores (taken on success)
         bool ended = false;
         bool ok = false;
     };
-    /// Starts the write of the project into the path; null when it could not be started (message shown).
-    std::shared_ptr<PendingWrite> startProjectWrite(ProjectPtr project, const QString& path, bool addToLastOpened);
-    /// Asks for the file of a project save (the save-as road); empty when cancelled.
+    /// The preparation of a project save and the start of its write; null when nothing was started.
+    std::shared_ptr<PendingWrite> startProjectSave(ProjectPtr project, bool saveAs);
+    /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
+    /// when cancelled.
     QString askProjectSavePath(ProjectPtr project);
     /// Writes the thumbnail of the project beside the file when the settings ask for one.
     void writeProjectThumbnail(ProjectPtr project, const QString& path);
