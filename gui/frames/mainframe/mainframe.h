@@ -784,4 +784,77 @@ private:
     /// Raised by newActionStart, lowered by a mouse press on the window.
     bool contextMenuBlocked = false;
     // ---- end frame62
+
+    // ---- save63
+public:
+    // saveProjectAndWaitForFinished(project): saves the project (without a dialog when it has a file;
+    // with the save-as dialog otherwise) and waits, through the event loop with the busy overlay
+    // "Saving project file: %1", for the end of THIS write (at most saveWaitLimitMs). Returns true
+    // only when this write completed (bit 0 of its status); false when the dialog was cancelled, the
+    // write failed, the wait ran out (a message is shown) or another save of the same project already
+    // waits. The change flags, the tab's "*" and the new project GUID are taken only on success.
+
+    /// True while a save of that project waits for its write (with a null project: while any save of
+    /// the window waits). A tab close or a quit asked meanwhile is refused.
+    bool isSaveWaiting(const ProjectPtr& project = nullptr) const;
+    /// True while a project or composition write started by the window has not ended.
+    bool isWriteRunning() const;
+    /// The longest wait of saveProjectAndWaitForFinished for its write, in ms (180,000 by default).
+    void setSaveWaitLimit(int ms) { saveWaitLimitMs = ms; }
+    int getSaveWaitLimit() const { return saveWaitLimitMs; }
+    /// The longest wait of quit for running writes, in ms (30,000 by default).
+    void setQuitWriteWaitLimit(int ms) { quitWriteWaitLimitMs = ms; }
+
+    /// Saves one project: asks for the file when it has none or for save-as, then starts the write.
+    /// True when the write has been started (not finished).
+    bool saveProject(ProjectPtr project, bool saveAs);
+    /// saveProject for the current project; "No project is selected!" without one.
+    void saveProject(bool saveAs);
+    /// Saves the composition the user works on into its own file.
+    void saveComposition(bool saveAs);
+    /// Only logs: nothing is saved after a caught exception.
+    void saveAfterException();
+    /// The end of a sheet-template read, for callers outside the class.
+    void _slotFinishedReadTemplate(std::shared_ptr<BaseFile> file);
+
+public slots:
+    /// Writes the composition to the path (a switchboard project only) with a new identity.
+    void saveComposition(QString path, CompositionPtr composition, ProjectPtr project);
+    void saveCompositionToPrivLibrary(QString path, CompositionPtr composition, ProjectPtr project);
+    void slotCompositionSaveAs();
+
+protected:
+    /// Runs quit(false): the window closes (and the crash-recovery session ends) only when it agrees.
+    void closeEvent(class QCloseEvent* event) override;
+
+private slots:
+    void slotFinishedWriteSheetTemplate(std::shared_ptr<BaseFile> file);
+    void slotFinishedReadTemplate(std::shared_ptr<BaseFile> file);
+
+private:
+    /// One write started by the window: what to do when it ends and its result once it has ended.
+    struct PendingWrite {
+        std::weak_ptr<Project> project;
+        QString path;
+        std::shared_ptr<PGUID> previousGuid; // the identity before the save (kept on failure)
+        std::shared_ptr<PGUID> newGuid;      // the identity this write stores (taken on success)
+        bool ended = false;
+        bool ok = false;
+    };
+    /// The preparation of a project save and the start of its write; null when nothing was started.
+    std::shared_ptr<PendingWrite> startProjectSave(ProjectPtr project, bool saveAs);
+    /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
+    /// when cancelled.
+    QString askProjectSavePath(ProjectPtr project);
+    /// Writes the thumbnail of the project beside the file when the settings ask for one.
+    void writeProjectThumbnail(ProjectPtr project, const QString& path);
+    /// Waits, bounded, through the event loop until every running write has ended; false on timeout.
+    bool waitForRunningWrites(int limitMs);
+
+    std::unordered_map<const BaseFile*, std::shared_ptr<PendingWrite>> pendingProjectWrites;
+    std::unordered_map<const BaseFile*, QString> pendingCompositionWrites;
+    std::vector<std::weak_ptr<Project>> waitingSaves;
+    int saveWaitLimitMs = 180000;
+    int quitWriteWaitLimitMs = 30000;
+    // ---- end save63
 };
