@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -222,6 +224,39 @@ TEST_F(MainFrameTabs, ClosingTheSameTabAgainWhileItsCloseRunsIsRefused)
             pw->mainTabs_tabClosed(tabIndex(project), false);
         EXPECT_FALSE(isOpen(project));
     }
+}
+
+TEST_F(MainFrameTabs, ClosingATabWhileASaveOfItsProjectWaitsIsRefused)
+{
+    // The save of a project without file waits on its file dialog: a forced close of its tab then
+    // (a second road, such as quitting's save or the Close action) must leave the tab alone, while
+    // another project's tab still closes.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto project = openComplex(QStringLiteral("Feeder"));
+    project->updateChangedFlag(1);
+    const auto other = openComplex(QStringLiteral("Other"));
+    bool waiting = false, stillOpen = false, otherClosed = false;
+    zoktest::WidgetAnswerer dialogs([&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog)
+            return;
+        waiting = pw->isSaveWaiting(project);
+        pw->mainTabs_tabClosed(tabIndex(project), false);
+        stillOpen = isOpen(project);
+        pw->mainTabs_tabClosed(tabIndex(other), false);
+        otherClosed = !isOpen(other);
+        dialog->reject();
+    });
+
+    EXPECT_FALSE(pw->saveProjectAndWaitForFinished(project));
+
+    EXPECT_TRUE(waiting);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(otherClosed);
+    EXPECT_TRUE(isOpen(project));
+    EXPECT_TRUE(project->isChangedAny());
+    pw->mainTabs_tabClosed(tabIndex(project), false);
+    EXPECT_FALSE(isOpen(project)) << "once the wait has ended the tab closes";
 }
 
 TEST_F(MainFrameTabs, ClosingTheLastTabBringsTheWelcomePageBackWithItsControlsEnabled)
@@ -568,8 +603,9 @@ TEST_F(MainFrameDesignerSwitch, ADesignerOfAnUnexpectedTypeIsLoggedAndLeavesTheD
 
     tab->setCurrentTab(odd);
 
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QString::fromUtf8("Nie obsługiwany typ designera")), 1);
+    }
     EXPECT_EQ(pw->getDialogManager()->getCurrentMainWidget(), power);
     EXPECT_EQ(selectedComponents(), (QSet<ElectricComponent*>{p.userElement.get()}));
 }

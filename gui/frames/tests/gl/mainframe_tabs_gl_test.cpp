@@ -21,8 +21,10 @@ TEST(MainFrameTabsGl, SwitchingFromThe3DViewToASchemeSelectsTheElementsOfTheSele
     ProjectWindow w;
     w.realSwitchboardTabs = true;
     SchemeProject p = makeSchemeProject();
+    p.project->setModelview3dVisible(true);
     Designer* model = w.showReal3D(p.project);
     ASSERT_NE(model, nullptr);
+    ASSERT_EQ(w->getCurrentDesigner(), model);
     ProjectGUI* tab = w.tab(p.project);
     QObject::connect(tab, SIGNAL(signalCurrentTabChange(Designer*, Designer*)), w.get(),
                      SLOT(slotCurrentPguiTabChange(Designer*, Designer*)));
