@@ -21,6 +21,7 @@
 
 #include <gp_Vec.hxx>
 
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +35,11 @@ class CommandManager;
 class ComplexElement;
 class CompositionDetail;
 class CompositionGroup;
+class CompositionOperation;
+class ElectricComponent;
+class ElectricSchemeToolBox;
+class BaseSheetEdit;
+class TBChildWidget;
 class CompositionLoadingManager;
 class DescriptionItem;
 class DesignerElectric;
@@ -307,7 +313,10 @@ public slots:
     // ---- project trees
     void slotProjectTree_itemClicked(QTreeWidgetItem* item, int column);
     void slotProjectTree_itemDoubleClicked(QTreeWidgetItem* item, int column);
-    void slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    /// Acts as a click on the new current item (arrow keys), unless only Ctrl or only Shift is held or
+    /// clickCurrent is false.
+    void slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous,
+                                            bool clickCurrent = true);
     void slotProjectModelTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
     void slotProjectElectricTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
     void slotProjectComplexSchemeTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
@@ -857,4 +866,58 @@ private:
     int saveWaitLimitMs = 180000;
     int quitWriteWaitLimitMs = 30000;
     // ---- end save63
+
+    // ---- selection63
+protected:
+    // What the user chose in the project trees. While a context menu runs, the single-object accessors
+    // answer with the item the menu was opened for, as long as the kind asked for is that item's kind.
+
+    /// The first selected item of the kind in the tree (the model tree when null); null when none.
+    QTreeWidgetItem* getSelectedProjectItem(ItemType type, QTreeWidget* tree = nullptr);
+    /// Appends every selected item of the kind, in the tree's selection order (model tree when null).
+    void getSelectedProjectItemList(QList<QTreeWidgetItem*>& items, ItemType type, QTreeWidget* tree = nullptr);
+    /// Empty, with a message in the status tip, when none is selected.
+    CompositionPtr getSelectedComposition();
+    std::shared_ptr<CompositionGroup> getSelectedCompositionGroup();
+    std::shared_ptr<ElectricElement> getSelectedElectricElement();
+    /// The selection of the model tree (the context menu's item does not count); a message when empty.
+    QList<CompositionPtr> getSelectedCompositions();
+    QList<std::shared_ptr<CompositionGroup>> getSelectedCompositionGroups();
+    /// The selected elements of the electric tree; empty unless an electric-scheme designer is current.
+    QList<std::shared_ptr<ElectricElement>> getSelectedElectricElements();
+
+    /// The object of the kind in focus (context menu's item, else the first selected one in the current
+    /// designer's tree), as the kind's own type. Kinds 1001, 1002, 1100, 1104, 1105 and 1106; 1011 logs and
+    /// gives nothing; another kind throws a BaseException.
+    std::shared_ptr<void> getProjectElementFromFocus(ItemType type);
+    /// The same for the electric kinds 1100, 1104, 1105 and 1106; another kind throws.
+    std::shared_ptr<ElectricComponent> getProjectElectricElementFromFocus(ItemType type);
+
+    /// Clears every kind of selection of the current project except the one given (see ItemType).
+    void unselectProjectAll(int keep);
+    /// Runs the item's context menu at the cursor (modal); nothing for a null item or a kind without one.
+    void showContextMenuProjectItem(QTreeWidgetItem* item);
+    /// Hides every composition of the current project, then shows the item's object.
+    void setEnableOneProjectElement(QTreeWidgetItem* item);
+    /// Compositions and groups through an undoable command; models at once.
+    void setProjectElementHide(QTreeWidgetItem* item, bool hide);
+
+    // Tool panels the action slots made, opened in the tool dock (a null panel is ignored).
+    void initEditComposition(CompositionOperation* panel);
+    void initEditElectricElement(TBChildWidget* panel);
+    void initEditElectricFigure(TBChildWidget* panel);
+    void initEditElectricScheme(ElectricSchemeToolBox* panel);
+    /// The sheet slots add the page themselves; this only wires the settings.
+    void initEditSheet(BaseSheetEdit* panel);
+
+private:
+    /// Adds the panel as a page of the current designer's tool dock, with OK and Cancel.
+    void addToolPage(TBWidget::EditWidgetType type, TBChildWidget* panel, const QString& title);
+    /// The four right-button slots: kinds the tree serves, and the tree the item is found again in.
+    void requestProjectItemMenu(QTreeWidgetItem* item, int column, std::initializer_list<int> kinds,
+                                TreeWidget* lookupTree, bool updateBeforeLookup);
+
+    /// The kind of the item contextElement came from; 0 while no menu runs.
+    int contextElementKind = 0;
+    // ---- end selection63
 };
