@@ -920,4 +920,58 @@ private:
     /// The kind of the item contextElement came from; 0 while no menu runs.
     int contextElementKind = 0;
     // ---- end selection63
+
+    // ---- open63
+public:
+    /// Whether the window runs the batch export: a project whose library compositions fail to load
+    /// is then recorded in the batch report instead of being asked about.
+    void setBatchMode(bool on) { batchMode = on; }
+    bool isBatchMode() const { return batchMode; }
+    /// The file paths of projects whose loads failed during the batch export, one per line.
+    QString getBatchReport() const { return batchReport; }
+    void clearBatchReport() { batchReport.clear(); }
+    /// Prepares a read project and hands its compositions to the loading manager; the tab follows in
+    /// slotFinishedProjectCompositionLoad. Throws a BaseException for a project of unknown type.
+    bool openProject(ProjectPtr project);
+    /// Loads the compositions of the first composition group of a private-library project into the
+    /// target designer. Throws a BaseException for a project that is no switchboard project; false
+    /// (logged) when the project has no composition group.
+    bool openProjectFromPrivateLibrary(ProjectPtr project, Designer* target, QPoint point);
+    /// Loads a composition read from a file into the designer (below parent, or at the top level when
+    /// parent is empty).
+    bool openComposition(CompositionPtr parent, CompositionPtr composition, Designer* target, QPoint point);
+    /// Hand-over of a project read for a complex-scheme or a sheet designer.
+    void openProjectToComplex(ProjectPtr project, QPoint point, Designer* designer);
+    void openProjectToSheet(ProjectPtr project, QPoint point, Designer* designer);
+    /// The new-project form (null until first needed).
+    QWidget* getNewProjectForm() const { return newProjectForm; }
+
+public slots:
+    void createNewProject(Project::ProjectType type);
+    void cancelNewProject();
+
+signals:
+    /// The read of a project file has ended: the project, or an empty pointer when the read failed.
+    void projectReaded(ProjectPtr project);
+    /// The project stands ready in its tab.
+    void signalProjectIsReady(ProjectPtr project);
+
+private slots:
+    void slotFinishedReadProject(std::shared_ptr<BaseFile> file);
+
+private:
+    /// Creates the new-project form and connects it when it does not exist yet.
+    void ensureNewProjectForm();
+    /// Restores a minimised or hidden window and makes it active (openProjects and friends).
+    void restoreAndActivate();
+    /// Ends a read that is abandoned after it finished: the tabs stay, nothing is kept.
+    void abandonOpen();
+    /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
+    ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
+    /// Brings the stored mutable dimensions of the project's compositions back after the library load.
+    void restoreStoredDimensions(const ProjectPtr& project, Designer* designer);
+
+    bool batchMode = false;
+    QString batchReport;
+    // ---- end open63
 };
