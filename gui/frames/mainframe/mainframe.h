@@ -21,6 +21,7 @@
 
 #include <gp_Vec.hxx>
 
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +35,11 @@ class CommandManager;
 class ComplexElement;
 class CompositionDetail;
 class CompositionGroup;
+class CompositionOperation;
+class ElectricComponent;
+class ElectricSchemeToolBox;
+class BaseSheetEdit;
+class TBChildWidget;
 class CompositionLoadingManager;
 class DescriptionItem;
 class DesignerElectric;
@@ -307,7 +313,10 @@ public slots:
     // ---- project trees
     void slotProjectTree_itemClicked(QTreeWidgetItem* item, int column);
     void slotProjectTree_itemDoubleClicked(QTreeWidgetItem* item, int column);
-    void slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    /// Acts as a click on the new current item (arrow keys), unless only Ctrl or only Shift is held or
+    /// clickCurrent is false.
+    void slotProjectTree_currentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous,
+                                            bool clickCurrent = true);
     void slotProjectModelTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
     void slotProjectElectricTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
     void slotProjectComplexSchemeTree_customContextMenuRequested(QTreeWidgetItem* item, int column);
@@ -784,6 +793,134 @@ private:
     /// Raised by newActionStart, lowered by a mouse press on the window.
     bool contextMenuBlocked = false;
     // ---- end frame62
+
+    // ---- save63
+public:
+    // saveProjectAndWaitForFinished(project): saves the project (without a dialog when it has a file;
+    // with the save-as dialog otherwise) and waits, through the event loop with the busy overlay
+    // "Saving project file: %1", for the end of THIS write (at most saveWaitLimitMs). Returns true
+    // only when this write completed (bit 0 of its status); false when the dialog was cancelled, the
+    // write failed, the wait ran out (a message is shown) or another save of the same project already
+    // waits. The change flags, the tab's "*" and the new project GUID are taken only on success.
+
+    /// True while a save of that project waits for its write (with a null project: while any save of
+    /// the window waits). A tab close or a quit asked meanwhile is refused.
+    bool isSaveWaiting(const ProjectPtr& project = nullptr) const;
+    /// True while a project or composition write started by the window has not ended.
+    bool isWriteRunning() const;
+    /// The longest wait of saveProjectAndWaitForFinished for its write, in ms (180,000 by default).
+    void setSaveWaitLimit(int ms) { saveWaitLimitMs = ms; }
+    int getSaveWaitLimit() const { return saveWaitLimitMs; }
+    /// The longest wait of quit for running writes, in ms (30,000 by default).
+    void setQuitWriteWaitLimit(int ms) { quitWriteWaitLimitMs = ms; }
+
+    /// Saves one project: asks for the file when it has none or for save-as, then starts the write.
+    /// True when the write has been started (not finished).
+    bool saveProject(ProjectPtr project, bool saveAs);
+    /// saveProject for the current project; "No project is selected!" without one.
+    void saveProject(bool saveAs);
+    /// Saves the composition the user works on into its own file.
+    void saveComposition(bool saveAs);
+    /// Only logs: nothing is saved after a caught exception.
+    void saveAfterException();
+    /// The end of a sheet-template read, for callers outside the class.
+    void _slotFinishedReadTemplate(std::shared_ptr<BaseFile> file);
+
+public slots:
+    /// Writes the composition to the path (a switchboard project only) with a new identity.
+    void saveComposition(QString path, CompositionPtr composition, ProjectPtr project);
+    void saveCompositionToPrivLibrary(QString path, CompositionPtr composition, ProjectPtr project);
+    void slotCompositionSaveAs();
+
+protected:
+    /// Runs quit(false): the window closes (and the crash-recovery session ends) only when it agrees.
+    void closeEvent(class QCloseEvent* event) override;
+
+private slots:
+    void slotFinishedWriteSheetTemplate(std::shared_ptr<BaseFile> file);
+    void slotFinishedReadTemplate(std::shared_ptr<BaseFile> file);
+
+private:
+    /// One write started by the window: what to do when it ends and its result once it has ended.
+    struct PendingWrite {
+        std::weak_ptr<Project> project;
+        QString path;
+        std::shared_ptr<PGUID> previousGuid; // the identity before the save (kept on failure)
+        std::shared_ptr<PGUID> newGuid;      // the identity this write stores (taken on success)
+        bool ended = false;
+        bool ok = false;
+    };
+    /// The preparation of a project save and the start of its write; null when nothing was started.
+    std::shared_ptr<PendingWrite> startProjectSave(ProjectPtr project, bool saveAs);
+    /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
+    /// when cancelled.
+    QString askProjectSavePath(ProjectPtr project);
+    /// Writes the thumbnail of the project beside the file when the settings ask for one.
+    void writeProjectThumbnail(ProjectPtr project, const QString& path);
+    /// Waits, bounded, through the event loop until every running write has ended; false on timeout.
+    bool waitForRunningWrites(int limitMs);
+
+    std::unordered_map<const BaseFile*, std::shared_ptr<PendingWrite>> pendingProjectWrites;
+    std::unordered_map<const BaseFile*, QString> pendingCompositionWrites;
+    std::vector<std::weak_ptr<Project>> waitingSaves;
+    int saveWaitLimitMs = 180000;
+    int quitWriteWaitLimitMs = 30000;
+    // ---- end save63
+
+    // ---- selection63
+protected:
+    // What the user chose in the project trees. While a context menu runs, the single-object accessors
+    // answer with the item the menu was opened for, as long as the kind asked for is that item's kind.
+
+    /// The first selected item of the kind in the tree (the model tree when null); null when none.
+    QTreeWidgetItem* getSelectedProjectItem(ItemType type, QTreeWidget* tree = nullptr);
+    /// Appends every selected item of the kind, in the tree's selection order (model tree when null).
+    void getSelectedProjectItemList(QList<QTreeWidgetItem*>& items, ItemType type, QTreeWidget* tree = nullptr);
+    /// Empty, with a message in the status tip, when none is selected.
+    CompositionPtr getSelectedComposition();
+    std::shared_ptr<CompositionGroup> getSelectedCompositionGroup();
+    std::shared_ptr<ElectricElement> getSelectedElectricElement();
+    /// The selection of the model tree (the context menu's item does not count); a message when empty.
+    QList<CompositionPtr> getSelectedCompositions();
+    QList<std::shared_ptr<CompositionGroup>> getSelectedCompositionGroups();
+    /// The selected elements of the electric tree; empty unless an electric-scheme designer is current.
+    QList<std::shared_ptr<ElectricElement>> getSelectedElectricElements();
+
+    /// The object of the kind in focus (context menu's item, else the first selected one in the current
+    /// designer's tree), as the kind's own type. Kinds 1001, 1002, 1100, 1104, 1105 and 1106; 1011 logs and
+    /// gives nothing; another kind throws a BaseException.
+    std::shared_ptr<void> getProjectElementFromFocus(ItemType type);
+    /// The same for the electric kinds 1100, 1104, 1105 and 1106; another kind throws.
+    std::shared_ptr<ElectricComponent> getProjectElectricElementFromFocus(ItemType type);
+
+    /// Clears every kind of selection of the current project except the one given (see ItemType).
+    void unselectProjectAll(int keep);
+    /// Runs the item's context menu at the cursor (modal); nothing for a null item or a kind without one.
+    void showContextMenuProjectItem(QTreeWidgetItem* item);
+    /// Hides every composition of the current project, then shows the item's object.
+    void setEnableOneProjectElement(QTreeWidgetItem* item);
+    /// Compositions and groups through an undoable command; models at once.
+    void setProjectElementHide(QTreeWidgetItem* item, bool hide);
+
+    // Tool panels the action slots made, opened in the tool dock (a null panel is ignored).
+    void initEditComposition(CompositionOperation* panel);
+    void initEditElectricElement(TBChildWidget* panel);
+    void initEditElectricFigure(TBChildWidget* panel);
+    void initEditElectricScheme(ElectricSchemeToolBox* panel);
+    /// The sheet slots add the page themselves; this only wires the settings.
+    void initEditSheet(BaseSheetEdit* panel);
+
+private:
+    /// Adds the panel as a page of the current designer's tool dock, with OK and Cancel.
+    void addToolPage(TBWidget::EditWidgetType type, TBChildWidget* panel, const QString& title);
+    /// The four right-button slots: kinds the tree serves, and the tree the item is found again in.
+    void requestProjectItemMenu(QTreeWidgetItem* item, int column, std::initializer_list<int> kinds,
+                                TreeWidget* lookupTree, bool updateBeforeLookup);
+
+    /// The kind of the item contextElement came from; 0 while no menu runs.
+    int contextElementKind = 0;
+    // ---- end selection63
+
     // ---- open63
 public:
     /// Whether the window runs the batch export: a project whose library compositions fail to load
