@@ -6,7 +6,7 @@
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
 #include "core/model/projects/parameters/plabel.h"
-#include "core/x/tests/viewtestsupport.h"
+#include "testsupport/settingsscope.h"
 #include "gui/frames/newproject.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
@@ -40,7 +40,7 @@ protected:
         form()->addParameter(QStringLiteral("Shelf depth"), QStringLiteral("400"));
     }
 
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     projecttest::ProjectWindow window;
 };
 

@@ -6,7 +6,7 @@
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
 #include "core/model/projects/complexproject.h"
-#include "core/x/tests/viewtestsupport.h"
+#include "testsupport/settingsscope.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
 #include "gui/widgets/messagetip.h"
@@ -90,7 +90,7 @@ protected:
 
     static QStringList lastOpened() { return Settings::getInstance()->getValue(lastOpenedKey).toStringList(); }
 
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     projecttest::ProjectWindow window;
     opentest::Files files;
     QMessageBox::StandardButton answer = QMessageBox::Ok;

@@ -3,8 +3,11 @@
 #include "mainframeopensupport.h"
 #include "mainframeprojectsupport.h"
 
+#include "command/commandshistory.h"
+#include "command/historymanager.h"
 #include "core/model/projects/switchboardproject.h"
-#include "core/x/tests/viewtestsupport.h"
+#include "core/model/tests/compositionshapes.h"
+#include "testsupport/settingsscope.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
 #include "testsupport/modalanswerer.h"
@@ -46,7 +49,7 @@ protected:
 
     QTabWidget* tabs() const { return window.mainTabs(); }
 
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     projecttest::ProjectWindow window;
     opentest::Files files;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
@@ -107,6 +110,53 @@ TEST_F(MainFrameOpenGl, SavedSwitchboardProjectOpensFromTheCommandLineIntoItsTab
     EXPECT_TRUE(shownDesignerTypes(tab).contains(Designer::DESIGNER_3D));
     EXPECT_FALSE(project->isChangedAny()) << "opening is no change";
     EXPECT_TRUE(answerer.seen.isEmpty());
+}
+
+TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAndRecordsNoUndo)
+{
+    // The box is 300 wide: its library width. The stored width differs by 0.03 (kept as stored) or by
+    // 0.2 (the resize from the library width to the stored one runs before the tab shows).
+    struct Case
+    {
+        float stored;
+        bool resized;
+    };
+    for (const Case& c : {Case{300.03f, false}, Case{300.2f, true}}) {
+        SCOPED_TRACE(c.stored);
+        auto made = std::static_pointer_cast<SwitchboardProject>(
+            opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Resize")));
+        auto box = compositiontest::ShapedComposition::withBox(gp_Pnt(0, 0, 0), 300.0, 100.0, 100.0);
+        box->setMutable(true, false, false);
+        ASSERT_FLOAT_EQ(box->getOriginalXdimension(), 300.0f);
+        box->forceDimensions(c.stored, 100.0f, 100.0f);
+        made->addComposition(box, false);
+        const QString path = files.write(QStringLiteral("Resize%1.ykp").arg(int(c.resized)), ZOKFile::ProjectFile,
+                                         opentest::body(made));
+        ASSERT_FALSE(path.isEmpty());
+        const int ready = recorder.ready.size();
+        float widthWhenReady = -1.0f;
+        QMetaObject::Connection seen = QObject::connect(
+            window.get(), &MainFrame::signalProjectIsReady, window.get(), [&widthWhenReady](ProjectPtr project) {
+                const auto compositions = project->getCompositions(true);
+                if (!compositions.isEmpty())
+                    widthWhenReady = compositions.first()->getXdimension();
+            });
+
+        window->openProjects({path});
+        ZOK_TRY_VERIFY(recorder.ready.size() == ready + 1, 30000);
+        QObject::disconnect(seen);
+
+        const ProjectPtr project = recorder.ready.last();
+        ASSERT_EQ(project->getCompositions(true).size(), 1);
+        if (c.resized)
+            EXPECT_FLOAT_EQ(widthWhenReady, 300.0f) << "the resize ran (the width is held to the library width)";
+        else
+            EXPECT_FLOAT_EQ(widthWhenReady, c.stored) << "within the tolerance nothing runs";
+        CommandsHistory* history = window->getHistoryManager()->getProjectHistory(project);
+        ASSERT_TRUE(history);
+        EXPECT_EQ(history->getCommandsCount(), 0) << "opening records no undo step";
+        EXPECT_FALSE(project->isChangedAny());
+    }
 }
 
 TEST_F(MainFrameOpenGl, ClosingTheProjectDuringItsLoadsEndsCleanly)
