@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QUrl>
@@ -139,6 +140,23 @@ TEST_F(MainFrameOpen, ExtensionChoosesTheContainerWithoutRegardToCase)
         EXPECT_FALSE(lastOpened().contains(QDir::toNativeSeparators(refused)));
     }
     EXPECT_EQ(recorder.readed.size(), 1);
+}
+
+TEST_F(MainFrameOpen, LastOpenedEntryOpensItsFileInTheBackground)
+{
+    const QString path = complexFile(QStringLiteral("Recent.ydp"));
+    window->addToLastOpenedList(path);
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("last_opened_menu"));
+    ASSERT_TRUE(menu);
+    ASSERT_FALSE(menu->actions().isEmpty());
+
+    menu->actions().first()->trigger();
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+
+    EXPECT_EQ(recorder.ready.first()->getFilePath(), path);
+    EXPECT_EQ(tabs()->currentWidget(), recorder.ready.first()->getGUI());
+    EXPECT_EQ(lastOpened(), QStringList{QDir::toNativeSeparators(path)}) << "listed once";
+    EXPECT_TRUE(answerer.seen.isEmpty());
 }
 
 TEST_F(MainFrameOpen, OpenUnchangedProjectShowsItsTabAndGoesLastInTheListWithoutReading)
