@@ -152,8 +152,8 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
     window.setProjectManager(&manager, false);
     for (auto _ : state) {
         bool ready = false;
-        QMetaObject::Connection connection =
-            QObject::connect(&window, &MainFrame::signalProjectIsReady, &window, [&ready](ProjectPtr) { ready = true; });
+        QMetaObject::Connection connection = QObject::connect(&window, &MainFrame::signalProjectIsReady, &window,
+                                                              [&ready](ProjectPtr) { ready = true; });
         window.open(source.path, false, false, false, false);
         waitFor(ready);
         state.PauseTiming();

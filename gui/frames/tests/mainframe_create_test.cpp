@@ -6,10 +6,10 @@
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
 #include "core/model/projects/parameters/plabel.h"
-#include "testsupport/settingsscope.h"
 #include "gui/frames/newproject.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
+#include "testsupport/settingsscope.h"
 
 #include <gtest/gtest.h>
 

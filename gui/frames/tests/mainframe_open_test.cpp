@@ -6,7 +6,6 @@
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
 #include "core/model/projects/complexproject.h"
-#include "testsupport/settingsscope.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
 #include "gui/widgets/messagetip.h"
@@ -16,6 +15,7 @@
 #include "system/settings/settings.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +134,8 @@ TEST_F(MainFrameOpen, ExtensionChoosesTheContainerWithoutRegardToCase)
         const QStringList errorsBefore = statusErrors();
         const int tabsBefore = tabs()->count();
         window->open(refused, true);
-        EXPECT_EQ(statusErrors().mid(errorsBefore.size()), QStringList{QStringLiteral("Unknown project file extension!")})
+        EXPECT_EQ(statusErrors().mid(errorsBefore.size()),
+                  QStringList{QStringLiteral("Unknown project file extension!")})
             << refused.toStdString();
         EXPECT_EQ(tabs()->count(), tabsBefore);
         EXPECT_FALSE(lastOpened().contains(QDir::toNativeSeparators(refused)));
@@ -235,8 +236,8 @@ TEST_F(MainFrameOpen, NewerVersionFileAsksBeforeLoading)
     for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
         SCOPED_TRACE(c.opens ? "Yes" : "No");
         const auto project = opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Newer"));
-        const QString path = files.write(QStringLiteral("Newer%1.ydp").arg(int(c.answer)),
-                                         ZOKFile::ComplexProjectFile, opentest::newerBody(opentest::body(project)));
+        const QString path = files.write(QStringLiteral("Newer%1.ydp").arg(int(c.answer)), ZOKFile::ComplexProjectFile,
+                                         opentest::newerBody(opentest::body(project)));
         ASSERT_FALSE(path.isEmpty());
         const int boxes = answerer.seen.size();
         const int readed = recorder.readed.size();
@@ -256,7 +257,8 @@ TEST_F(MainFrameOpen, NewerVersionFileAsksBeforeLoading)
 TEST_F(MainFrameOpen, DamagedBodyShowsWhyTheProjectCannotBeOpened)
 {
     const QByteArray whole = opentest::body(opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Cut")));
-    const QString path = files.write(QStringLiteral("Cut.ydp"), ZOKFile::ComplexProjectFile, whole.left(whole.size() / 2));
+    const QString path =
+        files.write(QStringLiteral("Cut.ydp"), ZOKFile::ComplexProjectFile, whole.left(whole.size() / 2));
     ASSERT_FALSE(path.isEmpty());
     const int tabsBefore = tabs()->count();
 
@@ -431,8 +433,8 @@ protected:
         int index = 0;
         for (const Damaged& file : damaged) {
             for (Road road : roads) {
-                const QString path = files.writeRaw(QStringLiteral("%1-%2-%3").arg(index++).arg(int(road)).arg(file.name),
-                                                    file.bytes);
+                const QString path =
+                    files.writeRaw(QStringLiteral("%1-%2-%3").arg(index++).arg(int(road)).arg(file.name), file.bytes);
                 SCOPED_TRACE(path.toStdString());
                 ASSERT_FALSE(path.isEmpty());
                 const int boxes = answerer.seen.size();
@@ -464,8 +466,7 @@ protected:
 
 TEST_F(MainFrameOpenRobustness, ComplexProjectCutOrMutated)
 {
-    const QByteArray whole =
-        opentest::body(opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Damaged")));
+    const QByteArray whole = opentest::body(opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Damaged")));
     const QString sound = files.write(QStringLiteral("sound.ydp"), ZOKFile::ComplexProjectFile, whole);
     const QList<Damaged> cuts = containerCuts(QStringLiteral(".ydp"), opentest::Files::read(sound));
     openAll(cuts, {MENU, COMMAND_LINE}, false);
@@ -473,7 +474,8 @@ TEST_F(MainFrameOpenRobustness, ComplexProjectCutOrMutated)
     opentest::Files bodies;
     QList<Damaged> inner;
     for (int end : {0, 1, 8, 16, int(whole.size() / 3), int(whole.size() / 2)}) {
-        const QString made = bodies.write(QStringLiteral("cut%1.ydp").arg(end), ZOKFile::ComplexProjectFile, whole.left(end));
+        const QString made =
+            bodies.write(QStringLiteral("cut%1.ydp").arg(end), ZOKFile::ComplexProjectFile, whole.left(end));
         inner << Damaged{QStringLiteral("body%1.ydp").arg(end), opentest::Files::read(made)};
     }
     openAll(inner, {MENU, COMMAND_LINE}, false);

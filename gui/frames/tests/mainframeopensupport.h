@@ -17,8 +17,8 @@
 #include "io/files/zokfile.h"
 #include "testsupport/testenv.h"
 
-#include <QByteArray>
 #include <QBuffer>
+#include <QByteArray>
 #include <QDataStream>
 #include <QDir>
 #include <QDropEvent>
@@ -81,7 +81,7 @@ inline QByteArray mutated(QByteArray bytes, unsigned seed)
 /// after another. Empty when the bytes do not follow that layout.
 inline QList<int> frameEnds(const QByteArray& container)
 {
-    constexpr int recordAt = 17; // magic (5), container version, type tag, format version
+    constexpr int recordAt = 17;    // magic (5), container version, type tag, format version
     constexpr int afterRecord = 12; // the fixed header's fields behind the record
     QList<int> ends;
     if (container.size() < recordAt + 4)
@@ -127,8 +127,8 @@ public:
         const QString target = path(name);
         // The container gives its file the type's extension in lower case: write under that name and
         // rename, so that a test can name its file in any case.
-        const QString written = target.endsWith(ZOKFile::typeExtension(type)) ? target
-                                                                                 : target + ZOKFile::typeExtension(type);
+        const QString written =
+            target.endsWith(ZOKFile::typeExtension(type)) ? target : target + ZOKFile::typeExtension(type);
         auto file = std::make_shared<ZOKFile>(type);
         file->setDataFrame(64);
         if (file->write(written, data, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
@@ -165,9 +165,8 @@ class OpenRecorder
 public:
     explicit OpenRecorder(MainFrame* window)
     {
-        QObject::connect(window, &MainFrame::projectReaded, &context, [this](ProjectPtr project) {
-            readed << project;
-        });
+        QObject::connect(window, &MainFrame::projectReaded, &context,
+                         [this](ProjectPtr project) { readed << project; });
         QObject::connect(window, &MainFrame::signalProjectIsReady, &context,
                          [this](ProjectPtr project) { ready << project; });
     }

@@ -122,10 +122,10 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
     ZOK_LOG(EMessage::INFO, QStringLiteral("Opening project (%1)").arg(path));
 
     if (path.isEmpty()) {
-        const QString filter =
-            designer ? tr("ZOK Project files (*%1)").arg(ZOKFile::getProjectExtension())
-                     : tr("ZOK Project files (*%1 *%2)")
-                           .arg(ZOKFile::getProjectExtension(), ZOKFile::getComplexProjectExtension());
+        const QString filter = designer
+                                   ? tr("ZOK Project files (*%1)").arg(ZOKFile::getProjectExtension())
+                                   : tr("ZOK Project files (*%1 *%2)")
+                                         .arg(ZOKFile::getProjectExtension(), ZOKFile::getComplexProjectExtension());
         path = QFileDialog::getOpenFileName(this, tr("Open project ..."),
                                             Settings::getInstance()->getValue(PROJECT_DIR_KEY).toString(), filter);
         if (path.isEmpty())
@@ -468,8 +468,8 @@ void MainFrame::restoreStoredDimensions(const ProjectPtr& project, Designer* des
                 !axisDiffers(element->isZmutable(), z, libraryZ))
                 continue;
             // Run at once and dropped: opening a file is no edit the user could undo.
-            auto resize = std::make_shared<cmd::ResizeComposition>(element, libraryX, libraryY, libraryZ, x, y, z,
-                                                                   designer);
+            auto resize =
+                std::make_shared<cmd::ResizeComposition>(element, libraryX, libraryY, libraryZ, x, y, z, designer);
             resize->executeNow();
         }
     }

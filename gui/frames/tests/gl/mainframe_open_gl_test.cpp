@@ -7,10 +7,10 @@
 #include "command/historymanager.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/tests/compositionshapes.h"
-#include "testsupport/settingsscope.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -130,17 +130,17 @@ TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAnd
         ASSERT_FLOAT_EQ(box->getOriginalXdimension(), 300.0f);
         box->forceDimensions(c.stored, 100.0f, 100.0f);
         made->addComposition(box, false);
-        const QString path = files.write(QStringLiteral("Resize%1.ykp").arg(int(c.resized)), ZOKFile::ProjectFile,
-                                         opentest::body(made));
+        const QString path =
+            files.write(QStringLiteral("Resize%1.ykp").arg(int(c.resized)), ZOKFile::ProjectFile, opentest::body(made));
         ASSERT_FALSE(path.isEmpty());
         const int ready = recorder.ready.size();
         float widthWhenReady = -1.0f;
-        QMetaObject::Connection seen = QObject::connect(
-            window.get(), &MainFrame::signalProjectIsReady, window.get(), [&widthWhenReady](ProjectPtr project) {
-                const auto compositions = project->getCompositions(true);
-                if (!compositions.isEmpty())
-                    widthWhenReady = compositions.first()->getXdimension();
-            });
+        QMetaObject::Connection seen = QObject::connect(window.get(), &MainFrame::signalProjectIsReady, window.get(),
+                                                        [&widthWhenReady](ProjectPtr project) {
+                                                            const auto compositions = project->getCompositions(true);
+                                                            if (!compositions.isEmpty())
+                                                                widthWhenReady = compositions.first()->getXdimension();
+                                                        });
 
         window->openProjects({path});
         ZOK_TRY_VERIFY(recorder.ready.size() == ready + 1, 30000);
