@@ -160,6 +160,19 @@ TEST_F(MainFrameOpen, LastOpenedEntryOpensItsFileInTheBackground)
     EXPECT_TRUE(answerer.seen.isEmpty());
 }
 
+TEST_F(MainFrameOpen, CommandLineListRestoresAMinimisedWindowOnlyWhenItNamesFiles)
+{
+    window->setWindowState(Qt::WindowMinimized);
+    window->openProjects({});
+    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(recorder.readed.isEmpty());
+
+    window->openProjects({complexFile(QStringLiteral("Listed.ydp"))});
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(window->isVisible());
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+}
+
 TEST_F(MainFrameOpen, OpenUnchangedProjectShowsItsTabAndGoesLastInTheListWithoutReading)
 {
     const QString first = complexFile(QStringLiteral("First.ydp"));
