@@ -5,6 +5,8 @@
 
 #include "command/commandshistory.h"
 #include "command/historymanager.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/tests/compositionshapes.h"
 #include "gui/frames/compositionloadingmanager.h"
@@ -157,6 +159,43 @@ TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAnd
         EXPECT_EQ(history->getCommandsCount(), 0) << "opening records no undo step";
         EXPECT_FALSE(project->isChangedAny());
     }
+}
+
+TEST_F(MainFrameOpenGl, OpenedProjectShowsItsSheetInASheetTab)
+{
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Drawn"));
+    auto sheet = std::make_shared<Sheet>(made.get(), 4);
+    sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Title"), QFont(), QColor(Qt::black)));
+    made->addSheet(sheet);
+    const QString path = files.write(QStringLiteral("Drawn.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(path.isEmpty());
+    window->resize(1000, 800);
+    window->show();
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+
+    auto* tab = qobject_cast<ProjectGUI*>(recorder.ready.first()->getGUI());
+    ASSERT_TRUE(tab);
+    const QList<Designer*> sheets = tab->getDesignersType(Designer::DESIGNER_SHEET);
+    ASSERT_EQ(sheets.size(), 1);
+    tab->setCurrentTab(sheets.first());
+    ZOK_TRY_VERIFY(sheets.first()->isVisible(), 10000);
+    QImage grabbed;
+    // Not blank: the paper and its text give more than one colour once the sheet has been painted.
+    ZOK_TRY_VERIFY(
+        [&] {
+            grabbed = sheets.first()->grab().toImage();
+            if (grabbed.isNull())
+                return false;
+            const QRgb first = grabbed.pixel(0, 0);
+            for (int y = 0; y < grabbed.height(); y += 3)
+                for (int x = 0; x < grabbed.width(); x += 3)
+                    if (grabbed.pixel(x, y) != first)
+                        return true;
+            return false;
+        }(),
+        10000);
 }
 
 TEST_F(MainFrameOpenGl, ClosingTheProjectDuringItsLoadsEndsCleanly)
