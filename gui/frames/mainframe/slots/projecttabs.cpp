@@ -229,10 +229,16 @@ void MainFrame::slotCurrentPguiTabChange(Designer* previous, Designer* current)
 
     updateHistory();
 
-    if (previous && current)
-        carrySelectionOver(previous, current);
-    else
+    // The clearing acts on the project manager's current project: a designer change of a tab that is not
+    // the current one (a tab still being built) leaves every selection alone.
+    const bool ofCurrentProject =
+        current && projectManager && current->getProject() && current->getProject() == projectManager->getCurrent();
+    if (previous && current) {
+        if (ofCurrentProject)
+            carrySelectionOver(previous, current);
+    } else {
         unselectProjectAll(ITEM_NONE);
+    }
 
     refreshProjectTree();
 }
