@@ -644,6 +644,38 @@ private:
     QList<QMenu*> menuBarMenus() const;
     // ---- end menus61
 
+    // ---- tabs63
+public slots:
+    /// Closes the tab at the index. A project tab asks first (by the "Confirmation messages showing"
+    /// settings) unless ask is false; a tab whose close or save is still running is not closed again.
+    void mainTabs_tabClosed(int index, bool ask);
+    /// Closes the current tab; force closes it without any question.
+    void closeProject(bool force);
+
+protected slots:
+    /// The current designer of a project tab changed (connected to the tab's signalCurrentTabChange).
+    void slotCurrentPguiTabChange(Designer* previous, Designer* current);
+
+private slots:
+    void slotProjectChange();
+    /// Takes the tab of the page that sent destroyed() out of mainTabs.
+    void slotCloseMainPage();
+
+private:
+    /// The index in mainTabs of the project's tab; -1 when it has none.
+    int projectTabIndex(const ProjectPtr& project) const;
+    /// The close question of a project tab; true when the tab may close (a Yes to saving closes only
+    /// when the save succeeded).
+    bool confirmProjectClose(const ProjectPtr& project);
+    /// Closes a project tab without asking: designers, menu entry, tool-dock pages, the tab and the
+    /// project's place in the window.
+    void closeProjectTab(ProjectGUI* tab);
+    /// Carries the selection of the previous designer over to the current one (same project).
+    void carrySelectionOver(Designer* previous, Designer* current);
+    /// Pages whose close is running (a question or a save wait is open): a second close is refused.
+    QList<QPointer<QWidget>> closingPages;
+    // ---- end tabs63
+
     // ---- wiring61
     /// Connects by signature texts; a connection the toolkit refuses is logged as ERR with both
     /// signatures (the toolkit itself only warns on the console) and gives false.
@@ -765,6 +797,79 @@ private:
     bool contextMenuBlocked = false;
     // ---- end frame62
 
+    // ---- save63
+public:
+    // saveProjectAndWaitForFinished(project): saves the project (without a dialog when it has a file;
+    // with the save-as dialog otherwise) and waits, through the event loop with the busy overlay
+    // "Saving project file: %1", for the end of THIS write (at most saveWaitLimitMs). Returns true
+    // only when this write completed (bit 0 of its status); false when the dialog was cancelled, the
+    // write failed, the wait ran out (a message is shown) or another save of the same project already
+    // waits. The change flags, the tab's "*" and the new project GUID are taken only on success.
+
+    /// True while a save of that project waits for its write (with a null project: while any save of
+    /// the window waits). A tab close or a quit asked meanwhile is refused.
+    bool isSaveWaiting(const ProjectPtr& project = nullptr) const;
+    /// True while a project or composition write started by the window has not ended.
+    bool isWriteRunning() const;
+    /// The longest wait of saveProjectAndWaitForFinished for its write, in ms (180,000 by default).
+    void setSaveWaitLimit(int ms) { saveWaitLimitMs = ms; }
+    int getSaveWaitLimit() const { return saveWaitLimitMs; }
+    /// The longest wait of quit for running writes, in ms (30,000 by default).
+    void setQuitWriteWaitLimit(int ms) { quitWriteWaitLimitMs = ms; }
+
+    /// Saves one project: asks for the file when it has none or for save-as, then starts the write.
+    /// True when the write has been started (not finished).
+    bool saveProject(ProjectPtr project, bool saveAs);
+    /// saveProject for the current project; "No project is selected!" without one.
+    void saveProject(bool saveAs);
+    /// Saves the composition the user works on into its own file.
+    void saveComposition(bool saveAs);
+    /// Only logs: nothing is saved after a caught exception.
+    void saveAfterException();
+    /// The end of a sheet-template read, for callers outside the class.
+    void _slotFinishedReadTemplate(std::shared_ptr<BaseFile> file);
+
+public slots:
+    /// Writes the composition to the path (a switchboard project only) with a new identity.
+    void saveComposition(QString path, CompositionPtr composition, ProjectPtr project);
+    void saveCompositionToPrivLibrary(QString path, CompositionPtr composition, ProjectPtr project);
+    void slotCompositionSaveAs();
+
+protected:
+    /// Runs quit(false): the window closes (and the crash-recovery session ends) only when it agrees.
+    void closeEvent(class QCloseEvent* event) override;
+
+private slots:
+    void slotFinishedWriteSheetTemplate(std::shared_ptr<BaseFile> file);
+    void slotFinishedReadTemplate(std::shared_ptr<BaseFile> file);
+
+private:
+    /// One write started by the window: what to do when it ends and its result once it has ended.
+    struct PendingWrite {
+        std::weak_ptr<Project> project;
+        QString path;
+        std::shared_ptr<PGUID> previousGuid; // the identity before the save (kept on failure)
+        std::shared_ptr<PGUID> newGuid;      // the identity this write stores (taken on success)
+        bool ended = false;
+        bool ok = false;
+    };
+    /// The preparation of a project save and the start of its write; null when nothing was started.
+    std::shared_ptr<PendingWrite> startProjectSave(ProjectPtr project, bool saveAs);
+    /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
+    /// when cancelled.
+    QString askProjectSavePath(ProjectPtr project);
+    /// Writes the thumbnail of the project beside the file when the settings ask for one.
+    void writeProjectThumbnail(ProjectPtr project, const QString& path);
+    /// Waits, bounded, through the event loop until every running write has ended; false on timeout.
+    bool waitForRunningWrites(int limitMs);
+
+    std::unordered_map<const BaseFile*, std::shared_ptr<PendingWrite>> pendingProjectWrites;
+    std::unordered_map<const BaseFile*, QString> pendingCompositionWrites;
+    std::vector<std::weak_ptr<Project>> waitingSaves;
+    int saveWaitLimitMs = 180000;
+    int quitWriteWaitLimitMs = 30000;
+    // ---- end save63
+
     // ---- selection63
 protected:
     // What the user chose in the project trees. While a context menu runs, the single-object accessors
@@ -818,4 +923,58 @@ private:
     /// The kind of the item contextElement came from; 0 while no menu runs.
     int contextElementKind = 0;
     // ---- end selection63
+
+    // ---- open63
+public:
+    /// Whether the window runs the batch export: a project whose library compositions fail to load
+    /// is then recorded in the batch report instead of being asked about.
+    void setBatchMode(bool on) { batchMode = on; }
+    bool isBatchMode() const { return batchMode; }
+    /// The file paths of projects whose loads failed during the batch export, one per line.
+    QString getBatchReport() const { return batchReport; }
+    void clearBatchReport() { batchReport.clear(); }
+    /// Prepares a read project and hands its compositions to the loading manager; the tab follows in
+    /// slotFinishedProjectCompositionLoad. Throws a BaseException for a project of unknown type.
+    bool openProject(ProjectPtr project);
+    /// Loads the compositions of the first composition group of a private-library project into the
+    /// target designer. Throws a BaseException for a project that is no switchboard project; false
+    /// (logged) when the project has no composition group.
+    bool openProjectFromPrivateLibrary(ProjectPtr project, Designer* target, QPoint point);
+    /// Loads a composition read from a file into the designer (below parent, or at the top level when
+    /// parent is empty).
+    bool openComposition(CompositionPtr parent, CompositionPtr composition, Designer* target, QPoint point);
+    /// Hand-over of a project read for a complex-scheme or a sheet designer.
+    void openProjectToComplex(ProjectPtr project, QPoint point, Designer* designer);
+    void openProjectToSheet(ProjectPtr project, QPoint point, Designer* designer);
+    /// The new-project form (null until first needed).
+    QWidget* getNewProjectForm() const { return newProjectForm; }
+
+public slots:
+    void createNewProject(Project::ProjectType type);
+    void cancelNewProject();
+
+signals:
+    /// The read of a project file has ended: the project, or an empty pointer when the read failed.
+    void projectReaded(ProjectPtr project);
+    /// The project stands ready in its tab.
+    void signalProjectIsReady(ProjectPtr project);
+
+private slots:
+    void slotFinishedReadProject(std::shared_ptr<BaseFile> file);
+
+private:
+    /// Creates the new-project form and connects it when it does not exist yet.
+    void ensureNewProjectForm();
+    /// Restores a minimised or hidden window and makes it active (openProjects and friends).
+    void restoreAndActivate();
+    /// Ends a read that is abandoned after it finished: the tabs stay, nothing is kept.
+    void abandonOpen();
+    /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
+    ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
+    /// Brings the stored mutable dimensions of the project's compositions back after the library load.
+    void restoreStoredDimensions(const ProjectPtr& project, Designer* designer);
+
+    bool batchMode = false;
+    QString batchReport;
+    // ---- end open63
 };

@@ -399,6 +399,8 @@ TEST_F(MainFrameInput, theSelectedItemsComeFromTheCurrentDesignersTreeOnly)
         {Designer::DESIGNER_PRICE, nullptr},
     };
     const char* trees[] = {"projectModelTree", "projectElectricTree", "projectSheetTree", "projectComplexSchemeTree"};
+    // The tab first: making it current rebuilds the tree of its designer.
+    ProjectGUI* tab = placeTab(*window, labelledProject(*window));
     // Every tree holds three items; the second and then the first of each are selected.
     for (const char* name : trees) {
         auto* tree = window->child<TreeWidget>(name);
@@ -409,7 +411,6 @@ TEST_F(MainFrameInput, theSelectedItemsComeFromTheCurrentDesignersTreeOnly)
         tree->topLevelItem(1)->setSelected(true);
         tree->topLevelItem(0)->setSelected(true);
     }
-    ProjectGUI* tab = placeTab(*window, labelledProject(*window));
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.type));
         addKeyDesigner(tab, c.type);

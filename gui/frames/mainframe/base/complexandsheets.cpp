@@ -8,3 +8,7 @@ void MainFrame::slotFinishedElectricalCompositionLoad(QList<CompositionPtr> comp
 }
 
 void MainFrame::slotAddProjectToComplex() {}
+
+void MainFrame::openProjectToComplex(ProjectPtr project, QPoint point, Designer* designer) {}
+
+void MainFrame::openProjectToSheet(ProjectPtr project, QPoint point, Designer* designer) {}

@@ -1,28 +1,600 @@
-// The main window: opening a project and the ends of its reads.
+// The main window: opening a project and the ends of its reads and loads.
+//
+// An open runs in three stages: open checks the request and starts a read task; slotFinishedReadProject
+// builds the project from the read; openProject hands its compositions to the loading manager, whose
+// answer reaches slotFinishedProjectCompositionLoad, which makes the tab. The stages are joined only by
+// queued signals, so anything they share (the target designer, the project) may be gone when the next
+// stage runs: each stage looks again before it uses it.
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::lastOpenedProjectClicked() {}
+#include "ui_mainframe.h"
 
-void MainFrame::open() {}
+#include "command/cmd/composition/resizecomposition.h"
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/commandmanager.h"
+#include "command/historymanager.h"
+#include "core/model/compositiongroup.h"
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexproject.h"
+#include "core/model/projects/projectmanager.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/switchboardproject.h"
+#include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/mainframe/itemtype.h"
+#include "gui/frames/management/tasks/taskmanager.h"
+#include "gui/frames/projectgui.h"
+#include "gui/frames/welcomewidget.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/widgets/information/information.h"
+#include "gui/widgets/statustip.h"
+#include "io/files/serializable.h"
+#include "io/files/zokfile.h"
+#include "library/libraries/librarymanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/userinfo.h"
+
+#include <QAction>
+#include <QDataStream>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTreeWidgetItem>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const QString PROJECT_DIR_KEY = QStringLiteral("SETTING_PROJECT_DIR");
+const QString WORK_WITH_3D_KEY = QStringLiteral("Project/Work with 3D view");
+
+// Entries of the read task's context.
+constexpr int TARGET_ENTRY = 2;
+const QString TARGET_FLAG = QStringLiteral("target");
+const QString READ_ENDED_FLAG = QStringLiteral("readEnded");
+const QString POS_X = QStringLiteral("posx");
+const QString POS_Y = QStringLiteral("posy");
+
+/// The largest difference between a stored and a library dimension that is still taken as the same.
+constexpr double DIMENSION_TOLERANCE = 0.05;
+
+/// Holds the project tree's refreshes back for its lifetime (also when a call in between throws).
+class RefreshBlock
+{
+public:
+    explicit RefreshBlock(MainFrame* window) : window(window) { window->setBlockRefresh(true); }
+    ~RefreshBlock() { window->setBlockRefresh(false); }
+    RefreshBlock(const RefreshBlock&) = delete;
+    RefreshBlock& operator=(const RefreshBlock&) = delete;
+
+private:
+    MainFrame* window;
+};
+
+/// A widget kept in the read task: held weakly, so that a page or designer closed during the read is
+/// seen as gone when the read ends.
+template <typename T> void storeGuarded(ZOKFile& file, int key, T* widget)
+{
+    file.setDataSharedPtr(key, std::make_shared<QPointer<T>>(widget));
+}
+
+template <typename T> T* loadGuarded(const ZOKFile& file, int key)
+{
+    const auto guard = std::static_pointer_cast<QPointer<T>>(file.getDataSharedPtr(key));
+    return guard ? guard->data() : nullptr;
+}
+
+/// Whether the stored dimension of an axis has to be brought back after the library load gave the
+/// library one. The difference is formed in single precision, as the dimensions are stored.
+bool axisDiffers(bool mutableAxis, float stored, float library)
+{
+    if (!mutableAxis || !(stored > 0.0f))
+        return false;
+    const float difference = stored - library;
+    return std::fabs(double(difference)) > DIMENSION_TOLERANCE;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------------------ stage 1
+
+void MainFrame::lastOpenedProjectClicked()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (!action)
+        return;
+    open(action->data().toString(), false, true, true, true);
+}
+
+void MainFrame::open()
+{
+    open(QString());
+}
 
 void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool checkAlreadyOpen, bool addToLastOpened,
                      Designer* designer, QPoint dropPoint)
 {
+    newActionStart(false);
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Opening project (%1)").arg(path));
+
+    if (path.isEmpty()) {
+        const QString filter = designer
+                                   ? tr("ZOK Project files (*%1)").arg(ZOKFile::getProjectExtension())
+                                   : tr("ZOK Project files (*%1 *%2)")
+                                         .arg(ZOKFile::getProjectExtension(), ZOKFile::getComplexProjectExtension());
+        path = QFileDialog::getOpenFileName(this, tr("Open project ..."),
+                                            Settings::getInstance()->getValue(PROJECT_DIR_KEY).toString(), filter);
+        if (path.isEmpty())
+            return;
+    }
+
+    const int fileType = ZOKFile::getProjectType(path);
+    if (fileType != ZOKFile::ProjectFile && fileType != ZOKFile::ComplexProjectFile) {
+        if (statusTip)
+            statusTip->showMessageError(tr("Unknown project file extension!"), QString(), QString());
+        return;
+    }
+
+    if (!canOpenFile(path))
+        return;
+
+    if (rememberFolder)
+        Settings::getInstance()->setValue(PROJECT_DIR_KEY, QFileInfo(path).absolutePath());
+
+    if (checkAlreadyOpen && projectManager) {
+        if (const ProjectPtr openProject = projectManager->getProject(path)) {
+            const int index = ui->mainTabs->indexOf(openProject->getGUI());
+            auto showOpen = [this, index] {
+                if (index >= 0)
+                    ui->mainTabs->setCurrentIndex(index);
+                setCurrentDockWidget(ui->projectPanel);
+            };
+            if (!openProject->isChangedAny()) {
+                showOpen();
+                addToLastOpenedList(path);
+                return;
+            }
+            const auto answer = QMessageBox::question(
+                this, tr("Open project ..."),
+                tr("Project is already opened. Do you want to reload it (it will cause data loss on unsaved changes)"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes) {
+                showOpen();
+                return;
+            }
+            // The question ran an event loop: look for the tab again.
+            const int current = ui->mainTabs->indexOf(openProject->getGUI());
+            if (current >= 0)
+                mainTabs_tabClosed(current, false);
+        }
+    }
+
+    if (addToLastOpened)
+        addToLastOpenedList(path);
+
+    auto file = std::make_shared<ZOKFile>(static_cast<ZOKFile::Type>(fileType));
+    if (designer) {
+        storeGuarded(*file, TARGET_ENTRY, designer);
+        file->setDataFlag(TARGET_FLAG, true);
+        file->setDataInt(POS_X, dropPoint.x());
+        file->setDataInt(POS_Y, dropPoint.y());
+    }
+    if (taskManager)
+        taskManager->addTask(file.get());
+
+    if (readAtOnce) {
+        file->read(path, this, nullptr, BaseFile::OPTION_SYNCHRONOUS);
+        slotFinishedReadProject(file);
+        return;
+    }
+    if (file->read(path, this, SLOT(slotFinishedReadProject(std::shared_ptr<BaseFile>)), 0) != 0 &&
+        !file->getDataFlag(READ_ENDED_FLAG, false)) {
+        // A task whose set-up failed before it could report back: its end is taken here.
+        file->setFilename(path);
+        slotFinishedReadProject(file);
+    }
 }
 
-void MainFrame::openProjects(QStringList paths) {}
+void MainFrame::openProjects(QStringList paths)
+{
+    if (paths.isEmpty())
+        return;
+    restoreAndActivate();
+    for (const QString& path : qAsConst(paths))
+        open(path, false, true, true, true);
+}
 
-void MainFrame::openCompositionsToNewProject(QStringList paths) {}
+void MainFrame::openCompositionsToNewProject(QStringList paths)
+{
+    if (paths.isEmpty())
+        return;
+    restoreAndActivate();
+    createNewProject(Project::SWITCHBOARD_PROJECT);
+    for (const QString& path : qAsConst(paths))
+        projectOpenComposition(path, nullptr);
+}
+
+void MainFrame::restoreAndActivate()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (!isVisible())
+        show();
+}
+
+// ------------------------------------------------------------------------------------------ stage 2
+
+void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
+{
+    const auto file = std::dynamic_pointer_cast<ZOKFile>(baseFile);
+    if (!file) {
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Odczyt projektu bez pliku ZOK"));
+        return;
+    }
+
+    // Each read ends once, however its end arrives (a refused set-up reports at once, before read returns).
+    if (file->getDataFlag(READ_ENDED_FLAG, false))
+        return;
+    file->setDataFlag(READ_ENDED_FLAG, true);
+
+    const bool forTarget = file->getDataFlag(TARGET_FLAG, false);
+    Designer* target = forTarget ? loadGuarded<Designer>(*file, TARGET_ENTRY) : nullptr;
+    if (forTarget && !target) {
+        // The designer the project was read for has closed with its tab: nobody waits for it.
+        ZOK_LOG(EMessage::INFO,
+                QStringLiteral("Projektant docelowy zamknięty, odczyt pominięty (%1)").arg(file->getFilename()));
+        return;
+    }
+
+    if (!(file->getStatus() & BaseFile::STATUS_COMPLETE)) {
+        showFileOpenInformation(tr("Open project ..."), file);
+        emit projectReaded(ProjectPtr());
+        return;
+    }
+
+    const ProjectPtr project = buildReadProject(file);
+    if (!project) {
+        abandonOpen();
+        return;
+    }
+    project->setFilePath(file->getFilename());
+
+    if (forTarget) {
+        // The boxes of the read ran an event loop: the designer may have gone meanwhile.
+        target = loadGuarded<Designer>(*file, TARGET_ENTRY);
+        if (!target) {
+            ZOK_LOG(EMessage::INFO,
+                    QStringLiteral("Projektant docelowy zamknięty, odczyt pominięty (%1)").arg(file->getFilename()));
+            return;
+        }
+        const QPoint point(file->getDataInt(POS_X, -1), file->getDataInt(POS_Y, -1));
+        if (target->getDesignerType() == Designer::DESIGNER_COMPLEX)
+            openProjectToComplex(project, point, target);
+        else if (target->getDesignerType() == Designer::DESIGNER_SHEET)
+            openProjectToSheet(project, point, target);
+    } else if (projectManager) {
+        projectManager->addProject(project);
+        try {
+            openProject(project);
+        } catch (const BaseException& e) {
+            zokLog(EMessage(&e));
+            removeProject(project);
+            return;
+        }
+    }
+    emit projectReaded(project);
+}
+
+ProjectPtr MainFrame::buildReadProject(const std::shared_ptr<ZOKFile>& file)
+{
+    const QString path = file->getFilename();
+    const QString title = tr("Open project %1").arg(path);
+    const QString text = tr("Project can not be opened, try to update the program.");
+    try {
+        ProjectPtr project;
+        if (file->getFileType() == ZOKFile::ProjectFile) {
+            auto switchboard = std::make_shared<SwitchboardProject>(true);
+            switchboard->setModelview3dVisible(Settings::getInstance()->getValue(WORK_WITH_3D_KEY).toBool());
+            project = switchboard;
+        } else if (file->getFileType() == ZOKFile::ComplexProjectFile) {
+            project = std::make_shared<ComplexProject>();
+        } else {
+            ZOK_THROW(0x80000000, 0x2000000, 0, QStringLiteral("Unknown project type"));
+        }
+        project->initProject();
+
+        std::unique_ptr<QDataStream> stream(file->getDataStreamToRead());
+        QIODevice* device = stream->device();
+        Serializable::observerRegister(device);
+        try {
+            project->deserialize(*stream, file->getFileFormatVersion());
+        } catch (...) {
+            Serializable::observerUnregister(device);
+            throw;
+        }
+        const auto observed = Serializable::getObserverStatus(device, true);
+        if (stream->status() != QDataStream::Ok)
+            ZOK_THROW(0x80000000, 0x08000000, Serializable::SUBCODE_CORRUPT, QStringLiteral("Damaged project data"));
+        if (observed.first == Serializable::OBSERVER_NEWER_DATA &&
+            UserInfo::questionYES_NO(tr("Loading file"), observed.second, QMessageBox::Yes) == UserInfo::UI_NO)
+            return ProjectPtr();
+        return project;
+    } catch (const BaseException& e) {
+        QMessageBox::information(this, title, text + QStringLiteral("\n") + e.getMessage(), QMessageBox::Ok);
+    } catch (const std::exception&) {
+        QMessageBox::information(this, title, text, QMessageBox::Ok);
+    }
+    return ProjectPtr();
+}
+
+void MainFrame::abandonOpen()
+{
+    newActionStart(false);
+}
+
+bool MainFrame::openProject(ProjectPtr project)
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Opening project"));
+    if (!project)
+        return false;
+
+    if (project->isSwitchboard()) {
+        if (libraryManager) {
+            libraryManager->updateCuids(project->getAllCompositions());
+            for (const std::shared_ptr<CompositionGroup>& group : project->getCompositionGroups()) {
+                group->setFromPrivateLib(libraryManager->isPrivateLibraryUuid(group->getUuid()));
+                for (const std::shared_ptr<CompositionGroup>& inner : group->getAllGroups())
+                    inner->setFromPrivateLib(libraryManager->isPrivateLibraryUuid(inner->getUuid()));
+            }
+        }
+        _initTaskCompositionLoad();
+        auto* switchboard = static_cast<SwitchboardProject*>(project.get());
+        compositionLoadingManager->loadComposition(project->getCompositions(true), project, nullptr, LOAD_PROJECT,
+                                                   switchboard->isModelview3dVisible(), QPoint(0, 0));
+    } else if (project->isComplex()) {
+        slotFinishedProjectCompositionLoad(QList<CompositionPtr>(), project, true);
+    } else {
+        ZOK_THROW(0x80000000, 0x2000000, 0, QStringLiteral("Unknown project type"));
+    }
+    return true;
+}
+
+// ------------------------------------------------------------------------------------------ stage 3
 
 void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project, bool status)
 {
+    Q_UNUSED(compositions)
+    // A project closed during its loads (or one that already has its tab) takes no answer.
+    if (!project || !projectManager || !projectManager->getAllProjects().contains(project) || project->getGUI())
+        return;
+
+    ProjectGUI* tab = nullptr;
+    try {
+        {
+            RefreshBlock block(this);
+            if (dialogManager)
+                dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
+        }
+        projectExpanded.set(project, true);
+
+        if (!status) {
+            if (batchMode) {
+                batchReport += QStringLiteral("%1\n").arg(project->getFilePath());
+            } else {
+                const bool goOn =
+                    canContinueLoadCompositionFromLib(libraryManager ? libraryManager->getErrorInfo() : QString());
+                // The question ran an event loop: the project may have been dropped meanwhile.
+                if (!projectManager->getAllProjects().contains(project) || project->getGUI())
+                    return;
+                if (!goOn) {
+                    removeProject(project);
+                    return;
+                }
+            }
+        }
+
+        project->updateZOKIDforAll();
+        for (const std::shared_ptr<Sheet>& sheet : *project->getSheets()) {
+            sheet->updateTechnicalDescriptionPaths(project);
+            sheet->refreshModlviewsLater();
+        }
+        project->setElectricSymbolsForAllElectricSchemes();
+
+        tab = new ProjectGUI(ui->mainTabs, project, commandManager);
+        restoreStoredDimensions(project, tab->getDesigner(0));
+
+        historyManager->createProjectHistory(project);
+        connectChecked(tab, SIGNAL(signalCurrentTabChange(Designer*, Designer*)), this,
+                       SLOT(slotCurrentPguiTabChange(Designer*, Designer*)));
+
+        projectManager->setCurrent(project, false);
+        project->setGUI(tab);
+        projectExpanded.set(project, true);
+
+        ui->mainTabs->addTab(tab, getProjectIcon(project), project->getFileName());
+        ui->mainTabs->setCurrentWidget(tab);
+        initializePguiSignals(tab);
+        setCurrentDockWidget(ui->projectPanel);
+        updateHistory();
+        if (Designer* designer = tab->getCurrentDesigner())
+            designer->fitViewToScene();
+
+        if (welcomeWidget) {
+            const int welcomeIndex = ui->mainTabs->indexOf(welcomeWidget);
+            if (welcomeIndex >= 0)
+                ui->mainTabs->removeTab(welcomeIndex);
+        }
+
+        project->updateLanguage();
+        emit signalProjectIsReady(project);
+    } catch (const BaseException& e) {
+        zokLog(EMessage(&e));
+        // A project that did not reach its tab leaves nothing behind.
+        if (project && ui->mainTabs->indexOf(tab) < 0) {
+            if (project->getGUI() == tab)
+                project->setGUI(nullptr);
+            delete tab;
+            removeProject(project);
+        }
+    }
+}
+
+void MainFrame::restoreStoredDimensions(const ProjectPtr& project, Designer* designer)
+{
+    for (const CompositionPtr& composition : project->getCompositions(true)) {
+        if (!composition)
+            continue;
+        // The holes are cut into the shapes the library load has just given.
+        if (composition->hasHoles())
+            composition->cutHoles();
+
+        QList<CompositionPtr> levels = composition->getAllLevelsCompositions(false);
+        levels.removeAll(composition);
+        levels.prepend(composition);
+        for (int i = levels.size() - 1; i >= 0; --i) {
+            const CompositionPtr& element = levels.at(i);
+            if (!element)
+                continue;
+            const float x = element->getXdimension();
+            const float y = element->getYdimension();
+            const float z = element->getZdimension();
+            const float libraryX = element->getOriginalXdimension();
+            const float libraryY = element->getOriginalYdimension();
+            const float libraryZ = element->getOriginalZdimension();
+            if (!axisDiffers(element->isXmutable(), x, libraryX) && !axisDiffers(element->isYmutable(), y, libraryY) &&
+                !axisDiffers(element->isZmutable(), z, libraryZ))
+                continue;
+            // Run at once and dropped: opening a file is no edit the user could undo.
+            auto resize =
+                std::make_shared<cmd::ResizeComposition>(element, libraryX, libraryY, libraryZ, x, y, z, designer);
+            resize->executeNow();
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------ other roads
+
+void MainFrame::slotOpenSwitchgearProject()
+{
+    if (getCurrentDesignerType() != Designer::DESIGNER_COMPLEX) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie obsługiwany typ projektanta"));
+        return;
+    }
+    QList<QTreeWidgetItem*> selected;
+    for (QTreeWidgetItem* item : getSelectedTreeItems())
+        if (item && item->type() == ITEM_COMPLEX_ELEMENT)
+            selected << item;
+    if (selected.isEmpty()) {
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Nie zaznaczono elementów projektu kompleksowego"));
+        return;
+    }
+    Designer* designer = getCurrentDesigner();
+    const auto complex = std::dynamic_pointer_cast<ComplexProject>(designer ? designer->getProject() : ProjectPtr());
+    if (!complex || !projectManager)
+        return;
+
+    for (QTreeWidgetItem* item : qAsConst(selected)) {
+        const auto element = std::static_pointer_cast<ComplexElement>(getDataFromProjectItem(item));
+        if (!element || !element->getPGUID())
+            continue;
+        for (const ProjectPtr& kept : complex->getProjects()) {
+            if (!kept || !kept->getPGUID() || !(*kept->getPGUID() == *element->getPGUID()))
+                continue;
+            ZOK_LOG(EMessage::INFO, QStringLiteral("Otwarcie projektu rozdzielnicy z projektu kompleksowego"));
+            const ProjectPtr copy = kept->clone();
+            if (auto* switchboard = dynamic_cast<SwitchboardProject*>(copy.get()))
+                switchboard->setModelview3dVisible(Settings::getInstance()->getValue(WORK_WITH_3D_KEY).toBool());
+            projectManager->addProject(copy);
+            try {
+                openProject(copy);
+            } catch (const BaseException& e) {
+                zokLog(EMessage(&e));
+                removeProject(copy);
+            }
+            break;
+        }
+    }
+}
+
+bool MainFrame::openProjectFromPrivateLibrary(ProjectPtr project, Designer* target, QPoint point)
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Opening project"));
+    if (!project)
+        return false;
+    if (!project->isSwitchboard()) {
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Nie obsługiwany typ projektu biblioteki prywatnej"));
+        ZOK_THROW(0x80000000, 0x2000000, 0, QStringLiteral("Unsupported project type"));
+    }
+    const QList<std::shared_ptr<CompositionGroup>> groups = project->getCompositionGroups();
+    if (groups.isEmpty() || !groups.first()) {
+        // A private-library project holds its content in its first group; without one there is nothing
+        // to load, and no other group may stand in for it.
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Projekt biblioteki prywatnej nie ma grupy złożeń"));
+        return false;
+    }
+    if (libraryManager)
+        libraryManager->updateCuids(project->getAllCompositions());
+    _initTaskCompositionLoad();
+    auto* switchboard = static_cast<SwitchboardProject*>(project.get());
+    compositionLoadingManager->loadComposition(groups.first()->getAllCompositions(), project, target,
+                                               LOAD_PRIVATE_LIBRARY_PROJECT, switchboard->isModelview3dVisible(),
+                                               point);
+    return true;
 }
 
 void MainFrame::slotFinishedProjectCompositionLoadFromPrivateLibrary(QList<CompositionPtr> compositions,
                                                                      ProjectPtr project, Designer* designer,
                                                                      QPoint point, bool status)
 {
+    Q_UNUSED(compositions)
+    // The designer travelled as a plain pointer through the loaders: it is used only when one of the
+    // open tabs still holds it.
+    ProjectGUI* tab = getProjectGui(designer);
+    if (!project || !tab) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Projektant docelowy zamknięty, wynik ładowania pominięty"));
+        return;
+    }
+    try {
+        {
+            RefreshBlock block(this);
+            if (dialogManager)
+                dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
+        }
+        for (const CompositionPtr& composition : project->getCompositions(true)) {
+            if (!composition)
+                continue;
+            composition->setZOKId(ZOKID());
+            for (const CompositionPtr& inner : composition->getAllLevelsCompositions(false))
+                if (inner)
+                    inner->setZOKId(ZOKID());
+        }
+        if (!status) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd ładowania kompozycji z biblioteki prywatnej!"));
+            return;
+        }
+        commandManager->execute(std::make_shared<cmd::AddObject3D>(project->getObjects3D(), designer, libraryManager,
+                                                                   point, false, true, tab));
+    } catch (const BaseException& e) {
+        zokLog(EMessage(&e));
+    }
 }
 
-void MainFrame::slotOpenSwitchgearProject() {}
+bool MainFrame::openComposition(CompositionPtr parent, CompositionPtr composition, Designer* target, QPoint point)
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Opening composition"));
+    if (!composition)
+        return false;
+    if (libraryManager)
+        libraryManager->updateCuids(composition->getAllLevelsCompositions(false));
+    _initTaskCompositionLoad();
+    bool withModels = false;
+    if (target)
+        if (auto* switchboard = dynamic_cast<SwitchboardProject*>(target->getProject().get()))
+            withModels = switchboard->isModelview3dVisible();
+    compositionLoadingManager->loadComposition(parent, composition, target, point, LOAD_COMPOSITION_INTERNALS,
+                                               withModels);
+    return true;
+}

@@ -2,7 +2,171 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
+#include "ui_mainframe.h"
+
+#include "core/model/projects/projectmanager.h"
+#include "gui/frames/management/tasks/taskmanager.h"
+#include "gui/frames/management/tasks/taskviewer.h"
+#include "gui/frames/projectgui.h"
+#include "gui/frames/settingsframe.h"
+#include "gui/widgets/taskwidget.h"
+#include "io/checkmovrel.h"
+#include "io/files/basefile.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/signals.h"
+#include "system/system.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+bool settingBool(const char* key)
+{
+    return Settings::getInstance()->getValue(QString::fromLatin1(key)).toBool();
+}
+
+} // namespace
+
+bool MainFrame::waitForRunningWrites(int limitMs)
+{
+    // Writes of this window and of anyone else: a file being written must not be cut off by the end
+    // of the program.
+    auto running = [this] { return isWriteRunning() || !BaseFile::getFilesToWriteInWorking().isEmpty(); };
+    if (!running())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!running() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    return !running();
+}
+
 bool MainFrame::quit(bool noFinalQuestion)
 {
-    return false;
+    // A save that waits for its write runs a nested event loop below this call: quitting now would
+    // pull the window away from under it.
+    if (isSaveWaiting()) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Zamykanie odrzucone: zapis projektu oczekuje na zakończenie"));
+        return false;
+    }
+
+    // 1. An updater that waits for the program to end.
+    if (checkMovrel && checkMovrel->isUpdateWaitingForclose() && checkMovrel->isRunning()) {
+        ZOK_LOG(EMessage::DEBUG, QStringLiteral("Movrel is waiting for zok2 close. Terminate movrel task"));
+        checkMovrel->terminate();
+        checkMovrel->wait();
+        ZOK_LOG(EMessage::DEBUG, QStringLiteral("Movrel terminated"));
+    }
+
+    // 2. Running tasks.
+    if (taskManager && taskManager->getCountTask() > 0) {
+        const auto answer = QMessageBox::question(
+            this, tr("Closing ZOK2..."),
+            tr("Application is currently executing tasks. Do you want to break all tasks and force to quit?"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes)
+            return false;
+        signals_setErrorReportSending(false);
+        // Every task but the file transfers is asked to stop; a file being written is let finish
+        // (bounded), since a write cut off leaves no file at all.
+        QList<QPointer<Task>> toStop;
+        for (TaskWidget* row : taskManager->getViewer()->getRows()) {
+            Task* task = row ? taskManager->getActiveTask(row->getID()) : nullptr;
+            if (task && !qobject_cast<BaseFile*>(task))
+                toStop << task;
+        }
+        for (const QPointer<Task>& task : toStop) {
+            if (task && task->isRunning())
+                task->cancel();
+        }
+        if (!waitForRunningWrites(quitWriteWaitLimitMs))
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
+    }
+
+    // 3-4. Changed projects.
+    const QList<ProjectPtr> projects = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
+    QMessageBox box(QMessageBox::Question, tr("Closing ZOK2..."), QString(), QMessageBox::NoButton, this);
+    const QMessageBox::StandardButtons projectButtons =
+        projects.size() > 1 ? (QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::Cancel)
+                            : (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    bool askedAboutProject = false;
+    if (settingBool("Confirmation messages showing/Project save")) {
+        for (const ProjectPtr& project : projects) {
+            if (!project || !project->isChangedAny())
+                continue;
+            if (QWidget* page = project->getGUI()) {
+                if (ui->mainTabs->indexOf(page) >= 0)
+                    ui->mainTabs->setCurrentWidget(page);
+            }
+            askedAboutProject = true;
+            box.setStandardButtons(projectButtons);
+            box.setText(tr("The project: \"%1\" has been modified since the last save.").arg(project->getProjectName()));
+            box.setInformativeText(tr("Do you want to save now?"));
+            box.setDefaultButton(QMessageBox::Yes);
+            const int answer = box.exec();
+            if (answer == QMessageBox::Yes) {
+                if (!saveProjectAndWaitForFinished(project))
+                    return false;
+            } else if (answer == QMessageBox::No) {
+                continue;
+            } else if (answer == QMessageBox::NoToAll) {
+                break;
+            } else {
+                return false;
+            }
+        }
+    }
+
+    // 5. The quit question.
+    if (!askedAboutProject && settingBool("Confirmation messages showing/Quit") && !noFinalQuestion) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setText(tr("Do you want to quit now?"));
+        box.setInformativeText(QString());
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
+
+    // A write started by a save above (or before the quit) ends before the window goes.
+    if (!waitForRunningWrites(quitWriteWaitLimitMs))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
+
+    // 6. The window layout.
+    if (!SettingsFrame::isRestoreDefault()) {
+        Settings* settings = Settings::getInstance();
+        settings->setValue(QStringLiteral("MainFrame.state"), saveState(0));
+        settings->setValue(QStringLiteral("MainFrame.geometry"), saveGeometry());
+        settings->setValue(QStringLiteral("MainFrame.Library.Splitter.State"), ui->splitterLibrary->saveState());
+    }
+
+    // 7-8.
+    System::setProgramRunning(false);
+    for (int i = 0; i < ui->mainTabs->count(); ++i) {
+        if (auto* tab = qobject_cast<ProjectGUI*>(ui->mainTabs->widget(i)))
+            tab->deactivateAllDesigners();
+    }
+    return true;
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!quit(false)) {
+        event->ignore();
+        return;
+    }
+    if (projectManager)
+        projectManager->closeSession();
+    event->accept();
 }

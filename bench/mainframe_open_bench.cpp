@@ -1,0 +1,187 @@
+// Opening a switchboard project of 500 and 2,000 compositions in the main window, until the window
+// reports the project ready in its tab, and the stages of that road measured apart: the container read,
+// the deserialisation, the library loads (the loading manager's round trip on the loader threads), the
+// check of the stored dimensions after the loads (every composition walked, none differs), and what is
+// left for the tab (the whole open less the other stages). The project tab holds a 3D designer, so the
+// benchmark needs a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_open_bench
+
+#include "benchboxcomposition.h"
+#include "benchwidgetmain.h"
+
+#include "command/historymanager.h"
+#include "core/model/projects/projectmanager.h"
+#include "core/model/projects/switchboardproject.h"
+#include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/mainframe/mainframe.h"
+#include "io/files/serializable.h"
+#include "io/files/zokfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+/// One project file of n box compositions, written once per size for the run.
+struct ProjectFile
+{
+    explicit ProjectFile(int count)
+    {
+        auto project = std::make_shared<SwitchboardProject>(true);
+        project->setProjectName(QStringLiteral("Bench %1").arg(count));
+        for (int i = 0; i < count; ++i)
+            project->addComposition(benchsupport::BoxComposition::make(gp_Pnt(20.0 * (i % 50), 20.0 * (i / 50), 0.0)),
+                                    false);
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream stream(&buffer);
+        project->serialize(stream);
+        path = dir.filePath(QStringLiteral("bench%1.ykp").arg(count));
+        auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
+        file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+    }
+
+    static ProjectFile& of(int count)
+    {
+        static std::map<int, std::unique_ptr<ProjectFile>> files;
+        auto& slot = files[count];
+        if (!slot)
+            slot = std::make_unique<ProjectFile>(count);
+        return *slot;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray body;
+};
+
+std::shared_ptr<SwitchboardProject> deserialised(const QByteArray& body)
+{
+    auto project = std::make_shared<SwitchboardProject>(true);
+    project->initProject();
+    QDataStream stream(body);
+    project->deserialize(stream, ZOKFile::typeFormatVersion(ZOKFile::ProjectFile));
+    return project;
+}
+
+/// Runs the event loop until the flag is set (at most 120 s).
+void waitFor(const bool& flag)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!flag && timer.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void BM_OpenRead(benchmark::State& state)
+{
+    ProjectFile& source = ProjectFile::of(int(state.range(0)));
+    for (auto _ : state) {
+        auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
+        file->read(source.path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
+        benchmark::DoNotOptimize(file->getDataSize());
+    }
+}
+
+void BM_OpenDeserialise(benchmark::State& state)
+{
+    ProjectFile& source = ProjectFile::of(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(deserialised(source.body));
+}
+
+void BM_OpenLoads(benchmark::State& state)
+{
+    ProjectFile& source = ProjectFile::of(int(state.range(0)));
+    MainFrame window(nullptr, nullptr, true, true);
+    CompositionLoadingManager* loader = window.getCompositionLoadingManager();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto project = deserialised(source.body);
+        bool answered = false;
+        QMetaObject::Connection connection =
+            QObject::connect(loader, &CompositionLoadingManager::signalfinishedProjectCompositionLoad, &window,
+                             [&answered](QList<CompositionPtr>, ProjectPtr, bool) { answered = true; });
+        state.ResumeTiming();
+        loader->loadComposition(project->getCompositions(true), project, nullptr, LOAD_PROJECT, true, QPoint());
+        waitFor(answered);
+        state.PauseTiming();
+        QObject::disconnect(connection);
+        state.ResumeTiming();
+    }
+}
+
+/// The walk over every composition and its descendants that compares the stored dimensions with the
+/// library ones after the loads (here none differs, as after most opens).
+void BM_OpenResizeCheck(benchmark::State& state)
+{
+    ProjectFile& source = ProjectFile::of(int(state.range(0)));
+    const auto project = deserialised(source.body);
+    for (auto _ : state) {
+        int differing = 0;
+        for (const CompositionPtr& composition : project->getCompositions(true)) {
+            QList<CompositionPtr> levels = composition->getAllLevelsCompositions(false);
+            levels.prepend(composition);
+            for (int i = levels.size() - 1; i >= 0; --i) {
+                const CompositionPtr& e = levels.at(i);
+                if (e->isXmutable() && e->getXdimension() > 0 &&
+                    std::fabs(double(e->getXdimension() - e->getOriginalXdimension())) > 0.05)
+                    ++differing;
+            }
+        }
+        benchmark::DoNotOptimize(differing);
+    }
+}
+
+/// The whole open, from the request to the project standing in its tab.
+void BM_OpenUntilProjectIsReady(benchmark::State& state)
+{
+    ProjectFile& source = ProjectFile::of(int(state.range(0)));
+    ProjectManager manager;
+    MainFrame window(nullptr, nullptr, true, true);
+    window.setProjectManager(&manager, false);
+    for (auto _ : state) {
+        bool ready = false;
+        QMetaObject::Connection connection = QObject::connect(&window, &MainFrame::signalProjectIsReady, &window,
+                                                              [&ready](ProjectPtr) { ready = true; });
+        window.open(source.path, false, false, false, false);
+        waitFor(ready);
+        state.PauseTiming();
+        QObject::disconnect(connection);
+        // The tab goes as a user's close would: the tab first, then the project.
+        for (const ProjectPtr& project : manager.getAllProjects()) {
+            delete project->getGUI();
+            project->setGUI(nullptr);
+            window.getHistoryManager()->removeProjectHistory(project);
+            manager.close(project);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_OpenRead)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDeserialise)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLoads)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenResizeCheck)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUntilProjectIsReady)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The window reads and writes the program's settings: keep them in a folder of the run.
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
+    return runKernelQuietBenchmarks(argc, argv);
+}

@@ -1,0 +1,284 @@
+// Creating and opening switchboard projects in a real main window: their tabs hold a 3D designer.
+
+#include "mainframeopensupport.h"
+#include "mainframeprojectsupport.h"
+
+#include "command/commandshistory.h"
+#include "command/historymanager.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/projects/switchboardproject.h"
+#include "core/model/tests/compositionshapes.h"
+#include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/projectgui.h"
+#include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
+#include "testsupport/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QUrl>
+
+namespace {
+
+const QString workWith3d = QStringLiteral("Project/Work with 3D view");
+
+/// The types of the designers that have a tab in the project tab, in tab order.
+QList<int> shownDesignerTypes(ProjectGUI* tab)
+{
+    QList<int> types;
+    for (int i = 0; i < tab->getTabWidget()->count(); ++i)
+        if (auto* designer = qobject_cast<Designer*>(tab->getTabWidget()->widget(i)))
+            types << designer->getDesignerType();
+    return types;
+}
+
+class MainFrameOpenGl : public ::testing::Test
+{
+protected:
+    MainFrameOpenGl()
+        : answerer([this](QMessageBox* box) { zoktest::ModalAnswerer::clickButton(answer)(box); }),
+          recorder(window.get())
+    {
+        settings.set(QStringLiteral("LAST OPENED PROJECTS"), QStringList());
+    }
+
+    void TearDown() override { ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000); }
+
+    QTabWidget* tabs() const { return window.mainTabs(); }
+
+    zoktest::SettingsScope settings;
+    projecttest::ProjectWindow window;
+    opentest::Files files;
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    zoktest::ModalAnswerer answerer;
+    opentest::OpenRecorder recorder;
+};
+
+TEST_F(MainFrameOpenGl, NewSwitchboardProjectHasA3DAndAnElectricDesignerUnlessThe3DViewIsOff)
+{
+    struct Case
+    {
+        bool view3d;
+        QList<int> shown;
+    };
+    for (const Case& c : {Case{true, {Designer::DESIGNER_3D, Designer::DESIGNER_ELECTRIC}},
+                          Case{false, {Designer::DESIGNER_ELECTRIC}}}) {
+        SCOPED_TRACE(c.view3d);
+        settings.set(workWith3d, c.view3d);
+        const int before = window.manager.getAllProjects().size();
+        window->newSwitchboardProject();
+        window->newSwitchboardProject();
+
+        const QList<ProjectPtr> projects = window.manager.getAllProjects().mid(before);
+        ASSERT_EQ(projects.size(), 2);
+        for (const ProjectPtr& project : projects) {
+            EXPECT_EQ(project->getProjectName(), QStringLiteral("New project"));
+            auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+            ASSERT_TRUE(tab);
+            EXPECT_GE(tabs()->indexOf(tab), 0);
+            EXPECT_EQ(shownDesignerTypes(tab), c.shown);
+            ASSERT_TRUE(tab->getDesigner(0));
+            EXPECT_EQ(tab->getDesigner(0)->getDesignerType(), Designer::DESIGNER_3D)
+                << "the 3D designer exists also while its tab is hidden";
+            EXPECT_FALSE(project->isChangedAny());
+        }
+    }
+}
+
+TEST_F(MainFrameOpenGl, SavedSwitchboardProjectOpensFromTheCommandLineIntoItsTab)
+{
+    settings.set(workWith3d, true);
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Panel"));
+    const QString path = files.write(QStringLiteral("Panel.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(path.isEmpty());
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+
+    const ProjectPtr project = recorder.ready.first();
+    ASSERT_EQ(recorder.readed, QList<ProjectPtr>{project});
+    EXPECT_EQ(project->getProjectName(), QStringLiteral("Panel"));
+    EXPECT_EQ(project->getFilePath(), path);
+    EXPECT_EQ(window.manager.getCurrent(), project);
+    auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tabs()->currentWidget(), tab);
+    EXPECT_EQ(tabs()->tabText(tabs()->currentIndex()), project->getFileName());
+    EXPECT_TRUE(shownDesignerTypes(tab).contains(Designer::DESIGNER_3D));
+    EXPECT_FALSE(project->isChangedAny()) << "opening is no change";
+    EXPECT_TRUE(answerer.seen.isEmpty());
+}
+
+TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAndRecordsNoUndo)
+{
+    // The box is 300 wide: its library width. The stored width differs by 0.03 (kept as stored) or by
+    // 0.2 (the resize from the library width to the stored one runs before the tab shows).
+    struct Case
+    {
+        float stored;
+        bool resized;
+    };
+    for (const Case& c : {Case{300.03f, false}, Case{300.2f, true}}) {
+        SCOPED_TRACE(c.stored);
+        auto made = std::static_pointer_cast<SwitchboardProject>(
+            opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Resize")));
+        auto box = compositiontest::ShapedComposition::withBox(gp_Pnt(0, 0, 0), 300.0, 100.0, 100.0);
+        box->setMutable(true, false, false);
+        ASSERT_FLOAT_EQ(box->getOriginalXdimension(), 300.0f);
+        box->forceDimensions(c.stored, 100.0f, 100.0f);
+        made->addComposition(box, false);
+        const QString path =
+            files.write(QStringLiteral("Resize%1.ykp").arg(int(c.resized)), ZOKFile::ProjectFile, opentest::body(made));
+        ASSERT_FALSE(path.isEmpty());
+        const int ready = recorder.ready.size();
+        float widthWhenReady = -1.0f;
+        QMetaObject::Connection seen = QObject::connect(window.get(), &MainFrame::signalProjectIsReady, window.get(),
+                                                        [&widthWhenReady](ProjectPtr project) {
+                                                            const auto compositions = project->getCompositions(true);
+                                                            if (!compositions.isEmpty())
+                                                                widthWhenReady = compositions.first()->getXdimension();
+                                                        });
+
+        window->openProjects({path});
+        ZOK_TRY_VERIFY(recorder.ready.size() == ready + 1, 30000);
+        QObject::disconnect(seen);
+
+        const ProjectPtr project = recorder.ready.last();
+        ASSERT_EQ(project->getCompositions(true).size(), 1);
+        if (c.resized)
+            EXPECT_FLOAT_EQ(widthWhenReady, 300.0f) << "the resize ran (the width is held to the library width)";
+        else
+            EXPECT_FLOAT_EQ(widthWhenReady, c.stored) << "within the tolerance nothing runs";
+        CommandsHistory* history = window->getHistoryManager()->getProjectHistory(project);
+        ASSERT_TRUE(history);
+        EXPECT_EQ(history->getCommandsCount(), 0) << "opening records no undo step";
+        EXPECT_FALSE(project->isChangedAny());
+    }
+}
+
+TEST_F(MainFrameOpenGl, OpenedProjectShowsItsSheetInASheetTab)
+{
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Drawn"));
+    auto sheet = std::make_shared<Sheet>(made.get(), 4);
+    sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Title"), QFont(), QColor(Qt::black)));
+    made->addSheet(sheet);
+    const QString path = files.write(QStringLiteral("Drawn.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(path.isEmpty());
+    window->resize(1000, 800);
+    window->show();
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+
+    auto* tab = qobject_cast<ProjectGUI*>(recorder.ready.first()->getGUI());
+    ASSERT_TRUE(tab);
+    const QList<Designer*> sheets = tab->getDesignersType(Designer::DESIGNER_SHEET);
+    ASSERT_EQ(sheets.size(), 1);
+    tab->setCurrentTab(sheets.first());
+    ZOK_TRY_VERIFY(sheets.first()->isVisible(), 10000);
+    QImage grabbed;
+    // Not blank: the paper and its text give more than one colour once the sheet has been painted.
+    ZOK_TRY_VERIFY(
+        [&] {
+            grabbed = sheets.first()->grab().toImage();
+            if (grabbed.isNull())
+                return false;
+            const QRgb first = grabbed.pixel(0, 0);
+            for (int y = 0; y < grabbed.height(); y += 3)
+                for (int x = 0; x < grabbed.width(); x += 3)
+                    if (grabbed.pixel(x, y) != first)
+                        return true;
+            return false;
+        }(),
+        10000);
+}
+
+TEST_F(MainFrameOpenGl, ClosingTheProjectDuringItsLoadsEndsCleanly)
+{
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Short lived"));
+    const QString path = files.write(QStringLiteral("Short.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(path.isEmpty());
+    int answers = 0;
+    QObject::connect(window->getCompositionLoadingManager(),
+                     &CompositionLoadingManager::signalfinishedProjectCompositionLoad, window.get(),
+                     [&answers](QList<CompositionPtr>, ProjectPtr, bool) { ++answers; });
+    // The project leaves the open list as soon as its read has ended, while its loads are on their way.
+    std::weak_ptr<Project> watched;
+    QObject::connect(window.get(), &MainFrame::projectReaded, window.get(), [this, &watched](ProjectPtr project) {
+        if (project) {
+            watched = project;
+            window.manager.close(project);
+        }
+    });
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(answers == 1, 30000);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(recorder.ready.isEmpty());
+    EXPECT_EQ(recorder.readed.size(), 1);
+    EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
+    recorder.readed.clear();
+    EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
+}
+
+TEST_F(MainFrameOpenGl, MutatedSwitchboardBodiesGiveAMessageOrAWholeProject)
+{
+    const QByteArray whole =
+        opentest::body(opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Mutated")));
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const QString path =
+            files.write(QStringLiteral("seed%1.ykp").arg(seed), ZOKFile::ProjectFile, opentest::mutated(whole, seed));
+        ASSERT_FALSE(path.isEmpty());
+        const int boxes = answerer.seen.size();
+        const int readed = recorder.readed.size();
+        const int ready = recorder.ready.size();
+        const int projects = window.manager.getAllProjects().size();
+        answer = QMessageBox::Yes; // a newer-version question goes on; every other box only has Ok
+
+        window->openProjects({path});
+        // Over when the project stands in its tab, the read failed, or a box ended the open before any
+        // project was read (a question answered Yes goes on to the loads).
+        ZOK_TRY_VERIFY(recorder.ready.size() > ready || (recorder.readed.size() > readed && !recorder.readed.last()) ||
+                           (answerer.seen.size() > boxes && recorder.readed.size() == readed &&
+                            BaseFile::getFilesToReadInWorking().isEmpty()),
+                       30000);
+
+        if (recorder.ready.size() > ready) {
+            EXPECT_EQ(window.manager.getAllProjects().size(), projects + 1);
+        } else {
+            EXPECT_EQ(window.manager.getAllProjects().size(), projects);
+        }
+        for (const ProjectPtr& project : window.manager.getAllProjects())
+            EXPECT_GE(tabs()->indexOf(project->getGUI()), 0) << "nothing half-added";
+    }
+}
+
+TEST_F(MainFrameOpenGl, DroppedDamagedCompositionFileAddsNothingToItsNewProject)
+{
+    const QString sound = files.write(QStringLiteral("part.ycf"), ZOKFile::CompositionFile, QByteArray(3000, 'c'));
+    const QByteArray container = opentest::Files::read(sound);
+    const QString path = files.writeRaw(QStringLiteral("cut.ycf"), container.left(container.size() / 2));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    opentest::deliverDrop(window.get(), &drop);
+
+    ZOK_TRY_VERIFY(window.manager.getAllProjects().size() == 1, 30000);
+    ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000);
+    QCoreApplication::processEvents();
+    const ProjectPtr project = window.manager.getAllProjects().first();
+    EXPECT_GE(tabs()->indexOf(project->getGUI()), 0);
+    EXPECT_TRUE(project->getCompositions(true).isEmpty()) << "nothing of the damaged file was added";
+}
+
+} // namespace
