@@ -156,9 +156,9 @@ TEST_F(MainFrameInput, aDroppedProjectOrCompositionFileIsLoggedWithItsPathAndTak
          {{local("One.ykp"), local("Two.ykp"), local("Three.ykp")}},
          QStringLiteral("/srv/boards/One.ykp"),
          true},
-        {"composition by file name data",
-         {{}, "/srv/parts/rack.ycf", true},
-         QStringLiteral("/srv/parts/rack.ycf"),
+        {"project by file name data",
+         {{}, "/srv/parts/Rack.ykp", true},
+         QStringLiteral("/srv/parts/Rack.ykp"),
          true},
         {"text file", {{local("notes.txt")}}, QStringLiteral("/srv/boards/notes.txt"), false},
     };
@@ -170,6 +170,8 @@ TEST_F(MainFrameInput, aDroppedProjectOrCompositionFileIsLoggedWithItsPathAndTak
         const QStringList records = dropRecords(log);
         ASSERT_EQ(records.size(), 1);
         EXPECT_TRUE(records.first().endsWith(QStringLiteral("file drop:") + c.path)) << records.first().toStdString();
+        // The queued open of the missing file runs here, its warning answered, before the next drop.
+        QCoreApplication::processEvents();
     }
 }
 
@@ -230,6 +232,7 @@ TEST_F(MainFrameInput, junkDropsAreRefusedOrIgnoredAndLogNoHugeNames)
         if (round % 5 == 1 || round % 5 == 4) {
             EXPECT_FALSE(taken) << "a 1 MB or binary name is no file name";
         }
+        QCoreApplication::processEvents(); // a taken drop's open ends within its round
     }
     QCoreApplication::processEvents();
 }

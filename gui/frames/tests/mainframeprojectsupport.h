@@ -542,6 +542,8 @@ public:
         ProjectGUI* t = tab(project);
         mainTabs()->setCurrentWidget(t);
         manager.setCurrent(project, true);
+        // An offscreen tab carries no project, so the window's tab change cannot choose its history.
+        window->getHistoryManager()->changeCurrentProject(project);
         if (designer)
             t->setCurrentTab(designer);
     }
