@@ -13,6 +13,7 @@
 #include "system/logger/emessage.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ protected:
         return -1;
     }
 
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     ProjectWindow pw;
     std::deque<Answer> answers;
     QStringList informative;

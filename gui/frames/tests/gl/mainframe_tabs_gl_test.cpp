@@ -5,6 +5,7 @@
 
 #include "core/model/selectionmanager.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(MainFrameTabsGl, SwitchingFromThe3DViewToASchemeSelectsTheElementsOfTheSele
 
 TEST(MainFrameTabsGl, ClosingASwitchboardTabTakesItsComplexMenuEntryAndLetsTheProjectGo)
 {
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     settings.set(QStringLiteral("Confirmation messages showing/Project save"), true);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
     std::weak_ptr<Project> watched;
