@@ -20,8 +20,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -305,8 +305,7 @@ TEST_F(MainFrameTabs, ClosingATabThatIsNotCurrentLeavesTheCurrentProjectAndItsHi
     EXPECT_FALSE(isOpen(first));
     EXPECT_TRUE(isOpen(second));
     EXPECT_EQ(pw.manager.getCurrent(), second);
-    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(),
-              pw->getHistoryManager()->getProjectHistory(second));
+    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(), pw->getHistoryManager()->getProjectHistory(second));
 }
 
 TEST_F(MainFrameTabs, AnIndexWithoutTabClosesNothing)
@@ -429,8 +428,7 @@ TEST_F(MainFrameTabs, AProjectTabBecomesTheCurrentProjectWithItsHistoryAndAnothe
 
     tabs()->setCurrentIndex(tabIndex(second));
     EXPECT_EQ(pw.manager.getCurrent(), second);
-    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(),
-              pw->getHistoryManager()->getProjectHistory(second));
+    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(), pw->getHistoryManager()->getProjectHistory(second));
     EXPECT_FALSE(hideFronts->isChecked());
 
     tabs()->setCurrentWidget(pw->getWelcomeWidget());
@@ -545,8 +543,7 @@ TEST_F(MainFrameDesignerSwitch, FromASchemeTo3DTheTopCompositionsOfTheSelectedEl
     tab->setCurrentTab(model);
 
     // The orphan's composition is gone and gives nothing.
-    EXPECT_EQ(selectedCompositions(),
-              (QSet<Composition*>{p.userComposition.get(), p.libraryComposition.get()}));
+    EXPECT_EQ(selectedCompositions(), (QSet<Composition*>{p.userComposition.get(), p.libraryComposition.get()}));
     EXPECT_TRUE(selectedComponents().isEmpty());
     EXPECT_FALSE(selection().selectionChanged());
 }
@@ -587,8 +584,8 @@ TEST_F(MainFrameDesignerSwitch, ADesignerChangeWithoutAPreviousDesignerClearsThe
     tab->setCurrentTab(power);
     selection().selectElectricComponent(p.userElement, SelectionModes::SingleSelection);
 
-    QMetaObject::invokeMethod(pw.get(), "slotCurrentPguiTabChange", Qt::DirectConnection,
-                              Q_ARG(Designer*, nullptr), Q_ARG(Designer*, power));
+    QMetaObject::invokeMethod(pw.get(), "slotCurrentPguiTabChange", Qt::DirectConnection, Q_ARG(Designer*, nullptr),
+                              Q_ARG(Designer*, power));
 
     EXPECT_TRUE(selectedComponents().isEmpty());
 }

@@ -84,7 +84,7 @@ TEST(MainFrameTabsGl, ClosingASwitchboardTabTakesItsComplexMenuEntryAndLetsThePr
 
         ASSERT_EQ(answerer.seen.size(), 1);
         EXPECT_EQ(answerer.seen[0].text, QStringLiteral("The project: \"Scheme project\" has been modified since the "
-                                                         "last save."));
+                                                        "last save."));
         EXPECT_FALSE(menu->actions().contains(entry));
         EXPECT_FALSE(entry->data().isValid());
         EXPECT_TRUE(watched.expired()) << "nothing of the window keeps a closed project";
