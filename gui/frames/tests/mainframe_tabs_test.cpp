@@ -590,6 +590,20 @@ TEST_F(MainFrameDesignerSwitch, ADesignerChangeWithoutAPreviousDesignerClearsThe
     EXPECT_TRUE(selectedComponents().isEmpty());
 }
 
+TEST_F(MainFrameDesignerSwitch, ADesignerChangeInATabThatIsNotCurrentLeavesTheCurrentProjectsSelection)
+{
+    tab->setCurrentTab(model);
+    ComplexSchemeProject c = makeComplexSchemeProject();
+    pw.showComplex(c.project); // now the current tab and project
+    c.project->selector()->selectElectricComponent(c.element, SelectionModes::SingleSelection);
+
+    tab->setCurrentTab(power); // 3D to scheme in the tab behind
+    QMetaObject::invokeMethod(pw.get(), "slotCurrentPguiTabChange", Qt::DirectConnection, Q_ARG(Designer*, nullptr),
+                              Q_ARG(Designer*, power));
+
+    EXPECT_TRUE(c.project->selector()->getSelectedElectricComponents()->contains(c.element));
+}
+
 TEST_F(MainFrameDesignerSwitch, ADesignerOfAnUnexpectedTypeIsLoggedAndLeavesTheDockAsItWas)
 {
     tab->setCurrentTab(power);

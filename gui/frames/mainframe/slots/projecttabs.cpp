@@ -238,7 +238,7 @@ void MainFrame::slotCurrentPguiTabChange(Designer* previous, Designer* current)
     if (previous && current) {
         if (ofCurrentProject)
             carrySelectionOver(previous, current);
-    } else {
+    } else if (!current || ofCurrentProject) {
         unselectProjectAll(ITEM_NONE);
     }
 
