@@ -13,14 +13,15 @@
 #include "system/logger/emessage.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -93,7 +94,7 @@ protected:
         return -1;
     }
 
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     ProjectWindow pw;
     std::deque<Answer> answers;
     QStringList informative;
@@ -304,8 +305,7 @@ TEST_F(MainFrameTabs, ClosingATabThatIsNotCurrentLeavesTheCurrentProjectAndItsHi
     EXPECT_FALSE(isOpen(first));
     EXPECT_TRUE(isOpen(second));
     EXPECT_EQ(pw.manager.getCurrent(), second);
-    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(),
-              pw->getHistoryManager()->getProjectHistory(second));
+    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(), pw->getHistoryManager()->getProjectHistory(second));
 }
 
 TEST_F(MainFrameTabs, AnIndexWithoutTabClosesNothing)
@@ -428,8 +428,7 @@ TEST_F(MainFrameTabs, AProjectTabBecomesTheCurrentProjectWithItsHistoryAndAnothe
 
     tabs()->setCurrentIndex(tabIndex(second));
     EXPECT_EQ(pw.manager.getCurrent(), second);
-    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(),
-              pw->getHistoryManager()->getProjectHistory(second));
+    EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(), pw->getHistoryManager()->getProjectHistory(second));
     EXPECT_FALSE(hideFronts->isChecked());
 
     tabs()->setCurrentWidget(pw->getWelcomeWidget());
@@ -544,8 +543,7 @@ TEST_F(MainFrameDesignerSwitch, FromASchemeTo3DTheTopCompositionsOfTheSelectedEl
     tab->setCurrentTab(model);
 
     // The orphan's composition is gone and gives nothing.
-    EXPECT_EQ(selectedCompositions(),
-              (QSet<Composition*>{p.userComposition.get(), p.libraryComposition.get()}));
+    EXPECT_EQ(selectedCompositions(), (QSet<Composition*>{p.userComposition.get(), p.libraryComposition.get()}));
     EXPECT_TRUE(selectedComponents().isEmpty());
     EXPECT_FALSE(selection().selectionChanged());
 }
@@ -586,10 +584,24 @@ TEST_F(MainFrameDesignerSwitch, ADesignerChangeWithoutAPreviousDesignerClearsThe
     tab->setCurrentTab(power);
     selection().selectElectricComponent(p.userElement, SelectionModes::SingleSelection);
 
-    QMetaObject::invokeMethod(pw.get(), "slotCurrentPguiTabChange", Qt::DirectConnection,
-                              Q_ARG(Designer*, nullptr), Q_ARG(Designer*, power));
+    QMetaObject::invokeMethod(pw.get(), "slotCurrentPguiTabChange", Qt::DirectConnection, Q_ARG(Designer*, nullptr),
+                              Q_ARG(Designer*, power));
 
     EXPECT_TRUE(selectedComponents().isEmpty());
+}
+
+TEST_F(MainFrameDesignerSwitch, ADesignerChangeInATabThatIsNotCurrentLeavesTheCurrentProjectsSelection)
+{
+    tab->setCurrentTab(model);
+    ComplexSchemeProject c = makeComplexSchemeProject();
+    pw.showComplex(c.project); // now the current tab and project
+    c.project->selector()->selectElectricComponent(c.element, SelectionModes::SingleSelection);
+
+    tab->setCurrentTab(power); // 3D to scheme in the tab behind
+    QMetaObject::invokeMethod(pw.get(), "slotCurrentPguiTabChange", Qt::DirectConnection, Q_ARG(Designer*, nullptr),
+                              Q_ARG(Designer*, power));
+
+    EXPECT_TRUE(c.project->selector()->getSelectedElectricComponents()->contains(c.element));
 }
 
 TEST_F(MainFrameDesignerSwitch, ADesignerOfAnUnexpectedTypeIsLoggedAndLeavesTheDockAsItWas)

@@ -130,11 +130,13 @@ void MainFrame::mainTabs_tabChanged(int index)
         const ProjectPtr project = tab->getProject();
         Designer* designer = tab->getCurrentDesigner();
         try {
-            if (projectManager)
+            // A tab without project (never one the program makes) leaves the current project and history.
+            if (project && projectManager)
                 projectManager->setCurrent(project, false);
             if (designer)
                 shownType = designer->getDesignerType();
-            historyManager->changeCurrentProject(project);
+            if (project)
+                historyManager->changeCurrentProject(project);
 
             if (project && project->isSwitchboard()) {
                 QList<std::shared_ptr<ElectricScheme>>* schemes = project->getElectricSchemes();
@@ -236,7 +238,7 @@ void MainFrame::slotCurrentPguiTabChange(Designer* previous, Designer* current)
     if (previous && current) {
         if (ofCurrentProject)
             carrySelectionOver(previous, current);
-    } else {
+    } else if (!current || ofCurrentProject) {
         unselectProjectAll(ITEM_NONE);
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/model/selectionmanager.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(MainFrameTabsGl, SwitchingFromThe3DViewToASchemeSelectsTheElementsOfTheSele
 
 TEST(MainFrameTabsGl, ClosingASwitchboardTabTakesItsComplexMenuEntryAndLetsTheProjectGo)
 {
-    viewtest::SettingsScope settings;
+    zoktest::SettingsScope settings;
     settings.set(QStringLiteral("Confirmation messages showing/Project save"), true);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
     std::weak_ptr<Project> watched;
@@ -83,7 +84,7 @@ TEST(MainFrameTabsGl, ClosingASwitchboardTabTakesItsComplexMenuEntryAndLetsThePr
 
         ASSERT_EQ(answerer.seen.size(), 1);
         EXPECT_EQ(answerer.seen[0].text, QStringLiteral("The project: \"Scheme project\" has been modified since the "
-                                                         "last save."));
+                                                        "last save."));
         EXPECT_FALSE(menu->actions().contains(entry));
         EXPECT_FALSE(entry->data().isValid());
         EXPECT_TRUE(watched.expired()) << "nothing of the window keeps a closed project";
