@@ -231,8 +231,7 @@ TEST_F(MainFrameSave, SaveAllStartsAWriteForEveryProjectAndNoneWithoutProjects)
 TEST_F(MainFrameSave, ComplexProjectThumbnailGoesBesideTheFileAndNeverOverIt)
 {
     settings.set("Project/Save thumbnails when saving project", true);
-    settings.set("Project/Thumbnail project width", 200);
-    settings.set("Project/Thumbnail project height", 150);
+    setThumbnailSize(200, 150);
     projecttest::ComplexSchemeProject fixture = projecttest::makeComplexSchemeProject();
     fixture.project->setProjectName(QStringLiteral("Site"));
     fixture.project->setFilePath(path(QStringLiteral("Site.ydp")));
@@ -263,13 +262,11 @@ TEST_F(MainFrameSave, SavedCompositionReadsBackWithANewIdentity)
 
     EXPECT_FALSE(composition->getCUID() == before);
     EXPECT_TRUE(savetest::tipTexts(frame()).contains(QStringLiteral("Composition saved: %1").arg(file)));
-    auto read = std::make_shared<ZOKFile>(ZOKFile::CompositionFile);
-    ASSERT_EQ(read->read(file, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
-    ASSERT_TRUE(read->getStatus() & BaseFile::STATUS_COMPLETE);
-    auto back = std::make_shared<Composition>();
-    std::unique_ptr<QDataStream> in(read->getDataStreamToRead());
-    back->deserialize(*in, read->getFileFormatVersion());
-    EXPECT_TRUE(back->getCUID() == composition->getCUID());
+    std::shared_ptr<CompositionHeaderData> header;
+    CUID stored;
+    ASSERT_TRUE(Composition::readCompositionDataFromPath(file, header, stored));
+    EXPECT_TRUE(stored == composition->getCUID()) << "the file holds the new identity";
+    EXPECT_FALSE(stored == before);
 }
 
 TEST_F(MainFrameSave, FailedCompositionWriteWarnsAndNeverSaysSaved)

@@ -9,8 +9,10 @@
 
 #include "core/model/projects/pguid.h"
 #include "gui/widgets/statustip.h"
+#include "gui/widgets/tipframe.h"
 #include "io/files/zokfile.h"
 #include "system/settings/types/selectionlist.h"
+#include "system/settings/types/typeint.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/testenv.h"
 
@@ -123,7 +125,7 @@ inline QStringList tipTexts(MainFrame* frame)
 {
     QStringList texts;
     if (StatusTip* tip = frame->getStatusTip())
-        for (QLabel* label : tip->findChildren<QLabel*>())
+        for (QLabel* label : tip->getTipFrame()->findChildren<QLabel*>())
             texts << label->text();
     return texts;
 }
@@ -200,6 +202,16 @@ protected:
             value = choice;
         }
         Settings::getInstance()->setValue(key, value);
+    }
+
+    void setThumbnailSize(int width, int height)
+    {
+        for (const auto& entry : {std::make_pair("Project/Thumbnail project width", width),
+                                  std::make_pair("Project/Thumbnail project height", height)}) {
+            TypeInt value = Settings::getInstance()->getValue(QString::fromLatin1(entry.first)).value<TypeInt>();
+            value.setValue(entry.second);
+            settings.set(entry.first, QVariant::fromValue(value));
+        }
     }
 
     static int renaming()

@@ -11,6 +11,7 @@
 
 #include "ui_mainframe.h"
 
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/cuid.h"
@@ -408,7 +409,17 @@ void MainFrame::writeProjectThumbnail(ProjectPtr project, const QString& path)
     Designer* designer = tab ? tab->getDesigner(0) : nullptr;
     const int width = intSetting(KEY_THUMB_WIDTH);
     const int height = intSetting(KEY_THUMB_HEIGHT);
-    const QImage image = designer ? designer->generateImage(width, height) : QImage();
+    QImage image = designer ? designer->generateImage(width, height) : QImage();
+    if (image.isNull() && project->isComplex()) {
+        // The complex-scheme designer draws no image of its own: the thumbnail shows its scheme.
+        if (auto scheme = static_cast<ComplexProject*>(project.get())->getComplexScheme()) {
+            try {
+                image = scheme->generateImage(width, height, false);
+            } catch (const BaseException&) {
+                image = QImage();
+            }
+        }
+    }
     if (image.isNull() || !image.save(imagePath)) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Błąd podczas zapisu pliku z miniaturą projektu png"));
         statusTip->showMessageWarn(tr("Writing 3D image error"), QString(), QString());
