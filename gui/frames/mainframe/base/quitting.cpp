@@ -91,9 +91,11 @@ bool MainFrame::quit(bool noFinalQuestion)
             if (task && task->isRunning())
                 task->cancel();
         }
-        if (!waitForRunningWrites(quitWriteWaitLimitMs))
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
     }
+    // Writes under way end first (bounded), so that the projects' change flags tell their outcome
+    // before anyone is asked about unsaved work.
+    if (!waitForRunningWrites(quitWriteWaitLimitMs))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
 
     // 3-4. Changed projects.
     const QList<ProjectPtr> projects = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
