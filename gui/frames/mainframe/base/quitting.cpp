@@ -108,10 +108,8 @@ bool MainFrame::quit(bool noFinalQuestion)
         for (const ProjectPtr& project : projects) {
             if (!project || !project->isChangedAny())
                 continue;
-            if (QWidget* page = project->getGUI()) {
-                if (ui->mainTabs->indexOf(page) >= 0)
-                    ui->mainTabs->setCurrentWidget(page);
-            }
+            if (ProjectGUI* page = projectTabOf(project))
+                ui->mainTabs->setCurrentWidget(page);
             askedAboutProject = true;
             box.setStandardButtons(projectButtons);
             box.setText(tr("The project: \"%1\" has been modified since the last save.").arg(project->getProjectName()));
