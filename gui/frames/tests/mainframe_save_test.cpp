@@ -147,6 +147,19 @@ TEST_F(MainFrameSave, SaveAsProposesTheSafeNameInTheProjectFolderWithTheFilterOf
     }
 }
 
+TEST_F(MainFrameSave, ANameTypedWithoutTheExtensionGetsIt)
+{
+    setRenaming(2);
+    auto project = changedProject(QStringLiteral("Typed"));
+    dialogs.answers = QStringList{path(QStringLiteral("Typed"))};
+
+    ASSERT_TRUE(frame()->saveProjectAndWaitForFinished(project));
+
+    EXPECT_EQ(project->getFilePath(), path(QStringLiteral("Typed.ykp")));
+    EXPECT_TRUE(readProject(path(QStringLiteral("Typed.ykp"))).ok);
+    EXPECT_EQ(lastOpened(), QStringList{QDir::toNativeSeparators(path(QStringLiteral("Typed.ykp")))});
+}
+
 TEST_F(MainFrameSave, DialogCancelledWritesNothing)
 {
     auto project = changedProject(QStringLiteral("Cancelled"));

@@ -218,9 +218,14 @@ QString MainFrame::askProjectSavePath(ProjectPtr project)
                            + (project->isComplex() ? QStringLiteral("(*.ydp)") : QStringLiteral("(*.ykp)"));
     const QString safeName = ZOKFile::correctFileName(project->getProjectName());
     const QString proposed = setting(KEY_PROJECT_DIR).toString() + QDir::separator() + safeName;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save project"), proposed, filter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save project"), proposed, filter);
     if (path.isEmpty())
         return QString();
+    // A name typed without the extension of the kind gets it, so that the file opens as a project.
+    const QString extension =
+        project->isComplex() ? ZOKFile::getComplexProjectExtension() : ZOKFile::getProjectExtension();
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
 
     project->setFilePath(path);
     ZOK_LOG(EMessage::INFO, QStringLiteral("Przypisano ścieżkę pliku do projektu"));
