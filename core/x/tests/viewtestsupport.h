@@ -12,6 +12,7 @@
 #include "system/settings/settings.h"
 #include "system/system.h"
 #include "testsupport/logrecords.h"
+#include "testsupport/settingsscope.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -31,28 +32,7 @@ namespace viewtest {
 
 using LogRecords = zoktest::LogRecords;
 
-/// Stores settings for the life of the object and puts the defaults back afterwards.
-class SettingsScope
-{
-public:
-    SettingsScope() = default;
-    SettingsScope(const SettingsScope&) = delete;
-    SettingsScope& operator=(const SettingsScope&) = delete;
-    ~SettingsScope()
-    {
-        for (const QString& key : keys)
-            Settings::getInstance()->restoreValue(key);
-    }
-
-    void set(const QString& key, const QVariant& value)
-    {
-        keys << key;
-        Settings::getInstance()->setValue(key, value);
-    }
-
-private:
-    QStringList keys;
-};
+using zoktest::SettingsScope;
 
 /// A designer of a chosen type that records the virtual calls the base makes on it. Scene points are
 /// the widget pixel with y turned up; the cursor position in millimetres is set by the test.

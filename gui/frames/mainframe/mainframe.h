@@ -660,6 +660,9 @@ private:
     bool updateMenuForSheet(Designer* designer);
     void updateMenuForTableOrValuation(Designer::DesignerType type);
     void updateMenuForComplex();
+    /// The arranging, aligning and scene menus of the flat designers (scheme, sheet, complex scheme):
+    /// on, without the 3D-only scene modes and the align-to-element entries.
+    void enableFlatArrangingAndScene();
     // ---- end menustate62
 
     // ---- trees62

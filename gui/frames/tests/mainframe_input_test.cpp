@@ -36,6 +36,10 @@ namespace {
 /// What a drag carries: local files, other URLs, or "FileName" data.
 struct Carried
 {
+    Carried(QList<QUrl> urls = {}, QByteArray fileName = {}, bool hasFileName = false)
+        : urls(std::move(urls)), fileName(std::move(fileName)), hasFileName(hasFileName)
+    {
+    }
     QList<QUrl> urls;
     QByteArray fileName;
     bool hasFileName = false;
@@ -223,8 +227,9 @@ TEST_F(MainFrameInput, junkDropsAreRefusedOrIgnoredAndLogNoHugeNames)
         EXPECT_EQ(dragged, taken) << "the drag and the drop read the same name";
         for (const QString& record : dropRecords(log))
             EXPECT_LT(record.size(), 10000);
-        if (round % 5 == 1 || round % 5 == 4)
+        if (round % 5 == 1 || round % 5 == 4) {
             EXPECT_FALSE(taken) << "a 1 MB or binary name is no file name";
+        }
     }
     QCoreApplication::processEvents();
 }

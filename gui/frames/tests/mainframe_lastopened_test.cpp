@@ -246,8 +246,9 @@ TEST_F(MainFrameLastOpened, AStoredListThatIsTooLongOrNotTextKeepsOnlyTextEntrie
         window->updateLastOpenedMenu();
         EXPECT_EQ(menuTexts(), c.shown);
         EXPECT_EQ(window->getWelcomeWidget()->getLastProjects(), reversed(c.shown));
-        if (log.available())
+        if (log.available()) {
             EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("ostatnio otwartych")) > 0, c.warned);
+        }
 
         window->addToLastOpenedList(QStringLiteral("/work/next.ykp"));
         const QStringList after = stored();
@@ -498,8 +499,9 @@ TEST_F(MainFrameLastOpened, AFailedReadIsExplainedInAnInformationBox)
     EXPECT_EQ(box.icon, QMessageBox::Information);
     EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_TRUE(box.text.endsWith(failed->getErrorString()));
-    if (failed->getException())
+    if (failed->getException()) {
         EXPECT_TRUE(box.text.startsWith(failed->getException()->getMessage() + QStringLiteral("\r")));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "system/settings/settings.h"
 #include "system/system.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
 #include <QAction>
@@ -41,37 +42,7 @@
 
 namespace mainframetest {
 
-/// Keys set through it go back to their defaults when it goes.
-class SettingsScope
-{
-public:
-    SettingsScope() = default;
-    SettingsScope(const SettingsScope&) = delete;
-    SettingsScope& operator=(const SettingsScope&) = delete;
-    ~SettingsScope()
-    {
-        for (const QString& key : keys)
-            Settings::getInstance()->restoreValue(key);
-    }
-
-    void set(const QString& key, const QVariant& value)
-    {
-        if (!keys.contains(key))
-            keys << key;
-        Settings::getInstance()->setValue(key, value);
-    }
-    void set(const char* key, const QVariant& value) { set(QString::fromUtf8(key), value); }
-
-    /// Also restores a key the window itself writes.
-    void restoreLater(const QString& key)
-    {
-        if (!keys.contains(key))
-            keys << key;
-    }
-
-private:
-    QStringList keys;
-};
+using zoktest::SettingsScope;
 
 /// The program's folder with the stand-in updater "movrel2"; System's program path points into it.
 class ProgramFolder

@@ -522,7 +522,7 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     }
 }
 
-void MainFrame::updateMenuForElectric(Designer* designer)
+void MainFrame::enableFlatArrangingAndScene()
 {
     setMenuEnable(ui->menuArrange, true);
     setMenuEnable(ui->menuAlign, true);
@@ -533,6 +533,11 @@ void MainFrame::updateMenuForElectric(Designer* designer)
     for (QAction* action : {ui->actionSceneBlockZ, ui->actionSceneDimensioning, ui->actionSceneDisable_bonds_snapping,
                             ui->actionSceneObjectTranslate, ui->actionSceneRotation, ui->actionSceneTranslate})
         action->setEnabled(false);
+}
+
+void MainFrame::updateMenuForElectric(Designer* designer)
+{
+    enableFlatArrangingAndScene();
     for (QAction* action :
          {ui->actionArrangeBring_to_front, ui->actionArrangeSend_to_back, ui->actionArrangeLock,
           ui->actionArrangeUnlock, ui->actionArrangeGroup, ui->actionArrangeUngroup,
@@ -700,15 +705,7 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
     setMenuEnable(ui->menuSheetElement, false);
     setMenuEnable(ui->menuSheetModel_3D_projection, false);
     setMenuEnable(ui->menuZoom, true);
-    setMenuEnable(ui->menuArrange, true);
-    setMenuEnable(ui->menuAlign, true);
-    setMenuEnable(ui->menuAlign_to_element, true);
-    ui->actionAlign_to_back_element->setEnabled(false);
-    ui->actionAlign_to_front_element->setEnabled(false);
-    setMenuEnable(ui->menuScene, true);
-    for (QAction* action : {ui->actionSceneBlockZ, ui->actionSceneDimensioning, ui->actionSceneDisable_bonds_snapping,
-                            ui->actionSceneObjectTranslate, ui->actionSceneRotation, ui->actionSceneTranslate})
-        action->setEnabled(false);
+    enableFlatArrangingAndScene();
     setMenuEnable(ui->menuScene_element, false);
 
     const auto switchboard = std::dynamic_pointer_cast<SwitchboardProject>(designer->getProject());
@@ -832,15 +829,7 @@ void MainFrame::updateMenuForTableOrValuation(Designer::DesignerType type)
 
 void MainFrame::updateMenuForComplex()
 {
-    setMenuEnable(ui->menuArrange, true);
-    setMenuEnable(ui->menuAlign, true);
-    setMenuEnable(ui->menuAlign_to_element, true);
-    ui->actionAlign_to_back_element->setEnabled(false);
-    ui->actionAlign_to_front_element->setEnabled(false);
-    setMenuEnable(ui->menuScene, true);
-    for (QAction* action : {ui->actionSceneBlockZ, ui->actionSceneDimensioning, ui->actionSceneDisable_bonds_snapping,
-                            ui->actionSceneObjectTranslate, ui->actionSceneRotation, ui->actionSceneTranslate})
-        action->setEnabled(false);
+    enableFlatArrangingAndScene();
     ui->menuView->setEnabled(true);
     for (QAction* action : {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out,
                             ui->actionView_Show_grid, ui->actionViewSnap_to_grid})
