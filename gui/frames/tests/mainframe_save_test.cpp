@@ -9,6 +9,9 @@
 #include "core/model/selectionmanager.h"
 
 #include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
 #include <QImage>
 
 namespace {
@@ -18,6 +21,57 @@ using savetest::SaveFixture;
 
 class MainFrameSave : public SaveFixture
 {};
+
+/// A file write that holds the file-task queue until released: the writes queued behind it wait.
+class HeldWrite : public BaseFile
+{
+public:
+    std::atomic<bool> released{false};
+
+protected:
+    int writeStep(QByteArray frame) override
+    {
+        while (!released.load())
+            QThread::msleep(1);
+        return BaseFile::writeStep(frame);
+    }
+};
+
+/// Releases the held write however the test ends.
+struct Release
+{
+    std::shared_ptr<HeldWrite> held;
+    ~Release() { held->released.store(true); }
+};
+
+TEST_F(MainFrameSave, AWaitThatRunsOutIsAFailureWithAMessageAndStopsTheQuit)
+{
+    auto held = std::make_shared<HeldWrite>();
+    Release release{held};
+    ASSERT_EQ(held->write(path(QStringLiteral("held.bin")), QByteArray(4096, 'x'), BaseFile::Callback(), 0), 0);
+    auto project = changedProject(QStringLiteral("Late"), path(QStringLiteral("Late.ykp")));
+    frame()->setSaveWaitLimit(50);
+
+    EXPECT_FALSE(frame()->saveProjectAndWaitForFinished(project));
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen.first().title, QStringLiteral("Save project"));
+    EXPECT_TRUE(boxes.seen.first().text.startsWith(QStringLiteral("Project is not saved!\n")));
+    EXPECT_TRUE(project->isChangedAny()) << "nothing is taken before the write has ended";
+
+    // The quit asks about the changed project; Yes saves it, the wait runs out again, the quit stops.
+    auto second = changedProject(QStringLiteral("Later"), path(QStringLiteral("Later.ykp")));
+    answer = [](QMessageBox* box) {
+        zoktest::ModalAnswerer::clickButton(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)(box);
+    };
+    frame()->setQuitWriteWaitLimit(50);
+    EXPECT_FALSE(savetest::QuitAccess::call(frame(), true));
+
+    // Once the queue moves on, the late writes end and their outcome is taken then.
+    held->released.store(true);
+    ZOK_TRY_VERIFY(!frame()->isWriteRunning(), 30000);
+    EXPECT_FALSE(project->isChangedAny());
+    EXPECT_TRUE(readProject(path(QStringLiteral("Late.ykp"))).ok);
+}
 
 TEST_F(MainFrameSave, ProjectWithFileSavesWithoutDialogAndTakesTheOutcomeOfItsWrite)
 {
