@@ -214,6 +214,16 @@ TEST_F(MainFrameSave, ANameTypedWithoutTheExtensionGetsIt)
     EXPECT_EQ(lastOpened(), QStringList{QDir::toNativeSeparators(path(QStringLiteral("Typed.ykp")))});
 }
 
+TEST_F(MainFrameSave, SaveWithoutAProjectSaysSo)
+{
+    frame()->save();
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen.first().title, QStringLiteral("Save project"));
+    EXPECT_EQ(boxes.seen.first().text, QStringLiteral("No project is selected!"));
+    EXPECT_FALSE(frame()->isWriteRunning());
+    EXPECT_TRUE(dialogs.seen.isEmpty());
+}
+
 TEST_F(MainFrameSave, DialogCancelledWritesNothing)
 {
     auto project = changedProject(QStringLiteral("Cancelled"));
