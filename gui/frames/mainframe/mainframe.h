@@ -858,6 +858,8 @@ private:
     /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
     /// when cancelled.
     QString askProjectSavePath(ProjectPtr project);
+    /// The project's tab: its own page when it stands in mainTabs, else the project tab holding it.
+    ProjectGUI* projectTabOf(const ProjectPtr& project) const;
     /// Writes the thumbnail of the project beside the file when the settings ask for one.
     void writeProjectThumbnail(ProjectPtr project, const QString& path);
     /// Waits, bounded, through the event loop until every running write has ended; false on timeout.

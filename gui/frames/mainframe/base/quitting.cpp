@@ -91,9 +91,11 @@ bool MainFrame::quit(bool noFinalQuestion)
             if (task && task->isRunning())
                 task->cancel();
         }
-        if (!waitForRunningWrites(quitWriteWaitLimitMs))
-            ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
     }
+    // Writes under way end first (bounded), so that the projects' change flags tell their outcome
+    // before anyone is asked about unsaved work.
+    if (!waitForRunningWrites(quitWriteWaitLimitMs))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
 
     // 3-4. Changed projects.
     const QList<ProjectPtr> projects = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
@@ -106,10 +108,8 @@ bool MainFrame::quit(bool noFinalQuestion)
         for (const ProjectPtr& project : projects) {
             if (!project || !project->isChangedAny())
                 continue;
-            if (QWidget* page = project->getGUI()) {
-                if (ui->mainTabs->indexOf(page) >= 0)
-                    ui->mainTabs->setCurrentWidget(page);
-            }
+            if (ProjectGUI* page = projectTabOf(project))
+                ui->mainTabs->setCurrentWidget(page);
             askedAboutProject = true;
             box.setStandardButtons(projectButtons);
             box.setText(tr("The project: \"%1\" has been modified since the last save.").arg(project->getProjectName()));

@@ -11,6 +11,7 @@
 
 #include "ui_mainframe.h"
 
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/cuid.h"
@@ -126,6 +127,21 @@ bool MainFrame::isSaveWaiting(const ProjectPtr& project) const
     return false;
 }
 
+ProjectGUI* MainFrame::projectTabOf(const ProjectPtr& project) const
+{
+    if (!project)
+        return nullptr;
+    if (auto* own = qobject_cast<ProjectGUI*>(project->getGUI()))
+        if (ui->mainTabs->indexOf(own) >= 0)
+            return own;
+    for (int i = 0; i < ui->mainTabs->count(); ++i) {
+        auto* tab = qobject_cast<ProjectGUI*>(ui->mainTabs->widget(i));
+        if (tab && tab->getProject() == project)
+            return tab;
+    }
+    return nullptr;
+}
+
 bool MainFrame::isWriteRunning() const
 {
     return !pendingProjectWrites.empty() || !pendingCompositionWrites.empty();
@@ -194,17 +210,22 @@ bool MainFrame::saveProject(ProjectPtr project, bool saveAs)
 
 QString MainFrame::askProjectSavePath(ProjectPtr project)
 {
-    if (QWidget* page = project->getGUI()) {
-        if (ui->mainTabs->indexOf(page) >= 0 && ui->mainTabs->currentWidget() != page)
+    if (ProjectGUI* page = projectTabOf(project)) {
+        if (ui->mainTabs->currentWidget() != page)
             ui->mainTabs->setCurrentWidget(page);
     }
     const QString filter = tr("ZOK Project files ")
                            + (project->isComplex() ? QStringLiteral("(*.ydp)") : QStringLiteral("(*.ykp)"));
     const QString safeName = ZOKFile::correctFileName(project->getProjectName());
     const QString proposed = setting(KEY_PROJECT_DIR).toString() + QDir::separator() + safeName;
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save project"), proposed, filter);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save project"), proposed, filter);
     if (path.isEmpty())
         return QString();
+    // A name typed without the extension of the kind gets it, so that the file opens as a project.
+    const QString extension =
+        project->isComplex() ? ZOKFile::getComplexProjectExtension() : ZOKFile::getProjectExtension();
+    if (!path.endsWith(extension, Qt::CaseInsensitive))
+        path += extension;
 
     project->setFilePath(path);
     ZOK_LOG(EMessage::INFO, QStringLiteral("Przypisano ścieżkę pliku do projektu"));
@@ -404,11 +425,24 @@ void MainFrame::writeProjectThumbnail(ProjectPtr project, const QString& path)
     const QString imagePath = thumbnailPathFor(path);
     if (imagePath.isEmpty())
         return;
-    auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+    ProjectGUI* tab = projectTabOf(project);
     Designer* designer = tab ? tab->getDesigner(0) : nullptr;
     const int width = intSetting(KEY_THUMB_WIDTH);
     const int height = intSetting(KEY_THUMB_HEIGHT);
-    const QImage image = designer ? designer->generateImage(width, height) : QImage();
+    QImage image = designer ? designer->generateImage(width, height) : QImage();
+    if (image.isNull() && project->isComplex()) {
+        // The complex-scheme designer draws no image of its own: the thumbnail shows its scheme.
+        if (auto scheme = static_cast<ComplexProject*>(project.get())->getComplexScheme()) {
+            try {
+                image = scheme->generateImage(width, height, false);
+            } catch (const BaseException&) {
+                image = QImage();
+            }
+        }
+    }
+    // Some designers draw no smaller than their own minimum: the thumbnail keeps the size set.
+    if (!image.isNull() && width > 0 && height > 0 && image.size() != QSize(width, height))
+        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull() || !image.save(imagePath)) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Błąd podczas zapisu pliku z miniaturą projektu png"));
         statusTip->showMessageWarn(tr("Writing 3D image error"), QString(), QString());
@@ -591,7 +625,7 @@ void MainFrame::_slotFinishedReadTemplate(std::shared_ptr<BaseFile> file)
         return;
     }
     ProjectPtr project = projectManager ? projectManager->getCurrent() : nullptr;
-    auto* tab = project ? qobject_cast<ProjectGUI*>(project->getGUI()) : nullptr;
+    ProjectGUI* tab = projectTabOf(project);
     if (!project || !tab) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("Project is NULL"));
         return;

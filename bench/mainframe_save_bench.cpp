@@ -1,0 +1,132 @@
+// Saving a project from the main window: the user-interface time of the save preparation (file,
+// header, the project's stream, the start of the write) against the write itself, and the whole save
+// with and without a 640 x 480 thumbnail drawn by the project's 3D designer.
+// Run on a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_save_bench
+
+#include "benchwidgetmain.h"
+
+#include "mainframeprojectsupport.h"
+
+#include "system/settings/settings.h"
+#include "system/settings/types/typeint.h"
+
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using namespace projecttest;
+
+std::shared_ptr<SwitchboardProject> compositionProject(int n)
+{
+    auto project = std::make_shared<SwitchboardProject>(true);
+    project->setProjectName(QStringLiteral("Big project"));
+    for (int i = 0; i < n; ++i) {
+        auto c = namedComposition(QStringLiteral("Part %1").arg(i));
+        addModel(c);
+        project->addComposition(c, false);
+    }
+    return project;
+}
+
+void setThumbnails(bool on, int width = 640, int height = 480)
+{
+    Settings* settings = Settings::getInstance();
+    settings->setValue(QStringLiteral("Project/Save thumbnails when saving project"), on);
+    for (const auto& entry : {std::make_pair("Project/Thumbnail project width", width),
+                              std::make_pair("Project/Thumbnail project height", height)}) {
+        TypeInt value = settings->getValue(QString::fromLatin1(entry.first)).value<TypeInt>();
+        value.setValue(entry.second);
+        settings->setValue(QString::fromLatin1(entry.first), QVariant::fromValue(value));
+    }
+}
+
+/// Runs the event loop until the window has no write under way.
+void waitForWrites(MainFrame* frame)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!frame->isWriteRunning())
+            loop.quit();
+    });
+    poll.start(1);
+    if (frame->isWriteRunning())
+        loop.exec();
+}
+
+struct Bench
+{
+    QTemporaryDir dir;
+    ProjectWindow window;
+    std::shared_ptr<SwitchboardProject> project;
+
+    explicit Bench(int n) : project(compositionProject(n))
+    {
+        window.realSwitchboardTabs = true;
+        project->setFilePath(dir.filePath(QStringLiteral("Big.ykp")));
+        window.showReal3D(project);
+    }
+};
+
+/// The preparation only: what the user-interface thread spends before the write runs on its own.
+void BM_SavePreparation(benchmark::State& state)
+{
+    setThumbnails(false);
+    Bench b(int(state.range(0)));
+    for (auto _ : state) {
+        b.project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+        b.window->saveProject(b.project, false);
+        state.PauseTiming();
+        waitForWrites(b.window.get());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SavePreparation)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The whole save until the end of the write has been handled, without (0) and with (1) a thumbnail.
+void BM_SaveAndWait(benchmark::State& state)
+{
+    setThumbnails(state.range(1) != 0);
+    Bench b(int(state.range(0)));
+    for (auto _ : state) {
+        b.project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+        if (!b.window->saveProjectAndWaitForFinished(b.project))
+            state.SkipWithError("the save failed");
+    }
+    setThumbnails(false);
+}
+BENCHMARK(BM_SaveAndWait)
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Args({2000, 0})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+/// The thumbnail alone: the 3D designer's 640 x 480 image and its PNG file.
+void BM_Thumbnail640x480(benchmark::State& state)
+{
+    Bench b(int(state.range(0)));
+    Designer* designer = b.window.tab(b.project)->getDesigner(0);
+    const QString path = b.dir.filePath(QStringLiteral("Big.png"));
+    for (auto _ : state) {
+        const QImage image = designer->generateImage(640, 480);
+        image.save(path);
+    }
+}
+BENCHMARK(BM_Thumbnail640x480)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
+    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
+    QApplication::setApplicationName(QStringLiteral("ZOK2"));
+    return runKernelQuietBenchmarks(argc, argv);
+}

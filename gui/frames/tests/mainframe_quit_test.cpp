@@ -1,0 +1,199 @@
+// Quitting the main window: the questions about changed projects and the final question, saving on
+// Yes, a failed save that keeps the program running, and quitting while writes run.
+
+#include "gui/frames/tests/mainframesavesupport.h"
+
+#include "gui/frames/management/tasks/taskmanager.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+using savetest::QuitAccess;
+using savetest::readProject;
+using savetest::SaveFixture;
+
+/// Background work that stops when asked.
+class StoppableTask : public Task
+{
+public:
+    StoppableTask() : Task(QStringLiteral("work"), QStringLiteral("background"), 0) {}
+    ~StoppableTask() override
+    {
+        stop.store(true);
+        wait();
+    }
+    void cancel() override
+    {
+        asked.store(true);
+        stop.store(true);
+    }
+    std::atomic<bool> asked{false};
+
+protected:
+    void run() override
+    {
+        while (!stop.load())
+            QThread::msleep(1);
+    }
+
+private:
+    std::atomic<bool> stop{false};
+};
+
+class MainFrameQuit : public SaveFixture
+{
+protected:
+    void SetUp() override
+    {
+        SaveFixture::SetUp();
+        settings.set("Confirmation messages showing/Project save", true);
+        settings.set("Confirmation messages showing/Quit", true);
+    }
+
+    /// Answers the boxes in turn with the given buttons (Cancel once they are used up).
+    void answerInTurn(QList<QMessageBox::StandardButton> buttons)
+    {
+        answer = [buttons](QMessageBox* box) mutable {
+            const QMessageBox::StandardButton next = buttons.isEmpty() ? QMessageBox::Cancel : buttons.takeFirst();
+            zoktest::ModalAnswerer::clickButton(next)(box);
+        };
+    }
+};
+
+TEST_F(MainFrameQuit, NoToAllOnTheFirstChangedProjectSavesNothingAndAsksNoMore)
+{
+    auto first = changedProject(QStringLiteral("First"), path(QStringLiteral("First.ykp")));
+    auto second = changedProject(QStringLiteral("Second"), path(QStringLiteral("Second.ykp")));
+    answerInTurn({QMessageBox::NoToAll});
+
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+
+    ASSERT_EQ(boxes.seen.size(), 1) << "no question about the second project and no quit question";
+    const zoktest::SeenMessageBox& box = boxes.seen.first();
+    EXPECT_EQ(box.title, QStringLiteral("Closing ZOK2..."));
+    EXPECT_EQ(box.text, QStringLiteral("The project: \"First\" has been modified since the last save."));
+    EXPECT_EQ(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll | QMessageBox::Cancel);
+    EXPECT_EQ(box.defaultButton, QMessageBox::Yes);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("First.ykp"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Second.ykp"))));
+    EXPECT_TRUE(first->isChangedAny());
+}
+
+TEST_F(MainFrameQuit, YesSavesTheChangedProjectAndAsksNoQuitQuestion)
+{
+    auto project = changedProject(QStringLiteral("Kept"), path(QStringLiteral("Kept.ykp")));
+    answerInTurn({QMessageBox::Yes});
+
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen.first().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+        << "one open project: no \"No to All\"";
+    EXPECT_FALSE(project->isChangedAny());
+    const savetest::ReadBack back = readProject(path(QStringLiteral("Kept.ykp")));
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.project->getProjectName(), QStringLiteral("Kept"));
+}
+
+TEST_F(MainFrameQuit, FailedSaveKeepsTheProgramRunning)
+{
+    auto project = changedProject(QStringLiteral("Lost"), fileAsFolder() + QStringLiteral("/Lost.ykp"));
+    answerInTurn({QMessageBox::Yes, QMessageBox::Ok});
+    frame()->show();
+
+    EXPECT_FALSE(frame()->close());
+
+    EXPECT_TRUE(frame()->isVisible());
+    ASSERT_EQ(boxes.seen.size(), 2);
+    EXPECT_EQ(boxes.seen.at(1).title, QStringLiteral("Save project"));
+    EXPECT_TRUE(project->isChangedAny());
+}
+
+TEST_F(MainFrameQuit, TheQuitQuestionByTheSettingsAndTheFlag)
+{
+    struct Case
+    {
+        const char* name;
+        bool quitSetting;
+        bool noFinalQuestion;
+        QMessageBox::StandardButton answer;
+        bool asked;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"asked, Yes", true, false, QMessageBox::Yes, true, true},
+        {"asked, No", true, false, QMessageBox::No, true, false},
+        {"the updater's restart", true, true, QMessageBox::No, false, true},
+        {"setting off", false, false, QMessageBox::No, false, true},
+    };
+    auto unchanged = changedProject(QStringLiteral("Unchanged"));
+    unchanged->resetChangedFlag();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.set("Confirmation messages showing/Quit", c.quitSetting);
+        answerInTurn({c.answer});
+        boxes.seen.clear();
+
+        EXPECT_EQ(QuitAccess::call(frame(), c.noFinalQuestion), c.quits);
+
+        ASSERT_EQ(boxes.seen.size(), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(boxes.seen.first().text, QStringLiteral("Do you want to quit now?"));
+            EXPECT_EQ(boxes.seen.first().buttons, QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(boxes.seen.first().defaultButton, QMessageBox::No);
+        }
+    }
+}
+
+TEST_F(MainFrameQuit, CancelOnAChangedProjectStopsTheQuit)
+{
+    changedProject(QStringLiteral("Changed"), path(QStringLiteral("Changed.ykp")));
+    answerInTurn({QMessageBox::Cancel});
+    EXPECT_FALSE(QuitAccess::call(frame(), true));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Changed.ykp"))));
+}
+
+TEST_F(MainFrameQuit, QuittingWhileAWriteRunsLetsTheWriteFinish)
+{
+    settings.set("Confirmation messages showing/Quit", false);
+    auto project = changedProject(QStringLiteral("Running"), path(QStringLiteral("Running.ykp")));
+    // The break question (shown when the write's task is already registered) is answered Yes.
+    answerInTurn({QMessageBox::Yes});
+    ASSERT_TRUE(frame()->saveProject(project, false));
+
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+
+    EXPECT_FALSE(frame()->isWriteRunning()) << "the quit returns only after the write has ended";
+    const savetest::ReadBack back = readProject(path(QStringLiteral("Running.ykp")));
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.project->getProjectName(), QStringLiteral("Running"));
+    EXPECT_FALSE(project->isChangedAny());
+}
+
+TEST_F(MainFrameQuit, RunningTasksQuestionCancelledKeepsTheProgram)
+{
+    // A registered task that has not finished stands for background work.
+    auto task = std::make_unique<StoppableTask>();
+    frame()->getTaskManager()->addTaskToQueue(task.get(), 4711);
+    ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() > 0, 10000);
+    answerInTurn({QMessageBox::Cancel});
+
+    EXPECT_FALSE(QuitAccess::call(frame(), true));
+
+    ASSERT_EQ(boxes.seen.size(), 1);
+    EXPECT_EQ(boxes.seen.first().text,
+              QStringLiteral("Application is currently executing tasks. Do you want to break all tasks and force to quit?"));
+    EXPECT_EQ(boxes.seen.first().defaultButton, QMessageBox::Cancel);
+
+    // Yes asks the task to stop; the quit goes on.
+    answerInTurn({QMessageBox::Yes});
+    EXPECT_TRUE(QuitAccess::call(frame(), true));
+    EXPECT_TRUE(task->asked.load());
+    ZOK_TRY_VERIFY(!task->isRunning(), 10000);
+}
+
+} // namespace
