@@ -156,6 +156,8 @@ protected:
     {
         ZOK_TRY_VERIFY(BaseFile::getFilesToWriteInWorking().isEmpty(), 30000);
         window.reset();
+        // A quit that went through marks the program as ending, which stops every later command.
+        System::setProgramRunning(true);
     }
 
     MainFrame* frame() const { return window->get(); }
