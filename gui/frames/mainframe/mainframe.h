@@ -891,6 +891,8 @@ protected:
     /// The selected elements of the electric tree; empty unless an electric-scheme designer is current.
     QList<std::shared_ptr<ElectricElement>> getSelectedElectricElements();
 
+    /// The selected item of that kind in the tree of the current designer; null when none.
+    QTreeWidgetItem* getFocusedProjectItem(ItemType type);
     /// The object of the kind in focus (context menu's item, else the first selected one in the current
     /// designer's tree), as the kind's own type. Kinds 1001, 1002, 1100, 1104, 1105 and 1106; 1011 logs and
     /// gives nothing; another kind throws a BaseException.
@@ -978,5 +980,7 @@ private:
 
     bool batchMode = false;
     QString batchReport;
+    /// Puts a new project's tab up: its history, its wiring, current in the window, the welcome page gone.
+    void showNewProjectTab(const ProjectPtr& project, ProjectGUI* tab);
     // ---- end open63
 };

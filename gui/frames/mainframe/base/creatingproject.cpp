@@ -115,26 +115,7 @@ void MainFrame::createNewProject(Project::ProjectType type)
         }
 
         tab = new ProjectGUI(ui->mainTabs, project, commandManager);
-        historyManager->createProjectHistory(project);
-        connectChecked(tab, SIGNAL(signalCurrentTabChange(Designer*, Designer*)), this,
-                       SLOT(slotCurrentPguiTabChange(Designer*, Designer*)));
-        project->setGUI(tab);
-        projectExpanded.set(project, true);
-
-        ui->mainTabs->addTab(tab, getProjectIcon(project), project->getFileName());
-        ui->mainTabs->setCurrentWidget(tab);
-        initializePguiSignals(tab);
-        setCurrentDockWidget(ui->projectPanel);
-
-        if (welcomeWidget) {
-            const int welcomeIndex = ui->mainTabs->indexOf(welcomeWidget);
-            if (welcomeIndex >= 0) {
-                ui->mainTabs->removeTab(welcomeIndex);
-                welcomeWidget->hide();
-            }
-        }
-
-        updateHistory();
+        showNewProjectTab(project, tab);
         project->setEnableChangedFlag(true);
     } catch (const BaseException& e) {
         zokLog(EMessage(&e));
@@ -148,6 +129,29 @@ void MainFrame::createNewProject(Project::ProjectType type)
             project->setEnableChangedFlag(true);
         }
     }
+}
+
+void MainFrame::showNewProjectTab(const ProjectPtr& project, ProjectGUI* tab)
+{
+    historyManager->createProjectHistory(project);
+    connectChecked(tab, SIGNAL(signalCurrentTabChange(Designer*, Designer*)), this,
+                   SLOT(slotCurrentPguiTabChange(Designer*, Designer*)));
+    project->setGUI(tab);
+    projectExpanded.set(project, true);
+
+    ui->mainTabs->addTab(tab, getProjectIcon(project), project->getFileName());
+    ui->mainTabs->setCurrentWidget(tab);
+    initializePguiSignals(tab);
+    setCurrentDockWidget(ui->projectPanel);
+
+    if (welcomeWidget) {
+        const int welcomeIndex = ui->mainTabs->indexOf(welcomeWidget);
+        if (welcomeIndex >= 0) {
+            ui->mainTabs->removeTab(welcomeIndex);
+            welcomeWidget->hide();
+        }
+    }
+    updateHistory();
 }
 
 void MainFrame::cancelNewProject()

@@ -7,6 +7,7 @@
 // stage runs: each stage looks again before it uses it.
 
 #include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/mainframe/refreshblock.h"
 
 #include "ui_mainframe.h"
 
@@ -61,19 +62,6 @@ const QString POS_Y = QStringLiteral("posy");
 
 /// The largest difference between a stored and a library dimension that is still taken as the same.
 constexpr double DIMENSION_TOLERANCE = 0.05;
-
-/// Holds the project tree's refreshes back for its lifetime (also when a call in between throws).
-class RefreshBlock
-{
-public:
-    explicit RefreshBlock(MainFrame* window) : window(window) { window->setBlockRefresh(true); }
-    ~RefreshBlock() { window->setBlockRefresh(false); }
-    RefreshBlock(const RefreshBlock&) = delete;
-    RefreshBlock& operator=(const RefreshBlock&) = delete;
-
-private:
-    MainFrame* window;
-};
 
 /// A widget kept in the read task: held weakly, so that a page or designer closed during the read is
 /// seen as gone when the read ends.
@@ -406,27 +394,10 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         tab = new ProjectGUI(ui->mainTabs, project, commandManager);
         restoreStoredDimensions(project, tab->getDesigner(0));
 
-        historyManager->createProjectHistory(project);
-        connectChecked(tab, SIGNAL(signalCurrentTabChange(Designer*, Designer*)), this,
-                       SLOT(slotCurrentPguiTabChange(Designer*, Designer*)));
-
         projectManager->setCurrent(project, false);
-        project->setGUI(tab);
-        projectExpanded.set(project, true);
-
-        ui->mainTabs->addTab(tab, getProjectIcon(project), project->getFileName());
-        ui->mainTabs->setCurrentWidget(tab);
-        initializePguiSignals(tab);
-        setCurrentDockWidget(ui->projectPanel);
-        updateHistory();
+        showNewProjectTab(project, tab);
         if (Designer* designer = tab->getCurrentDesigner())
             designer->fitViewToScene();
-
-        if (welcomeWidget) {
-            const int welcomeIndex = ui->mainTabs->indexOf(welcomeWidget);
-            if (welcomeIndex >= 0)
-                ui->mainTabs->removeTab(welcomeIndex);
-        }
 
         project->updateLanguage();
         emit signalProjectIsReady(project);

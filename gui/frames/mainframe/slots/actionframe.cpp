@@ -1,6 +1,7 @@
 // The main window: the frame every action slot runs in; undo and redo.
 
 #include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/mainframe/refreshblock.h"
 
 #include "ui_mainframe.h"
 
@@ -15,24 +16,6 @@
 
 #include <QAction>
 #include <QPointer>
-
-namespace {
-
-/// Raises the window's refresh block for its lifetime, so that a throwing call in between cannot
-/// leave the project tree blocked for good.
-class RefreshBlock
-{
-public:
-    explicit RefreshBlock(MainFrame* window) : window(window) { window->setBlockRefresh(true); }
-    ~RefreshBlock() { window->setBlockRefresh(false); }
-    RefreshBlock(const RefreshBlock&) = delete;
-    RefreshBlock& operator=(const RefreshBlock&) = delete;
-
-private:
-    MainFrame* window;
-};
-
-} // namespace
 
 void MainFrame::newActionStart(bool finishToolPanels)
 {

@@ -222,13 +222,18 @@ QTreeWidget* focusTree(Designer::DesignerType type, QTreeWidget* model, QTreeWid
 
 } // namespace
 
+QTreeWidgetItem* MainFrame::getFocusedProjectItem(ItemType type)
+{
+    QTreeWidget* tree = focusTree(getCurrentDesignerType(), projectModelTree, projectElectricTree,
+                                  projectComplexSchemeTree, projectSheetTree);
+    return tree ? getSelectedProjectItem(type, tree) : nullptr;
+}
+
 std::shared_ptr<void> MainFrame::getProjectElementFromFocus(ItemType type)
 {
     if (contextElement)
         return contextElementKind == type ? contextElement : std::shared_ptr<void>();
-    QTreeWidget* tree = focusTree(getCurrentDesignerType(), projectModelTree, projectElectricTree,
-                                  projectComplexSchemeTree, projectSheetTree);
-    QTreeWidgetItem* item = tree ? getSelectedProjectItem(type, tree) : nullptr;
+    QTreeWidgetItem* item = getFocusedProjectItem(type);
     if (!item)
         return {};
     switch (type) {
@@ -254,24 +259,16 @@ std::shared_ptr<void> MainFrame::getProjectElementFromFocus(ItemType type)
 
 std::shared_ptr<ElectricComponent> MainFrame::getProjectElectricElementFromFocus(ItemType type)
 {
-    if (contextElement)
-        return contextElementKind == type ? asElectricComponent(type, contextElement)
-                                          : std::shared_ptr<ElectricComponent>();
-    QTreeWidget* tree = focusTree(getCurrentDesignerType(), projectModelTree, projectElectricTree,
-                                  projectComplexSchemeTree, projectSheetTree);
-    QTreeWidgetItem* item = tree ? getSelectedProjectItem(type, tree) : nullptr;
-    if (!item)
-        return {};
     switch (type) {
     case ITEM_ELECTRIC_ELEMENT:
-        return itemObject<ElectricElement>(item);
     case ITEM_ELECTRIC_LABEL:
-        return itemObject<ElectricLabel>(item);
     case ITEM_ELECTRIC_WIRE:
-        return itemObject<ElectricWire>(item);
     case ITEM_ELECTRIC_NODE:
-        return itemObject<ElectricNode>(item);
+        return asElectricComponent(type, getProjectElementFromFocus(type));
     default:
+        // No electric component: empty for the context element or nothing selected, an error otherwise.
+        if (contextElement || !getFocusedProjectItem(type))
+            return {};
         throwUnhandledKind();
     }
 }
