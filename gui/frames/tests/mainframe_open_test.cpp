@@ -338,8 +338,9 @@ TEST_F(MainFrameOpen, FailedLibraryLoadsAskOrReportInBatchMode)
         EXPECT_EQ(answerer.seen.size(), boxes + (c.asked ? 1 : 0));
         EXPECT_EQ(openProjects().contains(project), c.tab);
         EXPECT_EQ(project->getGUI() != nullptr, c.tab);
-        if (c.tab)
+        if (c.tab) {
             EXPECT_GE(tabs()->indexOf(project->getGUI()), 0);
+        }
         EXPECT_EQ(window->getBatchReport(), c.batch ? project->getFilePath() + QStringLiteral("\n") : QString());
         expectNothingHalfAdded();
     }
@@ -535,9 +536,10 @@ TEST_F(MainFrameOpenRobustness, CompositionAndTemplateFilesAreNoProjects)
                 const QStringList errorsBefore = statusErrors();
                 openBy(road, path);
                 QCoreApplication::processEvents();
-                if (road != DROP)
+                if (road != DROP) {
                     EXPECT_EQ(statusErrors().mid(errorsBefore.size()),
                               QStringList{QStringLiteral("Unknown project file extension!")});
+                }
                 EXPECT_TRUE(BaseFile::getFilesToReadInWorking().isEmpty());
                 EXPECT_TRUE(openProjects().isEmpty());
             }

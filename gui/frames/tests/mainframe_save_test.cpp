@@ -195,8 +195,9 @@ TEST_F(MainFrameSave, SaveAsProposesTheSafeNameInTheProjectFolderWithTheFilterOf
         const savetest::ReadBack back = readProject(path(c.chosen));
         ASSERT_TRUE(back.ok);
         EXPECT_EQ(back.type, c.type);
-        if (c.complex)
+        if (c.complex) {
             EXPECT_TRUE(back.complexHeader != nullptr) << "a complex project is written with its header";
+        }
         EXPECT_EQ(back.project->getProjectName(), c.name) << "renaming is off";
     }
 }

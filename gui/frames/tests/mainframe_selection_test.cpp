@@ -489,8 +489,9 @@ TEST_F(MainFrameSelection, theTreesRightButtonServesItsOwnKindsSelectedOrNot)
         const MenuRun run =
             runMenu([&] { c.slot(element); }, [&](QMenu*) { inMenu = sw->getSelectedElectricElement(); });
         EXPECT_EQ(run.shown, c.menu);
-        if (c.menu)
+        if (c.menu) {
             EXPECT_EQ(inMenu, p.userElement);
+        }
     }
     EXPECT_FALSE(runMenu([&] { sw->slotProjectElectricTree_customContextMenuRequested(nullptr, 0); }).shown);
 }
