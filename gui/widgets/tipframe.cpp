@@ -73,6 +73,9 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
 TipFrame::~TipFrame()
 {
     hideTimer.stop();
+    // The widget base still hides the frame after this body, which moves the focus: the application's
+    // focus signal must not reach a frame that is no longer one.
+    disconnect(qApp, &QApplication::focusChanged, this, &TipFrame::applicationFocusChanged);
 }
 
 void TipFrame::addMessage(MessageTip* message)
