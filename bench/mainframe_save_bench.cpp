@@ -20,18 +20,6 @@ namespace {
 
 using namespace projecttest;
 
-std::shared_ptr<SwitchboardProject> compositionProject(int n)
-{
-    auto project = std::make_shared<SwitchboardProject>(true);
-    project->setProjectName(QStringLiteral("Big project"));
-    for (int i = 0; i < n; ++i) {
-        auto c = namedComposition(QStringLiteral("Part %1").arg(i));
-        addModel(c);
-        project->addComposition(c, false);
-    }
-    return project;
-}
-
 void setThumbnails(bool on, int width = 640, int height = 480)
 {
     Settings* settings = Settings::getInstance();
@@ -64,7 +52,7 @@ struct Bench
     ProjectWindow window;
     std::shared_ptr<SwitchboardProject> project;
 
-    explicit Bench(int n) : project(compositionProject(n))
+    explicit Bench(int n) : project(manyCompositionsProject(n, true))
     {
         window.realSwitchboardTabs = true;
         project->setFilePath(dir.filePath(QStringLiteral("Big.ykp")));

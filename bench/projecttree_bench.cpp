@@ -15,19 +15,6 @@ namespace {
 
 using namespace projecttest;
 
-/// A switchboard project of n user compositions with one model each.
-std::shared_ptr<SwitchboardProject> compositionProject(int n)
-{
-    auto project = std::make_shared<SwitchboardProject>(false);
-    project->setProjectName(QStringLiteral("Big project"));
-    for (int i = 0; i < n; ++i) {
-        auto c = namedComposition(QStringLiteral("Part %1").arg(i));
-        addModel(c);
-        project->addComposition(c, false);
-    }
-    return project;
-}
-
 /// A scheme of about n components: elements with two terminals each and a wire between neighbours.
 struct BigScheme
 {
@@ -66,7 +53,7 @@ void copyItems(const QTreeWidgetItem* from, QTreeWidgetItem* to)
 void BM_ModelTreeRebuild(benchmark::State& state)
 {
     ProjectWindow w;
-    auto project = compositionProject(int(state.range(0)));
+    auto project = manyCompositionsProject(int(state.range(0)), false);
     w.show3D(project);
     for (auto _ : state) {
         w->refreshProjectTree();
@@ -93,7 +80,7 @@ BENCHMARK(BM_SchemeTreeRebuild)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_PlainTreeWidgetFill(benchmark::State& state)
 {
     ProjectWindow w;
-    auto project = compositionProject(int(state.range(0)));
+    auto project = manyCompositionsProject(int(state.range(0)), false);
     w.show3D(project);
     w->refreshProjectTree();
     QTreeWidget plain;
@@ -112,7 +99,7 @@ void BM_RightClickPath(benchmark::State& state)
 {
     ProjectWindow w;
     const int n = int(state.range(0));
-    auto project = compositionProject(n);
+    auto project = manyCompositionsProject(n, false);
     const CompositionPtr last = project->getCompositions(false).last();
     w.show3D(project);
     w->refreshProjectTree();
@@ -143,7 +130,7 @@ void BM_TenProjectsOpenedAndClosed(benchmark::State& state)
     for (auto _ : state) {
         const double before = residentKb();
         for (int i = 0; i < 10; ++i) {
-            auto project = compositionProject(1000);
+            auto project = manyCompositionsProject(1000, false);
             w.show3D(project);
             w->refreshProjectTree();
             w.close(project);

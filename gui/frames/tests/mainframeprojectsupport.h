@@ -125,6 +125,19 @@ inline ModelPtr addModel(const CompositionPtr& composition)
     return model;
 }
 
+/// A switchboard project named "Big project" of n user compositions "Part i" with one model each.
+inline std::shared_ptr<SwitchboardProject> manyCompositionsProject(int n, bool modelViewVisible)
+{
+    auto project = std::make_shared<SwitchboardProject>(modelViewVisible);
+    project->setProjectName(QStringLiteral("Big project"));
+    for (int i = 0; i < n; ++i) {
+        auto c = namedComposition(QStringLiteral("Part %1").arg(i));
+        addModel(c);
+        project->addComposition(c, false);
+    }
+    return project;
+}
+
 struct ModelProject
 {
     std::shared_ptr<SwitchboardProject> project;
