@@ -42,8 +42,17 @@ cmake --build "$build" -- -j"$jobs"
 # Mesa's llvmpipe registers the frames of its JIT code with libgcc's unwinder, and ASan's full unwinding
 # on every allocation re-enters that unwinder while it holds its own lock: the OpenGL tests hang. The
 # address run draws with softpipe, which has no JIT.
+# Qt unloads its plugins at exit, before LeakSanitizer looks: what a plugin kept is then reported from an
+# unknown module that no suppression can name. In the address run plugins stay loaded (dlclose does nothing),
+# so such reports keep their frames and the suppressions see them.
 if [ "$kind" = asan ]; then
     export GALLIUM_DRIVER=softpipe
+    keep_loaded=$build/keep-plugins-loaded.so
+    if [ ! -f "$keep_loaded" ]; then
+        printf 'int dlclose(void* handle) { (void)handle; return 0; }\n' |
+            cc -shared -fPIC -x c -o "$keep_loaded" -
+    fi
+    export LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD}
 fi
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"

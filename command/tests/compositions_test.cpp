@@ -376,17 +376,20 @@ TEST(RemoveCompositions, electricElementsLeaveEverySchemeDesigner)
             << "the commands of each element on each designer";
         for (const auto& scheme : setup.schemes) {
             EXPECT_EQ(scheme->getElectricGroups().size(), c.groupsAfter);
-            if (!c.groupAlone && !c.groupShared)
+            if (!c.groupAlone && !c.groupShared) {
                 EXPECT_FALSE(scheme->getElectricElement(first)) << "the element went";
+            }
             EXPECT_TRUE(scheme->getElectricElement(second));
-            if (!c.groupShared)
+            if (!c.groupShared) {
                 EXPECT_EQ(scheme->getElectricElements().size(), c.elementsAfter);
+            }
         }
         bench.undo();
         for (const auto& scheme : setup.schemes) {
             EXPECT_TRUE(scheme->getElectricElement(first));
-            if (c.groupAlone || c.groupShared)
+            if (c.groupAlone || c.groupShared) {
                 EXPECT_TRUE(scheme->findElectricGroup(scheme->getElectricElement(first)));
+            }
         }
         // A member put back into a larger group is the group commands' to place; the rest is exact.
         if (!c.groupShared) {
@@ -439,8 +442,9 @@ TEST(ModelCommands, refusalsAreNotRecorded)
     bench.run(add);
     EXPECT_TRUE(add->getModels().isEmpty());
     EXPECT_FALSE(bench.projectHistory()->isUndo());
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie można dodać modelu do bloku (typ CT_BOX)")), 1);
+    }
 }
 
 // ------------------------------------------------------------------------------------------- links

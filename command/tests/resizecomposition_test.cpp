@@ -40,8 +40,9 @@ std::shared_ptr<ShapedComposition> rail(int models, bool zone = true)
         composition->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 30.0 * i), 200, 50, 20).Shape());
     composition->setMutable(true, false, false);
     composition->resetDimensionsToOriginal(false);
-    if (zone)
+    if (zone) {
         EXPECT_TRUE(composition->addMutableXArea(20, 80));
+    }
     return composition;
 }
 

@@ -93,8 +93,9 @@ TEST(WireSegmentCommands, tidyTheSegmentListOrLeaveTheWire)
         EXPECT_EQ(merge->executeNow(), c.mergeResult) << c.what;
         EXPECT_EQ(pointsOf(wire), c.after) << c.what;
         EXPECT_FALSE(wire->getSegments()->isEmpty()) << c.what;
-        if (QString::fromLatin1(c.what).startsWith(QLatin1String("only tiny")))
+        if (QString::fromLatin1(c.what).startsWith(QLatin1String("only tiny"))) {
             EXPECT_EQ(wire->getSegments()->first(), original.last()) << "the very last segment object";
+        }
     }
 }
 

@@ -47,7 +47,8 @@ protected:
         const QList<std::shared_ptr<CompositionGroup>> groups = bench.project->getCompositionGroups();
         switch (std::uniform_int_distribution<int>(0, 4)(random)) {
         case 0: {
-            auto composition = boxComposition(QStringLiteral("added %1").arg(++made), 3.0 + made);
+            ++made;
+            auto composition = boxComposition(QStringLiteral("added %1").arg(made), 3.0 + made);
             composition->translate(gp_Vec(10.0 * made, 0.0, 0.0), true);
             return std::make_shared<cmd::AddObject3D>(Object3DPtr(), composition, designer, false, container);
         }

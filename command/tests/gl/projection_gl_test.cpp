@@ -632,8 +632,9 @@ TEST_F(ProjectionCommands, creationPlacesTheProjectionAndItsClones)
             EXPECT_EQ(made.at(i)->isCloned(), expectedCount > 1);
             EXPECT_EQ(made.at(i)->getColor(), QColor(Qt::blue));
         }
-        if (expectedCount > 1)
+        if (expectedCount > 1) {
             EXPECT_EQ(made.first()->getConnectedClones().size(), expectedCount - 1);
+        }
         // The reversal takes every projection it put onto the sheet, clones included.
         auto reversal = create->getReversed();
         ASSERT_TRUE(reversal);

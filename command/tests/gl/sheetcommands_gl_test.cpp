@@ -154,8 +154,9 @@ TEST_F(SheetCommands, theCloneFlagLinksTheListAtConstruction)
         EXPECT_TRUE(component->isCloned());
         EXPECT_EQ(component->getConnectedClones().size(), 2);
         for (const auto& other : three)
-            if (other != component)
+            if (other != component) {
                 EXPECT_TRUE(component->getConnectedClones().contains(other));
+            }
     }
     auto alone = rect();
     cmd::AddSheetComponent single(SheetList{alone}, designer.get(), true);

@@ -48,6 +48,20 @@ Unit projectUnit()
     return value.canConvert<Unit>() ? value.value<Unit>() : Unit();
 }
 
+// The kernel's signal handler jumps back into the frame that installed it: that frame is kept free of
+// locals that change, so nothing of the caller can be clobbered by the jump.
+void setKernelLengthUnit(const Unit& unit)
+{
+    try {
+        OCC_CATCH_SIGNALS
+        UnitsAPI::SetCurrentUnit("LENGTH", unit.getEngName().toLatin1().constData());
+    } catch (const Standard_Failure& failure) {
+        // The kernel's unit table does not know every name; the displayed value does not depend on it.
+        ZOK_LOG(EMessage::INFO,
+                QStringLiteral("!!!HANDLE: Length unit not set: ") + QString::fromLatin1(failure.GetMessageString()));
+    }
+}
+
 /// Round half up to whole millimetres, kept as a float.
 float roundedLength(double length)
 {
@@ -168,14 +182,7 @@ void Dimension::updateShape()
         break;
     }
 
-    try {
-        OCC_CATCH_SIGNALS
-        UnitsAPI::SetCurrentUnit("LENGTH", unit.getEngName().toLatin1().constData());
-    } catch (const Standard_Failure& failure) {
-        // The kernel's unit table does not know every name; the displayed value does not depend on it.
-        ZOK_LOG(EMessage::INFO,
-                QStringLiteral("!!!HANDLE: Length unit not set: ") + QString::fromLatin1(failure.GetMessageString()));
-    }
+    setKernelLengthUnit(unit);
     const float displayed = float(value / unit.getMultiplier());
 
     opencascade::handle<PrsDim_LengthDimension> dimension = new PrsDim_LengthDimension(p1, p2, gp_Pln(p1, normal));

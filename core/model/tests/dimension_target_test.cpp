@@ -109,8 +109,9 @@ TEST_F(DimensionTargets, cloneIsEqualAndOtherTargetsAreNot)
         EXPECT_EQ(copy->scale(), targets[i]->scale());
         EXPECT_EQ(copy->getProjection(), projection);
         for (int j = 0; j < targets.size(); ++j)
-            if (j != i)
+            if (j != i) {
                 EXPECT_FALSE(targets[i]->isEqual(targets[j])) << j;
+            }
         EXPECT_FALSE(targets[i]->isEqual(nullptr));
     }
     EXPECT_FALSE(targets[0]->isEqual(pointTarget(projection, gp_Pnt(100, 50, 19.9))));

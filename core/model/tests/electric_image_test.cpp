@@ -139,8 +139,9 @@ TEST(ElectricImage, exportToImageResolutionIsBounded)
     };
     for (const Case& c : cases) {
         const QSize size = ElectricScheme::exportImageSize(c.scheme);
-        if (!c.expected.isEmpty())
+        if (!c.expected.isEmpty()) {
             EXPECT_EQ(size, c.expected) << c.scheme.width();
+        }
         EXPECT_LE(size.width(), ElectricScheme::MAX_IMAGE_SIDE);
         EXPECT_LE(size.height(), ElectricScheme::MAX_IMAGE_SIDE);
         EXPECT_LE(qint64(size.width()) * size.height(), ElectricScheme::MAX_IMAGE_PIXELS);

@@ -196,8 +196,9 @@ TEST_F(SheetDimensioning, failingDimensionsGoTogetherWithOneWarning)
     EXPECT_EQ(warnings.first().at(0).toString(), warningText);
     EXPECT_EQ(warnings.first().at(1).toString(), QString());
     EXPECT_EQ(warnings.first().at(2).toString(), QString());
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::INFO, logText), 1);
+    }
     EXPECT_EQ(*sheet.getComponents(), (QList<SheetComponentPtr>{projection})) << "all three removed";
     for (const auto& dimension : {ofGone, pointAlone, unknownNumber})
         EXPECT_EQ(dimension->getScene(), nullptr);

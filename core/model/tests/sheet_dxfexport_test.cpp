@@ -187,8 +187,9 @@ TEST_F(SheetDxf, pagesLieInAGridAndEveryKindMovesWithItsPage)
     EXPECT_EQ(texts.size(), 5);
     // The text of page 4 stands in the second row, below the first page.
     for (const Record& t : texts)
-        if (t.value(1) == "Poz. 4")
+        if (t.value(1) == "Poz. 4") {
             EXPECT_LT(t.number(20), -rowPitch + 200);
+        }
 }
 
 TEST_F(SheetDxf, aTextIsOneTextEntityPerLine)

@@ -158,10 +158,12 @@ TEST_F(ProjectionDxf, aProjectionAloneIsWrittenInMillimetres)
 
     const auto header = section(path, "HEADER");
     for (const Record& r : header) {
-        if (r.kind == "$EXTMIN")
+        if (r.kind == "$EXTMIN") {
             EXPECT_TRUE(near(QPointF(r.number(10), r.number(20)), QPointF(minX, minY)));
-        if (r.kind == "$EXTMAX")
+        }
+        if (r.kind == "$EXTMAX") {
             EXPECT_TRUE(near(QPointF(r.number(10), r.number(20)), QPointF(maxX, maxY)));
+        }
     }
     const auto lines = ofKind(section(path, "ENTITIES"), "LINE");
     ASSERT_EQ(lines.size(), drawing.size());

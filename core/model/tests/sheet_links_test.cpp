@@ -86,8 +86,9 @@ TEST_F(SheetLinks, fewerThanTwoComponentsMakeNoGroup)
     sheet->groupComponents({only});
     EXPECT_EQ(sheet->getComponents()->size(), 1);
     EXPECT_FALSE(only->isGrouped());
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Cannot group less then 2 components")), 1);
+    }
 }
 
 TEST_F(SheetLinks, ungroupingANestedGroupMovesItsMembersUpAndRemovesIt)
@@ -123,8 +124,9 @@ TEST_F(SheetLinks, ungroupingAnythingButAGroupOnlyWarns)
     sheet->addComponent(lone);
     sheet->ungroupComponents(lone);
     EXPECT_TRUE(sheet->containsSheetComponent(lone));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Wrong component type.")), 1);
+    }
 }
 
 TEST_F(SheetLinks, copiedGroupHoldsTheCopiesOfItsMembers)
@@ -258,8 +260,9 @@ TEST_F(SheetLinks, tokensAreFilledOnceAndMissingKeysLeaveNothing)
     sheet->loadLabelsFromParameters();
     EXPECT_EQ(numbered->getText(), QStringLiteral("No K-7/"));
     EXPECT_EQ(numbered->getExpression(), QStringLiteral("No $sheetNumber$/$nokey$"));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Parameters key $nokey$ not found.")), 1);
+    }
 }
 
 TEST_F(SheetLinks, aValueThatLooksLikeATokenStaysLiteral)

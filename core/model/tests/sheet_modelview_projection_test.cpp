@@ -912,8 +912,9 @@ TEST_F(ProjectionComponent, storedBodiesOfEveryVersionRead)
         EXPECT_EQ(back.getProjectionType(), ModelviewProjection::PT_TOP);
         EXPECT_TRUE(back.areFrontsHidden());
         EXPECT_EQ(back.getCompositionPaths().size(), c.paths);
-        if (c.paths)
+        if (c.paths) {
             EXPECT_EQ(back.getCompositionPaths().at(0), path);
+        }
         EXPECT_EQ(back.isTransparencyEnabled(), c.transparency);
         const QRectF stored = back.getUnserializedRect();
         EXPECT_NEAR(stored.x(), rect.x() * c.rectFactor, 1e-4);

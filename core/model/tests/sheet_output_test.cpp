@@ -250,8 +250,9 @@ TEST_F(SheetOutput, pdfFailuresGiveFalseAndLeaveNoFile)
     Sheet& s = makeSheet(PaperSheet::A4, PaperSheet::PORTRAIT, 1);
     ExportMetadata metadata;
     EXPECT_FALSE(s.exportToPDF(file("missing/folder/x.pdf"), 1, metadata));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::ERR, "Error while exporting PDF file. QPainter::begin retun false"), 1);
+    }
     EXPECT_TRUE(Sheet::drawingMode);
 
     // A folder in the way: nothing is written over it and no partial file stays beside it.
@@ -540,8 +541,9 @@ TEST_F(SheetOutput, addressesThatMayNotBePrintedShowThePlaceholder)
         EXPECT_EQ(s.getPublicationAddress(), address) << "the stored address is kept";
         EXPECT_TRUE(showsPlaceholder(*first)) << address.left(60).toStdString();
         EXPECT_TRUE(showsPlaceholder(*second));
-        if (log.available())
+        if (log.available()) {
             EXPECT_EQ(log.count(EMessage::WARN, "QR"), 1) << address.left(60).toStdString();
+        }
     }
     EXPECT_TRUE(Sheet::isEncodableAddress(QStringLiteral("https://SERVICE.example.com/solutions/1")));
     EXPECT_FALSE(Sheet::isEncodableAddress(QString()));
@@ -605,8 +607,9 @@ TEST_F(SheetOutput, theCatalogueNumberIsOneLabelShownInTexts)
     other.setPublishCatalogNumber(QStringLiteral("KP-3"));
     EXPECT_EQ(other.getParameters().size(), 1);
     EXPECT_NE(other.getCatalogNumber(), QStringLiteral("KP-3"));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, "sheetNumber"), 1);
+    }
 }
 
 TEST_F(SheetOutput, aSheetWithoutQrImagesLogsOnlyTheFirstRecord)

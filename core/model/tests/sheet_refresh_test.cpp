@@ -637,8 +637,9 @@ TEST_F(ProjectionRefresh, anExceptionWhileComputingEndsTheUpdateWithOneSignal)
     EXPECT_EQ(dimension->getScene(), &scene) << "the finish put the dimension back";
     ASSERT_TRUE(failure.has_value()) << "the failure still reaches the task's owner";
     EXPECT_EQ(failure->getMessage(), QStringLiteral("kernel failed"));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("stopped before every projection")), 1);
+    }
     sheet->close();
 }
 

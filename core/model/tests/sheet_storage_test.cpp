@@ -333,8 +333,9 @@ TEST_F(SheetStorage, templateDropsWhatTiesItToTheProjectsCompositions)
     QList<SheetComponent::SheetComponentType> kinds;
     for (const SheetComponentPtr& c : *back->getComponents()) {
         kinds.append(c->getType());
-        if (auto projection = as<ModelviewProjection>(c))
+        if (auto projection = as<ModelviewProjection>(c)) {
             EXPECT_TRUE(projection->getCompositionPaths().isEmpty());
+        }
     }
     for (auto gone :
          {SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE, SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE,

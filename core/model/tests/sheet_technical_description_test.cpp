@@ -253,8 +253,9 @@ TEST_F(TechnicalDescriptions, tableHasDotLeadersUpToTheAmountColumn)
         const int plate = metrics.boundingRect(QStringLiteral("1. Mounting plate ")).width();
         if (m <= plate) // a cell as wide as the column or wider, or m < 0: no dots
             EXPECT_FALSE(table.contains(QStringLiteral("plate .")));
-        else if ((m - plate) / dot - dot > 0)
+        else if ((m - plate) / dot - dot > 0) {
             EXPECT_TRUE(table.contains(QStringLiteral("plate .")));
+        }
     }
 }
 
@@ -745,8 +746,9 @@ TEST_F(TechnicalDescriptions, everyVersionReads)
         EXPECT_EQ(description.getTextRect(), c.rect);
         EXPECT_EQ(description.getNamePattern(), c.pattern);
         EXPECT_EQ(description.getNames().size(), c.names);
-        if (c.names)
+        if (c.names) {
             EXPECT_EQ(description.getName(pathOf(3, {1})), QStringLiteral("later"));
+        }
         EXPECT_EQ(description.getUnit(), c.unit);
         EXPECT_EQ(description.getScale(), 1.0f);
         EXPECT_EQ(description.getDescriptionName(), QStringLiteral("Stored"));

@@ -352,9 +352,10 @@ TEST_F(RandomWalk, LevelsKeepEveryLeafCoveredExactlyOnce)
             all.clear();
             collect(view()->invisibleRootItem(), all);
             for (QTreeWidgetItem* i : all) {
-                if (i->childCount() == 0)
+                if (i->childCount() == 0) {
                     ASSERT_EQ(tickedOnPath(i), 1) << "seed " << seed << " step " << step << " leaf "
                                                   << i->text(0).toStdString();
+                }
                 // The saved selection agrees with the items.
                 ASSERT_EQ(tree->isSavedSelected(CTreeWidgetCompositions::itemComposition(i)),
                           i->checkState(0) == Qt::Checked);

@@ -172,8 +172,9 @@ TEST(XOC3DBonds, arcStepsEndAtTheLastWholeStep)
     EXPECT_NEAR(segments.first().first.Distance(gp_Pnt(10, 0, 0)), 0.0, 1e-9);
     for (int i = 0; i < segments.size(); ++i) {
         EXPECT_NEAR(segments[i].second.Distance(gp_Pnt(0, 0, 0)), 10.0, 1e-3);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(segments[i].first.Distance(segments[i - 1].second), 0.0, 1e-9);
+        }
     }
     EXPECT_NEAR(segments.last().second.Distance(gp_Pnt(0, 10, 0)), 0.0, 1e-3);
 }

@@ -102,8 +102,9 @@ TEST_F(DockFixture, thumbnailsAndElectricPicturesComeFromTheLibraryData)
         ASSERT_TRUE(entry);
         const QImage thumbnail = manager->getCompositionThumbnailFromLibrary(entry, -1);
         EXPECT_EQ(!thumbnail.isNull(), c.thumbnail);
-        if (c.thumbnail)
+        if (c.thumbnail) {
             EXPECT_TRUE(nearColour(thumbnail, colourOf(QString::fromLatin1(c.entry))));
+        }
         const QImage electric = manager->getElectricThumbnailFromLibrary(entry);
         EXPECT_EQ(!electric.isNull(), c.symbolId > 0);
         if (c.symbolId > 0) {

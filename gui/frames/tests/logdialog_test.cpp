@@ -109,8 +109,9 @@ TEST_F(LogDialogTest, unreadableLogShowsTheOpenError)
         SCOPED_TRACE(c.name);
         output.deinit();
         QFile::remove(logPath());
-        if (c.folder)
+        if (c.folder) {
             ASSERT_TRUE(QDir().mkpath(logPath()));
+        }
         LogDialog dialog;
         EXPECT_EQ(shownText(dialog), QStringLiteral("Log open error"));
         dialog.updateLogContain();

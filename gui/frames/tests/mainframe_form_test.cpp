@@ -437,8 +437,9 @@ TEST_F(MainFrameFormTest, menusHoldTheirEntriesInOrder)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.menu->objectName().toStdString());
         EXPECT_EQ(entries(row.menu), row.entries);
-        if (auto* menu = qobject_cast<QMenu*>(row.menu))
+        if (auto* menu = qobject_cast<QMenu*>(row.menu)) {
             EXPECT_EQ(menu->title(), row.title);
+        }
     }
 
     // The menu that the window extends keeps its trailing separator visible.

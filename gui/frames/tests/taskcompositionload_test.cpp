@@ -206,8 +206,9 @@ TEST_F(LoaderTest, packagesWithoutWorkReportNothingAndTheNextPackageRuns)
         waitReports(1);
         EXPECT_EQ(journal->events, QStringList({"load 1"}));
         EXPECT_TRUE(journal->loads.first().cuid == rcd->cuid(1));
-        if (!c.log.isEmpty())
+        if (!c.log.isEmpty()) {
             EXPECT_EQ(log.messages().filter(c.log).size(), 1);
+        }
     }
 }
 

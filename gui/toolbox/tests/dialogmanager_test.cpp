@@ -135,8 +135,9 @@ TEST(DialogManagerPolicy, theQuestionDecidesAboutTheOldPanel)
             EXPECT_TRUE(second.isNull()); // the refused frame is deleted
             ASSERT_FALSE(first.isNull());
             EXPECT_EQ(d.dock.getCurrentTBWidget()->getSourceWidget(), first.data());
-            if (log.available())
+            if (log.available()) {
                 EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Anulowanie edycji dla niebezpiecznie")), 1);
+            }
             d.dock.mainFramePressDelete();
             EXPECT_EQ(first->calls, (QStringList{"main delete"}));
         }
@@ -288,8 +289,9 @@ TEST(DialogManagerAttention, switchingMainTabsTellsTheNotifiedFamiliesOnce)
     EXPECT_EQ(operation->states, (QList<bool>{true, false}));
     d.dock.changeCurrentMainWidget(first.get());
     EXPECT_EQ(operation->states, (QList<bool>{true, false}));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Deactivate: 1 TBWidget type: 6")), 1);
+    }
 
     auto properties = makeDesigner(Designer::DESIGNER_3D);
     d.dock.changeCurrentMainWidget(properties.get());
@@ -431,8 +433,9 @@ TEST(DialogManagerWalk, aSeededWalkKeepsOneHostAndTellsNoStateTwice)
         if (random() % 3 == 0)
             panetest::flushDeletions();
         ASSERT_LE(d.shownHosts().size(), 1) << "step " << step;
-        if (TBWidget* current = d.dock.getCurrentTBWidget())
+        if (TBWidget* current = d.dock.getCurrentTBWidget()) {
             ASSERT_NE(current->getSourceWidget(), nullptr);
+        }
         for (const auto& panel : panels) {
             if (!panel)
                 continue;

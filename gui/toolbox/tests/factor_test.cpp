@@ -156,8 +156,9 @@ TEST(FactorFormMaterial, textIntegerAndUnknownFactors)
         EXPECT_EQ(text->getVariant().toString(), QStringLiteral("a"));
         EXPECT_EQ(number->getVariant().toInt(), 5);
     }
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Niezdefiniowany typ QVariant (Factor)")), 1);
+    }
     delete text;
     delete number;
     delete unknown;
@@ -182,6 +183,7 @@ TEST(FactorFormMaterial, aSliderGroupEntryChangesNoMaterialProperty)
     EXPECT_EQ(groupChanges.count(), 1);
     EXPECT_FLOAT_EQ(model.getMaterial()->getShininess(), before);
     EXPECT_EQ(int(model.getMaterial()->getMaterialType()), typeBefore);
-    if (log.available())
+    if (log.available()) {
         EXPECT_GE(log.count(EMessage::WARN, QStringLiteral("Grupa suwaków")), 1);
+    }
 }

@@ -140,14 +140,16 @@ void expectShowsShortText(ParameterWidget* widget, const QString& trace)
         // The number as the short text gives it, to the editor's decimals.
         const double shown = v->getValueWithCurrentPrefix();
         const double tolerance = 0.5 * std::pow(10.0, -spin->decimals()) + 1e-6 * std::abs(shown);
-        if (!v->isEmptyValue())
+        if (!v->isEmptyValue()) {
             EXPECT_NEAR(spin->value(), shown, tolerance) << trace.toStdString() << " " << shortText.toStdString();
+        }
     } else if (auto* w = qobject_cast<WPCombo*>(widget)) {
         QComboBox* combo = w->getComboBox();
         if (combo->findText(shortText) >= 0)
             EXPECT_EQ(combo->currentText(), shortText) << trace.toStdString();
-        else if (combo->count() > 0)
+        else if (combo->count() > 0) {
             EXPECT_EQ(combo->currentIndex(), 0) << trace.toStdString();
+        }
     } else {
         ADD_FAILURE() << "unknown editor " << widget->metaObject()->className();
     }

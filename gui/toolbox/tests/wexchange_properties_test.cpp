@@ -214,8 +214,9 @@ TEST_F(ExchangeWithProperties, SeededMenusAndSelectionsShowEveryEditorWithItsPar
             else
                 ++collisions;
             ASSERT_EQ(rowEditor(widget->getTitle()), widget->getModifyWidget()) << seed;
-            if (auto* labelEditor = qobject_cast<WPLabel*>(widget))
+            if (auto* labelEditor = qobject_cast<WPLabel*>(widget)) {
                 EXPECT_EQ(labelEditor->getLineEdit()->text(), widget->getParameter()->getShortContainDesc()) << seed;
+            }
         }
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(rowNames(), expected) << seed;

@@ -707,8 +707,9 @@ TEST(SchemeToolBase, okConfirmsTheTemporaryCommandsAsOneStepAndCancelLeavesThem)
         b.finish();
         EXPECT_TRUE(tool.isNull());
         EXPECT_EQ(b.steps(), cancelling ? 0 : 1) << cancelling;
-        if (!cancelling)
+        if (!cancelling) {
             EXPECT_EQ(b.projectHistory()->undoName(), QStringLiteral("Counting"));
+        }
     }
 }
 

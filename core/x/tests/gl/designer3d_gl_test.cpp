@@ -417,8 +417,9 @@ TEST_F(Designer3DOnX, aThreeFrameTurnReachesTheViewOnTheThirdTickAndEnds)
     for (double a : angles)
         EXPECT_NEAR(std::fmod(a + 1e-6, 30.0), 0.0, 1e-3) << "every frame a third of the turn: " << a;
     expectVec(designer->getUp(), 0, 1, 0, "right U");
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Deleting ViewAnimation")), 1);
+    }
 }
 
 TEST_F(Designer3DOnX, boundingRectangles)
@@ -587,8 +588,9 @@ TEST_F(Designer3DOnX, aDesignerClosedMidTurnOrMidFitEndsItsAnimations)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        if (log.available())
+        if (log.available()) {
             EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Deleting ViewAnimation")), 1) << "kind " << kind;
+        }
         EXPECT_TRUE(project->getContext().IsNull());
     }
 }

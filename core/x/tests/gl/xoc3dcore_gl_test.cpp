@@ -169,8 +169,9 @@ TEST_F(XOC3DCoreOnX, wrongDivisorLogsAfterTheOptimisationStartedAndZoomsNowhere)
     core->zoomDivisor = -1;
     const double scale = core->getView()->Scale();
     EXPECT_NO_THROW(wheel(QPoint(100, 100), 120));
-    if (log.available())
+    if (log.available()) {
         EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Camera zoom. Wrong settings.")), 1);
+    }
     EXPECT_DOUBLE_EQ(core->getView()->Scale(), scale);
     EXPECT_TRUE(core->isScrollTimerActive());
     EXPECT_TRUE(core->areSmallElementsHidden());

@@ -178,8 +178,9 @@ TEST_F(ResizingPanels, cancelAfterPreviewsRestoresTheStartDimensionsAndRecordsNo
             panel->getXEditor()->setValue(value);
             emit panel->getXEditor()->signalChange();
         }
-        if (!library)
+        if (!library) {
             EXPECT_FLOAT_EQ(composition->getXdimension(), 190.0f) << "a box takes the preview at once";
+        }
         panel->getZEditor()->setValue(startZ - 5.0);
         emit panel->getZEditor()->signalChange();
         pressCancel(panel);

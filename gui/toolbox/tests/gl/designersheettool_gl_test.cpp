@@ -279,8 +279,9 @@ TEST_P(FollowerAnswers, newCompositionsAreOfferedWithThreeAnswers)
     EXPECT_EQ(log.count(EMessage::DEBUG, QString::fromLatin1(c.logged)), 1);
     EXPECT_EQ(updates.count(), c.updates);
     EXPECT_EQ(projected().contains(fresh->buildInternalPath()), c.projectsNewBox);
-    if (!c.projectsNewBox)
+    if (!c.projectsNewBox) {
         EXPECT_EQ(projected(), before);
+    }
     EXPECT_EQ(sheetList().contains(fresh->buildInternalPath()), c.listTakesNewBox);
     EXPECT_FALSE(sheet->needToRefreshProjections());
 }

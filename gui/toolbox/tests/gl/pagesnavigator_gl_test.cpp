@@ -121,8 +121,9 @@ TEST_F(PagesNavigatorTest, formHoldsTheNamedWidgetsWithTheirTextsAndIcons)
         EXPECT_EQ(b.got->text(), QString::fromLatin1(b.text));
         EXPECT_EQ(b.got->toolTip(), QString::fromLatin1(b.tip));
         EXPECT_EQ(!b.got->icon().isNull(), b.icon);
-        if (b.icon)
+        if (b.icon) {
             EXPECT_FALSE(b.got->icon().pixmap(24, 24).isNull()) << "the icon's picture loads";
+        }
     }
 
     QSpinBox* box = navigator->getCurrentPageBox();

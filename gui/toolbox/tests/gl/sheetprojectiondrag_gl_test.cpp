@@ -175,8 +175,9 @@ TEST_F(SheetProjectionDragTest, LeavingAButtonWithTheLeftButtonHeldDragsItsPageF
         EXPECT_EQ(drags.first().bytes.toHex(), QByteArray(c.hex)) << c.what;
         EXPECT_EQ(drags.first().parent, panel.data()) << c.what << ": the drag belongs to the panel";
         const QList<QSize> sizes = target->icon().availableSizes(QIcon::Normal, QIcon::Off);
-        if (!sizes.isEmpty())
+        if (!sizes.isEmpty()) {
             EXPECT_EQ(drags.first().pixmapSize, sizes.last()) << c.what;
+        }
     }
     EXPECT_TRUE(placed().isEmpty()) << "a drag gesture is no click";
 }
