@@ -1,0 +1,93 @@
+// Removing 500 selected compositions from the main window: the Delete key's removal (reading the
+// selection, one RemoveObject3D through the command manager, one project-tree rebuild and the current
+// item after it) against the same RemoveObject3D handed to the command manager alone. The project tab
+// carries a plain 3D designer, so both measure the model and the window, not the 3D view.
+
+#include "benchwidgetmain.h"
+
+#include "mainframeprojectsupport.h"
+#include "support/commandtestsupport.h"
+
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/commandmanager.h"
+
+#include <memory>
+
+namespace {
+
+using namespace projecttest;
+
+constexpr int compositionCount = 500;
+
+/// A window showing a project of n compositions, every composition item of the model tree selected.
+struct Stage
+{
+    ProjectWindow window;
+    std::shared_ptr<SwitchboardProject> project;
+    Designer* designer = nullptr;
+
+    void open(int n)
+    {
+        project = manyCompositionsProject(n, false);
+        designer = window.show3D(project);
+        window->refreshProjectTree();
+        QTreeWidgetItem* root = window.modelTree()->topLevelItem(0);
+        for (int i = 0; root && i < root->childCount(); ++i)
+            if (root->child(i)->type() == ITEM_COMPOSITION)
+                root->child(i)->setSelected(true);
+    }
+    void close()
+    {
+        cmdtest::waitDrained(*window->getCommandManager());
+        window.close(project);
+        project.reset();
+    }
+};
+
+void BM_RemoveSelectedCompositionsFromTheWindow(benchmark::State& state)
+{
+    Stage stage;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.open(int(state.range(0)));
+        state.ResumeTiming();
+        stage.window->slotEditRemove();
+        cmdtest::waitDrained(*stage.window->getCommandManager());
+        state.PauseTiming();
+        if (!stage.project->getCompositions(true).isEmpty())
+            state.SkipWithError("compositions left after the removal");
+        stage.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RemoveSelectedCompositionsFromTheWindow)->Arg(compositionCount)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveObject3DAlone(benchmark::State& state)
+{
+    Stage stage;
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.open(int(state.range(0)));
+        QList<Object3DPtr> objects;
+        for (const CompositionPtr& composition : stage.project->getCompositions(true))
+            objects.append(composition);
+        auto command =
+            std::make_shared<cmd::RemoveObject3D>(objects, stage.designer, true, stage.window.tab(stage.project));
+        state.ResumeTiming();
+        stage.window->getCommandManager()->execute(command);
+        cmdtest::waitDrained(*stage.window->getCommandManager());
+        state.PauseTiming();
+        if (!stage.project->getCompositions(true).isEmpty())
+            state.SkipWithError("compositions left after the removal");
+        stage.close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RemoveObject3DAlone)->Arg(compositionCount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return runSandboxedWidgetBenchmarks(argc, argv);
+}
