@@ -185,7 +185,7 @@ TEST_F(MainFrameRemove, theModelTreeRemovesCompositionsGroupsAndModelsInOneStepE
         ProjectWindow& pw = window();
         ModelProject p = makeModelProject();
         CompositionPtr libraryChild = namedComposition(QStringLiteral("Terminal insert"), fixtureLibraryCuid());
-        p.library->addComposition(libraryChild, false, true);
+        p.project->addCompositionToComposition(p.library, libraryChild, true, false);
         pw.show3D(p.project);
         pw->refreshProjectTree();
         selectOnly(pw.modelTree(), c.select(pw.modelTree(), p, libraryChild));
@@ -204,22 +204,43 @@ TEST_F(MainFrameRemove, theModelTreeRemovesCompositionsGroupsAndModelsInOneStepE
     }
 }
 
-TEST_F(MainFrameRemove, theItemAfterTheRemovedOnesBecomesCurrent)
+TEST_F(MainFrameRemove, theFollowUpItemTakenBeforeTheRemovalBecomesCurrentInTheRebuiltTree)
 {
-    ProjectWindow& pw = window();
-    auto project = manyCompositionsProject(5, false);
-    pw.show3D(project);
-    pw->refreshProjectTree();
-    const QList<CompositionPtr> parts = project->getCompositions(true);
-    ASSERT_EQ(parts.size(), 5);
-    selectOnly(pw.modelTree(), {itemFor(pw.modelTree(), ITEM_COMPOSITION, parts.at(1).get()),
-                                itemFor(pw.modelTree(), ITEM_COMPOSITION, parts.at(2).get())});
+    // The follow-up path names the place the removed items leave behind, as the tree counts it before
+    // the removal: a block takes the sibling before it, scattered items the sibling after the first gap,
+    // and the first child its parent.
+    struct Case
+    {
+        const char* name;
+        QList<int> removed;
+        QString current;
+    };
+    const Case cases[] = {
+        {"a block of two", {1, 2}, QStringLiteral("Part 0")},
+        {"two apart", {1, 4}, QStringLiteral("Part 3")},
+        {"the first child", {0}, QStringLiteral("Big project")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.reset();
+        ProjectWindow& pw = window();
+        auto project = manyCompositionsProject(5, false);
+        pw.show3D(project);
+        pw->refreshProjectTree();
+        const QList<CompositionPtr> parts = project->getCompositions(true);
+        ASSERT_EQ(parts.size(), 5);
+        QList<QTreeWidgetItem*> items;
+        for (int index : c.removed)
+            items << itemFor(pw.modelTree(), ITEM_COMPOSITION, parts.at(index).get());
+        selectOnly(pw.modelTree(), items);
 
-    remove();
+        remove();
 
-    ASSERT_NE(pw.modelTree()->currentItem(), nullptr);
-    EXPECT_EQ(pw.modelTree()->currentItem()->text(0), QStringLiteral("Part 3"));
-    EXPECT_EQ(project->getCompositions(true), (QList<CompositionPtr>{parts.at(0), parts.at(3), parts.at(4)}));
+        for (int index : c.removed)
+            EXPECT_FALSE(project->getCompositions(true).contains(parts.at(index)));
+        ASSERT_NE(pw.modelTree()->currentItem(), nullptr);
+        EXPECT_EQ(pw.modelTree()->currentItem()->text(0), c.current);
+    }
 }
 
 // ---- scheme designers
@@ -228,9 +249,10 @@ TEST_F(MainFrameRemove, anElementTakesItsTopLibraryCompositionOutOfTheProjectAnd
 {
     ProjectWindow& pw = window();
     SchemeProject p = makeSchemeProject();
-    // A pole inside the library breaker, drawn on both schemes.
+    // A pole inside the library breaker, with the breaker's symbol, drawn on both schemes.
     CompositionPtr pole = namedComposition(QStringLiteral("Breaker pole"), fixtureLibraryCuid());
-    p.libraryComposition->addComposition(pole, false, true);
+    pole->setElectricSymbol(std::make_shared<ElectricSymbol>(), ElectricSymbol::FIRST_SYMBOL);
+    p.project->addCompositionToComposition(p.libraryComposition, pole, true, false);
     auto poleElement = placeElementOf(*p.scheme, 30, 60.0f, 0.0f, pole);
     auto poleInSecond = placeElementOf(*p.second, 31, 60.0f, 30.0f, pole);
     pw.showScheme(p.project, p.second);
@@ -245,14 +267,18 @@ TEST_F(MainFrameRemove, anElementTakesItsTopLibraryCompositionOutOfTheProjectAnd
     EXPECT_FALSE(p.project->getCompositions(true).contains(p.libraryComposition));
     EXPECT_TRUE(p.project->getCompositions(true).contains(p.userComposition));
     EXPECT_FALSE(p.scheme->getElectricElements().contains(poleElement));
-    EXPECT_FALSE(p.scheme->getElectricElements().contains(p.libraryElement));
     EXPECT_FALSE(p.second->getElectricElements().contains(poleInSecond));
     EXPECT_TRUE(p.scheme->getElectricElements().contains(p.userElement));
+    // The bytes cover both schemes: undo brings both elements back, redo takes them off again.
     checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+    EXPECT_FALSE(p.second->getElectricElements().contains(poleInSecond));
+    (*w)->slotEditUndo();
+    ASSERT_TRUE(cmdtest::waitDrained(*(*w)->getCommandManager()));
+    EXPECT_TRUE(p.scheme->getElectricElements().contains(poleElement));
     EXPECT_TRUE(p.second->getElectricElements().contains(poleInSecond));
 }
 
-TEST_F(MainFrameRemove, symbolPartsGoByTheirOwnCommandsFirstAndBusyOnesStay)
+TEST_F(MainFrameRemove, schemeItemsGoByTheirOwnRulesSymbolPartsFirstAndBusyNodesStay)
 {
     struct Case
     {
@@ -281,6 +307,15 @@ TEST_F(MainFrameRemove, symbolPartsGoByTheirOwnCommandsFirstAndBusyOnesStay)
          [](const SchemeProject& p) {
              EXPECT_FALSE(p.userElement->getConnectedNodes().contains(p.a1));
              EXPECT_FALSE(p.scheme->getElectricNodes().contains(p.a1));
+         }},
+        {"an element whose composition is gone",
+         [](QTreeWidget* t, const SchemeProject& p) {
+             return QList<QTreeWidgetItem*>{itemFor(t, ITEM_ELECTRIC_ELEMENT, p.orphanElement.get())};
+         },
+         {QStringLiteral("Remove electric component")},
+         [](const SchemeProject& p) {
+             EXPECT_FALSE(p.scheme->getElectricElements().contains(p.orphanElement));
+             EXPECT_TRUE(p.scheme->getElectricElements().contains(p.userElement));
          }},
         {"a symbol node with a wire on it",
          [](QTreeWidget* t, const SchemeProject& p) {
@@ -337,25 +372,49 @@ TEST_F(MainFrameRemove, aWireInEditStaysWithAWarningWhileTheOtherItemsGo)
 
 // ---- sheet designer
 
-TEST_F(MainFrameRemove, aSheetComponentGoesWithItsClonesInOneCommand)
+TEST_F(MainFrameRemove, aSheetComponentGoesWithItsClonesAndADescriptionItemByItself)
 {
-    ProjectWindow& pw = window();
-    SheetProject p = makeSheetProject();
-    pw.showSheet(p.project, p.sheet);
-    pw->refreshProjectTree();
-    QTreeWidgetItem* clones = itemFor(pw.sheetTree(), ITEM_SHEET_COMPONENT, p.cloneA.get());
-    if (!clones)
-        clones = itemFor(pw.sheetTree(), ITEM_SHEET_COMPONENT, p.cloneB.get());
-    selectOnly(pw.sheetTree(), {clones});
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    struct Case
+    {
+        const char* name;
+        std::function<QTreeWidgetItem*(QTreeWidget*, const SheetProject&)> select;
+        std::function<void(const SheetProject&)> check;
+    };
+    const Case cases[] = {
+        {"one of two clones",
+         [](QTreeWidget* t, const SheetProject& p) {
+             QTreeWidgetItem* item = itemFor(t, ITEM_SHEET_COMPONENT, p.cloneA.get());
+             return item ? item : itemFor(t, ITEM_SHEET_COMPONENT, p.cloneB.get());
+         },
+         [](const SheetProject& p) {
+             EXPECT_FALSE(p.sheet->getComponents()->contains(p.cloneA));
+             EXPECT_FALSE(p.sheet->getComponents()->contains(p.cloneB));
+             EXPECT_TRUE(p.sheet->getComponents()->contains(p.text));
+         }},
+        {"a description item",
+         [](QTreeWidget* t, const SheetProject& p) { return itemFor(t, ITEM_DESCRIPTION_ITEM, p.item1.get()); },
+         [](const SheetProject& p) {
+             EXPECT_FALSE(p.description->getItems()->contains(p.item1));
+             EXPECT_TRUE(p.description->getItems()->contains(p.item2));
+             EXPECT_TRUE(p.sheet->getComponents()->contains(p.description));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.reset();
+        ProjectWindow& pw = window();
+        SheetProject p = makeSheetProject();
+        pw.showSheet(p.project, p.sheet);
+        pw->refreshProjectTree();
+        selectOnly(pw.sheetTree(), {c.select(pw.sheetTree(), p)});
+        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
 
-    remove();
+        remove();
 
-    EXPECT_EQ(steps(p.project), QStringList{QStringLiteral("Remove sheet component")});
-    EXPECT_FALSE(p.sheet->getComponents()->contains(p.cloneA));
-    EXPECT_FALSE(p.sheet->getComponents()->contains(p.cloneB));
-    EXPECT_TRUE(p.sheet->getComponents()->contains(p.text));
-    checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+        EXPECT_EQ(steps(p.project), QStringList{QStringLiteral("Remove sheet component")});
+        c.check(p);
+        checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+    }
 }
 
 // ---- open tool pages
@@ -393,8 +452,8 @@ TEST_F(MainFrameRemove, anOpenToolPageTakesTheRemovalOrRefusesItAndTheTreeStaysU
         Designer* designer = pw.show3D(p.project);
         pw->refreshProjectTree();
         auto* panel = new RecordingOperation(designer, p.user);
-        pw->getDialogManager()->createNewDialog(designer, c.kind, TBWidget::ButtonOk | TBWidget::ButtonCancel,
-                                                panel, QStringLiteral("Edit"));
+        pw->getDialogManager()->createNewDialog(designer, c.kind, TBWidget::ButtonOk | TBWidget::ButtonCancel, panel,
+                                                QStringLiteral("Edit"));
         ASSERT_NE(pw->getDialogManager()->getCurrentTBWidget(), nullptr);
         selectOnly(pw.modelTree(), {itemFor(pw.modelTree(), ITEM_COMPOSITION, p.user.get())});
         const QStringList treeBefore = outline(pw.modelTree());

@@ -216,8 +216,8 @@ std::shared_ptr<Base> AddNodeToSymbol::getReversed()
     return std::make_shared<RemoveNodeFromSymbol>(node, element, getDesigner());
 }
 
-RemoveNodeFromSymbol::RemoveNodeFromSymbol(std::shared_ptr<ElectricNode> node,
-                                           std::shared_ptr<ElectricElement> element, Designer* designer)
+RemoveNodeFromSymbol::RemoveNodeFromSymbol(std::shared_ptr<ElectricNode> node, std::shared_ptr<ElectricElement> element,
+                                           Designer* designer)
     : Base(designer), node(std::move(node)), element(std::move(element))
 {
     setUp(*this, tr("Remove node"));

@@ -58,8 +58,8 @@ class EDITKIT_EXPORT AddLabelToSymbol : public Base
     Q_OBJECT
 
 public:
-    AddLabelToSymbol(std::shared_ptr<ElectricLabel> label, std::shared_ptr<ElectricElement> element,
-                     Designer* designer, int position = -1);
+    AddLabelToSymbol(std::shared_ptr<ElectricLabel> label, std::shared_ptr<ElectricElement> element, Designer* designer,
+                     int position = -1);
     ExecutionStatus execute() override;
     std::shared_ptr<Base> getReversed() override;
 

@@ -15,8 +15,8 @@
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/figure2d.h"
 #include "core/model/models/model.h"
-#include "core/model/projects/composition.h"
 #include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -50,10 +50,10 @@ namespace {
 struct Selected
 {
     int kind = 0;
-    std::shared_ptr<void> object;   ///< the item's own object, typed by kind
-    int parentKind = 0;             ///< kind of the item's parent item, 0 at the top
-    std::shared_ptr<void> parent;   ///< the parent item's object, typed by parentKind
-    bool belowLibrary = false;      ///< the item lies below library content in the model tree
+    std::shared_ptr<void> object; ///< the item's own object, typed by kind
+    int parentKind = 0;           ///< kind of the item's parent item, 0 at the top
+    std::shared_ptr<void> parent; ///< the parent item's object, typed by parentKind
+    bool belowLibrary = false;    ///< the item lies below library content in the model tree
 };
 
 template <typename T> std::shared_ptr<T> objectOf(const QTreeWidgetItem* item)
@@ -152,8 +152,8 @@ void MainFrame::slotEditRemove()
         else if (auto* operation =
                      kind == TBWidget::CompositionOperationType ? dynamic_cast<CompositionOperation*>(panel) : nullptr)
             operation->actionDelete();
-        else if (kind == TBWidget::CompositionPropertiesType && panel
-                 && panel->metaObject()->indexOfMethod("actionDelete()") >= 0)
+        else if (kind == TBWidget::CompositionPropertiesType && panel &&
+                 panel->metaObject()->indexOfMethod("actionDelete()") >= 0)
             QMetaObject::invokeMethod(panel, "actionDelete");
         else if (UserInfo* info = UserInfo::getInstance())
             info->showMessageInfo(tr("This operation is disallowed in edit mode"), QString(),
@@ -167,8 +167,8 @@ void MainFrame::slotEditRemove()
     newActionStart(true);
 
     const Designer::DesignerType type = designer->getDesignerType();
-    const bool withTree = type == Designer::DESIGNER_3D || type == Designer::DESIGNER_ELECTRIC
-                          || type == Designer::DESIGNER_SHEET || type == Designer::DESIGNER_COMPLEX;
+    const bool withTree = type == Designer::DESIGNER_3D || type == Designer::DESIGNER_ELECTRIC ||
+                          type == Designer::DESIGNER_SHEET || type == Designer::DESIGNER_COMPLEX;
     // The tree and the tab are held weakly: a command may close either before the tail runs.
     QPointer<TreeWidget> tree = withTree ? getCurrentProjectTree() : nullptr;
     QPointer<ProjectGUI> tab = getCurrentPGUI();
@@ -258,17 +258,19 @@ void MainFrame::slotEditRemove()
                 ZOK_LOG(EMessage::WARN, QStringLiteral("Brak obslugi usuniecia obiektu elektrycznego: %1").arg(kind));
         };
         for (const Selected& entry : selected) {
-            const auto parentElement = entry.parentKind == ITEM_ELECTRIC_ELEMENT
-                                           ? as<ElectricElement>(entry.parent)
-                                           : std::shared_ptr<ElectricElement>();
+            const auto parentElement = entry.parentKind == ITEM_ELECTRIC_ELEMENT ? as<ElectricElement>(entry.parent)
+                                                                                 : std::shared_ptr<ElectricElement>();
             switch (entry.kind) {
             case ITEM_PROJECT:
                 break;
             case ITEM_ELECTRIC_ELEMENT: {
                 const auto element = as<ElectricElement>(entry.object);
-                if (complex)
+                const CompositionPtr composition = compositionOf(element);
+                // An element whose composition is gone has nothing to go with: it goes by itself, or
+                // Delete could never take it off the scheme.
+                if (complex || !composition)
                     appendOnce(removal.components, std::shared_ptr<ElectricComponent>(element));
-                appendOnce(removal.compositions, Object3DPtr(compositionOf(element)));
+                appendOnce(removal.compositions, Object3DPtr(composition));
                 break;
             }
             case ITEM_FIGURE2D:
@@ -276,8 +278,9 @@ void MainFrame::slotEditRemove()
                     unhandled(entry.kind);
                     break;
                 }
-                execute(std::make_shared<cmd::RemoveFigureFromSymbol>(as<Figure2d>(entry.object), parentElement,
-                                                                      designer));
+                if (parentElement)
+                    execute(std::make_shared<cmd::RemoveFigureFromSymbol>(as<Figure2d>(entry.object), parentElement,
+                                                                          designer));
                 break;
             case ITEM_ELECTRIC_BLOCK:
                 clearElectricSelection();
@@ -286,11 +289,10 @@ void MainFrame::slotEditRemove()
             case ITEM_ELECTRIC_LABEL:
                 clearElectricSelection();
                 if (!complex && parentElement)
-                    execute(std::make_shared<cmd::RemoveLabelFromSymbol>(as<ElectricLabel>(entry.object),
-                                                                         parentElement, designer));
+                    execute(std::make_shared<cmd::RemoveLabelFromSymbol>(as<ElectricLabel>(entry.object), parentElement,
+                                                                         designer));
                 else
-                    appendOnce(removal.components,
-                               std::shared_ptr<ElectricComponent>(as<ElectricLabel>(entry.object)));
+                    appendOnce(removal.components, std::shared_ptr<ElectricComponent>(as<ElectricLabel>(entry.object)));
                 break;
             case ITEM_ELECTRIC_WIRE: {
                 const auto wire = as<ElectricWire>(entry.object);
@@ -316,8 +318,8 @@ void MainFrame::slotEditRemove()
                 // while nothing but its element holds it.
                 const CompositionPtr owner = parentElement ? parentElement->getParentComposition() : nullptr;
                 const auto symbol = parentElement ? parentElement->getElectricSymbol() : nullptr;
-                if (owner && !owner->isFromLibrary() && !(symbol && symbol->isFromLibrary())
-                    && node->getConnectedComponentsCount() == 1)
+                if (owner && !owner->isFromLibrary() && !(symbol && symbol->isFromLibrary()) &&
+                    node->getConnectedComponentsCount() == 1)
                     execute(std::make_shared<cmd::RemoveNodeFromSymbol>(node, parentElement, designer));
                 break;
             }
@@ -345,10 +347,9 @@ void MainFrame::slotEditRemove()
         if (!removal.components.isEmpty())
             components = std::make_shared<cmd::RemoveElectricComponent>(removal.components, designer);
         if (!removal.compositions.isEmpty())
-            compositions = complex ? std::make_shared<cmd::RemoveObject3D>(removal.compositions, designer, false,
-                                                                           nullptr)
-                                   : std::make_shared<cmd::RemoveObject3D>(removal.compositions, designer, true,
-                                                                           tab.data());
+            compositions =
+                complex ? std::make_shared<cmd::RemoveObject3D>(removal.compositions, designer, false, nullptr)
+                        : std::make_shared<cmd::RemoveObject3D>(removal.compositions, designer, true, tab.data());
         if (components && compositions) {
             auto container = std::make_shared<cmd::CommandContainer>(designer, true);
             container->setName(components->getName());
@@ -376,8 +377,9 @@ void MainFrame::slotEditRemove()
                     entry.parentKind == ITEM_SHEET_COMPONENT
                         ? std::dynamic_pointer_cast<TechnicalDescriptionSheet>(as<SheetComponent>(entry.parent))
                         : nullptr;
-                execute(std::make_shared<cmd::RemoveSheetComponent>(description, as<DescriptionItem>(entry.object),
-                                                                    designer));
+                if (description)
+                    execute(std::make_shared<cmd::RemoveSheetComponent>(description, as<DescriptionItem>(entry.object),
+                                                                        designer));
                 break;
             }
             default:
