@@ -3,6 +3,7 @@
 // the open tool page that takes the removal over, and the item that is current afterwards.
 
 #include "mainframeprojectsupport.h"
+#include "mainframeselectionsupport.h"
 
 #include "support/commandtestsupport.h"
 
@@ -317,6 +318,17 @@ TEST_F(MainFrameRemove, schemeItemsGoByTheirOwnRulesSymbolPartsFirstAndBusyNodes
              EXPECT_FALSE(p.scheme->getElectricElements().contains(p.orphanElement));
              EXPECT_TRUE(p.scheme->getElectricElements().contains(p.userElement));
          }},
+        {"an electric group",
+         [](QTreeWidget* t, const SchemeProject& p) {
+             return QList<QTreeWidgetItem*>{itemFor(t, ITEM_ELECTRIC_GROUP, p.group.get())};
+         },
+         {QStringLiteral("Remove electric component")},
+         [](const SchemeProject& p) {
+             // The group goes, and with it the composition its elements stand for.
+             EXPECT_FALSE(p.scheme->getElectricGroups().contains(p.group));
+             EXPECT_FALSE(p.project->getCompositions(true).contains(p.userComposition));
+             EXPECT_TRUE(p.project->getCompositions(true).contains(p.symbolComposition));
+         }},
         {"a symbol node with a wire on it",
          [](QTreeWidget* t, const SchemeProject& p) {
              return QList<QTreeWidgetItem*>{itemFor(t, ITEM_ELECTRIC_NODE, p.a2.get())};
@@ -414,6 +426,109 @@ TEST_F(MainFrameRemove, aSheetComponentGoesWithItsClonesAndADescriptionItemByIts
         EXPECT_EQ(steps(p.project), QStringList{QStringLiteral("Remove sheet component")});
         c.check(p);
         checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+    }
+}
+
+// ---- complex scheme designer and kinds a designer cannot remove
+
+TEST_F(MainFrameRemove, theComplexSchemeRemovesItsItemsAsElectricComponentsInOneStep)
+{
+    ProjectWindow& pw = window();
+    ComplexSchemeProject p = makeComplexSchemeProject();
+    Designer* designer = pw.showComplex(p.project);
+    ASSERT_NE(designer, nullptr);
+    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_COMPLEX);
+    pw->refreshProjectTree();
+    selectOnly(pw.complexTree(), {itemFor(pw.complexTree(), ITEM_ELECTRIC_BLOCK, p.block.get()),
+                                  itemFor(pw.complexTree(), ITEM_ELECTRIC_LABEL, p.label.get()),
+                                  itemFor(pw.complexTree(), ITEM_ELECTRIC_ELEMENT, p.element.get())});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+
+    remove();
+
+    EXPECT_EQ(steps(p.project), QStringList{QStringLiteral("Remove electric component")});
+    EXPECT_FALSE(p.scheme->getElectricBlocks().contains(p.block));
+    EXPECT_FALSE(p.scheme->getElectricLabels().contains(p.label));
+    EXPECT_FALSE(p.scheme->getElectricElements().contains(p.element));
+    EXPECT_TRUE(p.scheme->getComplexElements().contains(p.second));
+    checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+
+    // A complex element goes the same way. (Its undo is left out here: the complex scheme does not give
+    // the element's id number back on removal, so the element returns with a new one.)
+    selectOnly(pw.complexTree(), {itemFor(pw.complexTree(), ITEM_COMPLEX_ELEMENT, p.second.get())});
+    remove();
+    EXPECT_EQ(steps(p.project),
+              (QStringList{QStringLiteral("Remove electric component"), QStringLiteral("Remove electric component")}));
+    EXPECT_FALSE(p.scheme->getComplexElements().contains(p.second));
+    EXPECT_TRUE(p.scheme->getComplexElements().contains(p.first));
+}
+
+TEST_F(MainFrameRemove, aKindTheDesignerCannotRemoveIsLoggedWhileTheOtherItemsGo)
+{
+    struct Case
+    {
+        const char* name;
+        /// Shows the project and gives its tree and the removable item; the step it makes.
+        std::function<std::pair<QTreeWidget*, QTreeWidgetItem*>(ProjectWindow&)> show;
+        QString step;
+        QString warning;
+    };
+    ModelProject model = makeModelProject();
+    SchemeProject scheme = makeSchemeProject();
+    SheetProject sheet = makeSheetProject();
+    ComplexSchemeProject complex = makeComplexSchemeProject();
+    const Case cases[] = {
+        {"3D",
+         [&](ProjectWindow& pw) {
+             pw.show3D(model.project);
+             pw->refreshProjectTree();
+             return std::make_pair<QTreeWidget*, QTreeWidgetItem*>(
+                 pw.modelTree(), itemFor(pw.modelTree(), ITEM_COMPOSITION, model.user.get()));
+         },
+         QStringLiteral("Remove compositions"),
+         QStringLiteral("Brak obslugi usuniecia obiektu modelu: void MainFrame::slotEditRemove()")},
+        {"electric scheme",
+         [&](ProjectWindow& pw) {
+             pw.showScheme(scheme.project, scheme.scheme);
+             pw->refreshProjectTree();
+             return std::make_pair<QTreeWidget*, QTreeWidgetItem*>(
+                 pw.electricTree(), itemFor(pw.electricTree(), ITEM_ELECTRIC_BLOCK, scheme.block.get()));
+         },
+         QStringLiteral("Remove electric component"),
+         QStringLiteral("Brak obslugi usuniecia obiektu elektrycznego: 1004")},
+        {"sheet",
+         [&](ProjectWindow& pw) {
+             pw.showSheet(sheet.project, sheet.sheet);
+             pw->refreshProjectTree();
+             return std::make_pair<QTreeWidget*, QTreeWidgetItem*>(
+                 pw.sheetTree(), itemFor(pw.sheetTree(), ITEM_SHEET_COMPONENT, sheet.text.get()));
+         },
+         QStringLiteral("Remove sheet component"), QString::fromUtf8("Brak obsługi usuniecia komponentu wydruku")},
+        {"complex scheme",
+         [&](ProjectWindow& pw) {
+             pw.showComplex(complex.project);
+             pw->refreshProjectTree();
+             return std::make_pair<QTreeWidget*, QTreeWidgetItem*>(
+                 pw.complexTree(), itemFor(pw.complexTree(), ITEM_ELECTRIC_BLOCK, complex.block.get()));
+         },
+         QStringLiteral("Remove electric component"),
+         QString::fromUtf8("Brak obsługi usuniecia komponentu schematu kompleksowego")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.reset();
+        ProjectWindow& pw = window();
+        const auto shown = c.show(pw);
+        QTreeWidgetItem* odd = selectiontest::looseItem(shown.first, ITEM_FIGURE, model.user);
+        selectOnly(shown.first, {odd, shown.second});
+        zoktest::LogRecords log;
+
+        remove();
+
+        EXPECT_EQ(log.count(EMessage::WARN, c.warning), 1);
+        const ProjectPtr project = pw.manager.getCurrent();
+        ASSERT_NE(project, nullptr);
+        EXPECT_EQ(steps(project), QStringList{c.step});
     }
 }
 
