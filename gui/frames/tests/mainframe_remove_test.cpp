@@ -19,6 +19,7 @@
 #include "gui/widgets/tipframe.h"
 #include "system/userinfo.h"
 #include "testsupport/logrecords.h"
+#include "testsupport/modalanswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,13 @@ TEST_F(MainFrameRemove, schemeItemsGoByTheirOwnRulesSymbolPartsFirstAndBusyNodes
              EXPECT_FALSE(p.scheme->getElectricBlocks().contains(p.block));
              EXPECT_TRUE(p.scheme->getElectricElements().contains(p.userElement));
          }},
+        {"a symbol figure",
+         [](QTreeWidget* t, const SchemeProject& p) {
+             return QList<QTreeWidgetItem*>{
+                 itemFor(t, ITEM_FIGURE2D, p.userElement->getElectricSymbol()->getFigures().value(0).get())};
+         },
+         {QStringLiteral("Remove figure")},
+         [](const SchemeProject& p) { EXPECT_TRUE(p.userElement->getElectricSymbol()->getFigures().isEmpty()); }},
         {"a symbol node held by its element alone",
          [](QTreeWidget* t, const SchemeProject& p) {
              return QList<QTreeWidgetItem*>{itemFor(t, ITEM_ELECTRIC_NODE, p.a1.get())};
@@ -427,6 +435,31 @@ TEST_F(MainFrameRemove, aSheetComponentGoesWithItsClonesAndADescriptionItemByIts
         c.check(p);
         checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
     }
+}
+
+TEST_F(MainFrameRemove, aPublishedProjectAnsweredNoKeepsEverything)
+{
+    ProjectWindow& pw = window();
+    ModelProject p = makeModelProject();
+    auto sheet = std::make_shared<Sheet>(p.project.get(), 4);
+    sheet->setLabelParameterValue(QStringLiteral("sheetNumber"), QStringLiteral("K-7"));
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/p/7"));
+    p.project->addSheet(sheet);
+    pw.show3D(p.project);
+    pw->refreshProjectTree();
+    selectOnly(pw.modelTree(), {itemFor(pw.modelTree(), ITEM_COMPOSITION, p.user.get())});
+    const QStringList treeBefore = outline(pw.modelTree());
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+
+    remove();
+
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Project is published"));
+    EXPECT_TRUE(steps(p.project).isEmpty());
+    EXPECT_TRUE(sheet->isPublished());
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+    EXPECT_EQ(outline(pw.modelTree()), treeBefore);
 }
 
 // ---- complex scheme designer and kinds a designer cannot remove
