@@ -189,7 +189,8 @@ ExecutionStatus AddNodeToSymbol::execute()
             return EXECUTED;
         node->addComponent(element);
         const ElectricPlacement placement = element->getPlacement();
-        symbol->addComplexNodePosition(node->getPosition(), &placement, node->getNodeName());
+        symbol->addComplexNodePosition(node->getPosition(), &placement,
+                                       place.symbol >= 0 ? place.name : node->getNodeName());
         moveLastNodePosition(*symbol, true, place.symbol);
         return EXECUTED;
     }
@@ -199,7 +200,10 @@ ExecutionStatus AddNodeToSymbol::execute()
         element->addElectricNode(node);
     if (symbol) {
         const ElectricPlacement placement = element->getPlacement();
-        symbol->addNodePosition(node->getPosition(), &placement, node->getNodeName(), node->getNodeType());
+        if (place.symbol >= 0)
+            symbol->addNodePosition(node->getPosition(), &placement, place.name, ElectricSymbol::NodeType(place.type));
+        else
+            symbol->addNodePosition(node->getPosition(), &placement, node->getNodeName(), node->getNodeType());
         moveLastNodePosition(*symbol, false, place.symbol);
     }
     if (scheme) {
@@ -239,10 +243,16 @@ ExecutionStatus RemoveNodeFromSymbol::execute()
     const bool complex = node->getComplexNode();
     const QList<Vec2f> before =
         symbol ? (complex ? symbol->getComplexNodePositions() : symbol->getNodePositions()) : QList<Vec2f>();
+    const QList<QString> names =
+        symbol ? (complex ? symbol->getComplexNodeNames() : symbol->getNodeNames()) : QList<QString>();
+    const QList<ElectricSymbol::NodeType> types = symbol ? symbol->getNodeTypes() : QList<ElectricSymbol::NodeType>();
     element->removeElectricNode(node, true);
-    if (symbol)
+    if (symbol) {
         place.symbol =
             firstDifference(before, complex ? symbol->getComplexNodePositions() : symbol->getNodePositions());
+        place.name = names.value(place.symbol);
+        place.type = complex ? 0 : int(types.value(place.symbol, ElectricSymbol::NODE_TYPE_DEFAULT));
+    }
 
     if (designer && designer->getProject())
         if (const auto selector = designer->getProject()->selector())

@@ -4,6 +4,8 @@
 
 #include "command/cmd/base.h"
 
+#include <QString>
+
 #include <memory>
 
 class ElectricElement;
@@ -93,6 +95,8 @@ struct SymbolNodePlace
     int element = -1; ///< among the element's nodes
     int symbol = -1;  ///< among the symbol's node (or complex-node) positions
     int scheme = -1;  ///< among the scheme's nodes
+    QString name;     ///< the symbol's name of the position (the node's own name may differ)
+    int type = 0;     ///< the symbol's node type of the position
 };
 
 /// Adds a connection node to the element's symbol and the designer's scheme; "Add node". A complex node
