@@ -1,0 +1,273 @@
+#include "command/cmd/designer/designerElectric/symbolparts.h"
+
+#include "core/model/models/electricsymbol.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/project.h"
+#include "core/model/selectionmanager.h"
+#include "core/x/designer/designer.h"
+
+#include <utility>
+
+namespace cmd {
+
+namespace {
+
+void setUp(Base& command, const QString& name)
+{
+    command.setName(name);
+    command.setGroup(GROUP_EDIT);
+    command.setExecTime(EXEC_CALLER_THREAD);
+}
+
+/// The first index at which the lists differ (the one entry a removal took out); -1 when they agree.
+template <typename T> int firstDifference(const QList<T>& before, const QList<T>& after)
+{
+    for (int i = 0; i < before.size(); ++i)
+        if (i >= after.size() || !(before.at(i) == after.at(i)))
+            return i;
+    return -1;
+}
+
+/// Moves the symbol's last node (or complex-node) position to the index: the entries from there on are
+/// taken out and appended again in their order.
+void moveLastNodePosition(ElectricSymbol& symbol, bool complex, int index)
+{
+    const QList<Vec2f> positions = complex ? symbol.getComplexNodePositions() : symbol.getNodePositions();
+    if (index < 0 || index >= positions.size() - 1)
+        return;
+    const QList<QString> names = complex ? symbol.getComplexNodeNames() : symbol.getNodeNames();
+    const QList<ElectricSymbol::NodeType> types = symbol.getNodeTypes();
+    for (int i = index; i < positions.size() - 1; ++i) {
+        const QString name = names.value(i);
+        if (complex) {
+            symbol.removeComplexNodePosition(positions.at(i), nullptr);
+            symbol.addComplexNodePosition(positions.at(i), nullptr, name);
+        } else {
+            symbol.removeNodePosition(positions.at(i), nullptr);
+            symbol.addNodePosition(positions.at(i), nullptr, name, types.value(i, ElectricSymbol::NODE_TYPE_DEFAULT));
+        }
+    }
+}
+
+void refreshElement(ElectricElement& element)
+{
+    element.rebuildBoundingRect();
+    element.updateAltGridSnapPoints();
+}
+
+} // namespace
+
+// ---- figures
+
+AddFigureToSymbol::AddFigureToSymbol(std::shared_ptr<Figure2d> figure, std::shared_ptr<ElectricElement> element,
+                                     Designer* designer, int position)
+    : Base(designer), figure(std::move(figure)), element(std::move(element)), position(position)
+{
+    setUp(*this, tr("Add figure"));
+}
+
+ExecutionStatus AddFigureToSymbol::execute()
+{
+    const auto symbol = element ? element->getElectricSymbol() : nullptr;
+    if (symbol && figure) {
+        symbol->addFigure(figure);
+        // Put back at its former place: the figures after it go to the end again, in their order.
+        const QList<std::shared_ptr<Figure2d>> figures = symbol->getFigures();
+        if (position >= 0)
+            for (int i = position; i < figures.size() - 1; ++i) {
+                symbol->removeFigure(figures.at(i));
+                symbol->addFigure(figures.at(i));
+            }
+        refreshElement(*element);
+    }
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> AddFigureToSymbol::getReversed()
+{
+    return std::make_shared<RemoveFigureFromSymbol>(figure, element, getDesigner());
+}
+
+RemoveFigureFromSymbol::RemoveFigureFromSymbol(std::shared_ptr<Figure2d> figure,
+                                               std::shared_ptr<ElectricElement> element, Designer* designer)
+    : Base(designer), figure(std::move(figure)), element(std::move(element))
+{
+    setUp(*this, tr("Remove figure"));
+}
+
+ExecutionStatus RemoveFigureFromSymbol::execute()
+{
+    const auto symbol = element ? element->getElectricSymbol() : nullptr;
+    if (symbol) {
+        position = symbol->getFigures().indexOf(figure);
+        symbol->removeFigure(figure);
+        refreshElement(*element);
+    }
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> RemoveFigureFromSymbol::getReversed()
+{
+    return std::make_shared<AddFigureToSymbol>(figure, element, getDesigner(), position);
+}
+
+// ---- labels
+
+AddLabelToSymbol::AddLabelToSymbol(std::shared_ptr<ElectricLabel> label, std::shared_ptr<ElectricElement> element,
+                                   Designer* designer, int position)
+    : Base(designer), label(std::move(label)), element(std::move(element)), position(position)
+{
+    setUp(*this, tr("Add label to symbol"));
+}
+
+ExecutionStatus AddLabelToSymbol::execute()
+{
+    if (!element || !label)
+        return EXECUTED;
+    if (position < 0) {
+        element->addElectricLabel(label);
+        return EXECUTED;
+    }
+    element->insertElectricLabel(label, position);
+    // The symbol appends; its labels keep the element's order.
+    if (const auto symbol = element->getElectricSymbol()) {
+        QList<std::shared_ptr<ElectricLabel>>* labels = symbol->getLabels();
+        const int at = labels->lastIndexOf(label);
+        if (at >= 0 && position < at)
+            labels->move(at, position);
+    }
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> AddLabelToSymbol::getReversed()
+{
+    return std::make_shared<RemoveLabelFromSymbol>(label, element, getDesigner());
+}
+
+RemoveLabelFromSymbol::RemoveLabelFromSymbol(std::shared_ptr<ElectricLabel> label,
+                                             std::shared_ptr<ElectricElement> element, Designer* designer)
+    : Base(designer), label(std::move(label)), element(std::move(element))
+{
+    setUp(*this, tr("Remove label from symbol"));
+}
+
+ExecutionStatus RemoveLabelFromSymbol::execute()
+{
+    if (!element)
+        return EXECUTED;
+    position = element->getElectricLabels()->indexOf(label);
+    element->removeELectricLabel(label);
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> RemoveLabelFromSymbol::getReversed()
+{
+    return std::make_shared<AddLabelToSymbol>(label, element, getDesigner(), position);
+}
+
+// ---- nodes
+
+AddNodeToSymbol::AddNodeToSymbol(std::shared_ptr<ElectricNode> node, std::shared_ptr<ElectricElement> element,
+                                 Designer* designer, SymbolNodePlace place)
+    : Base(designer), node(std::move(node)), element(std::move(element)), place(place)
+{
+    setUp(*this, tr("Add node"));
+}
+
+ExecutionStatus AddNodeToSymbol::execute()
+{
+    if (!node || !element)
+        return EXECUTED;
+    Designer* designer = getDesigner();
+    const auto scheme = designer ? designer->getElectricScheme() : nullptr;
+    const auto symbol = element->getElectricSymbol();
+    if (node->getComplexNode()) {
+        if (!symbol)
+            return EXECUTED;
+        node->addComponent(element);
+        const ElectricPlacement placement = element->getPlacement();
+        symbol->addComplexNodePosition(node->getPosition(), &placement,
+                                       place.symbol >= 0 ? place.name : node->getNodeName());
+        moveLastNodePosition(*symbol, true, place.symbol);
+        return EXECUTED;
+    }
+    if (place.element >= 0)
+        element->insertElectricNode(place.element, node);
+    else
+        element->addElectricNode(node);
+    if (symbol) {
+        const ElectricPlacement placement = element->getPlacement();
+        if (place.symbol >= 0)
+            symbol->addNodePosition(node->getPosition(), &placement, place.name, ElectricSymbol::NodeType(place.type));
+        else
+            symbol->addNodePosition(node->getPosition(), &placement, node->getNodeName(), node->getNodeType());
+        moveLastNodePosition(*symbol, false, place.symbol);
+    }
+    if (scheme) {
+        if (place.scheme >= 0 && place.scheme <= scheme->getElectricNodes().size())
+            scheme->insertElectricNode(place.scheme, node);
+        else
+            scheme->addElectricNode(node);
+    }
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> AddNodeToSymbol::getReversed()
+{
+    return std::make_shared<RemoveNodeFromSymbol>(node, element, getDesigner());
+}
+
+RemoveNodeFromSymbol::RemoveNodeFromSymbol(std::shared_ptr<ElectricNode> node, std::shared_ptr<ElectricElement> element,
+                                           Designer* designer)
+    : Base(designer), node(std::move(node)), element(std::move(element))
+{
+    setUp(*this, tr("Remove node"));
+}
+
+ExecutionStatus RemoveNodeFromSymbol::execute()
+{
+    if (!node || !element)
+        return EXECUTED;
+    // A wire or another item on the node keeps it where it is.
+    if (node->getConnectedComponentsCount() >= 2)
+        return NOT_EXECUTED;
+    Designer* designer = getDesigner();
+    const auto scheme = designer ? designer->getElectricScheme() : nullptr;
+    const auto symbol = element->getElectricSymbol();
+
+    place = SymbolNodePlace();
+    place.element = element->getConnectedNodes().indexOf(node);
+    const bool complex = node->getComplexNode();
+    const QList<Vec2f> before =
+        symbol ? (complex ? symbol->getComplexNodePositions() : symbol->getNodePositions()) : QList<Vec2f>();
+    const QList<QString> names =
+        symbol ? (complex ? symbol->getComplexNodeNames() : symbol->getNodeNames()) : QList<QString>();
+    const QList<ElectricSymbol::NodeType> types = symbol ? symbol->getNodeTypes() : QList<ElectricSymbol::NodeType>();
+    element->removeElectricNode(node, true);
+    if (symbol) {
+        place.symbol =
+            firstDifference(before, complex ? symbol->getComplexNodePositions() : symbol->getNodePositions());
+        place.name = names.value(place.symbol);
+        place.type = complex ? 0 : int(types.value(place.symbol, ElectricSymbol::NODE_TYPE_DEFAULT));
+    }
+
+    if (designer && designer->getProject())
+        if (const auto selector = designer->getProject()->selector())
+            selector->unselectElectricComponent(node);
+    if (scheme) {
+        place.scheme = scheme->getElectricNodes().indexOf(node);
+        if (place.scheme >= 0)
+            scheme->removeElectricNode(node);
+    }
+    return EXECUTED;
+}
+
+std::shared_ptr<Base> RemoveNodeFromSymbol::getReversed()
+{
+    return std::make_shared<AddNodeToSymbol>(node, element, getDesigner(), place);
+}
+
+} // namespace cmd

@@ -1,0 +1,166 @@
+// The commands that take a figure, a label or a connection node out of the symbol an element of a scheme
+// shows, and put one in: each step undoes and redoes to the bytes, a part taken from the middle of its
+// lists comes back at the same place, and a node that a wire still holds is not removed at all.
+
+#include "support/schemecommandsupport.h"
+
+#include "command/cmd/designer/designerElectric/symbolparts.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricnode.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include <functional>
+
+namespace {
+
+/// An element of the two-terminal symbol with three figures and three labels, its first terminal held by
+/// the element alone and its second by a wire to a free node.
+struct SymbolScheme
+{
+    SymbolScheme()
+    {
+        element = schemetest::placeElement(*scheme, 1, 0.0f, 0.0f);
+        const auto symbol = element->getElectricSymbol();
+        symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 1), QPointF(2, 1)));
+        symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 2), QPointF(2, 2)));
+        figures = symbol->getFigures();
+        for (const char* text : {"K1", "coil", "230 V"}) {
+            labels << std::make_shared<ElectricLabel>(QString::fromLatin1(text), QFont());
+            element->addElectricLabel(labels.last());
+        }
+        lone = element->getConnectedNodes().at(0);
+        wired = element->getConnectedNodes().at(1);
+        auto free = std::make_shared<ElectricNode>(Vec2f(10.0f, 0.0f));
+        scheme->addElectricNode(free);
+        schemetest::connect(*scheme, wired, free);
+        scheme->updateSegmentsList();
+    }
+
+    std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
+    std::shared_ptr<ElectricElement> element;
+    QList<std::shared_ptr<Figure2d>> figures;
+    QList<std::shared_ptr<ElectricLabel>> labels;
+    std::shared_ptr<ElectricNode> lone, wired;
+};
+
+/// The parts of the element's symbol in their list orders: figures, the element's and the symbol's labels,
+/// the element's nodes, the symbol's node positions and names, the scheme's nodes. The project's bytes
+/// carry only some of them.
+QStringList parts(SymbolScheme& s)
+{
+    const auto symbol = s.element->getElectricSymbol();
+    const auto address = [](const void* p) { return QString::number(quintptr(p), 16); };
+    QStringList out;
+    for (const auto& f : symbol->getFigures())
+        out << QStringLiteral("figure ") + address(f.get());
+    for (const auto& l : *s.element->getElectricLabels())
+        out << QStringLiteral("label ") + address(l.get());
+    for (const auto& l : *symbol->getLabels())
+        out << QStringLiteral("symbol label ") + address(l.get());
+    for (const auto& n : s.element->getConnectedNodes())
+        out << QStringLiteral("node ") + address(n.get());
+    for (int i = 0; i < symbol->getNodePositions().size(); ++i)
+        out << QStringLiteral("position %1 %2 %3")
+                   .arg(symbol->getNodePositions().at(i).x())
+                   .arg(symbol->getNodePositions().at(i).y())
+                   .arg(symbol->getNodeNames().value(i));
+    for (const auto& n : s.scheme->getElectricNodes())
+        out << QStringLiteral("scheme node ") + address(n.get());
+    return out;
+}
+
+} // namespace
+
+TEST(SymbolParts, eachStepUndoesAndRedoesToTheBytesWithThePartBackInItsPlace)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<cmd::Base>(SymbolScheme&, Designer*)> make;
+        QString caption;
+        bool changesBytes; ///< the project's file carries the change
+        std::function<void(SymbolScheme&)> afterRun;
+    };
+    const Case cases[] = {
+        {"the middle figure",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::RemoveFigureFromSymbol>(s.figures.at(1), s.element, d);
+         },
+         QStringLiteral("Remove figure"), false,
+         [](SymbolScheme& s) {
+             EXPECT_EQ(s.element->getElectricSymbol()->getFigures(),
+                       (QList<std::shared_ptr<Figure2d>>{s.figures.at(0), s.figures.at(2)}));
+         }},
+        {"the middle label",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::RemoveLabelFromSymbol>(s.labels.at(1), s.element, d);
+         },
+         QStringLiteral("Remove label from symbol"), false,
+         [](SymbolScheme& s) {
+             const QList<std::shared_ptr<ElectricLabel>> rest{s.labels.at(0), s.labels.at(2)};
+             EXPECT_EQ(*s.element->getElectricLabels(), rest);
+             EXPECT_EQ(*s.element->getElectricSymbol()->getLabels(), rest);
+         }},
+        {"the first terminal, held by its element alone",
+         [](SymbolScheme& s, Designer* d) { return std::make_shared<cmd::RemoveNodeFromSymbol>(s.lone, s.element, d); },
+         QStringLiteral("Remove node"), true,
+         [](SymbolScheme& s) {
+             EXPECT_FALSE(s.element->getConnectedNodes().contains(s.lone));
+             EXPECT_FALSE(s.scheme->getElectricNodes().contains(s.lone));
+             EXPECT_EQ(s.element->getElectricSymbol()->getNodePositions().size(), 1);
+         }},
+        {"a figure added",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::AddFigureToSymbol>(std::make_shared<Segment2d>(QPointF(0, 3), QPointF(2, 3)),
+                                                             s.element, d);
+         },
+         QStringLiteral("Add figure"), false,
+         [](SymbolScheme& s) { EXPECT_EQ(s.element->getElectricSymbol()->getFigures().size(), 4); }},
+        {"a node added",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::AddNodeToSymbol>(std::make_shared<ElectricNode>(Vec2f(1.0f, -1.0f)),
+                                                           s.element, d);
+         },
+         QStringLiteral("Add node"), true,
+         [](SymbolScheme& s) {
+             EXPECT_EQ(s.element->getConnectedNodes().size(), 3);
+             EXPECT_EQ(s.element->getElectricSymbol()->getNodePositions().size(), 3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SymbolScheme s;
+        cmdtest::SchemeBench bench(s.scheme);
+        const auto command = c.make(s, &bench.designer);
+        EXPECT_EQ(command->getName(), c.caption);
+        const QStringList before = parts(s);
+        bench.checkUndoRedo(command, c.changesBytes);
+        EXPECT_EQ(parts(s), before) << "after undo";
+        bench.redo();
+        c.afterRun(s);
+        const QStringList after = parts(s);
+        bench.undo();
+        EXPECT_EQ(parts(s), before) << "after undo";
+        bench.redo();
+        EXPECT_EQ(parts(s), after) << "after redo";
+    }
+}
+
+TEST(SymbolParts, aNodeThatAWireHoldsIsNotRemovedAndNotRecorded)
+{
+    SymbolScheme s;
+    cmdtest::SchemeBench bench(s.scheme);
+    const cmdtest::Snapshot before = bench.shoot();
+
+    bench.run(std::make_shared<cmd::RemoveNodeFromSymbol>(s.wired, s.element, &bench.designer));
+
+    EXPECT_FALSE(bench.projectHistory()->isUndo());
+    EXPECT_TRUE(s.element->getConnectedNodes().contains(s.wired));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, bench.shoot()));
+}
