@@ -13,6 +13,7 @@
 #include "command/historymanager.h"
 #include "command/tests/support/commandtestsupport.h"
 #include "core/model/projects/cuid.h"
+#include "core/model/projects/sheetElements/sheet.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/projectgui.h"
@@ -418,6 +419,56 @@ TEST_F(CompositionFiles, WithoutASelectedCompositionTheStatusBarSaysSoAndNothing
         EXPECT_FALSE(history()->isUndo());
     }
     EXPECT_TRUE(BaseFile::getFilesToReadInWorking().isEmpty()) << "no read was started";
+}
+
+// ---- the publication guard
+
+TEST_F(CompositionFiles, PublishedProjectAnsweredNoStartsNothing)
+{
+    auto sheet = std::make_shared<Sheet>(0);
+    sheet->setLabelParameterValue(QStringLiteral("sheetNumber"), QStringLiteral("K-7"));
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/p/7"));
+    project->addSheet(sheet);
+    const QString path =
+        files.write(QStringLiteral("guarded.ycf"), ZOKFile::CompositionFile, filestest::body(filestest::boxComposition("G")));
+    const QString groupPath = files.write(QStringLiteral("guarded.ykp"), ZOKFile::ProjectFile,
+                                          opentest::body(filestest::groupProject(QStringLiteral("Kit"), {filestest::boxComposition("K")})));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_FALSE(groupPath.isEmpty());
+    answer = QMessageBox::No;
+    selectInModelTree(parent);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"composition file dropped", [&] { window->slotDesignerDropCompositionFile(path, Qt::LeftButton); }},
+        {"group file dropped", [&] { window->slotDesignerDropCompositionGroupFile(groupPath, Qt::LeftButton); }},
+        {"open composition", [&] { window->slotProjectOpenComposition(); }},
+        {"open composition into one", [&] { window->slotCompositionOpenComposition(); }},
+        {"new composition of the project", [&] { window->slotProjectNewComposition(); }},
+        {"new composition inside", [&] { window->addComposition(); }},
+        {"new model", [&] { window->addModel(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerer.seen.clear();
+        const cmdtest::Snapshot before = shot();
+        zoktest::FileDialogAnswerer chooser(path);
+
+        c.run();
+        drain();
+
+        EXPECT_EQ(boxTitles(), QStringList{QStringLiteral("Project is published")});
+        EXPECT_EQ(chooser.seen, 0) << "no file was asked for";
+        EXPECT_TRUE(BaseFile::getFilesToReadInWorking().isEmpty()) << "no read was started";
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, shot()));
+        EXPECT_TRUE(sheet->isPublished());
+    }
+    EXPECT_TRUE(finished.results.isEmpty());
+    EXPECT_FALSE(history()->isUndo());
 }
 
 // ---- robustness: damaged composition and group files
