@@ -38,7 +38,7 @@ namespace {
 const QString openCompositionTitle = QStringLiteral("Open composition ...");
 
 /// The roads a composition file takes into the project.
-enum class Road { Drop, OpenIntoComposition };
+enum class Road { Drop, OpenFromMenu, OpenIntoComposition };
 
 class CompositionFiles : public ::testing::Test
 {
@@ -84,6 +84,12 @@ protected:
             window->slotDesignerDropCompositionFile(path, Qt::LeftButton);
             return;
         }
+        if (road == Road::OpenFromMenu) {
+            zoktest::FileDialogAnswerer chooser(path);
+            window->slotProjectOpenComposition();
+            EXPECT_EQ(chooser.seen, 1);
+            return;
+        }
         selectInModelTree(parent);
         zoktest::FileDialogAnswerer chooser(path);
         window->slotCompositionOpenComposition();
@@ -93,7 +99,7 @@ protected:
     /// The compositions the road adds to: the top level, or below the parent.
     QList<CompositionPtr> target(Road road) const
     {
-        return road == Road::Drop ? project->getCompositions(false) : parent->getCompositions(false);
+        return road == Road::OpenIntoComposition ? parent->getCompositions(false) : project->getCompositions(false);
     }
 
     QStringList statusInformation() const
@@ -156,6 +162,7 @@ TEST_F(CompositionFiles, IdentityIsNewForTheProjectUnlessPrivateAndKeptInsideACo
     const Case cases[] = {
         {"dropped user composition", Road::Drop, false, false},
         {"dropped private-library composition", Road::Drop, true, true},
+        {"opened from the project menu", Road::OpenFromMenu, false, false},
         {"opened into a composition", Road::OpenIntoComposition, false, true},
     };
     for (const Case& c : cases) {
@@ -271,6 +278,36 @@ TEST_F(CompositionFiles, AnswersForAClosedTabAreDroppedAndEndTheProjectWait)
     }
     EXPECT_TRUE(answerer.seen.isEmpty());
     EXPECT_EQ(project->getCompositions(false).size(), 1) << "only the cabinet";
+}
+
+TEST_F(CompositionFiles, FailedLibraryPartsAskAndNoEndsTheProjectWaitWithNothingAdded)
+{
+    struct Case
+    {
+        QMessageBox::StandardButton answer;
+        bool added;
+    };
+    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        SCOPED_TRACE(c.added);
+        answer = c.answer;
+        answerer.seen.clear();
+        const cmdtest::Snapshot before = shot();
+        const int ends = finished.results.size();
+        const auto read = filestest::boxComposition(QStringLiteral("Partly loaded"));
+
+        window->slotFinishedCompositionCompositionsLoad(designer, CompositionPtr(), read, QPoint(0, 0), false);
+        drain();
+
+        EXPECT_EQ(boxTitles(), QStringList{QStringLiteral("Loading composition from library")});
+        EXPECT_EQ(finished.results.mid(ends), QList<bool>{c.added});
+        EXPECT_EQ(project->getCompositions(false).contains(read), c.added);
+        if (c.added) {
+            expectOneStep(before);
+        } else {
+            EXPECT_TRUE(cmdtest::sameSnapshot(before, shot()));
+            EXPECT_FALSE(history()->isUndo()) << "the removal is outside the history";
+        }
+    }
 }
 
 // ---- composition group files
@@ -429,10 +466,11 @@ TEST_F(CompositionFiles, PublishedProjectAnsweredNoStartsNothing)
     sheet->setLabelParameterValue(QStringLiteral("sheetNumber"), QStringLiteral("K-7"));
     sheet->setPublished(true, QStringLiteral("https://example.invalid/p/7"));
     project->addSheet(sheet);
-    const QString path =
-        files.write(QStringLiteral("guarded.ycf"), ZOKFile::CompositionFile, filestest::body(filestest::boxComposition("G")));
-    const QString groupPath = files.write(QStringLiteral("guarded.ykp"), ZOKFile::ProjectFile,
-                                          opentest::body(filestest::groupProject(QStringLiteral("Kit"), {filestest::boxComposition("K")})));
+    const QString path = files.write(QStringLiteral("guarded.ycf"), ZOKFile::CompositionFile,
+                                     filestest::body(filestest::boxComposition("G")));
+    const QString groupPath =
+        files.write(QStringLiteral("guarded.ykp"), ZOKFile::ProjectFile,
+                    opentest::body(filestest::groupProject(QStringLiteral("Kit"), {filestest::boxComposition("K")})));
     ASSERT_FALSE(path.isEmpty());
     ASSERT_FALSE(groupPath.isEmpty());
     answer = QMessageBox::No;
