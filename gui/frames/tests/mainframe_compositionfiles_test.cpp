@@ -310,6 +310,23 @@ TEST_F(CompositionFiles, FailedLibraryPartsAskAndNoEndsTheProjectWaitWithNothing
     }
 }
 
+TEST_F(CompositionFiles, AnswerForACompositionNoLongerInTheProjectIsDropped)
+{
+    zoktest::LogRecords log;
+    const auto gone = filestest::boxComposition(QStringLiteral("Removed meanwhile"));
+    const cmdtest::Snapshot before = shot();
+
+    window->slotFinishedCompositionCompositionsLoad(designer, gone, filestest::boxComposition("Orphan"), QPoint(),
+                                                    true);
+    drain();
+
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Kompozycja docelowa usunięta z projektu")), 1);
+    EXPECT_TRUE(gone->getCompositions(false).isEmpty());
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, shot()));
+    EXPECT_FALSE(history()->isUndo());
+    EXPECT_TRUE(finished.results.isEmpty());
+}
+
 // ---- composition group files
 
 TEST_F(CompositionFiles, GroupFileFailuresAreLoggedOnlyAndAddNothing)
@@ -529,6 +546,11 @@ TEST_F(CompositionFilesRobustness, CutAndMutatedCompositionFilesEndInAMessageOrA
     for (int i = 0; i + 1 < ends.size(); ++i)
         damaged << qMakePair(QStringLiteral("cut at frame %1").arg(i),
                              files.writeRaw(QStringLiteral("cut%1.ycf").arg(i), container.left(ends.at(i))));
+    // Bodies cut short inside sound containers: the container reads, the composition in it does not.
+    for (int part = 1; part < 16; ++part)
+        damaged << qMakePair(QStringLiteral("body cut at %1/16").arg(part),
+                             files.write(QStringLiteral("short%1.ycf").arg(part), ZOKFile::CompositionFile,
+                                         whole.left(whole.size() * part / 16)));
     for (unsigned seed = 1; seed <= 16; ++seed)
         damaged << qMakePair(QStringLiteral("seed %1").arg(seed),
                              files.write(QStringLiteral("seed%1.ycf").arg(seed), ZOKFile::CompositionFile,

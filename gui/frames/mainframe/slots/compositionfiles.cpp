@@ -378,6 +378,11 @@ void MainFrame::slotFinishedCompositionCompositionsLoad(Designer* designer, Comp
         dropped();
         return;
     }
+    // The composition the file was opened into may have left the project while the parts loaded.
+    if (parentComposition && !project->getAllCompositions().contains(parentComposition)) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Kompozycja docelowa usunięta z projektu, wynik ładowania pominięty"));
+        return;
+    }
 
     bool ended = false;
     try {
