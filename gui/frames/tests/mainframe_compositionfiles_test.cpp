@@ -571,6 +571,10 @@ TEST_F(CompositionFilesRobustness, CutAndMutatedCompositionFilesEndInAMessageOrA
         QCoreApplication::processEvents();
         drain();
 
+        const bool shortened = !file.first.startsWith(QLatin1String("seed"));
+        if (shortened) {
+            EXPECT_FALSE(finished.results.last()) << "a shortened file never loads";
+        }
         if (finished.results.size() > results && finished.results.last()) {
             ASSERT_EQ(project->getCompositions(false).size(), present + 1);
             history()->undo();
