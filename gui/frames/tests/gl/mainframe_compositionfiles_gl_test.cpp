@@ -16,7 +16,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 namespace {
+
+/// Hands a drop to the designer's own handler, as the toolkit does once a drag ends over it.
+struct DesignerDropAccess : Designer
+{
+    static void drop(Designer* designer, QDropEvent* event) { (designer->*(&DesignerDropAccess::dropEvent))(event); }
+};
 
 class CompositionFilesGl : public ::testing::Test
 {
@@ -94,6 +104,37 @@ TEST_F(CompositionFilesGl, StoredDimensionIsReappliedOnlyBeyondTheToleranceAndOu
         history()->undo();
         drain();
     }
+    EXPECT_TRUE(answerer.seen.isEmpty());
+}
+
+TEST_F(CompositionFilesGl, FileDroppedOnTheWiredDesignerIsAddedAsOneStep)
+{
+    ASSERT_TRUE(designer);
+    window->initializePguiSignals(window.tab(project));
+    const QString path = files.write(QStringLiteral("dropped.ycf"), ZOKFile::CompositionFile,
+                                     filestest::body(filestest::boxComposition(QStringLiteral("Dropped"))));
+    ASSERT_FALSE(path.isEmpty());
+    const cmdtest::Snapshot before = shot();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(40, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    DesignerDropAccess::drop(designer, &drop);
+    ZOK_TRY_VERIFY(finished.results.size() == 1, 30000);
+    drain();
+
+    EXPECT_TRUE(finished.results.first());
+    const QList<CompositionPtr> compositions = project->getCompositions(false);
+    ASSERT_EQ(compositions.size(), 1);
+    EXPECT_EQ(compositions.first()->getCompositionName(), QStringLiteral("Dropped"));
+    const cmdtest::Snapshot after = shot();
+    history()->undo();
+    drain();
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, shot()));
+    EXPECT_FALSE(history()->isUndo());
+    history()->redo();
+    drain();
+    EXPECT_TRUE(cmdtest::sameSnapshot(after, shot()));
     EXPECT_TRUE(answerer.seen.isEmpty());
 }
 
