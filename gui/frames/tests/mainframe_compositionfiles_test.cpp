@@ -171,6 +171,7 @@ TEST_F(CompositionFiles, IdentityIsNewForTheProjectUnlessPrivateAndKeptInsideACo
         CUID identity;
         identity.calculateCompositionKey(source);
         source->setCUID(identity);
+        const QSet<CUID> privateBefore = LibraryManager::getPrivateCuids();
         if (c.privateLibrary)
             LibraryManager::addPrivateCuid(identity);
         const QString path =
@@ -182,7 +183,7 @@ TEST_F(CompositionFiles, IdentityIsNewForTheProjectUnlessPrivateAndKeptInsideACo
 
         start(c.road, path);
         ZOK_TRY_VERIFY(finished.results.size() == ends + 1, 30000);
-        LibraryManager::clearPrivateCuids();
+        LibraryManager::setPrivateCuids(privateBefore);
 
         ASSERT_TRUE(finished.results.last());
         drain();
