@@ -983,4 +983,24 @@ private:
     /// Puts a new project's tab up: its history, its wiring, current in the window, the welcome page gone.
     void showNewProjectTab(const ProjectPtr& project, ProjectGUI* tab);
     // ---- end open63
+
+    // ---- files64
+public slots:
+    /// A composition group file (a switchboard project) dropped on the current designer: its first
+    /// composition group is read and added.
+    void slotDesignerDropCompositionGroupFile(QString path, Qt::MouseButtons buttons);
+    /// The end of the read of a composition file opened into a composition.
+    void slotCompositionFinishedReadComposition(std::shared_ptr<BaseFile> file);
+
+signals:
+    /// A composition read from a file stands in the project (true), or reading the file failed or was
+    /// abandoned (false).
+    void signalFinishedOpenCompositions(bool added);
+
+private:
+    /// The composition the composition actions work on: the remembered context element when a
+    /// composition's menu runs, else the selected composition item of the model tree. False when there
+    /// is neither; true with an empty composition when the selected item holds none.
+    bool focusedComposition(CompositionPtr& composition);
+    // ---- end files64
 };
