@@ -983,4 +983,11 @@ private:
     /// Puts a new project's tab up: its history, its wiring, current in the window, the welcome page gone.
     void showNewProjectTab(const ProjectPtr& project, ProjectGUI* tab);
     // ---- end open63
+
+    // ---- clicks64
+private slots:
+    /// The context menu of the current item of the current designer's project tree (the keyboard's
+    /// route to it); nothing for the designers without a tree.
+    void slotshowContextMenuCurrentProjectItem();
+    // ---- end clicks64
 };
