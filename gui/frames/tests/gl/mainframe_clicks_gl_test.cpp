@@ -1,0 +1,50 @@
+// A click into the empty part of a real 3D scene: the designer picks nothing, and the window selects the
+// project's root in the model tree and marks the project selected.
+
+#include "mainframeclickssupport.h"
+
+#include "core/model/selectionmanager.h"
+#include "testsupport/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+using namespace projecttest;
+using namespace clickstest;
+
+TEST(MainFrameClicksGl, aClickIntoEmptySpaceOfThe3DSceneSelectsTheProjectsRoot)
+{
+    viewtest::SettingsScope settings;
+    settings.set(QStringLiteral("Project/Visible composition"), true);
+    ClicksWindow w;
+    w.realSwitchboardTabs = true;
+    ModelProject p = makeModelProject();
+    p.project->setModelview3dVisible(true);
+    Designer* designer = w.showReal3D(p.project);
+    ASSERT_NE(designer, nullptr);
+    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    w->initializeDesignerSignals(designer);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    // A composition selected before (its item selected in the tree).
+    p.project->selector()->selectObject3D(p.user, SelectionModes::SingleSelection);
+    w->refreshProjectTree();
+    QTreeWidget* tree = w.modelTree();
+    ASSERT_NE(itemFor(tree, ITEM_COMPOSITION, p.user.get()), nullptr);
+    ASSERT_TRUE(itemFor(tree, ITEM_COMPOSITION, p.user.get())->isSelected());
+
+    // The models of the fixture have no shapes: the whole scene is empty space.
+    const QPoint corner = designer->mapTo(w.get(), QPoint(12, 12));
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
+
+    ZOK_TRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->isSelected(), 5000);
+    EXPECT_TRUE(p.project->isSelected());
+    EXPECT_FALSE(p.project->selector()->hasSelectedObjects3D());
+    EXPECT_EQ(tree->selectedItems().size(), 1);
+}
+
+} // namespace
