@@ -101,6 +101,26 @@ TEST_F(MainFrameClicks, aSecondCompositionClickedWithControlOrShiftJoinsTheSelec
     }
 }
 
+TEST_F(MainFrameClicks, controlClicksOnTwoComplexElementsSelectThoseTwo)
+{
+    ModifierReset reset;
+    ComplexSchemeProject p = makeComplexSchemeProject();
+    w->showComplex(p.project);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->complexTree();
+    QTreeWidgetItem* first = itemFor(tree, ITEM_COMPLEX_ELEMENT, p.first.get());
+    ASSERT_NE(first, nullptr);
+    clickItem(tree, first, Qt::ControlModifier);
+    QTreeWidgetItem* second = itemFor(tree, ITEM_COMPLEX_ELEMENT, p.second.get());
+    ASSERT_NE(second, nullptr);
+    clickItem(tree, second, Qt::ControlModifier);
+
+    const auto* components = p.project->selector()->getSelectedElectricComponents();
+    EXPECT_EQ(components->size(), 2);
+    EXPECT_TRUE(components->contains(p.first));
+    EXPECT_TRUE(components->contains(p.second));
+}
+
 TEST_F(MainFrameClicks, aPlainClickSelectsTheObjectOfEachKindAlone)
 {
     ModelProject model = makeModelProject();

@@ -30,21 +30,21 @@ TEST(MainFrameClicksGl, aClickIntoEmptySpaceOfThe3DSceneSelectsTheProjectsRoot)
     w->initializeDesignerSignals(designer);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 
-    // A composition selected before (its item selected in the tree).
+    // A composition selected before, alone (its item is the tree's only selected one).
+    p.project->setSelected(false);
     p.project->selector()->selectObject3D(p.user, SelectionModes::SingleSelection);
     w->refreshProjectTree();
     QTreeWidget* tree = w.modelTree();
-    ASSERT_NE(itemFor(tree, ITEM_COMPOSITION, p.user.get()), nullptr);
-    ASSERT_TRUE(itemFor(tree, ITEM_COMPOSITION, p.user.get())->isSelected());
+    ASSERT_EQ(tree->selectedItems().size(), 1);
+    ASSERT_EQ(objectAddress(tree->selectedItems().first()), p.user.get());
 
     // The models of the fixture have no shapes: the whole scene is empty space.
     const QPoint corner = designer->mapTo(w.get(), QPoint(12, 12));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
 
-    ZOK_TRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->isSelected(), 5000);
+    ZOK_TRY_VERIFY(tree->selectedItems().size() == 1 && tree->selectedItems().first() == tree->topLevelItem(0), 5000);
     EXPECT_TRUE(p.project->isSelected());
     EXPECT_FALSE(p.project->selector()->hasSelectedObjects3D());
-    EXPECT_EQ(tree->selectedItems().size(), 1);
 }
 
 } // namespace
