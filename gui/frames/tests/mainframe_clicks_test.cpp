@@ -216,6 +216,32 @@ TEST_F(MainFrameClicks, aPlainClickSelectsTheObjectOfEachKindAlone)
     }
 }
 
+TEST_F(MainFrameClicks, withShiftInASheetsEditModeTheComponentsTheDesignerRefusesLeaveTheTreesSelection)
+{
+    ModifierReset reset;
+    SheetProject p = makeSheetProject();
+    DesignerSheet* designer = w->showSheet(p.project, p.sheet);
+    designer->enableEditMode({p.text});
+    ASSERT_TRUE(designer->isInEditMode());
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->sheetTree();
+    clickItem(tree, itemFor(tree, ITEM_SHEET_COMPONENT, p.text.get()));
+
+    zoktest::LogRecords log;
+    QTreeWidgetItem* image = itemFor(tree, ITEM_SHEET_COMPONENT, p.image1.get());
+    ASSERT_NE(image, nullptr);
+    clickItem(tree, image, Qt::ShiftModifier);
+
+    EXPECT_FALSE(image->isSelected());
+    ASSERT_EQ(tree->selectedItems().size(), 1);
+    EXPECT_EQ(objectAddress(tree->selectedItems().first()), p.text.get());
+    const auto* components = p.project->selector()->getSelectedSheetComponents();
+    ASSERT_EQ(components->size(), 1);
+    EXPECT_EQ(components->first(), p.text);
+    EXPECT_GE(log.count(EMessage::INFO, QString::fromUtf8("todo: wyłączenie trybu edycji")), 1);
+    designer->disableEditMode();
+}
+
 TEST_F(MainFrameClicks, anItemTheTreeDidNotSelectChangesNothingButTheOperationsMenu)
 {
     ModelProject p = makeModelProject();
