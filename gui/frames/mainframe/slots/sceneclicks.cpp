@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 namespace {
 
 /// True when the action is still one of the window's own (a placement may outlive the action that
@@ -85,7 +87,8 @@ void MainFrame::slotProjectSceneDoubleClicked()
         if (dialogManager && dialogManager->getCurrentTBWidget())
             return; // an open tool panel owns the double click
         TreeWidget* tree = type == Designer::DESIGNER_ELECTRIC ? projectElectricTree : projectComplexSchemeTree;
-        updateSelectionInProjectTree(tree->invisibleRootItem());
+        if (tree)
+            updateSelectionInProjectTree(tree->invisibleRootItem());
         const QList<QTreeWidgetItem*> selected = getSelectedTreeItems();
         if (selected.size() != 1)
             return;
@@ -97,7 +100,8 @@ void MainFrame::slotProjectSceneDoubleClicked()
         break;
     }
     case Designer::DESIGNER_SHEET:
-        updateSelectionInProjectTree(projectSheetTree->invisibleRootItem());
+        if (projectSheetTree)
+            updateSelectionInProjectTree(projectSheetTree->invisibleRootItem());
         ui->actionSheetElementEdit->trigger();
         break;
     default:

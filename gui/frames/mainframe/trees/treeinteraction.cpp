@@ -353,18 +353,19 @@ void MainFrame::slotshowContextMenuCurrentProjectItem()
 {
     // Only the designers with a project tree have a menu for its current item; the others (table,
     // valuation) have none, and the key does nothing there.
+    const auto current = [](const QTreeWidget* tree) { return tree ? tree->currentItem() : nullptr; };
     switch (getCurrentDesignerType()) {
     case Designer::DESIGNER_3D:
-        slotProjectModelTree_customContextMenuRequested(projectModelTree->currentItem(), 0);
+        slotProjectModelTree_customContextMenuRequested(current(projectModelTree), 0);
         break;
     case Designer::DESIGNER_ELECTRIC:
-        slotProjectElectricTree_customContextMenuRequested(projectElectricTree->currentItem(), 0);
+        slotProjectElectricTree_customContextMenuRequested(current(projectElectricTree), 0);
         break;
     case Designer::DESIGNER_SHEET:
-        slotProjectSheetTree_customContextMenuRequested(projectSheetTree->currentItem(), 0);
+        slotProjectSheetTree_customContextMenuRequested(current(projectSheetTree), 0);
         break;
     case Designer::DESIGNER_COMPLEX:
-        slotProjectComplexSchemeTree_customContextMenuRequested(projectComplexSchemeTree->currentItem(), 0);
+        slotProjectComplexSchemeTree_customContextMenuRequested(current(projectComplexSchemeTree), 0);
         break;
     default:
         break;
