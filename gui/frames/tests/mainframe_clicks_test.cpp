@@ -157,8 +157,7 @@ TEST_F(MainFrameClicks, aPlainClickSelectsTheObjectOfEachKindAlone)
          [&](QTreeWidget* t) { return itemFor(t, ITEM_MODEL, model.userModel.get()); },
          [&] {
              const auto* models = selector(model.project)->getSelectedModels();
-             return models && models->size() == 1 && models->first() == model.userModel &&
-                    !model.project->isSelected();
+             return models && models->size() == 1 && models->first() == model.userModel && !model.project->isSelected();
          }},
         {"scheme label",
          [&] {
@@ -280,7 +279,11 @@ TEST_F(MainFrameClicks, aDoubleClickOpensTheEditorOfAWireALabelOrASheetElementAn
         QString logged;     // the DEBUG line when no editor opens
     };
     const Case cases[] = {
-        {"label in the scheme tree", [&] { w->showScheme(scheme.project, scheme.scheme); return w->electricTree(); },
+        {"label in the scheme tree",
+         [&] {
+             w->showScheme(scheme.project, scheme.scheme);
+             return w->electricTree();
+         },
          [&](QTreeWidget* t) { return itemFor(t, ITEM_ELECTRIC_LABEL, scheme.freeLabel1.get()); }, "actionEditLabel",
          QString()},
         {"wire in the scheme tree",
@@ -297,9 +300,17 @@ TEST_F(MainFrameClicks, aDoubleClickOpensTheEditorOfAWireALabelOrASheetElementAn
          },
          [&](QTreeWidget* t) { return itemFor(t, ITEM_ELECTRIC_ELEMENT, scheme.userElement.get()); }, nullptr,
          QStringLiteral("Brak edycji typu projektanta elektrycznego, item type: 1100")},
-        {"any item of the sheet tree", [&] { w->showSheet(sheet.project, sheet.sheet); return w->sheetTree(); },
+        {"any item of the sheet tree",
+         [&] {
+             w->showSheet(sheet.project, sheet.sheet);
+             return w->sheetTree();
+         },
          [&](QTreeWidget* t) { return t->topLevelItem(0); }, "actionSheetElementEdit", QString()},
-        {"composition in the model tree", [&] { w->show3D(model.project); return w->modelTree(); },
+        {"composition in the model tree",
+         [&] {
+             w->show3D(model.project);
+             return w->modelTree();
+         },
          [&](QTreeWidget* t) { return itemFor(t, ITEM_COMPOSITION, model.user.get()); }, nullptr,
          QStringLiteral("Brak edycji przez \"dbl click\" dla projektanta: 0")},
     };
@@ -493,8 +504,8 @@ TEST_F(MainFrameClicks, theContextMenuKeyShowsTheCurrentItemsMenuAndDoesNothingI
     w->showTable(p.project);
     ASSERT_EQ((*w)->getCurrentDesignerType(), Designer::DESIGNER_TABLE);
     run = runMenu([&] {
-        EXPECT_NO_THROW(QMetaObject::invokeMethod(w->get(), "slotshowContextMenuCurrentProjectItem",
-                                                  Qt::DirectConnection));
+        EXPECT_NO_THROW(
+            QMetaObject::invokeMethod(w->get(), "slotshowContextMenuCurrentProjectItem", Qt::DirectConnection));
     });
     EXPECT_FALSE(run.shown);
 }

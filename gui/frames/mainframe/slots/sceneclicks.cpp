@@ -127,8 +127,8 @@ void MainFrame::slotProjectSceneLBReleased(QPoint point)
     if (kind == OPERATION_ELECTRIC_SYMBOL) {
         if (type != Designer::DESIGNER_ELECTRIC && type != Designer::DESIGNER_COMPLEX)
             return;
-        const auto entry = action ? action->data().value<std::shared_ptr<CompositionData>>()
-                                  : std::shared_ptr<CompositionData>();
+        const auto entry =
+            action ? action->data().value<std::shared_ptr<CompositionData>>() : std::shared_ptr<CompositionData>();
         if (!entry) {
             ZOK_LOG(EMessage::WARN, QStringLiteral("Composition Data is null for inserting electrical symbol"));
             return;

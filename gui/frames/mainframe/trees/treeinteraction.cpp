@@ -73,8 +73,7 @@ QList<QTreeWidgetItem*> selectedOfKinds(const QTreeWidget* tree, std::initialize
 
 void MainFrame::slotDockLibrariesShowLibrariesContextMenu(QPoint point)
 {
-    QMenu* menu =
-        libraryFrame && libraryFrame->isCompositionSelected() ? ui->menuLibraryComposition : ui->menuLibrary;
+    QMenu* menu = libraryFrame && libraryFrame->isCompositionSelected() ? ui->menuLibraryComposition : ui->menuLibrary;
     menu->exec(ui->librariesPanel->mapToGlobal(point));
 }
 
@@ -149,9 +148,9 @@ void MainFrame::slotProjectTree_itemClicked(QTreeWidgetItem* item, int column)
                     selector->selectSheetComponent(component, mode);
                 break;
             }
-            DesignerSheet* sheetDesigner =
-                designer && designer->getDesignerType() == Designer::DESIGNER_SHEET ? designer->asDesignerSheet()
-                                                                                      : nullptr;
+            DesignerSheet* sheetDesigner = designer && designer->getDesignerType() == Designer::DESIGNER_SHEET
+                                               ? designer->asDesignerSheet()
+                                               : nullptr;
             const bool editing = sheetDesigner && sheetDesigner->isInEditMode();
             for (QTreeWidgetItem* target : targets({ITEM_SHEET_COMPONENT})) {
                 const auto component = objectOfItem<SheetComponent>(target);
