@@ -1003,4 +1003,10 @@ private:
     /// is neither; true with an empty composition when the selected item holds none.
     bool focusedComposition(CompositionPtr& composition);
     // ---- end files64
+    // ---- clicks64
+private slots:
+    /// The context menu of the current item of the current designer's project tree (the keyboard's
+    /// route to it); nothing for the designers without a tree.
+    void slotshowContextMenuCurrentProjectItem();
+    // ---- end clicks64
 };

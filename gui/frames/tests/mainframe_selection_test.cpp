@@ -493,7 +493,8 @@ TEST_F(MainFrameSelection, theTreesRightButtonServesItsOwnKindsSelectedOrNot)
             EXPECT_EQ(inMenu, p.userElement);
         }
     }
-    EXPECT_FALSE(runMenu([&] { sw->slotProjectElectricTree_customContextMenuRequested(nullptr, 0); }).shown);
+    // No item under the button: the scene's context menu runs instead (for what the scheme has selected).
+    EXPECT_TRUE(runMenu([&] { sw->slotProjectElectricTree_customContextMenuRequested(nullptr, 0); }).shown);
 }
 
 TEST_F(MainFrameSelection, theSheetTreeFindsAnUnselectedProjectItemAgainByItsOwnKind)
