@@ -19,7 +19,7 @@ namespace cmd {
 /// places like a paste: compositions and groups in the 3D designer, scheme items in the electric and
 /// complex-scheme designers, sheet components in the sheet designer. An electric element brings a copy
 /// of its composition and is repeated on every electric-scheme designer of the project. Every change is
-/// made by a part run at once and kept; undo takes the parts back, the last first.
+/// made by a part run at once and kept; undo takes the parts back as one step.
 class EDITKIT_EXPORT Duplicate : public Base
 {
     Q_OBJECT

@@ -79,9 +79,11 @@ std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& comman
     if (commands.isEmpty())
         return nullptr;
     auto reversed = std::make_shared<CommandContainer>(designer, true);
-    // Taken back last first: a wire's relations go before the wire, the wire before its nodes.
-    for (int i = commands.size() - 1; i >= 0; --i)
-        if (auto part = commands.at(i)->getReversed())
+    // Taken back in the order they ran: a new composition before its element, the element before its
+    // terminals (a node is removed only once nothing holds it), a wire before its end nodes. Redo, the
+    // container's own reversal, then runs them last first.
+    for (const auto& command : commands)
+        if (auto part = command->getReversed())
             reversed->append(part);
     reversed->setName(name);
     return reversed;

@@ -18,7 +18,7 @@ namespace cmd {
 /// clipboard's stored copies themselves: it clones them, so that the same content can be pasted again,
 /// and hands the clones to the ordinary add commands, run at once and kept as its parts. After a cut it
 /// also runs the removals of the cut objects. Undone as one step: its reversal is a container of the
-/// parts' reversals, the last part's first.
+/// parts' reversals.
 class EDITKIT_EXPORT Paste : public Base
 {
     Q_OBJECT
@@ -60,7 +60,7 @@ private:
 EDITKIT_EXPORT QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element);
 
 /// The reversal of commands run one after another: a container (execute first time on) of their
-/// reversals, the last command's first; empty when there is nothing to take back.
+/// reversals in the order the commands ran; empty when there is nothing to take back.
 EDITKIT_EXPORT std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
                                                      const QString& name);
 
