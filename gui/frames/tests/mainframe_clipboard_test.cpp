@@ -11,6 +11,7 @@
 #include "support/commandtestsupport.h"
 #include "system/logger/emessage.h"
 #include "testsupport/logrecords.h"
+#include "testsupport/modalanswerer.h"
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
@@ -163,6 +164,39 @@ TEST_F(MainFrameClipboard, aPasteWithoutOneTargetLogsAndRecordsNothing)
         EXPECT_FALSE(history(p.project)->isUndo());
         EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
     }
+}
+
+// A project with a published sheet: copying asks nothing, cut and paste answered No change nothing.
+TEST_F(MainFrameClipboard, inAPublishedProjectCopyAsksNothingAndCutAndPasteAnsweredNoDoNothing)
+{
+    ModelProject p = makeModelProject();
+    auto sheet = std::make_shared<Sheet>(0);
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/p/9"));
+    p.project->addSheet(sheet);
+    w->show3D(p.project);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->modelTree();
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+
+    selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
+    (*w)->slotEditCopy();
+    EXPECT_TRUE(answerer.seen.isEmpty());
+    EXPECT_TRUE(Clipboard::hasCompositions());
+
+    Clipboard::clear();
+    (*w)->slotEditCut();
+    EXPECT_EQ(answerer.seen.size(), 1);
+    EXPECT_TRUE(Clipboard::isEmpty());
+
+    (*w)->slotEditCopy();
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    (*w)->slotEditPaste();
+    (*w)->slotEditPasteCompositionToComposition();
+    EXPECT_EQ(answerer.seen.size(), 3);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(history(p.project)->isUndo());
+    EXPECT_TRUE(sheet->isPublished());
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
 }
 
 // ---- scheme
