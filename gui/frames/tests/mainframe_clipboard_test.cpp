@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 namespace {
 
@@ -267,6 +268,79 @@ TEST_F(MainFrameClipboard, duplicateCopiesTheSelectedCompositionInOneStepAndIgno
     (*w)->slotEditDuplicate();
     QCoreApplication::processEvents();
     EXPECT_EQ(history(p.project)->getCommandsCount(), steps);
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+}
+
+TEST_F(MainFrameClipboard, aDuplicatedElementGetsOneCompositionAndACopyWithNamedTerminalsOnEachScheme)
+{
+    SchemeProject p = makeSchemeProject();
+    w->showScheme(p.project, p.second);
+    w->showScheme(p.project, p.scheme);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->electricTree();
+    const int inScheme = p.scheme->getElectricElements().size();
+    const int inSecond = p.second->getElectricElements().size();
+    const int compositions = p.project->getCompositions(false).size();
+
+    selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
+    expectOneUndoableStep(p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
+    ASSERT_EQ(p.scheme->getElectricElements().size(), inScheme + 1);
+    ASSERT_EQ(p.second->getElectricElements().size(), inSecond + 1);
+    EXPECT_EQ(p.project->getCompositions(false).size(), compositions + 1);
+    const auto copy = p.scheme->getElectricElements().last();
+    const auto other = p.second->getElectricElements().last();
+    EXPECT_EQ(copy->getParentComposition(), other->getParentComposition());
+    EXPECT_NE(copy->getParentComposition(), p.userComposition);
+    const QList<QString> names = p.userElement->getElectricSymbol()->getNodeNames();
+    for (const auto& element : {copy, other}) {
+        const auto nodes = element->getConnectedNodes();
+        ASSERT_EQ(nodes.size(), names.size());
+        for (int i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(nodes.at(i)->getNodeName(), names.at(i));
+            EXPECT_FALSE(p.userElement->getConnectedNodes().contains(nodes.at(i)));
+        }
+    }
+}
+
+TEST_F(MainFrameClipboard, sheetComponentsPasteAndDuplicateAsOneStepEach)
+{
+    SheetProject p = makeSheetProject();
+    w->showSheet(p.project, p.sheet);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->sheetTree();
+    selectOnly(tree, {itemFor(tree, ITEM_SHEET_COMPONENT, p.text.get())});
+    (*w)->slotEditCopy();
+
+    const int components = p.sheet->getComponents()->size();
+    selectOnly(tree, {itemFor(tree, ITEM_SHEET_COMPONENT, p.text2.get())});
+    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    EXPECT_EQ(p.sheet->getComponents()->size(), components + 1);
+
+    (*w)->refreshProjectTree();
+    selectOnly(tree, {itemFor(tree, ITEM_SHEET_COMPONENT, p.text2.get())});
+    expectOneUndoableStep(p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
+    EXPECT_EQ(p.sheet->getComponents()->size(), components + 2);
+}
+
+TEST_F(MainFrameClipboard, modelContentPastedInASchemeFailsWithItsMessageAndRecordsNothing)
+{
+    ModelProject m = makeModelProject();
+    w->show3D(m.project);
+    (*w)->refreshProjectTree();
+    selectOnly(w->modelTree(), {itemFor(w->modelTree(), ITEM_COMPOSITION, m.user.get())});
+    (*w)->slotEditCopy();
+
+    SchemeProject p = makeSchemeProject();
+    w->showScheme(p.project, p.scheme);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->electricTree();
+    selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    QSignalSpy warnings((*w)->getCommandManager(), &CommandManager::showWarning);
+    (*w)->slotEditPaste();
+    ZOK_TRY_VERIFY(!warnings.isEmpty(), 5000);
+    EXPECT_EQ(warnings.first().first().toString(), QStringLiteral("Paste into model 3D designer is not possible!"));
+    EXPECT_FALSE(history(p.project)->isUndo());
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
 }
 
