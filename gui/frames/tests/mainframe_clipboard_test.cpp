@@ -134,6 +134,26 @@ TEST_F(MainFrameClipboard, aCopiedModelPastedOnACompositionGoesIntoIt)
     EXPECT_EQ(p.project->getCompositions(false).size(), topLevel);
 }
 
+TEST_F(MainFrameClipboard, aCutCompositionPastedOnTheProjectMovesInOneStep)
+{
+    ModelProject p = makeModelProject();
+    w->show3D(p.project);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->modelTree();
+    selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
+    (*w)->slotEditCut();
+    ASSERT_TRUE(Clipboard::isCutModeOn());
+    EXPECT_TRUE(p.project->getCompositions(false).contains(p.user)) << "cutting alone removes nothing";
+
+    const int topLevel = p.project->getCompositions(false).size();
+    selectOnly(tree, {tree->topLevelItem(0)});
+    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    // The copy is in, the source out.
+    const QList<CompositionPtr> top = p.project->getCompositions(false);
+    EXPECT_FALSE(top.contains(p.user));
+    EXPECT_EQ(top.size(), topLevel);
+}
+
 // A paste that finds no single target pastes nothing and says so in the log.
 TEST_F(MainFrameClipboard, aPasteWithoutOneTargetLogsAndRecordsNothing)
 {
@@ -245,6 +265,31 @@ TEST_F(MainFrameClipboard, aPastedWireGetsTwoFreshEndNodesAndUndoTakesAllBack)
         EXPECT_NE(node, p.freeNode);
     }
     EXPECT_EQ(pasted->getConnectedNodes().size(), 2);
+}
+
+TEST_F(MainFrameClipboard, aCutLabelPastedOnAnElementGoesIntoItsSymbolAndTheSourceStays)
+{
+    SchemeProject p = makeSchemeProject();
+    w->showScheme(p.project, p.scheme);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->electricTree();
+    selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_LABEL, p.freeLabel2.get())});
+    (*w)->slotEditCut();
+
+    const int ownLabels = p.userElement->getElectricLabels()->size();
+    const int elements = p.scheme->getElectricElements().size();
+    selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
+    (*w)->slotEditPaste();
+    ZOK_TRY_VERIFY(history(p.project)->isUndo(), 5000);
+    EXPECT_EQ(history(p.project)->undoName(), QStringLiteral("Paste"));
+    EXPECT_EQ(p.userElement->getElectricLabels()->size(), ownLabels + 1);
+    EXPECT_TRUE(p.scheme->getElectricLabels().contains(p.freeLabel2)) << "a label into a symbol removes no source";
+    EXPECT_EQ(p.scheme->getElectricElements().size(), elements) << "nothing else of the clipboard is pasted";
+
+    (*w)->slotEditUndo();
+    ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels, 5000);
+    (*w)->slotEditRedo();
+    ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels + 1, 5000);
 }
 
 // ---- duplicate
