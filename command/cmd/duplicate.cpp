@@ -67,8 +67,7 @@ Duplicate::Duplicate(const QList<QTreeWidgetItem*>& items, Designer* designer,
     }
 }
 
-Duplicate::Duplicate(const QList<Object3DPtr>& objects, Designer* designer,
-                     DesignerContainerWidget* designerContainer)
+Duplicate::Duplicate(const QList<Object3DPtr>& objects, Designer* designer, DesignerContainerWidget* designerContainer)
     : Base(designer), objects3D(objects), designerContainer(designerContainer)
 {
     setName(tr("Duplicate"));
@@ -308,10 +307,10 @@ bool Duplicate::duplicateToDesignerElectric()
             const QPointF last = std::static_pointer_cast<ElectricWire>(component)->getLastPosition();
             auto n1 = std::make_shared<ElectricNode>(Vec2f(float(first.x()), float(first.y())));
             auto n2 = std::make_shared<ElectricNode>(Vec2f(float(last.x()), float(last.y())));
-            auto add1 =
-                std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n1), designer, false);
-            auto add2 =
-                std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n2), designer, false);
+            auto add1 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n1),
+                                                               designer, false);
+            auto add2 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n2),
+                                                               designer, false);
             run(add1);
             run(add2);
             auto rel1 = std::make_shared<MakeRelation>(n1, wire, 0, designer);

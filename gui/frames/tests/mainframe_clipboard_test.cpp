@@ -58,8 +58,7 @@ protected:
 
     /// Runs the action, waits for its one step and checks that undo gives the bytes of before and redo
     /// those after.
-    void expectOneUndoableStep(const ProjectPtr& project, const std::function<void()>& action,
-                               const QString& stepName)
+    void expectOneUndoableStep(const ProjectPtr& project, const std::function<void()>& action, const QString& stepName)
     {
         CommandsHistory* h = history(project);
         ASSERT_TRUE(h);
@@ -103,7 +102,8 @@ TEST_F(MainFrameClipboard, copiedCompositionsPasteAtTheTopLevelAndIntoTheComposi
     // Paste with the composition selected: the copy lands beside it, at the project's top level.
     const QList<CompositionPtr> housingChildren = p.user->getCompositions();
     selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
     EXPECT_TRUE(names(p.project->getCompositions(false)).contains(QStringLiteral("Housing (1)")));
     EXPECT_EQ(p.user->getCompositions(), housingChildren);
 
@@ -129,7 +129,8 @@ TEST_F(MainFrameClipboard, aCopiedModelPastedOnACompositionGoesIntoIt)
     const int topLevel = p.project->getCompositions(false).size();
     const int models = p.groupedA->getModels().size();
     selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.groupedA.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
     EXPECT_EQ(p.groupedA->getModels().size(), models + 1);
     EXPECT_EQ(p.project->getCompositions(false).size(), topLevel);
 }
@@ -147,7 +148,8 @@ TEST_F(MainFrameClipboard, aCutCompositionPastedOnTheProjectMovesInOneStep)
 
     const int topLevel = p.project->getCompositions(false).size();
     selectOnly(tree, {tree->topLevelItem(0)});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
     // The copy is in, the source out.
     const QList<CompositionPtr> top = p.project->getCompositions(false);
     EXPECT_FALSE(top.contains(p.user));
@@ -170,8 +172,8 @@ TEST_F(MainFrameClipboard, aPasteWithoutOneTargetLogsAndRecordsNothing)
         QList<QTreeWidgetItem*> selection;
     };
     const Case cases[] = {
-        {"two compositions", {itemFor(tree, ITEM_COMPOSITION, p.user.get()),
-                              itemFor(tree, ITEM_COMPOSITION, p.groupedA.get())}},
+        {"two compositions",
+         {itemFor(tree, ITEM_COMPOSITION, p.user.get()), itemFor(tree, ITEM_COMPOSITION, p.groupedA.get())}},
         {"nothing", {}},
     };
     for (const Case& c : cases) {
@@ -237,7 +239,8 @@ TEST_F(MainFrameClipboard, elementsOnTheClipboardPastedOnThreeSelectedElementsPa
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get()),
                       itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.libraryElement.get()),
                       itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.librarySymbolElement.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
     // One copy of the element with a composition of its own, not one per selected element.
     EXPECT_EQ(p.scheme->getElectricElements().size(), elements + 1);
     EXPECT_EQ(p.project->getCompositions(false).size(), compositions + 1);
@@ -256,7 +259,8 @@ TEST_F(MainFrameClipboard, aPastedWireGetsTwoFreshEndNodesAndUndoTakesAllBack)
 
     const auto wiresBefore = p.scheme->getElectricWires();
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_WIRE, p.wire.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
     const auto wires = p.scheme->getElectricWires();
     ASSERT_EQ(wires.size(), wiresBefore.size() + 1);
     const auto pasted = wires.last();
@@ -302,7 +306,8 @@ TEST_F(MainFrameClipboard, duplicateCopiesTheSelectedCompositionInOneStepAndIgno
     QTreeWidget* tree = w->modelTree();
 
     selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
     EXPECT_TRUE(names(p.project->getCompositions(false)).contains(QStringLiteral("Housing (1)")));
 
     // A model gives nothing to duplicate: no step at all.
@@ -328,7 +333,8 @@ TEST_F(MainFrameClipboard, aDuplicatedElementGetsOneCompositionAndACopyWithNamed
     const int compositions = p.project->getCompositions(false).size();
 
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
     ASSERT_EQ(p.scheme->getElectricElements().size(), inScheme + 1);
     ASSERT_EQ(p.second->getElectricElements().size(), inSecond + 1);
     EXPECT_EQ(p.project->getCompositions(false).size(), compositions + 1);
@@ -358,12 +364,14 @@ TEST_F(MainFrameClipboard, sheetComponentsPasteAndDuplicateAsOneStepEach)
 
     const int components = p.sheet->getComponents()->size();
     selectOnly(tree, {itemFor(tree, ITEM_SHEET_COMPONENT, p.text2.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
     EXPECT_EQ(p.sheet->getComponents()->size(), components + 1);
 
     (*w)->refreshProjectTree();
     selectOnly(tree, {itemFor(tree, ITEM_SHEET_COMPONENT, p.text2.get())});
-    expectOneUndoableStep(p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
     EXPECT_EQ(p.sheet->getComponents()->size(), components + 2);
 }
 

@@ -54,8 +54,7 @@ void MainFrame::slotEditPaste()
     QTreeWidgetItem* target = nullptr;
     if (targets.size() == 1)
         target = targets.first();
-    else if (targets.size() > 1 && targets.first()->type() == ITEM_ELECTRIC_ELEMENT &&
-             Clipboard::hasElectricElements())
+    else if (targets.size() > 1 && targets.first()->type() == ITEM_ELECTRIC_ELEMENT && Clipboard::hasElectricElements())
         target = targets.first();
     if (!target) {
         ZOK_LOG(EMessage::INFO, QString::fromUtf8("TODO: wklejanie do wielu elementów"));

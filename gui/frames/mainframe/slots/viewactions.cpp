@@ -19,8 +19,8 @@ namespace {
 /// none). Blocking the third axis while two are blocked frees all three.
 constexpr Designer::TranslationBlockade NEXT_BLOCKADE[3][7] = {
     // X toggled
-    {Designer::BLOCKADE_NONE, Designer::BLOCKADE_XY, Designer::BLOCKADE_XZ, Designer::BLOCKADE_Y,
-     Designer::BLOCKADE_Z, Designer::BLOCKADE_NONE, Designer::BLOCKADE_X},
+    {Designer::BLOCKADE_NONE, Designer::BLOCKADE_XY, Designer::BLOCKADE_XZ, Designer::BLOCKADE_Y, Designer::BLOCKADE_Z,
+     Designer::BLOCKADE_NONE, Designer::BLOCKADE_X},
     // Y toggled
     {Designer::BLOCKADE_XY, Designer::BLOCKADE_NONE, Designer::BLOCKADE_YZ, Designer::BLOCKADE_X,
      Designer::BLOCKADE_NONE, Designer::BLOCKADE_Z, Designer::BLOCKADE_Y},
@@ -328,8 +328,8 @@ void MainFrame::slotSceneRotation(bool checked)
 namespace {
 
 /// The 3D designer steps its blockade through the table; the flat designers block X or Y alone.
-void toggleAxis(Designer* designer, Axis axis, QAction* action, bool checked,
-                const std::function<void()>& unblockAll, const std::function<void()>& update)
+void toggleAxis(Designer* designer, Axis axis, QAction* action, bool checked, const std::function<void()>& unblockAll,
+                const std::function<void()>& update)
 {
     if (!designer)
         return;
