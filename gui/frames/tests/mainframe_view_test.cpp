@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDockWidget>
 
 namespace {
 
@@ -159,6 +160,36 @@ TEST_F(MainFrameView, turningTheViewByHandUnchecksTheRememberedDirection)
     left->trigger();
     EXPECT_TRUE(left->isChecked());
     EXPECT_FALSE(top->isChecked()) << "the direction chosen before gives way";
+}
+
+// ---- docks
+
+TEST_F(MainFrameView, theDockActionsHideAndShowTheirDocks)
+{
+    (*w)->show();
+    struct Case
+    {
+        const char* dock;
+        void (MainFrame::*slot)(bool);
+    };
+    const Case cases[] = {
+        {"filesPanel", &MainFrame::slotShowFiles},
+        {"librariesPanel", &MainFrame::slotShowLibraries},
+        {"projectPanel", &MainFrame::slotShowProjectTree},
+        {"informationPanel", &MainFrame::slotShowInformation},
+        {"toolboxPanel", &MainFrame::slotShowToolbox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dock);
+        auto* dock = (*w)->findChild<QDockWidget*>(QString::fromLatin1(c.dock));
+        ASSERT_NE(dock, nullptr);
+        const QDockWidget::DockWidgetFeatures features = dock->features();
+        ((*w).get()->*c.slot)(false);
+        EXPECT_TRUE(dock->isHidden());
+        ((*w).get()->*c.slot)(true);
+        EXPECT_FALSE(dock->isHidden());
+        EXPECT_EQ(dock->features(), features) << "the dock keeps its own features";
+    }
 }
 
 // ---- bond snapping
