@@ -296,6 +296,27 @@ TEST_F(MainFrameClipboard, aCutLabelPastedOnAnElementGoesIntoItsSymbolAndTheSour
     ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels + 1, 5000);
 }
 
+TEST_F(MainFrameClipboard, aCutWireAndGroupPastedInTheSchemeMoveInOneStep)
+{
+    SchemeProject p = makeSchemeProject();
+    w->showScheme(p.project, p.scheme);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->electricTree();
+    selectOnly(tree,
+               {itemFor(tree, ITEM_ELECTRIC_WIRE, p.wire.get()), itemFor(tree, ITEM_ELECTRIC_GROUP, p.group.get())});
+    (*w)->slotEditCut();
+
+    const int wires = p.scheme->getElectricWires().size();
+    const int groups = p.scheme->getElectricGroups().size();
+    selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_BLOCK, p.block.get())});
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditPaste(); }, QStringLiteral("Paste"));
+    EXPECT_FALSE(p.scheme->getElectricWires().contains(p.wire));
+    EXPECT_FALSE(p.scheme->getElectricGroups().contains(p.group));
+    EXPECT_EQ(p.scheme->getElectricWires().size(), wires);
+    EXPECT_EQ(p.scheme->getElectricGroups().size(), groups);
+}
+
 // ---- duplicate
 
 TEST_F(MainFrameClipboard, duplicateCopiesTheSelectedCompositionInOneStepAndIgnoresWhatItCannotCopy)

@@ -173,10 +173,8 @@ TEST_F(MainFrameView, theDockActionsHideAndShowTheirDocks)
         void (MainFrame::*slot)(bool);
     };
     const Case cases[] = {
-        {"filesPanel", &MainFrame::slotShowFiles},
-        {"librariesPanel", &MainFrame::slotShowLibraries},
-        {"projectPanel", &MainFrame::slotShowProjectTree},
-        {"informationPanel", &MainFrame::slotShowInformation},
+        {"filesPanel", &MainFrame::slotShowFiles},         {"librariesPanel", &MainFrame::slotShowLibraries},
+        {"projectPanel", &MainFrame::slotShowProjectTree}, {"informationPanel", &MainFrame::slotShowInformation},
         {"toolboxPanel", &MainFrame::slotShowToolbox},
     };
     for (const Case& c : cases) {
