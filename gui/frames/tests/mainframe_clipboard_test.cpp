@@ -374,6 +374,34 @@ TEST_F(MainFrameClipboard, aDuplicatedElementGetsOneCompositionAndACopyWithNamed
     }
 }
 
+TEST_F(MainFrameClipboard, aGroupDuplicatesWithItsMembersWhileAGroupedElementAloneGivesNothing)
+{
+    SchemeProject p = makeSchemeProject();
+    w->showScheme(p.project, p.scheme);
+    (*w)->refreshProjectTree();
+    QTreeWidget* tree = w->electricTree();
+
+    // A member selected on its own is not duplicated: no step.
+    QTreeWidgetItem* member = itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.grouped1.get());
+    ASSERT_NE(member, nullptr);
+    selectOnly(tree, {member});
+    const cmdtest::Snapshot untouched = cmdtest::snapshot(*p.project);
+    (*w)->slotEditDuplicate();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(history(p.project)->isUndo());
+    EXPECT_TRUE(cmdtest::sameSnapshot(untouched, cmdtest::snapshot(*p.project)));
+
+    const int groups = p.scheme->getElectricGroups().size();
+    const int compositions = p.project->getCompositions(false).size();
+    selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_GROUP, p.group.get())});
+    expectOneUndoableStep(
+        p.project, [&] { (*w)->slotEditDuplicate(); }, QStringLiteral("Duplicate"));
+    ASSERT_EQ(p.scheme->getElectricGroups().size(), groups + 1);
+    const auto copy = p.scheme->getElectricGroups().last();
+    EXPECT_EQ(copy->getElectricElements().size(), p.group->getElectricElements().size());
+    EXPECT_EQ(p.project->getCompositions(false).size(), compositions + p.group->getElectricElements().size());
+}
+
 TEST_F(MainFrameClipboard, sheetComponentsPasteAndDuplicateAsOneStepEach)
 {
     SheetProject p = makeSheetProject();
