@@ -928,6 +928,14 @@ private:
     int contextElementKind = 0;
     // ---- end selection63
 
+    // ---- clipview64
+public slots:
+    /// No axis blocked: the three block actions unchecked, the current designer's blockade none.
+    void slotSceneUnblockAll();
+    /// Rotating the selection by the left button is withdrawn: does nothing.
+    void slotSceneObjectRotation();
+    // ---- end clipview64
+
     // ---- open63
 public:
     /// Whether the window runs the batch export: a project whose library compositions fail to load

@@ -1,0 +1,478 @@
+#include "command/cmd/paste.h"
+
+#include "command/clipboard.h"
+#include "command/cmd/addsheetcomponent.h"
+#include "command/cmd/commandcontainer.h"
+#include "command/cmd/designer/designer3d/addmodel.h"
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/makerelation.h"
+#include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/symbolparts.h"
+#include "command/cmd/removesheetcomponent.h"
+#include "command/commandmanager.h"
+#include "core/model/compositiongroup.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/figure2d.h"
+#include "core/model/models/model.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/electricschemeprojection.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
+#include "core/x/designer/designer3d.h"
+#include "core/x/designer/designerelectric.h"
+#include "core/x/designer/designersheet.h"
+#include "system/logger/emessage.h"
+#include "system/userinfo.h"
+
+#include <QHash>
+#include <QTreeWidgetItem>
+
+#include <gp_Pnt.hxx>
+
+namespace cmd {
+
+namespace {
+
+template <typename T> std::shared_ptr<T> itemObject(QTreeWidgetItem* item)
+{
+    if (!item)
+        return nullptr;
+    return item->data(0, ProjectTreeItem::role(item->type())).value<std::shared_ptr<T>>();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------- helpers
+
+QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element)
+{
+    QList<std::shared_ptr<ElectricNode>> nodes;
+    const auto symbol = element ? element->getElectricSymbol() : nullptr;
+    if (!symbol)
+        return nodes;
+    const QList<Vec2f> positions = symbol->getNodePositions();
+    const QList<QString> names = symbol->getNodeNames();
+    const gp_Trsf transformation = element->getTransformation();
+    for (int i = 0; i < positions.size(); ++i) {
+        gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
+        point.Transform(transformation);
+        auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
+        if (i < names.size())
+            node->setNodeName(names.at(i));
+        element->connectNode(node);
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
+                                      const QString& name)
+{
+    if (commands.isEmpty())
+        return nullptr;
+    auto reversed = std::make_shared<CommandContainer>(designer, true);
+    // Taken back in the order they ran: a new composition before its element, the element before its
+    // terminals (a node is removed only once nothing holds it), a wire before its end nodes. Redo, the
+    // container's own reversal, then runs them last first.
+    for (const auto& command : commands)
+        if (auto part = command->getReversed())
+            reversed->append(part);
+    reversed->setName(name);
+    return reversed;
+}
+
+// ------------------------------------------------------------------------------------------------ Paste
+
+Paste::Paste(Designer* designer, QTreeWidgetItem* target, DesignerContainerWidget* designerContainer)
+    : Base(designer), targetItem(target), designerContainer(designerContainer)
+{
+    setName(tr("Paste"));
+    setGroup(0x01);
+    setExecTime(EXEC_CALLER_THREAD);
+}
+
+void Paste::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+    cutMode = Clipboard::isCutModeOn();
+}
+
+void Paste::dispose()
+{
+    setDisposed(true);
+    if (CommandManager* manager = getCommandManager())
+        manager->emitRefreshProjectTree();
+}
+
+std::shared_ptr<Base> Paste::getReversed()
+{
+    auto reversed = reverseSequence(subCommands, designer, getName());
+    if (reversed)
+        reversed->setCommandManager(getCommandManager());
+    return reversed;
+}
+
+void Paste::run(const std::shared_ptr<Base>& command)
+{
+    if (!command)
+        return;
+    command->setCommandManager(getCommandManager());
+    command->executeNow();
+    subCommands.append(command);
+}
+
+ExecutionStatus Paste::execute()
+{
+    const Clipboard::ClipboardDataType dataType = Clipboard::getCurrentClipboardDataType();
+    if (dataType != Clipboard::CDT_EMPTY) {
+        struct Need
+        {
+            Designer::DesignerType type;
+            const char* message;
+        };
+        static const Need needs[] = {
+            {Designer::DESIGNER_3D, QT_TR_NOOP("Paste into model 3D designer is not possible!")},
+            {Designer::DESIGNER_ELECTRIC, QT_TR_NOOP("Paste into electric scheme designer is not possible!")},
+            {Designer::DESIGNER_SHEET, QT_TR_NOOP("Paste into sheet designer is not possible!")},
+            {Designer::DESIGNER_COMPLEX, QT_TR_NOOP("Paste into complex scheme designer is not possible!")},
+        };
+        const Need& need = needs[dataType];
+        if (!designer || designer->getDesignerType() != need.type) {
+            setErrorString(tr(need.message));
+            return FAILED;
+        }
+    }
+    paste();
+    if (dataType == Clipboard::CDT_DESIGNER_3D || dataType == Clipboard::CDT_DESIGNER_ELECTRIC) {
+        markView3DChanged();
+        markElectricalSchemeChanged();
+    } else if (dataType == Clipboard::CDT_DESIGNER_SHEET) {
+        markSheetChanged();
+    } else if (dataType == Clipboard::CDT_DESIGNER_COMPLEX) {
+        // The scheme parts run through executeNow and hand no bits up: the complex scheme changed.
+        markElectricalSchemeChanged();
+    }
+    return subCommands.isEmpty() ? NOT_EXECUTED : EXECUTED;
+}
+
+void Paste::paste()
+{
+    if (!isActive(designer))
+        return;
+    const Designer::DesignerType type = designer->getDesignerType();
+    if (type != Clipboard::getCurrentDesignerType()) {
+        ZOK_LOG(EMessage::INFO, QString::fromUtf8("Nie można wkleić zawartości schowka do tego designera. "
+                                                  "Nieprawidłowy typ designera"));
+        return;
+    }
+    switch (type) {
+    case Designer::DESIGNER_3D:
+        pasteToDesigner3D();
+        break;
+    case Designer::DESIGNER_ELECTRIC:
+    case Designer::DESIGNER_COMPLEX:
+        pasteToDesignerElectric();
+        break;
+    case Designer::DESIGNER_SHEET:
+        pasteToDesignerSheet();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Paste::pasteToDesigner3D()
+{
+    if (!targetItem)
+        return true;
+    const int kind = targetItem->type();
+    if (kind != ProjectTreeItem::COMPOSITION && kind != ProjectTreeItem::PROJECT)
+        return true;
+    const ProjectPtr project = designer->getProject();
+
+    QList<Object3DPtr> clones;
+    for (const Object3DPtr& copy : Clipboard::getObjects3D()) {
+        if (!copy)
+            continue;
+        if (copy->getObject3DType() == Object3D::COMPOSITION_TYPE) {
+            auto clone = std::dynamic_pointer_cast<Composition>(copy->clone());
+            if (!clone)
+                continue;
+            if (!clone->isFromLibrary() && !cutMode && project)
+                project->fixedCompositionName(clone, nullptr);
+            clones.append(clone);
+        } else if (copy->getObject3DType() == Object3D::COMPOSITION_GROUP_TYPE) {
+            if (auto clone = copy->clone())
+                clones.append(clone);
+        }
+    }
+    Designer* source = Clipboard::getCurrentDesigner();
+    const bool removeSources = cutMode && source && isActive(source);
+
+    if (kind == ProjectTreeItem::COMPOSITION) {
+        const auto target = itemObject<Composition>(targetItem);
+        if (!target)
+            return true;
+        if (!clones.isEmpty()) {
+            QList<Object3DPtr> parents;
+            for (int i = 0; i < clones.size(); ++i)
+                parents.append(target);
+            run(std::make_shared<AddObject3D>(parents, clones, designer, false, nullptr));
+        }
+        QList<std::shared_ptr<Model>> models;
+        for (const auto& copy : Clipboard::getModels())
+            if (copy)
+                models.append(std::make_shared<Model>(*copy));
+        if (!models.isEmpty())
+            run(std::make_shared<AddModel>(models, target, designer));
+        if (removeSources) {
+            const QList<Object3DPtr> originals = Clipboard::getOriginalObjects3D();
+            if (!originals.isEmpty())
+                run(std::make_shared<RemoveObject3D>(originals, source, false, nullptr));
+            QList<std::shared_ptr<Base>> removals;
+            for (const auto& model : Clipboard::getOriginalModels())
+                if (model && model->getParentComposition())
+                    removals.append(std::make_shared<RemoveModel>(model, model->getParentComposition(), source));
+            if (!removals.isEmpty()) {
+                auto container = std::make_shared<CommandContainer>(removals, source, true);
+                run(container);
+            }
+        }
+        return true;
+    }
+
+    // Onto the project: the clones land where their copies stand and are handed to the designer to be
+    // placed with the cursor.
+    if (!clones.isEmpty())
+        run(std::make_shared<AddObject3D>(clones, designer, nullptr, false, true, designerContainer, false));
+    if (removeSources) {
+        const QList<Object3DPtr> originals = Clipboard::getOriginalObjects3D();
+        if (!originals.isEmpty())
+            run(std::make_shared<RemoveObject3D>(originals, source, true, designerContainer));
+    }
+    if (auto designer3D = dynamic_cast<Designer3D*>(designer))
+        designer3D->setPastedObjects3D(clones, Clipboard::getCurrentProjectId());
+    if (project)
+        project->initializeSnappingLists();
+    return true;
+}
+
+bool Paste::pasteToDesignerSheet()
+{
+    Designer* source = Clipboard::getCurrentDesigner();
+    const ProjectPtr project = designer->getProject();
+    const std::shared_ptr<Sheet> sheet = designer->getSheet();
+    QList<SheetComponentPtr> pasted;
+
+    for (const SheetComponentPtr& copy : Clipboard::getSheetComponents()) {
+        if (!copy)
+            continue;
+        const bool elsewhere = designer != source;
+        const auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(copy);
+        QList<CUID> identities;
+        QHash<CUID, QList<std::shared_ptr<Composition>>> found;
+        if (elsewhere && description && copy->getType() == SheetComponent::TECHNICAL_DESCRIPTION_TYPE) {
+            identities = Clipboard::getTechnicalDescriptionState(description);
+            bool complete = true;
+            for (const CUID& identity : identities) {
+                if (found.contains(identity))
+                    continue;
+                const auto compositions =
+                    project ? project->getCompositionsByCUID(identity) : QList<std::shared_ptr<Composition>>();
+                if (compositions.size() < identities.count(identity)) {
+                    complete = false;
+                    break;
+                }
+                found.insert(identity, compositions);
+            }
+            if (!complete) {
+                UserInfo::information(tr("Pasting - Technical Description"),
+                                      tr("The project does not contain all of the required elements. Technical "
+                                         "Description cannot be pasted"));
+                continue;
+            }
+        }
+
+        SheetComponentPtr clone = copy->clone();
+        if (!clone)
+            continue;
+        if (auto projection = std::dynamic_pointer_cast<ModelviewProjection>(clone))
+            projection->setParentProject(project.get());
+        pasted.append(clone);
+
+        if (elsewhere) {
+            if (std::dynamic_pointer_cast<ModelviewProjection>(clone)) {
+                if (sheet)
+                    sheet->refreshModlviewsLater();
+            } else if (auto scheme = std::dynamic_pointer_cast<ElectricSchemeProjection>(clone)) {
+                if (!scheme->isStatic() && project && !project->getElectricSchemes()->isEmpty())
+                    scheme->setElectricScheme(project->getElectricSchemes()->first(), false);
+            } else if (auto cloned = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(clone)) {
+                const auto items = *cloned->getItems();
+                for (int n = 0; n < items.size() && n < identities.size(); ++n) {
+                    QList<std::shared_ptr<Composition>>& compositions = found[identities.at(n)];
+                    while (!compositions.isEmpty())
+                        items.at(n)->paths.append(compositions.takeFirst()->buildInternalPath());
+                }
+            }
+        }
+        run(std::make_shared<AddSheetComponent>(clone, designer));
+    }
+    if (cutMode && source && isActive(source))
+        for (const auto& original : Clipboard::getOriginalSheetComponents())
+            run(std::make_shared<RemoveSheetComponent>(original, source));
+    if (!pasted.isEmpty()) {
+        if (auto sheetDesigner = dynamic_cast<DesignerSheet*>(designer))
+            sheetDesigner->setPastedComponents(pasted);
+        designer->refresh();
+    }
+    return true;
+}
+
+bool Paste::pasteToDesignerElectric()
+{
+    QList<std::shared_ptr<ElectricComponent>> pasted;
+
+    // Into a symbol: figures and labels pasted onto an element.
+    if (targetItem && targetItem->type() == ProjectTreeItem::ELECTRIC_ELEMENT) {
+        const auto element = itemObject<ElectricElement>(targetItem);
+        if (element) {
+            for (const auto& figure : Clipboard::getFigures())
+                if (figure)
+                    run(std::make_shared<AddFigureToSymbol>(figure->clone(), element, designer));
+            for (const auto& component : Clipboard::getElectricComponents()) {
+                if (!component || component->getType() != ElectricComponent::ELECTRIC_LABEL_TYPE)
+                    continue;
+                auto label = std::static_pointer_cast<ElectricLabel>(component->clone());
+                pasted.append(label);
+                run(std::make_shared<AddLabelToSymbol>(label, element, designer));
+            }
+            element->rebuildBoundingRect();
+        }
+    }
+
+    const bool intoScheme = pasted.isEmpty();
+    if (intoScheme) {
+        const QList<Designer*> designers =
+            designerContainer ? designerContainer->getDesignersList() : QList<Designer*>{designer};
+        // Adds an element or group clone X to designer D with its terminals.
+        auto addWithTerminals = [this](const std::shared_ptr<ElectricElement>& x, Designer* d, bool layout) {
+            run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(x), d, layout));
+            for (const auto& node : makeTerminalNodes(x))
+                run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(node), d,
+                                                           false));
+        };
+        auto newComposition = [this](const std::shared_ptr<Composition>& composition) {
+            auto clone = composition ? std::dynamic_pointer_cast<Composition>(composition->clone()) : nullptr;
+            if (clone)
+                run(std::make_shared<AddObject3D>(QList<Object3DPtr>{clone}, designer, nullptr, false, false,
+                                                  designerContainer, true));
+            return clone;
+        };
+
+        for (const auto& component : Clipboard::getElectricComponents()) {
+            if (!component)
+                continue;
+            switch (component->getType()) {
+            case ElectricComponent::ELECTRIC_ELEMENT_TYPE: {
+                const auto element = std::static_pointer_cast<ElectricElement>(component);
+                const auto composition = newComposition(element->getParentComposition());
+                for (Designer* d : designers) {
+                    if (!d)
+                        continue;
+                    const bool own = d == designer;
+                    if (!own && d->getDesignerType() != Designer::DESIGNER_ELECTRIC)
+                        continue;
+                    auto x = std::static_pointer_cast<ElectricElement>(element->clone());
+                    x->setParentComposition(composition);
+                    if (own)
+                        pasted.append(x);
+                    addWithTerminals(x, d, !own);
+                }
+                break;
+            }
+            case ElectricComponent::ELECTRIC_WIRE_TYPE: {
+                const auto wire = std::static_pointer_cast<ElectricWire>(component->clone());
+                pasted.append(wire);
+                run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer,
+                                                           false));
+                const QPointF first = wire->getFirstPosition();
+                const QPointF last = wire->getLastPosition();
+                auto n1 = std::make_shared<ElectricNode>(Vec2f(float(first.x()), float(first.y())));
+                auto n2 = std::make_shared<ElectricNode>(Vec2f(float(last.x()), float(last.y())));
+                auto add1 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n1),
+                                                                   designer, false);
+                auto add2 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n2),
+                                                                   designer, false);
+                run(add1);
+                run(add2);
+                auto rel1 = std::make_shared<MakeRelation>(n1, wire, 0, designer);
+                auto rel2 = std::make_shared<MakeRelation>(n2, wire, 1, designer);
+                run(rel1);
+                run(rel2);
+                break;
+            }
+            case ElectricComponent::ELECTRIC_GROUP_TYPE: {
+                const auto group = std::static_pointer_cast<ElectricGroup>(component);
+                QList<std::shared_ptr<Composition>> compositions;
+                const auto members = group->getElectricElements();
+                for (const auto& member : members)
+                    compositions.append(newComposition(member ? member->getParentComposition() : nullptr));
+                for (Designer* d : designers) {
+                    if (!d || d->getDesignerType() != Designer::DESIGNER_ELECTRIC)
+                        continue;
+                    auto g = std::static_pointer_cast<ElectricGroup>(group->clone());
+                    for (int i = 0; i < members.size(); ++i) {
+                        if (!members.at(i))
+                            continue;
+                        auto x = std::static_pointer_cast<ElectricElement>(members.at(i)->clone());
+                        x->setParentComposition(compositions.at(i));
+                        g->addElectricElement(x);
+                    }
+                    g->updateSymbol();
+                    g->updateCountLabel();
+                    const bool own = d == designer;
+                    if (own)
+                        pasted.append(g);
+                    addWithTerminals(g, d, !own);
+                }
+                break;
+            }
+            default: {
+                // Nodes, labels, blocks and complex elements.
+                auto clone = component->clone();
+                if (!clone)
+                    break;
+                pasted.append(clone);
+                run(std::make_shared<AddElectricComponent>(clone, designer, false));
+                break;
+            }
+            }
+        }
+
+        Designer* source = Clipboard::getCurrentDesigner();
+        const auto originals = Clipboard::getOriginalElectricComponents();
+        if (cutMode && source && isActive(source) && !originals.isEmpty())
+            run(std::make_shared<RemoveElectricComponent>(originals, source));
+    }
+
+    if (!pasted.isEmpty()) {
+        if (auto electric = dynamic_cast<DesignerElectric*>(designer)) {
+            electric->setPastedComponents(pasted);
+            electric->initializeSnappingData();
+        }
+        designer->refresh();
+    }
+    return true;
+}
+
+} // namespace cmd

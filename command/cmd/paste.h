@@ -1,0 +1,67 @@
+#pragma once
+
+#include "editkit_export.h"
+
+#include "command/cmd/base.h"
+
+#include <QList>
+
+#include <memory>
+
+class ElectricElement;
+class ElectricNode;
+class QTreeWidgetItem;
+
+namespace cmd {
+
+/// Turns the content of the clipboard into changes of the designer it is made for. It never adds the
+/// clipboard's stored copies themselves: it clones them, so that the same content can be pasted again,
+/// and hands the clones to the ordinary add commands, run at once and kept as its parts. After a cut it
+/// also runs the removals of the cut objects. Undone as one step: its reversal is a container of the
+/// parts' reversals.
+class EDITKIT_EXPORT Paste : public Base
+{
+    Q_OBJECT
+
+public:
+    /// The target is the project-tree item pasted onto (not owned); the container gives the designers
+    /// of the project tab (not owned).
+    Paste(Designer* designer, QTreeWidgetItem* target, DesignerContainerWidget* designerContainer);
+
+    /// 1 when at least one part ran, 8 when none did (nothing to record), 0x80 when the designer does
+    /// not take the clipboard's kind of content.
+    ExecutionStatus execute() override;
+    std::shared_ptr<Base> getReversed() override;
+    void prepare() override;
+    void dispose() override;
+
+    QList<std::shared_ptr<Base>> getSubCommands() const { return subCommands; }
+
+protected:
+    /// Chooses the paste by the designer's type.
+    void paste();
+    bool pasteToDesigner3D();
+    bool pasteToDesignerElectric();
+    bool pasteToDesignerSheet();
+
+private:
+    /// Runs the part at once and keeps it.
+    void run(const std::shared_ptr<Base>& command);
+
+    QTreeWidgetItem* targetItem = nullptr;
+    bool cutMode = false;
+    QList<std::shared_ptr<Base>> subCommands;
+    DesignerContainerWidget* designerContainer = nullptr;
+};
+
+/// The terminal nodes of a new element, group or complex element: one per node position of its symbol,
+/// placed by the element's transformation, named as the symbol names its nodes and connected to it.
+/// Nothing for an element without symbol.
+EDITKIT_EXPORT QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element);
+
+/// The reversal of commands run one after another: a container (execute first time on) of their
+/// reversals in the order the commands ran; empty when there is nothing to take back.
+EDITKIT_EXPORT std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
+                                                     const QString& name);
+
+} // namespace cmd
