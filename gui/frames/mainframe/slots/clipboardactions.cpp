@@ -5,8 +5,8 @@
 #include "ui_mainframe.h"
 
 #include "command/clipboard.h"
-#include "command/cmd/duplicate.h"
-#include "command/cmd/paste.h"
+#include "command/cmd/project/duplicate.h"
+#include "command/cmd/project/paste.h"
 #include "command/commandmanager.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/model/selectionmanager.h"

@@ -1,4 +1,4 @@
-#include "command/cmd/paste.h"
+#include "command/cmd/project/paste.h"
 
 #include "command/clipboard.h"
 #include "command/cmd/addsheetcomponent.h"

@@ -1,11 +1,11 @@
-#include "command/cmd/duplicate.h"
+#include "command/cmd/project/duplicate.h"
 
 #include "command/clipboard.h"
 #include "command/cmd/addsheetcomponent.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/makerelation.h"
-#include "command/cmd/paste.h"
+#include "command/cmd/project/paste.h"
 #include "command/commandmanager.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/complexScheme/complexelement.h"
