@@ -1,0 +1,389 @@
+// The composition actions of the main window on a real window: hiding, merging and unmerging, the
+// electric symbol of a merged composition, the edits made without a command, and the electric
+// representation of a composition.
+
+#include "mainframecompositionsupport.h"
+
+#include "core/model/models/electricsymbol.h"
+#include "core/model/selectionmanager.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "testsupport/logrecords.h"
+#include "testsupport/modalanswerer.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace projecttest;
+using namespace compositiontest;
+
+const QString mergeSymbolKey = QStringLiteral("Designer3D/Set electric symbols after merge compositions");
+const QString askTitle = QStringLiteral("Creating new composition from selected");
+
+class MainFrameCompositions : public ::testing::Test
+{
+protected:
+    void SetUp() override { w = std::make_unique<selectiontest::SelectionWindow>(); }
+
+    void setMergeSymbolChoice(int choice)
+    {
+        SelectionList list = Settings::getInstance()->getValue(mergeSymbolKey).value<SelectionList>();
+        list.setCurrent(choice);
+        settings.set(mergeSymbolKey, QVariant::fromValue(list));
+    }
+    static int mergeSymbolChoice()
+    {
+        return Settings::getInstance()->getValue(mergeSymbolKey).value<SelectionList>().getCurrent();
+    }
+
+    /// The model project shown in a 3D tab with its tree built.
+    ModelProject showModelProject()
+    {
+        ModelProject p = makeModelProject();
+        w->show3D(p.project);
+        (*w)->refreshProjectTree();
+        return p;
+    }
+
+    /// Two user compositions added at the top level of the project, each with an electric symbol.
+    std::pair<CompositionPtr, CompositionPtr> addSymbolCompositions(const ProjectPtr& project, const QString& prefix)
+    {
+        auto first = namedComposition(prefix + QStringLiteral(" 1"));
+        auto second = namedComposition(prefix + QStringLiteral(" 2"));
+        for (const auto& c : {first, second}) {
+            c->setElectricSymbol(std::make_shared<ElectricSymbol>(), ElectricSymbol::FIRST_SYMBOL);
+            project->addComposition(c, false);
+        }
+        (*w)->refreshProjectTree();
+        return {first, second};
+    }
+
+    void selectCompositions(const QList<CompositionPtr>& compositions)
+    {
+        QList<QTreeWidgetItem*> items;
+        for (const auto& c : compositions)
+            items << itemFor(w->modelTree(), ITEM_COMPOSITION, c.get());
+        selectOnly(w->modelTree(), items);
+    }
+
+    QDockWidget* projectDock() const { return (*w)->findChild<QDockWidget*>(QStringLiteral("projectPanel")); }
+
+    viewtest::SettingsScope settings;
+    std::unique_ptr<selectiontest::SelectionWindow> w;
+};
+
+// ---- hide
+
+TEST_F(MainFrameCompositions, hideTakesTheCompositionsBeforeTheGroupsInOneUndoableStep)
+{
+    struct Case
+    {
+        const char* name;
+        bool withCompositions; // the group is selected in both cases
+    };
+    for (const Case c : {Case{"compositions and a group", true}, Case{"a group alone", false}}) {
+        SCOPED_TRACE(c.name);
+        ModelProject p = showModelProject();
+        QList<QTreeWidgetItem*> items{itemFor(w->modelTree(), ITEM_COMPOSITION_GROUP, p.group.get())};
+        if (c.withCompositions)
+            items << itemFor(w->modelTree(), ITEM_COMPOSITION, p.user.get())
+                  << itemFor(w->modelTree(), ITEM_COMPOSITION, p.library.get());
+        selectOnly(w->modelTree(), items);
+        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+
+        (*w)->slotCompositionHide(true);
+        ASSERT_TRUE(drained(w->get()));
+
+        EXPECT_EQ(p.user->getUserVisibility(), !c.withCompositions);
+        EXPECT_EQ(p.library->getUserVisibility(), !c.withCompositions);
+        EXPECT_EQ(p.groupedA->getUserVisibility(), c.withCompositions) << "groups only without compositions";
+        EXPECT_EQ(p.subGrouped->getUserVisibility(), c.withCompositions);
+        CommandsHistory* history = historyOf(w->get(), p.project);
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->getCommandsCount(), 1);
+        EXPECT_EQ(history->undoName(), QStringLiteral("Hide"));
+        expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+    }
+}
+
+TEST_F(MainFrameCompositions, hideWithNothingSelectedSaysSoTwiceAndMakesNoCommand)
+{
+    ModelProject p = showModelProject();
+    w->modelTree()->clearSelection();
+
+    (*w)->slotCompositionHide(true);
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(infoMessages(w->get()), (QStringList{QStringLiteral("Compositions are not selected!"),
+                                                   QStringLiteral("Composition groups are not selected!")}));
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+}
+
+// ---- merge and its electric symbol
+
+TEST_F(MainFrameCompositions, mergeAnsweredNoWithRememberStoresNeverAndTheNextMergeAsksNothing)
+{
+    setMergeSymbolChoice(2);
+    ModelProject p = showModelProject();
+    auto first = addSymbolCompositions(p.project, QStringLiteral("Relay"));
+
+    zoktest::ModalAnswerer answerer([](QMessageBox* box) {
+        if (box->checkBox())
+            box->checkBox()->setChecked(true);
+        zoktest::ModalAnswerer::clickButton(QMessageBox::No)(box);
+    });
+    selectCompositions({first.first, first.second});
+    (*w)->slotCompositionMerge();
+    ZOK_TRY_VERIFY(answerer.seen.size() == 1, 10000);
+
+    EXPECT_EQ(answerer.seen[0].title, askTitle);
+    EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Do you want to set electric symbol for new composition?"));
+    EXPECT_EQ(answerer.seen[0].icon, QMessageBox::Question);
+    EXPECT_EQ(answerer.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(answerer.seen[0].defaultButton, QMessageBox::No);
+    EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Merge compositions"));
+    EXPECT_EQ(mergeSymbolChoice(), 0) << "Never";
+
+    auto second = addSymbolCompositions(p.project, QStringLiteral("Contactor"));
+    selectCompositions({second.first, second.second});
+    (*w)->slotCompositionMerge();
+    ASSERT_TRUE(drained(w->get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 2);
+    EXPECT_EQ(answerer.seen.size(), 1) << "the second merge asks nothing";
+}
+
+TEST_F(MainFrameCompositions, theSymbolStepWaitsForAQueuedMergeAndFindsTheNewComposition)
+{
+    setMergeSymbolChoice(2);
+    ModelProject p = showModelProject();
+    auto pair = addSymbolCompositions(p.project, QStringLiteral("Relay"));
+
+    // A long edit of the same project holds the queue: the merge waits behind it.
+    auto ledger = std::make_shared<cmdtest::Ledger>();
+    auto gate = std::make_shared<cmdtest::Gate>();
+    auto blocker = std::make_shared<cmdtest::StubCommand>(ledger, 1, w->tab(p.project)->getDesigner(0),
+                                                          cmd::EXEC_OWN_THREAD);
+    blocker->gate = gate;
+    (*w)->getCommandManager()->execute(blocker);
+    ZOK_TRY_VERIFY(gate->reached.load(), 10000);
+
+    CompositionPtr parentWhenAsked;
+    bool asked = false;
+    zoktest::ModalAnswerer answerer([&](QMessageBox* box) {
+        asked = true;
+        parentWhenAsked = pair.first->getParentComposition();
+        zoktest::ModalAnswerer::clickButton(QMessageBox::No)(box);
+    });
+    selectCompositions({pair.first, pair.second});
+    (*w)->slotCompositionMerge();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(asked) << "asked before the merge ran";
+    EXPECT_EQ(pair.first->getParentComposition(), nullptr);
+
+    gate->open();
+    ZOK_TRY_VERIFY(asked, 10000);
+    ASSERT_NE(parentWhenAsked, nullptr) << "the merged composition exists when the step runs";
+    EXPECT_TRUE(p.project->getCompositions(false).contains(parentWhenAsked));
+}
+
+TEST_F(MainFrameCompositions, aMergeThatMergedNothingSkipsTheSymbolStep)
+{
+    setMergeSymbolChoice(2);
+    ModelProject p = showModelProject();
+    auto pair = addSymbolCompositions(p.project, QStringLiteral("Relay"));
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+    zoktest::LogRecords log;
+
+    selectCompositions({pair.first});
+    (*w)->slotCompositionMerge();
+    ASSERT_TRUE(drained(w->get()));
+    ZOK_TRY_VERIFY(log.count(EMessage::INFO, QStringLiteral("Scalenie nie utworzyło kompozycji")) == 1, 10000);
+
+    EXPECT_TRUE(answerer.seen.isEmpty());
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo()) << "a merge of one is not recorded";
+    EXPECT_EQ(pair.first->getParentComposition(), nullptr);
+}
+
+TEST_F(MainFrameCompositions, mergeAndUnmergeWithoutSelectedItemsOnlyLog)
+{
+    struct Case
+    {
+        const char* name;
+        void (MainFrame::*slot)();
+        const char* record;
+    };
+    const Case cases[] = {
+        {"merge", &MainFrame::slotCompositionMerge,
+         "Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe działanie metody updateMenu()): void "
+         "MainFrame::slotCompositionMerge()"},
+        {"unmerge", &MainFrame::slotCompostiionUnmerge,
+         "Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe działanie metody updateMenu()): void "
+         "MainFrame::slotCompostiionUnmerge()"},
+    };
+    ModelProject p = showModelProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectOnly(w->modelTree(), {itemFor(w->modelTree(), ITEM_COMPOSITION_GROUP, p.group.get())});
+        zoktest::LogRecords log;
+        (w->get()->*c.slot)();
+        ASSERT_TRUE(drained(w->get()));
+        EXPECT_EQ(log.count(EMessage::ERR, QString::fromUtf8(c.record)), 1);
+        EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+    }
+}
+
+TEST_F(MainFrameCompositions, unmergeOfOneIsAStepAndOfTwoOnlyRefreshesAndShowsTheTree)
+{
+    ModelProject p = showModelProject();
+    projectDock()->hide();
+    selectCompositions({p.user, p.library});
+
+    (*w)->slotCompostiionUnmerge();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo()) << "two compositions make no command";
+    EXPECT_FALSE(projectDock()->isHidden());
+
+    // A composition of two parts (an unmerge of one part could not be merged back).
+    auto cabinet = namedComposition(QStringLiteral("Cabinet"));
+    auto left = namedComposition(QStringLiteral("Left wall"));
+    auto right = namedComposition(QStringLiteral("Right wall"));
+    cabinet->addComposition(left, false, true);
+    cabinet->addComposition(right, false, true);
+    p.project->addComposition(cabinet, false);
+    (*w)->refreshProjectTree();
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    selectCompositions({cabinet});
+    (*w)->slotCompostiionUnmerge();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Unmerge compositions"));
+    EXPECT_TRUE(p.project->getCompositions(false).contains(left)) << "the walls left the cabinet";
+    EXPECT_TRUE(p.project->getCompositions(false).contains(right));
+    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+}
+
+// ---- changes without a command
+
+TEST_F(MainFrameCompositions, baseAndTransformationEditsMarkTheProjectAndAskOnAPublishedOne)
+{
+    struct Case
+    {
+        const char* name;
+        void (MainFrame::*slot)();
+        bool selectChild; // set as base works on the sub-composition
+        std::function<bool(const ModelProject&)> done;
+    };
+    const Case cases[] = {
+        {"set as base", &MainFrame::slotCompositionSetAsBase, true,
+         [](const ModelProject& p) { return p.child->isBase(); }},
+        {"reset and block", &MainFrame::slotCompositionReset_and_block_transformations, false,
+         [](const ModelProject& p) { return p.user->getTransformationsBlocked(); }},
+    };
+    struct Answer
+    {
+        const char* name;
+        bool published;
+        QMessageBox::StandardButton button;
+        bool changes;
+    };
+    const Answer answers[] = {{"not published", false, QMessageBox::NoButton, true},
+                              {"published, No", true, QMessageBox::No, false},
+                              {"published, Yes", true, QMessageBox::Yes, true}};
+    QAction* resetAction = w->probe()->action("actionReset_and_block_transformations");
+    ASSERT_NE(resetAction, nullptr);
+    for (const Case& c : cases)
+        for (const Answer& a : answers) {
+            SCOPED_TRACE(std::string(c.name) + ", " + a.name);
+            ModelProject p = makeModelProject();
+            if (a.published)
+                publish(p.project);
+            w->show3D(p.project);
+            (*w)->refreshProjectTree();
+            p.project->resetChangedFlag();
+            selectCompositions({c.selectChild ? p.child : p.user});
+
+            zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(a.button));
+            resetAction->setChecked(true); // as the click leaves it
+            (w->get()->*c.slot)();
+            ASSERT_TRUE(drained(w->get()));
+
+            EXPECT_EQ(answerer.seen.size(), a.published ? 1 : 0);
+            EXPECT_EQ(c.done(p), a.changes);
+            EXPECT_EQ((p.project->getChangedFlag() & Project::CHANGED_3D_VIEW) != 0, a.changes)
+                << "the unsaved mark follows the change";
+            EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo()) << "no command";
+        }
+}
+
+TEST_F(MainFrameCompositions, applyingTransformationsMarksTheProjectWithoutACommand)
+{
+    ModelProject p = showModelProject();
+    p.project->resetChangedFlag();
+    selectCompositions({p.user, p.library});
+
+    (*w)->slotCompositionApply_current_transformations_permanently();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_NE(p.project->getChangedFlag() & Project::CHANGED_3D_VIEW, 0u);
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+
+    // Nothing selected: nothing changed, nothing marked.
+    p.project->resetChangedFlag();
+    w->modelTree()->clearSelection();
+    (*w)->slotCompositionApply_current_transformations_permanently();
+    EXPECT_EQ(p.project->getChangedFlag(), 0u);
+}
+
+// ---- electric representation
+
+TEST_F(MainFrameCompositions, electricRepresentationOfAUserCompositionAddsAnEmptySymbolAndSelectsItsElement)
+{
+    ModelProject p = makeModelProject();
+    auto scheme = std::make_shared<ElectricScheme>();
+    p.project->addElectricScheme(scheme);
+    w->show3D(p.project);
+    auto* schemeDesigner = w->showScheme(p.project, scheme);
+    w->makeCurrent(p.project, w->tab(p.project)->getDesigner(0));
+    (*w)->refreshProjectTree();
+    selectCompositions({p.user});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+
+    (*w)->slotCompositionElectricRepresentation();
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ((*w)->getCurrentDesigner(), schemeDesigner);
+    ASSERT_NE(p.user->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL), nullptr);
+    std::shared_ptr<ElectricElement> element = scheme->getElectricElement(p.user);
+    ASSERT_NE(element, nullptr);
+    const auto* selected = p.project->selector()->getSelectedElectricComponents();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(selected->contains(element));
+    EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Add electrical symbol"));
+    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+}
+
+TEST_F(MainFrameCompositions, electricRepresentationOfALibraryCompositionIsRefusedAndClearsTheSchemeSelection)
+{
+    ModelProject p = makeModelProject();
+    auto scheme = std::make_shared<ElectricScheme>();
+    p.project->addElectricScheme(scheme);
+    w->show3D(p.project);
+    w->showScheme(p.project, scheme);
+    w->makeCurrent(p.project, w->tab(p.project)->getDesigner(0));
+    (*w)->refreshProjectTree();
+    selectCompositions({p.library});
+
+    (*w)->slotCompositionElectricRepresentation();
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(p.library->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL), nullptr);
+    EXPECT_EQ(scheme->getElectricElement(p.library), nullptr);
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+    EXPECT_TRUE(p.project->selector()->getSelectedElectricComponents()->isEmpty());
+}
+
+} // namespace
