@@ -58,10 +58,11 @@ TEST(SchemeMoveCommands, aRecordedSegmentDragRunsOnlyOnUndoAndRedoAndMarksTheSch
     bench.scheme->addElectricNode(a);
     bench.scheme->addElectricNode(b);
     auto wire = schemetest::connect(*bench.scheme, a, b);
-    ASSERT_GE(wire->getSegments()->size(), 3);
+    ASSERT_EQ(wire->getSegments()->size(), 2);
     const Snapshot before = bench.shoot();
+    // The drag of the vertical end segment: the wire adds a segment of no length at that end.
     std::shared_ptr<Segment> inner = wire->getSegments()->at(1);
-    wire->translateSegmentByPointer(Vec2f(5, 0), inner); // the drag
+    wire->translateSegmentByPointer(Vec2f(5, 0), inner);
     const Snapshot after = bench.shoot();
 
     auto move = std::make_shared<cmd::MoveWireSegment>(wire, inner, Vec2f(5, 0), &bench.designer, false);
@@ -70,9 +71,9 @@ TEST(SchemeMoveCommands, aRecordedSegmentDragRunsOnlyOnUndoAndRedoAndMarksTheSch
     EXPECT_TRUE(sameSnapshot(after, bench.shoot())) << "recording moves nothing again";
     bench.undo();
     EXPECT_TRUE(sameSnapshot(before, bench.shoot()));
+    EXPECT_EQ(wire->getSegments()->size(), 2) << "the added segment left again";
     bench.redo();
     EXPECT_TRUE(sameSnapshot(after, bench.shoot()));
-    EXPECT_EQ(wire->getSegments()->size(), 3);
 }
 
 TEST(SchemeSymbolCommands, addingASymbolPutsAnElementWithNamedNodesOnEverySchemeAndUndoTakesThemOff)
@@ -162,9 +163,10 @@ TEST(SchemeSymbolCommands, assigningToAConnectedElementIsRefusedBeforeAnythingCh
     schemetest::connect(*bench.scheme, element->getConnectedNodes().first(), free);
     const Snapshot before = bench.shoot();
 
-    auto assign = std::make_shared<cmd::AssignElectricSymbol>(
-        composition, schemetest::SchemeBuilder::namedSymbol(QStringLiteral("X"), QStringLiteral("Y")),
-        ElectricSymbol::FIRST_SYMBOL, &bench.designer);
+    auto other = schemetest::SchemeBuilder::namedSymbol(QStringLiteral("X"), QStringLiteral("Y"));
+    other->setSymbolId(43);
+    auto assign =
+        std::make_shared<cmd::AssignElectricSymbol>(composition, other, ElectricSymbol::FIRST_SYMBOL, &bench.designer);
     EXPECT_THROW(bench.manager.execute(assign), BaseException);
     EXPECT_TRUE(waitDrained(bench.manager));
     EXPECT_TRUE(sameSnapshot(before, bench.shoot()));

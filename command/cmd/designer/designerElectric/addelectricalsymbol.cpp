@@ -44,7 +44,9 @@ AddElectricalSymbol::AddElectricalSymbol(std::shared_ptr<ElectricSymbol> symbol,
 
 std::shared_ptr<Base> AddElectricalSymbol::getReversed()
 {
-    return std::make_shared<RemoveElectricalSymbol>(symbol, composition, designer, designerContainer);
+    auto removal = std::make_shared<RemoveElectricalSymbol>(symbol, composition, designer, designerContainer);
+    removal->additionParts = getPostRelationCommands();
+    return removal;
 }
 
 ExecutionStatus AddElectricalSymbol::execute()
@@ -102,7 +104,10 @@ RemoveElectricalSymbol::RemoveElectricalSymbol(std::shared_ptr<ElectricSymbol> s
 
 std::shared_ptr<Base> RemoveElectricalSymbol::getReversed()
 {
-    return std::make_shared<AddElectricalSymbol>(symbol, composition, designer, designerContainer);
+    auto addition = std::make_shared<AddElectricalSymbol>(symbol, composition, designer, designerContainer);
+    for (const auto& part : additionParts)
+        addition->addPostRelationCommand(part);
+    return addition;
 }
 
 ExecutionStatus RemoveElectricalSymbol::execute()

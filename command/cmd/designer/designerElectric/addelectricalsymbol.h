@@ -4,6 +4,8 @@
 
 #include "command/cmd/base.h"
 
+#include <QList>
+
 #include <memory>
 
 class Composition;
@@ -24,6 +26,8 @@ public:
     AddElectricalSymbol(std::shared_ptr<ElectricSymbol> symbol, std::shared_ptr<Composition> composition,
                         Designer* designer, DesignerContainerWidget* designerContainer);
 
+    /// A RemoveElectricalSymbol that remembers this addition's scheme changes, so that a redo brings
+    /// back the very element and node objects.
     std::shared_ptr<Base> getReversed() override;
     ExecutionStatus execute() override;
 
@@ -43,13 +47,19 @@ public:
     RemoveElectricalSymbol(std::shared_ptr<ElectricSymbol> symbol, std::shared_ptr<Composition> composition,
                            Designer* designer, DesignerContainerWidget* designerContainer);
 
+    /// An AddElectricalSymbol that replays the scheme changes of the addition this removal undoes (the
+    /// same element and node objects), or a fresh addition when there is none.
     std::shared_ptr<Base> getReversed() override;
     ExecutionStatus execute() override;
 
 private:
+    friend class AddElectricalSymbol;
+
     std::shared_ptr<ElectricSymbol> symbol;
     std::shared_ptr<Composition> composition;
     DesignerContainerWidget* designerContainer = nullptr;
+    /// The scheme changes of the addition this removal undoes.
+    QList<std::shared_ptr<Base>> additionParts;
 };
 
 } // namespace cmd
