@@ -5,6 +5,9 @@
 #include "mainframecompositionsupport.h"
 
 #include "core/model/models/electricsymbol.h"
+#include "gui/widgets/getelectricsymboldialog.h"
+#include "library/libraries/librarymanager.h"
+#include "library/libraries/librarysymbols.h"
 #include "core/model/selectionmanager.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,52 @@ TEST_F(MainFrameCompositions, theSymbolStepWaitsForAQueuedMergeAndFindsTheNewCom
     ZOK_TRY_VERIFY(asked, 10000);
     ASSERT_NE(parentWhenAsked, nullptr) << "the merged composition exists when the step runs";
     EXPECT_TRUE(p.project->getCompositions(false).contains(parentWhenAsked));
+}
+
+TEST_F(MainFrameCompositions, theChosenSymbolGoesOnEveryElectricSchemeWithOneStepPerSchemeDesigner)
+{
+    setMergeSymbolChoice(1); // Always: no question, the chooser at once
+    auto stored = schemetest::SchemeBuilder::namedSymbol(QStringLiteral("A1"), QStringLiteral("A2"));
+    const int id = (*w)->getLibraryManager()->getLibrarySymbols()->addNewSymbol(stored, QStringLiteral("Relay"),
+                                                                                 QStringLiteral("Relay coil"));
+    ModelProject p = makeModelProject();
+    auto power = std::make_shared<ElectricScheme>();
+    auto control = std::make_shared<ElectricScheme>();
+    p.project->addElectricScheme(power);
+    p.project->addElectricScheme(control);
+    w->show3D(p.project);
+    w->showScheme(p.project, power);
+    w->showScheme(p.project, control);
+    w->makeCurrent(p.project, w->tab(p.project)->getDesigner(0));
+    auto pair = addSymbolCompositions(p.project, QStringLiteral("Relay"));
+    for (const auto& c : {pair.first, pair.second})
+        c->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL)->setSymbolId(id);
+
+    QStringList added;
+    QObject::connect((*w)->getCommandManager(), &CommandManager::commandAdded, w->get(),
+                     [&](std::shared_ptr<cmd::Base> command) { added << command->getName(); });
+    int choosers = 0;
+    zoktest::WidgetAnswerer chooser([&](QWidget* widget) {
+        auto* dialog = qobject_cast<GetElectricSymbolDialog*>(widget);
+        if (!dialog)
+            return;
+        ++choosers;
+        ASSERT_FALSE(dialog->getSymbolButtons().isEmpty());
+        dialog->getSymbolButtons().first()->click();
+    });
+    selectCompositions({pair.first, pair.second});
+    (*w)->slotCompositionMerge();
+    const QString step = QStringLiteral("Add electric symbol for new composition");
+    ZOK_TRY_VERIFY(added.count(step) == 2, 10000);
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(choosers, 1);
+    CompositionPtr merged = pair.first->getParentComposition();
+    ASSERT_NE(merged, nullptr);
+    ASSERT_NE(merged->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL), nullptr);
+    EXPECT_EQ(merged->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL)->getSymbolId(), id);
+    EXPECT_NE(power->getElectricElement(merged), nullptr);
+    EXPECT_NE(control->getElectricElement(merged), nullptr);
 }
 
 TEST_F(MainFrameCompositions, aMergeThatMergedNothingSkipsTheSymbolStep)
