@@ -9,11 +9,13 @@
 #include "library/libraries/librarymanager.h"
 #include "library/libraries/librarysymbols.h"
 #include "core/model/selectionmanager.h"
+#include "core/model/selectionmodes.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QTabWidget>
@@ -126,6 +128,63 @@ TEST_F(MainFrameCompositions, hideWithNothingSelectedSaysSoTwiceAndMakesNoComman
     EXPECT_EQ(infoMessages(w->get()), (QStringList{QStringLiteral("Compositions are not selected!"),
                                                    QStringLiteral("Composition groups are not selected!")}));
     EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+}
+
+TEST_F(MainFrameCompositions, transparencyIsOneUndoableStepNamedByTheCheckedState)
+{
+    ModelProject p = showModelProject();
+    selectCompositions({p.user, p.library});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+
+    (*w)->slotCompositionTransparency(true);
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Set transparency"));
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1);
+    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+}
+
+// ---- find in an electric scheme
+
+TEST_F(MainFrameCompositions, findInSchemeShowsTheSchemeOfTheEntryOrSaysTheCompositionHasNoSymbol)
+{
+    SchemeProject p = makeSchemeProject();
+    auto* other = w->showScheme(p.project, p.second);
+    auto* power = w->showScheme(p.project, p.scheme);
+    QAction entry(QStringLiteral("Power"), nullptr);
+    entry.setData(QVariant::fromValue<Designer*>(power));
+    QObject::connect(&entry, SIGNAL(triggered()), w->get(), SLOT(slotCompositionFindInElectricScheme()));
+
+    struct Case
+    {
+        const char* name;
+        CompositionPtr selected;
+        Designer* current;   // expected afterwards
+        const char* message; // expected information, or none
+    };
+    // A scheme finds a composition's element only while the composition carries the symbol.
+    p.userComposition->setElectricSymbol(p.userElement->getElectricSymbol(), ElectricSymbol::FIRST_SYMBOL);
+    auto lonely = namedComposition(QStringLiteral("Cable duct"));
+    p.project->addComposition(lonely, false);
+    const Case cases[] = {
+        {"with an element", p.userComposition, power, nullptr},
+        {"without an element", lonely, other, "This composition doesn't contain electric symbol"},
+        {"nothing selected", nullptr, other, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->makeCurrent(p.project, other);
+        p.project->selector()->unselectAll();
+        if (c.selected)
+            p.project->selector()->selectObject3D(c.selected, SelectionModes::SingleSelection);
+        const int messagesBefore = infoMessages(w->get()).size();
+
+        entry.trigger();
+
+        EXPECT_EQ((*w)->getCurrentDesigner(), c.current);
+        const QStringList shown = infoMessages(w->get()).mid(messagesBefore);
+        EXPECT_EQ(shown.join(QLatin1Char('|')).toStdString(), c.message ? c.message : "");
+    }
 }
 
 // ---- merge and its electric symbol
