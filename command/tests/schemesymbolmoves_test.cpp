@@ -117,8 +117,8 @@ TEST(SchemeSymbolCommands, aSymbolForALibraryCompositionOrAFilledSlotIsRefused)
     for (const CompositionPtr& c : {library, filled}) {
         SCOPED_TRACE(c->getCompositionName().toStdString());
         const Snapshot before = bench.shoot();
-        bench.run(std::make_shared<cmd::AddElectricalSymbol>(std::make_shared<ElectricSymbol>(), c, &bench.designer,
-                                                             &tab));
+        bench.run(
+            std::make_shared<cmd::AddElectricalSymbol>(std::make_shared<ElectricSymbol>(), c, &bench.designer, &tab));
         EXPECT_TRUE(sameSnapshot(before, bench.shoot()));
         EXPECT_FALSE(bench.projectHistory()->isUndo());
     }
@@ -131,8 +131,8 @@ TEST(SchemeSymbolCommands, assigningASymbolRebuildsTheElementsNodesAndUndoBrings
     tab.list = {&bench.designer};
     CompositionPtr composition = userComposition(bench.project, QStringLiteral("Relay K1"));
     bench.run(std::make_shared<cmd::AddElectricalSymbol>(
-        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition,
-        &bench.designer, &tab));
+        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition, &bench.designer,
+        &tab));
     std::shared_ptr<ElectricElement> element = bench.scheme->getElectricElement(composition);
     ASSERT_NE(element, nullptr);
     const QList<std::shared_ptr<ElectricNode>> oldNodes = element->getConnectedNodes();
@@ -154,8 +154,8 @@ TEST(SchemeSymbolCommands, assigningToAConnectedElementIsRefusedBeforeAnythingCh
     tab.list = {&bench.designer};
     CompositionPtr composition = userComposition(bench.project, QStringLiteral("Relay K1"));
     bench.run(std::make_shared<cmd::AddElectricalSymbol>(
-        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition,
-        &bench.designer, &tab));
+        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition, &bench.designer,
+        &tab));
     std::shared_ptr<ElectricElement> element = bench.scheme->getElectricElement(composition);
     ASSERT_NE(element, nullptr);
     auto free = std::make_shared<ElectricNode>(Vec2f(-30, -30));

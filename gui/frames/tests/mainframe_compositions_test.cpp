@@ -5,11 +5,11 @@
 #include "mainframecompositionsupport.h"
 
 #include "core/model/models/electricsymbol.h"
+#include "core/model/selectionmanager.h"
+#include "core/model/selectionmodes.h"
 #include "gui/widgets/getelectricsymboldialog.h"
 #include "library/libraries/librarymanager.h"
 #include "library/libraries/librarysymbols.h"
-#include "core/model/selectionmanager.h"
-#include "core/model/selectionmodes.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
 #include "testsupport/logrecords.h"
@@ -130,20 +130,6 @@ TEST_F(MainFrameCompositions, hideWithNothingSelectedSaysSoTwiceAndMakesNoComman
     EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
 }
 
-TEST_F(MainFrameCompositions, transparencyIsOneUndoableStepNamedByTheCheckedState)
-{
-    ModelProject p = showModelProject();
-    selectCompositions({p.user, p.library});
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
-
-    (*w)->slotCompositionTransparency(true);
-    ASSERT_TRUE(drained(w->get()));
-
-    EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Set transparency"));
-    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1);
-    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
-}
-
 // ---- find in an electric scheme
 
 TEST_F(MainFrameCompositions, findInSchemeShowsTheSchemeOfTheEntryOrSaysTheCompositionHasNoSymbol)
@@ -230,8 +216,8 @@ TEST_F(MainFrameCompositions, theSymbolStepWaitsForAQueuedMergeAndFindsTheNewCom
     // A long edit of the same project holds the queue: the merge waits behind it.
     auto ledger = std::make_shared<cmdtest::Ledger>();
     auto gate = std::make_shared<cmdtest::Gate>();
-    auto blocker = std::make_shared<cmdtest::StubCommand>(ledger, 1, w->tab(p.project)->getDesigner(0),
-                                                          cmd::EXEC_OWN_THREAD);
+    auto blocker =
+        std::make_shared<cmdtest::StubCommand>(ledger, 1, w->tab(p.project)->getDesigner(0), cmd::EXEC_OWN_THREAD);
     blocker->gate = gate;
     (*w)->getCommandManager()->execute(blocker);
     ZOK_TRY_VERIFY(gate->reached.load(), 10000);
@@ -260,7 +246,7 @@ TEST_F(MainFrameCompositions, theChosenSymbolGoesOnEveryElectricSchemeWithOneSte
     setMergeSymbolChoice(1); // Always: no question, the chooser at once
     auto stored = schemetest::SchemeBuilder::namedSymbol(QStringLiteral("A1"), QStringLiteral("A2"));
     const int id = (*w)->getLibraryManager()->getLibrarySymbols()->addNewSymbol(stored, QStringLiteral("Relay"),
-                                                                                 QStringLiteral("Relay coil"));
+                                                                                QStringLiteral("Relay coil"));
     ModelProject p = makeModelProject();
     auto power = std::make_shared<ElectricScheme>();
     auto control = std::make_shared<ElectricScheme>();

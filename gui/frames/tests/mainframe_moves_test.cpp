@@ -152,8 +152,7 @@ TEST_F(MainFrameMoves, a3DDragIsRecordedOnlyWithASelectionAndKeepsItsTemporaryMa
         const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
         // The designer's drag.
         if (c.selected)
-            std::make_shared<cmd::Move>(QList<std::shared_ptr<Object3D>>{p.user}, gp_Vec(0.0, 7.0, 0.0), designer,
-                                        true)
+            std::make_shared<cmd::Move>(QList<std::shared_ptr<Object3D>>{p.user}, gp_Vec(0.0, 7.0, 0.0), designer, true)
                 ->executeNow();
         const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
 
@@ -178,6 +177,54 @@ TEST_F(MainFrameMoves, a3DDragIsRecordedOnlyWithASelectionAndKeepsItsTemporaryMa
         EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Move"));
         expectUndoRedo(w->get(), p.project, before, after);
     }
+}
+
+TEST_F(MainFrameMoves, aSheetDragIsOneUndoableStepOfTheSelectedComponents)
+{
+    SheetProject p = makeSheetProject();
+    Designer* designer = w->showSheet(p.project, p.sheet);
+    p.project->selector()->selectSheetComponent(p.text, SelectionModes::SingleSelection);
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const QList<std::shared_ptr<SheetComponent>> dragged{p.text};
+    std::make_shared<cmd::Move>(dragged, gp_Vec(3.0, 4.0, 0.0), designer, true)->executeNow(); // the drag
+    const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
+
+    (*w)->slotDesignerSelectedComponentsTranslated(gp_Vec(3.0, 4.0, 0.0), designer, false);
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(historyOf(w->get(), p.project)->undoName(), QStringLiteral("Move"));
+    expectUndoRedo(w->get(), p.project, before, after);
+}
+
+TEST_F(MainFrameMoves, aReportWithNothingSelectedRecordsNothingAndAsksNothing)
+{
+    SchemeProject scheme = makeSchemeProject();
+    publish(scheme.project);
+    SheetProject sheet = makeSheetProject();
+    ModelProject model = makeModelProject();
+    struct Case
+    {
+        const char* name;
+        ProjectPtr project;
+        std::function<Designer*()> show;
+    };
+    const Case cases[] = {
+        {"scheme", scheme.project, [&] { return w->showScheme(scheme.project, scheme.scheme); }},
+        {"sheet", sheet.project, [&] { return w->showSheet(sheet.project, sheet.sheet); }},
+        {"3D", model.project, [&] { return w->show3D(model.project); }},
+    };
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Designer* designer = c.show();
+        c.project->selector()->unselectAll();
+
+        (*w)->slotDesignerSelectedComponentsTranslated(gp_Vec(1.0, 1.0, 0.0), designer, false);
+        ASSERT_TRUE(drained(w->get()));
+
+        EXPECT_FALSE(historyOf(w->get(), c.project)->isUndo());
+    }
+    EXPECT_TRUE(answerer.seen.isEmpty());
 }
 
 TEST_F(MainFrameMoves, aDesignerClosedWhileThePublicationQuestionIsOpenEndsTheDragQuietly)

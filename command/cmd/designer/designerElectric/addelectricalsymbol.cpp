@@ -33,8 +33,9 @@ QList<Designer*> schemeDesigners(DesignerContainerWidget* container)
 
 } // namespace
 
-AddElectricalSymbol::AddElectricalSymbol(std::shared_ptr<ElectricSymbol> symbol, std::shared_ptr<Composition> composition,
-                                         Designer* designer, DesignerContainerWidget* designerContainer)
+AddElectricalSymbol::AddElectricalSymbol(std::shared_ptr<ElectricSymbol> symbol,
+                                         std::shared_ptr<Composition> composition, Designer* designer,
+                                         DesignerContainerWidget* designerContainer)
     : Base(designer), symbol(std::move(symbol)), composition(std::move(composition)),
       designerContainer(designerContainer)
 {
@@ -120,8 +121,8 @@ ExecutionStatus RemoveElectricalSymbol::execute()
             std::shared_ptr<ElectricElement> element = scheme ? scheme->getElectricElement(composition) : nullptr;
             if (!element)
                 continue;
-            auto remove = std::make_shared<RemoveElectricComponent>(
-                QList<std::shared_ptr<ElectricComponent>>{element}, target);
+            auto remove =
+                std::make_shared<RemoveElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{element}, target);
             remove->executeNow();
             markProjectChanged(remove->getChangeBits());
             addPreRelationCommand(remove);

@@ -82,9 +82,8 @@ void AssignElectricSymbol::updateSymbols()
                 removedNodes[scheme.get()].append(node);
             element->disconnectNode(node);
         }
-        const QPointF before = element->mapToScene(element->getElectricSymbol()
-                                                       ? element->getElectricSymbol()->boundingRect().center()
-                                                       : QPointF());
+        const QPointF before = element->mapToScene(
+            element->getElectricSymbol() ? element->getElectricSymbol()->boundingRect().center() : QPointF());
         element->getElectricLabels()->clear();
         element->setElectricSymbol(symbol);
         const QPointF after = element->mapToScene(symbol->boundingRect().center());

@@ -89,7 +89,12 @@ void MainFrame::slotCompositionHide(bool hide)
 void MainFrame::slotCompositionTransparency(bool transparent)
 {
     newActionStart(true);
+    // The transparency form animates in the 3D view: any other designer would fail the command.
     Designer* designer = getCurrentDesigner();
+    if (getCurrentDesignerType() != Designer::DESIGNER_3D) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Przezroczystość tylko w projektancie 3D"));
+        return;
+    }
 
     const QList<CompositionPtr> compositions = getSelectedCompositions();
     if (!compositions.isEmpty()) {
@@ -124,8 +129,9 @@ void MainFrame::slotCompositionMerge()
     getSelectedProjectItemList(items, ITEM_COMPOSITION);
     unselectProjectAll(ITEM_NONE);
     if (items.isEmpty()) {
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
-                                              "działanie metody updateMenu()): void MainFrame::slotCompositionMerge()"));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
+                               "działanie metody updateMenu()): void MainFrame::slotCompositionMerge()"));
         return;
     }
 
@@ -225,20 +231,22 @@ void MainFrame::slotCompostiionUnmerge()
     getSelectedProjectItemList(items, ITEM_COMPOSITION);
     unselectProjectAll(ITEM_NONE);
     if (items.isEmpty()) {
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
-                                              "działanie metody updateMenu()): void MainFrame::slotCompostiionUnmerge()"));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
+                               "działanie metody updateMenu()): void MainFrame::slotCompostiionUnmerge()"));
         return;
     }
     const QList<CompositionPtr> compositions = compositionsOf(items);
     if (compositions.isEmpty()) {
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Brak kompozycji do operacji Unmerge! (prawdopodobnie nieprawidłowe "
-                                              "działanie metody updateMenu()): void MainFrame::slotCompostiionUnmerge()"));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Brak kompozycji do operacji Unmerge! (prawdopodobnie nieprawidłowe "
+                               "działanie metody updateMenu()): void MainFrame::slotCompostiionUnmerge()"));
         return;
     }
     if (compositions.size() == 1) {
         ProjectGUI* tab = getCurrentPGUI();
-        commandManager->execute(std::make_shared<cmd::UnmergeComposition>(
-            compositions.first(), tab ? tab->getDesigner(0) : nullptr, tab));
+        commandManager->execute(
+            std::make_shared<cmd::UnmergeComposition>(compositions.first(), tab ? tab->getDesigner(0) : nullptr, tab));
     }
     refreshProjectTree();
     newActionStart(false);
@@ -256,7 +264,8 @@ void MainFrame::slotCompositionRename()
         if (QTreeWidgetItem* item = findProjectTreeItem(ITEM_COMPOSITION, composition))
             projectModelTree->editItem(item, 0);
     } else {
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Brak kompozycji do wykonania akcji: void MainFrame::slotCompositionRename()"));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Brak kompozycji do wykonania akcji: void MainFrame::slotCompositionRename()"));
     }
     newActionStart(false);
     setVisibleDockWidgetForAction(ui->projectPanel, ui->actionShow_project_tree, true);
@@ -271,8 +280,9 @@ void MainFrame::slotCompositionGroupRename()
         if (QTreeWidgetItem* item = findProjectTreeItem(ITEM_COMPOSITION_GROUP, group))
             projectModelTree->editItem(item, 0);
     } else {
-        ZOK_LOG(EMessage::ERR,
-                QStringLiteral("Brak grupy kompozycji do wykonania akcji: void MainFrame::slotCompositionGroupRename()"));
+        ZOK_LOG(
+            EMessage::ERR,
+            QStringLiteral("Brak grupy kompozycji do wykonania akcji: void MainFrame::slotCompositionGroupRename()"));
     }
     newActionStart(false);
     setVisibleDockWidgetForAction(ui->projectPanel, ui->actionShow_project_tree, true);
@@ -341,7 +351,8 @@ void MainFrame::slotCompositionElectricRepresentation()
 
     auto composition = std::static_pointer_cast<Composition>(getProjectElementFromFocus(ITEM_COMPOSITION));
     if (!composition) {
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Composition is NULL - void MainFrame::slotCompositionElectricRepresentation()"));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Composition is NULL - void MainFrame::slotCompositionElectricRepresentation()"));
         return;
     }
     ProjectGUI* tab = getCurrentPGUI();
@@ -351,7 +362,8 @@ void MainFrame::slotCompositionElectricRepresentation()
     Designer* target = tab->getCurrentDesigner();
 
     if (!composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL)) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Add ElectricElement : void MainFrame::slotCompositionElectricRepresentation()"));
+        ZOK_LOG(EMessage::INFO,
+                QStringLiteral("Add ElectricElement : void MainFrame::slotCompositionElectricRepresentation()"));
         commandManager->execute(
             std::make_shared<cmd::AddElectricalSymbol>(std::make_shared<ElectricSymbol>(), composition, target, tab));
     }
