@@ -14,6 +14,7 @@ class MainFrameCompositionsGl : public ::testing::Test
 protected:
     void SetUp() override
     {
+        settings.set(QStringLiteral("Project/Visible composition"), true);
         w = std::make_unique<selectiontest::SelectionWindow>();
         w->realSwitchboardTabs = true;
     }
@@ -26,13 +27,17 @@ protected:
         selectOnly(w->modelTree(), items);
     }
 
+    viewtest::SettingsScope settings;
     std::unique_ptr<selectiontest::SelectionWindow> w;
 };
 
 TEST_F(MainFrameCompositionsGl, transparencyIsOneUndoableStepNamedByTheCheckedState)
 {
     ModelProject p = makeModelProject();
-    w->showReal3D(p.project);
+    p.project->setModelview3dVisible(true);
+    Designer* designer = w->showReal3D(p.project);
+    ASSERT_NE(designer, nullptr);
+    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
     (*w)->refreshProjectTree();
     selectCompositions({p.user, p.library});
     const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
