@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,15 @@ protected:
         for (const auto& c : compositions)
             items << itemFor(w->modelTree(), ITEM_COMPOSITION, c.get());
         selectOnly(w->modelTree(), items);
+    }
+
+    /// Whether an in-place editor holding the item's text is open in the model tree.
+    bool editorFor(const QTreeWidgetItem* item) const
+    {
+        for (const QLineEdit* editor : w->modelTree()->viewport()->findChildren<QLineEdit*>())
+            if (editor->text() == item->text(0))
+                return true;
+        return false;
     }
 
     QDockWidget* projectDock() const { return (*w)->findChild<QDockWidget*>(QStringLiteral("projectPanel")); }
@@ -360,6 +371,56 @@ TEST_F(MainFrameCompositions, unmergeOfOneIsAStepAndOfTwoOnlyRefreshesAndShowsTh
     EXPECT_TRUE(p.project->getCompositions(false).contains(left)) << "the walls left the cabinet";
     EXPECT_TRUE(p.project->getCompositions(false).contains(right));
     expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+}
+
+// ---- rename in the tree
+
+TEST_F(MainFrameCompositions, renameOpensTheEditorOnTheSelectedItemAndTurnsItsMenuOff)
+{
+    struct Case
+    {
+        const char* name;
+        void (MainFrame::*slot)();
+        int kind;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"composition", &MainFrame::slotCompositionRename, ITEM_COMPOSITION, "menuComposition"},
+        {"group", &MainFrame::slotCompositionGroupRename, ITEM_COMPOSITION_GROUP, "menuCompositionGroup"},
+    };
+    ModelProject p = showModelProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTreeWidgetItem* item = c.kind == ITEM_COMPOSITION
+                                    ? itemFor(w->modelTree(), ITEM_COMPOSITION, p.user.get())
+                                    : itemFor(w->modelTree(), ITEM_COMPOSITION_GROUP, p.group.get());
+        selectOnly(w->modelTree(), {item});
+        w->probe()->menu(c.menu)->setEnabled(true);
+        projectDock()->hide();
+
+        (w->get()->*c.slot)();
+
+        EXPECT_TRUE(editorFor(item)) << "no in-place editor on the item";
+        EXPECT_FALSE(w->probe()->menu(c.menu)->isEnabled());
+        EXPECT_FALSE(projectDock()->isHidden());
+        for (QLineEdit* editor : w->modelTree()->viewport()->findChildren<QLineEdit*>())
+            QTest::keyClick(editor, Qt::Key_Escape); // the edit ends unchanged
+        w->modelTree()->clearSelection();
+    }
+}
+
+TEST_F(MainFrameCompositions, renameWithNothingSelectedOnlyLogs)
+{
+    showModelProject();
+    w->modelTree()->clearSelection();
+    zoktest::LogRecords log;
+
+    (*w)->slotCompositionRename();
+
+    EXPECT_EQ(log.count(EMessage::ERR,
+                        QStringLiteral("Brak kompozycji do wykonania akcji: void MainFrame::slotCompositionRename()")),
+              1);
+    EXPECT_TRUE(w->modelTree()->viewport()->findChildren<QLineEdit*>().isEmpty());
 }
 
 // ---- changes without a command
