@@ -198,8 +198,11 @@ TEST_F(MainFrameCompositions, mergeAnsweredNoWithRememberStoresNeverAndTheNextMe
         zoktest::ModalAnswerer::clickButton(QMessageBox::No)(box);
     });
     selectCompositions({first.first, first.second});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
     (*w)->slotCompositionMerge();
     ZOK_TRY_VERIFY(answerer.seen.size() == 1, 10000);
+    ASSERT_TRUE(drained(w->get()));
+    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
 
     EXPECT_EQ(answerer.seen[0].title, askTitle);
     EXPECT_EQ(answerer.seen[0].text, QStringLiteral("Do you want to set electric symbol for new composition?"));
