@@ -92,6 +92,7 @@ class MainFrame;
 }
 namespace cmd {
 class Base;
+class MergeCompositions;
 }
 
 enum ItemType : int; // gui/frames/mainframe/itemtype.h
@@ -1017,4 +1018,25 @@ private slots:
     /// route to it); nothing for the designers without a tree.
     void slotshowContextMenuCurrentProjectItem();
     // ---- end clicks64
+    // ---- compos64
+public slots:
+    /// In-place rename of the selected composition (group) in the model tree; the edited name is taken
+    /// when the tree reports the end of the edit.
+    void slotCompositionRename();
+    void slotCompositionGroupRename();
+    /// Does nothing; nothing connects it.
+    void slotCompositionProperties();
+
+private:
+    /// Runs the symbol step of a merge once the merge command has ended (the manager may only have
+    /// queued it).
+    void afterMergeFinished(const std::shared_ptr<cmd::MergeCompositions>& merge, ProjectGUI* tab);
+    /// The electric symbol of a merged composition: asks by the settings, lets the user choose a symbol
+    /// and gives it to the new composition on every electric scheme of the tab. Nothing when the merge
+    /// made no new composition.
+    void setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCompositions>& merge,
+                                       QPointer<ProjectGUI> tab);
+    /// Marks the current project changed for edits of compositions made without a command.
+    void markCompositionsChanged(const QList<CompositionPtr>& compositions);
+    // ---- end compos64
 };

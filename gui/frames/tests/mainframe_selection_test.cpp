@@ -607,6 +607,9 @@ TEST_F(MainFrameSelection, anActionOfACompositionsMenuHidesTheClickedOneUndoably
     // the clicked one, hidden through its tree item.
     QAction* hide = sw->action("actionCompositionHide");
     ASSERT_NE(hide, nullptr);
+    // The window's own hide slot acts on the tree's selection, not on the clicked item: this test's
+    // handler stands in for it.
+    QObject::disconnect(hide, SIGNAL(triggered(bool)), sw.get(), SLOT(slotCompositionHide(bool)));
     const QMetaObject::Connection handler = QObject::connect(hide, &QAction::triggered, sw.get(), [&] {
         const CompositionPtr target = sw->getSelectedComposition();
         sw->setProjectElementHide(sw->findProjectTreeItem(ITEM_COMPOSITION, target, sw.modelTree()), true);
