@@ -153,15 +153,16 @@ bool MainFrame::canContinueLoadCompositionFromLib(QString errorText)
     return false;
 }
 
-void MainFrame::startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot)
+bool MainFrame::startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot)
 {
     auto file = std::make_shared<ZOKFile>(static_cast<ZOKFile::Type>(fileType));
     file->setDataPtr(0, designer);
     file->setDataValue(QStringLiteral("dropPoint"), designer->getLastLeftRelease_QPoint());
     taskManager->addTask(file.get());
-    if (file->read(path, this, slot, 0) != 0)
-        ZOK_LOG(EMessage::WARN,
-                QStringLiteral("Odczyt pliku %1 zakończony błędem: %2").arg(path, file->getErrorString()));
+    if (file->read(path, this, slot, 0) == 0)
+        return true;
+    ZOK_LOG(EMessage::WARN, QStringLiteral("Odczyt pliku %1 zakończony błędem: %2").arg(path, file->getErrorString()));
+    return false;
 }
 
 void MainFrame::projectOpenComposition(QString path, Designer* designer)
@@ -178,12 +179,17 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
         files << path;
     }
 
+    // Whoever waits for the compositions of these files (the preview) hears of every file that never
+    // reaches its read slot as of a failed read.
     QStringList accepted;
     for (const QString& file : qAsConst(files)) {
-        if (file.endsWith(ZOKFile::getCompositionExtension(), Qt::CaseInsensitive))
+        if (file.endsWith(ZOKFile::getCompositionExtension(), Qt::CaseInsensitive)) {
             accepted << file;
-        else if (statusTip)
-            statusTip->showMessageError(tr("Unknown composition file extension!"));
+        } else {
+            if (statusTip)
+                statusTip->showMessageError(tr("Unknown composition file extension!"));
+            emit signalFinishedOpenCompositions(false);
+        }
     }
     if (accepted.isEmpty())
         return;
@@ -193,18 +199,23 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
     if (!designer) {
         // Reached only when no project tab with a designer is open: nothing can take the files.
         ZOK_LOG(EMessage::WARN, QStringLiteral("Brak designera dla otwieranego złożenia"));
+        for (int i = 0; i < accepted.size(); ++i)
+            emit signalFinishedOpenCompositions(false);
         return;
     }
 
     for (const QString& file : qAsConst(accepted)) {
-        if (!ZOKFile::canOpenFile(file, this))
+        if (!ZOKFile::canOpenFile(file, this)) {
+            emit signalFinishedOpenCompositions(false);
             continue;
+        }
         if (chosen) {
             const int separator = file.lastIndexOf(QDir::separator());
             Settings::getInstance()->setValue(COMPOSITION_DIR_KEY, separator >= 0 ? file.left(separator) : file);
         }
-        startContainerRead(ZOKFile::CompositionFile, file, designer,
-                           SLOT(slotProjectFinishedReadComposition(std::shared_ptr<BaseFile>)));
+        if (!startContainerRead(ZOKFile::CompositionFile, file, designer,
+                                SLOT(slotProjectFinishedReadComposition(std::shared_ptr<BaseFile>))))
+            emit signalFinishedOpenCompositions(false);
     }
 }
 

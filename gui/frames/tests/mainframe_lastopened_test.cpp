@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPoint>
+#include <QSignalSpy>
 #include <QSize>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
@@ -328,13 +329,19 @@ TEST_F(MainFrameLastOpened, OnlyCompositionFilesAreReadIntoTheGivenDesignerAtIts
         SCOPED_TRACE(c.name.toStdString());
         const QString path = file(c.name);
         const QStringList errorsBefore = statusErrors();
+        // A refused file never reaches the read slot: whoever waits for its compositions hears of a
+        // failed read at once.
+        QSignalSpy finished(window.get(), SIGNAL(signalFinishedOpenCompositions(bool)));
         window->projectOpenComposition(path, &designer);
         const QStringList newErrors = statusErrors().mid(errorsBefore.size());
         if (c.accepted) {
             expected << path;
             EXPECT_TRUE(newErrors.isEmpty());
+            EXPECT_TRUE(finished.isEmpty());
         } else {
             EXPECT_EQ(newErrors, QStringList{QStringLiteral("Unknown composition file extension!")});
+            ASSERT_EQ(finished.size(), 1);
+            EXPECT_FALSE(finished.first().first().toBool());
         }
     }
     // The file tasks run one after another, so a refused file that had been read would show up first.
