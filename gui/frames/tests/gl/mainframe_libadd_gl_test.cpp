@@ -5,6 +5,9 @@
 
 #include "command/tests/support/commandtestsupport.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/x/designer/designer3d.h"
+
+#include <V3d_View.hxx>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,36 @@ TEST_F(MainFrameLibAddGl, AddWithOptionsAddsTheAskedCopiesBesideTheSceneInOneUnd
     EXPECT_EQ(cmdtest::snapshot(*project).bytes, before.bytes);
     window.history()->redo();
     EXPECT_EQ(cmdtest::snapshot(*project).bytes, after.bytes);
+}
+
+TEST_F(MainFrameLibAddGl, AnswerAfterTheDropFitsTheWholeViewOnlyIntoAnEmptyScene)
+{
+    window->resize(1000, 800);
+    ASSERT_TRUE(zoktest::activateWindow(window.get()));
+    const ProjectPtr project = window.newProject();
+    ASSERT_TRUE(project);
+    auto* designer = window->getCurrentDesigner()->asDesigner3D();
+    ASSERT_TRUE(designer);
+    const Handle(V3d_View) view = designer->getView();
+    ASSERT_FALSE(view.IsNull());
+    libaddtest::LoadRecorder recorder(window.get());
+
+    // Empty scene: the view ends fitted to everything (a second fit changes nothing).
+    view->SetScale(view->Scale() * 0.01);
+    window->slotDesignerDropCuid(window.cuid(name::TERMINAL), -1, Qt::LeftButton);
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+    ASSERT_EQ(project->getCompositions(false).size(), 1);
+    const double fitted = view->Scale();
+    view->FitAll(0.2, true);
+    EXPECT_NEAR(view->Scale(), fitted, fitted * 1e-6);
+
+    // Filled scene: only the depth is fitted; the zoom the user chose stays.
+    const double chosen = fitted * 0.01;
+    view->SetScale(chosen);
+    window->slotDesignerDropCuid(window.cuid(name::TERMINAL), -1, Qt::LeftButton);
+    ZOK_TRY_VERIFY(recorder.ready.size() == 2, 30000);
+    ASSERT_EQ(project->getCompositions(false).size(), 2);
+    EXPECT_NEAR(view->Scale(), chosen, chosen * 1e-6);
 }
 
 TEST_F(MainFrameLibAddGl, AddFromTheDockWarnsWithoutATabOrWithoutALibraryEntry)
