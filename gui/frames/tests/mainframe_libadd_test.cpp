@@ -29,16 +29,6 @@ protected:
         window->resetCurrentOperation();
     }
 
-    /// A menu action standing for the library entry, wired to the window as the symbol menu's are.
-    QAction* symbolAction(const char* entryName)
-    {
-        auto* action = new QAction(QIcon(QPixmap(16, 16)), QString::fromLatin1(entryName), window.get());
-        action->setData(
-            QVariant::fromValue(window->getLibraryManager()->getCompositionDataByCUID(window.cuid(entryName), true)));
-        QObject::connect(action, &QAction::triggered, window.get(), &MainFrame::addElectricSymbol);
-        return action;
-    }
-
     static int overrideDepth()
     {
         int depth = 0;
@@ -56,8 +46,8 @@ TEST_F(MainFrameLibAdd, ElectricSymbolPlacementStartsOnlyOnSchemesAndAFirstPlace
 {
     ProjectGUI* tab = window.placeTab(std::make_shared<ComplexProject>());
     ASSERT_EQ(window->getCurrentDesignerType(), Designer::DESIGNER_COMPLEX);
-    QAction* first = symbolAction(name::SYMBOL);
-    QAction* second = symbolAction(name::BREAKER);
+    QAction* first = window.symbolAction(name::SYMBOL);
+    QAction* second = window.symbolAction(name::BREAKER);
 
     first->trigger();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
@@ -86,7 +76,7 @@ TEST_F(MainFrameLibAdd, ElectricSymbolForAWireToolWithoutAWireOnlyWarns)
     ASSERT_EQ(window->getDialogManager()->getCurrentTBWidget()->getSourceWidget(), tool);
     zoktest::LogRecords log;
 
-    symbolAction(name::SYMBOL)->trigger();
+    window.symbolAction(name::SYMBOL)->trigger();
 
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Electric wire is null for inserting electrical symbol")), 1);
     EXPECT_EQ(window.lastStatusWarning(), QStringLiteral("Electrical symbol can not be added to this electric wire"));

@@ -16,6 +16,7 @@
 #include "command/historymanager.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/electrictestsupport.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/libraries/explorer/librariesexplorer.h"
 #include "gui/frames/libraries/explorer/librarypage.h"
@@ -27,17 +28,21 @@
 #include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "gui/widgets/statustip.h"
 #include "gui/widgets/tipframe.h"
+#include "library/libraries/librarymanager.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
 #include <QDialog>
 #include <QDir>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -58,28 +63,23 @@ inline void holdModifiers(QWidget* target, Qt::KeyboardModifiers modifiers)
         QTest::keyPress(target, Qt::Key_Control, modifiers);
 }
 
-/// Name and library key of the entry of manyModelsLibrary.
-constexpr const char* MANY_MODELS_ENTRY = "Mounting plate kit";
-constexpr int MANY_MODELS_KEY = 7707;
-
-/// Writes into the folder a library of one entry, MANY_MODELS_ENTRY, whose part is a composition of
-/// that many box models side by side (the dock's writer gives it one; its part file is written again).
-/// The entry's identity goes to cuids.
-inline bool writeManyModelsLibrary(const QDir& folder, int models, QHash<QString, CUID>* cuids)
+/// Writes into the folder a library of one entry of that name whose part file holds the composition
+/// (the dock's writer makes the library, then the part file is written again). The entry's identity
+/// goes to cuids and to the composition.
+inline bool writePartLibrary(const QDir& folder, int key, const QString& entryName, const CompositionPtr& part,
+                             QHash<QString, CUID>* cuids)
 {
     docktest::LibraryDef def;
-    def.key = MANY_MODELS_KEY;
-    def.name = QStringLiteral("Many models");
+    def.key = key;
+    def.name = entryName + QStringLiteral(" library");
     docktest::EntryDef entry;
-    entry.name = QString::fromLatin1(MANY_MODELS_ENTRY);
+    entry.name = entryName;
     entry.path = QStringList{QStringLiteral("Kits")};
     def.entries << entry;
     if (!docktest::LibraryWriter::write(folder, def, cuids))
         return false;
-    auto part = compositiontest::Probe::make(entry.name);
-    for (int i = 0; i < models; ++i)
-        part->addModel(compositiontest::boxModel(10, 10, 10, gp_Pnt(12.0 * (i % 20), 12.0 * (i / 20), 0.0)));
-    part->setCUID(cuids->value(entry.name));
+    part->setCompositionName(entryName);
+    part->setCUID(cuids->value(entryName));
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -88,8 +88,31 @@ inline bool writeManyModelsLibrary(const QDir& folder, int models, QHash<QString
         out.setVersion(QDataStream::Qt_4_6);
         part->serializeComposition(out, true);
     }
-    return zokfiletest::writeFile(
-        QDir(folder.filePath(QString::number(def.key))).filePath(QStringLiteral("part_0.ydbp")), bytes);
+    return zokfiletest::writeFile(QDir(folder.filePath(QString::number(key))).filePath(QStringLiteral("part_0.ydbp")),
+                                  bytes);
+}
+
+/// An entry whose part holds many box models side by side (Window(models) writes it).
+constexpr const char* MANY_MODELS_ENTRY = "Mounting plate kit";
+constexpr int MANY_MODELS_KEY = 7707;
+/// An entry without a library symbol whose part composition carries a two-terminal electric symbol.
+constexpr const char* SYMBOL_PART_ENTRY = "Terminal with own symbol";
+constexpr int SYMBOL_PART_KEY = 7708;
+
+inline bool writeManyModelsLibrary(const QDir& folder, int models, QHash<QString, CUID>* cuids)
+{
+    auto part = compositiontest::Probe::make(QString::fromLatin1(MANY_MODELS_ENTRY));
+    for (int i = 0; i < models; ++i)
+        part->addModel(compositiontest::boxModel(10, 10, 10, gp_Pnt(12.0 * (i % 20), 12.0 * (i / 20), 0.0)));
+    return writePartLibrary(folder, MANY_MODELS_KEY, QString::fromLatin1(MANY_MODELS_ENTRY), part, cuids);
+}
+
+inline bool writeSymbolPartLibrary(const QDir& folder, QHash<QString, CUID>* cuids)
+{
+    auto part = compositiontest::Probe::make(QString::fromLatin1(SYMBOL_PART_ENTRY));
+    part->addModel(compositiontest::boxModel(18, 45, 60));
+    part->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
+    return writePartLibrary(folder, SYMBOL_PART_KEY, QString::fromLatin1(SYMBOL_PART_ENTRY), part, cuids);
 }
 
 /// The window, its libraries and its projects.
@@ -117,6 +140,7 @@ public:
         const QDir dir(libraryFolder.path());
         for (const docktest::LibraryDef& def : docktest::dockLibraries())
             EXPECT_TRUE(docktest::LibraryWriter::write(dir, def, &cuids)) << def.name.toStdString();
+        EXPECT_TRUE(writeSymbolPartLibrary(dir, &cuids));
         if (manyModels > 0)
             EXPECT_TRUE(writeManyModelsLibrary(dir, manyModels, &cuids));
         window = std::make_unique<MainFrame>(nullptr, nullptr, false, false);
@@ -143,6 +167,16 @@ public:
         if (auto* tab = project ? qobject_cast<ProjectGUI*>(project->getGUI()) : nullptr)
             tab->setCurrentTab(tab->getDesigner(0));
         return project;
+    }
+
+    /// A menu action standing for the library entry, wired to the window as the symbol menu's are.
+    QAction* symbolAction(const char* entryName)
+    {
+        auto* made = new QAction(QIcon(QPixmap(16, 16)), QString::fromLatin1(entryName), window.get());
+        made->setData(
+            QVariant::fromValue(window->getLibraryManager()->getCompositionDataByCUID(cuid(entryName), true)));
+        QObject::connect(made, &QAction::triggered, window.get(), &MainFrame::addElectricSymbol);
+        return made;
     }
 
     /// A tab of the project (real designers: a complex project needs no OpenGL), current with its first

@@ -4,8 +4,12 @@
 #include "gui/frames/tests/mainframelibaddsupport.h"
 
 #include "command/tests/support/commandtestsupport.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designer3d.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/electric/electricschemeaddwire.h"
 
 #include <V3d_View.hxx>
 
@@ -170,6 +174,41 @@ TEST_F(MainFrameLibAddGl, AnswerAfterTheDropFitsTheWholeViewOnlyIntoAnEmptyScene
     ZOK_TRY_VERIFY(recorder.ready.size() == 2, 30000);
     ASSERT_EQ(project->getCompositions(false).size(), 2);
     EXPECT_NEAR(view->Scale(), chosen, chosen * 1e-6);
+}
+
+TEST_F(MainFrameLibAddGl, SymbolChosenWhileTheWireToolIsOpenEndsTheWireAndConfirmsTheTool)
+{
+    const ProjectPtr project = window.newProject();
+    ASSERT_TRUE(project);
+    ProjectGUI* tab = window->getCurrentPGUI();
+    ASSERT_FALSE(tab->getDesignersType(Designer::DESIGNER_ELECTRIC).isEmpty());
+    Designer* designer = tab->getDesignersType(Designer::DESIGNER_ELECTRIC).first();
+    tab->setCurrentTab(designer);
+    ASSERT_EQ(window->getCurrentDesigner(), designer);
+    libaddtest::LoadRecorder recorder(window.get());
+
+    auto* tool = new ElectricSchemeAddWire(designer, window->getCommandManager(), nullptr);
+    window->getDialogManager()->createNewDialog(designer, TBWidget::ElectricSchemeType, 0x400400, tool,
+                                                QStringLiteral("Electric"));
+    for (const gp_Pnt& p : {gp_Pnt(0, 0, 0), gp_Pnt(20, 0, 0)}) {
+        emit designer->signalMoveTo(p);
+        emit designer->signalClickRelease(p);
+    }
+    const std::shared_ptr<ElectricWire> wire = tool->getCurrentElectricWire();
+    ASSERT_TRUE(wire);
+
+    window.symbolAction(libaddtest::SYMBOL_PART_ENTRY)->trigger();
+
+    ZOK_TRY_VERIFY(window->getDialogManager()->getCurrentTBWidget() == nullptr, 30000);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no placement instead";
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+    ASSERT_EQ(project->getCompositions(false).size(), 1);
+    const auto element = designer->getElectricScheme()->getElectricElement(project->getCompositions(false).first());
+    ASSERT_TRUE(element);
+    bool joined = false;
+    for (const auto& node : element->getConnectedNodes())
+        joined = joined || wire->getConnectedNodes().contains(node);
+    EXPECT_TRUE(joined) << "the wire ends at the symbol";
 }
 
 TEST_F(MainFrameLibAddGl, AddFromTheDockWarnsWithoutATabOrWithoutALibraryEntry)
