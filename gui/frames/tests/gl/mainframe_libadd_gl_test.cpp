@@ -211,6 +211,26 @@ TEST_F(MainFrameLibAddGl, SymbolChosenWhileTheWireToolIsOpenEndsTheWireAndConfir
     EXPECT_TRUE(joined) << "the wire ends at the symbol";
 }
 
+TEST_F(MainFrameLibAddGl, PartArrivingDuringADragOverASchemeIsSelectedThere)
+{
+    const ProjectPtr project = window.newProject();
+    ASSERT_TRUE(project);
+    ProjectGUI* tab = window->getCurrentPGUI();
+    Designer* designer = tab->getDesignersType(Designer::DESIGNER_ELECTRIC).value(0);
+    ASSERT_TRUE(designer);
+    tab->setCurrentTab(designer);
+    libaddtest::LoadRecorder recorder(window.get());
+
+    window->slotDesignerDragEnterCuid(window.cuid(libaddtest::SYMBOL_PART_ENTRY));
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+    EXPECT_TRUE(recorder.lastAtPointer);
+
+    ASSERT_EQ(project->getCompositions(false).size(), 1);
+    const auto element = designer->getElectricScheme()->getElectricElement(project->getCompositions(false).first());
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(element->isSelected()) << "the designer moves the selection with the cursor";
+}
+
 TEST_F(MainFrameLibAddGl, AddFromTheDockWarnsWithoutATabOrWithoutALibraryEntry)
 {
     window->slotLibraryAddCompositionToCurrentProject(true);
