@@ -1000,9 +1000,10 @@ signals:
     void signalFinishedOpenCompositions(bool added);
 
 private:
-    /// The composition item of the model tree the composition actions work on: the remembered context
-    /// element first, else the selected composition item; empty when there is neither.
-    CompositionPtr focusedComposition();
+    /// The composition the composition actions work on: the remembered context element when a
+    /// composition's menu runs, else the selected composition item of the model tree. False when there
+    /// is neither; true with an empty composition when the selected item holds none.
+    bool focusedComposition(CompositionPtr& composition);
     // ---- end files64
 
     // ---- libadd64
