@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,7 @@ class BaseFile;
 class CheckMovrel;
 class CommandManager;
 class ComplexElement;
+class CompositionData;
 class CompositionDetail;
 class CompositionGroup;
 class CompositionOperation;
@@ -1040,4 +1042,19 @@ private:
     /// Marks the current project changed for edits of compositions made without a command.
     void markCompositionsChanged(const QList<CompositionPtr>& compositions);
     // ---- end compos64
+
+    // ---- libadd64
+private:
+    /// The tool-dock step of the library adds: ends the current tool panel (an open wire tool closes)
+    /// with the project-tree refresh held back.
+    void closeToolPanelsForLibraryAdd();
+    /// Starts the drag pre-load of the entry in the current designer (none over a published project).
+    void startDragPreload(const std::shared_ptr<CompositionData>& entry);
+    /// The number of copies a drop of the entry adds: asked (right button or Control alone) unless the
+    /// drop ends a drag whose pre-load serves it; 0 when the dialog was closed (nothing is added).
+    int askDropCopies(const CUID& cuid, Qt::MouseButtons buttons);
+
+    /// Entries whose drag pre-load the loading manager still holds for the drop that ends the drag.
+    QSet<CUID> dragPreloads;
+    // ---- end libadd64
 };

@@ -108,6 +108,7 @@ void TaskCompositionLoad::cancel()
 void TaskCompositionLoad::queue(LoadPackage package, const QString& overlayText, bool inParent, Designer* overlayOn)
 {
     if (overlayOn) {
+        overlays.append(overlayOn);
         if (inParent)
             overlayOn->showWaitWidgetInParet(WaitWidget::INFO_WINDOW, overlayText);
         else
@@ -301,8 +302,16 @@ void TaskCompositionLoad::slotProgressCompositionLoadingFinished()
 
 void TaskCompositionLoad::slotHideWaitWidget(Designer* designer)
 {
-    if (designer)
+    // The pointer came from the worker: it is used only when a live designer with that address put
+    // an overlay up.
+    for (int i = 0; i < overlays.size(); ++i) {
+        if (overlays.at(i).isNull() || overlays.at(i).data() != designer)
+            continue;
+        overlays.removeAt(i);
         designer->hideWaitWidget();
+        break;
+    }
+    overlays.removeAll(QPointer<Designer>());
 }
 
 void TaskCompositionLoad::resetProgress(int endValue)

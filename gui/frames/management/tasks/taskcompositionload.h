@@ -10,6 +10,7 @@
 #include "system/task.h"
 
 #include <QList>
+#include <QPointer>
 #include <QMutex>
 #include <QPoint>
 #include <QString>
@@ -177,4 +178,7 @@ private:
     /// The package in work (worker's copy), for the termination hook; null between packages.
     const LoadPackage* currentPackage = nullptr;
     bool currentReported = false;
+    /// The designers whose overlay a queued package put up (user-interface thread only): an overlay
+    /// is taken down only while its designer lives, since its tab may close during the load.
+    QList<QPointer<Designer>> overlays;
 };
