@@ -153,16 +153,16 @@ bool MainFrame::canContinueLoadCompositionFromLib(QString errorText)
     return false;
 }
 
-bool MainFrame::startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot)
+void MainFrame::startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot)
 {
     auto file = std::make_shared<ZOKFile>(static_cast<ZOKFile::Type>(fileType));
     file->setDataPtr(0, designer);
     file->setDataValue(QStringLiteral("dropPoint"), designer->getLastLeftRelease_QPoint());
     taskManager->addTask(file.get());
-    if (file->read(path, this, slot, 0) == 0)
-        return true;
-    ZOK_LOG(EMessage::WARN, QStringLiteral("Odczyt pliku %1 zakończony błędem: %2").arg(path, file->getErrorString()));
-    return false;
+    // A read that fails while it is set up still ends in the slot, with its failure in the status.
+    if (file->read(path, this, slot, 0) != 0)
+        ZOK_LOG(EMessage::WARN,
+                QStringLiteral("Odczyt pliku %1 zakończony błędem: %2").arg(path, file->getErrorString()));
 }
 
 void MainFrame::projectOpenComposition(QString path, Designer* designer)
@@ -213,9 +213,8 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
             const int separator = file.lastIndexOf(QDir::separator());
             Settings::getInstance()->setValue(COMPOSITION_DIR_KEY, separator >= 0 ? file.left(separator) : file);
         }
-        if (!startContainerRead(ZOKFile::CompositionFile, file, designer,
-                                SLOT(slotProjectFinishedReadComposition(std::shared_ptr<BaseFile>))))
-            emit signalFinishedOpenCompositions(false);
+        startContainerRead(ZOKFile::CompositionFile, file, designer,
+                           SLOT(slotProjectFinishedReadComposition(std::shared_ptr<BaseFile>)));
     }
 }
 

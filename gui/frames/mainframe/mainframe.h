@@ -687,9 +687,8 @@ private:
     /// The entry of an electric-scheme designer in menuCompositionFind_in_electric_scheme.
     void addFindInSchemeEntry(Designer* designer);
     /// Starts a background read of a container (ZOKFile type) for the designer at its last left-button
-    /// release point; the file task ends in the slot. False when the read was refused (logged): the slot
-    /// will not be called.
-    bool startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot);
+    /// release point; the file task ends in the slot.
+    void startContainerRead(int fileType, const QString& path, Designer* designer, const char* slot);
     // ---- end wiring61
 
     // ---- menustate62
