@@ -30,8 +30,8 @@ std::shared_ptr<Composition> newComposition(const PartRunner& run, Designer* des
 {
     auto clone = composition ? std::dynamic_pointer_cast<Composition>(composition->clone()) : nullptr;
     if (clone)
-        run(std::make_shared<AddObject3D>(QList<Object3DPtr>{clone}, designer, nullptr, false, false,
-                                          designerContainer, true));
+        run(std::make_shared<AddObject3D>(QList<Object3DPtr>{clone}, designer, nullptr, false, false, designerContainer,
+                                          true));
     return clone;
 }
 
@@ -69,8 +69,7 @@ void addElectricClone(const std::shared_ptr<ElectricComponent>& component, Desig
     case ElectricComponent::ELECTRIC_WIRE_TYPE: {
         const auto wire = std::static_pointer_cast<ElectricWire>(component->clone());
         copies.append(wire);
-        run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer,
-                                                   false));
+        run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer, false));
         const QPointF first = wire->getFirstPosition();
         const QPointF last = wire->getLastPosition();
         auto n1 = std::make_shared<ElectricNode>(Vec2f(float(first.x()), float(first.y())));

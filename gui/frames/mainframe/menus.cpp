@@ -3,8 +3,8 @@
 // the first-start tool-bar layout, what the edition hides, and the helpers the action slots use to
 // enable menu subtrees, to let a menu button stand for an action and to bring docks to the front.
 
-#include "gui/frames/mainframe/mainframe.h"
 #include "gui/frames/mainframe/choicesetting.h"
+#include "gui/frames/mainframe/mainframe.h"
 
 #include "ui_mainframe.h"
 

@@ -7,8 +7,8 @@
 // tracked by its own record, so a waiting caller gets the result of its own write, never the one of
 // another write that happened to end last.
 
-#include "gui/frames/mainframe/mainframe.h"
 #include "gui/frames/mainframe/choicesetting.h"
+#include "gui/frames/mainframe/mainframe.h"
 
 #include "ui_mainframe.h"
 
