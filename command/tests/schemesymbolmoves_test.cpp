@@ -31,6 +31,16 @@ CompositionPtr userComposition(const ProjectPtr& project, const QString& name)
     return composition;
 }
 
+/// A user composition "Relay K1" given a symbol with terminals "1" and "2" through the command.
+CompositionPtr relayWithSymbol(SchemeBench& bench, Designers& tab)
+{
+    CompositionPtr composition = userComposition(bench.project, QStringLiteral("Relay K1"));
+    bench.run(std::make_shared<cmd::AddElectricalSymbol>(
+        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition, &bench.designer,
+        &tab));
+    return composition;
+}
+
 TEST(SchemeMoveCommands, aBlockEdgeMoveChangesOnlyThatSideAndUndoesByTheOppositeVector)
 {
     struct Case
@@ -129,10 +139,7 @@ TEST(SchemeSymbolCommands, assigningASymbolRebuildsTheElementsNodesAndUndoBrings
     SchemeBench bench;
     Designers tab;
     tab.list = {&bench.designer};
-    CompositionPtr composition = userComposition(bench.project, QStringLiteral("Relay K1"));
-    bench.run(std::make_shared<cmd::AddElectricalSymbol>(
-        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition, &bench.designer,
-        &tab));
+    CompositionPtr composition = relayWithSymbol(bench, tab);
     std::shared_ptr<ElectricElement> element = bench.scheme->getElectricElement(composition);
     ASSERT_NE(element, nullptr);
     const QList<std::shared_ptr<ElectricNode>> oldNodes = element->getConnectedNodes();
@@ -152,10 +159,7 @@ TEST(SchemeSymbolCommands, assigningToAConnectedElementIsRefusedBeforeAnythingCh
     SchemeBench bench;
     Designers tab;
     tab.list = {&bench.designer};
-    CompositionPtr composition = userComposition(bench.project, QStringLiteral("Relay K1"));
-    bench.run(std::make_shared<cmd::AddElectricalSymbol>(
-        schemetest::SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")), composition, &bench.designer,
-        &tab));
+    CompositionPtr composition = relayWithSymbol(bench, tab);
     std::shared_ptr<ElectricElement> element = bench.scheme->getElectricElement(composition);
     ASSERT_NE(element, nullptr);
     auto free = std::make_shared<ElectricNode>(Vec2f(-30, -30));

@@ -3,8 +3,7 @@
 #include "command/clipboard.h"
 #include "command/cmd/addsheetcomponent.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
-#include "command/cmd/designer/designerElectric/addelectriccomponent.h"
-#include "command/cmd/designer/designerElectric/makerelation.h"
+#include "command/cmd/project/electricclones.h"
 #include "command/cmd/project/paste.h"
 #include "command/commandmanager.h"
 #include "core/model/compositiongroup.h"
@@ -19,7 +18,6 @@
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/x/designer/designer3d.h"
-#include "core/x/designer/designerelectric.h"
 #include "core/x/designer/designersheet.h"
 #include "system/logger/emessage.h"
 
@@ -263,105 +261,12 @@ bool Duplicate::duplicateToDesigner3D()
 
 bool Duplicate::duplicateToDesignerElectric()
 {
-    const QList<Designer*> designers =
-        designerContainer ? designerContainer->getDesignersList() : QList<Designer*>{designer};
-    auto addWithTerminals = [this](const std::shared_ptr<ElectricElement>& x, Designer* d, bool layout) {
-        run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(x), d, layout));
-        for (const auto& node : makeTerminalNodes(x))
-            run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(node), d, false));
-    };
-    auto newComposition = [this](const std::shared_ptr<Composition>& composition) {
-        auto clone = composition ? std::dynamic_pointer_cast<Composition>(composition->clone()) : nullptr;
-        if (clone)
-            run(std::make_shared<AddObject3D>(QList<Object3DPtr>{clone}, designer, nullptr, false, false,
-                                              designerContainer, true));
-        return clone;
-    };
-
+    const QList<Designer*> designers = tabDesigners(designer, designerContainer);
+    const PartRunner runner = [this](const std::shared_ptr<Base>& command) { run(command); };
     electricCopies.clear();
-    for (const auto& component : electricItems) {
-        switch (component->getType()) {
-        case ElectricComponent::ELECTRIC_ELEMENT_TYPE: {
-            const auto element = std::static_pointer_cast<ElectricElement>(component);
-            const auto composition = newComposition(element->getParentComposition());
-            for (Designer* d : designers) {
-                if (!d)
-                    continue;
-                const bool own = d == designer;
-                if (!own && d->getDesignerType() != Designer::DESIGNER_ELECTRIC)
-                    continue;
-                auto x = std::static_pointer_cast<ElectricElement>(element->clone());
-                x->setParentComposition(composition);
-                if (own)
-                    electricCopies.append(x);
-                addWithTerminals(x, d, !own);
-            }
-            break;
-        }
-        case ElectricComponent::ELECTRIC_WIRE_TYPE: {
-            const auto wire = std::static_pointer_cast<ElectricWire>(component->clone());
-            electricCopies.append(wire);
-            run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer,
-                                                       false));
-            const QPointF first = std::static_pointer_cast<ElectricWire>(component)->getFirstPosition();
-            const QPointF last = std::static_pointer_cast<ElectricWire>(component)->getLastPosition();
-            auto n1 = std::make_shared<ElectricNode>(Vec2f(float(first.x()), float(first.y())));
-            auto n2 = std::make_shared<ElectricNode>(Vec2f(float(last.x()), float(last.y())));
-            auto add1 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n1),
-                                                               designer, false);
-            auto add2 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n2),
-                                                               designer, false);
-            run(add1);
-            run(add2);
-            auto rel1 = std::make_shared<MakeRelation>(n1, wire, 0, designer);
-            auto rel2 = std::make_shared<MakeRelation>(n2, wire, 1, designer);
-            run(rel1);
-            run(rel2);
-            break;
-        }
-        case ElectricComponent::ELECTRIC_GROUP_TYPE: {
-            const auto group = std::static_pointer_cast<ElectricGroup>(component);
-            const auto members = group->getElectricElements();
-            QList<std::shared_ptr<Composition>> compositions;
-            for (const auto& member : members)
-                compositions.append(newComposition(member ? member->getParentComposition() : nullptr));
-            for (Designer* d : designers) {
-                if (!d || d->getDesignerType() != Designer::DESIGNER_ELECTRIC)
-                    continue;
-                auto g = std::static_pointer_cast<ElectricGroup>(group->clone());
-                for (int i = 0; i < members.size(); ++i) {
-                    if (!members.at(i))
-                        continue;
-                    auto x = std::static_pointer_cast<ElectricElement>(members.at(i)->clone());
-                    x->setParentComposition(compositions.at(i));
-                    g->addElectricElement(x);
-                }
-                g->updateSymbol();
-                g->updateCountLabel();
-                const bool own = d == designer;
-                if (own)
-                    electricCopies.append(g);
-                addWithTerminals(g, d, !own);
-            }
-            break;
-        }
-        default: {
-            auto clone = component->clone();
-            if (!clone)
-                break;
-            electricCopies.append(clone);
-            run(std::make_shared<AddElectricComponent>(clone, designer, false));
-            break;
-        }
-        }
-    }
-    if (!electricCopies.isEmpty()) {
-        if (auto electric = dynamic_cast<DesignerElectric*>(designer)) {
-            electric->setPastedComponents(electricCopies);
-            electric->initializeSnappingData();
-        }
-        designer->refresh();
-    }
+    for (const auto& component : electricItems)
+        addElectricClone(component, designer, designers, designerContainer, runner, electricCopies);
+    handOverElectricClones(designer, electricCopies);
     return true;
 }
 

@@ -5,10 +5,9 @@
 #include "command/cmd/commandcontainer.h"
 #include "command/cmd/designer/designer3d/addmodel.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
-#include "command/cmd/designer/designerElectric/addelectriccomponent.h"
-#include "command/cmd/designer/designerElectric/makerelation.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/symbolparts.h"
+#include "command/cmd/project/electricclones.h"
 #include "command/cmd/removesheetcomponent.h"
 #include "command/commandmanager.h"
 #include "core/model/compositiongroup.h"
@@ -17,17 +16,14 @@
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricelement.h"
-#include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
-#include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/x/designer/designer3d.h"
-#include "core/x/designer/designerelectric.h"
 #include "core/x/designer/designersheet.h"
 #include "system/logger/emessage.h"
 #include "system/userinfo.h"
@@ -362,102 +358,10 @@ bool Paste::pasteToDesignerElectric()
 
     const bool intoScheme = pasted.isEmpty();
     if (intoScheme) {
-        const QList<Designer*> designers =
-            designerContainer ? designerContainer->getDesignersList() : QList<Designer*>{designer};
-        // Adds an element or group clone X to designer D with its terminals.
-        auto addWithTerminals = [this](const std::shared_ptr<ElectricElement>& x, Designer* d, bool layout) {
-            run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(x), d, layout));
-            for (const auto& node : makeTerminalNodes(x))
-                run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(node), d,
-                                                           false));
-        };
-        auto newComposition = [this](const std::shared_ptr<Composition>& composition) {
-            auto clone = composition ? std::dynamic_pointer_cast<Composition>(composition->clone()) : nullptr;
-            if (clone)
-                run(std::make_shared<AddObject3D>(QList<Object3DPtr>{clone}, designer, nullptr, false, false,
-                                                  designerContainer, true));
-            return clone;
-        };
-
-        for (const auto& component : Clipboard::getElectricComponents()) {
-            if (!component)
-                continue;
-            switch (component->getType()) {
-            case ElectricComponent::ELECTRIC_ELEMENT_TYPE: {
-                const auto element = std::static_pointer_cast<ElectricElement>(component);
-                const auto composition = newComposition(element->getParentComposition());
-                for (Designer* d : designers) {
-                    if (!d)
-                        continue;
-                    const bool own = d == designer;
-                    if (!own && d->getDesignerType() != Designer::DESIGNER_ELECTRIC)
-                        continue;
-                    auto x = std::static_pointer_cast<ElectricElement>(element->clone());
-                    x->setParentComposition(composition);
-                    if (own)
-                        pasted.append(x);
-                    addWithTerminals(x, d, !own);
-                }
-                break;
-            }
-            case ElectricComponent::ELECTRIC_WIRE_TYPE: {
-                const auto wire = std::static_pointer_cast<ElectricWire>(component->clone());
-                pasted.append(wire);
-                run(std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer,
-                                                           false));
-                const QPointF first = wire->getFirstPosition();
-                const QPointF last = wire->getLastPosition();
-                auto n1 = std::make_shared<ElectricNode>(Vec2f(float(first.x()), float(first.y())));
-                auto n2 = std::make_shared<ElectricNode>(Vec2f(float(last.x()), float(last.y())));
-                auto add1 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n1),
-                                                                   designer, false);
-                auto add2 = std::make_shared<AddElectricComponent>(std::static_pointer_cast<ElectricComponent>(n2),
-                                                                   designer, false);
-                run(add1);
-                run(add2);
-                auto rel1 = std::make_shared<MakeRelation>(n1, wire, 0, designer);
-                auto rel2 = std::make_shared<MakeRelation>(n2, wire, 1, designer);
-                run(rel1);
-                run(rel2);
-                break;
-            }
-            case ElectricComponent::ELECTRIC_GROUP_TYPE: {
-                const auto group = std::static_pointer_cast<ElectricGroup>(component);
-                QList<std::shared_ptr<Composition>> compositions;
-                const auto members = group->getElectricElements();
-                for (const auto& member : members)
-                    compositions.append(newComposition(member ? member->getParentComposition() : nullptr));
-                for (Designer* d : designers) {
-                    if (!d || d->getDesignerType() != Designer::DESIGNER_ELECTRIC)
-                        continue;
-                    auto g = std::static_pointer_cast<ElectricGroup>(group->clone());
-                    for (int i = 0; i < members.size(); ++i) {
-                        if (!members.at(i))
-                            continue;
-                        auto x = std::static_pointer_cast<ElectricElement>(members.at(i)->clone());
-                        x->setParentComposition(compositions.at(i));
-                        g->addElectricElement(x);
-                    }
-                    g->updateSymbol();
-                    g->updateCountLabel();
-                    const bool own = d == designer;
-                    if (own)
-                        pasted.append(g);
-                    addWithTerminals(g, d, !own);
-                }
-                break;
-            }
-            default: {
-                // Nodes, labels, blocks and complex elements.
-                auto clone = component->clone();
-                if (!clone)
-                    break;
-                pasted.append(clone);
-                run(std::make_shared<AddElectricComponent>(clone, designer, false));
-                break;
-            }
-            }
-        }
+        const QList<Designer*> designers = tabDesigners(designer, designerContainer);
+        const PartRunner runner = [this](const std::shared_ptr<Base>& command) { run(command); };
+        for (const auto& component : Clipboard::getElectricComponents())
+            addElectricClone(component, designer, designers, designerContainer, runner, pasted);
 
         Designer* source = Clipboard::getCurrentDesigner();
         const auto originals = Clipboard::getOriginalElectricComponents();
@@ -465,13 +369,7 @@ bool Paste::pasteToDesignerElectric()
             run(std::make_shared<RemoveElectricComponent>(originals, source));
     }
 
-    if (!pasted.isEmpty()) {
-        if (auto electric = dynamic_cast<DesignerElectric*>(designer)) {
-            electric->setPastedComponents(pasted);
-            electric->initializeSnappingData();
-        }
-        designer->refresh();
-    }
+    handOverElectricClones(designer, pasted);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the first-start tool-bar layout, what the edition hides, and the helpers the action slots use to
 // enable menu subtrees, to let a menu button stand for an action and to bring docks to the front.
 
+#include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/mainframe/mainframe.h"
 
 #include "ui_mainframe.h"
@@ -38,13 +39,6 @@ const QString toolbarsStyleKey = QStringLiteral("Window/Toolbars style");
 const QString nameModeKey = QStringLiteral("Library/Display name of the composition according to");
 /// Object name of the helper object through which a menu's own entry repeats the action it stands for.
 const QString menuButtonRelayName = QStringLiteral("menuButtonRelay");
-
-/// The chosen number of a choice setting (a stored plain number is taken as well).
-int currentChoice(const QString& key)
-{
-    const QVariant value = Settings::getInstance()->getValue(key);
-    return value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent() : value.toInt();
-}
 
 /// The text as the user reads it: access marks dropped, a doubled ampersand kept as one.
 QString withoutAccessLetters(const QString& text)

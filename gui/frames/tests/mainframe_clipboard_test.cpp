@@ -75,6 +75,39 @@ protected:
         ZOK_TRY_VERIFY(cmdtest::sameSnapshot(after, cmdtest::snapshot(*project)), 5000);
     }
 
+    /// The model project shown in the 3D designer with its tree filled.
+    ModelProject openModel()
+    {
+        ModelProject p = makeModelProject();
+        w->show3D(p.project);
+        (*w)->refreshProjectTree();
+        return p;
+    }
+
+    /// The scheme project shown in its first scheme with its tree filled.
+    SchemeProject openScheme()
+    {
+        SchemeProject p = makeSchemeProject();
+        w->showScheme(p.project, p.scheme);
+        (*w)->refreshProjectTree();
+        return p;
+    }
+
+    /// Runs the action and checks that it records no step and leaves the project's bytes as they were.
+    void expectNothingRecorded(const ProjectPtr& project, const std::function<void()>& action)
+    {
+        CommandsHistory* h = history(project);
+        ASSERT_TRUE(h);
+        const int steps = h->getCommandsCount();
+        const bool couldUndo = h->isUndo();
+        const cmdtest::Snapshot before = cmdtest::snapshot(*project);
+        action();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(h->getCommandsCount(), steps);
+        EXPECT_EQ(h->isUndo(), couldUndo);
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*project)));
+    }
+
     static QStringList names(const QList<CompositionPtr>& compositions)
     {
         QStringList result;
@@ -91,9 +124,7 @@ protected:
 
 TEST_F(MainFrameClipboard, copiedCompositionsPasteAtTheTopLevelAndIntoTheCompositionOnlyByPasteInto)
 {
-    ModelProject p = makeModelProject();
-    w->show3D(p.project);
-    (*w)->refreshProjectTree();
+    ModelProject p = openModel();
     QTreeWidget* tree = w->modelTree();
     selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
     (*w)->slotEditCopy();
@@ -118,9 +149,7 @@ TEST_F(MainFrameClipboard, copiedCompositionsPasteAtTheTopLevelAndIntoTheComposi
 
 TEST_F(MainFrameClipboard, aCopiedModelPastedOnACompositionGoesIntoIt)
 {
-    ModelProject p = makeModelProject();
-    w->show3D(p.project);
-    (*w)->refreshProjectTree();
+    ModelProject p = openModel();
     QTreeWidget* tree = w->modelTree();
     selectOnly(tree, {itemFor(tree, ITEM_MODEL, p.childModel.get())});
     (*w)->slotEditCopy();
@@ -137,9 +166,7 @@ TEST_F(MainFrameClipboard, aCopiedModelPastedOnACompositionGoesIntoIt)
 
 TEST_F(MainFrameClipboard, aCutCompositionPastedOnTheProjectMovesInOneStep)
 {
-    ModelProject p = makeModelProject();
-    w->show3D(p.project);
-    (*w)->refreshProjectTree();
+    ModelProject p = openModel();
     QTreeWidget* tree = w->modelTree();
     selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
     (*w)->slotEditCut();
@@ -159,9 +186,7 @@ TEST_F(MainFrameClipboard, aCutCompositionPastedOnTheProjectMovesInOneStep)
 // A paste that finds no single target pastes nothing and says so in the log.
 TEST_F(MainFrameClipboard, aPasteWithoutOneTargetLogsAndRecordsNothing)
 {
-    ModelProject p = makeModelProject();
-    w->show3D(p.project);
-    (*w)->refreshProjectTree();
+    ModelProject p = openModel();
     QTreeWidget* tree = w->modelTree();
     selectOnly(tree, {itemFor(tree, ITEM_MODEL, p.childModel.get())});
     (*w)->slotEditCopy();
@@ -179,13 +204,10 @@ TEST_F(MainFrameClipboard, aPasteWithoutOneTargetLogsAndRecordsNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         selectOnly(tree, c.selection);
-        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
         zoktest::LogRecords log;
-        (*w)->slotEditPaste();
+        expectNothingRecorded(p.project, [&] { (*w)->slotEditPaste(); });
         EXPECT_EQ(log.count(EMessage::INFO, QString::fromUtf8("TODO: wklejanie do wielu elementów")), 1);
-        QCoreApplication::processEvents();
         EXPECT_FALSE(history(p.project)->isUndo());
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
     }
 }
 
@@ -212,23 +234,20 @@ TEST_F(MainFrameClipboard, inAPublishedProjectCopyAsksNothingAndCutAndPasteAnswe
     EXPECT_TRUE(Clipboard::isEmpty());
 
     (*w)->slotEditCopy();
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
-    (*w)->slotEditPaste();
-    (*w)->slotEditPasteCompositionToComposition();
+    expectNothingRecorded(p.project, [&] {
+        (*w)->slotEditPaste();
+        (*w)->slotEditPasteCompositionToComposition();
+    });
     EXPECT_EQ(answerer.seen.size(), 3);
-    QCoreApplication::processEvents();
     EXPECT_FALSE(history(p.project)->isUndo());
     EXPECT_TRUE(sheet->isPublished());
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
 }
 
 // ---- scheme
 
 TEST_F(MainFrameClipboard, elementsOnTheClipboardPastedOnThreeSelectedElementsPasteOnce)
 {
-    SchemeProject p = makeSchemeProject();
-    w->showScheme(p.project, p.scheme);
-    (*w)->refreshProjectTree();
+    SchemeProject p = openScheme();
     QTreeWidget* tree = w->electricTree();
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
     (*w)->slotEditCopy();
@@ -250,9 +269,7 @@ TEST_F(MainFrameClipboard, elementsOnTheClipboardPastedOnThreeSelectedElementsPa
 
 TEST_F(MainFrameClipboard, aPastedWireGetsTwoFreshEndNodesAndUndoTakesAllBack)
 {
-    SchemeProject p = makeSchemeProject();
-    w->showScheme(p.project, p.scheme);
-    (*w)->refreshProjectTree();
+    SchemeProject p = openScheme();
     QTreeWidget* tree = w->electricTree();
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_WIRE, p.wire.get())});
     (*w)->slotEditCopy();
@@ -273,9 +290,7 @@ TEST_F(MainFrameClipboard, aPastedWireGetsTwoFreshEndNodesAndUndoTakesAllBack)
 
 TEST_F(MainFrameClipboard, aCutLabelPastedOnAnElementGoesIntoItsSymbolAndTheSourceStays)
 {
-    SchemeProject p = makeSchemeProject();
-    w->showScheme(p.project, p.scheme);
-    (*w)->refreshProjectTree();
+    SchemeProject p = openScheme();
     QTreeWidget* tree = w->electricTree();
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_LABEL, p.freeLabel2.get())});
     (*w)->slotEditCut();
@@ -298,9 +313,7 @@ TEST_F(MainFrameClipboard, aCutLabelPastedOnAnElementGoesIntoItsSymbolAndTheSour
 
 TEST_F(MainFrameClipboard, aCutWireAndGroupPastedInTheSchemeMoveInOneStep)
 {
-    SchemeProject p = makeSchemeProject();
-    w->showScheme(p.project, p.scheme);
-    (*w)->refreshProjectTree();
+    SchemeProject p = openScheme();
     QTreeWidget* tree = w->electricTree();
     selectOnly(tree,
                {itemFor(tree, ITEM_ELECTRIC_WIRE, p.wire.get()), itemFor(tree, ITEM_ELECTRIC_GROUP, p.group.get())});
@@ -321,9 +334,7 @@ TEST_F(MainFrameClipboard, aCutWireAndGroupPastedInTheSchemeMoveInOneStep)
 
 TEST_F(MainFrameClipboard, duplicateCopiesTheSelectedCompositionInOneStepAndIgnoresWhatItCannotCopy)
 {
-    ModelProject p = makeModelProject();
-    w->show3D(p.project);
-    (*w)->refreshProjectTree();
+    ModelProject p = openModel();
     QTreeWidget* tree = w->modelTree();
 
     selectOnly(tree, {itemFor(tree, ITEM_COMPOSITION, p.user.get())});
@@ -334,12 +345,7 @@ TEST_F(MainFrameClipboard, duplicateCopiesTheSelectedCompositionInOneStepAndIgno
     // A model gives nothing to duplicate: no step at all.
     (*w)->refreshProjectTree();
     selectOnly(tree, {itemFor(tree, ITEM_MODEL, p.userModel.get())});
-    const int steps = history(p.project)->getCommandsCount();
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
-    (*w)->slotEditDuplicate();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(history(p.project)->getCommandsCount(), steps);
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+    expectNothingRecorded(p.project, [&] { (*w)->slotEditDuplicate(); });
 }
 
 TEST_F(MainFrameClipboard, aDuplicatedElementGetsOneCompositionAndACopyWithNamedTerminalsOnEachScheme)
@@ -376,20 +382,15 @@ TEST_F(MainFrameClipboard, aDuplicatedElementGetsOneCompositionAndACopyWithNamed
 
 TEST_F(MainFrameClipboard, aGroupDuplicatesWithItsMembersWhileAGroupedElementAloneGivesNothing)
 {
-    SchemeProject p = makeSchemeProject();
-    w->showScheme(p.project, p.scheme);
-    (*w)->refreshProjectTree();
+    SchemeProject p = openScheme();
     QTreeWidget* tree = w->electricTree();
 
     // A member selected on its own is not duplicated: no step.
     QTreeWidgetItem* member = itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.grouped1.get());
     ASSERT_NE(member, nullptr);
     selectOnly(tree, {member});
-    const cmdtest::Snapshot untouched = cmdtest::snapshot(*p.project);
-    (*w)->slotEditDuplicate();
-    QCoreApplication::processEvents();
+    expectNothingRecorded(p.project, [&] { (*w)->slotEditDuplicate(); });
     EXPECT_FALSE(history(p.project)->isUndo());
-    EXPECT_TRUE(cmdtest::sameSnapshot(untouched, cmdtest::snapshot(*p.project)));
 
     const int groups = p.scheme->getElectricGroups().size();
     const int compositions = p.project->getCompositions(false).size();
@@ -426,33 +427,28 @@ TEST_F(MainFrameClipboard, sheetComponentsPasteAndDuplicateAsOneStepEach)
 
 TEST_F(MainFrameClipboard, modelContentPastedInASchemeFailsWithItsMessageAndRecordsNothing)
 {
-    ModelProject m = makeModelProject();
-    w->show3D(m.project);
-    (*w)->refreshProjectTree();
+    ModelProject m = openModel();
     selectOnly(w->modelTree(), {itemFor(w->modelTree(), ITEM_COMPOSITION, m.user.get())});
     (*w)->slotEditCopy();
 
-    SchemeProject p = makeSchemeProject();
-    w->showScheme(p.project, p.scheme);
-    (*w)->refreshProjectTree();
+    SchemeProject p = openScheme();
     QTreeWidget* tree = w->electricTree();
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
     QSignalSpy warnings((*w)->getCommandManager(), &CommandManager::showWarning);
-    (*w)->slotEditPaste();
-    ZOK_TRY_VERIFY(!warnings.isEmpty(), 5000);
+    expectNothingRecorded(p.project, [&] {
+        (*w)->slotEditPaste();
+        ZOK_TRY_VERIFY(!warnings.isEmpty(), 5000);
+    });
+    ASSERT_FALSE(warnings.isEmpty());
     EXPECT_EQ(warnings.first().first().toString(), QStringLiteral("Paste into model 3D designer is not possible!"));
     EXPECT_FALSE(history(p.project)->isUndo());
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
 }
 
 // ---- select all
 
 TEST_F(MainFrameClipboard, selectAllTakesTheTopLevelOfTheModelAndOnlyLogsInTheComplexScheme)
 {
-    ModelProject p = makeModelProject();
-    w->show3D(p.project);
-    (*w)->refreshProjectTree();
+    ModelProject p = openModel();
     (*w)->slotEditSelectAll();
     EXPECT_TRUE(p.user->isSelected());
     EXPECT_TRUE(p.group->isSelected());

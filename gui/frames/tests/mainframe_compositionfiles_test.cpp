@@ -40,6 +40,14 @@ const QString openCompositionTitle = QStringLiteral("Open composition ...");
 /// The roads a composition file takes into the project.
 enum class Road { Drop, OpenFromMenu, OpenIntoComposition };
 
+/// The answers to a question that ends a project wait: No adds nothing, Yes adds the read composition.
+struct AnswerCase
+{
+    QMessageBox::StandardButton answer;
+    bool added;
+};
+const AnswerCase answerCases[] = {{QMessageBox::No, false}, {QMessageBox::Yes, true}};
+
 class CompositionFiles : public ::testing::Test
 {
 protected:
@@ -235,12 +243,7 @@ TEST_F(CompositionFiles, NewerDataAsksAndNoEndsTheProjectWaitWithNothingAdded)
     const QString path = files.write(QStringLiteral("newer.ycf"), ZOKFile::CompositionFile,
                                      opentest::newerBody(filestest::body(filestest::boxComposition("Future"))));
     ASSERT_FALSE(path.isEmpty());
-    struct Case
-    {
-        QMessageBox::StandardButton answer;
-        bool added;
-    };
-    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+    for (const AnswerCase& c : answerCases) {
         SCOPED_TRACE(c.added);
         answer = c.answer;
         answerer.seen.clear();
@@ -283,12 +286,7 @@ TEST_F(CompositionFiles, AnswersForAClosedTabAreDroppedAndEndTheProjectWait)
 
 TEST_F(CompositionFiles, FailedLibraryPartsAskAndNoEndsTheProjectWaitWithNothingAdded)
 {
-    struct Case
-    {
-        QMessageBox::StandardButton answer;
-        bool added;
-    };
-    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+    for (const AnswerCase& c : answerCases) {
         SCOPED_TRACE(c.added);
         answer = c.answer;
         answerer.seen.clear();

@@ -3,6 +3,7 @@
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/electricgroups.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
+#include "command/cmd/project/paste.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
@@ -473,22 +474,10 @@ void AddObject3D::addElectricSymbolsToDesigners()
             addPostRelationCommand(std::make_shared<AddElectricComponent>(components, target, true));
         }
         // The terminals: one node per symbol node, named, at the node's place under the element's placement.
-        for (const auto& element : elements) {
-            const auto symbol = element->getElectricSymbol();
-            const QList<Vec2f> positions = symbol->getNodePositions();
-            const QList<QString> names = symbol->getNodeNames();
-            const gp_Trsf transformation = element->getTransformation();
-            for (int i = 0; i < positions.size(); ++i) {
-                gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
-                point.Transform(transformation);
-                auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
-                if (i < names.size())
-                    node->setNodeName(names.at(i));
-                element->connectNode(node);
+        for (const auto& element : elements)
+            for (const auto& node : makeTerminalNodes(element))
                 addPostRelationCommand(std::make_shared<AddElectricComponent>(
                     std::static_pointer_cast<ElectricComponent>(node), target, false));
-            }
-        }
     }
 }
 

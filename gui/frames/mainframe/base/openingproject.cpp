@@ -415,34 +415,38 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
 
 void MainFrame::restoreStoredDimensions(const ProjectPtr& project, Designer* designer)
 {
-    for (const CompositionPtr& composition : project->getCompositions(true)) {
-        if (!composition)
-            continue;
-        // The holes are cut into the shapes the library load has just given.
-        if (composition->hasHoles())
-            composition->cutHoles();
+    for (const CompositionPtr& composition : project->getCompositions(true))
+        restoreCompositionDimensions(composition, designer);
+}
 
-        QList<CompositionPtr> levels = composition->getAllLevelsCompositions(false);
-        levels.removeAll(composition);
-        levels.prepend(composition);
-        for (int i = levels.size() - 1; i >= 0; --i) {
-            const CompositionPtr& element = levels.at(i);
-            if (!element)
-                continue;
-            const float x = element->getXdimension();
-            const float y = element->getYdimension();
-            const float z = element->getZdimension();
-            const float libraryX = element->getOriginalXdimension();
-            const float libraryY = element->getOriginalYdimension();
-            const float libraryZ = element->getOriginalZdimension();
-            if (!axisDiffers(element->isXmutable(), x, libraryX) && !axisDiffers(element->isYmutable(), y, libraryY) &&
-                !axisDiffers(element->isZmutable(), z, libraryZ))
-                continue;
-            // Run at once and dropped: opening a file is no edit the user could undo.
-            auto resize =
-                std::make_shared<cmd::ResizeComposition>(element, libraryX, libraryY, libraryZ, x, y, z, designer);
-            resize->executeNow();
-        }
+void MainFrame::restoreCompositionDimensions(const CompositionPtr& composition, Designer* designer)
+{
+    if (!composition)
+        return;
+    // The holes are cut into the shapes the library load has just given.
+    if (composition->hasHoles())
+        composition->cutHoles();
+
+    QList<CompositionPtr> levels = composition->getAllLevelsCompositions(false);
+    levels.removeAll(composition);
+    levels.prepend(composition);
+    for (int i = levels.size() - 1; i >= 0; --i) {
+        const CompositionPtr& element = levels.at(i);
+        if (!element)
+            continue;
+        const float x = element->getXdimension();
+        const float y = element->getYdimension();
+        const float z = element->getZdimension();
+        const float libraryX = element->getOriginalXdimension();
+        const float libraryY = element->getOriginalYdimension();
+        const float libraryZ = element->getOriginalZdimension();
+        if (!axisDiffers(element->isXmutable(), x, libraryX) && !axisDiffers(element->isYmutable(), y, libraryY) &&
+            !axisDiffers(element->isZmutable(), z, libraryZ))
+            continue;
+        // Run at once and dropped: bringing back what the file held is no edit the user could undo.
+        auto resize =
+            std::make_shared<cmd::ResizeComposition>(element, libraryX, libraryY, libraryZ, x, y, z, designer);
+        resize->executeNow();
     }
 }
 

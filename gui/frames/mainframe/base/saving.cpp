@@ -7,6 +7,7 @@
 // tracked by its own record, so a waiting caller gets the result of its own write, never the one of
 // another write that happened to end last.
 
+#include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/mainframe/mainframe.h"
 
 #include "ui_mainframe.h"
@@ -65,22 +66,12 @@ QVariant setting(const char* key)
 
 int choiceSetting(const char* key)
 {
-    const QVariant value = setting(key);
-    return value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent() : value.toInt();
+    return currentChoice(QString::fromLatin1(key));
 }
 
-/// Stores a new choice while keeping the stored list of choices.
 void setChoiceSetting(const char* key, int choice)
 {
-    QVariant value = setting(key);
-    if (value.userType() == qMetaTypeId<SelectionList>()) {
-        SelectionList list = value.value<SelectionList>();
-        list.setCurrent(choice);
-        value = QVariant::fromValue(list);
-    } else {
-        value = choice;
-    }
-    Settings::getInstance()->setValue(QString::fromLatin1(key), value);
+    storeChoice(QString::fromLatin1(key), choice);
 }
 
 int intSetting(const char* key)

@@ -1,5 +1,6 @@
 // The main window: composition actions.
 
+#include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
 
@@ -36,26 +37,6 @@ namespace {
 const QString mergeSymbolKey = QStringLiteral("Designer3D/Set electric symbols after merge compositions");
 
 enum MergeSymbolChoice { MergeSymbolNever = 0, MergeSymbolAlways = 1, MergeSymbolAsk = 2 };
-
-int mergeSymbolChoice()
-{
-    const QVariant value = Settings::getInstance()->getValue(mergeSymbolKey);
-    return value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent() : value.toInt();
-}
-
-/// Stores the choice while keeping the stored list of choices.
-void storeMergeSymbolChoice(int choice)
-{
-    QVariant value = Settings::getInstance()->getValue(mergeSymbolKey);
-    if (value.userType() == qMetaTypeId<SelectionList>()) {
-        SelectionList list = value.value<SelectionList>();
-        list.setCurrent(choice);
-        value = QVariant::fromValue(list);
-    } else {
-        value = choice;
-    }
-    Settings::getInstance()->setValue(mergeSymbolKey, value);
-}
 
 QList<CompositionPtr> compositionsOf(const QList<QTreeWidgetItem*>& items)
 {
@@ -119,21 +100,28 @@ void MainFrame::slotCompositionShow()
         designer->showComposition(*selected.begin());
 }
 
-void MainFrame::slotCompositionMerge()
+bool MainFrame::takeSelectedCompositionItems(QList<QTreeWidgetItem*>& items, const QString& slotName)
 {
     if (!checkProjectCanBeEdited(getCurrentDesigner()))
-        return;
+        return false;
     newActionStart(true);
 
-    QList<QTreeWidgetItem*> items;
     getSelectedProjectItemList(items, ITEM_COMPOSITION);
     unselectProjectAll(ITEM_NONE);
     if (items.isEmpty()) {
-        ZOK_LOG(EMessage::ERR,
-                QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
-                               "działanie metody updateMenu()): void MainFrame::slotCompositionMerge()"));
-        return;
+        ZOK_LOG(EMessage::ERR, QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
+                                              "działanie metody updateMenu()): void MainFrame::%1()")
+                                   .arg(slotName));
+        return false;
     }
+    return true;
+}
+
+void MainFrame::slotCompositionMerge()
+{
+    QList<QTreeWidgetItem*> items;
+    if (!takeSelectedCompositionItems(items, QStringLiteral("slotCompositionMerge")))
+        return;
 
     const QList<CompositionPtr> compositions = compositionsOf(items);
     bool withSymbol = false;
@@ -142,7 +130,7 @@ void MainFrame::slotCompositionMerge()
 
     ProjectGUI* tab = getCurrentPGUI();
     auto merge = std::make_shared<cmd::MergeCompositions>(compositions, tab ? tab->getDesigner(0) : nullptr, tab);
-    if (withSymbol && mergeSymbolChoice() != MergeSymbolNever)
+    if (withSymbol && currentChoice(mergeSymbolKey) != MergeSymbolNever)
         afterMergeFinished(merge, tab);
     commandManager->execute(merge);
 
@@ -190,7 +178,7 @@ void MainFrame::setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCo
     if (!tab)
         return;
 
-    if (mergeSymbolChoice() == MergeSymbolAsk) {
+    if (currentChoice(mergeSymbolKey) == MergeSymbolAsk) {
         QMessageBox box(QMessageBox::Question, tr("Creating new composition from selected"),
                         tr("Do you want to set electric symbol for new composition?"),
                         QMessageBox::Yes | QMessageBox::No, this);
@@ -200,7 +188,7 @@ void MainFrame::setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCo
         if (yes)
             ZOK_LOG(EMessage::INFO, QStringLiteral("Przypisanie symbolu elektrycznego"));
         if (box.checkBox()->isChecked())
-            storeMergeSymbolChoice(yes ? MergeSymbolAlways : MergeSymbolNever);
+            storeChoice(mergeSymbolKey, yes ? MergeSymbolAlways : MergeSymbolNever);
         if (!yes)
             return;
     }
@@ -223,19 +211,9 @@ void MainFrame::setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCo
 
 void MainFrame::slotCompostiionUnmerge()
 {
-    if (!checkProjectCanBeEdited(getCurrentDesigner()))
-        return;
-    newActionStart(true);
-
     QList<QTreeWidgetItem*> items;
-    getSelectedProjectItemList(items, ITEM_COMPOSITION);
-    unselectProjectAll(ITEM_NONE);
-    if (items.isEmpty()) {
-        ZOK_LOG(EMessage::ERR,
-                QStringLiteral("Brak zaznaczonych kompozycji! (prawdopodobnie nieprawidłowe "
-                               "działanie metody updateMenu()): void MainFrame::slotCompostiionUnmerge()"));
+    if (!takeSelectedCompositionItems(items, QStringLiteral("slotCompostiionUnmerge")))
         return;
-    }
     const QList<CompositionPtr> compositions = compositionsOf(items);
     if (compositions.isEmpty()) {
         ZOK_LOG(EMessage::ERR,

@@ -13,7 +13,6 @@
 
 #include "ui_mainframe.h"
 
-#include "command/cmd/composition/resizecomposition.h"
 #include "command/cmd/designer/designer3d/addmodel.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/commandmanager.h"
@@ -45,7 +44,6 @@
 #include <QPointer>
 #include <QTreeWidgetItem>
 
-#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -58,17 +56,6 @@ const QString DROP_POINT = QStringLiteral("dropPoint");
 /// expect), and beside it a weak guard of the same designer for reads this file starts itself.
 constexpr int DESIGNER_ENTRY = 0;
 constexpr int DESIGNER_GUARD_ENTRY = 1;
-
-/// The largest difference between a stored and an original dimension that still counts as the same.
-constexpr double DIMENSION_TOLERANCE = 0.05;
-
-/// Whether the stored dimension of a resizable axis has to be applied again after the load.
-bool axisNeedsResize(bool mutableAxis, float current, float original)
-{
-    if (!mutableAxis || !(current > 0.0f))
-        return false;
-    return std::fabs(double(current - original)) > DIMENSION_TOLERANCE;
-}
 
 /// How reading one composition out of a finished task ended.
 enum class ReadOutcome { Read, Declined, Damaged };
@@ -113,34 +100,32 @@ ReadOutcome readComposition(ZOKFile& file, CompositionPtr& composition, QString&
 
 // ------------------------------------------------------------------------------------------ starting reads
 
-void MainFrame::slotDesignerDropCompositionFile(QString path, Qt::MouseButtons buttons)
+Designer* MainFrame::beginDroppedRead()
 {
-    Q_UNUSED(buttons)
     Designer* designer = getCurrentDesigner();
     if (!checkProjectCanBeEdited(designer))
-        return;
+        return nullptr;
     newActionStart(true);
     {
         RefreshBlock block(this);
         if (dialogManager)
             dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
     }
-    projectOpenComposition(path, designer);
+    return designer;
+}
+
+void MainFrame::slotDesignerDropCompositionFile(QString path, Qt::MouseButtons buttons)
+{
+    Q_UNUSED(buttons)
+    if (Designer* designer = beginDroppedRead())
+        projectOpenComposition(path, designer);
 }
 
 void MainFrame::slotDesignerDropCompositionGroupFile(QString path, Qt::MouseButtons buttons)
 {
     Q_UNUSED(buttons)
-    Designer* designer = getCurrentDesigner();
-    if (!checkProjectCanBeEdited(designer))
-        return;
-    newActionStart(true);
-    {
-        RefreshBlock block(this);
-        if (dialogManager)
-            dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
-    }
-    projectOpenCompositionGroup(path, designer);
+    if (Designer* designer = beginDroppedRead())
+        projectOpenCompositionGroup(path, designer);
 }
 
 void MainFrame::slotProjectOpenComposition()
@@ -424,33 +409,8 @@ void MainFrame::slotFinishedCompositionCompositionsLoad(Designer* designer, Comp
         }
         commandManager->execute(add);
 
-        // The holes are cut again into the shapes the library load has just given.
-        if (composition->hasHoles())
-            composition->cutHoles();
-
-        // Resizable compositions get their stored dimensions back, innermost first. Bringing back what
-        // the file held is no edit the user could undo: the resizes run at once and are dropped.
-        QList<CompositionPtr> levels = composition->getAllLevelsCompositions(false);
-        levels.removeAll(composition);
-        levels.prepend(composition);
-        for (int i = levels.size() - 1; i >= 0; --i) {
-            const CompositionPtr& element = levels.at(i);
-            if (!element)
-                continue;
-            const float x = element->getXdimension();
-            const float y = element->getYdimension();
-            const float z = element->getZdimension();
-            const float originalX = element->getOriginalXdimension();
-            const float originalY = element->getOriginalYdimension();
-            const float originalZ = element->getOriginalZdimension();
-            if (!axisNeedsResize(element->isXmutable(), x, originalX) &&
-                !axisNeedsResize(element->isYmutable(), y, originalY) &&
-                !axisNeedsResize(element->isZmutable(), z, originalZ))
-                continue;
-            auto resize =
-                std::make_shared<cmd::ResizeComposition>(element, originalX, originalY, originalZ, x, y, z, designer);
-            resize->executeNow();
-        }
+        // The holes are cut again and resizable compositions get their stored dimensions back.
+        restoreCompositionDimensions(composition, designer);
 
         if (sceneWasEmpty) {
             if (XCore* core = designer->getXCore())

@@ -2,6 +2,7 @@
 // project's root in the model tree in place of the composition selected before.
 
 #include "mainframeclickssupport.h"
+#include "realtabsupport.h"
 
 #include "core/model/selectionmanager.h"
 #include "testsupport/testenv.h"
@@ -21,12 +22,9 @@ TEST(MainFrameClicksGl, aClickIntoEmptySpaceOfThe3DSceneSelectsTheProjectsRoot)
     viewtest::SettingsScope settings;
     settings.set(QStringLiteral("Project/Visible composition"), true);
     ClicksWindow w;
-    w.realSwitchboardTabs = true;
     ModelProject p = makeModelProject();
-    p.project->setModelview3dVisible(true);
-    Designer* designer = w.showReal3D(p.project);
-    ASSERT_NE(designer, nullptr);
-    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    Designer* designer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showOwn3D(w, p.project, designer));
     w->initializeDesignerSignals(designer);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
 

@@ -1,6 +1,7 @@
 // Composition actions that need the real 3D designer: transparency.
 
 #include "gui/frames/tests/mainframecompositionsupport.h"
+#include "realtabsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,8 @@ protected:
 TEST_F(MainFrameCompositionsGl, transparencyIsOneUndoableStepNamedByTheCheckedState)
 {
     ModelProject p = makeModelProject();
-    p.project->setModelview3dVisible(true);
-    Designer* designer = w->showReal3D(p.project);
-    ASSERT_NE(designer, nullptr);
-    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    Designer* designer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, p.project, designer));
     (*w)->refreshProjectTree();
     selectCompositions({p.user, p.library});
     const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);

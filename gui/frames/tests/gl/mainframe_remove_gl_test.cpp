@@ -3,6 +3,7 @@
 // that undoes and redoes to the bytes.
 
 #include "mainframeselectionsupport.h"
+#include "realtabsupport.h"
 
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
@@ -22,9 +23,7 @@ TEST(MainFrameRemoveGl, aCompositionLeavesTheProjectAndBothSchemeDesignersOfTheR
     viewtest::SettingsScope settings;
     settings.set(QStringLiteral("Project/Visible composition"), true);
     SelectionWindow w;
-    w.realSwitchboardTabs = true;
     SchemeProject p = makeSchemeProject();
-    p.project->setModelview3dVisible(true);
     CompositionPtr contactor = namedComposition(QStringLiteral("Contactor K3"));
     contactor->setElectricSymbol(std::make_shared<ElectricSymbol>(), ElectricSymbol::FIRST_SYMBOL);
     addModel(contactor);
@@ -32,9 +31,8 @@ TEST(MainFrameRemoveGl, aCompositionLeavesTheProjectAndBothSchemeDesignersOfTheR
     auto inPower = placeElementOf(*p.scheme, 40, 80.0f, 0.0f, contactor);
     auto inControl = placeElementOf(*p.second, 41, 80.0f, 30.0f, contactor);
 
-    Designer* designer = w.showReal3D(p.project);
-    ASSERT_NE(designer, nullptr);
-    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    Designer* designer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showOwn3D(w, p.project, designer));
     ASSERT_EQ(w.tab(p.project)->getDesignersType(Designer::DESIGNER_ELECTRIC).size(), 2);
     w->refreshProjectTree();
     QTreeWidget* tree = w.modelTree();

@@ -2,6 +2,7 @@
 // on an item that is not selected, an action of its menu, and its undo and redo through the real 3D view.
 
 #include "mainframeselectionsupport.h"
+#include "realtabsupport.h"
 
 #include "command/commandshistory.h"
 #include "command/historymanager.h"
@@ -20,12 +21,9 @@ TEST(MainFrameSelectionGl, aRightClickedCompositionIsHiddenFromItsMenuAndUndoneT
     viewtest::SettingsScope settings;
     settings.set(QStringLiteral("Project/Visible composition"), true);
     SelectionWindow w;
-    w.realSwitchboardTabs = true;
     ModelProject p = makeModelProject();
-    p.project->setModelview3dVisible(true);
-    Designer* designer = w.showReal3D(p.project);
-    ASSERT_NE(designer, nullptr);
-    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    Designer* designer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showOwn3D(w, p.project, designer));
     w->refreshProjectTree();
     QTreeWidget* tree = w.modelTree();
     tree->clearSelection();

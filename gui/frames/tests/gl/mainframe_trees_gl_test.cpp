@@ -1,6 +1,7 @@
 // The model tree of a real switchboard project tab, whose first designer is its own 3D designer.
 
 #include "mainframeprojectsupport.h"
+#include "realtabsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,9 @@ using namespace projecttest;
 TEST(MainFrameTreesGl, TheModelTreeFollowsTheProjectsOwn3DDesignerAndEmptiesWhenTheProjectCloses)
 {
     ProjectWindow w;
-    w.realSwitchboardTabs = true;
     ModelProject p = makeModelProject();
-    p.project->setModelview3dVisible(true);
-    Designer* designer = w.showReal3D(p.project);
-    ASSERT_NE(designer, nullptr);
-    ASSERT_EQ(designer->getDesignerType(), Designer::DESIGNER_3D);
+    Designer* designer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(showOwn3D(w, p.project, designer));
     ASSERT_EQ(w.tab(p.project)->getProject(), p.project);
 
     w->refreshProjectTree();

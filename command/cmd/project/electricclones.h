@@ -1,0 +1,33 @@
+#pragma once
+
+#include "command/cmd/base.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class ElectricComponent;
+
+namespace cmd {
+
+/// Runs a part command at once and keeps it (the owning command's runner).
+using PartRunner = std::function<void(const std::shared_ptr<Base>&)>;
+
+/// Adds a clone of one scheme component to the designer through the ordinary add commands, handed to
+/// `run`. An element or a group gets new compositions (clones of its members' compositions) and is
+/// cloned onto the designer itself and onto every other electric designer of the tab, each clone with
+/// its terminals; a wire gets two new end nodes related to it; anything else is cloned as it is. The
+/// clones made for the designer itself are appended to `copies`.
+void addElectricClone(const std::shared_ptr<ElectricComponent>& component, Designer* designer,
+                      const QList<Designer*>& designers, DesignerContainerWidget* designerContainer,
+                      const PartRunner& run, QList<std::shared_ptr<ElectricComponent>>& copies);
+
+/// The designers of the tab when there is a container, else the designer alone.
+QList<Designer*> tabDesigners(Designer* designer, DesignerContainerWidget* designerContainer);
+
+/// Hands the clones to an electric designer to be placed with the cursor and refreshes it; nothing
+/// when there are none.
+void handOverElectricClones(Designer* designer, const QList<std::shared_ptr<ElectricComponent>>& copies);
+
+} // namespace cmd
