@@ -294,6 +294,17 @@ inline Snapshot snapshot(Project& project)
     return shot;
 }
 
+/// The snapshot without the compositions' selection: for windows that move the selection on to the
+/// next item after an edit, which no undo gives back.
+inline Snapshot snapshotWithoutSelection(Project& project)
+{
+    Snapshot shot = snapshot(project);
+    for (QString& line : shot.display)
+        if (line.startsWith(QLatin1String("c ")))
+            line.truncate(line.lastIndexOf(QLatin1String(" s")));
+    return shot;
+}
+
 inline ::testing::AssertionResult sameSnapshot(const Snapshot& expected, const Snapshot& actual)
 {
     if (expected == actual)

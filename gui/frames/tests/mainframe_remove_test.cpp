@@ -90,12 +90,12 @@ protected:
             (*w)->slotEditUndo();
             ASSERT_TRUE(cmdtest::waitDrained(*(*w)->getCommandManager()));
         }
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*project)));
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*project)));
         for (int i = 0; i < count; ++i) {
             (*w)->slotEditRedo();
             ASSERT_TRUE(cmdtest::waitDrained(*(*w)->getCommandManager()));
         }
-        EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshot(*project)));
+        EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshotWithoutSelection(*project)));
     }
 
     /// The messages the status tip shows, oldest first.
@@ -191,7 +191,7 @@ TEST_F(MainFrameRemove, theModelTreeRemovesCompositionsGroupsAndModelsInOneStepE
         pw.show3D(p.project);
         pw->refreshProjectTree();
         selectOnly(pw.modelTree(), c.select(pw.modelTree(), p, libraryChild));
-        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
         remove();
 
@@ -199,10 +199,10 @@ TEST_F(MainFrameRemove, theModelTreeRemovesCompositionsGroupsAndModelsInOneStepE
         EXPECT_TRUE(statusMessages().isEmpty()) << statusMessages().join(QLatin1Char('|')).toStdString();
         c.check(p, libraryChild);
         if (c.steps.isEmpty()) {
-            EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+            EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
             continue;
         }
-        checkUndoRedo(p.project, c.steps.size(), before, cmdtest::snapshot(*p.project));
+        checkUndoRedo(p.project, c.steps.size(), before, cmdtest::snapshotWithoutSelection(*p.project));
     }
 }
 
@@ -261,7 +261,7 @@ TEST_F(MainFrameRemove, anElementTakesItsTopLibraryCompositionOutOfTheProjectAnd
     pw.showScheme(p.project, p.scheme);
     pw->refreshProjectTree();
     selectOnly(pw.electricTree(), {itemFor(pw.electricTree(), ITEM_ELECTRIC_ELEMENT, poleElement.get())});
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
     remove();
 
@@ -272,7 +272,7 @@ TEST_F(MainFrameRemove, anElementTakesItsTopLibraryCompositionOutOfTheProjectAnd
     EXPECT_FALSE(p.second->getElectricElements().contains(poleInSecond));
     EXPECT_TRUE(p.scheme->getElectricElements().contains(p.userElement));
     // The bytes cover both schemes: undo brings both elements back, redo takes them off again.
-    checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+    checkUndoRedo(p.project, 1, before, cmdtest::snapshotWithoutSelection(*p.project));
     EXPECT_FALSE(p.second->getElectricElements().contains(poleInSecond));
     (*w)->slotEditUndo();
     ASSERT_TRUE(cmdtest::waitDrained(*(*w)->getCommandManager()));
@@ -355,7 +355,7 @@ TEST_F(MainFrameRemove, schemeItemsGoByTheirOwnRulesSymbolPartsFirstAndBusyNodes
         pw.showScheme(p.project, p.scheme);
         pw->refreshProjectTree();
         selectOnly(pw.electricTree(), c.select(pw.electricTree(), p));
-        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
         remove();
 
@@ -363,10 +363,10 @@ TEST_F(MainFrameRemove, schemeItemsGoByTheirOwnRulesSymbolPartsFirstAndBusyNodes
         EXPECT_TRUE(statusMessages().isEmpty()) << statusMessages().join(QLatin1Char('|')).toStdString();
         c.check(p);
         if (c.steps.isEmpty()) {
-            EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+            EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
             continue;
         }
-        checkUndoRedo(p.project, c.steps.size(), before, cmdtest::snapshot(*p.project));
+        checkUndoRedo(p.project, c.steps.size(), before, cmdtest::snapshotWithoutSelection(*p.project));
     }
 }
 
@@ -427,13 +427,13 @@ TEST_F(MainFrameRemove, aSheetComponentGoesWithItsClonesAndADescriptionItemByIts
         pw.showSheet(p.project, p.sheet);
         pw->refreshProjectTree();
         selectOnly(pw.sheetTree(), {c.select(pw.sheetTree(), p)});
-        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
         remove();
 
         EXPECT_EQ(steps(p.project), QStringList{QStringLiteral("Remove sheet component")});
         c.check(p);
-        checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+        checkUndoRedo(p.project, 1, before, cmdtest::snapshotWithoutSelection(*p.project));
     }
 }
 
@@ -449,7 +449,7 @@ TEST_F(MainFrameRemove, aPublishedProjectAnsweredNoKeepsEverything)
     pw->refreshProjectTree();
     selectOnly(pw.modelTree(), {itemFor(pw.modelTree(), ITEM_COMPOSITION, p.user.get())});
     const QStringList treeBefore = outline(pw.modelTree());
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
 
     remove();
@@ -458,7 +458,7 @@ TEST_F(MainFrameRemove, aPublishedProjectAnsweredNoKeepsEverything)
     EXPECT_EQ(answerer.seen[0].title, QStringLiteral("Project is published"));
     EXPECT_TRUE(steps(p.project).isEmpty());
     EXPECT_TRUE(sheet->isPublished());
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
     EXPECT_EQ(outline(pw.modelTree()), treeBefore);
 }
 
@@ -475,7 +475,7 @@ TEST_F(MainFrameRemove, theComplexSchemeRemovesItsItemsAsElectricComponentsInOne
     selectOnly(pw.complexTree(), {itemFor(pw.complexTree(), ITEM_ELECTRIC_BLOCK, p.block.get()),
                                   itemFor(pw.complexTree(), ITEM_ELECTRIC_LABEL, p.label.get()),
                                   itemFor(pw.complexTree(), ITEM_ELECTRIC_ELEMENT, p.element.get())});
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
     remove();
 
@@ -484,7 +484,7 @@ TEST_F(MainFrameRemove, theComplexSchemeRemovesItsItemsAsElectricComponentsInOne
     EXPECT_FALSE(p.scheme->getElectricLabels().contains(p.label));
     EXPECT_FALSE(p.scheme->getElectricElements().contains(p.element));
     EXPECT_TRUE(p.scheme->getComplexElements().contains(p.second));
-    checkUndoRedo(p.project, 1, before, cmdtest::snapshot(*p.project));
+    checkUndoRedo(p.project, 1, before, cmdtest::snapshotWithoutSelection(*p.project));
 
     // A complex element goes the same way. (Its undo is left out here: the complex scheme does not give
     // the element's id number back on removal, so the element returns with a new one.)
@@ -605,7 +605,7 @@ TEST_F(MainFrameRemove, anOpenToolPageTakesTheRemovalOrRefusesItAndTheTreeStaysU
         ASSERT_NE(pw->getDialogManager()->getCurrentTBWidget(), nullptr);
         selectOnly(pw.modelTree(), {itemFor(pw.modelTree(), ITEM_COMPOSITION, p.user.get())});
         const QStringList treeBefore = outline(pw.modelTree());
-        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
         QSignalSpy infos(UserInfo::getInstance(), &UserInfo::sigShowMessageInfo);
 
         remove();
@@ -619,7 +619,7 @@ TEST_F(MainFrameRemove, anOpenToolPageTakesTheRemovalOrRefusesItAndTheTreeStaysU
             EXPECT_EQ(infos.at(0).at(2).toString(), QStringLiteral("Disallowed operation"));
         }
         EXPECT_TRUE(steps(p.project).isEmpty());
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
         EXPECT_EQ(outline(pw.modelTree()), treeBefore);
         EXPECT_TRUE(itemFor(pw.modelTree(), ITEM_COMPOSITION, p.user.get())->isSelected());
     }
@@ -637,12 +637,12 @@ TEST_F(MainFrameRemove, theTableDesignerRemovesNothingButStillRefreshesTheUndoAc
     auto* undo = pw->findChild<QAction*>(QStringLiteral("actionUndo"));
     ASSERT_NE(undo, nullptr);
     undo->setEnabled(true);
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
     remove();
 
     EXPECT_TRUE(steps(p.project).isEmpty());
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
     EXPECT_FALSE(undo->isEnabled());
 }
 

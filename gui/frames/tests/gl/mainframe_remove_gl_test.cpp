@@ -40,7 +40,7 @@ TEST(MainFrameRemoveGl, aCompositionLeavesTheProjectAndBothSchemeDesignersOfTheR
     QTreeWidgetItem* item = itemFor(tree, ITEM_COMPOSITION, contactor.get());
     ASSERT_NE(item, nullptr);
     item->setSelected(true);
-    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
     w->action("actionRemove")->trigger();
     ZOK_TRY_VERIFY(!p.project->getCompositions(true).contains(contactor), 5000);
@@ -53,17 +53,17 @@ TEST(MainFrameRemoveGl, aCompositionLeavesTheProjectAndBothSchemeDesignersOfTheR
     ASSERT_TRUE(history && history->isUndo());
     EXPECT_EQ(history->undoName(), QStringLiteral("Remove compositions"));
     EXPECT_EQ(history->getCurrentIndex(), 1);
-    const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
+    const cmdtest::Snapshot after = cmdtest::snapshotWithoutSelection(*p.project);
 
     w->action("actionUndo")->trigger();
     ZOK_TRY_VERIFY(p.project->getCompositions(true).contains(contactor), 5000);
     ASSERT_TRUE(cmdtest::waitDrained(*w->getCommandManager()));
-    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
     EXPECT_TRUE(p.second->getElectricElements().contains(inControl));
     w->action("actionRedo")->trigger();
     ZOK_TRY_VERIFY(!p.project->getCompositions(true).contains(contactor), 5000);
     ASSERT_TRUE(cmdtest::waitDrained(*w->getCommandManager()));
-    EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshot(*p.project)));
+    EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshotWithoutSelection(*p.project)));
 }
 
 } // namespace
