@@ -52,7 +52,9 @@ if [ "$kind" = asan ]; then
         printf 'int dlclose(void* handle) { (void)handle; return 0; }\n' |
             cc -shared -fPIC -x c -o "$keep_loaded" -
     fi
-    export LD_PRELOAD=$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD}
+    # A build whose runtime is a shared library (gcc) wants that library first in the list.
+    runtime=$(ldd "$build"/lib/*.so 2>/dev/null | grep -o -m1 '/[^ ]*libasan\.so[^ ]*' || true)
+    export LD_PRELOAD=${runtime:+$runtime:}$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD}
 fi
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
