@@ -45,16 +45,17 @@ cmake --build "$build" -- -j"$jobs"
 # Qt unloads its plugins at exit, before LeakSanitizer looks: what a plugin kept is then reported from an
 # unknown module that no suppression can name. In the address run plugins stay loaded (dlclose does nothing),
 # so such reports keep their frames and the suppressions see them.
+preload=
 if [ "$kind" = asan ]; then
     export GALLIUM_DRIVER=softpipe
+    # Only the tests get it (through ctest), not the display server. With clang the sanitizer runtime is
+    # linked into each test program, so nothing else has to come first in the list.
     keep_loaded=$build/keep-plugins-loaded.so
     if [ ! -f "$keep_loaded" ]; then
         printf 'int dlclose(void* handle) { (void)handle; return 0; }\n' |
             cc -shared -fPIC -x c -o "$keep_loaded" -
     fi
-    # A build whose runtime is a shared library (gcc) wants that library first in the list.
-    runtime=$(ldd "$build"/lib/*.so 2>/dev/null | grep -o -m1 '/[^ ]*libasan\.so[^ ]*' || true)
-    export LD_PRELOAD=${runtime:+$runtime:}$keep_loaded${LD_PRELOAD:+:$LD_PRELOAD}
+    preload=$keep_loaded
 fi
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
@@ -65,6 +66,6 @@ export QT_QPA_PLATFORM=offscreen
 start=$SECONDS
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE "no-$kind" "$@" || status=$?
+    env ${preload:+LD_PRELOAD=$preload${LD_PRELOAD:+:$LD_PRELOAD}} ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE "no-$kind" "$@" || status=$?
 echo "$kind run: $((SECONDS - start)) s of tests"
 exit $status
