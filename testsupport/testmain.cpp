@@ -49,6 +49,9 @@ void reportFatalSignal(int signal)
 
 void traceFatalSignals()
 {
+    // A write to a pipe or socket whose reader is gone fails with EPIPE, which the writing code sees and
+    // reports, instead of ending the test process without a word.
+    std::signal(SIGPIPE, SIG_IGN);
 #ifndef ZOK_TEST_SANITIZED
     // Load the unwinder now: the first backtrace() call may allocate, which a signal handler must not.
     void* warm[1];
