@@ -18,6 +18,7 @@ class DescriptionItem;
 class ElectricComponent;
 class ElectricSymbol;
 class Figure;
+class QTreeWidgetItem;
 class Selectable;
 
 using ElectricComponentPtr = std::shared_ptr<ElectricComponent>;
@@ -73,3 +74,7 @@ inline void registerProjectTreeMetaTypes()
         qRegisterMetaType<std::shared_ptr<DescriptionItem>>("std::shared_ptr<DescriptionItem>");
     });
 }
+
+/// The object an item keeps under the role of its kind (typed by the kind); empty for a kind that
+/// keeps none. When given, known tells whether the kind keeps one.
+std::shared_ptr<void> projectItemObject(const QTreeWidgetItem* item, bool* known = nullptr);

@@ -937,6 +937,15 @@ public slots:
     void slotSceneUnblockAll();
     /// Rotating the selection by the left button is withdrawn: does nothing.
     void slotSceneObjectRotation();
+
+private:
+    /// The camera looks along the view direction; its action stands for the projection menu.
+    void lookAlong(QAction* action, Designer::CameraView view);
+    /// The left-button scene mode of the action, unless the click was one on the checked mode (a mode
+    /// is replaced, never switched off).
+    void chooseSceneMode(QAction* action, bool checked, Designer::LeftBtnMouseState state);
+    /// Toggles the block of one axis (0 X, 1 Y, 2 Z) in the current designer.
+    void toggleAxisBlock(int axis, QAction* action, bool checked);
     // ---- end clipview64
 
     // ---- open63
@@ -1053,9 +1062,9 @@ private:
 
     // ---- libadd64
 private:
-    /// The tool-dock step of the library adds: ends the current tool panel (an open wire tool closes)
-    /// with the project-tree refresh held back.
-    void closeToolPanelsForLibraryAdd();
+    /// The tool-dock step of the library and file adds: ends the current tool panel (an open wire tool
+    /// closes) with the project-tree refresh held back.
+    void closeToolPanelsForAdd();
     /// Starts the drag pre-load of the entry in the current designer (none over a published project).
     void startDragPreload(const std::shared_ptr<CompositionData>& entry);
     /// The number of copies a drop of the entry adds: asked (right button or Control alone) unless the

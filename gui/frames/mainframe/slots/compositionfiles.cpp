@@ -9,7 +9,6 @@
 
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
-#include "gui/frames/mainframe/refreshblock.h"
 
 #include "ui_mainframe.h"
 
@@ -25,7 +24,6 @@
 #include "core/x/designer/designer.h"
 #include "core/x/xcore/xcore.h"
 #include "gui/frames/projectgui.h"
-#include "gui/toolbox/dialogmanager.h"
 #include "gui/widgets/qtoverload/treewidget.h"
 #include "gui/widgets/statustip.h"
 #include "io/files/serializable.h"
@@ -106,11 +104,7 @@ Designer* MainFrame::beginDroppedRead()
     if (!checkProjectCanBeEdited(designer))
         return nullptr;
     newActionStart(true);
-    {
-        RefreshBlock block(this);
-        if (dialogManager)
-            dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
-    }
+    closeToolPanelsForAdd();
     return designer;
 }
 
@@ -371,11 +365,7 @@ void MainFrame::slotFinishedCompositionCompositionsLoad(Designer* designer, Comp
 
     bool ended = false;
     try {
-        {
-            RefreshBlock block(this);
-            if (dialogManager)
-                dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
-        }
+        closeToolPanelsForAdd();
         const bool sceneWasEmpty = project->isScene3DEmpty();
 
         if (!status) {

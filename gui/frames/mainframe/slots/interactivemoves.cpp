@@ -43,27 +43,22 @@ void MainFrame::slotDesignerSelectedComponentsTranslated(gp_Vec translation, Des
     QPointer<Designer> reporter(designer);
     const ProjectPtr project = designer->getProject();
 
+    // The designer has already moved the items: the command only records the move.
+    const auto recordMove = [&](const auto& items) {
+        if (items.isEmpty())
+            return;
+        auto move = std::make_shared<cmd::Move>(items, translation, designer, false);
+        if (temporary)
+            move->setTemporary(true);
+        commandManager->execute(move);
+    };
     switch (designer->getDesignerType()) {
-    case Designer::DESIGNER_3D: {
-        const QList<std::shared_ptr<Object3D>> objects = selectedObjects3D(project);
-        if (objects.isEmpty())
-            return;
-        auto move = std::make_shared<cmd::Move>(objects, translation, designer, false);
-        if (temporary)
-            move->setTemporary(true);
-        commandManager->execute(move);
+    case Designer::DESIGNER_3D:
+        recordMove(selectedObjects3D(project));
         return;
-    }
-    case Designer::DESIGNER_SHEET: {
-        const QList<std::shared_ptr<SheetComponent>> components = selectedSheetComponents(project);
-        if (components.isEmpty())
-            return;
-        auto move = std::make_shared<cmd::Move>(components, translation, designer, false);
-        if (temporary)
-            move->setTemporary(true);
-        commandManager->execute(move);
+    case Designer::DESIGNER_SHEET:
+        recordMove(selectedSheetComponents(project));
         return;
-    }
     case Designer::DESIGNER_ELECTRIC:
     case Designer::DESIGNER_COMPLEX:
         break;

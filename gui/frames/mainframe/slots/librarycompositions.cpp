@@ -72,7 +72,7 @@ bool modelViewFlag(Designer* designer)
 
 } // namespace
 
-void MainFrame::closeToolPanelsForLibraryAdd()
+void MainFrame::closeToolPanelsForAdd()
 {
     RefreshBlock block(this);
     if (dialogManager)
@@ -125,7 +125,7 @@ void MainFrame::slotFinishedCompositionLoad(Designer* designer, QList<Compositio
         }
     }
     const bool sceneWasEmpty = project->isScene3DEmpty();
-    closeToolPanelsForLibraryAdd();
+    closeToolPanelsForAdd();
 
     try {
         if (compositions.isEmpty() || !compositions.first()) {
@@ -243,7 +243,7 @@ void MainFrame::startDragPreload(const std::shared_ptr<CompositionData>& entry)
 
 void MainFrame::slotDesignerDragEnterItem(QTreeWidgetItem* item)
 {
-    closeToolPanelsForLibraryAdd();
+    closeToolPanelsForAdd();
     if (!item || item->type() != LIBRARY_ENTRY_ITEM || item->data(0, ASSISTANT_INDEX_ROLE).isValid())
         return;
     startDragPreload(item->data(0, LIBRARY_ENTRY_ITEM).value<std::shared_ptr<CompositionData>>());
@@ -251,7 +251,7 @@ void MainFrame::slotDesignerDragEnterItem(QTreeWidgetItem* item)
 
 void MainFrame::slotDesignerDragEnterCuid(CUID cuid)
 {
-    closeToolPanelsForLibraryAdd();
+    closeToolPanelsForAdd();
     const ProjectPtr project = projectManager ? projectManager->getCurrent() : nullptr;
     if (project && project->hasPublishedSheet(nullptr))
         return;
@@ -264,7 +264,7 @@ void MainFrame::slotDesignerDropItem(QTreeWidgetItem* item, Qt::MouseButtons but
     if (!item || !checkProjectCanBeEdited(designer))
         return;
     newActionStart(true);
-    closeToolPanelsForLibraryAdd();
+    closeToolPanelsForAdd();
 
     if (item->data(0, ASSISTANT_INDEX_ROLE).isValid()) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Asystent kompozycji niedostępny, upuszczenie pominięte"));
@@ -308,7 +308,7 @@ void MainFrame::slotDesignerDropCuid(CUID cuid, int fromAssistant, Qt::MouseButt
     if (!checkProjectCanBeEdited(designer))
         return;
     newActionStart(true);
-    closeToolPanelsForLibraryAdd();
+    closeToolPanelsForAdd();
 
     if (fromAssistant >= 0) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Asystent kompozycji niedostępny, upuszczenie pominięte"));

@@ -56,46 +56,6 @@ struct Selected
     bool belowLibrary = false;    ///< the item lies below library content in the model tree
 };
 
-template <typename T> std::shared_ptr<T> objectOf(const QTreeWidgetItem* item)
-{
-    return item ? item->data(0, item->type()).value<std::shared_ptr<T>>() : nullptr;
-}
-
-/// The object an item keeps under the role of its kind, for the kinds a removal looks at.
-std::shared_ptr<void> removableObject(const QTreeWidgetItem* item)
-{
-    switch (item ? item->type() : 0) {
-    case ITEM_COMPOSITION:
-        return objectOf<Composition>(item);
-    case ITEM_COMPOSITION_GROUP:
-        return objectOf<CompositionGroup>(item);
-    case ITEM_MODEL:
-        return objectOf<Model>(item);
-    case ITEM_ELECTRIC_ELEMENT:
-        return objectOf<ElectricElement>(item);
-    case ITEM_FIGURE2D:
-        return objectOf<Figure2d>(item);
-    case ITEM_ELECTRIC_BLOCK:
-        return objectOf<ElectricBlock>(item);
-    case ITEM_ELECTRIC_LABEL:
-        return objectOf<ElectricLabel>(item);
-    case ITEM_ELECTRIC_WIRE:
-        return objectOf<ElectricWire>(item);
-    case ITEM_ELECTRIC_NODE:
-        return objectOf<ElectricNode>(item);
-    case ITEM_ELECTRIC_GROUP:
-        return objectOf<ElectricGroup>(item);
-    case ITEM_SHEET_COMPONENT:
-        return objectOf<SheetComponent>(item);
-    case ITEM_DESCRIPTION_ITEM:
-        return objectOf<DescriptionItem>(item);
-    case ITEM_COMPLEX_ELEMENT:
-        return objectOf<ComplexElement>(item);
-    default:
-        return nullptr;
-    }
-}
-
 template <typename T> std::shared_ptr<T> as(const std::shared_ptr<void>& object)
 {
     return std::static_pointer_cast<T>(object);
@@ -182,10 +142,10 @@ void MainFrame::slotEditRemove()
                 continue;
             Selected entry;
             entry.kind = item->type();
-            entry.object = removableObject(item);
+            entry.object = projectItemObject(item);
             if (QTreeWidgetItem* parent = item->parent()) {
                 entry.parentKind = parent->type();
-                entry.parent = removableObject(parent);
+                entry.parent = projectItemObject(parent);
             }
             entry.belowLibrary = type == Designer::DESIGNER_3D && parentFromAnyLibraryItem(item);
             selected.append(entry);

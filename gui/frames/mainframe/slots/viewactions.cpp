@@ -11,7 +11,6 @@
 
 #include <QAction>
 
-#include <functional>
 
 namespace {
 
@@ -164,74 +163,61 @@ void MainFrame::slotShowToolbox(bool visible)
 
 // ---- camera directions
 
-void MainFrame::slotViewFront()
+void MainFrame::lookAlong(QAction* action, Designer::CameraView view)
 {
     newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Front);
-    setProjectionView(Designer::VIEW_FRONT);
+    setActionForMenuView(ui->menuProjection, action);
+    setProjectionView(view);
+}
+
+void MainFrame::slotViewFront()
+{
+    lookAlong(ui->actionView_Front, Designer::VIEW_FRONT);
 }
 
 void MainFrame::slotViewBack()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Back);
-    setProjectionView(Designer::VIEW_BACK);
+    lookAlong(ui->actionView_Back, Designer::VIEW_BACK);
 }
 
 void MainFrame::slotViewLeft()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Left);
-    setProjectionView(Designer::VIEW_LEFT);
+    lookAlong(ui->actionView_Left, Designer::VIEW_LEFT);
 }
 
 void MainFrame::slotViewRight()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Right);
-    setProjectionView(Designer::VIEW_RIGHT);
+    lookAlong(ui->actionView_Right, Designer::VIEW_RIGHT);
 }
 
 void MainFrame::slotViewTop()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Top);
-    setProjectionView(Designer::VIEW_TOP);
+    lookAlong(ui->actionView_Top, Designer::VIEW_TOP);
 }
 
 void MainFrame::slotViewBottom()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Bottom);
-    setProjectionView(Designer::VIEW_BOTTOM);
+    lookAlong(ui->actionView_Bottom, Designer::VIEW_BOTTOM);
 }
 
 void MainFrame::slotViewIsometric()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Isometric);
-    setProjectionView(Designer::VIEW_ISOMETRIC);
+    lookAlong(ui->actionView_Isometric, Designer::VIEW_ISOMETRIC);
 }
 
 void MainFrame::slotViewIsometricMirror()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_IsometricMirror);
-    setProjectionView(Designer::VIEW_ISOMETRIC_MIRROR);
+    lookAlong(ui->actionView_IsometricMirror, Designer::VIEW_ISOMETRIC_MIRROR);
 }
 
 void MainFrame::slotViewDimetric()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_Dimetric);
-    setProjectionView(Designer::VIEW_DIMETRIC);
+    lookAlong(ui->actionView_Dimetric, Designer::VIEW_DIMETRIC);
 }
 
 void MainFrame::slotViewDimetricMirror()
 {
-    newActionStart(false);
-    setActionForMenuView(ui->menuProjection, ui->actionView_DimetricMirror);
-    setProjectionView(Designer::VIEW_DIMETRIC_MIRROR);
+    lookAlong(ui->actionView_DimetricMirror, Designer::VIEW_DIMETRIC_MIRROR);
 }
 
 // ---- sheet zoom
@@ -273,64 +259,42 @@ void MainFrame::slotZoom200Percent()
 
 // ---- left-button scene modes
 
-namespace {
-
-/// A mode cannot be switched off, only replaced: a click on the checked mode checks it again. Returns
-/// whether the mode is to be taken.
-bool keepModeChecked(QAction* action, bool checked)
+void MainFrame::chooseSceneMode(QAction* action, bool checked, Designer::LeftBtnMouseState state)
 {
-    if (checked)
-        return true;
-    action->setChecked(true);
-    return false;
+    newActionStart(false);
+    // A mode cannot be switched off, only replaced: a click on the checked mode checks it again.
+    if (!checked) {
+        action->setChecked(true);
+        return;
+    }
+    if (currentSceneModeAction && currentSceneModeAction != action)
+        currentSceneModeAction->setChecked(false);
+    if (Designer* designer = getCurrentDesigner())
+        designer->setLeftBtnMouseState(state);
+    currentSceneModeAction = action;
 }
-
-} // namespace
 
 void MainFrame::slotSceneObjectTranslate(bool checked)
 {
-    newActionStart(false);
-    if (!keepModeChecked(ui->actionSceneObjectTranslate, checked))
-        return;
-    if (currentSceneModeAction && currentSceneModeAction != ui->actionSceneObjectTranslate)
-        currentSceneModeAction->setChecked(false);
-    if (Designer* designer = getCurrentDesigner())
-        designer->setLeftBtnMouseState(Designer::LBMS_SELECT_AND_MOVE);
-    currentSceneModeAction = ui->actionSceneObjectTranslate;
+    chooseSceneMode(ui->actionSceneObjectTranslate, checked, Designer::LBMS_SELECT_AND_MOVE);
 }
 
 void MainFrame::slotSceneTranslate(bool checked)
 {
-    newActionStart(false);
-    if (!keepModeChecked(ui->actionSceneTranslate, checked))
-        return;
-    if (currentSceneModeAction && currentSceneModeAction != ui->actionSceneTranslate)
-        currentSceneModeAction->setChecked(false);
-    if (Designer* designer = getCurrentDesigner())
-        designer->setLeftBtnMouseState(Designer::LBMS_PAN);
-    currentSceneModeAction = ui->actionSceneTranslate;
+    chooseSceneMode(ui->actionSceneTranslate, checked, Designer::LBMS_PAN);
 }
 
 void MainFrame::slotSceneRotation(bool checked)
 {
-    newActionStart(false);
-    if (!keepModeChecked(ui->actionSceneRotation, checked))
-        return;
-    if (currentSceneModeAction && currentSceneModeAction != ui->actionSceneRotation)
-        currentSceneModeAction->setChecked(false);
-    if (Designer* designer = getCurrentDesigner())
-        designer->setLeftBtnMouseState(Designer::LBMS_ROTATE_SCENE);
-    currentSceneModeAction = ui->actionSceneRotation;
+    chooseSceneMode(ui->actionSceneRotation, checked, Designer::LBMS_ROTATE_SCENE);
 }
 
 // ---- axis blocks
 
-namespace {
-
-/// The 3D designer steps its blockade through the table; the flat designers block X or Y alone.
-void toggleAxis(Designer* designer, Axis axis, QAction* action, bool checked, const std::function<void()>& unblockAll,
-                const std::function<void()>& update)
+void MainFrame::toggleAxisBlock(int axis, QAction* action, bool checked)
 {
+    // The 3D designer steps its blockade through the table; the flat designers block X or Y alone.
+    Designer* designer = getCurrentDesigner();
     if (!designer)
         return;
     if (designer->getDesignerType() == Designer::DESIGNER_3D) {
@@ -339,44 +303,36 @@ void toggleAxis(Designer* designer, Axis axis, QAction* action, bool checked, co
             return;
         const Designer::TranslationBlockade after = NEXT_BLOCKADE[axis][before];
         if (after == Designer::BLOCKADE_NONE) {
-            unblockAll();
+            slotSceneUnblockAll();
             return;
         }
         designer->setTranslationBlockade(after);
-        update();
+        updateMenu();
         return;
     }
     if (axis == AXIS_Z)
         return;
-    unblockAll();
+    slotSceneUnblockAll();
     if (!checked)
         return;
     action->setChecked(true);
     designer->setTranslationBlockade(axis == AXIS_X ? Designer::BLOCKADE_X : Designer::BLOCKADE_Y);
-    update();
+    updateMenu();
 }
-
-} // namespace
 
 void MainFrame::slotSceneBlockX(bool checked)
 {
-    toggleAxis(
-        getCurrentDesigner(), AXIS_X, ui->actionSceneBlockX, checked, [this] { slotSceneUnblockAll(); },
-        [this] { updateMenu(); });
+    toggleAxisBlock(AXIS_X, ui->actionSceneBlockX, checked);
 }
 
 void MainFrame::slotSceneBlockY(bool checked)
 {
-    toggleAxis(
-        getCurrentDesigner(), AXIS_Y, ui->actionSceneBlockY, checked, [this] { slotSceneUnblockAll(); },
-        [this] { updateMenu(); });
+    toggleAxisBlock(AXIS_Y, ui->actionSceneBlockY, checked);
 }
 
 void MainFrame::slotSceneBlockZ(bool checked)
 {
-    toggleAxis(
-        getCurrentDesigner(), AXIS_Z, ui->actionSceneBlockZ, checked, [this] { slotSceneUnblockAll(); },
-        [this] { updateMenu(); });
+    toggleAxisBlock(AXIS_Z, ui->actionSceneBlockZ, checked);
 }
 
 void MainFrame::slotSceneObjectRotation() {}

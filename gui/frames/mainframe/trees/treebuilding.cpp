@@ -705,13 +705,22 @@ QTreeWidgetItem* MainFrame::_getProjectTreeItem(QTreeWidgetItem* item, ItemType 
     return nullptr;
 }
 
-std::shared_ptr<void> MainFrame::getDataFromProjectItem(QTreeWidgetItem* item)
+std::shared_ptr<void> projectItemObject(const QTreeWidgetItem* item, bool* known)
 {
     std::shared_ptr<void> object;
-    const bool known = item && withObjectType(item->type(), [&](auto kind) {
-                           using T = typename decltype(kind)::type;
-                           object = item->data(0, item->type()).value<std::shared_ptr<T>>();
-                       });
+    const bool kept = item && withObjectType(item->type(), [&](auto kind) {
+                          using T = typename decltype(kind)::type;
+                          object = item->data(0, item->type()).value<std::shared_ptr<T>>();
+                      });
+    if (known)
+        *known = kept;
+    return object;
+}
+
+std::shared_ptr<void> MainFrame::getDataFromProjectItem(QTreeWidgetItem* item)
+{
+    bool known = false;
+    std::shared_ptr<void> object = projectItemObject(item, &known);
     if (!known)
         ZOK_LOG(EMessage::WARN,
                 QStringLiteral("Not type implement : void *MainFrame::getDataFromProjectItem(QTreeWidgetItem *item)"));
