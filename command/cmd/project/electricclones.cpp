@@ -3,7 +3,8 @@
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/makerelation.h"
-#include "command/cmd/project/paste.h"
+#include "command/cmd/commandcontainer.h"
+#include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -134,6 +135,43 @@ void handOverElectricClones(Designer* designer, const QList<std::shared_ptr<Elec
         electric->initializeSnappingData();
     }
     designer->refresh();
+}
+
+QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element)
+{
+    QList<std::shared_ptr<ElectricNode>> nodes;
+    const auto symbol = element ? element->getElectricSymbol() : nullptr;
+    if (!symbol)
+        return nodes;
+    const QList<Vec2f> positions = symbol->getNodePositions();
+    const QList<QString> names = symbol->getNodeNames();
+    const gp_Trsf transformation = element->getTransformation();
+    for (int i = 0; i < positions.size(); ++i) {
+        gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
+        point.Transform(transformation);
+        auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
+        if (i < names.size())
+            node->setNodeName(names.at(i));
+        element->connectNode(node);
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
+                                      const QString& name)
+{
+    if (commands.isEmpty())
+        return nullptr;
+    auto reversed = std::make_shared<CommandContainer>(designer, true);
+    // Taken back in the order they ran: a new composition before its element, the element before its
+    // terminals (a node is removed only once nothing holds it), a wire before its end nodes. Redo, the
+    // container's own reversal, then runs them last first.
+    for (const auto& command : commands)
+        if (auto part = command->getReversed())
+            reversed->append(part);
+    reversed->setName(name);
+    return reversed;
 }
 
 } // namespace cmd

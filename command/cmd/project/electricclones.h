@@ -1,5 +1,8 @@
 #pragma once
 
+// Steps the paste, duplicate and add commands share: cloning scheme components onto the designers of a
+// tab, the terminal nodes of a new element, and the reversal of part commands run in sequence.
+
 #include "command/cmd/base.h"
 
 #include <QList>
@@ -8,6 +11,8 @@
 #include <memory>
 
 class ElectricComponent;
+class ElectricElement;
+class ElectricNode;
 
 namespace cmd {
 
@@ -29,5 +34,15 @@ QList<Designer*> tabDesigners(Designer* designer, DesignerContainerWidget* desig
 /// Hands the clones to an electric designer to be placed with the cursor and refreshes it; nothing
 /// when there are none.
 void handOverElectricClones(Designer* designer, const QList<std::shared_ptr<ElectricComponent>>& copies);
+
+/// The terminal nodes of a new element, group or complex element: one per node position of its symbol,
+/// placed by the element's transformation, named as the symbol names its nodes and connected to it.
+/// Nothing for an element without symbol.
+QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element);
+
+/// The reversal of commands run one after another: a container (execute first time on) of their
+/// reversals in the order the commands ran; empty when there is nothing to take back.
+std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
+                                      const QString& name);
 
 } // namespace cmd

@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class ElectricElement;
-class ElectricNode;
 class QTreeWidgetItem;
 
 namespace cmd {
@@ -53,15 +51,5 @@ private:
     QList<std::shared_ptr<Base>> subCommands;
     DesignerContainerWidget* designerContainer = nullptr;
 };
-
-/// The terminal nodes of a new element, group or complex element: one per node position of its symbol,
-/// placed by the element's transformation, named as the symbol names its nodes and connected to it.
-/// Nothing for an element without symbol.
-EDITKIT_EXPORT QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element);
-
-/// The reversal of commands run one after another: a container (execute first time on) of their
-/// reversals in the order the commands ran; empty when there is nothing to take back.
-EDITKIT_EXPORT std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
-                                                     const QString& name);
 
 } // namespace cmd

@@ -3,7 +3,7 @@
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/electricgroups.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
-#include "command/cmd/project/paste.h"
+#include "command/cmd/project/electricclones.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
