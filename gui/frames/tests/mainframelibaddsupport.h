@@ -141,8 +141,9 @@ public:
         for (const docktest::LibraryDef& def : docktest::dockLibraries())
             EXPECT_TRUE(docktest::LibraryWriter::write(dir, def, &cuids)) << def.name.toStdString();
         EXPECT_TRUE(writeSymbolPartLibrary(dir, &cuids));
-        if (manyModels > 0)
+        if (manyModels > 0) {
             EXPECT_TRUE(writeManyModelsLibrary(dir, manyModels, &cuids));
+        }
         window = std::make_unique<MainFrame>(nullptr, nullptr, false, false);
         window->setProjectManager(&manager, false);
     }
