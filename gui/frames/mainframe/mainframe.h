@@ -149,7 +149,7 @@ public:
     AssistantWidget* getAssistantWidget() const { return assistantWidget; }
     WelcomeWidget* getWelcomeWidget() const { return welcomeWidget; }
     CheckMovrel* getUpdater() const { return checkMovrel; }
-    bool isPreview() const { return preview; }
+    bool isPreview() const { return previewMode; }
     bool getLastProjectWriteOk() const { return lastProjectWriteOk; }
 
     // ---- designer and project-tab wiring
@@ -600,7 +600,7 @@ private:
     ProjectManager* projectManager = nullptr;
     CheckMovrel* checkMovrel = nullptr;
 
-    bool preview = false;
+    bool previewMode = false;
     bool visibleComposition = true;       // "Project/Visible composition"
     bool refreshDesignerWithTree = true;  // "Efficiency/Refresh designer with project tree"
     QAction* currentViewAction = nullptr; // the view action shown on the view menu's button
@@ -1074,4 +1074,14 @@ private:
     /// Entries whose drag pre-load the loading manager still holds for the drop that ends the drag.
     QSet<CUID> dragPreloads;
     // ---- end libadd64
+
+    // ---- entry65
+public:
+    /// The command-line preview: opens the file (a project or a composition; empty asks for a project)
+    /// and shows the designers of the given type (Designer::DesignerType, 4 all) in a modal dialog;
+    /// returns the dialog's result, -1 when no project could be opened. Closes the splash (may be null).
+    int preview(QString path, int designerType, FrameProgramStart* splash);
+    /// The command-line export of every sheet of the project files to DXF files beside them.
+    void exportToDxf(QStringList paths);
+    // ---- end entry65
 };

@@ -77,7 +77,7 @@ void MainFrame::createNewProject(Project::ProjectType type)
     newActionStart(false);
     ZOK_LOG(EMessage::INFO, QStringLiteral("Creating new project"));
     WaitCursor cursor;
-    if (!preview && statusTip) {
+    if (!previewMode && statusTip) {
         statusTip->showMessageInfo(tr("Creating new project..."), QString(), QString());
         repaint();
     }

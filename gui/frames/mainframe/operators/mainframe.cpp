@@ -68,7 +68,7 @@ QByteArray layoutBytes(const QString& key)
 } // namespace
 
 MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipLibraries, bool preview, QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::MainFrame), splash(splash), preview(preview)
+    : QMainWindow(parent), ui(new Ui::MainFrame), splash(splash), previewMode(preview)
 {
     ui->setupUi(this);
 
@@ -142,7 +142,7 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
     ui->actionLibraryCollapse_current_tree->setVisible(false);
     ui->actionLibraryCollapse_all_trees->setVisible(false);
 
-    if (!preview) {
+    if (!previewMode) {
         ZOK_LOG(EMessage::INFO, QString::fromUtf8("Tworzenie drzewka bibliotek"));
         showSplashText(tr("Creating libraries tree..."));
         libraryFrame->setMenu(ui->menuLibrary, ui->menuLibraryComposition);

@@ -1,0 +1,6 @@
+#include "runner/errorreport/errorreportflow.h"
+
+int runErrorReportFlow(const QStringList&)
+{
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+#include <QString>
+
+class QTranslator;
+
+/// The process set-up of the main program around the creation of its application object.
+
+/// Installs the crash handler (a text dump in the private temporary folder and the error-report
+/// program started with it). Call again once System knows the program's folder.
+void installCrashHandler();
+/// Replaces the program that a crash starts with the dump's path.
+void setCrashReportFunction(const QString& program);
+/// The interrupt handler, the modelling kernel's environment, the random seed and the toolkit's message
+/// handler; before the application object exists.
+void init();
+/// The modelling kernel's environment variables.
+void _initOCC();
+/// Routes the toolkit's messages into the program log.
+void customMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+/// Loads the toolkit's and the interface's translations for the interface language from the folder
+/// "lang" beside the program, and the library texts' translation; installs both translators.
+void initTranslations(QTranslator& qtTranslator, QTranslator& interfaceTranslator);

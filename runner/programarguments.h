@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+/// The main program's command line: a table of options (written with their dashes, "-q", "--preview")
+/// to their value texts and the list of file arguments. Prints to standard output, never through
+/// message boxes.
+class ProgramArguments
+{
+public:
+    /// Parses at once. shortOptions is a text of option letters, a letter followed by ":" takes the
+    /// next argument as its value; longOptions are names, a name followed by ":" or "=" takes the next
+    /// argument. Throws BaseException ("No such option: %1", printed first) for an unknown option.
+    ProgramArguments(const QString& shortOptions, const QStringList& longOptions, const QStringList& arguments);
+
+    bool hasOption(const QString& option) const;
+    /// The option's value; throws BaseException ("No such option") when it was not given.
+    QString getOption(const QString& option) const;
+    QStringList getFiles() const { return files; }
+
+    /// The help text with "%1" the version text and "%2" the program's name.
+    QString getHelpText() const;
+    /// Empty when every file argument can be opened, else the text of the first problem.
+    QString checkFiles() const;
+    /// Prints the version line, the help text or the first file problem; true when it printed
+    /// something and the program is to end.
+    bool processInfoOptions() const;
+
+private:
+    QHash<QString, QString> options;
+    QStringList files;
+};
