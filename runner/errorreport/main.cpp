@@ -1,4 +1,23 @@
-int main()
+// ZOK2_er: shows the error report of a main-program session that ended badly and sends it.
+#include "runner/errorreport/errorreportflow.h"
+
+#include "system/serviceaddress.h"
+#include "system/system.h"
+
+#include <QApplication>
+#include <QTranslator>
+#include <QUrl>
+
+int main(int argc, char** argv)
 {
-    return 0;
+    System::getInstance()->initialize(argv[0]);
+    QApplication application(argc, argv);
+    // The same settings store as the main program.
+    QApplication::setApplicationName(QStringLiteral("ZOK2"));
+    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
+    QApplication::setOrganizationDomain(QUrl(ServiceAddress::defaultAddress()).host());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QTranslator translator;
+    installErrorReportTranslator(&translator);
+    return runErrorReportFlow(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,473 @@
+// The error-report program's flow, run in-process against a stand-in of the reporting service: the
+// report it prepares for each way of being started, the sending setting, the dialog's buttons and
+// what becomes of the report files.
+#include "runner/errorreport/errorreportflow.h"
+
+#include "gui/frames/errorraportdialog.h"
+#include "gui/frames/mainframe/choicesetting.h"
+#include "system/errraportmanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/networkmanager.h"
+#include "system/serviceaddress.h"
+#include "system/settings/settings.h"
+#include "system/system.h"
+#include "testsupport/httpstandin.h"
+#include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
+#include "testsupport/testenv.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+const QString SENDING = QStringLiteral("System/Error handle/Sending raports");
+const QString ENDED_WITH_REPORT = QStringLiteral("System.Last session ended with error report");
+const QString PREVIOUS_SESSION_MESSAGE = QStringLiteral("Previous application process was unexpectedly terminated");
+const QString CANNOT_SEND = QStringLiteral("Your error report cannot be sent at this moment.");
+const QString THANKS =
+    QStringLiteral("We have received your error report and will correct the error as soon as possible.");
+
+QByteArray answer(const QByteArray& body)
+{
+    return zoktest::HttpStandIn::page(body, "text/plain");
+}
+
+/// The body of the form part of that name in a multipart request, or a null array.
+QByteArray formField(const QByteArray& request, const QByteArray& name)
+{
+    const QByteArray head = "name=\"" + name + "\"";
+    const int at = request.indexOf(head);
+    if (at < 0)
+        return QByteArray();
+    const int start = request.indexOf("\r\n\r\n", at);
+    const int stop = request.indexOf("\r\n--", start);
+    if (start < 0 || stop < 0)
+        return QByteArray();
+    return request.mid(start + 4, stop - start - 4);
+}
+
+/// The report files and dumps of the private temporary folder, by name.
+QStringList reportFiles()
+{
+    QStringList names;
+    for (const QString& name : QDir(System::getTempPath()).entryList(QDir::Files)) {
+        if (name.endsWith(QLatin1String(".dmp")) || name.startsWith(QLatin1String(ErrRaportManager::FILE_PREFIX)))
+            names << name;
+    }
+    return names;
+}
+
+/// Whether another open file description could take the file's exclusive lock now.
+bool lockableByOthers(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return free;
+}
+
+ErrorRaportDialog* shownDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<ErrorRaportDialog*>(widget);
+        if (dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+template <typename T> T* part(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QLatin1String(name));
+}
+
+/// What a test saw of the dialog when its sending ended (the flow may destroy it right after).
+struct SeenEnd
+{
+    bool ended = false;
+    QString info;
+    bool thanksPage = false;
+    bool closeVisible = false;
+    bool sendVisible = true;
+    bool cancelVisible = true;
+};
+
+class ErrorReportFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(standIn.start());
+        savedService = qgetenv(ServiceAddress::ENVIRONMENT_VARIABLE);
+        qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, standIn.address(QString()).toUtf8());
+        quitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
+        QApplication::setQuitOnLastWindowClosed(false); // as the program sets it
+        settings.restoreLater(SENDING);
+        settings.restoreLater(ENDED_WITH_REPORT);
+        clearFolder();
+    }
+
+    void TearDown() override
+    {
+        if (savedService.isNull())
+            qunsetenv(ServiceAddress::ENVIRONMENT_VARIABLE);
+        else
+            qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, savedService);
+        QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
+        clearFolder();
+    }
+
+    static void clearFolder()
+    {
+        QDir folder(System::getTempPath());
+        for (const QString& name : reportFiles())
+            folder.remove(name);
+    }
+
+    /// Runs the flow while `step` is called every few milliseconds from its event loops. A flow that
+    /// has not ended after the bound is ended by force and fails the test.
+    int runFlow(const QStringList& arguments, const std::function<void()>& step = {})
+    {
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (step)
+                step();
+        });
+        driver.start();
+        bool overdue = false;
+        QTimer bound;
+        bound.setSingleShot(true);
+        QObject::connect(&bound, &QTimer::timeout, [&] {
+            overdue = true;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(QMessageBox::No);
+            QCoreApplication::exit(99);
+        });
+        bound.start(60000);
+        const int result = runErrorReportFlow(arguments);
+        EXPECT_FALSE(overdue) << "the flow did not end by itself";
+        return result;
+    }
+
+    /// Watches the dialog's end of sending, reading it as the dialog left it.
+    void watchEnd(ErrorRaportDialog* dialog)
+    {
+        if (watched == dialog)
+            return;
+        watched = dialog;
+        QObject::connect(dialog->getErrReportManager(), &ErrRaportManager::signalFinishedSending, dialog,
+                         [this, dialog] {
+                             end.ended = true;
+                             end.info = part<QLabel>(dialog, "labelSendedInfo")->text();
+                             end.thanksPage = part<QStackedWidget>(dialog, "stackedWidget")->currentIndex() == 1;
+                             end.closeVisible = part<QPushButton>(dialog, "pushButtonClose")->isVisible();
+                             end.sendVisible = part<QPushButton>(dialog, "pushButtonSend")->isVisible();
+                             end.cancelVisible = part<QPushButton>(dialog, "pushButtonCancel")->isVisible();
+                         });
+    }
+
+    /// A report file "ZOK2_er_*" in the temporary folder with one record of the message.
+    static QString savedReport(const QString& message)
+    {
+        ErrRaportManager manager;
+        BaseException exception(BaseException::LEVEL_ERROR, BaseException::TYPE_REPORT, 0, message, 1,
+                                QStringLiteral("saved.cpp"), QStringLiteral("saved"));
+        manager.addMessage(EMessage(&exception));
+        return manager.forceSave();
+    }
+
+    /// A text dump "<uuid>.dmp" as the crash handler leaves it.
+    static QString writtenDump()
+    {
+        const QString path =
+            QDir(System::getTempPath()).absoluteFilePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".dmp");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ZOK2 crash dump\nreason: SIGSEGV: Segmentation violation\n#0 frame-of-the-crash\n");
+        return path;
+    }
+
+    zoktest::HttpStandIn standIn;
+    zoktest::SettingsScope settings;
+    QByteArray savedService;
+    bool quitOnLastWindowClosed = true;
+    QPointer<ErrorRaportDialog> watched;
+    SeenEnd end;
+};
+
+// ------------------------------------------------------------------------------------ previous session
+
+TEST_F(ErrorReportFlowTest, previousSessionReportIsShownAndSentThenTheProgramQuits)
+{
+    storeChoice(SENDING, 0);
+    standIn.setResponse(answer("status=ok\nreport_id=9"));
+    bool restartVisible = true;
+    QString explanation;
+    QString contents;
+    bool contentsHiddenAtFirst = false;
+    bool contentsShownByTick = false;
+    bool sent = false;
+    const int result = runFlow({}, [&] {
+        ErrorRaportDialog* dialog = shownDialog();
+        if (!dialog || sent)
+            return;
+        watchEnd(dialog);
+        restartVisible = part<QPushButton>(dialog, "pushButtonRestart")->isVisible();
+        explanation = part<QLabel>(dialog, "label")->text();
+        auto* browser = part<QTextBrowser>(dialog, "textBrowserRaportContents");
+        contentsHiddenAtFirst = !browser->isVisible();
+        part<QCheckBox>(dialog, "checkBoxShowRaports")->click();
+        contentsShownByTick = browser->isVisible();
+        contents = browser->toPlainText();
+        sent = true;
+        part<QPushButton>(dialog, "pushButtonSend")->click();
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(restartVisible);
+    EXPECT_TRUE(explanation.startsWith("Previous session finished with an error.")) << explanation.toStdString();
+    EXPECT_TRUE(contentsHiddenAtFirst);
+    EXPECT_TRUE(contentsShownByTick);
+    // One "name=value" line per field; the report program's own stack is not in the report.
+    EXPECT_TRUE(contents.contains("\nexceptionMsg=" + PREVIOUS_SESSION_MESSAGE + "\n")) << contents.toStdString();
+    EXPECT_TRUE(contents.startsWith("backTrace=\n")) << contents.toStdString();
+    EXPECT_TRUE(contents.contains("\nexceptionType=" + QString::number(BaseException::TYPE_REPORT) + "\n"));
+    // The end of the sending quit the program on the thanks page, which keeps its text for this answer.
+    ASSERT_TRUE(end.ended);
+    EXPECT_TRUE(end.thanksPage);
+    EXPECT_EQ(end.info, THANKS);
+    ASSERT_EQ(standIn.requests.size(), 1);
+    EXPECT_TRUE(formField(standIn.requests.first(), "exceptionMsg").startsWith(PREVIOUS_SESSION_MESSAGE.toUtf8()));
+    EXPECT_EQ(formField(standIn.requests.first(), "backTrace"), QByteArray());
+    EXPECT_TRUE(reportFiles().isEmpty()) << "no dump of the report program, and the delivered report is gone: "
+                                         << reportFiles().join(", ").toStdString();
+}
+
+// ------------------------------------------------------------------------------------ sending setting
+
+TEST_F(ErrorReportFlowTest, automaticSendingOfADumpWaitsForTheServiceBeforeTheRestartQuestion)
+{
+    storeChoice(SENDING, 1);
+    settings.set(ENDED_WITH_REPORT, false);
+    const QString dump = writtenDump();
+    standIn.setHolding(true);
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+    int boxesWhilePosting = -1;
+    bool dumpHeld = false;
+    bool reportHeld = false;
+    const int result = runFlow({dump}, [&] {
+        if (boxesWhilePosting >= 0 || standIn.requests.isEmpty())
+            return;
+        boxesWhilePosting = answerer.seen.size();
+        dumpHeld = !lockableByOthers(dump);
+        const QStringList reports = reportFiles().filter(ErrRaportManager::FILE_PREFIX);
+        reportHeld =
+            reports.size() == 1 && !lockableByOthers(QDir(System::getTempPath()).absoluteFilePath(reports.first()));
+        // Not accepted: the report stays for a later attempt.
+        standIn.answerRequest(0, answer("status=error"));
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(boxesWhilePosting, 0) << "the restart question came before the service answered";
+    EXPECT_TRUE(dumpHeld);
+    EXPECT_TRUE(reportHeld);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, "Restart program?");
+    EXPECT_EQ(answerer.seen.first().text, "Do you want to restart application now?");
+    ASSERT_EQ(standIn.requests.size(), 1);
+    const QByteArray request = standIn.requests.first();
+    EXPECT_TRUE(formField(request, "exceptionMsg").startsWith("Application crashed\n"));
+    EXPECT_TRUE(request.contains("#0 frame-of-the-crash")) << "the dump travels with the report";
+    EXPECT_TRUE(Settings::getInstance()->getValue(ENDED_WITH_REPORT).toBool());
+    EXPECT_TRUE(reportFiles().contains(QFileInfo(dump).fileName()));
+    EXPECT_EQ(reportFiles().size(), 2) << "the dump and the report stay: " << reportFiles().join(", ").toStdString();
+    EXPECT_TRUE(lockableByOthers(dump)) << "the lock ends with the flow";
+}
+
+TEST_F(ErrorReportFlowTest, skippedSendingOnlyAsksAboutTheRestart)
+{
+    storeChoice(SENDING, 2);
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+
+    EXPECT_EQ(runFlow({}), 0);
+
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, "Restart program?");
+    EXPECT_EQ(answerer.seen.first().buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(standIn.requests.isEmpty());
+    EXPECT_EQ(standIn.connections.size(), 0);
+}
+
+TEST_F(ErrorReportFlowTest, anArgumentEndingInCapitalDmpIsAReportFile)
+{
+    storeChoice(SENDING, 1);
+    settings.set(ENDED_WITH_REPORT, false);
+    const QString saved = savedReport(QStringLiteral("saved before the end"));
+    const QString path = QDir(System::getTempPath()).absoluteFilePath(QStringLiteral("X.DMP"));
+    ASSERT_TRUE(QFile::rename(saved, path));
+    standIn.setResponse(answer("status=ok\nreport_id=9"));
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+
+    EXPECT_EQ(runFlow({path, QStringLiteral("ignored.dmp")}), 0);
+
+    ASSERT_EQ(standIn.requests.size(), 1);
+    const QByteArray request = standIn.requests.first();
+    EXPECT_TRUE(formField(request, "exceptionMsg").startsWith("saved before the end\n"));
+    EXPECT_EQ(formField(request, "exceptionFuncName"), "saved");
+    EXPECT_FALSE(Settings::getInstance()->getValue(ENDED_WITH_REPORT).toBool());
+}
+
+// ------------------------------------------------------------------------------------ dialog buttons
+
+TEST_F(ErrorReportFlowTest, aDroppedConnectionKeepsTheReportAndCloseLeavesItThere)
+{
+    storeChoice(SENDING, 0);
+    const QString report = savedReport(QStringLiteral("kept for later"));
+    standIn.setHolding(true);
+    bool sent = false;
+    bool closed = false;
+    const int result = runFlow({report}, [&] {
+        ErrorRaportDialog* dialog = shownDialog();
+        if (!dialog)
+            return;
+        watchEnd(dialog);
+        if (!sent) {
+            sent = true;
+            part<QPushButton>(dialog, "pushButtonSend")->click();
+        } else if (!standIn.requests.isEmpty() && !end.ended) {
+            standIn.dropConnections();
+        } else if (end.ended && !closed) {
+            closed = true;
+            part<QPushButton>(dialog, "pushButtonClose")->click();
+        }
+    });
+
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(end.ended);
+    EXPECT_EQ(end.info, CANNOT_SEND);
+    EXPECT_TRUE(end.thanksPage);
+    EXPECT_TRUE(end.closeVisible);
+    EXPECT_FALSE(end.sendVisible);
+    EXPECT_FALSE(end.cancelVisible);
+    EXPECT_TRUE(QFileInfo::exists(report));
+}
+
+TEST_F(ErrorReportFlowTest, cancelDeletesTheReportAndTheDump)
+{
+    storeChoice(SENDING, 0);
+    const QString dump = writtenDump();
+    bool cancelled = false;
+    const int result = runFlow({dump}, [&] {
+        ErrorRaportDialog* dialog = shownDialog();
+        if (!dialog || cancelled)
+            return;
+        cancelled = true;
+        EXPECT_EQ(reportFiles().size(), 2);
+        part<QPushButton>(dialog, "pushButtonCancel")->click();
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(", ").toStdString();
+    EXPECT_TRUE(standIn.requests.isEmpty());
+}
+
+// ------------------------------------------------------------------------------------ restart
+
+TEST_F(ErrorReportFlowTest, restartStartsTheMainProgramOfAFolderWithBlanksAndQuotes)
+{
+    storeChoice(SENDING, 2);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("Program \"files\" 2"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString marker = root.filePath(QStringLiteral("started"));
+    {
+        QFile stub(folder + "/ZOK2");
+        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
+        stub.write("#!/bin/sh\necho \"$#\" > '" + QFile::encodeName(marker) + ".tmp' && mv '" +
+                   QFile::encodeName(marker) + ".tmp' '" + QFile::encodeName(marker) + "'\n");
+        stub.close();
+        ASSERT_TRUE(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    }
+    const QByteArray savedProgram = QFile::encodeName(System::getInstance()->getExecuteFilePath());
+    System::getInstance()->initialize(QFile::encodeName(folder + "/ZOK2_er").constData());
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+
+    const int result = runFlow({});
+    System::getInstance()->initialize(savedProgram.constData());
+
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return QFileInfo::exists(marker); }))
+        << "the main program of the folder was not started";
+    EXPECT_EQ(zoktest::readFile(marker).trimmed(), "0") << "started without arguments";
+}
+
+// ------------------------------------------------------------------------------------ service answers
+
+struct AnswerCase
+{
+    const char* name;
+    QByteArray body;
+    QString info;
+    bool filesStay;
+};
+
+class ErrorReportAnswerTest : public ErrorReportFlowTest, public ::testing::WithParamInterface<AnswerCase>
+{
+};
+
+TEST_P(ErrorReportAnswerTest, theThanksPageTellsWhatTheServiceSaid)
+{
+    const AnswerCase& answerCase = GetParam();
+    const QString report = savedReport(QStringLiteral("answered"));
+    standIn.setResponse(answer(answerCase.body));
+    ErrorRaportDialog dialog;
+    ASSERT_TRUE(dialog.getErrReportManager()->loadRaportFile(report));
+    dialog.updateReportContents();
+    dialog.show();
+    part<QPushButton>(&dialog, "pushButtonSend")->click();
+    ZOK_TRY_VERIFY(dialog.isSendingFinished(), 30000);
+
+    EXPECT_EQ(part<QLabel>(&dialog, "labelSendedInfo")->text(), answerCase.info);
+    EXPECT_TRUE(part<QPushButton>(&dialog, "pushButtonRestart")->isVisible());
+    EXPECT_EQ(QFileInfo::exists(report), answerCase.filesStay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ErrorReportAnswerTest,
+    ::testing::Values(
+        AnswerCase{"newReport", "status=ok\nreport_id=9", THANKS, false},
+        AnswerCase{"alreadyFixed", "status=ok\nreport_id=9\nalready_fixed=true\nfixed_in_rev=5400",
+                   QStringLiteral("We have received your error report. This error has been already fixed in version "
+                                  "5400."),
+                   false},
+        AnswerCase{"alreadyRejected", "status=ok\nalready_rejected=true", THANKS, false},
+        AnswerCase{"refused", "status=busy", CANNOT_SEND, true}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+} // namespace
