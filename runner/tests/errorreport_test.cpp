@@ -5,6 +5,7 @@
 
 #include "gui/frames/errorraportdialog.h"
 #include "gui/frames/mainframe/choicesetting.h"
+#include "runner/tests/reportrequest.h"
 #include "system/errraportmanager.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -41,6 +42,8 @@
 
 namespace {
 
+using zoktest::formField;
+
 const QString SENDING = QStringLiteral("System/Error handle/Sending raports");
 const QString ENDED_WITH_REPORT = QStringLiteral("System.Last session ended with error report");
 const QString PREVIOUS_SESSION_MESSAGE = QStringLiteral("Previous application process was unexpectedly terminated");
@@ -51,20 +54,6 @@ const QString THANKS =
 QByteArray answer(const QByteArray& body)
 {
     return zoktest::HttpStandIn::page(body, "text/plain");
-}
-
-/// The body of the form part of that name in a multipart request, or a null array.
-QByteArray formField(const QByteArray& request, const QByteArray& name)
-{
-    const QByteArray head = "name=\"" + name + "\"";
-    const int at = request.indexOf(head);
-    if (at < 0)
-        return QByteArray();
-    const int start = request.indexOf("\r\n\r\n", at);
-    const int stop = request.indexOf("\r\n--", start);
-    if (start < 0 || stop < 0)
-        return QByteArray();
-    return request.mid(start + 4, stop - start - 4);
 }
 
 /// The report files and dumps of the private temporary folder, by name.
