@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -230,10 +231,18 @@ bool ErrorRaportDialog::holdFile(const QString& path)
         if (file.path == absolute)
             return true;
     }
-    const int descriptor = ::open(QFile::encodeName(absolute).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking, so that a pipe in place of a file cannot stop the program here.
+    const int descriptor =
+        ::open(QFile::encodeName(absolute).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         ZOK_LOG(EMessage::WARN,
                 QStringLiteral("Cannot open %1: %2").arg(absolute, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("%1 is not a regular file").arg(absolute));
+        ::close(descriptor);
         return false;
     }
     int result;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -79,7 +80,11 @@ int runErrorReportFlow(const QStringList& arguments)
     dialog.holdFile(reportPath);
 
     ErrRaportManager* manager = dialog.getErrReportManager();
-    manager->loadRaportFile(reportPath);
+    // Reading a pipe or a device named in place of a report could block or never end.
+    if (QFileInfo(reportPath).isFile())
+        manager->loadRaportFile(reportPath);
+    else
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie można otworzyć pliku z raportem błędu: ") + reportPath);
     // A dump that the report names is sent with it: keep it as well.
     const QString backTrace = ErrRaportManager::sendableBackTrace(
         QString::fromUtf8(manager->getReportData().value(QStringLiteral("backTrace"))));

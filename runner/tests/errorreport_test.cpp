@@ -38,6 +38,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +77,16 @@ bool lockableByOthers(const QString& path)
     const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
     ::close(descriptor);
     return free;
+}
+
+/// A report file "ZOK2_er_*" in the temporary folder with one record of the message.
+QString savedReport(const QString& message)
+{
+    ErrRaportManager manager;
+    BaseException exception(BaseException::LEVEL_ERROR, BaseException::TYPE_REPORT, 0, message, 1,
+                            QStringLiteral("saved.cpp"), QStringLiteral("saved"));
+    manager.addMessage(EMessage(&exception));
+    return manager.forceSave();
 }
 
 ErrorRaportDialog* shownDialog()
@@ -177,16 +188,6 @@ protected:
                              end.sendVisible = part<QPushButton>(dialog, "pushButtonSend")->isVisible();
                              end.cancelVisible = part<QPushButton>(dialog, "pushButtonCancel")->isVisible();
                          });
-    }
-
-    /// A report file "ZOK2_er_*" in the temporary folder with one record of the message.
-    static QString savedReport(const QString& message)
-    {
-        ErrRaportManager manager;
-        BaseException exception(BaseException::LEVEL_ERROR, BaseException::TYPE_REPORT, 0, message, 1,
-                                QStringLiteral("saved.cpp"), QStringLiteral("saved"));
-        manager.addMessage(EMessage(&exception));
-        return manager.forceSave();
     }
 
     /// A text dump "<uuid>.dmp" as the crash handler leaves it.
@@ -384,6 +385,83 @@ TEST_F(ErrorReportFlowTest, cancelDeletesTheReportAndTheDump)
     EXPECT_TRUE(reportFiles().isEmpty()) << reportFiles().join(", ").toStdString();
     EXPECT_TRUE(standIn.requests.isEmpty());
 }
+
+// ------------------------------------------------------------------------------------ outside input
+
+struct BadReportCase
+{
+    const char* name;
+    std::function<QString(const QString& folder)> make; ///< makes the argument inside the folder
+};
+
+class ErrorReportBadFileTest : public ErrorReportFlowTest, public ::testing::WithParamInterface<BadReportCase>
+{
+};
+
+TEST_P(ErrorReportBadFileTest, aBadReportFileShowsWhatThereIsAndEndsCleanly)
+{
+    storeChoice(SENDING, 0);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString argument = GetParam().make(folder.path());
+    QString contents;
+    bool cancelled = false;
+    const int result = runFlow({argument}, [&] {
+        ErrorRaportDialog* dialog = shownDialog();
+        if (!dialog || cancelled)
+            return;
+        cancelled = true;
+        contents = part<QTextBrowser>(dialog, "textBrowserRaportContents")->toPlainText();
+        part<QPushButton>(dialog, "pushButtonCancel")->click();
+    });
+
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(cancelled);
+    // Nothing of the file, only the note of the program log.
+    EXPECT_TRUE(contents.startsWith("exceptionMsg=\n")) << contents.toStdString();
+}
+
+QString writtenFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ErrorReportBadFileTest,
+    ::testing::Values(BadReportCase{"missing", [](const QString& folder) { return folder + "/missing"; }},
+                      BadReportCase{"empty",
+                                    [](const QString& folder) { return writtenFile(folder + "/empty", QByteArray()); }},
+                      BadReportCase{"truncated",
+                                    [](const QString& folder) {
+                                        const QByteArray whole =
+                                            zoktest::readFile(savedReport(QStringLiteral("cut short")));
+                                        return writtenFile(folder + "/truncated", whole.left(whole.size() / 2));
+                                    }},
+                      BadReportCase{"binary",
+                                    [](const QString& folder) {
+                                        QByteArray noise;
+                                        quint32 seed = 65;
+                                        for (int i = 0; i < 4096; ++i) {
+                                            seed = seed * 1664525u + 1013904223u;
+                                            noise.append(char(seed >> 24));
+                                        }
+                                        return writtenFile(folder + "/binary", noise);
+                                    }},
+                      BadReportCase{"hugeFieldCount",
+                                    [](const QString& folder) {
+                                        return writtenFile(folder + "/count", QByteArray("\x7f\xff\xff\xff"));
+                                    }},
+                      BadReportCase{"folder", [](const QString& folder) { return folder; }},
+                      BadReportCase{"pipe",
+                                    [](const QString& folder) {
+                                        const QString path = folder + "/pipe";
+                                        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                                        return path;
+                                    }}),
+    [](const ::testing::TestParamInfo<BadReportCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------------------------ restart
 
