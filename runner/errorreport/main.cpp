@@ -1,12 +1,10 @@
 // ZOK2_er: shows the error report of a main-program session that ended badly and sends it.
 #include "runner/errorreport/errorreportflow.h"
 
-#include "system/serviceaddress.h"
 #include "system/system.h"
 
 #include <QApplication>
 #include <QTranslator>
-#include <QUrl>
 
 int main(int argc, char** argv)
 {
@@ -15,7 +13,7 @@ int main(int argc, char** argv)
     // The same settings store as the main program.
     QApplication::setApplicationName(QStringLiteral("ZOK2"));
     QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setOrganizationDomain(QUrl(ServiceAddress::defaultAddress()).host());
+    QApplication::setOrganizationDomain(QStringLiteral("korvan.example")); // as the main program
     QApplication::setQuitOnLastWindowClosed(false);
     QTranslator translator;
     installErrorReportTranslator(&translator);
