@@ -90,7 +90,7 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
             const QString function = context.function ? QString::fromUtf8(context.function) : QString();
             const QString text = QString::fromLatin1(format).arg(message, file, QString::number(context.line), function);
             if (auto logger = System::getInstance()->getLogger(0))
-                logger->log(EMessage(level, context.line, file, function, text));
+                logger->log(EMessage(level, context.line, file, QStringLiteral("customMessageHandler"), text));
         }
     } catch (...) {
         // A message must never take the program down.
