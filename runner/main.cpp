@@ -1,4 +1,313 @@
-int main()
+// The entry of ZOK2: the running-instance query, the updater's lock, the process set-up, the command
+// line, the single-instance lock with the hand-over of files, the previous-session check, the
+// translations and then one of the modes (updater, settings, preview, batch export, hidden run or the
+// interactive main window). Every top-level object lives in main's scope and is destroyed in a fixed
+// order when the mode ends.
+
+#include "core/model/projects/projectmanager.h"
+#include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/settingsframe.h"
+#include "io/checkmovrel.h"
+#include "runner/init.h"
+#include "runner/openlaterwatcher.h"
+#include "runner/programarguments.h"
+#include "runner/splash/frameprogramstart.h"
+#include "system/application.h"
+#include "system/errraportmanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/logger/errorraportlog.h"
+#include "system/logger/logger.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/signals.h"
+#include "system/system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QProcess>
+#include <QThread>
+#include <QTranslator>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int REVISION = 5322;
+const char* const VERSION_TEXT = "2.2.5322_64-bit";
+// Tries of writing the hand-over file, one second apart, before the second instance gives up.
+constexpr int HAND_OVER_TRIES = 30;
+
+const QString SESSION_CLOSE_OK = QStringLiteral("System.Last session close ok");
+const QString SESSION_ERROR_REPORT = QStringLiteral("System.Last session ended with error report");
+const QString RESTART_AFTER_UPDATE = QStringLiteral("MOVREL_PROGRAM_RESTART");
+
+// The process-wide objects of main, destroyed in the order the program needs: the window, the project
+// list, the updater launcher, the translators, the watcher and last the application (which releases
+// the single-instance lock).
+struct TopLevel
 {
-    return 0;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<OpenLaterWatcher> watcher;
+    std::unique_ptr<QTranslator> qtTranslator;
+    std::unique_ptr<QTranslator> interfaceTranslator;
+    std::unique_ptr<CheckMovrel> updater;
+    std::unique_ptr<ProjectManager> projects;
+    std::unique_ptr<MainFrame> window;
+    QPointer<FrameProgramStart> splash; // the preview closes it; a later deletion may have run already
+
+    ~TopLevel() { release(); }
+
+    void release()
+    {
+        window.reset();
+        delete splash.data();
+        projects.reset();
+        updater.reset();
+        interfaceTranslator.reset();
+        qtTranslator.reset();
+        watcher.reset();
+        application.reset();
+    }
+};
+
+void log(EMessage::Level level, const QString& text, const char* function = "main")
+{
+    zokLog(EMessage(level, __LINE__, QStringLiteral(__FILE__), QString::fromLatin1(function), text));
+}
+
+void printError(const QString& text)
+{
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+// The level filter of every output of the program log: the setting, unless a switch overrides it.
+void applyLogLevel(const ProgramArguments& arguments)
+{
+    std::shared_ptr<Logger> logger = System::getInstance()->getLogger(0);
+    if (!logger)
+        return;
+    int level = Settings::getInstance()->getValue(QStringLiteral("System/Log level")).value<SelectionList>().getCurrent();
+    if (arguments.hasOption(QStringLiteral("-q")) || arguments.hasOption(QStringLiteral("--quiet")))
+        level = EMessage::ERR;
+    else if (arguments.hasOption(QStringLiteral("-v")) || arguments.hasOption(QStringLiteral("--verbose")))
+        level = EMessage::INFO;
+    else if (arguments.hasOption(QStringLiteral("-d")) || arguments.hasOption(QStringLiteral("--debug")))
+        level = EMessage::DEBUG;
+    if (level >= 0)
+        logger->setLogTypeFilter(static_cast<quint16>(level));
+}
+
+// The second instance: the files go to the running one through the hand-over file. The write is
+// retried a bounded number of times; a hand-over that never succeeds is reported, not looped on.
+int handOver(OpenLaterWatcher& watcher)
+{
+    for (int attempt = 1; attempt <= HAND_OVER_TRIES; ++attempt) {
+        if (watcher.save())
+            return 2;
+        if (attempt < HAND_OVER_TRIES)
+            QThread::msleep(1000);
+    }
+    const QString text = QStringLiteral("Could not hand the files over to the running instance: %1")
+                             .arg(QDir::toNativeSeparators(OpenLaterWatcher::getHandOverPath()));
+    log(EMessage::ERR, text);
+    printError(text);
+    return 2;
+}
+
+// A session that neither closed in order nor left an error report gets the report program for the
+// previous session; the flag then always speaks of the one session before.
+void checkPreviousSession()
+{
+    Settings* settings = Settings::getInstance();
+    if (!settings->getValue(SESSION_CLOSE_OK).toBool() && !settings->getValue(SESSION_ERROR_REPORT).toBool()) {
+        const QString program =
+            QDir::toNativeSeparators(System::getInstance()->getExecuteDirPath() + QStringLiteral("/ZOK2_er"));
+        QProcess::startDetached(program, QStringList());
+    }
+    settings->setValue(SESSION_ERROR_REPORT, false);
+}
+
+int run(int& argc, char** argv, TopLevel& top)
+{
+    init();
+
+    top.application = std::make_unique<Application>(argc, argv);
+    top.watcher = std::make_unique<OpenLaterWatcher>();
+
+    QStringList argumentList = QCoreApplication::arguments();
+    if (!argumentList.isEmpty())
+        argumentList.removeFirst();
+    std::unique_ptr<ProgramArguments> arguments;
+    try {
+        arguments = std::make_unique<ProgramArguments>(
+            QStringLiteral("dhvVq"),
+            QStringList{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("quiet"),
+                        QStringLiteral("verbose"), QStringLiteral("debug"), QStringLiteral("check-updates"),
+                        QStringLiteral("settings"), QStringLiteral("check-running"),
+                        QStringLiteral("run-after-update"), QStringLiteral("preview"), QStringLiteral("exportToDxf")},
+            argumentList);
+    } catch (const BaseException&) {
+        return 0; // the parser printed the reason
+    }
+
+    System* system = System::getInstance();
+    system->setZokVersion(REVISION);
+    system->setZOKStringVersion(QString::fromLatin1(VERSION_TEXT));
+
+    std::shared_ptr<Logger> logger = system->getLogger(0);
+    if (logger)
+        logger->addLogOutput(Logger::RAPORT, QString());
+    applyLogLevel(*arguments);
+
+    if (arguments->processInfoOptions())
+        return 0;
+
+    const QStringList files = arguments->getFiles();
+    for (const QString& file : files)
+        top.watcher->addFile(file);
+
+    try {
+        top.application->lockapp();
+    } catch (const BaseException&) {
+        log(EMessage::WARN, QStringLiteral("Could not run several application instances"));
+        return handOver(*top.watcher);
+    }
+
+    // Only the instance that holds the lock cleans: a running report program keeps its files locked.
+    ErrRaportManager::clearReportFiles();
+
+    checkPreviousSession();
+
+    top.qtTranslator = std::make_unique<QTranslator>();
+    top.interfaceTranslator = std::make_unique<QTranslator>();
+    initTranslations(*top.qtTranslator, *top.interfaceTranslator);
+
+    top.updater = std::make_unique<CheckMovrel>();
+
+    if (arguments->hasOption(QStringLiteral("--check-updates"))) {
+        top.updater->startUpdater();
+        return 0;
+    }
+    if (arguments->hasOption(QStringLiteral("--settings"))) {
+        auto* settingsFrame = new SettingsFrame(QList<QAction*>(), nullptr); // kept until the process ends
+        return settingsFrame->exec() == QDialog::Accepted ? 1 : 0;
+    }
+
+    bool hidden = arguments->hasOption(QStringLiteral("--check-running"));
+    if (arguments->hasOption(QStringLiteral("--run-after-update"))) {
+        Settings* settings = Settings::getInstance();
+        if (settings->getValue(RESTART_AFTER_UPDATE).toBool())
+            settings->setValue(RESTART_AFTER_UPDATE, false); // closed for an update: start normally
+        else
+            hidden = true;
+    }
+
+    auto* splash = new FrameProgramStart(nullptr);
+    top.splash = splash;
+    if (!hidden)
+        splash->show();
+
+    log(EMessage::INFO, QStringLiteral("ZOK2 rev version: %1").arg(REVISION));
+
+    top.projects = std::make_unique<ProjectManager>();
+
+    if (arguments->hasOption(QStringLiteral("--preview"))) {
+        top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden, true, nullptr);
+        top.window->setProjectManager(top.projects.get(), false);
+        const int type = ProgramArguments::previewDesignerType(arguments->getOption(QStringLiteral("--preview")));
+        const QString file = files.isEmpty() ? QString() : files.first();
+        return top.window->preview(file, type, splash);
+    }
+
+    top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden, false, nullptr);
+    top.window->setProjectManager(top.projects.get(), true);
+    splash->close();
+    splash->deleteLater();
+
+    if (arguments->hasOption(QStringLiteral("--exportToDxf"))) {
+        log(EMessage::INFO, QStringLiteral("Export to dxf"));
+        top.window->exportToDxf(files);
+        return 0;
+    }
+    if (hidden)
+        return 0;
+
+    top.window->show();
+    top.watcher->setMainFrame(top.window.get());
+    Settings::getInstance()->setValue(SESSION_CLOSE_OK, false);
+    const int result = QCoreApplication::exec();
+    if (logger) {
+        if (std::shared_ptr<ErrorRaportLog> collector = logger->getRaportLog())
+            collector->stop();
+    }
+    return result;
+}
+
+// Ends the process through the error-report path; returns only if that path does.
+int fail(const BaseException& exception)
+{
+    try {
+        zokLog(EMessage(&exception));
+    } catch (...) {
+    }
+    closeAppAfterException(exception);
+    return 1;
+}
+
+BaseException wrapped(const QString& message)
+{
+    return BaseException(static_cast<int>(0xc0000000), 0xc000000, 0, message, __LINE__, QStringLiteral(__FILE__),
+                         QStringLiteral("main"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc == 2 && argv[1][0] == 'r')
+        return Application::isRunning() ? 1 : 0;
+    if (Application::isLockFromFile())
+        return 3;
+
+    QCoreApplication::setApplicationName(QStringLiteral("ZOK2"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VERSION_TEXT));
+    QCoreApplication::setOrganizationName(QStringLiteral("KORVAN"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("korvan.example"));
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    // Web views of the welcome page share their context with the designers' views.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    installCrashHandler();
+    System::getInstance()->initialize(argv[0]);
+    installCrashHandler(); // again, now that the program's folder is known
+
+    if (::geteuid() == 0) {
+        // The web engine's sandbox refuses to run as root (containers, continuous integration).
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        log(EMessage::INFO, QStringLiteral("Running as root: QTWEBENGINE_DISABLE_SANDBOX=1"));
+    }
+
+    TopLevel top;
+    try {
+        return run(argc, argv, top);
+    } catch (const BaseException& exception) {
+        return fail(exception);
+    } catch (const BaseException* exception) {
+        return exception ? fail(*exception) : fail(wrapped(QStringLiteral("unknown type exception")));
+    } catch (const char* text) {
+        return fail(wrapped(QString::fromLocal8Bit(text)));
+    } catch (const std::exception& exception) {
+        return fail(wrapped(QString::fromLocal8Bit(exception.what())));
+    } catch (...) {
+        bool known = false;
+        const QString message = Application::describeCurrentException(&known); // the kernel's failures
+        return fail(wrapped(known ? message : QStringLiteral("unknown type exception")));
+    }
 }

@@ -18,7 +18,11 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -238,8 +242,24 @@ void ErrRaportManager::clearReportFiles()
     QDir dir(System::getTempPath());
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (name.endsWith(QLatin1String(".dmp")) || name.startsWith(QLatin1String(FILE_PREFIX)))
+        if (!name.endsWith(QLatin1String(".dmp")) && !name.startsWith(QLatin1String(FILE_PREFIX)))
+            continue;
+        // A running error-report program holds its files with an exclusive lock: those stay. The lock
+        // is kept while the file is removed, so the program cannot take it in between.
+        const QByteArray path = QFile::encodeName(dir.absoluteFilePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            if (errno == ELOOP)
+                dir.remove(name); // a link in the private folder: remove the link, never its target
+            continue;
+        }
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked == 0)
             dir.remove(name);
+        ::close(fd);
     }
 }
 

@@ -69,7 +69,9 @@ public:
 
     /// Creates an empty file "ZOK2_er_*" in the temporary folder (kept) and returns its path.
     static QString getTemporaryName();
-    /// Deletes the report files and dumps of the temporary folder.
+    /// Deletes the report files ("ZOK2_er_*") and dumps ("*.dmp") of the temporary folder, except those
+    /// on which an exclusive lock (flock) is held: an error-report program at work keeps its files
+    /// locked. A lock this process holds through another descriptor counts too: release it first.
     static void clearReportFiles();
     /// The service's answer: outcome, report number and revision from the reply's body.
     static SendingResulteportStatus parseReply(const QByteArray& body, int* reportId, int* revision);

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <ctime>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -35,9 +36,22 @@ namespace {
 
 std::atomic_flag fatalEntered = ATOMIC_FLAG_INIT;
 
-QString errorReportProgram()
+// A program set in place of the error-report program (tests); empty for "ZOK2_er" beside the program.
+QString& replacedReportProgram()
+{
+    static QString program;
+    return program;
+}
+
+QString defaultErrorReportProgram()
 {
     return QDir::toNativeSeparators(System::getInstance()->getExecuteDirPath() + QStringLiteral("/ZOK2_er"));
+}
+
+QString crashReportProgram()
+{
+    const QString& replaced = replacedReportProgram();
+    return replaced.isEmpty() ? defaultErrorReportProgram() : replaced;
 }
 
 // ------------------------------------------------------------------------------------ interrupts
@@ -105,6 +119,8 @@ struct CrashState
     char dumpPath[4096] = {};
     char programPath[4096] = {};
     char* argv[3] = {};
+    int logFd = -1;          // the program's log file, opened in advance for the crash path
+    long utcOffsetSeconds = 0; // local time of the log lines, taken at installation
     bool installed = false;
 };
 CrashState crashState;
@@ -127,6 +143,86 @@ const char* crashReason(int signal)
         return "SIGABRT: Process aborted";
     default:
         return "fatal signal";
+    }
+}
+
+// Async-signal-safe text helpers for the crash path: no allocation, no locale, no stdio.
+size_t appendText(char* buffer, size_t at, size_t size, const char* text)
+{
+    while (*text && at + 1 < size)
+        buffer[at++] = *text++;
+    buffer[at] = '\0';
+    return at;
+}
+
+size_t appendNumber(char* buffer, size_t at, size_t size, long value, int width)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0 && n < 20);
+    while (n < width)
+        digits[n++] = '0';
+    while (n > 0 && at + 1 < size)
+        buffer[at++] = digits[--n];
+    buffer[at] = '\0';
+    return at;
+}
+
+// "[yyyy/MM/dd hh:mm:ss.zzz] DEBUG crashHandler: <text>\n", the layout of the program log's lines.
+size_t crashLogLine(char* buffer, size_t size, const char* text)
+{
+    struct timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long local = static_cast<long long>(now.tv_sec) + crashState.utcOffsetSeconds;
+    long long days = local / 86400;
+    long long seconds = local % 86400;
+    if (seconds < 0) {
+        seconds += 86400;
+        --days;
+    }
+    // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
+    const long long z = days + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const long day = static_cast<long>(doy - (153 * mp + 2) / 5 + 1);
+    const long month = static_cast<long>(mp < 10 ? mp + 3 : mp - 9);
+    const long year = static_cast<long>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+
+    size_t at = appendText(buffer, 0, size, "[");
+    at = appendNumber(buffer, at, size, year, 4);
+    at = appendText(buffer, at, size, "/");
+    at = appendNumber(buffer, at, size, month, 2);
+    at = appendText(buffer, at, size, "/");
+    at = appendNumber(buffer, at, size, day, 2);
+    at = appendText(buffer, at, size, " ");
+    at = appendNumber(buffer, at, size, static_cast<long>(seconds / 3600), 2);
+    at = appendText(buffer, at, size, ":");
+    at = appendNumber(buffer, at, size, static_cast<long>(seconds / 60 % 60), 2);
+    at = appendText(buffer, at, size, ":");
+    at = appendNumber(buffer, at, size, static_cast<long>(seconds % 60), 2);
+    at = appendText(buffer, at, size, ".");
+    at = appendNumber(buffer, at, size, now.tv_nsec / 1000000, 3);
+    at = appendText(buffer, at, size, "] DEBUG crashHandler: ");
+    at = appendText(buffer, at, size, text);
+    return appendText(buffer, at, size, "\n");
+}
+
+void writeAll(int fd, const char* data, size_t size)
+{
+    while (fd >= 0 && size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        data += n;
+        size -= static_cast<size_t>(n);
     }
 }
 
@@ -158,6 +254,13 @@ void crashHandler(int signal, siginfo_t*, void*)
             ::execve(crashState.programPath, crashState.argv, environ);
             ::_exit(127);
         }
+    } else if (!errorReportSending.load()) {
+        static const char off[] = "Error raport sending is OFF";
+        writeAll(STDERR_FILENO, off, sizeof(off) - 1);
+        writeAll(STDERR_FILENO, "\n", 1);
+        char line[256];
+        const size_t length = crashLogLine(line, sizeof(line), off);
+        writeAll(crashState.logFd, line, length);
     }
     ::_exit(1);
 }
@@ -169,6 +272,20 @@ bool copyInto(char* target, size_t size, const QByteArray& text)
     std::memcpy(target, text.constData(), static_cast<size_t>(text.size()));
     target[text.size()] = '\0';
     return true;
+}
+
+// The program and its arguments for the crash path; the handler reads them without locking, so they are
+// rewritten only from the user-interface thread during start-up or from tests.
+void prepareReportProgram()
+{
+    const QString replaced = replacedReportProgram();
+    const bool known = !replaced.isEmpty() || !System::getInstance()->getExecuteDirPath().isEmpty();
+    if (!known ||
+        !copyInto(crashState.programPath, sizeof(crashState.programPath), QFile::encodeName(crashReportProgram())))
+        crashState.programPath[0] = '\0';
+    crashState.argv[0] = crashState.programPath;
+    crashState.argv[1] = crashState.dumpPath;
+    crashState.argv[2] = nullptr;
 }
 
 } // namespace
@@ -193,7 +310,7 @@ void closeAppAfterException(BaseException exception)
         // The report is best effort; the program still ends below.
     }
 
-    const QString program = errorReportProgram();
+    const QString program = defaultErrorReportProgram();
     const QByteArray lines =
         QByteArray("Running ER! ") + program.toLocal8Bit() + "\nPath: " + reportPath.toLocal8Bit() + "\n";
     std::fwrite(lines.constData(), 1, static_cast<size_t>(lines.size()), stdout);
@@ -255,13 +372,17 @@ void signals_installCrashHandler()
 
     const QString dump = QDir(System::getTempPath()).absoluteFilePath(DumpWriter::newDumpName());
     copyInto(crashState.dumpPath, sizeof(crashState.dumpPath), QFile::encodeName(dump));
-    const QString dir = System::getInstance()->getExecuteDirPath();
-    if (dir.isEmpty() ||
-        !copyInto(crashState.programPath, sizeof(crashState.programPath), QFile::encodeName(errorReportProgram())))
-        crashState.programPath[0] = '\0';
-    crashState.argv[0] = crashState.programPath;
-    crashState.argv[1] = crashState.dumpPath;
-    crashState.argv[2] = nullptr;
+    prepareReportProgram();
+
+    if (crashState.logFd < 0) {
+        const QByteArray log =
+            QFile::encodeName(QDir(System::getUserAppDataPath()).absoluteFilePath(QStringLiteral("logger.log")));
+        crashState.logFd = ::open(log.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    }
+    const time_t now = ::time(nullptr);
+    struct tm local = {};
+    if (::localtime_r(&now, &local))
+        crashState.utcOffsetSeconds = local.tm_gmtoff;
 
     if (crashState.installed)
         return;
@@ -283,6 +404,12 @@ void signals_installCrashHandler()
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
     for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
         sigaction(signal, &action, nullptr);
+}
+
+void signals_setCrashReportProgram(const QString& program)
+{
+    replacedReportProgram() = program;
+    prepareReportProgram();
 }
 
 void signals_setErrorReportSending(bool on)

@@ -2,6 +2,8 @@
 
 #include "foundation_export.h"
 
+#include <QString>
+
 class BaseException;
 
 /// The orderly end after an exception nobody could handle: logs it and the memory in use, writes an
@@ -22,10 +24,15 @@ FOUNDATION_EXPORT void sig_sigint(int signal);
 
 /// Installs the process-wide crash handler for SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT. It runs
 /// on an alternate signal stack, writes a text dump "<uuid>.dmp" into the private temporary folder,
-/// starts "ZOK2_er" from the program's folder with the dump path when error reports are on, and ends
-/// the process with exit code 1. Everything it needs (paths, arguments) is prepared by this call, so
+/// starts "ZOK2_er" from the program's folder with the dump path when error reports are on (else it
+/// writes "Error raport sending is OFF" to standard error and to the program's log file through a
+/// descriptor opened by this call), and ends the process with exit code 1. Everything it needs (paths, arguments) is prepared by this call, so
 /// call it again after the program's folder is known.
 FOUNDATION_EXPORT void signals_installCrashHandler();
+
+/// Replaces the program a crash starts with the dump's path; an empty path restores "ZOK2_er" in the
+/// program's folder. Takes effect at once when the handler is installed.
+FOUNDATION_EXPORT void signals_setCrashReportProgram(const QString& program);
 
 /// Whether a crash starts the error-report program; true at start. The main window clears it when
 /// the user forces the program to quit.

@@ -9,8 +9,9 @@ namespace Ui {
 class FrameProgramStart;
 }
 
-/// The start-up window: a frameless window with a task line on which the main window's constructor
-/// reports each start-up step.
+/// The start-up window: a frameless, translucent 700 x 325 window centred on the primary screen, with
+/// the program's version, a start picture chosen at random for the interface language (or the BRUX
+/// libraries) and a task line on which the main window's constructor reports each start-up step.
 class SPLASH_EXPORT FrameProgramStart : public QFrame
 {
     Q_OBJECT
@@ -22,11 +23,17 @@ public:
     /// The text of the task line.
     QString getCurrentDescription() const;
 
+    /// The folder under ":/loader/" the start picture is chosen from: "brux" while the BRUX libraries are
+    /// the provider, else the interface language ("pl" for "pl_PL").
+    static QString startPictureFolder();
+
 public slots:
     /// Shows the text on the task line, repaints it at once and processes pending events, so the window
     /// is painted while the user-interface thread is busy.
     void slotSetCurrentDescription(QString text);
 
 private:
+    void chooseStartPicture();
+
     Ui::FrameProgramStart* ui = nullptr;
 };
