@@ -6,8 +6,13 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // The program outlives the one that started it, whose output pipes may be closed by then: a write to
+    // them must fail with EPIPE, not end this program before the report is sent.
+    std::signal(SIGPIPE, SIG_IGN);
     System::getInstance()->initialize(argv[0]);
     QApplication application(argc, argv);
     // The same settings store as the main program.

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <list>
 #include <sys/types.h>
 
 namespace {
@@ -31,6 +32,7 @@ using zoktest::formField;
 
 const QString SENDING = QStringLiteral("System/Error handle/Sending raports");
 const QString ENDED_WITH_REPORT = QStringLiteral("System.Last session ended with error report");
+const QString SESSION_CLOSE_OK = QStringLiteral("System.Last session close ok");
 
 QStringList dumps()
 {
@@ -124,10 +126,12 @@ protected:
         ASSERT_TRUE(programs.isReady());
         ASSERT_TRUE(standIn.start());
         environment.insert(QLatin1String(ServiceAddress::ENVIRONMENT_VARIABLE), standIn.address(QString()));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         settings.restoreLater(SENDING);
         settings.restoreLater(ENDED_WITH_REPORT);
-        settings.restoreLater(QStringLiteral("System.Last session close ok"));
         storeChoice(SENDING, 1);
+        // The last session closed in order: a first start has no report to send.
+        settings.set(SESSION_CLOSE_OK, true);
         settings.set(ENDED_WITH_REPORT, false);
         Settings::getInstance()->sync();
         clearReportFiles();
@@ -135,6 +139,10 @@ protected:
 
     void TearDown() override
     {
+        for (QProcess& process : children) {
+            process.kill();
+            process.waitForFinished(30000);
+        }
         programs.killAll();
         clearReportFiles();
     }
@@ -148,6 +156,28 @@ protected:
         }
     }
 
+    /// The requests that posted an error report (the main program's welcome page asks the same
+    /// service for its news).
+    QList<QByteArray> reports() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& request : standIn.requests) {
+            if (request.startsWith("POST " + QByteArray(ErrRaportManager::REPORT_PATH) + " "))
+                found << request;
+        }
+        return found;
+    }
+
+    /// Starts the main program and waits until its session has begun (the window shown and the
+    /// session marked as not closed in order).
+    void startSession(QProcess& process)
+    {
+        start(process, QStringLiteral("ZOK2"));
+        ASSERT_TRUE(zoktest::waitUntil(
+            [&] { return !settingOnDisk(SESSION_CLOSE_OK) || process.state() != QProcess::Running; }, 60000));
+        ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    }
+
     void start(QProcess& process, const QString& program, const QStringList& arguments = {})
     {
         process.setProcessEnvironment(environment);
@@ -155,11 +185,59 @@ protected:
         ASSERT_TRUE(process.waitForStarted(30000)) << process.errorString().toStdString();
     }
 
+    /// A child process of the test, killed (if still running) when the test ends.
+    QProcess& child() { return children.emplace_back(); }
+
     ProgramFolder programs;
+    std::list<QProcess> children;
     zoktest::HttpStandIn standIn{zoktest::HttpStandIn::page("status=ok\nreport_id=9", "text/plain")};
     zoktest::SettingsScope settings;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };
+
+TEST_F(CrashTest, theStartAfterAKilledSessionSendsAReportOfThePreviousSession)
+{
+    QProcess& killed = child();
+    ASSERT_NO_FATAL_FAILURE(startSession(killed));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(30000));
+    EXPECT_FALSE(programs.reportProgramRuns()) << "a killed program starts nothing itself";
+
+    QProcess& next = child();
+    ASSERT_NO_FATAL_FAILURE(start(next, QStringLiteral("ZOK2")));
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !reports().isEmpty(); }, 60000))
+        << next.readAllStandardError().toStdString();
+    EXPECT_TRUE(formField(reports().first(), "exceptionMsg")
+                    .startsWith("Previous application process was unexpectedly terminated\n"));
+    EXPECT_EQ(formField(reports().first(), "backTrace"), QByteArray()) << "no stack of the report program";
+    EXPECT_TRUE(programs.reportProgramRuns());
+    EXPECT_EQ(next.state(), QProcess::Running);
+}
+
+TEST_F(CrashTest, aCrashEndsWithOneAndTheReportProgramSendsItsDump)
+{
+    standIn.setHolding(true); // an accepted report would delete the dump before it is looked at
+    QProcess& crashed = child();
+    ASSERT_NO_FATAL_FAILURE(startSession(crashed));
+    ::kill(static_cast<pid_t>(crashed.processId()), SIGSEGV);
+    ASSERT_TRUE(crashed.waitForFinished(30000));
+    EXPECT_EQ(crashed.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(crashed.exitCode(), 1);
+
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !reports().isEmpty(); }, 60000))
+        << crashed.readAllStandardError().toStdString();
+    const QStringList written = dumps();
+    ASSERT_EQ(written.size(), 1) << written.join(", ").toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.dmp$"))
+            .match(written.first())
+            .hasMatch())
+        << written.first().toStdString();
+    const QByteArray request = reports().first();
+    EXPECT_TRUE(formField(request, "exceptionMsg").startsWith("Application crashed\n"));
+    EXPECT_TRUE(formField(request, "backTrace").contains("SIGSEGV")) << "the dump travels with the report";
+    EXPECT_TRUE(settingOnDisk(ENDED_WITH_REPORT));
+}
 
 TEST_F(CrashTest, theReportProgramSendsADumpAndRecordsTheReport)
 {
@@ -170,11 +248,12 @@ TEST_F(CrashTest, theReportProgramSendsADumpAndRecordsTheReport)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("ZOK2 crash dump\nreason: SIGSEGV: Segmentation violation\n");
     }
-    QProcess reporter;
+    QProcess& reporter = child();
     start(reporter, QStringLiteral("ZOK2_er"), {dump});
 
-    ASSERT_TRUE(standIn.waitForRequests(1)) << reporter.readAllStandardError().toStdString();
-    const QByteArray request = standIn.requests.first();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !reports().isEmpty(); }))
+        << reporter.readAllStandardError().toStdString();
+    const QByteArray request = reports().first();
     EXPECT_TRUE(formField(request, "exceptionMsg").startsWith("Application crashed\n"));
     EXPECT_TRUE(formField(request, "backTrace").contains("reason: SIGSEGV")) << "the dump travels with the report";
     EXPECT_TRUE(settingOnDisk(ENDED_WITH_REPORT));

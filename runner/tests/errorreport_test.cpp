@@ -298,6 +298,21 @@ TEST_F(ErrorReportFlowTest, automaticSendingOfADumpWaitsForTheServiceBeforeTheRe
     EXPECT_TRUE(lockableByOthers(dump)) << "the lock ends with the flow";
 }
 
+TEST_F(ErrorReportFlowTest, automaticSendingOfAPreviousSessionStillAsksAboutTheRestart)
+{
+    // The end of a previous-session sending quits a shown dialog's program; unshown, it must not end the
+    // question that follows before it is asked.
+    storeChoice(SENDING, 1);
+    standIn.setResponse(answer("status=ok\nreport_id=9"));
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+
+    EXPECT_EQ(runFlow({}), 0);
+
+    ASSERT_EQ(standIn.requests.size(), 1);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, "Restart program?");
+}
+
 TEST_F(ErrorReportFlowTest, skippedSendingOnlyAsksAboutTheRestart)
 {
     storeChoice(SENDING, 2);
