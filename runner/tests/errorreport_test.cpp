@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
+#include <ostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -436,6 +438,11 @@ TEST_P(ErrorReportBadFileTest, aBadReportFileShowsWhatThereIsAndEndsCleanly)
     EXPECT_TRUE(contents.startsWith("exceptionMsg=\n")) << contents.toStdString();
 }
 
+void PrintTo(const BadReportCase& badCase, std::ostream* out)
+{
+    *out << badCase.name;
+}
+
 QString writtenFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -540,6 +547,11 @@ TEST_P(ErrorReportAnswerTest, theThanksPageTellsWhatTheServiceSaid)
     EXPECT_EQ(QFileInfo::exists(report), answerCase.filesStay);
 }
 
+void PrintTo(const AnswerCase& answerCase, std::ostream* out)
+{
+    *out << answerCase.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, ErrorReportAnswerTest,
     ::testing::Values(
@@ -551,5 +563,47 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"alreadyRejected", "status=ok\nalready_rejected=true", THANKS, false},
         AnswerCase{"refused", "status=busy", CANNOT_SEND, true}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------------------------ translation
+
+QStringList debugMessages;
+
+void keepDebugMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg)
+        debugMessages << text;
+}
+
+TEST(ErrorReportTranslationTest, theInterfaceTranslationComesFromTheLangFolderBesideTheProgram)
+{
+    const QByteArray savedProgram = QFile::encodeName(System::getInstance()->getExecuteFilePath());
+    System::getInstance()->initialize(ZOK2_PROGRAM_DIR "/ZOK2_er");
+    struct Case
+    {
+        QLocale::Language language;
+        const char* message; ///< null: English loads nothing and says nothing
+    };
+    for (const Case& languageCase :
+         {Case{QLocale::Polish, "interface language load: OK"}, Case{QLocale::German, "interface language load: OK"},
+          Case{QLocale::Slovak, "interface language load: FAIL"}, Case{QLocale::English, nullptr}}) {
+        SCOPED_TRACE(QLocale::languageToString(languageCase.language).toStdString());
+        zoktest::SettingsScope settings;
+        settings.restoreLater(QStringLiteral("Environment/Language"));
+        storeChoice(QStringLiteral("Environment/Language"), int(languageCase.language));
+        debugMessages.clear();
+        QTranslator translator;
+        const QtMessageHandler previous = qInstallMessageHandler(keepDebugMessage);
+        installErrorReportTranslator(&translator);
+        qInstallMessageHandler(previous);
+        QCoreApplication::removeTranslator(&translator);
+        const QStringList said = debugMessages.filter(QStringLiteral("interface language load"));
+        if (languageCase.message)
+            EXPECT_EQ(said, QStringList{QLatin1String(languageCase.message)});
+        else
+            EXPECT_TRUE(said.isEmpty()) << said.join(", ").toStdString();
+    }
+    System::getInstance()->initialize(savedProgram.constData());
+    System::getInstance()->initLocale(); // back to the restored setting
+}
 
 } // namespace
