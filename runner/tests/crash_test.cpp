@@ -2,6 +2,7 @@
 // program folder, and the error-report program they start sends to a stand-in of the reporting service.
 #include "gui/frames/mainframe/choicesetting.h"
 #include "runner/tests/reportrequest.h"
+#include "system/application.h"
 #include "system/errraportmanager.h"
 #include "system/serviceaddress.h"
 #include "system/settings/settings.h"
@@ -237,6 +238,9 @@ TEST_F(CrashTest, aCrashEndsWithOneAndTheReportProgramSendsItsDump)
     EXPECT_TRUE(formField(request, "exceptionMsg").startsWith("Application crashed\n"));
     EXPECT_TRUE(formField(request, "backTrace").contains("SIGSEGV")) << "the dump travels with the report";
     EXPECT_TRUE(settingOnDisk(ENDED_WITH_REPORT));
+    // The report program started from the crash does not inherit the single-instance lock.
+    EXPECT_TRUE(programs.reportProgramRuns());
+    EXPECT_FALSE(Application::isRunning());
 }
 
 TEST_F(CrashTest, theReportProgramSendsADumpAndRecordsTheReport)

@@ -29,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 #include <QUuid>
@@ -235,6 +236,7 @@ TEST_F(ErrorReportFlowTest, previousSessionReportIsShownAndSentThenTheProgramQui
         part<QCheckBox>(dialog, "checkBoxShowRaports")->click();
         contentsShownByTick = browser->isVisible();
         contents = browser->toPlainText();
+        part<QTextEdit>(dialog, "textEditUserComment")->setPlainText(QStringLiteral("Zażółć: it crashed\non start"));
         sent = true;
         part<QPushButton>(dialog, "pushButtonSend")->click();
     });
@@ -255,6 +257,7 @@ TEST_F(ErrorReportFlowTest, previousSessionReportIsShownAndSentThenTheProgramQui
     ASSERT_EQ(standIn.requests.size(), 1);
     EXPECT_TRUE(formField(standIn.requests.first(), "exceptionMsg").startsWith(PREVIOUS_SESSION_MESSAGE.toUtf8()));
     EXPECT_EQ(formField(standIn.requests.first(), "backTrace"), QByteArray());
+    EXPECT_EQ(formField(standIn.requests.first(), "userMSG"), QStringLiteral("Zażółć: it crashed\non start").toUtf8());
     EXPECT_TRUE(reportFiles().isEmpty()) << "no dump of the report program, and the delivered report is gone: "
                                          << reportFiles().join(", ").toStdString();
 }
@@ -487,33 +490,76 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------------------------------------------ restart
 
+/// A program folder whose name holds blanks and quotes, with a stand-in main program that records its
+/// start; the process's program folder points at it while the object lives.
+class StandInProgramFolder
+{
+public:
+    StandInProgramFolder()
+    {
+        const QString folder = root.filePath(QStringLiteral("Program \"files\" 2"));
+        marker = root.filePath(QStringLiteral("started"));
+        QFile stub(folder + "/ZOK2");
+        ready = root.isValid() && QDir().mkpath(folder) && stub.open(QIODevice::WriteOnly);
+        if (!ready)
+            return;
+        const QByteArray target = QFile::encodeName(marker);
+        stub.write("#!/bin/sh\necho \"$#\" > '" + target + ".tmp' && mv '" + target + ".tmp' '" + target + "'\n");
+        stub.close();
+        ready = stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+        savedProgram = QFile::encodeName(System::getInstance()->getExecuteFilePath());
+        System::getInstance()->initialize(QFile::encodeName(folder + "/ZOK2_er").constData());
+    }
+    ~StandInProgramFolder() { System::getInstance()->initialize(savedProgram.constData()); }
+
+    bool ready = false;
+    /// Written by the stand-in with the number of its arguments.
+    QString marker;
+
+private:
+    QTemporaryDir root;
+    QByteArray savedProgram;
+};
+
 TEST_F(ErrorReportFlowTest, restartStartsTheMainProgramOfAFolderWithBlanksAndQuotes)
 {
     storeChoice(SENDING, 2);
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString folder = root.filePath(QStringLiteral("Program \"files\" 2"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString marker = root.filePath(QStringLiteral("started"));
-    {
-        QFile stub(folder + "/ZOK2");
-        ASSERT_TRUE(stub.open(QIODevice::WriteOnly));
-        stub.write("#!/bin/sh\necho \"$#\" > '" + QFile::encodeName(marker) + ".tmp' && mv '" +
-                   QFile::encodeName(marker) + ".tmp' '" + QFile::encodeName(marker) + "'\n");
-        stub.close();
-        ASSERT_TRUE(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
-    }
-    const QByteArray savedProgram = QFile::encodeName(System::getInstance()->getExecuteFilePath());
-    System::getInstance()->initialize(QFile::encodeName(folder + "/ZOK2_er").constData());
+    StandInProgramFolder programs;
+    ASSERT_TRUE(programs.ready);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
 
-    const int result = runFlow({});
-    System::getInstance()->initialize(savedProgram.constData());
+    EXPECT_EQ(runFlow({}), 0);
+
+    ASSERT_TRUE(zoktest::waitUntil([&] { return QFileInfo::exists(programs.marker); }))
+        << "the main program of the folder was not started";
+    EXPECT_EQ(zoktest::readFile(programs.marker).trimmed(), "0") << "started without arguments";
+}
+
+TEST_F(ErrorReportFlowTest, theRestartButtonOnTheThanksPageStartsTheProgramAndQuits)
+{
+    storeChoice(SENDING, 0);
+    StandInProgramFolder programs;
+    ASSERT_TRUE(programs.ready);
+    standIn.setResponse(answer("status=busy"));
+    bool sent = false;
+    bool restarted = false;
+    const int result = runFlow({savedReport(QStringLiteral("restart after"))}, [&] {
+        ErrorRaportDialog* dialog = shownDialog();
+        if (!dialog)
+            return;
+        watchEnd(dialog);
+        if (!sent) {
+            sent = true;
+            part<QPushButton>(dialog, "pushButtonSend")->click();
+        } else if (end.ended && !restarted) {
+            restarted = true;
+            part<QPushButton>(dialog, "pushButtonRestart")->click();
+        }
+    });
 
     EXPECT_EQ(result, 0);
-    ASSERT_TRUE(zoktest::waitUntil([&] { return QFileInfo::exists(marker); }))
-        << "the main program of the folder was not started";
-    EXPECT_EQ(zoktest::readFile(marker).trimmed(), "0") << "started without arguments";
+    EXPECT_TRUE(restarted);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return QFileInfo::exists(programs.marker); }));
 }
 
 // ------------------------------------------------------------------------------------ service answers
