@@ -1,7 +1,7 @@
 // Sessions that end badly, end to end: the real programs run as child processes from a copy of the
 // program folder, and the error-report program they start sends to a stand-in of the reporting service.
 #include "gui/frames/mainframe/choicesetting.h"
-#include "runner/tests/reportrequest.h"
+#include "runner/tests/errorreportsupport.h"
 #include "system/application.h"
 #include "system/errraportmanager.h"
 #include "system/serviceaddress.h"
@@ -241,6 +241,36 @@ TEST_F(CrashTest, aCrashEndsWithOneAndTheReportProgramSendsItsDump)
     // The report program started from the crash does not inherit the single-instance lock.
     EXPECT_TRUE(programs.reportProgramRuns());
     EXPECT_FALSE(Application::isRunning());
+}
+
+TEST_F(CrashTest, aStartingMainProgramLeavesTheFilesOfARunningReportProgram)
+{
+    storeChoice(SENDING, 0); // the report program shows its dialog and waits for the user
+    Settings::getInstance()->sync();
+    const QDir temp(System::getTempPath());
+    const QString dump = temp.absoluteFilePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + ".dmp");
+    const QString stale = temp.absoluteFilePath(QStringLiteral("ZOK2_er_stale"));
+    for (const QString& path : {dump, stale}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left behind\n");
+    }
+    QProcess& reporter = child();
+    start(reporter, QStringLiteral("ZOK2_er"), {dump});
+    // Its own report file appears beside the stale one once it has prepared the report.
+    const auto ownReports = [&] {
+        return temp.entryList({QStringLiteral("ZOK2_er_*")}, QDir::Files)
+            .filter(QRegularExpression("^ZOK2_er_(?!stale$)"));
+    };
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !ownReports().isEmpty(); }, 60000));
+
+    QProcess& main = child();
+    ASSERT_NO_FATAL_FAILURE(startSession(main));
+
+    EXPECT_FALSE(QFileInfo::exists(stale)) << "the lock holder cleans what nobody holds";
+    EXPECT_TRUE(QFileInfo::exists(dump));
+    EXPECT_EQ(ownReports().size(), 1);
+    EXPECT_EQ(reporter.state(), QProcess::Running);
 }
 
 TEST_F(CrashTest, theReportProgramSendsADumpAndRecordsTheReport)

@@ -5,7 +5,7 @@
 
 #include "gui/frames/errorraportdialog.h"
 #include "gui/frames/mainframe/choicesetting.h"
-#include "runner/tests/reportrequest.h"
+#include "runner/tests/errorreportsupport.h"
 #include "system/errraportmanager.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -36,17 +36,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <ostream>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 using zoktest::formField;
+using zoktest::lockableByOthers;
 
 const QString SENDING = QStringLiteral("System/Error handle/Sending raports");
 const QString ENDED_WITH_REPORT = QStringLiteral("System.Last session ended with error report");
@@ -69,17 +66,6 @@ QStringList reportFiles()
             names << name;
     }
     return names;
-}
-
-/// Whether another open file description could take the file's exclusive lock now.
-bool lockableByOthers(const QString& path)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-    ::close(descriptor);
-    return free;
 }
 
 /// A report file "ZOK2_er_*" in the temporary folder with one record of the message.

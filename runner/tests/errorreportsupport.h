@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace zoktest {
 
@@ -17,6 +23,18 @@ inline QByteArray formField(const QByteArray& request, const QByteArray& name)
     if (start < 0 || stop < 0)
         return QByteArray();
     return request.mid(start + 4, stop - start - 4);
+}
+
+/// Whether another open file description could take the file's exclusive lock now (false as well
+/// when the file cannot be opened).
+inline bool lockableByOthers(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+    const bool free = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    ::close(descriptor);
+    return free;
 }
 
 } // namespace zoktest
