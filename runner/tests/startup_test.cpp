@@ -305,3 +305,25 @@ TEST_F(StartupTest, LockHolderCleansReportFilesExceptLockedOnes)
 }
 
 } // namespace
+
+namespace {
+
+// ------------------------------------------------------------------------------------ start script
+
+TEST(RunScriptTest, WithoutADisplayItSaysHowToStartAndFails)
+{
+    const QString script = QDir(QStringLiteral(ZOK_TEST_DATA_DIR "/../../../scripts")).absoluteFilePath("run.sh");
+    ASSERT_TRUE(QFileInfo::exists(script)) << script.toStdString();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess shell;
+    shell.setProcessEnvironment(environment);
+    shell.start(QStringLiteral("bash"), {script});
+    ASSERT_TRUE(shell.waitForFinished(CHILD_TIMEOUT_MS));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(shell.readAllStandardError(), QByteArray("Use a desktop session or run: xvfb-run bash scripts/run.sh\n"));
+    EXPECT_TRUE(shell.readAllStandardOutput().isEmpty()) << "nothing installed or built";
+}
+
+} // namespace
