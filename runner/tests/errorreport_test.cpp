@@ -323,7 +323,9 @@ TEST_F(ErrorReportFlowTest, anArgumentEndingInCapitalDmpIsAReportFile)
     storeChoice(SENDING, 1);
     settings.set(ENDED_WITH_REPORT, false);
     const QString saved = savedReport(QStringLiteral("saved before the end"));
-    const QString path = QDir(System::getTempPath()).absoluteFilePath(QStringLiteral("X.DMP"));
+    QTemporaryDir folder; // not the temporary folder: no other test is to take it for a dump
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("X.DMP"));
     ASSERT_TRUE(QFile::rename(saved, path));
     standIn.setResponse(answer("status=ok\nreport_id=9"));
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
