@@ -1,5 +1,7 @@
 #include "runner/init.h"
 
+#include "runner/openlaterwatcher.h"
+
 #include "system/logger/emessage.h"
 #include "system/logger/logger.h"
 #include "system/signals.h"
@@ -13,6 +15,9 @@
 #include <QDir>
 #include <QTranslator>
 
+#include <QThread>
+
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -90,7 +95,7 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
             const QString function = context.function ? QString::fromUtf8(context.function) : QString();
             const QString text = QString::fromLatin1(format).arg(message, file, QString::number(context.line), function);
             if (auto logger = System::getInstance()->getLogger(0))
-                logger->log(EMessage(level, context.line, file, function, text));
+                logger->log(EMessage(level, context.line, file, QStringLiteral("customMessageHandler"), text));
         }
     } catch (...) {
         // A message must never take the program down.
@@ -128,4 +133,21 @@ void initTranslations(QTranslator& qtTranslator, QTranslator& interfaceTranslato
     system->loadLibraryLanguage();
     // Installed last, so it is asked before the toolkit's translator.
     QCoreApplication::installTranslator(&interfaceTranslator);
+}
+
+int handOverFiles(const std::function<bool()>& save, int tries, int pauseMs)
+{
+    for (int attempt = 1; attempt <= tries; ++attempt) {
+        if (save())
+            return 2;
+        if (attempt < tries)
+            QThread::msleep(static_cast<unsigned long>(pauseMs));
+    }
+    const QString text = QStringLiteral("Could not hand the files over to the running instance: %1")
+                             .arg(QDir::toNativeSeparators(OpenLaterWatcher::getHandOverPath()));
+    ZOK_LOG(EMessage::ERR, text);
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
+    return 2;
 }

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 #include <QString>
 
+#include <functional>
+
 class QTranslator;
 
 /// The process set-up of the main program around the creation of its application object.
@@ -22,3 +24,8 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
 /// Loads the toolkit's and the interface's translations for the interface language from the folder
 /// "lang" beside the program, and the library texts' translation; installs both translators.
 void initTranslations(QTranslator& qtTranslator, QTranslator& interfaceTranslator);
+
+/// The second instance's hand-over: calls save (the watcher's OpenLaterWatcher::save) until it
+/// succeeds, pausing pauseMs after a failure, at most tries times. When every try failed, logs an ERR
+/// record and writes a line on standard error. Returns the second instance's exit code, 2.
+int handOverFiles(const std::function<bool()>& save, int tries = 30, int pauseMs = 1000);

@@ -27,10 +27,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
-#include <QThread>
 #include <QTranslator>
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <unistd.h>
@@ -39,8 +37,6 @@ namespace {
 
 constexpr int REVISION = 5322;
 const char* const VERSION_TEXT = "2.2.5322_64-bit";
-// Tries of writing the hand-over file, one second apart, before the second instance gives up.
-constexpr int HAND_OVER_TRIES = 30;
 
 const QString SESSION_CLOSE_OK = QStringLiteral("System.Last session close ok");
 const QString SESSION_ERROR_REPORT = QStringLiteral("System.Last session ended with error report");
@@ -80,13 +76,6 @@ void log(EMessage::Level level, const QString& text, const char* function = "mai
     zokLog(EMessage(level, __LINE__, QStringLiteral(__FILE__), QString::fromLatin1(function), text));
 }
 
-void printError(const QString& text)
-{
-    const QByteArray line = text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-    std::fflush(stderr);
-}
-
 // The level filter of every output of the program log: the setting, unless a switch overrides it.
 void applyLogLevel(const ProgramArguments& arguments)
 {
@@ -102,23 +91,6 @@ void applyLogLevel(const ProgramArguments& arguments)
         level = EMessage::DEBUG;
     if (level >= 0)
         logger->setLogTypeFilter(static_cast<quint16>(level));
-}
-
-// The second instance: the files go to the running one through the hand-over file. The write is
-// retried a bounded number of times; a hand-over that never succeeds is reported, not looped on.
-int handOver(OpenLaterWatcher& watcher)
-{
-    for (int attempt = 1; attempt <= HAND_OVER_TRIES; ++attempt) {
-        if (watcher.save())
-            return 2;
-        if (attempt < HAND_OVER_TRIES)
-            QThread::msleep(1000);
-    }
-    const QString text = QStringLiteral("Could not hand the files over to the running instance: %1")
-                             .arg(QDir::toNativeSeparators(OpenLaterWatcher::getHandOverPath()));
-    log(EMessage::ERR, text);
-    printError(text);
-    return 2;
 }
 
 // A session that neither closed in order nor left an error report gets the report program for the
@@ -177,7 +149,7 @@ int run(int& argc, char** argv, TopLevel& top)
         top.application->lockapp();
     } catch (const BaseException&) {
         log(EMessage::WARN, QStringLiteral("Could not run several application instances"));
-        return handOver(*top.watcher);
+        return handOverFiles([&top] { return top.watcher->save(); });
     }
 
     // Only the instance that holds the lock cleans: a running report program keeps its files locked.

@@ -384,19 +384,17 @@ void signals_installCrashHandler()
     if (::localtime_r(&now, &local))
         crashState.utcOffsetSeconds = local.tm_gmtoff;
 
-    if (crashState.installed)
-        return;
-    crashState.installed = true;
-
-    // The handler must run even when the stack itself is what overflowed.
+    // The handler must run even when the stack itself is what overflowed. A later call installs the
+    // handlers again (someone may have replaced them) but keeps the one alternate stack.
     static const size_t stackSize = 256 * 1024;
     static void* stackMemory = std::malloc(stackSize);
-    if (stackMemory) {
+    if (stackMemory && !crashState.installed) {
         stack_t stack = {};
         stack.ss_sp = stackMemory;
         stack.ss_size = stackSize;
         sigaltstack(&stack, nullptr);
     }
+    crashState.installed = true;
 
     struct sigaction action = {};
     action.sa_sigaction = crashHandler;

@@ -1,0 +1,191 @@
+// ZOK2 started as the user starts it, on the X display of the test command: the main window maps and
+// shows a painted interface over the fixture library, nothing else stays on screen, and an interrupt
+// ends the session in order. The hidden run maps no window at all.
+
+#include "x11windows.h"
+
+#include "librarydocksupport.h"
+
+#include "testsupport/settingsscope.h"
+#include "testsupport/testenv.h"
+
+#include "system/application.h"
+#include "system/settings/settings.h"
+#include "system/system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScreen>
+#include <QSet>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int CHILD_TIMEOUT_MS = 120000;
+const QString MAIN_WINDOW_TITLE = QStringLiteral("ZOK 2");
+
+QString program()
+{
+    return QStringLiteral(ZOK2_PROGRAM_DIR "/ZOK2");
+}
+
+QVariant storedValue(const QString& key)
+{
+    Settings::getInstance()->sync(); // takes what the child wrote
+    return Settings::getInstance()->getValue(key);
+}
+
+int colourCount(const QImage& image, int enough)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < enough; ++y)
+        for (int x = 0; x < image.width() && colours.size() < enough; ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString describe(const QList<x11test::TopLevel>& windows)
+{
+    QStringList texts;
+    for (const auto& w : windows)
+        texts << QStringLiteral("\"%1\" %2x%3").arg(w.title).arg(w.geometry.width()).arg(w.geometry.height());
+    return texts.join(QStringLiteral(", "));
+}
+
+class StartX11Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X display of the test command";
+        settings.set("System.Last session close ok", true);
+        settings.set("System.Last session ended with error report", false);
+        settings.set("Confirmation messages showing/Quit", false);
+        settings.restoreLater(QStringLiteral("MainFrame.state"));
+        settings.restoreLater(QStringLiteral("MainFrame.geometry"));
+        settings.restoreLater(QStringLiteral("MainFrame.Library.Splitter.State"));
+        Settings::getInstance()->restoreValue(QStringLiteral("MainFrame.state"));
+        Settings::getInstance()->sync();
+    }
+    void TearDown() override
+    {
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished(CHILD_TIMEOUT_MS);
+        }
+    }
+
+    void start(const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.start(program(), arguments);
+        ASSERT_TRUE(child.waitForStarted(CHILD_TIMEOUT_MS)) << child.errorString().toStdString();
+    }
+
+    zoktest::SettingsScope settings;
+    QProcess child;
+};
+
+TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
+{
+    docktest::DockLibrary library;
+    ASSERT_TRUE(library.ready());
+    Settings::getInstance()->sync();
+
+    const QImage empty = grabScreen();
+    ASSERT_FALSE(empty.isNull());
+    ASSERT_TRUE(x11test::viewableTopLevels().isEmpty()) << describe(x11test::viewableTopLevels()).toStdString();
+
+    start({});
+    x11test::TopLevel mainWindow;
+    const bool mapped = zoktest::waitUntil(
+        [&] {
+            for (const auto& w : x11test::viewableTopLevels())
+                if (w.title == MAIN_WINDOW_TITLE && !w.geometry.isEmpty()) {
+                    mainWindow = w;
+                    return true;
+                }
+            return child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    ASSERT_TRUE(mapped && mainWindow.window != 0)
+        << "no main window; mapped: " << describe(x11test::viewableTopLevels()).toStdString()
+        << "; program exit " << child.exitCode();
+
+    // Painted: the window's area gets a real interface (many colours) that the empty root lacks.
+    const QRect area = mainWindow.geometry.intersected(empty.rect());
+    ASSERT_FALSE(area.isEmpty());
+    QImage shown;
+    const bool painted = zoktest::waitUntil(
+        [&] {
+            shown = grabScreen().copy(area);
+            return colourCount(shown, 16) >= 16 && shown != empty.copy(area);
+        },
+        CHILD_TIMEOUT_MS);
+    EXPECT_TRUE(painted) << "colours in the window's area: " << colourCount(shown, 1000);
+
+    // The main window stands alone: the splash is gone and no question or message waits.
+    QList<x11test::TopLevel> others;
+    for (const auto& w : x11test::viewableTopLevels())
+        if (w.window != mainWindow.window)
+            others << w;
+    EXPECT_TRUE(others.isEmpty()) << "other windows: " << describe(others).toStdString();
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGINT); // the first interrupt closes every window
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
+    EXPECT_FALSE(storedValue(QStringLiteral("MainFrame.state")).toByteArray().isEmpty()) << "window state stored";
+    EXPECT_FALSE(Application::isRunning());
+}
+
+TEST_F(StartX11Test, CheckRunningMapsNoWindow)
+{
+    x11test::MapWatch watch;
+    ASSERT_TRUE(watch.isOpen());
+    // The watch must see a window that does map, or an empty record would prove nothing.
+    QWidget marker;
+    marker.setWindowTitle(QStringLiteral("marker"));
+    marker.resize(50, 50);
+    marker.show();
+    const auto markerSeen = [&] {
+        for (const auto& w : watch.mappedSoFar())
+            if (w.window == marker.winId())
+                return true;
+        return false;
+    };
+    ZOK_TRY_VERIFY(markerSeen(), CHILD_TIMEOUT_MS);
+    marker.hide();
+
+    start({QStringLiteral("--check-running")});
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    QList<x11test::TopLevel> mapped;
+    for (const auto& w : watch.mappedSoFar())
+        if (w.window != marker.winId())
+            mapped << w;
+    EXPECT_TRUE(mapped.isEmpty()) << "mapped: " << describe(mapped).toStdString();
+}
+
+} // namespace
