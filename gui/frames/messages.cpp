@@ -13,6 +13,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWebEngineView>
 
 namespace {
@@ -50,6 +53,22 @@ private:
     QUrl service;
 };
 
+/// The web view draws through Qt Quick, which aborts the program when it cannot make an OpenGL
+/// context (a display without OpenGL, or no display at all): there the views are drawn in software.
+/// Decided once, before the first view exists.
+void chooseSceneGraph()
+{
+    static const bool chosen = [] {
+        QOpenGLContext probe;
+        if (!probe.create()) {
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+            ZOK_LOG(EMessage::INFO, QStringLiteral("Brak OpenGL: widok wiadomości rysowany programowo"));
+        }
+        return true;
+    }();
+    Q_UNUSED(chosen)
+}
+
 QHttpPart textPart(const QString& name, const QString& body)
 {
     QHttpPart part;
@@ -64,6 +83,7 @@ QHttpPart textPart(const QString& name, const QString& body)
 Messages::Messages(QWidget* parent, const QString& baseAddress)
     : QWidget(parent), ui(new Ui::Messages), baseAddress(baseAddress)
 {
+    chooseSceneGraph();
     ui->setupUi(this);
     ui->webView->setContextMenuPolicy(Qt::NoContextMenu);
     auto* page = new NewsPage(QUrl(baseAddress), ui->webView);

@@ -349,7 +349,9 @@ TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
             kept << PMSession::fileName(number - age);
         kept.sort();
         EXPECT_EQ(sessionFiles(), kept) << "the five newest stay";
-        EXPECT_TRUE(window->manager.getSessionWriter()->isRunning());
+        // With the session system off the writer ends as soon as it has started.
+        SessionWriter* writer = window->manager.getSessionWriter();
+        ZOK_TRY_VERIFY(writer->isRunning() || writer->isFinished(), 10000);
     }
 }
 
