@@ -164,8 +164,10 @@ TEST_F(NewsView, ThePageAndTheNotificationGoToTheServiceInTheProgramsLanguage)
         if (!showNews(news, clientId, c.locale))
             GTEST_SKIP() << "The web engine did not load a page here";
 
-        const QList<QByteArray> pages = requestsStarting("GET /");
-        ASSERT_FALSE(pages.isEmpty());
+        // The page's own requests (its icon) may come in any order: the news page is the one in
+        // the language's folder.
+        const QList<QByteArray> pages = requestsStarting("GET /" + QByteArray(c.code) + "/");
+        ASSERT_EQ(pages.size(), 1);
         const QByteArray target = pages.first().split(' ').value(1);
         EXPECT_EQ(QUrl::fromPercentEncoding(target),
                   QStringLiteral("/%1/news:%2").arg(QLatin1String(c.code), clientId));
