@@ -124,7 +124,13 @@ void Messages::showMessage(const QString& clientId)
 
 void Messages::showMessage(const QString& clientId, const QLocale& locale)
 {
-    ui->webView->load(pageAddress(clientId, locale));
+    const QUrl page = pageAddress(clientId, locale);
+    if (isVisible()) {
+        pendingPage.clear();
+        ui->webView->load(page);
+    } else {
+        pendingPage = page;
+    }
 
     auto* manager = new QNetworkAccessManager(this);
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -136,6 +142,15 @@ void Messages::showMessage(const QString& clientId, const QLocale& locale)
     form->append(textPart(QStringLiteral("dbrev"), QString::number(LibraryManager::getTopLibraryVersion())));
     lastReply = manager->post(QNetworkRequest(QUrl(baseAddress + QStringLiteral("/messages/0/"))), form);
     form->setParent(lastReply);
+}
+
+void Messages::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (pendingPage.isValid()) {
+        ui->webView->load(pendingPage);
+        pendingPage.clear();
+    }
 }
 
 void Messages::slotLinkClicked(QUrl url)

@@ -27,7 +27,9 @@ public:
     Messages(QWidget* parent, const QString& baseAddress);
     ~Messages() override;
 
-    /// Loads the news page for the client in the program's language and posts the notification.
+    /// Loads the news page for the client in the program's language and posts the notification. A
+    /// view that is not shown yet loads the page when it is first shown: windows that never show (batch
+    /// and preview runs, hidden main windows) start no page.
     void showMessage(const QString& clientId);
     /// The same in the given locale.
     void showMessage(const QString& clientId, const QLocale& locale);
@@ -47,8 +49,13 @@ public slots:
     /// dropped with a log line.
     void slotLinkClicked(QUrl url);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Ui::Messages* ui = nullptr;
+    /// The page to load once the view shows.
+    QUrl pendingPage;
     QNetworkReply* lastReply = nullptr;
     QString baseAddress;
 };

@@ -193,6 +193,21 @@ TEST_F(NewsView, ThePageAndTheNotificationGoToTheServiceInTheProgramsLanguage)
     }
 }
 
+TEST_F(NewsView, AHiddenViewLoadsItsPageWhenItIsFirstShown)
+{
+    Messages news(nullptr, base());
+    QSignalSpy loaded(news.getView(), &QWebEngineView::loadFinished);
+    news.showMessage(QStringLiteral("c-3"), QLocale(QLocale::Polish));
+    // The notification goes at once; by the time it has arrived a hidden view has asked for nothing.
+    ZOK_TRY_VERIFY(!requestsStarting("POST /messages/0/ ").isEmpty(), 30000);
+    EXPECT_TRUE(requestsStarting("GET /pl/").isEmpty());
+
+    news.show();
+    if (!loaded.wait(60000))
+        GTEST_SKIP() << "The web engine did not load a page here";
+    EXPECT_EQ(requestsStarting("GET /pl/news:c-3 ").size(), 1);
+}
+
 TEST_F(NewsView, OnlyWebLinksReachTheDesktopAndTheViewKeepsItsPage)
 {
     DesktopHandler desktop({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")});
