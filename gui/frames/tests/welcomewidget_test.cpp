@@ -1,6 +1,7 @@
 // The welcome page: its form, the buttons of the last opened projects, the busy state of openings
 // started from it, and the start-up check of the stored session (restore question, thinning of old
 // session files, the session writer), on a real main window over real project and session files.
+#include "librarydocksupport.h"
 #include "mainframeopensupport.h"
 #include "mainframeprojectsupport.h"
 
@@ -157,6 +158,34 @@ TEST_F(WelcomePage, FormOffersItsButtonsLogosVersionAndNews)
     EXPECT_TRUE(old.isNull()) << "the old news view is deleted";
     ASSERT_EQ(news->layout()->count(), 1);
     EXPECT_EQ(news->layout()->itemAt(0)->widget(), page.getMessages());
+}
+
+TEST_F(WelcomePage, EachButtonAsksTheMainWindowForItsStepAndTheBruxEditionHasNoSampleSolutions)
+{
+    WelcomeWidget page(nullptr);
+    QSignalSpy newProject(&page, SIGNAL(signalNewProject()));
+    QSignalSpy openProject(&page, SIGNAL(signalOpenProject()));
+    QSignalSpy openPath(&page, SIGNAL(signalOpenProject(QString)));
+    QSignalSpy samples(&page, SIGNAL(signalViewSampleSolutions()));
+    struct Case
+    {
+        const char* button;
+        QSignalSpy* spy;
+    };
+    for (const Case& c : {Case{"toolButtonNewProject", &newProject}, Case{"toolButton_OpenProject", &openProject},
+                          Case{"view_sample_solutions", &samples}}) {
+        SCOPED_TRACE(c.button);
+        const int before = newProject.size() + openProject.size() + samples.size();
+        button(&page, c.button)->click();
+        EXPECT_EQ(c.spy->size(), 1);
+        EXPECT_EQ(newProject.size() + openProject.size() + samples.size(), before + 1) << "one signal only";
+    }
+    EXPECT_TRUE(openPath.isEmpty());
+    EXPECT_FALSE(button(&page, "view_sample_solutions")->isHidden());
+
+    docktest::ProviderScope brux(QStringLiteral("BRUX"));
+    WelcomeWidget bruxPage(nullptr);
+    EXPECT_TRUE(button(&bruxPage, "view_sample_solutions")->isHidden());
 }
 
 TEST_F(WelcomePage, ShowsTheLastFiveExistingProjectsWithTheLastPathOnTop)
