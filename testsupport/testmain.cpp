@@ -103,6 +103,14 @@ int main(int argc, char** argv)
     makeFolder(root + "/cache", "XDG_CACHE_HOME");
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // No test reaches the maker's web service: pages and posts of the program go to a closed port
+    // unless a test names its own stand-in.
+    setenv("ZOK2_SERVICE_URL", "http://127.0.0.1:9", 0);
+    // Web views (the welcome page's news) share OpenGL contexts with the widgets, which the toolkit
+    // must know before the application object exists; as root the web engine's sandbox cannot start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0)
+        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 
     int result = 0;
     {

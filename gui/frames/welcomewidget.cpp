@@ -1,59 +1,250 @@
 #include "gui/frames/welcomewidget.h"
 
+#include "ui_welcomewidget.h"
+
+#include "core/model/projects/pmsession.h"
 #include "core/model/projects/projectmanager.h"
+#include "core/x/designer/waitwidget.h"
+#include "gui/frames/clientidentifier.h"
 #include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/messages.h"
+#include "gui/frames/projectthumbnail.h"
+#include "library/libraries/librarymanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
+#include "system/serviceaddress.h"
+#include "system/settings/settings.h"
+#include "system/system.h"
 
-#include <QListWidget>
-#include <QProgressBar>
-#include <QVBoxLayout>
+#include <QLayoutItem>
+#include <QMessageBox>
+#include <QSpacerItem>
+#include <QToolButton>
 
-WelcomeWidget::WelcomeWidget(MainFrame* mainFrame, QWidget* parent) : QWidget(parent), mainFrame(mainFrame)
+#include <exception>
+
+namespace {
+
+const QString SESSIONS_KEY = QStringLiteral("Sessions/Use session system");
+const QString LAST_OPENED_KEY = QStringLiteral("LAST OPENED PROJECTS");
+const QString CLOSE_OK_KEY = QStringLiteral("System.Last session close ok");
+
+/// Old session files are thinned to this many at start-up.
+constexpr int KEPT_SESSIONS = 5;
+constexpr int SESSION_AGE_SECONDS = 86400;
+
+bool readBool(const QString& key)
 {
-    setObjectName(QStringLiteral("WelcomeWidget"));
-    auto* layout = new QVBoxLayout(this);
-    projectList = new QListWidget(this);
-    projectList->setObjectName(QStringLiteral("listWidgetLastProjects"));
-    layout->addWidget(projectList);
-    waitIndicator = new QProgressBar(this);
-    waitIndicator->setObjectName(QStringLiteral("waitIndicator"));
-    waitIndicator->setRange(0, 0);
-    waitIndicator->setTextVisible(false);
-    waitIndicator->hide();
-    layout->addWidget(waitIndicator);
+    try {
+        return Settings::getInstance()->getValue(key).toBool();
+    } catch (const std::exception&) {
+        return false;
+    } catch (const BaseException&) {
+        return false;
+    }
 }
 
-WelcomeWidget::~WelcomeWidget() = default;
+} // namespace
 
-void WelcomeWidget::checkLastSession()
+WelcomeWidget::WelcomeWidget(MainFrame* mainFrame, QWidget* parent)
+    : QWidget(parent), ui(new Ui::WelcomeWidget), mainFrame(mainFrame)
 {
-    ProjectManager* manager = mainFrame ? mainFrame->getProjectManager() : nullptr;
-    if (!manager)
-        return;
-    // The sessions left by an unexpected end stay on disk until the page can offer them; only the
-    // writer of this session starts here.
-    manager->startSessionWriter();
+    ui->setupUi(this);
+    waitWidget = new WaitWidget(this, tr("Opening project"));
+    if (readBool(SESSIONS_KEY))
+        session = std::make_shared<PMSession>();
+    if (System::isBruxProvider())
+        ui->view_sample_solutions->hide();
+
+    connect(ui->toolButtonNewProject, &QToolButton::released, this, &WelcomeWidget::signalNewProject);
+    connect(ui->toolButton_OpenProject, &QToolButton::released, this, [this] { emit signalOpenProject(); });
+    connect(ui->restore_session, &QToolButton::released, this, &WelcomeWidget::restoreLastSession);
+    connect(ui->view_sample_solutions, &QToolButton::released, this, &WelcomeWidget::signalViewSampleSolutions);
+    refreshPage();
+}
+
+WelcomeWidget::~WelcomeWidget()
+{
+    clearLastProjects();
+    delete ui;
+}
+
+void WelcomeWidget::refreshPage()
+{
+    ui->restore_session->setEnabled(true);
+    ui->restore_session->setText(tr("Restore last session"));
+    ui->restore_session->hide();
+
+    ui->label_6->setText(tr("Program version: %1   Libraries version: %2")
+                             .arg(System::getInstance()->getZOKStringVersion())
+                             .arg(LibraryManager::getTopLibraryVersion()));
+
+    QStringList stored;
+    try {
+        stored = Settings::getInstance()->getValue(LAST_OPENED_KEY).toStringList();
+    } catch (const BaseException& e) {
+        zokLog(EMessage(&e));
+    }
+    setLastProjects(stored);
+
+    QLayout* box = ui->messages->layout();
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->close();
+            delete widget;
+        }
+        delete item;
+    }
+    messages = new Messages(this, ServiceAddress::baseAddress());
+    box->addWidget(messages);
+    messages->showMessage(ClientIdentifier::value());
+}
+
+void WelcomeWidget::clearLastProjects()
+{
+    while (QLayoutItem* item = ui->last_opened->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 void WelcomeWidget::setLastProjects(const QStringList& paths)
 {
     lastProjects = paths;
-    projectList->clear();
-    for (const QString& path : getShownProjects())
-        projectList->addItem(path);
+    clearLastProjects();
+
+    int shown = 0;
+    for (const QString& path : paths.mid(qMax(0, paths.size() - SHOWN_PROJECTS))) {
+        auto* button = new ProjectThumbnail(path, this);
+        if (!button->isValid()) {
+            delete button;
+            continue;
+        }
+        button->setToolTip(path);
+        ui->last_opened->insertWidget(0, button);
+        connect(button, &QToolButton::clicked, this, &WelcomeWidget::last_project_clicked);
+        if (++shown >= SHOWN_PROJECTS)
+            break;
+    }
+    ui->last_opened->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
 QStringList WelcomeWidget::getShownProjects() const
 {
     QStringList shown;
-    for (int i = lastProjects.size() - 1; i >= 0 && shown.size() < SHOWN_PROJECTS; --i)
-        shown.append(lastProjects.at(i));
+    for (int i = 0; i < ui->last_opened->count(); ++i)
+        if (auto* button = qobject_cast<ProjectThumbnail*>(ui->last_opened->itemAt(i)->widget()))
+            shown << button->getPath();
     return shown;
 }
 
-void WelcomeWidget::unblock()
+void WelcomeWidget::showBusy()
 {
-    for (QWidget* child : findChildren<QWidget*>())
-        child->setEnabled(true);
-    busyCount = 0;
-    waitIndicator->hide();
+    waitWidget->setState(WaitWidget::INFO_WINDOW);
+}
+
+void WelcomeWidget::last_project_clicked()
+{
+    auto* button = qobject_cast<ProjectThumbnail*>(sender());
+    if (!button)
+        return;
+    button->setEnabled(false);
+    ++openingCount;
+    showBusy();
+    emit signalOpenProject(button->getPath());
+}
+
+void WelcomeWidget::resetWaiting()
+{
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setEnabled(true);
+    openingCount = 0;
+    waitWidget->setState(WaitWidget::HIDDEN);
+}
+
+void WelcomeWidget::openingDone()
+{
+    if (openingCount > 0)
+        --openingCount;
+}
+
+void WelcomeWidget::checkLastSession()
+{
+    ProjectManager* manager = mainFrame ? mainFrame->getProjectManager() : nullptr;
+
+    if (session && session->load(true) && session->getProjectsCount() > 0) {
+        const QString time = session->getSessionTime().toString();
+        ui->restore_session->setToolTip(time);
+        ui->restore_session->show();
+        if (!session->isClosed() && !readBool(CLOSE_OK_KEY)) {
+            const auto answer = QMessageBox::question(
+                this, tr("Restore session?"),
+                tr("Previous program session (%1) has unexpectedly closed. Do you want to restore it now?").arg(time),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+            if (answer == QMessageBox::Yes)
+                restoreLastSession();
+        }
+    } else {
+        ui->restore_session->hide();
+    }
+
+    // The session files are thinned even with the session system off: the files of earlier runs stay
+    // otherwise for good.
+    const std::shared_ptr<PMSession> files = session ? session : std::make_shared<PMSession>();
+    files->clearOld(SESSION_AGE_SECONDS, KEPT_SESSIONS);
+    if (manager)
+        manager->startSessionWriter();
+}
+
+void WelcomeWidget::restoreLastSession()
+{
+    ++openingCount;
+    showBusy();
+    ui->restore_session->setText(tr("Restoring session ..."));
+    ui->restore_session->setEnabled(false);
+
+    const std::shared_ptr<PMSession> stored = session ? session : std::make_shared<PMSession>();
+    const QList<ProjectPtr> projects = stored->load(false) ? stored->getProjects() : QList<ProjectPtr>();
+    ProjectManager* manager = mainFrame ? mainFrame->getProjectManager() : nullptr;
+    if (projects.isEmpty() || !manager) {
+        ui->restore_session->hide();
+        // Nothing is opening: the page must not stay busy.
+        openingDone();
+        if (openingCount == 0)
+            waitWidget->setState(WaitWidget::HIDDEN);
+        QMessageBox::warning(this, tr("Session read error"),
+                             tr("Some error occured during last session recovery.\nSession restoring is impossible."),
+                             QMessageBox::Ok);
+        return;
+    }
+
+    for (const ProjectPtr& project : projects) {
+        if (!project)
+            continue;
+        manager->addProject(project);
+        try {
+            mainFrame->openProject(project);
+        } catch (const BaseException& e) {
+            zokLog(EMessage(&e));
+            manager->close(project);
+        }
+    }
+    // The projects are handed over; their tabs come with their loads.
+    openingDone();
+}
+
+void WelcomeWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (openingCount > 0)
+        showBusy();
+}
+
+void WelcomeWidget::hideEvent(QHideEvent* event)
+{
+    waitWidget->setState(WaitWidget::HIDDEN);
+    QWidget::hideEvent(event);
 }

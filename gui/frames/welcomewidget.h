@@ -5,11 +5,21 @@
 #include <QStringList>
 #include <QWidget>
 
-class MainFrame;
-class QListWidget;
-class QProgressBar;
+#include <memory>
 
-/// The welcome page: the first tab of the main window's tab widget, with the recent projects.
+class MainFrame;
+class Messages;
+class PMSession;
+class WaitWidget;
+
+namespace Ui {
+class WelcomeWidget;
+}
+
+/// The welcome page: the main window's tab while no project is open. It offers a new project, a
+/// project from a file, the last opened projects, the sample solutions and the restore of a session
+/// that ended unexpectedly; it shows the program and library versions and the maker's news. Every
+/// action is a signal to the main window or a call of its project manager and project opening.
 class WORKBENCH_EXPORT WelcomeWidget : public QWidget
 {
     Q_OBJECT
@@ -21,20 +31,30 @@ public:
     WelcomeWidget(MainFrame* mainFrame, QWidget* parent = nullptr);
     ~WelcomeWidget() override;
 
-    /// Offers to restore a session that ended unexpectedly and starts the project manager's session
-    /// writer. Nothing without a project manager.
+    /// Fills the page: the restore button hidden, the version line, the last projects from the
+    /// settings and a new news view.
+    void refreshPage();
+    /// Offers to restore a session that ended unexpectedly, thins the stored session files to the
+    /// newest five and starts the project manager's session writer.
     void checkLastSession();
-    /// Takes the recent projects, oldest first as the settings keep them, and rebuilds the page's list
-    /// from the newest five, newest first.
+    /// Takes the recent projects, oldest first as the settings keep them, and shows a button for each
+    /// of the last five whose file exists, the last path on top.
     void setLastProjects(const QStringList& paths);
     /// The list last given to setLastProjects.
     QStringList getLastProjects() const { return lastProjects; }
-    /// The paths the page lists, newest first.
+    /// The paths of the project buttons, top first.
     QStringList getShownProjects() const;
-    /// Ends the busy state: every child widget enabled again, the busy counter reset, the wait
-    /// indicator hidden.
-    void unblock();
-    int getBusyCount() const { return busyCount; }
+    /// Ends the busy state: every button of the page enabled again, no opening pending, the busy
+    /// overlay hidden. The main window calls it when it shows the page again.
+    void resetWaiting();
+    /// One opening started from the page has ended (read, refused or declined); the overlay stays as
+    /// it is. The count never falls below 0: openings started elsewhere end here too.
+    void openingDone();
+    /// Openings started from the page and not yet ended.
+    int getOpeningCount() const { return openingCount; }
+    WaitWidget* getWaitWidget() const { return waitWidget; }
+    /// The current news view.
+    Messages* getMessages() const { return messages; }
 
     // ---- signals62
 signals:
@@ -48,10 +68,23 @@ signals:
     void signalViewSampleSolutions();
     // ---- end signals62
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private slots:
+    void last_project_clicked();
+    void restoreLastSession();
+
 private:
+    void clearLastProjects();
+    void showBusy();
+
+    Ui::WelcomeWidget* ui = nullptr;
     MainFrame* mainFrame = nullptr;
+    WaitWidget* waitWidget = nullptr;
+    Messages* messages = nullptr;
+    int openingCount = 0;
+    std::shared_ptr<PMSession> session;
     QStringList lastProjects;
-    QListWidget* projectList = nullptr;
-    QProgressBar* waitIndicator = nullptr;
-    int busyCount = 0;
 };

@@ -149,7 +149,7 @@ bool MainFrame::canContinueLoadCompositionFromLib(QString errorText)
     if (box.exec() != QMessageBox::No)
         return true;
     if (welcomeWidget && welcomeWidget->isVisible())
-        welcomeWidget->unblock();
+        welcomeWidget->resetWaiting();
     return false;
 }
 

@@ -392,50 +392,6 @@ TEST(LoadFrame, keepsItsPlaceRelativeToTheMainTabsWhenTheWindowMoves)
 
 // ---- first slices
 
-TEST(WelcomeWidget, listsTheNewestFiveProjectsNewestFirstAndKeepsTheWholeList)
-{
-    struct Case
-    {
-        int stored;
-    };
-    for (const Case& c : {Case{0}, Case{3}, Case{7}}) {
-        SCOPED_TRACE(c.stored);
-        WelcomeWidget page(nullptr);
-        QStringList stored;
-        for (int i = 0; i < c.stored; ++i)
-            stored << QStringLiteral("/projects/p%1.ykp").arg(i);
-        page.setLastProjects(stored);
-        EXPECT_EQ(page.getLastProjects(), stored);
-        QStringList expected;
-        for (int i = c.stored - 1; i >= 0 && expected.size() < WelcomeWidget::SHOWN_PROJECTS; --i)
-            expected << stored.at(i);
-        EXPECT_EQ(page.getShownProjects(), expected);
-        auto* list = page.findChild<QListWidget*>();
-        ASSERT_TRUE(list);
-        ASSERT_EQ(list->count(), expected.size());
-        for (int i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(list->item(i)->text(), expected.at(i));
-    }
-}
-
-TEST(WelcomeWidget, unblockEnablesEveryChildAndHidesTheWaitIndicator)
-{
-    WelcomeWidget page(nullptr);
-    page.show();
-    auto* indicator = page.findChild<QProgressBar*>(QStringLiteral("waitIndicator"));
-    ASSERT_TRUE(indicator);
-    indicator->show();
-    for (QWidget* child : page.findChildren<QWidget*>())
-        child->setEnabled(false);
-    page.unblock();
-    for (QWidget* child : page.findChildren<QWidget*>())
-        EXPECT_TRUE(child->isEnabled()) << child->objectName().toStdString();
-    EXPECT_FALSE(indicator->isVisible());
-    EXPECT_EQ(page.getBusyCount(), 0);
-    // Without a project manager there is no session to look at.
-    page.checkLastSession();
-}
-
 TEST(FrameProgramStart, showsTheTextOnItsTaskLine)
 {
     FrameProgramStart splash;

@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QSize>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -287,9 +288,9 @@ TEST_F(MainFrameLastOpened, TheLibraryQuestionShowsTheErrorDefaultsToNoAndNoRele
     WelcomeWidget* welcome = window->getWelcomeWidget();
     ASSERT_NE(welcome, nullptr);
     ZOK_TRY_VERIFY(welcome->isVisible(), 10000);
-    QList<QWidget*> controls = welcome->findChildren<QWidget*>();
+    QList<QToolButton*> controls = welcome->findChildren<QToolButton*>();
     ASSERT_FALSE(controls.isEmpty());
-    QWidget* control = controls.first();
+    QToolButton* control = controls.first();
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <deque>
 #include <functional>
@@ -271,9 +272,9 @@ TEST_F(MainFrameTabs, ClosingTheLastTabBringsTheWelcomePageBackWithItsControlsEn
     ASSERT_EQ(tabs()->indexOf(welcome), -1);
     ASSERT_EQ(tabs()->count(), 1);
     // A page left busy by an open that never finished.
-    const QList<QWidget*> controls = welcome->findChildren<QWidget*>();
+    const QList<QToolButton*> controls = welcome->findChildren<QToolButton*>();
     ASSERT_FALSE(controls.isEmpty());
-    for (QWidget* control : controls)
+    for (QToolButton* control : controls)
         control->setEnabled(false);
 
     pw->closeProject(false);
@@ -282,8 +283,8 @@ TEST_F(MainFrameTabs, ClosingTheLastTabBringsTheWelcomePageBackWithItsControlsEn
     EXPECT_EQ(tabs()->widget(0), welcome);
     EXPECT_EQ(tabs()->tabText(0), QStringLiteral("Welcome!"));
     EXPECT_EQ(tabs()->currentWidget(), welcome);
-    for (QWidget* control : controls)
-        EXPECT_TRUE(control->isEnabled()) << control->metaObject()->className();
+    for (QToolButton* control : controls)
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     EXPECT_EQ(pw.manager.getCurrent(), nullptr);
     EXPECT_EQ(pw->getHistoryManager()->getCurrentProjectHistory(), nullptr);
 

@@ -43,6 +43,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTreeWidgetItem>
 
 #include <cmath>
@@ -124,11 +125,16 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
     if (fileType != ZOKFile::ProjectFile && fileType != ZOKFile::ComplexProjectFile) {
         if (statusTip)
             statusTip->showMessageError(tr("Unknown project file extension!"), QString(), QString());
+        if (welcomeWidget)
+            welcomeWidget->openingDone();
         return;
     }
 
-    if (!canOpenFile(path))
+    if (!canOpenFile(path)) {
+        if (welcomeWidget)
+            welcomeWidget->openingDone();
         return;
+    }
 
     if (rememberFolder)
         Settings::getInstance()->setValue(PROJECT_DIR_KEY, QFileInfo(path).absolutePath());
@@ -144,6 +150,8 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
             if (!openProject->isChangedAny()) {
                 showOpen();
                 addToLastOpenedList(path);
+                if (welcomeWidget)
+                    welcomeWidget->openingDone();
                 return;
             }
             const auto answer = QMessageBox::question(
@@ -152,6 +160,8 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes) {
                 showOpen();
+                if (welcomeWidget)
+                    welcomeWidget->openingDone();
                 return;
             }
             // The question ran an event loop: look for the tab again.
@@ -227,6 +237,11 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
     if (file->getDataFlag(READ_ENDED_FLAG, false))
         return;
     file->setDataFlag(READ_ENDED_FLAG, true);
+    // However the read ends below, an opening the welcome page waits for is over.
+    const auto readEnded = qScopeGuard([this] {
+        if (welcomeWidget)
+            welcomeWidget->openingDone();
+    });
 
     const bool forTarget = file->getDataFlag(TARGET_FLAG, false);
     Designer* target = forTarget ? loadGuarded<Designer>(*file, TARGET_ENTRY) : nullptr;

@@ -379,7 +379,7 @@ void MainFrame::mainTabs_tabClosed(int index, bool ask)
 
     if (ui->mainTabs->count() == 0 && welcomeWidget) {
         ui->mainTabs->addTab(welcomeWidget, tr("Welcome!"));
-        welcomeWidget->unblock();
+        welcomeWidget->resetWaiting();
         ui->mainTabs->setCurrentWidget(welcomeWidget);
     }
 }
