@@ -10,6 +10,7 @@
 #include "gui/frames/tests/librarydocksupport.h"
 
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +42,11 @@ struct Store
     {
         Settings* settings = Settings::getInstance();
         settings->setValue(QStringLiteral("Confirmation messages showing/Quit"), false);
+        // No update check: a running task makes the window ask before the interrupt closes it.
+        SelectionList never =
+            settings->getValue(QStringLiteral("Update/The frequency of update check")).value<SelectionList>();
+        never.setCurrent(-1);
+        settings->setValue(QStringLiteral("Update/The frequency of update check"), QVariant::fromValue(never));
         settings->sync();
     }
     docktest::BigLibrary big;

@@ -9,6 +9,7 @@
 
 #include "system/application.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
 #include <QDateTime>
@@ -107,6 +108,13 @@ protected:
         settings.set(ERROR_REPORT, false);
         settings.set(RESTART, false);
         settings.set("Confirmation messages showing/Quit", false);
+        // No update check: its task would still run when an interrupt comes, and a running task makes
+        // the window ask before it closes.
+        SelectionList never = Settings::getInstance()
+                                  ->getValue(QStringLiteral("Update/The frequency of update check"))
+                                  .value<SelectionList>();
+        never.setCurrent(-1);
+        settings.set("Update/The frequency of update check", QVariant::fromValue(never));
         Settings::getInstance()->sync();
         QFile::remove(System::getLockFilePath());
         QFile::remove(OpenLaterWatcher::getHandOverPath());

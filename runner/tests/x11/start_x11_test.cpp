@@ -11,6 +11,7 @@
 
 #include "system/application.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
 #include <QDir>
@@ -76,6 +77,13 @@ protected:
         settings.set("System.Last session close ok", true);
         settings.set("System.Last session ended with error report", false);
         settings.set("Confirmation messages showing/Quit", false);
+        // No update check: its task would still run when the interrupt comes, and a running task makes
+        // the window ask before it closes.
+        SelectionList never = Settings::getInstance()
+                                  ->getValue(QStringLiteral("Update/The frequency of update check"))
+                                  .value<SelectionList>();
+        never.setCurrent(-1);
+        settings.set("Update/The frequency of update check", QVariant::fromValue(never));
         settings.restoreLater(QStringLiteral("MainFrame.state"));
         settings.restoreLater(QStringLiteral("MainFrame.geometry"));
         settings.restoreLater(QStringLiteral("MainFrame.Library.Splitter.State"));
@@ -151,7 +159,8 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
     EXPECT_TRUE(others.isEmpty()) << "other windows: " << describe(others).toStdString();
 
     ::kill(static_cast<pid_t>(child.processId()), SIGINT); // the first interrupt closes every window
-    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS))
+        << "still running; windows: " << describe(x11test::viewableTopLevels()).toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
@@ -186,6 +195,30 @@ TEST_F(StartX11Test, CheckRunningMapsNoWindow)
         if (w.window != marker.winId())
             mapped << w;
     EXPECT_TRUE(mapped.isEmpty()) << "mapped: " << describe(mapped).toStdString();
+}
+
+TEST_F(StartX11Test, SettingsModeShowsOnlyTheDialogAndAnInterruptRejectsIt)
+{
+    x11test::MapWatch watch;
+    ASSERT_TRUE(watch.isOpen());
+    start({QStringLiteral("--settings")});
+    QList<x11test::TopLevel> shown;
+    const bool up = zoktest::waitUntil(
+        [&] {
+            shown = x11test::viewableTopLevels();
+            return !shown.isEmpty() || child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    ASSERT_TRUE(up && !shown.isEmpty()) << "no dialog; program exit " << child.exitCode();
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGINT); // closes the dialog as the user would: rejected
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    for (const auto& w : watch.mappedSoFar()) {
+        EXPECT_NE(w.title, MAIN_WINDOW_TITLE) << "the settings mode builds no main window";
+        EXPECT_FALSE(w.title.contains(QLatin1String("running"))) << "nor a splash: " << w.title.toStdString();
+    }
 }
 
 } // namespace
