@@ -335,3 +335,61 @@ TEST(RunScriptTest, WithoutADisplayItSaysHowToStartAndFails)
 }
 
 } // namespace
+
+namespace {
+
+// ------------------------------------------------------------------------------------ previous session
+
+// A copy of ZOK2 whose error-report program is a script that records how it was started.
+class PreviousSessionTest : public StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        folder = QDir(zoktest::sandboxRoot()).absoluteFilePath(QStringLiteral("copied-program"));
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(program(), folder + QStringLiteral("/ZOK2")));
+        record = folder + QStringLiteral("/started.txt");
+        writeFile(folder + QStringLiteral("/ZOK2_er"),
+                  QByteArray("#!/bin/sh\necho \"arguments: $#\" >> \"") + QFile::encodeName(record) + "\"\n");
+        QFile::setPermissions(folder + QStringLiteral("/ZOK2_er"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    int runCopy(bool closedInOrder, bool reportLeft)
+    {
+        settings.set(CLOSE_OK, closedInOrder);
+        settings.set(ERROR_REPORT, reportLeft);
+        Settings::getInstance()->sync();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(folder + QStringLiteral("/ZOK2"), {QStringLiteral("--check-running")});
+        if (!child.waitForFinished(CHILD_TIMEOUT_MS) || child.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return child.exitCode();
+    }
+
+    QStringList recordedStarts() const
+    {
+        return QString::fromLatin1(zoktest::readFile(record)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QString folder;
+    QString record;
+};
+
+TEST_F(PreviousSessionTest, OnlyASessionThatNeitherClosedNorLeftAReportGetsTheReportProgram)
+{
+    // Sessions that need no report first: a start they caused would be recorded before the last one's.
+    EXPECT_EQ(runCopy(true, false), 0);
+    EXPECT_EQ(runCopy(false, true), 0);
+    EXPECT_FALSE(storedValue(ERROR_REPORT).toBool()) << "the flag speaks of the one session before";
+    EXPECT_EQ(runCopy(false, false), 0);
+    ZOK_TRY_VERIFY(!recordedStarts().isEmpty(), CHILD_TIMEOUT_MS);
+    EXPECT_EQ(recordedStarts(), QStringList{QStringLiteral("arguments: 0")});
+}
+
+} // namespace
