@@ -63,8 +63,7 @@ void prepareSession()
 
 /// Starts the program and returns the seconds until a viewable top-level window of that title exists;
 /// a negative value when it did not come.
-double timeToMappedWindow(QProcess& process, const QString& program, const QStringList& arguments,
-                          const QString& title)
+double timeToMappedWindow(QProcess& process, const QString& program, const QStringList& arguments, const QString& title)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -227,7 +227,8 @@ TEST_F(StartupTest, SwitchesOverrideTheLogLevel)
         const int constructor = added.indexOf(QStringLiteral("MainFrame::MainFrame"));
         const QString after = constructor < 0 ? QString() : added.mid(constructor);
         const QString name = c.switches.join(QLatin1Char(' '));
-        EXPECT_EQ(added.contains(QStringLiteral("INFO main: ZOK2 rev version: 5322")), c.infoKept) << name.toStdString();
+        EXPECT_EQ(added.contains(QStringLiteral("INFO main: ZOK2 rev version: 5322")), c.infoKept)
+            << name.toStdString();
         EXPECT_EQ(after.contains(QStringLiteral("] DEBUG ")), c.debugKept) << name.toStdString();
         if (!c.infoKept)
             EXPECT_FALSE(after.contains(QStringLiteral("] INFO "))) << name.toStdString();

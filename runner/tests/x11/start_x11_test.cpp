@@ -144,8 +144,8 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
         },
         CHILD_TIMEOUT_MS);
     ASSERT_TRUE(mapped && mainWindow.window != 0)
-        << "no main window; mapped: " << describe(viewable()).toStdString()
-        << "; program exit " << child.exitCode() << "; output:\n"
+        << "no main window; mapped: " << describe(viewable()).toStdString() << "; program exit " << child.exitCode()
+        << "; output:\n"
         << outputTail() << "\nX server " << display.name().toStdString() << ":\n"
         << display.serverOutput().toStdString();
 
@@ -216,7 +216,7 @@ TEST_F(StartX11Test, SettingsModeShowsOnlyTheDialogAndAnInterruptRejectsIt)
         },
         CHILD_TIMEOUT_MS);
     ASSERT_TRUE(up && !shown.isEmpty()) << "no dialog; program exit " << child.exitCode() << "; output:\n"
-                                         << outputTail();
+                                        << outputTail();
 
     ::kill(static_cast<pid_t>(child.processId()), SIGINT); // closes the dialog as the user would: rejected
     ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
