@@ -129,9 +129,17 @@ bool takeClaimedFile(const QString& claimed, QStringList& paths)
 /// reader or writer takes it as well, then reads and removes it. False when there was none.
 bool claimHandOverFile(QStringList& paths, bool* opened)
 {
+    const QByteArray path = QFile::encodeName(OpenLaterWatcher::getHandOverPath());
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0)
+        return false;
+    if (S_ISDIR(status.st_mode)) {
+        // Not a file anyone of us wrote, and not ours to remove: the hand-over waits until it is gone.
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Hand-over path is a folder (%1)").arg(QFile::decodeName(path)));
+        return false;
+    }
     const QString claimed = siblingName("taken");
-    if (::rename(QFile::encodeName(OpenLaterWatcher::getHandOverPath()).constData(),
-                 QFile::encodeName(claimed).constData()) != 0)
+    if (::rename(path.constData(), QFile::encodeName(claimed).constData()) != 0)
         return false;
     *opened = takeClaimedFile(claimed, paths);
     return true;

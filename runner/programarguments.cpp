@@ -142,8 +142,8 @@ QString ProgramArguments::getHelpText() const
         "--check-running",
         "\t\tStarts and closes the application without gui",
         "--run-after-update",
-        "\t\tRuns ZOK2 normally if the program was restarted for the update, otherwise works like "
-        "\"--check-running\"",
+        ("\t\tRuns ZOK2 normally if the program was restarted for the update, otherwise works like "
+         "\"--check-running\""),
         "--settings",
         "\t\tOpen settings window",
         "",
