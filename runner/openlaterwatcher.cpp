@@ -99,11 +99,12 @@ bool takeClaimedFile(const QString& claimed, QStringList& paths)
         return true;
     }
 
-    // Read one byte past the limit: a file that grew after fstat is dropped as well.
-    QByteArray bytes(int(OpenLaterWatcher::MAX_FILE_BYTES) + 1, Qt::Uninitialized);
-    qint64 size = 0;
-    while (size < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+    // Read up to one byte past the limit: a file that grew after fstat is dropped as well.
+    QByteArray bytes;
+    bytes.reserve(int(status.st_size) + 1);
+    char chunk[65536];
+    while (bytes.size() <= OpenLaterWatcher::MAX_FILE_BYTES) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -113,14 +114,13 @@ bool takeClaimedFile(const QString& claimed, QStringList& paths)
         }
         if (got == 0)
             break;
-        size += got;
+        bytes.append(chunk, int(got));
     }
-    if (size > OpenLaterWatcher::MAX_FILE_BYTES) {
+    if (bytes.size() > OpenLaterWatcher::MAX_FILE_BYTES) {
         ZOK_LOG(EMessage::WARN,
                 QStringLiteral("Hand-over file over %1 bytes dropped").arg(OpenLaterWatcher::MAX_FILE_BYTES));
         return true;
     }
-    bytes.truncate(int(size));
     paths = splitLines(bytes);
     return true;
 }

@@ -204,6 +204,37 @@ TEST_F(HandOver, RandomContentsEndCleanly)
     }
 }
 
+TEST_F(HandOver, RandomPathsComeBackAsWrittenUnlessTooLong)
+{
+    std::mt19937 random(28104);
+    const QString alphabet = QStringLiteral("abcXYZ019 ._-#%'()[]{}~!@$&+=,;ążśŁÖ€");
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        QStringList written;
+        const int count = 1 + int(random() % 8);
+        for (int i = 0; i < count; ++i) {
+            // Mostly short paths, now and then one near or over the line limit.
+            const int length = random() % 6 == 0 ? 4000 + int(random() % 200) : 1 + int(random() % 80);
+            QString path = QStringLiteral("/r/");
+            while (path.size() < length)
+                path += alphabet.at(int(random() % unsigned(alphabet.size())));
+            written << path + (random() % 2 ? QStringLiteral(".ykp") : QStringLiteral(".YCF"));
+        }
+        auto writer = quietWatcher();
+        for (const QString& path : written)
+            writer->addFile(path);
+        ASSERT_TRUE(writer->save());
+        auto reader = quietWatcher();
+        ASSERT_TRUE(reader->reload());
+
+        QStringList expected;
+        for (const QString& path : written)
+            if (path.toLocal8Bit().size() <= OpenLaterWatcher::MAX_LINE_BYTES)
+                expected << path;
+        EXPECT_EQ(reader->getPendingFiles(), expected);
+    }
+}
+
 TEST_F(HandOver, UnreadListIsKeptByTheNextWriter)
 {
     for (const QString& path : {QStringLiteral("/p/first.ykp"), QStringLiteral("/p/second.ycf")}) {

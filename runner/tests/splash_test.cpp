@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -148,6 +149,7 @@ TEST_F(Splash, StepTextIsPaintedWhileTheThreadIsBusy)
 {
     FrameProgramStart splash;
     splash.show();
+    ZOK_TRY_VERIFY(splash.windowHandle() && splash.windowHandle()->isExposed(), 10000);
     QLabel* task = label(splash, "label_TaskInfo");
     ASSERT_TRUE(task);
 
