@@ -93,7 +93,8 @@ void customMessageHandler(QtMsgType type, const QMessageLogContext& context, con
             // One multi-argument arg: a "%1" inside the message must not be replaced again.
             const QString file = context.file ? QString::fromUtf8(context.file) : QString();
             const QString function = context.function ? QString::fromUtf8(context.function) : QString();
-            const QString text = QString::fromLatin1(format).arg(message, file, QString::number(context.line), function);
+            const QString text =
+                QString::fromLatin1(format).arg(message, file, QString::number(context.line), function);
             if (auto logger = System::getInstance()->getLogger(0))
                 logger->log(EMessage(level, context.line, file, QStringLiteral("customMessageHandler"), text));
         }

@@ -82,7 +82,8 @@ void applyLogLevel(const ProgramArguments& arguments)
     std::shared_ptr<Logger> logger = System::getInstance()->getLogger(0);
     if (!logger)
         return;
-    int level = Settings::getInstance()->getValue(QStringLiteral("System/Log level")).value<SelectionList>().getCurrent();
+    int level =
+        Settings::getInstance()->getValue(QStringLiteral("System/Log level")).value<SelectionList>().getCurrent();
     if (arguments.hasOption(QStringLiteral("-q")) || arguments.hasOption(QStringLiteral("--quiet")))
         level = EMessage::ERR;
     else if (arguments.hasOption(QStringLiteral("-v")) || arguments.hasOption(QStringLiteral("--verbose")))
@@ -122,8 +123,8 @@ int run(int& argc, char** argv, TopLevel& top)
             QStringLiteral("dhvVq"),
             QStringList{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("quiet"),
                         QStringLiteral("verbose"), QStringLiteral("debug"), QStringLiteral("check-updates"),
-                        QStringLiteral("settings"), QStringLiteral("check-running"),
-                        QStringLiteral("run-after-update"), QStringLiteral("preview"), QStringLiteral("exportToDxf")},
+                        QStringLiteral("settings"), QStringLiteral("check-running"), QStringLiteral("run-after-update"),
+                        QStringLiteral("preview"), QStringLiteral("exportToDxf")},
             argumentList);
     } catch (const BaseException&) {
         return 0; // the parser printed the reason

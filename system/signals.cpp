@@ -23,8 +23,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -119,7 +119,7 @@ struct CrashState
     char dumpPath[4096] = {};
     char programPath[4096] = {};
     char* argv[3] = {};
-    int logFd = -1;          // the program's log file, opened in advance for the crash path
+    int logFd = -1;            // the program's log file, opened in advance for the crash path
     long utcOffsetSeconds = 0; // local time of the log lines, taken at installation
     bool installed = false;
 };

@@ -26,8 +26,9 @@ FOUNDATION_EXPORT void sig_sigint(int signal);
 /// on an alternate signal stack, writes a text dump "<uuid>.dmp" into the private temporary folder,
 /// starts "ZOK2_er" from the program's folder with the dump path when error reports are on (else it
 /// writes "Error raport sending is OFF" to standard error and to the program's log file through a
-/// descriptor opened by this call), and ends the process with exit code 1. Everything it needs (paths, arguments) is prepared by this call, so
-/// call it again after the program's folder is known.
+/// descriptor opened by this call), and ends the process with exit code 1. Everything it needs (paths,
+/// arguments) is prepared by this call, so call it again after the program's folder is known; a later
+/// call also installs the handlers again.
 FOUNDATION_EXPORT void signals_installCrashHandler();
 
 /// Replaces the program a crash starts with the dump's path; an empty path restores "ZOK2_er" in the

@@ -24,11 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <iterator>
-#include <vector>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,8 +85,7 @@ TEST_F(InitTest, ToolkitMessagesReachTheLogWithTheirLevelAndPlace)
         ASSERT_EQ(logged.size(), 1) << c.logged.toStdString();
         EXPECT_EQ(logged.first().getType(), c.level) << c.logged.toStdString();
         // The collector puts the time text in front of the record's message.
-        EXPECT_TRUE(logged.first().getMessage().endsWith(c.logged))
-            << logged.first().getMessage().toStdString();
+        EXPECT_TRUE(logged.first().getMessage().endsWith(c.logged)) << logged.first().getMessage().toStdString();
     }
 }
 
@@ -246,10 +245,7 @@ protected:
             sigaction(signalsHandled[i], &saved[i], nullptr);
     }
 
-    static QStringList dumps()
-    {
-        return QDir(System::getTempPath()).entryList({QStringLiteral("*.dmp")}, QDir::Files);
-    }
+    static QStringList dumps() { return QDir(System::getTempPath()).entryList({QStringLiteral("*.dmp")}, QDir::Files); }
 
     static constexpr int signalsHandled[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
     struct sigaction saved[std::size(signalsHandled)] = {};
@@ -288,9 +284,8 @@ TEST_F(CrashPathTest, ReplacedReportProgramGetsTheDumpPath)
     {
         QFile file(script);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"") + QFile::encodeName(received) +
-                   ".part\" && mv \"" + QFile::encodeName(received) + ".part\" \"" + QFile::encodeName(received) +
-                   "\"\n");
+        file.write(QByteArray("#!/bin/sh\nprintf '%s' \"$1\" > \"") + QFile::encodeName(received) + ".part\" && mv \"" +
+                   QFile::encodeName(received) + ".part\" \"" + QFile::encodeName(received) + "\"\n");
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     setCrashReportFunction(script);

@@ -9,6 +9,7 @@
 
 #include "system/application.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
 #include <QDateTime>
@@ -107,6 +108,13 @@ protected:
         settings.set(ERROR_REPORT, false);
         settings.set(RESTART, false);
         settings.set("Confirmation messages showing/Quit", false);
+        // No update check: its task would still run when an interrupt comes, and a running task makes
+        // the window ask before it closes.
+        SelectionList never = Settings::getInstance()
+                                  ->getValue(QStringLiteral("Update/The frequency of update check"))
+                                  .value<SelectionList>();
+        never.setCurrent(-1);
+        settings.set("Update/The frequency of update check", QVariant::fromValue(never));
         Settings::getInstance()->sync();
         QFile::remove(System::getLockFilePath());
         QFile::remove(OpenLaterWatcher::getHandOverPath());
@@ -219,7 +227,8 @@ TEST_F(StartupTest, SwitchesOverrideTheLogLevel)
         const int constructor = added.indexOf(QStringLiteral("MainFrame::MainFrame"));
         const QString after = constructor < 0 ? QString() : added.mid(constructor);
         const QString name = c.switches.join(QLatin1Char(' '));
-        EXPECT_EQ(added.contains(QStringLiteral("INFO main: ZOK2 rev version: 5322")), c.infoKept) << name.toStdString();
+        EXPECT_EQ(added.contains(QStringLiteral("INFO main: ZOK2 rev version: 5322")), c.infoKept)
+            << name.toStdString();
         EXPECT_EQ(after.contains(QStringLiteral("] DEBUG ")), c.debugKept) << name.toStdString();
         if (!c.infoKept)
             EXPECT_FALSE(after.contains(QStringLiteral("] INFO "))) << name.toStdString();
@@ -324,6 +333,64 @@ TEST(RunScriptTest, WithoutADisplayItSaysHowToStartAndFails)
     EXPECT_EQ(shell.exitCode(), 1);
     EXPECT_EQ(shell.readAllStandardError(), QByteArray("Use a desktop session or run: xvfb-run bash scripts/run.sh\n"));
     EXPECT_TRUE(shell.readAllStandardOutput().isEmpty()) << "nothing installed or built";
+}
+
+} // namespace
+
+namespace {
+
+// ------------------------------------------------------------------------------------ previous session
+
+// A copy of ZOK2 whose error-report program is a script that records how it was started.
+class PreviousSessionTest : public StartupTest
+{
+protected:
+    void SetUp() override
+    {
+        StartupTest::SetUp();
+        folder = QDir(zoktest::sandboxRoot()).absoluteFilePath(QStringLiteral("copied-program"));
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(program(), folder + QStringLiteral("/ZOK2")));
+        record = folder + QStringLiteral("/started.txt");
+        writeFile(folder + QStringLiteral("/ZOK2_er"),
+                  QByteArray("#!/bin/sh\necho \"arguments: $#\" >> \"") + QFile::encodeName(record) + "\"\n");
+        QFile::setPermissions(folder + QStringLiteral("/ZOK2_er"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    int runCopy(bool closedInOrder, bool reportLeft)
+    {
+        settings.set(CLOSE_OK, closedInOrder);
+        settings.set(ERROR_REPORT, reportLeft);
+        Settings::getInstance()->sync();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(environment);
+        child.start(folder + QStringLiteral("/ZOK2"), {QStringLiteral("--check-running")});
+        if (!child.waitForFinished(CHILD_TIMEOUT_MS) || child.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return child.exitCode();
+    }
+
+    QStringList recordedStarts() const
+    {
+        return QString::fromLatin1(zoktest::readFile(record)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QString folder;
+    QString record;
+};
+
+TEST_F(PreviousSessionTest, OnlyASessionThatNeitherClosedNorLeftAReportGetsTheReportProgram)
+{
+    // Sessions that need no report first: a start they caused would be recorded before the last one's.
+    EXPECT_EQ(runCopy(true, false), 0);
+    EXPECT_EQ(runCopy(false, true), 0);
+    EXPECT_FALSE(storedValue(ERROR_REPORT).toBool()) << "the flag speaks of the one session before";
+    EXPECT_EQ(runCopy(false, false), 0);
+    ZOK_TRY_VERIFY(!recordedStarts().isEmpty(), CHILD_TIMEOUT_MS);
+    EXPECT_EQ(recordedStarts(), QStringList{QStringLiteral("arguments: 0")});
 }
 
 } // namespace

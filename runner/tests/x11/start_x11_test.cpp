@@ -1,6 +1,7 @@
-// ZOK2 started as the user starts it, on the X display of the test command: the main window maps and
-// shows a painted interface over the fixture library, nothing else stays on screen, and an interrupt
-// ends the session in order. The hidden run maps no window at all.
+// ZOK2 started as the user starts it, on an X display: the main window maps and shows a painted
+// interface over the fixture library, nothing else stays on screen, and an interrupt ends the session
+// in order. The hidden run maps no window at all. Each test gives the program an X server of its own,
+// so windows of tests that run at the same time on the shared display never count.
 
 #include "x11windows.h"
 
@@ -11,18 +12,15 @@
 
 #include "system/application.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QScreen>
 #include <QSet>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -53,11 +51,6 @@ int colourCount(const QImage& image, int enough)
     return colours.size();
 }
 
-QImage grabScreen()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 QString describe(const QList<x11test::TopLevel>& windows)
 {
     QStringList texts;
@@ -71,11 +64,17 @@ class StartX11Test : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs the X display of the test command";
+        ASSERT_TRUE(display.isReady()) << "Xvfb did not start";
         settings.set("System.Last session close ok", true);
         settings.set("System.Last session ended with error report", false);
         settings.set("Confirmation messages showing/Quit", false);
+        // No update check: its task would still run when the interrupt comes, and a running task makes
+        // the window ask before it closes.
+        SelectionList never = Settings::getInstance()
+                                  ->getValue(QStringLiteral("Update/The frequency of update check"))
+                                  .value<SelectionList>();
+        never.setCurrent(-1);
+        settings.set("Update/The frequency of update check", QVariant::fromValue(never));
         settings.restoreLater(QStringLiteral("MainFrame.state"));
         settings.restoreLater(QStringLiteral("MainFrame.geometry"));
         settings.restoreLater(QStringLiteral("MainFrame.Library.Splitter.State"));
@@ -94,13 +93,30 @@ protected:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display.name());
+        environment.remove(QStringLiteral("XAUTHORITY")); // the shared display's cookies; ours has none
         child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.setStandardOutputFile(QProcess::nullDevice());
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        // The program's output, kept by the test's own log folder for a failure's explanation.
+        child.setStandardOutputFile(outputPath());
         child.start(program(), arguments);
         ASSERT_TRUE(child.waitForStarted(CHILD_TIMEOUT_MS)) << child.errorString().toStdString();
     }
 
+    static QString outputPath()
+    {
+        return QDir(zoktest::sandboxRoot()).absoluteFilePath(QStringLiteral("zok2-output.txt"));
+    }
+    /// The end of what the program wrote, for failure messages.
+    static std::string outputTail()
+    {
+        const QByteArray all = zoktest::readFile(outputPath());
+        return all.right(3000).toStdString();
+    }
+
+    QList<x11test::TopLevel> viewable() const { return x11test::viewableTopLevels(display.name()); }
+
+    x11test::PrivateDisplay display;
     zoktest::SettingsScope settings;
     QProcess child;
 };
@@ -111,15 +127,15 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
     ASSERT_TRUE(library.ready());
     Settings::getInstance()->sync();
 
-    const QImage empty = grabScreen();
+    const QImage empty = x11test::grabRoot(display.name());
     ASSERT_FALSE(empty.isNull());
-    ASSERT_TRUE(x11test::viewableTopLevels().isEmpty()) << describe(x11test::viewableTopLevels()).toStdString();
+    ASSERT_TRUE(viewable().isEmpty()) << describe(viewable()).toStdString();
 
     start({});
     x11test::TopLevel mainWindow;
     const bool mapped = zoktest::waitUntil(
         [&] {
-            for (const auto& w : x11test::viewableTopLevels())
+            for (const auto& w : viewable())
                 if (w.title == MAIN_WINDOW_TITLE && !w.geometry.isEmpty()) {
                     mainWindow = w;
                     return true;
@@ -128,8 +144,10 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
         },
         CHILD_TIMEOUT_MS);
     ASSERT_TRUE(mapped && mainWindow.window != 0)
-        << "no main window; mapped: " << describe(x11test::viewableTopLevels()).toStdString()
-        << "; program exit " << child.exitCode();
+        << "no main window; mapped: " << describe(viewable()).toStdString() << "; program exit " << child.exitCode()
+        << "; output:\n"
+        << outputTail() << "\nX server " << display.name().toStdString() << ":\n"
+        << display.serverOutput().toStdString();
 
     // Painted: the window's area gets a real interface (many colours) that the empty root lacks.
     const QRect area = mainWindow.geometry.intersected(empty.rect());
@@ -137,7 +155,7 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
     QImage shown;
     const bool painted = zoktest::waitUntil(
         [&] {
-            shown = grabScreen().copy(area);
+            shown = x11test::grabRoot(display.name()).copy(area);
             return colourCount(shown, 16) >= 16 && shown != empty.copy(area);
         },
         CHILD_TIMEOUT_MS);
@@ -145,13 +163,14 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
 
     // The main window stands alone: the splash is gone and no question or message waits.
     QList<x11test::TopLevel> others;
-    for (const auto& w : x11test::viewableTopLevels())
+    for (const auto& w : viewable())
         if (w.window != mainWindow.window)
             others << w;
     EXPECT_TRUE(others.isEmpty()) << "other windows: " << describe(others).toStdString();
 
     ::kill(static_cast<pid_t>(child.processId()), SIGINT); // the first interrupt closes every window
-    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS))
+        << "still running; windows: " << describe(viewable()).toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
@@ -161,21 +180,17 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
 
 TEST_F(StartX11Test, CheckRunningMapsNoWindow)
 {
-    x11test::MapWatch watch;
+    x11test::MapWatch watch(display.name());
     ASSERT_TRUE(watch.isOpen());
     // The watch must see a window that does map, or an empty record would prove nothing.
-    QWidget marker;
-    marker.setWindowTitle(QStringLiteral("marker"));
-    marker.resize(50, 50);
-    marker.show();
+    const unsigned long marker = watch.mapMarker();
     const auto markerSeen = [&] {
         for (const auto& w : watch.mappedSoFar())
-            if (w.window == marker.winId())
+            if (w.window == marker)
                 return true;
         return false;
     };
     ZOK_TRY_VERIFY(markerSeen(), CHILD_TIMEOUT_MS);
-    marker.hide();
 
     start({QStringLiteral("--check-running")});
     ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
@@ -183,9 +198,34 @@ TEST_F(StartX11Test, CheckRunningMapsNoWindow)
     EXPECT_EQ(child.exitCode(), 0);
     QList<x11test::TopLevel> mapped;
     for (const auto& w : watch.mappedSoFar())
-        if (w.window != marker.winId())
+        if (w.window != marker)
             mapped << w;
     EXPECT_TRUE(mapped.isEmpty()) << "mapped: " << describe(mapped).toStdString();
+}
+
+TEST_F(StartX11Test, SettingsModeShowsOnlyTheDialogAndAnInterruptRejectsIt)
+{
+    x11test::MapWatch watch(display.name());
+    ASSERT_TRUE(watch.isOpen());
+    start({QStringLiteral("--settings")});
+    QList<x11test::TopLevel> shown;
+    const bool up = zoktest::waitUntil(
+        [&] {
+            shown = viewable();
+            return !shown.isEmpty() || child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    ASSERT_TRUE(up && !shown.isEmpty()) << "no dialog; program exit " << child.exitCode() << "; output:\n"
+                                        << outputTail();
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGINT); // closes the dialog as the user would: rejected
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+    for (const auto& w : watch.mappedSoFar()) {
+        EXPECT_NE(w.title, MAIN_WINDOW_TITLE) << "the settings mode builds no main window";
+        EXPECT_FALSE(w.title.contains(QLatin1String("running"))) << "nor a splash: " << w.title.toStdString();
+    }
 }
 
 } // namespace

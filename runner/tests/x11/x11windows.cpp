@@ -1,5 +1,9 @@
 #include "x11windows.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -56,12 +60,103 @@ TopLevel describe(Display* display, Window window)
     return top;
 }
 
+Display* openDisplay(const QString& name)
+{
+    if (name.isEmpty())
+        return XOpenDisplay(nullptr);
+    const QByteArray text = name.toLocal8Bit();
+    return XOpenDisplay(text.constData());
+}
+
 } // namespace
 
-QList<TopLevel> viewableTopLevels()
+PrivateDisplay::PrivateDisplay()
+{
+    // An explicit display number: the server takes the lock file of that number before it listens and
+    // ends at once when another server holds it. "-displayfd" then only reports that it is ready, so a
+    // number that comes back is this server's own. Numbers in use are not even tried: a server that
+    // fails on a busy number removes the other server's socket file on its way out. Test processes
+    // start far apart.
+    const int first = 1000 + static_cast<int>(QCoreApplication::applicationPid() % 20000);
+    for (int number = first; number < first + 100 && display.isEmpty(); ++number) {
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)) ||
+            QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            continue;
+        server.start(QStringLiteral("Xvfb"),
+                     {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                      QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                      // Without it the server resets whenever its last client leaves (each question of
+                      // the test is one), and a program that connects during a reset is turned away.
+                      QStringLiteral("-noreset")});
+        if (!server.waitForStarted(30000))
+            return;
+        QByteArray output;
+        QElapsedTimer timer;
+        timer.start();
+        while (!output.contains('\n') && timer.elapsed() < 30000 && server.state() == QProcess::Running) {
+            server.waitForReadyRead(1000);
+            output += server.readAllStandardOutput();
+        }
+        if (output.trimmed() == QByteArray::number(number) && server.state() == QProcess::Running) {
+            display = QStringLiteral(":%1").arg(number);
+            return;
+        }
+        if (server.state() != QProcess::NotRunning) {
+            server.kill();
+            server.waitForFinished(30000);
+        }
+    }
+}
+
+QString PrivateDisplay::serverOutput()
+{
+    return QString::fromLocal8Bit(server.readAllStandardError());
+}
+
+PrivateDisplay::~PrivateDisplay()
+{
+    if (server.state() != QProcess::NotRunning) {
+        server.terminate();
+        if (!server.waitForFinished(30000)) {
+            server.kill();
+            server.waitForFinished(30000);
+        }
+    }
+}
+
+QImage grabRoot(const QString& name)
+{
+    Display* display = openDisplay(name);
+    if (!display)
+        return QImage();
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    QImage result;
+    if (XGetWindowAttributes(display, root, &attributes)) {
+        XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+        if (image) {
+            result = QImage(image->width, image->height, QImage::Format_RGB32);
+            for (int y = 0; y < image->height; ++y) {
+                auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+                for (int x = 0; x < image->width; ++x) {
+                    const unsigned long pixel = XGetPixel(image, x, y);
+                    line[x] = qRgb(int((pixel & image->red_mask) >> 16), int((pixel & image->green_mask) >> 8),
+                                   int(pixel & image->blue_mask));
+                }
+            }
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(display);
+    return result;
+}
+
+QList<TopLevel> viewableTopLevels(const QString& name)
 {
     QList<TopLevel> result;
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openDisplay(name);
     if (!display)
         return result;
     XErrorHandler previous = XSetErrorHandler(ignoreErrors);
@@ -91,9 +186,9 @@ struct MapWatch::Private
     QList<TopLevel> mapped;
 };
 
-MapWatch::MapWatch() : d(std::make_unique<Private>())
+MapWatch::MapWatch(const QString& display) : d(std::make_unique<Private>())
 {
-    d->display = XOpenDisplay(nullptr);
+    d->display = openDisplay(display);
     if (!d->display)
         return;
     XSelectInput(d->display, DefaultRootWindow(d->display), SubstructureNotifyMask);
@@ -109,6 +204,17 @@ MapWatch::~MapWatch()
 bool MapWatch::isOpen() const
 {
     return d->display != nullptr;
+}
+
+unsigned long MapWatch::mapMarker()
+{
+    if (!d->display)
+        return 0;
+    const Window root = DefaultRootWindow(d->display);
+    const Window marker = XCreateSimpleWindow(d->display, root, 0, 0, 20, 20, 0, 0, 0);
+    XMapWindow(d->display, marker);
+    XFlush(d->display);
+    return marker;
 }
 
 QList<TopLevel> MapWatch::mappedSoFar()
