@@ -23,12 +23,10 @@ inline int runOffscreenBenchmarks(int& argc, char** argv)
     return 0;
 }
 
-/// As runOffscreenBenchmarks, with the settings kept in a throw-away folder under the program's
-/// organization and application names.
-inline int runSandboxedWidgetBenchmarks(int& argc, char** argv)
+/// Runs the registered benchmarks in an off-screen application under the program's organization and
+/// application names; the caller has pointed the settings (and whatever else) at folders of the run's own.
+inline int runProgramNamedBenchmarks(int& argc, char** argv)
 {
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("KORVAN"));
@@ -37,6 +35,15 @@ inline int runSandboxedWidgetBenchmarks(int& argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+/// As runOffscreenBenchmarks, with the settings kept in a throw-away folder under the program's
+/// organization and application names.
+inline int runSandboxedWidgetBenchmarks(int& argc, char** argv)
+{
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
+    return runProgramNamedBenchmarks(argc, argv);
 }
 
 /// Runs the registered benchmarks with the kernel's message printers removed, in an application on the

@@ -5,6 +5,8 @@
 #include "gui/frames/mainframe/mainframe.h"
 #include "runner/openlaterwatcher.h"
 
+#include "benchwidgetmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -112,12 +114,5 @@ int main(int argc, char** argv)
     QTemporaryDir sandbox;
     qputenv("XDG_RUNTIME_DIR", sandbox.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runProgramNamedBenchmarks(argc, argv);
 }

@@ -5,12 +5,15 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/runner_start_bench
 
+#include "runner/tests/runnertestsupport.h"
 #include "runner/tests/x11/x11windows.h"
 
 #include "gui/frames/tests/librarydocksupport.h"
 
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
+
+#include "benchwidgetmain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,10 +46,7 @@ struct Store
         Settings* settings = Settings::getInstance();
         settings->setValue(QStringLiteral("Confirmation messages showing/Quit"), false);
         // No update check: a running task makes the window ask before the interrupt closes it.
-        SelectionList never =
-            settings->getValue(QStringLiteral("Update/The frequency of update check")).value<SelectionList>();
-        never.setCurrent(-1);
-        settings->setValue(QStringLiteral("Update/The frequency of update check"), QVariant::fromValue(never));
+        settings->setValue(QStringLiteral("Update/The frequency of update check"), runnertest::updateCheckNever());
         settings->sync();
     }
     docktest::BigLibrary big;
@@ -154,12 +154,5 @@ int main(int argc, char** argv)
     makeFolder(sandbox.path() + "/runtime", "XDG_RUNTIME_DIR");
     makeFolder(sandbox.path() + "/tmp", "TMPDIR");
     makeFolder(sandbox.path() + "/data", "XDG_DATA_HOME");
-    qputenv("QT_QPA_PLATFORM", "offscreen"); // the benchmark itself shows nothing
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
-    QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runProgramNamedBenchmarks(argc, argv); // the benchmark itself shows nothing
 }

@@ -1,6 +1,7 @@
 // The command line of the real program: ZOK2 started as a child process with the test's settings and
 // private folders; what it prints on standard output and its exit code.
 #include "runner/programarguments.h"
+#include "runner/tests/runnertestsupport.h"
 
 #include "io/files/zokfile.h"
 #include "system/system.h"
@@ -46,21 +47,6 @@ Outcome runProgram(const QString& folder, const QStringList& arguments)
     return outcome;
 }
 
-/// A library data base file whose header gives the library version.
-QByteArray libraryWithVersion(int version)
-{
-    LibraryHeaderData record;
-    record.name = QStringLiteral("lib%1").arg(version);
-    record.version = version;
-    zokfiletest::ContainerBytes container;
-    container.tag = 0x44415441;
-    container.formatVersion = 105;
-    container.signatureBlock = zokfiletest::int32(0) + zokfiletest::byteArray(QByteArray());
-    container.hasRecord = true;
-    container.record = record.serialize();
-    container.rawBody = QByteArray(16, '\0');
-    return container.bytes();
-}
 
 } // namespace
 
@@ -76,7 +62,7 @@ TEST(ArgumentsProcessTest, informationAndRefusalsArePrintedAndEndWithZero)
     ASSERT_TRUE(dir.mkdir("libraries"));
     for (int version : {12, 41, 3})
         ASSERT_TRUE(zokfiletest::writeFile(dir.filePath(QStringLiteral("libraries/l%1.ydb").arg(version)),
-                                           libraryWithVersion(version)));
+                                           runnertest::libraryWithVersion(version)));
     zoktest::SettingsScope settings;
     settings.set("Library/Data base dir", dir.filePath("libraries"));
     Settings::getInstance()->sync();

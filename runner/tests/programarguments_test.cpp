@@ -1,4 +1,5 @@
 #include "runner/programarguments.h"
+#include "runner/tests/runnertestsupport.h"
 
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
@@ -343,17 +344,8 @@ TEST(ProgramArgumentsTest, informationOptionsPrintTheFirstThatApplies)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (int version : {7, 41, 12}) {
-        LibraryHeaderData record;
-        record.name = QStringLiteral("lib%1").arg(version);
-        record.version = version;
-        zokfiletest::ContainerBytes container;
-        container.tag = 0x44415441;
-        container.formatVersion = 105;
-        container.signatureBlock = zokfiletest::int32(0) + zokfiletest::byteArray(QByteArray());
-        container.hasRecord = true;
-        container.record = record.serialize();
-        container.rawBody = QByteArray(16, '\0');
-        ASSERT_TRUE(zokfiletest::writeFile(QDir(dir.path()).filePath(record.name + ".ydb"), container.bytes()));
+        ASSERT_TRUE(zokfiletest::writeFile(QDir(dir.path()).filePath(QStringLiteral("lib%1.ydb").arg(version)),
+                                           runnertest::libraryWithVersion(version)));
     }
     zoktest::SettingsScope settings;
     settings.set("Library/Data base dir", dir.path());

@@ -3,6 +3,7 @@
 // cleaning of report files by the instance that holds the lock.
 
 #include "runner/openlaterwatcher.h"
+#include "runner/tests/runnertestsupport.h"
 
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
@@ -110,11 +111,7 @@ protected:
         settings.set("Confirmation messages showing/Quit", false);
         // No update check: its task would still run when an interrupt comes, and a running task makes
         // the window ask before it closes.
-        SelectionList never = Settings::getInstance()
-                                  ->getValue(QStringLiteral("Update/The frequency of update check"))
-                                  .value<SelectionList>();
-        never.setCurrent(-1);
-        settings.set("Update/The frequency of update check", QVariant::fromValue(never));
+        settings.set("Update/The frequency of update check", runnertest::updateCheckNever());
         Settings::getInstance()->sync();
         QFile::remove(System::getLockFilePath());
         QFile::remove(OpenLaterWatcher::getHandOverPath());

@@ -5,6 +5,8 @@
 
 #include "x11windows.h"
 
+#include "runner/tests/runnertestsupport.h"
+
 #include "librarydocksupport.h"
 
 #include "testsupport/settingsscope.h"
@@ -70,11 +72,7 @@ protected:
         settings.set("Confirmation messages showing/Quit", false);
         // No update check: its task would still run when the interrupt comes, and a running task makes
         // the window ask before it closes.
-        SelectionList never = Settings::getInstance()
-                                  ->getValue(QStringLiteral("Update/The frequency of update check"))
-                                  .value<SelectionList>();
-        never.setCurrent(-1);
-        settings.set("Update/The frequency of update check", QVariant::fromValue(never));
+        settings.set("Update/The frequency of update check", runnertest::updateCheckNever());
         settings.restoreLater(QStringLiteral("MainFrame.state"));
         settings.restoreLater(QStringLiteral("MainFrame.geometry"));
         settings.restoreLater(QStringLiteral("MainFrame.Library.Splitter.State"));
