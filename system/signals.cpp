@@ -1,5 +1,7 @@
 #include "system/signals.h"
 
+#include "system/debug/signalsafe.h"
+
 #include "system/debug/dumpwriter.h"
 #include "system/errraportmanager.h"
 #include "system/exceptions/baseexception.h"
@@ -146,84 +148,24 @@ const char* crashReason(int signal)
     }
 }
 
-// Async-signal-safe text helpers for the crash path: no allocation, no locale, no stdio.
-size_t appendText(char* buffer, size_t at, size_t size, const char* text)
-{
-    while (*text && at + 1 < size)
-        buffer[at++] = *text++;
-    buffer[at] = '\0';
-    return at;
-}
-
-size_t appendNumber(char* buffer, size_t at, size_t size, long value, int width)
-{
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value > 0 && n < 20);
-    while (n < width)
-        digits[n++] = '0';
-    while (n > 0 && at + 1 < size)
-        buffer[at++] = digits[--n];
-    buffer[at] = '\0';
-    return at;
-}
-
 // "[yyyy/MM/dd hh:mm:ss.zzz] DEBUG crashHandler: <text>\n", the layout of the program log's lines.
-size_t crashLogLine(char* buffer, size_t size, const char* text)
+void writeCrashLogLine(int fd, const char* text)
 {
+    if (fd < 0)
+        return;
     struct timespec now = {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    const long long local = static_cast<long long>(now.tv_sec) + crashState.utcOffsetSeconds;
-    long long days = local / 86400;
-    long long seconds = local % 86400;
-    if (seconds < 0) {
-        seconds += 86400;
-        --days;
-    }
-    // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
-    const long long z = days + 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    const long day = static_cast<long>(doy - (153 * mp + 2) / 5 + 1);
-    const long month = static_cast<long>(mp < 10 ? mp + 3 : mp - 9);
-    const long year = static_cast<long>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-
-    size_t at = appendText(buffer, 0, size, "[");
-    at = appendNumber(buffer, at, size, year, 4);
-    at = appendText(buffer, at, size, "/");
-    at = appendNumber(buffer, at, size, month, 2);
-    at = appendText(buffer, at, size, "/");
-    at = appendNumber(buffer, at, size, day, 2);
-    at = appendText(buffer, at, size, " ");
-    at = appendNumber(buffer, at, size, static_cast<long>(seconds / 3600), 2);
-    at = appendText(buffer, at, size, ":");
-    at = appendNumber(buffer, at, size, static_cast<long>(seconds / 60 % 60), 2);
-    at = appendText(buffer, at, size, ":");
-    at = appendNumber(buffer, at, size, static_cast<long>(seconds % 60), 2);
-    at = appendText(buffer, at, size, ".");
-    at = appendNumber(buffer, at, size, now.tv_nsec / 1000000, 3);
-    at = appendText(buffer, at, size, "] DEBUG crashHandler: ");
-    at = appendText(buffer, at, size, text);
-    return appendText(buffer, at, size, "\n");
-}
-
-void writeAll(int fd, const char* data, size_t size)
-{
-    while (fd >= 0 && size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
+    const signalsafe::CivilTime t =
+        signalsafe::civilTime(static_cast<long long>(now.tv_sec) + crashState.utcOffsetSeconds);
+    using signalsafe::writeNumber;
+    using signalsafe::writeText;
+    // A failed write ends the line; nothing else can be done in a crash.
+    static_cast<void>(writeText(fd, "[") && writeNumber(fd, t.year, 4) && writeText(fd, "/") && writeNumber(fd, t.month, 2) &&
+        writeText(fd, "/") && writeNumber(fd, t.day, 2) && writeText(fd, " ") &&
+        writeNumber(fd, t.secondsOfDay / 3600, 2) && writeText(fd, ":") &&
+        writeNumber(fd, t.secondsOfDay / 60 % 60, 2) && writeText(fd, ":") && writeNumber(fd, t.secondsOfDay % 60, 2) &&
+        writeText(fd, ".") && writeNumber(fd, now.tv_nsec / 1000000, 3) && writeText(fd, "] DEBUG crashHandler: ") &&
+        writeText(fd, text) && writeText(fd, "\n"));
 }
 
 void crashHandler(int signal, siginfo_t*, void*)
@@ -256,11 +198,9 @@ void crashHandler(int signal, siginfo_t*, void*)
         }
     } else if (!errorReportSending.load()) {
         static const char off[] = "Error raport sending is OFF";
-        writeAll(STDERR_FILENO, off, sizeof(off) - 1);
-        writeAll(STDERR_FILENO, "\n", 1);
-        char line[256];
-        const size_t length = crashLogLine(line, sizeof(line), off);
-        writeAll(crashState.logFd, line, length);
+        signalsafe::writeText(STDERR_FILENO, off);
+        signalsafe::writeText(STDERR_FILENO, "\n");
+        writeCrashLogLine(crashState.logFd, off);
     }
     ::_exit(1);
 }

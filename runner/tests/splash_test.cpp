@@ -75,8 +75,9 @@ TEST_F(Splash, FormFollowsItsLayout)
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(splash.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_EQ(splash.windowTitle(), QStringLiteral("ZOK2 running..."));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         EXPECT_EQ(splash.frameGeometry().center(), screen->availableGeometry().center());
+    }
 
     QLabel* version = label(splash, "label_version");
     ASSERT_TRUE(version);

@@ -227,8 +227,9 @@ TEST_F(StartupTest, SwitchesOverrideTheLogLevel)
         EXPECT_EQ(added.contains(QStringLiteral("INFO main: ZOK2 rev version: 5322")), c.infoKept)
             << name.toStdString();
         EXPECT_EQ(after.contains(QStringLiteral("] DEBUG ")), c.debugKept) << name.toStdString();
-        if (!c.infoKept)
+        if (!c.infoKept) {
             EXPECT_FALSE(after.contains(QStringLiteral("] INFO "))) << name.toStdString();
+        }
     }
 }
 

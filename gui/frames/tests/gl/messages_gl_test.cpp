@@ -257,11 +257,18 @@ TEST_F(NewsView, ThePageMayOnlyNavigateOnTheServicesHost)
     EXPECT_TRUE(requestsStarting("GET /elsewhere").isEmpty()) << "nothing was fetched from the other host";
     EXPECT_EQ(page->url(), shown);
 
-    // A page of the service itself loads in the view.
-    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
-    page->runJavaScript(QStringLiteral("window.location.href = '%1'; 1;").arg(base() + QStringLiteral("/en/more")));
-    ASSERT_TRUE(loaded.wait(30000));
-    EXPECT_EQ(page->url(), QUrl(base() + QStringLiteral("/en/more")));
+    // A page of the service itself loads in the view. The refused navigation may still end late (a
+    // failed load of its own), so the wait is for the end of this page's load.
+    const QUrl more(base() + QStringLiteral("/en/more"));
+    bool moreLoaded = false;
+    QObject context;
+    QObject::connect(page, &QWebEnginePage::loadFinished, &context, [&] {
+        if (page->url() == more)
+            moreLoaded = true;
+    });
+    page->runJavaScript(QStringLiteral("window.location.href = '%1'; 1;").arg(more.toString()));
+    ZOK_TRY_VERIFY(moreLoaded, 30000);
+    EXPECT_EQ(page->url(), more);
     EXPECT_FALSE(requestsStarting("GET /en/more").isEmpty());
 }
 
