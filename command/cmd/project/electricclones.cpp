@@ -2,6 +2,7 @@
 
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/designer/designerElectric/makerelation.h"
 #include "command/cmd/commandcontainer.h"
 #include "core/model/models/electricsymbol.h"
@@ -139,23 +140,23 @@ void handOverElectricClones(Designer* designer, const QList<std::shared_ptr<Elec
 
 QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element)
 {
-    QList<std::shared_ptr<ElectricNode>> nodes;
-    const auto symbol = element ? element->getElectricSymbol() : nullptr;
-    if (!symbol)
-        return nodes;
-    const QList<Vec2f> positions = symbol->getNodePositions();
-    const QList<QString> names = symbol->getNodeNames();
-    const gp_Trsf transformation = element->getTransformation();
-    for (int i = 0; i < positions.size(); ++i) {
-        gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
-        point.Transform(transformation);
-        auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
-        if (i < names.size())
-            node->setNodeName(names.at(i));
+    const QList<std::shared_ptr<ElectricNode>> nodes = GroupElectricalElements::nodesFromSymbol(element);
+    for (const auto& node : nodes)
         element->connectNode(node);
-        nodes.append(node);
-    }
     return nodes;
+}
+
+std::shared_ptr<ElectricElement> firstWithUnnamedNodes(const QList<std::shared_ptr<ElectricComponent>>& components)
+{
+    for (const auto& component : components) {
+        if (!component || (component->getType() != ElectricComponent::ELECTRIC_ELEMENT_TYPE &&
+                           component->getType() != ElectricComponent::ELECTRIC_GROUP_TYPE))
+            continue;
+        const auto element = std::static_pointer_cast<ElectricElement>(component);
+        if (!GroupElectricalElements::hasNodeNames(element))
+            return element;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,

@@ -40,6 +40,10 @@ void handOverElectricClones(Designer* designer, const QList<std::shared_ptr<Elec
 /// Nothing for an element without symbol.
 QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element);
 
+/// The first element or group among the components whose symbol names fewer terminals than it has
+/// (their nodes could not all be named); none when every symbol names all of its nodes.
+std::shared_ptr<ElectricElement> firstWithUnnamedNodes(const QList<std::shared_ptr<ElectricComponent>>& components);
+
 /// The reversal of commands run one after another: a container (execute first time on) of their
 /// reversals in the order the commands ran; empty when there is nothing to take back.
 std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
