@@ -5,6 +5,7 @@
 #include "command/cmd/commandcontainer.h"
 #include "command/cmd/designer/designer3d/addmodel.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/symbolparts.h"
 #include "command/cmd/project/electricclones.h"
@@ -44,9 +45,67 @@ template <typename T> std::shared_ptr<T> itemObject(QTreeWidgetItem* item)
     return item->data(0, ProjectTreeItem::role(item->type())).value<std::shared_ptr<T>>();
 }
 
-} // namespace
+/// Marks the projects, other than the designer's own, that the parts changed (a cut pasted into another
+/// project takes the sources out of theirs), and tells the manager. The history marks the designer's own
+/// project from the command's bits.
+void markOtherProjects(Designer* designer, const QList<std::shared_ptr<Base>>& parts, CommandManager* manager)
+{
+    if (!manager)
+        return;
+    const ProjectPtr own = designer && manager->isActive(designer) ? designer->getProject() : nullptr;
+    QList<ProjectPtr> marked;
+    for (const auto& part : parts) {
+        // A designer the manager no longer lists may be gone: it is not asked for its project.
+        Designer* partDesigner = part ? part->getDesigner() : nullptr;
+        const ProjectPtr project =
+            partDesigner && manager->isActive(partDesigner) ? partDesigner->getProject() : nullptr;
+        const auto bits = static_cast<quint32>(part ? part->getChangeBits() : 0);
+        if (!project || project == own || bits == 0)
+            continue;
+        project->updateChangedFlag(bits);
+        if (!marked.contains(project))
+            marked.append(project);
+    }
+    for (const ProjectPtr& project : qAsConst(marked))
+        manager->updateProjectChangedFlag(project);
+}
 
-// ---------------------------------------------------------------------------------------------- helpers
+/// The paste's reversal and its own reversal (redo): a container that also marks the other project
+/// whose content its parts changed.
+class PasteReversal : public CommandContainer
+{
+public:
+    PasteReversal(Designer* designer) : CommandContainer(designer, true) {}
+
+    ExecutionStatus execute() override
+    {
+        const ExecutionStatus result = CommandContainer::execute();
+        markOtherProjects(designer, getCommands(), getCommandManager());
+        return result;
+    }
+
+    std::shared_ptr<Base> getReversed() override
+    {
+        const auto plain = std::dynamic_pointer_cast<CommandContainer>(CommandContainer::getReversed());
+        return adopt(plain, designer, getName());
+    }
+
+    /// The same parts in a reversal of this kind.
+    static std::shared_ptr<Base> adopt(const std::shared_ptr<CommandContainer>& plain, Designer* designer,
+                                       const QString& name)
+    {
+        if (!plain)
+            return nullptr;
+        auto reversal = std::make_shared<PasteReversal>(designer);
+        reversal->setCommandManager(plain->getCommandManager());
+        for (const auto& part : plain->getCommands())
+            reversal->append(part);
+        reversal->setName(name);
+        return reversal;
+    }
+};
+
+} // namespace
 
 // ------------------------------------------------------------------------------------------------ Paste
 
@@ -74,10 +133,21 @@ void Paste::dispose()
 
 std::shared_ptr<Base> Paste::getReversed()
 {
-    auto reversed = reverseSequence(subCommands, designer, getName());
-    if (reversed)
-        reversed->setCommandManager(getCommandManager());
-    return reversed;
+    const auto plain = std::dynamic_pointer_cast<CommandContainer>(reverseSequence(subCommands, designer, getName()));
+    if (plain)
+        plain->setCommandManager(getCommandManager());
+    return PasteReversal::adopt(plain, designer, getName());
+}
+
+bool Paste::labelsGoIntoSymbol() const
+{
+    if (!targetItem || targetItem->type() != ProjectTreeItem::ELECTRIC_ELEMENT ||
+        !itemObject<ElectricElement>(targetItem))
+        return false;
+    for (const auto& component : Clipboard::getElectricComponents())
+        if (component && component->getType() == ElectricComponent::ELECTRIC_LABEL_TYPE)
+            return true;
+    return false;
 }
 
 void Paste::run(const std::shared_ptr<Base>& command)
@@ -110,7 +180,19 @@ ExecutionStatus Paste::execute()
             return FAILED;
         }
     }
+    // Elements and groups get their terminal nodes named from their symbols: a symbol that names fewer
+    // nodes than it has is refused before anything changes.
+    if ((dataType == Clipboard::CDT_DESIGNER_ELECTRIC || dataType == Clipboard::CDT_DESIGNER_COMPLEX) &&
+        isActive(designer) && designer->getDesignerType() == Clipboard::getCurrentDesignerType() &&
+        !labelsGoIntoSymbol()) {
+        if (const auto unnamed = firstWithUnnamedNodes(Clipboard::getElectricComponents())) {
+            setErrorString(GroupElectricalElements::unnamedNodesError(unnamed, tr("Cannot paste")));
+            return FAILED;
+        }
+    }
     paste();
+    // A cut pasted into another project took the sources out of theirs.
+    markOtherProjects(designer, subCommands, getCommandManager());
     if (dataType == Clipboard::CDT_DESIGNER_3D || dataType == Clipboard::CDT_DESIGNER_ELECTRIC) {
         markView3DChanged();
         markElectricalSchemeChanged();
@@ -243,7 +325,8 @@ bool Paste::pasteToDesignerSheet()
             identities = Clipboard::getTechnicalDescriptionState(description);
             bool complete = true;
             for (const CUID& identity : identities) {
-                if (found.contains(identity))
+                // An item whose compositions were all gone when it was copied needs none here.
+                if (found.contains(identity) || Clipboard::isEmptyIdentity(identity))
                     continue;
                 const auto compositions =
                     project ? project->getCompositionsByCUID(identity) : QList<std::shared_ptr<Composition>>();

@@ -43,6 +43,9 @@ protected:
     bool pasteToDesignerSheet();
 
 private:
+    /// True when the target is an element and the clipboard holds labels: they go into its symbol and
+    /// nothing else is pasted.
+    bool labelsGoIntoSymbol() const;
     /// Runs the part at once and keeps it.
     void run(const std::shared_ptr<Base>& command);
 
