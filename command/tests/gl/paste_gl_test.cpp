@@ -725,6 +725,40 @@ TEST_F(PasteOnDesigners, intoAnotherProjectDescriptionsNeedTheirCompositionsAndP
     }
 }
 
+TEST_F(PasteOnDesigners, aDescriptionItemWhoseCompositionsWereGoneWhenCopiedNeedsNoneInTheTarget)
+{
+    const auto f = addCompositions3D(*bench.project);
+    const auto gone = boxComposition(QStringLiteral("gone"), 4.0);
+    bench.project->addComposition(gone, false);
+    const CompositionPath gonePath = gone->buildInternalPath();
+    bench.project->removeComposition(gone, false);
+    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    description->addItem(descriptionItem(QStringLiteral("1"), {gonePath}));
+    description->addItem(descriptionItem(QStringLiteral("2"), {f.user->buildInternalPath()}));
+    designers->sheet->addComponent(description);
+    Clipboard::copy({item(Code::SHEET_COMPONENT, std::static_pointer_cast<SheetComponent>(description))},
+                    designers->sheetDesigner.get());
+
+    OtherProject& target = openOther();
+    auto present = std::dynamic_pointer_cast<Composition>(f.user->clone());
+    present->setCUID(f.user->getCUID());
+    target.project->addComposition(present, false);
+    const auto sheet = target.designers->sheet;
+    const auto components = *sheet->getComponents();
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+    ASSERT_TRUE(
+        pasteChecked(paste(target.designers->sheetDesigner.get(), projectItem(), &target.designers->container)));
+    EXPECT_TRUE(answerer.seen.isEmpty()) << "nothing is missing";
+    const auto fresh = added(*sheet->getComponents(), components);
+    ASSERT_EQ(fresh.size(), 1);
+    const auto clone = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(fresh.first());
+    ASSERT_TRUE(clone);
+    ASSERT_EQ(clone->getItems()->size(), 2);
+    EXPECT_EQ(clone->getItems()->at(0)->paths, QList<CompositionPath>{gonePath}) << "keeps what it had";
+    EXPECT_EQ(clone->getItems()->at(1)->paths,
+              (QList<CompositionPath>{f.user->buildInternalPath(), present->buildInternalPath()}));
+}
+
 TEST_F(PasteOnDesigners, aModelViewClonePastedIntoAnotherProjectBelongsToIt)
 {
     auto view = std::make_shared<ModelviewProjection>(bench.project.get(), ModelviewProjection::PT_FRONT,
