@@ -75,7 +75,22 @@ void markOtherProjects(Designer* designer, const QList<std::shared_ptr<Base>>& p
 class PasteReversal : public CommandContainer
 {
 public:
-    PasteReversal(Designer* designer) : CommandContainer(designer, true) {}
+    explicit PasteReversal(Designer* designer) : CommandContainer(designer, true) {}
+
+    /// A reversal of the parts in the order given; none for none. The manager is given last, so that
+    /// it learns of each part once.
+    static std::shared_ptr<Base> make(const QList<std::shared_ptr<Base>>& parts, Designer* designer,
+                                      const QString& name, CommandManager* manager)
+    {
+        if (parts.isEmpty())
+            return nullptr;
+        auto reversal = std::make_shared<PasteReversal>(designer);
+        for (const auto& part : parts)
+            reversal->append(part);
+        reversal->setName(name);
+        reversal->setCommandManager(manager);
+        return reversal;
+    }
 
     ExecutionStatus execute() override
     {
@@ -84,24 +99,19 @@ public:
         return result;
     }
 
+    /// As a container's reversal: the parts' reversals, last part first; a part that failed changed
+    /// nothing and has nothing to take back.
     std::shared_ptr<Base> getReversed() override
     {
-        const auto plain = std::dynamic_pointer_cast<CommandContainer>(CommandContainer::getReversed());
-        return adopt(plain, designer, getName());
-    }
-
-    /// The same parts in a reversal of this kind.
-    static std::shared_ptr<Base> adopt(const std::shared_ptr<CommandContainer>& plain, Designer* designer,
-                                       const QString& name)
-    {
-        if (!plain)
-            return nullptr;
-        auto reversal = std::make_shared<PasteReversal>(designer);
-        reversal->setCommandManager(plain->getCommandManager());
-        for (const auto& part : plain->getCommands())
-            reversal->append(part);
-        reversal->setName(name);
-        return reversal;
+        const QList<std::shared_ptr<Base>> parts = getCommands();
+        QList<std::shared_ptr<Base>> reversals;
+        for (int i = parts.size() - 1; i >= 0; --i) {
+            if (parts.at(i)->getStatus() & STATUS_FAILED)
+                continue;
+            if (auto reversal = parts.at(i)->getReversed())
+                reversals.append(reversal);
+        }
+        return make(reversals, designer, getName(), getCommandManager());
     }
 };
 
@@ -133,10 +143,12 @@ void Paste::dispose()
 
 std::shared_ptr<Base> Paste::getReversed()
 {
-    const auto plain = std::dynamic_pointer_cast<CommandContainer>(reverseSequence(subCommands, designer, getName()));
-    if (plain)
-        plain->setCommandManager(getCommandManager());
-    return PasteReversal::adopt(plain, designer, getName());
+    // The parts' reversals in the order the parts ran (the shared sequence rule), in a container that
+    // also marks the project a cut came from.
+    const auto sequence =
+        std::dynamic_pointer_cast<CommandContainer>(reverseSequence(subCommands, designer, getName()));
+    return PasteReversal::make(sequence ? sequence->getCommands() : QList<std::shared_ptr<Base>>(), designer, getName(),
+                               getCommandManager());
 }
 
 bool Paste::labelsGoIntoSymbol() const
