@@ -196,6 +196,18 @@ protected:
         return items;
     }
 
+    /// The scheme elements of the side's project whose composition is no longer in it, by id.
+    static QStringList orphans(const Side& side)
+    {
+        const auto compositions = side.project->getAllCompositions();
+        QStringList found;
+        for (const auto& s : *side.project->getElectricSchemes())
+            for (const auto& element : s->getElectricElements())
+                if (!compositions.contains(element->getParentComposition()))
+                    found << element->getElectricComponentID();
+        return found;
+    }
+
     std::shared_ptr<cmd::Paste> paste(Designer* designer, QTreeWidgetItem* target, const Side& side)
     {
         return std::make_shared<cmd::Paste>(designer, target, side.container());
@@ -269,6 +281,53 @@ TEST_F(PasteRobustness, aClipboardOutlivesTheWholeProjectItCameFrom)
         EXPECT_TRUE(here->consistent());
         bench.history.getProjectHistory(bench.project)->clearCommandList();
     }
+}
+
+TEST_F(PasteRobustness, aCutPastedTwiceTakesItsSourcesAwayOnce)
+{
+    for (const bool scheme : {false, true}) {
+        SCOPED_TRACE(scheme ? "scheme" : "3D");
+        Designer* source = scheme ? static_cast<Designer*>(there->electric(0)) : there->designer3D();
+        Designer* target = scheme ? static_cast<Designer*>(here->electric(0)) : here->designer3D();
+        Clipboard::cut(scheme ? schemeItems(*there, 0) : items3D(*there), source);
+        const Snapshot startHere = snapshot(*here->project);
+        const Snapshot startThere = snapshot(*there->project);
+
+        bench.run(paste(target, projectItem(), *here));
+        const Snapshot cutThere = snapshot(*there->project);
+        EXPECT_NE(cutThere, startThere) << "the first paste takes the sources away";
+        bench.run(paste(target, projectItem(), *here));
+        EXPECT_TRUE(sameSnapshot(cutThere, snapshot(*there->project))) << "the second finds nothing left to take";
+        EXPECT_TRUE(there->consistent());
+        ASSERT_EQ(bench.projectHistory()->getCurrentIndex(), 2);
+
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(cutThere, snapshot(*there->project))) << "undoing the second brings nothing back";
+        EXPECT_TRUE(there->consistent());
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(startThere, snapshot(*there->project))) << "undoing the first brings the sources back";
+        EXPECT_TRUE(sameSnapshot(startHere, snapshot(*here->project)));
+        EXPECT_TRUE(there->consistent());
+        bench.projectHistory()->clearCommandList();
+    }
+}
+
+TEST_F(PasteRobustness, aThreeDCutPastedIntoAnotherProjectTakesTheElementsOffTheSourceSchemes)
+{
+    const auto device = there->project->getCompositions(false).first();
+    ASSERT_TRUE(there->scheme(0).getElectricElement(device));
+    Clipboard::cut({item(Code::COMPOSITION, device)}, there->designer3D());
+    const Snapshot startThere = snapshot(*there->project);
+
+    bench.run(paste(here->designer3D(), projectItem(), *here));
+    ASSERT_TRUE(bench.projectHistory()->isUndo());
+    EXPECT_FALSE(there->project->getAllCompositions().contains(device)) << "the cut composition left its project";
+    EXPECT_TRUE(orphans(*there).isEmpty())
+        << "elements left on the source schemes for compositions gone: " << orphans(*there).join(", ").toStdString();
+    EXPECT_TRUE(there->consistent());
+
+    bench.undo();
+    EXPECT_TRUE(sameSnapshot(startThere, snapshot(*there->project)));
 }
 
 // --------------------------------------------------------------------------- items without objects
