@@ -3,6 +3,7 @@
 #include "command/clipboard.h"
 #include "command/cmd/addsheetcomponent.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/project/electricclones.h"
 #include "command/cmd/project/paste.h"
 #include "command/commandmanager.h"
@@ -27,6 +28,26 @@
 namespace cmd {
 
 namespace {
+
+const char* const SOURCE_FILE = "command/cmd/project/duplicate";
+
+void logLine(unsigned short level, int line, const char* function, const QString& text)
+{
+    zokLog(EMessage(level, line, QString::fromLatin1(SOURCE_FILE), QString::fromLatin1(function), text));
+}
+
+/// An element whose composition no longer exists (or a group with such a member) would be copied without
+/// the composition it stands for: it is left out, with a warning.
+bool lostComposition(const std::shared_ptr<ElectricElement>& element)
+{
+    if (element->getType() == ElectricComponent::ELECTRIC_GROUP_TYPE) {
+        for (const auto& member : std::static_pointer_cast<ElectricGroup>(element)->getElectricElements())
+            if (member && !member->getParentComposition())
+                return true;
+        return false;
+    }
+    return !element->getParentComposition();
+}
 
 template <typename T> std::shared_ptr<T> itemObject(QTreeWidgetItem* item)
 {
@@ -139,16 +160,24 @@ void Duplicate::parseElectricItems(const QList<QTreeWidgetItem*>& items)
     for (const auto& component : taken) {
         switch (component->getType()) {
         case ElectricComponent::ELECTRIC_ELEMENT_TYPE:
-            electricItems.append(component);
-            if (auto composition = std::static_pointer_cast<ElectricElement>(component)->getParentComposition())
-                objects3D.append(composition);
+        case ElectricComponent::ELECTRIC_GROUP_TYPE: {
+            const auto element = std::static_pointer_cast<ElectricElement>(component);
+            if (lostComposition(element)) {
+                logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO,
+                        QStringLiteral("An electric element whose composition no longer exists is not duplicated"));
+                break;
+            }
+            if (component->getType() == ElectricComponent::ELECTRIC_ELEMENT_TYPE) {
+                electricItems.append(component);
+                objects3D.append(element->getParentComposition());
+            } else {
+                for (const auto& member : std::static_pointer_cast<ElectricGroup>(component)->getElectricElements())
+                    if (member)
+                        objects3D.append(member->getParentComposition());
+                electricItems.append(component);
+            }
             break;
-        case ElectricComponent::ELECTRIC_GROUP_TYPE:
-            for (const auto& member : std::static_pointer_cast<ElectricGroup>(component)->getElectricElements())
-                if (member && member->getParentComposition())
-                    objects3D.append(member->getParentComposition());
-            electricItems.append(component);
-            break;
+        }
         case ElectricComponent::ELECTRIC_NODE_TYPE:
             if (std::static_pointer_cast<ElectricNode>(component)->getConnectedComponentsCount() == 0)
                 electricItems.append(component);
@@ -174,7 +203,7 @@ void Duplicate::parseSheetItems(const QList<QTreeWidgetItem*>& items)
                 continue; // descriptions, their arrows and dimensions are bound to what they describe
             sheetItems.append(component);
         } else if (item->type() == ProjectTreeItem::DESCRIPTION_ITEM) {
-            ZOK_LOG(EMessage::INFO, QString::fromUtf8("TODO: duplikacja itemow. Czy potrzebna???"));
+            logLine(EMessage::INFO, __LINE__, Q_FUNC_INFO, QStringLiteral("TODO: duplikacja itemow. Czy potrzebna???"));
         }
     }
 }
@@ -220,6 +249,11 @@ ExecutionStatus Duplicate::execute()
         return EXECUTED;
     }
     if (!electricItems.isEmpty() && (type == Designer::DESIGNER_ELECTRIC || type == Designer::DESIGNER_COMPLEX)) {
+        // Every copy's terminals are named from its symbol: refused whole, before anything is added.
+        if (const auto unnamed = firstWithUnnamedNodes(electricItems)) {
+            setErrorString(GroupElectricalElements::unnamedNodesError(unnamed, tr("Cannot duplicate")));
+            return FAILED;
+        }
         duplicateToDesignerElectric();
         markElectricalSchemeChanged();
         return EXECUTED;

@@ -1,10 +1,10 @@
 #include "command/cmd/project/electricclones.h"
 
+#include "command/cmd/commandcontainer.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/designer/designerElectric/makerelation.h"
-#include "command/cmd/commandcontainer.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -155,6 +155,11 @@ std::shared_ptr<ElectricElement> firstWithUnnamedNodes(const QList<std::shared_p
         const auto element = std::static_pointer_cast<ElectricElement>(component);
         if (!GroupElectricalElements::hasNodeNames(element))
             return element;
+        // A group's copy takes its symbol from its members (ElectricGroup::updateSymbol).
+        if (component->getType() == ElectricComponent::ELECTRIC_GROUP_TYPE)
+            for (const auto& member : std::static_pointer_cast<ElectricGroup>(component)->getElectricElements())
+                if (member && !GroupElectricalElements::hasNodeNames(member))
+                    return member;
     }
     return nullptr;
 }
@@ -168,9 +173,12 @@ std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& comman
     // Taken back in the order they ran: a new composition before its element, the element before its
     // terminals (a node is removed only once nothing holds it), a wire before its end nodes. Redo, the
     // container's own reversal, then runs them last first.
-    for (const auto& command : commands)
-        if (auto part = command->getReversed())
+    for (const auto& command : commands) {
+        if (auto part = command->getReversed()) {
+            part->setReverse(!command->isReverse());
             reversed->append(part);
+        }
+    }
     reversed->setName(name);
     return reversed;
 }

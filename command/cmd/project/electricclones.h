@@ -41,7 +41,8 @@ void handOverElectricClones(Designer* designer, const QList<std::shared_ptr<Elec
 QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<ElectricElement>& element);
 
 /// The first element or group among the components whose symbol names fewer terminals than it has
-/// (their nodes could not all be named); none when every symbol names all of its nodes.
+/// (their nodes could not all be named), a group's members included since a group copy takes its
+/// symbol from them; none when every symbol names all of its nodes.
 std::shared_ptr<ElectricElement> firstWithUnnamedNodes(const QList<std::shared_ptr<ElectricComponent>>& components);
 
 /// The reversal of commands run one after another: a container (execute first time on) of their
