@@ -33,6 +33,7 @@ std::shared_ptr<Base> AssignElectricSymbol::getReversed()
     reversed->removedNodes = nodesToRestore;
     reversed->nodesToRestore = removedNodes;
     reversed->schemePlaces = schemePlaces;
+    reversed->positionsToRestore = positionsBefore;
     return reversed;
 }
 
@@ -101,12 +102,20 @@ void AssignElectricSymbol::updateSymbols()
                 removedNodes[scheme.get()].append(node);
             element->disconnectNode(node);
         }
+        positionsBefore.insert(element.get(), element->getPlacement().getPosition());
         const QPointF before = element->mapToScene(
             element->getElectricSymbol() ? element->getElectricSymbol()->boundingRect().center() : QPointF());
         element->getElectricLabels()->clear();
         element->setElectricSymbol(symbol);
-        const QPointF after = element->mapToScene(symbol->boundingRect().center());
-        element->translate(Vec2f(float(before.x() - after.x()), float(after.y() - before.y())), false);
+        const auto known = positionsToRestore.constFind(element.get());
+        if (known != positionsToRestore.constEnd()) {
+            ElectricPlacement placement = element->getPlacement();
+            placement.setPosition(*known);
+            element->setPlacement(placement);
+        } else {
+            const QPointF after = element->mapToScene(symbol->boundingRect().center());
+            element->translate(Vec2f(float(before.x() - after.x()), float(after.y() - before.y())), false);
+        }
 
         if (restore) {
             const QList<std::shared_ptr<ElectricNode>> nodes = restoring.value(scheme.get());

@@ -11,6 +11,7 @@
 #include <memory>
 
 class Composition;
+class ElectricElement;
 class ElectricNode;
 class ElectricScheme;
 
@@ -52,6 +53,10 @@ private:
     /// Where each node stood in its scheme's node list when a run took it off, handed on from run to
     /// run, so that a node put back takes its former place.
     QHash<const ElectricNode*, int> schemePlaces;
+    /// Where each element stood before this run moved it, and where the run before put it: a reversal
+    /// puts an element back exactly, not by a translation that rounds.
+    QHash<const ElectricElement*, Vec2f> positionsBefore;
+    QHash<const ElectricElement*, Vec2f> positionsToRestore;
 };
 
 /// Detaches a composition's symbol of one type from its library: the symbol's id becomes -1, so that it
