@@ -263,6 +263,9 @@ ExecutionStatus RemoveNodeFromSymbol::execute()
         place.name = names.value(place.symbol);
         place.type = complex ? 0 : int(types.value(place.symbol, ElectricSymbol::NODE_TYPE_DEFAULT));
     }
+    // A complex node where the symbol has none: nothing was taken off, so nothing to record.
+    if (complex && place.symbol < 0)
+        return NOT_EXECUTED;
 
     if (designer && designer->getProject())
         if (const auto selector = designer->getProject()->selector())
