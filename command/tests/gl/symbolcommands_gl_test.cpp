@@ -170,7 +170,8 @@ TEST_F(SymbolCommands, eachSymbolEditUndoesAndRedoesToTheBytesWithItsPartsInPlac
         std::function<void(Relay&)> afterUndo;
     };
     auto extra = std::make_shared<ElectricNode>(Vec2f());
-    auto label = std::make_shared<ElectricLabel>(QStringLiteral("K1"), QFont(), gp_Pnt(0.0, -1.0, 0.0));
+    auto label = std::make_shared<ElectricLabel>(QString(), QFont(), gp_Pnt(0.0, -1.0, 0.0));
+    label->setExpression(QStringLiteral("K1 $producer$"));
     auto figure = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(0, 12));
     std::shared_ptr<ElectricNode> firstTerminal;
     std::shared_ptr<ElectricLabel> producerLabel;
@@ -221,6 +222,7 @@ TEST_F(SymbolCommands, eachSymbolEditUndoesAndRedoesToTheBytesWithItsPartsInPlac
          [&](Relay& r) {
              EXPECT_EQ(r.element->getElectricLabels()->indexOf(label), 1);
              EXPECT_EQ(r.symbol->getLabels()->indexOf(label), 1);
+             EXPECT_EQ(label->getLabel(), QStringLiteral("K1 Korvan")) << "filled from the parameters";
          },
          [&](Relay& r) {
              EXPECT_FALSE(r.element->getElectricLabels()->contains(label));
@@ -228,7 +230,9 @@ TEST_F(SymbolCommands, eachSymbolEditUndoesAndRedoesToTheBytesWithItsPartsInPlac
          }},
         {"a label leaves the element and its symbol at one index",
          [&](Relay& r) {
-             r.element->addElectricLabel(std::make_shared<ElectricLabel>(QStringLiteral("coil"), QFont()));
+             auto coil = std::make_shared<ElectricLabel>(QString(), QFont(), gp_Pnt(0.0, -1.0, 0.0));
+             coil->setExpression(QStringLiteral("coil"));
+             r.element->addElectricLabel(coil);
              producerLabel = r.element->getElectricLabels()->first();
              ASSERT_EQ(producerLabel->getLabel(), QStringLiteral("Korvan"));
          },
@@ -351,7 +355,9 @@ TEST_F(SymbolCommands, aSymbolGivesEachSchemeAnElementRightOfItsContentWithNamed
             ofComposition += e->getParentComposition() == composition ? 1 : 0;
         EXPECT_EQ(ofComposition, 1);
         EXPECT_EQ(element->getElectricSymbol(), symbol);
-        EXPECT_GE(element->globalBoundingRect().left(), content[i].right() - 1.0) << "beside the content";
+        // Laid beside the content, then snapped to the grid (half a step either way at most).
+        EXPECT_GE(element->globalBoundingRect().left(), content[i].right() - ElectricScheme::gridStep() / 2 - 1e-3);
+        EXPECT_GT(element->globalBoundingRect().right(), content[i].right());
         const NodeList nodes = element->getConnectedNodes();
         EXPECT_EQ(nodeNames(nodes), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
         for (int n = 0; n < nodes.size(); ++n) {
