@@ -43,6 +43,11 @@ std::shared_ptr<ElectricSymbol> relaySymbol(const QStringList& names, int id = -
     const qreal width = 2.0 * qMax(1, int(names.size()) - 1);
     symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(width, 0)));
     symbol->addFigure(std::make_shared<Segment2d>(QPointF(width / 2, -0.5), QPointF(width / 2, 0.5)));
+    // The centre of gravity computed from the figures, as the symbol editor leaves it (a removal computes it
+    // again, an addition does not).
+    const auto scratch = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0));
+    symbol->addFigure(scratch);
+    symbol->removeFigure(scratch);
     for (int i = 0; i < names.size(); ++i)
         symbol->addNodePosition(Vec2f(2.0f * i, 0.0f), nullptr, names.at(i));
     auto label = std::make_shared<ElectricLabel>(QString(), QFont(), gp_Pnt(0.0, 1.0, 0.0));
