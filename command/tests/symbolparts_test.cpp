@@ -164,3 +164,52 @@ TEST(SymbolParts, aNodeThatAWireHoldsIsNotRemovedAndNotRecorded)
     EXPECT_TRUE(s.element->getConnectedNodes().contains(s.wired));
     EXPECT_TRUE(cmdtest::sameSnapshot(before, bench.shoot()));
 }
+
+TEST(SymbolParts, aStepThatWouldChangeNothingIsNotRecordedSoItsUndoAddsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<cmd::Base>(SymbolScheme&, Designer*)> make;
+    };
+    const Case cases[] = {
+        {"a figure the symbol does not hold",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::RemoveFigureFromSymbol>(
+                 std::make_shared<Segment2d>(QPointF(0, 5), QPointF(2, 5)), s.element, d);
+         }},
+        {"a label the element does not hold",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::RemoveLabelFromSymbol>(
+                 std::make_shared<ElectricLabel>(QStringLiteral("X"), QFont()), s.element, d);
+         }},
+        {"a free node that is no terminal of the element",
+         [](SymbolScheme& s, Designer* d) {
+             auto free = std::make_shared<ElectricNode>(Vec2f(-5.0f, -5.0f));
+             s.scheme->addElectricNode(free);
+             return std::make_shared<cmd::RemoveNodeFromSymbol>(free, s.element, d);
+         }},
+        {"a figure for an element without symbol",
+         [](SymbolScheme& s, Designer* d) {
+             auto bare = std::make_shared<ElectricElement>();
+             s.scheme->addElectricElement(bare);
+             return std::make_shared<cmd::AddFigureToSymbol>(std::make_shared<Segment2d>(QPointF(0, 5), QPointF(2, 5)),
+                                                             bare, d);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SymbolScheme s;
+        cmdtest::SchemeBench bench(s.scheme);
+        const auto command = c.make(s, &bench.designer);
+        const cmdtest::Snapshot before = bench.shoot();
+        const QStringList parts0 = parts(s);
+
+        bench.run(command);
+
+        EXPECT_TRUE(command->getStatus() & cmd::STATUS_NOT_EXECUTED);
+        EXPECT_FALSE(bench.projectHistory()->isUndo());
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, bench.shoot()));
+        EXPECT_EQ(parts(s), parts0);
+    }
+}

@@ -1,6 +1,7 @@
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
 
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/designer/designerElectric/makerelation.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 #include "core/model/models/electricsymbol.h"
@@ -46,7 +47,8 @@ AddElectricalSymbol::AddElectricalSymbol(std::shared_ptr<ElectricSymbol> symbol,
 std::shared_ptr<Base> AddElectricalSymbol::getReversed()
 {
     auto removal = std::make_shared<RemoveElectricalSymbol>(symbol, composition, designer, designerContainer);
-    removal->additionParts = getPostRelationCommands();
+    makeReversedRelationalCommands(removal);
+    removal->replaysOnly = true;
     return removal;
 }
 
@@ -54,12 +56,23 @@ ExecutionStatus AddElectricalSymbol::execute()
 {
     if (!symbol || !composition || composition->isFromLibrary() || composition->hasElectricSymbol(firstSlot(symbol)))
         return NOT_EXECUTED;
-    composition->setElectricSymbol(symbol, symbol->getSymbolType());
 
-    if (!getPostRelationCommands().isEmpty()) {
+    if (replaysOnly || !getPostRelationCommands().isEmpty()) {
+        composition->setElectricSymbol(symbol, symbol->getSymbolType());
         executePostRelationCommands();
         return EXECUTED;
     }
+
+    // Every terminal is named from the symbol's list: a shorter list is refused before anything changes.
+    if (symbol->getNodeNames().size() < symbol->getNodePositions().size()) {
+        auto element = std::make_shared<ElectricElement>();
+        element->setElectricSymbol(symbol);
+        element->setParentComposition(composition);
+        setErrorString(GroupElectricalElements::unnamedNodesError(element, tr("Cannot add electrical symbol")));
+        return FAILED;
+    }
+
+    composition->setElectricSymbol(symbol, symbol->getSymbolType());
     for (Designer* target : schemeDesigners(designerContainer)) {
         auto element = std::make_shared<ElectricElement>();
         element->setElectricSymbol(symbol);
@@ -78,7 +91,7 @@ ExecutionStatus AddElectricalSymbol::execute()
             gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
             point.Transform(element->getTransformation());
             auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
-            node->setNodeName(i < names.size() ? names.at(i) : QString());
+            node->setNodeName(names.at(i));
 
             auto addNode = std::make_shared<AddElectricComponent>(node, target, false);
             addNode->executeNow();
@@ -106,8 +119,8 @@ RemoveElectricalSymbol::RemoveElectricalSymbol(std::shared_ptr<ElectricSymbol> s
 std::shared_ptr<Base> RemoveElectricalSymbol::getReversed()
 {
     auto addition = std::make_shared<AddElectricalSymbol>(symbol, composition, designer, designerContainer);
-    for (const auto& part : additionParts)
-        addition->addPostRelationCommand(part);
+    makeReversedRelationalCommands(addition);
+    addition->replaysOnly = true;
     return addition;
 }
 
@@ -115,7 +128,9 @@ ExecutionStatus RemoveElectricalSymbol::execute()
 {
     if (!symbol || !composition || !composition->hasElectricSymbol(firstSlot(symbol)))
         return NOT_EXECUTED;
-    if (getPreRelationCommands().isEmpty()) {
+    if (replaysOnly || !getPreRelationCommands().isEmpty()) {
+        executePreRelationCommands();
+    } else {
         for (Designer* target : schemeDesigners(designerContainer)) {
             std::shared_ptr<ElectricScheme> scheme = target->getElectricScheme();
             std::shared_ptr<ElectricElement> element = scheme ? scheme->getElectricElement(composition) : nullptr;
@@ -127,8 +142,6 @@ ExecutionStatus RemoveElectricalSymbol::execute()
             markProjectChanged(remove->getChangeBits());
             addPreRelationCommand(remove);
         }
-    } else {
-        executePreRelationCommands();
     }
     composition->removeElectricSymbol(firstSlot(symbol));
     return EXECUTED;

@@ -17,7 +17,8 @@
 namespace cmd {
 
 AssignElectricSymbol::AssignElectricSymbol(std::shared_ptr<Composition> composition,
-                                           std::shared_ptr<ElectricSymbol> symbol, int symbolType, Designer* designer)
+                                           std::shared_ptr<ElectricSymbol> symbol,
+                                           ElectricSymbol::SymbolType symbolType, Designer* designer)
     : Base(designer), composition(std::move(composition)), newSymbol(std::move(symbol)), symbolType(symbolType)
 {
     setName(QApplication::tr("Assign electric symbol"));
@@ -31,7 +32,20 @@ std::shared_ptr<Base> AssignElectricSymbol::getReversed()
     reversed->replacedSymbol = replacedSymbol;
     reversed->removedNodes = nodesToRestore;
     reversed->nodesToRestore = removedNodes;
+    reversed->schemePlaces = schemePlaces;
+    reversed->positionsToRestore = positionsBefore;
     return reversed;
+}
+
+void AssignElectricSymbol::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void AssignElectricSymbol::dispose()
+{
+    setDisposed(true);
 }
 
 ExecutionStatus AssignElectricSymbol::execute()
@@ -48,7 +62,8 @@ ExecutionStatus AssignElectricSymbol::execute()
         installed = newSymbol;
     }
     ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
-    // Refused before the first change, so that a refusal leaves every scheme as it was.
+    // The connection check of the scheme rebuild, made over every scheme before the first change, so
+    // that a refusal leaves the slot and every scheme as they were.
     if (project)
         for (const auto& scheme : *project->getElectricSchemes())
             if (auto element = scheme ? scheme->getElectricElement(composition) : nullptr)
@@ -56,7 +71,7 @@ ExecutionStatus AssignElectricSymbol::execute()
                     throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 0,
                                         QStringLiteral("Element jest połączony na schemacie"), 61,
                                         QStringLiteral("command/cmd/designer/designerElectric/assignelectricsymbol"),
-                                        QString::fromLatin1(Q_FUNC_INFO));
+                                        QStringLiteral("void cmd::AssignElectricSymbol::updateSymbols()"));
     composition->setElectricSymbol(installed, symbolType);
     updateSymbols();
     return EXECUTED;
@@ -66,6 +81,10 @@ void AssignElectricSymbol::updateSymbols()
 {
     ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
     std::shared_ptr<ElectricSymbol> symbol = composition ? composition->getElectricSymbol(symbolType) : nullptr;
+    // An emptied second slot (the undo of a first assignment there): the elements, found through the
+    // first slot, show the first slot's symbol again.
+    if (!symbol && composition)
+        symbol = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
     if (!project || !symbol)
         return;
     const bool restore = !nodesToRestore.isEmpty();
@@ -77,28 +96,54 @@ void AssignElectricSymbol::updateSymbols()
         for (const auto& node : element->getConnectedNodes()) {
             if (project->selector())
                 project->selector()->unselectElectricComponent(node);
+            schemePlaces.insert(node.get(), scheme->getElectricNodes().indexOf(node));
             scheme->removeElectricNode(node);
             if (!removedNodes[scheme.get()].contains(node))
                 removedNodes[scheme.get()].append(node);
             element->disconnectNode(node);
         }
+        positionsBefore.insert(element.get(), element->getPlacement().getPosition());
         const QPointF before = element->mapToScene(
             element->getElectricSymbol() ? element->getElectricSymbol()->boundingRect().center() : QPointF());
         element->getElectricLabels()->clear();
         element->setElectricSymbol(symbol);
-        const QPointF after = element->mapToScene(symbol->boundingRect().center());
-        element->translate(Vec2f(float(before.x() - after.x()), float(after.y() - before.y())), false);
+        const auto known = positionsToRestore.constFind(element.get());
+        if (known != positionsToRestore.constEnd()) {
+            ElectricPlacement placement = element->getPlacement();
+            placement.setPosition(*known);
+            element->setPlacement(placement);
+        } else {
+            const QPointF after = element->mapToScene(symbol->boundingRect().center());
+            element->translate(Vec2f(float(before.x() - after.x()), float(after.y() - before.y())), false);
+        }
 
         if (restore) {
-            for (const auto& node : restoring.value(scheme.get())) {
+            const QList<std::shared_ptr<ElectricNode>> nodes = restoring.value(scheme.get());
+            for (const auto& node : nodes)
                 element->connectNode(node);
-                scheme->addElectricNode(node);
+            // Back into the scheme's list last taken off first, each at the place it left; a node
+            // without a known place goes to the end.
+            QList<std::shared_ptr<ElectricNode>> appended;
+            for (auto it = nodes.crbegin(); it != nodes.crend(); ++it) {
+                const int place = schemePlaces.value(it->get(), -1);
+                if (scheme->getElectricNodes().contains(*it))
+                    continue;
+                if (place >= 0 && place <= scheme->getElectricNodes().size())
+                    scheme->insertElectricNode(place, *it);
+                else
+                    appended.prepend(*it);
             }
+            for (const auto& node : appended)
+                scheme->addElectricNode(node);
         } else {
-            for (const Vec2f& position : symbol->getNodePositions()) {
-                gp_Pnt point(position.x(), position.y(), 0.0);
+            // The new terminals carry the names the new symbol gives its nodes.
+            const QList<Vec2f> positions = symbol->getNodePositions();
+            const QList<QString> names = symbol->getNodeNames();
+            for (int i = 0; i < positions.size(); ++i) {
+                gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
                 point.Transform(element->getTransformation());
                 auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
+                node->setNodeName(names.value(i));
                 element->connectNode(node);
                 scheme->addElectricNode(node);
                 nodesToRestore[scheme.get()].append(node);
@@ -106,6 +151,51 @@ void AssignElectricSymbol::updateSymbols()
         }
         element->loadLabelsFromParameters();
     }
+}
+
+PullSymbolFromLibrary::PullSymbolFromLibrary(std::shared_ptr<Composition> composition,
+                                             ElectricSymbol::SymbolType symbolType, Designer* designer)
+    : Base(designer), composition(std::move(composition)), symbolType(symbolType)
+{
+    setName(QApplication::tr("Pull the symbol from the library"));
+    setGroup(GROUP_EDIT);
+}
+
+std::shared_ptr<Base> PullSymbolFromLibrary::getReversed()
+{
+    auto reversed = std::make_shared<PullSymbolFromLibrary>(composition, symbolType, designer);
+    reversed->setReverse(!isReverse());
+    reversed->savedSymbolId = savedSymbolId;
+    return reversed;
+}
+
+void PullSymbolFromLibrary::prepare()
+{
+    setPrepared(true);
+    setDisposed(false);
+}
+
+void PullSymbolFromLibrary::dispose()
+{
+    setDisposed(true);
+}
+
+ExecutionStatus PullSymbolFromLibrary::execute()
+{
+    if (!composition)
+        return NOT_EXECUTED;
+    const std::shared_ptr<ElectricSymbol> symbol = composition->getElectricSymbol(symbolType);
+    if (isReverse()) {
+        if (!symbol)
+            return NOT_EXECUTED;
+        symbol->setSymbolId(savedSymbolId);
+        return EXECUTED;
+    }
+    if (composition->isFromLibrary() || !symbol)
+        return NOT_EXECUTED;
+    savedSymbolId = symbol->getSymbolId();
+    symbol->setSymbolId(-1);
+    return EXECUTED;
 }
 
 } // namespace cmd

@@ -72,17 +72,18 @@ AddFigureToSymbol::AddFigureToSymbol(std::shared_ptr<Figure2d> figure, std::shar
 ExecutionStatus AddFigureToSymbol::execute()
 {
     const auto symbol = element ? element->getElectricSymbol() : nullptr;
-    if (symbol && figure) {
-        symbol->addFigure(figure);
-        // Put back at its former place: the figures after it go to the end again, in their order.
-        const QList<std::shared_ptr<Figure2d>> figures = symbol->getFigures();
-        if (position >= 0)
-            for (int i = position; i < figures.size() - 1; ++i) {
-                symbol->removeFigure(figures.at(i));
-                symbol->addFigure(figures.at(i));
-            }
-        refreshElement(*element);
-    }
+    // An element without a symbol has no drawing to change: nothing to record.
+    if (!symbol || !figure)
+        return NOT_EXECUTED;
+    symbol->addFigure(figure);
+    // Put back at its former place: the figures after it go to the end again, in their order.
+    const QList<std::shared_ptr<Figure2d>> figures = symbol->getFigures();
+    if (position >= 0)
+        for (int i = position; i < figures.size() - 1; ++i) {
+            symbol->removeFigure(figures.at(i));
+            symbol->addFigure(figures.at(i));
+        }
+    refreshElement(*element);
     return EXECUTED;
 }
 
@@ -101,11 +102,12 @@ RemoveFigureFromSymbol::RemoveFigureFromSymbol(std::shared_ptr<Figure2d> figure,
 ExecutionStatus RemoveFigureFromSymbol::execute()
 {
     const auto symbol = element ? element->getElectricSymbol() : nullptr;
-    if (symbol) {
-        position = symbol->getFigures().indexOf(figure);
-        symbol->removeFigure(figure);
-        refreshElement(*element);
-    }
+    // A figure the symbol does not hold is not recorded: its undo would add it.
+    position = symbol ? symbol->getFigures().indexOf(figure) : -1;
+    if (position < 0)
+        return NOT_EXECUTED;
+    symbol->removeFigure(figure);
+    refreshElement(*element);
     return EXECUTED;
 }
 
@@ -126,7 +128,7 @@ AddLabelToSymbol::AddLabelToSymbol(std::shared_ptr<ElectricLabel> label, std::sh
 ExecutionStatus AddLabelToSymbol::execute()
 {
     if (!element || !label)
-        return EXECUTED;
+        return NOT_EXECUTED;
     if (position < 0) {
         element->addElectricLabel(label);
         return EXECUTED;
@@ -157,10 +159,11 @@ RemoveLabelFromSymbol::RemoveLabelFromSymbol(std::shared_ptr<ElectricLabel> labe
 ExecutionStatus RemoveLabelFromSymbol::execute()
 {
     if (!element)
-        return EXECUTED;
+        return NOT_EXECUTED;
     position = element->getElectricLabels()->indexOf(label);
     element->removeELectricLabel(label);
-    return EXECUTED;
+    // A label the element does not hold changed nothing (the element logged it): its undo would add it.
+    return position < 0 ? NOT_EXECUTED : EXECUTED;
 }
 
 std::shared_ptr<Base> RemoveLabelFromSymbol::getReversed()
@@ -180,17 +183,21 @@ AddNodeToSymbol::AddNodeToSymbol(std::shared_ptr<ElectricNode> node, std::shared
 ExecutionStatus AddNodeToSymbol::execute()
 {
     if (!node || !element)
-        return EXECUTED;
+        return NOT_EXECUTED;
     Designer* designer = getDesigner();
     const auto scheme = designer ? designer->getElectricScheme() : nullptr;
     const auto symbol = element->getElectricSymbol();
     if (node->getComplexNode()) {
         if (!symbol)
-            return EXECUTED;
-        node->addComponent(element);
+            return NOT_EXECUTED;
         const ElectricPlacement placement = element->getPlacement();
+        const int count = symbol->getComplexNodePositions().size();
         symbol->addComplexNodePosition(node->getPosition(), &placement,
                                        place.symbol >= 0 ? place.name : node->getNodeName());
+        // A complex node already stands there: nothing is added, and an undo would take that one away.
+        if (symbol->getComplexNodePositions().size() == count)
+            return NOT_EXECUTED;
+        node->addComponent(element);
         moveLastNodePosition(*symbol, true, place.symbol);
         return EXECUTED;
     }
@@ -230,9 +237,12 @@ RemoveNodeFromSymbol::RemoveNodeFromSymbol(std::shared_ptr<ElectricNode> node, s
 ExecutionStatus RemoveNodeFromSymbol::execute()
 {
     if (!node || !element)
-        return EXECUTED;
+        return NOT_EXECUTED;
     // A wire or another item on the node keeps it where it is.
     if (node->getConnectedComponentsCount() >= 2)
+        return NOT_EXECUTED;
+    // A plain node that is not the element's terminal is not recorded: its undo would add it.
+    if (!node->getComplexNode() && !element->getConnectedNodes().contains(node))
         return NOT_EXECUTED;
     Designer* designer = getDesigner();
     const auto scheme = designer ? designer->getElectricScheme() : nullptr;
@@ -253,6 +263,9 @@ ExecutionStatus RemoveNodeFromSymbol::execute()
         place.name = names.value(place.symbol);
         place.type = complex ? 0 : int(types.value(place.symbol, ElectricSymbol::NODE_TYPE_DEFAULT));
     }
+    // A complex node where the symbol has none: nothing was taken off, so nothing to record.
+    if (complex && place.symbol < 0)
+        return NOT_EXECUTED;
 
     if (designer && designer->getProject())
         if (const auto selector = designer->getProject()->selector())
