@@ -550,6 +550,16 @@ bool CommandManager::isActive(Designer* designer)
     return activeDesigners.contains(designer);
 }
 
+QList<Designer*> CommandManager::activeDesignersOf(const Project* project)
+{
+    QMutexLocker lock(&designerLock);
+    QList<Designer*> designers;
+    for (Designer* designer : qAsConst(activeDesigners))
+        if (designer && project && designer->getProject().get() == project)
+            designers.append(designer);
+    return designers;
+}
+
 void CommandManager::setHistoryManager(HistoryManager* manager)
 {
     if (historyManager)

@@ -57,6 +57,8 @@ public:
     void addActiveDesigner(Designer* designer);
     void removeActiveDesigner(Designer* designer);
     bool isActive(Designer* designer);
+    /// The registered designers that show the project, in no particular order.
+    QList<Designer*> activeDesignersOf(const Project* project);
 
     /// Throws when a history manager is attached already.
     void setHistoryManager(HistoryManager* manager);

@@ -229,7 +229,7 @@ std::shared_ptr<Base> Duplicate::getReversed()
     return reversed;
 }
 
-void Duplicate::run(const std::shared_ptr<Base>& command)
+void Duplicate::runPart(const std::shared_ptr<Base>& command)
 {
     if (!command)
         return;
@@ -285,7 +285,7 @@ bool Duplicate::duplicateToDesigner3D()
     }
     if (copies3D.isEmpty())
         return true;
-    run(std::make_shared<AddObject3D>(copies3D, designer, nullptr, false, true, designerContainer, false));
+    runPart(std::make_shared<AddObject3D>(copies3D, designer, nullptr, false, true, designerContainer, false));
     if (auto designer3D = dynamic_cast<Designer3D*>(designer))
         designer3D->setPastedObjects3D(copies3D);
     if (project)
@@ -296,7 +296,7 @@ bool Duplicate::duplicateToDesigner3D()
 bool Duplicate::duplicateToDesignerElectric()
 {
     const QList<Designer*> designers = tabDesigners(designer, designerContainer);
-    const PartRunner runner = [this](const std::shared_ptr<Base>& command) { run(command); };
+    const PartRunner runner = [this](const std::shared_ptr<Base>& command) { runPart(command); };
     electricCopies.clear();
     for (const auto& component : electricItems)
         addElectricClone(component, designer, designers, designerContainer, runner, electricCopies);
@@ -312,7 +312,7 @@ bool Duplicate::duplicateToDesignerSheet()
         if (!clone)
             continue;
         sheetCopies.append(clone);
-        run(std::make_shared<AddSheetComponent>(clone, designer));
+        runPart(std::make_shared<AddSheetComponent>(clone, designer));
     }
     if (!sheetCopies.isEmpty()) {
         if (auto sheetDesigner = dynamic_cast<DesignerSheet*>(designer))

@@ -46,7 +46,7 @@ private:
     bool duplicateToDesigner3D();
     bool duplicateToDesignerElectric();
     bool duplicateToDesignerSheet();
-    void run(const std::shared_ptr<Base>& command);
+    void runPart(const std::shared_ptr<Base>& command);
 
     QList<Object3DPtr> objects3D;
     QList<Object3DPtr> copies3D;

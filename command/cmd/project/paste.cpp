@@ -19,6 +19,7 @@
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
@@ -119,6 +120,33 @@ public:
 
 // ------------------------------------------------------------------------------------------------ Paste
 
+/// The designers of the project a cut came from when that is not the pasting tab's project: the cut's
+/// scheme elements stand on that project's schemes.
+class Paste::SourceDesigners : public DesignerContainerWidget
+{
+public:
+    QList<Designer*> getDesignersList() const override { return designers; }
+    QList<Designer*> designers;
+};
+
+Paste::~Paste() = default;
+
+DesignerContainerWidget* Paste::sourceDesigners(Designer* source)
+{
+    const ProjectPtr target = designer ? designer->getProject() : nullptr;
+    const ProjectPtr from = source ? source->getProject() : nullptr;
+    if (!from || from == target)
+        return designerContainer;
+    if (!otherTab)
+        otherTab = std::make_unique<SourceDesigners>();
+    otherTab->designers.clear();
+    if (CommandManager* manager = getCommandManager())
+        otherTab->designers = manager->activeDesignersOf(from.get());
+    else
+        otherTab->designers = {source};
+    return otherTab.get();
+}
+
 Paste::Paste(Designer* designer, QTreeWidgetItem* target, DesignerContainerWidget* designerContainer)
     : Base(designer), targetItem(target), designerContainer(designerContainer)
 {
@@ -162,7 +190,7 @@ bool Paste::labelsGoIntoSymbol() const
     return false;
 }
 
-void Paste::run(const std::shared_ptr<Base>& command)
+void Paste::runPart(const std::shared_ptr<Base>& command)
 {
     if (!command)
         return;
@@ -279,25 +307,25 @@ bool Paste::pasteToDesigner3D()
             QList<Object3DPtr> parents;
             for (int i = 0; i < clones.size(); ++i)
                 parents.append(target);
-            run(std::make_shared<AddObject3D>(parents, clones, designer, false, nullptr));
+            runPart(std::make_shared<AddObject3D>(parents, clones, designer, false, nullptr));
         }
         QList<std::shared_ptr<Model>> models;
         for (const auto& copy : Clipboard::getModels())
             if (copy)
                 models.append(std::make_shared<Model>(*copy));
         if (!models.isEmpty())
-            run(std::make_shared<AddModel>(models, target, designer));
+            runPart(std::make_shared<AddModel>(models, target, designer));
         if (removeSources) {
             const QList<Object3DPtr> originals = Clipboard::getOriginalObjects3D();
             if (!originals.isEmpty())
-                run(std::make_shared<RemoveObject3D>(originals, source, false, nullptr));
+                runPart(std::make_shared<RemoveObject3D>(originals, source, false, nullptr));
             QList<std::shared_ptr<Base>> removals;
             for (const auto& model : Clipboard::getOriginalModels())
                 if (model && model->getParentComposition())
                     removals.append(std::make_shared<RemoveModel>(model, model->getParentComposition(), source));
             if (!removals.isEmpty()) {
                 auto container = std::make_shared<CommandContainer>(removals, source, true);
-                run(container);
+                runPart(container);
             }
         }
         return true;
@@ -306,11 +334,11 @@ bool Paste::pasteToDesigner3D()
     // Onto the project: the clones land where their copies stand and are handed to the designer to be
     // placed with the cursor.
     if (!clones.isEmpty())
-        run(std::make_shared<AddObject3D>(clones, designer, nullptr, false, true, designerContainer, false));
+        runPart(std::make_shared<AddObject3D>(clones, designer, nullptr, false, true, designerContainer, false));
     if (removeSources) {
         const QList<Object3DPtr> originals = Clipboard::getOriginalObjects3D();
         if (!originals.isEmpty())
-            run(std::make_shared<RemoveObject3D>(originals, source, true, designerContainer));
+            runPart(std::make_shared<RemoveObject3D>(originals, source, true, sourceDesigners(source)));
     }
     if (auto designer3D = dynamic_cast<Designer3D*>(designer))
         designer3D->setPastedObjects3D(clones, Clipboard::getCurrentProjectId());
@@ -379,11 +407,11 @@ bool Paste::pasteToDesignerSheet()
                 }
             }
         }
-        run(std::make_shared<AddSheetComponent>(clone, designer));
+        runPart(std::make_shared<AddSheetComponent>(clone, designer));
     }
     if (cutMode && source && isActive(source))
         for (const auto& original : Clipboard::getOriginalSheetComponents())
-            run(std::make_shared<RemoveSheetComponent>(original, source));
+            runPart(std::make_shared<RemoveSheetComponent>(original, source));
     if (!pasted.isEmpty()) {
         if (auto sheetDesigner = dynamic_cast<DesignerSheet*>(designer))
             sheetDesigner->setPastedComponents(pasted);
@@ -402,13 +430,13 @@ bool Paste::pasteToDesignerElectric()
         if (element) {
             for (const auto& figure : Clipboard::getFigures())
                 if (figure)
-                    run(std::make_shared<AddFigureToSymbol>(figure->clone(), element, designer));
+                    runPart(std::make_shared<AddFigureToSymbol>(figure->clone(), element, designer));
             for (const auto& component : Clipboard::getElectricComponents()) {
                 if (!component || component->getType() != ElectricComponent::ELECTRIC_LABEL_TYPE)
                     continue;
                 auto label = std::static_pointer_cast<ElectricLabel>(component->clone());
                 pasted.append(label);
-                run(std::make_shared<AddLabelToSymbol>(label, element, designer));
+                runPart(std::make_shared<AddLabelToSymbol>(label, element, designer));
             }
             element->rebuildBoundingRect();
         }
@@ -417,14 +445,21 @@ bool Paste::pasteToDesignerElectric()
     const bool intoScheme = pasted.isEmpty();
     if (intoScheme) {
         const QList<Designer*> designers = tabDesigners(designer, designerContainer);
-        const PartRunner runner = [this](const std::shared_ptr<Base>& command) { run(command); };
+        const PartRunner runner = [this](const std::shared_ptr<Base>& command) { runPart(command); };
         for (const auto& component : Clipboard::getElectricComponents())
             addElectricClone(component, designer, designers, designerContainer, runner, pasted);
 
+        // Only what the source scheme still holds: a cut pasted again finds its sources gone, and a removal
+        // of absent items would put them back on undo.
         Designer* source = Clipboard::getCurrentDesigner();
-        const auto originals = Clipboard::getOriginalElectricComponents();
-        if (cutMode && source && isActive(source) && !originals.isEmpty())
-            run(std::make_shared<RemoveElectricComponent>(originals, source));
+        QList<std::shared_ptr<ElectricComponent>> originals;
+        if (cutMode && source && isActive(source))
+            if (const auto from = source->getElectricScheme())
+                for (const auto& original : Clipboard::getOriginalElectricComponents())
+                    if (original && from->containsElectricComponent(original))
+                        originals.append(original);
+        if (!originals.isEmpty())
+            runPart(std::make_shared<RemoveElectricComponent>(originals, source));
     }
 
     handOverElectricClones(designer, pasted);

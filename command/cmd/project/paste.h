@@ -25,6 +25,7 @@ public:
     /// The target is the project-tree item pasted onto (not owned); the container gives the designers
     /// of the project tab (not owned).
     Paste(Designer* designer, QTreeWidgetItem* target, DesignerContainerWidget* designerContainer);
+    ~Paste() override;
 
     /// 1 when at least one part ran, 8 when none did (nothing to record), 0x80 when the designer does
     /// not take the clipboard's kind of content.
@@ -47,12 +48,17 @@ private:
     /// nothing else is pasted.
     bool labelsGoIntoSymbol() const;
     /// Runs the part at once and keeps it.
-    void run(const std::shared_ptr<Base>& command);
+    void runPart(const std::shared_ptr<Base>& command);
+    class SourceDesigners;
+    /// Where the removal of a 3D cut seeks the cut's scheme elements: the pasting tab, or the designers
+    /// of the project the cut came from when that is another one.
+    DesignerContainerWidget* sourceDesigners(Designer* source);
 
     QTreeWidgetItem* targetItem = nullptr;
     bool cutMode = false;
     QList<std::shared_ptr<Base>> subCommands;
     DesignerContainerWidget* designerContainer = nullptr;
+    std::unique_ptr<SourceDesigners> otherTab;
 };
 
 } // namespace cmd

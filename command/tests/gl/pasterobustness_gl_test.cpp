@@ -288,8 +288,8 @@ TEST_F(PasteRobustness, aClipboardOutlivesTheWholeProjectItCameFrom)
     }
 }
 
-// Disabled until the scheme paste removes only the cut sources still on their scheme (undo re-adds the rest).
-TEST_F(PasteRobustness, DISABLED_aCutPastedTwiceTakesItsSourcesAwayOnce)
+// A second paste of one cut finds the sources gone: it removes nothing, so its undo brings nothing back.
+TEST_F(PasteRobustness, aCutPastedTwiceTakesItsSourcesAwayOnce)
 {
     for (const bool scheme : {false, true}) {
         SCOPED_TRACE(scheme ? "scheme" : "3D");
@@ -318,8 +318,8 @@ TEST_F(PasteRobustness, DISABLED_aCutPastedTwiceTakesItsSourcesAwayOnce)
     }
 }
 
-// Disabled until a cut's removal reaches the source project's schemes, not those of the pasting project's tab.
-TEST_F(PasteRobustness, DISABLED_aThreeDCutPastedIntoAnotherProjectTakesTheElementsOffTheSourceSchemes)
+// A 3D cut pasted into another project takes the cut compositions' elements off the schemes they stood on.
+TEST_F(PasteRobustness, aThreeDCutPastedIntoAnotherProjectTakesTheElementsOffTheSourceSchemes)
 {
     const auto device = there->project->getCompositions(false).first();
     ASSERT_TRUE(there->scheme(0).getElectricElement(device));
