@@ -5,6 +5,7 @@
 #include "support/commandtestsupport.h"
 #include "support/designersfixture.h"
 #include "support/fixtures.h"
+#include "support/shortnodenames.h"
 
 #include "command/clipboard.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
@@ -41,38 +42,11 @@ using NodeList = QList<std::shared_ptr<ElectricNode>>;
 
 const QString sourceFile = QStringLiteral("command/cmd/project/duplicate");
 
-QByteArray stringListBytes(const QStringList& list)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << list;
-    return bytes;
-}
-
 /// The two-terminal symbol as read from stored bytes whose name list lost its second entry: two node
 /// positions, one name (what an older library file can hold).
 std::shared_ptr<ElectricSymbol> symbolNamingOneOfTwoNodes()
 {
-    QByteArray bytes = electrictest::twoTerminalSymbol()->getStoredBlock();
-    const QByteArray full = stringListBytes({QStringLiteral("1"), QStringLiteral("2")});
-    const QByteArray shorter = stringListBytes({QStringLiteral("1")});
-    const int at = bytes.indexOf(full);
-    EXPECT_GE(at, 0);
-    bytes.replace(at, full.size(), shorter);
-    // The block's length, after the two version numbers, shrinks by the bytes taken out.
-    QDataStream patch(&bytes, QIODevice::ReadWrite);
-    patch.device()->seek(8);
-    qint64 length = 0;
-    patch >> length;
-    patch.device()->seek(8);
-    patch << qint64(length - (full.size() - shorter.size()));
-    auto symbol = std::make_shared<ElectricSymbol>();
-    QDataStream in(bytes);
-    symbol->deserialize(in, ElectricSymbol::VERSION);
-    return symbol;
+    return cmdtest::withoutLastNodeName(electrictest::twoTerminalSymbol());
 }
 
 /// A device symbol whose terminals are named "A1" and "A2".

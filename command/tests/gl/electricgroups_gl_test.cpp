@@ -4,6 +4,7 @@
 // and scheme bytes compared.
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
+#include "support/shortnodenames.h"
 
 #include "command/cmd/designer/designerElectric/electricgroups.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
@@ -47,38 +48,11 @@ std::shared_ptr<ElectricSymbol> deviceSymbol()
     return symbol;
 }
 
-QByteArray stringListBytes(const QStringList& list)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << list;
-    return bytes;
-}
-
 /// The device symbol as a file with a name list shorter than its node list would give it: two node
 /// positions, one name. Made by reading stored bytes whose name list lost its second entry.
 std::shared_ptr<ElectricSymbol> symbolNamingOneOfTwoNodes()
 {
-    QByteArray bytes = deviceSymbol()->getStoredBlock();
-    const QByteArray full = stringListBytes({QStringLiteral("1"), QStringLiteral("2")});
-    const QByteArray shorter = stringListBytes({QStringLiteral("1")});
-    const int at = bytes.indexOf(full);
-    EXPECT_GE(at, 0);
-    bytes.replace(at, full.size(), shorter);
-    // The block's length, after the two version numbers, shrinks by the bytes taken out.
-    QDataStream patch(&bytes, QIODevice::ReadWrite);
-    patch.device()->seek(8);
-    qint64 length = 0;
-    patch >> length;
-    patch.device()->seek(8);
-    patch << qint64(length - (full.size() - shorter.size()));
-    auto symbol = std::make_shared<ElectricSymbol>();
-    QDataStream in(bytes);
-    symbol->deserialize(in, ElectricSymbol::VERSION);
-    return symbol;
+    return cmdtest::withoutLastNodeName(deviceSymbol());
 }
 
 /// A real electric designer on the bench's project showing its scheme, grid level 9 (step 0.945).

@@ -4,6 +4,7 @@
 // through the real manager and history and must give the project bytes back on undo and again on redo.
 #include "support/designersfixture.h"
 #include "support/fixtures.h"
+#include "support/shortnodenames.h"
 
 #include "command/clipboard.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
@@ -46,38 +47,11 @@ std::shared_ptr<ElectricSymbol> deviceSymbol()
     return symbol;
 }
 
-QByteArray stringListBytes(const QStringList& list)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << list;
-    return bytes;
-}
-
 /// The device symbol as a file whose name list lost its second entry would give it: two node positions,
 /// one name.
 std::shared_ptr<ElectricSymbol> symbolNamingOneOfTwoNodes()
 {
-    QByteArray bytes = deviceSymbol()->getStoredBlock();
-    const QByteArray full = stringListBytes({QStringLiteral("1"), QStringLiteral("2")});
-    const QByteArray shorter = stringListBytes({QStringLiteral("1")});
-    const int at = bytes.indexOf(full);
-    EXPECT_GE(at, 0);
-    bytes.replace(at, full.size(), shorter);
-    // The block's length, after the two version numbers, shrinks by the bytes taken out.
-    QDataStream patch(&bytes, QIODevice::ReadWrite);
-    patch.device()->seek(8);
-    qint64 length = 0;
-    patch >> length;
-    patch.device()->seek(8);
-    patch << qint64(length - (full.size() - shorter.size()));
-    auto symbol = std::make_shared<ElectricSymbol>();
-    QDataStream in(bytes);
-    symbol->deserialize(in, ElectricSymbol::VERSION);
-    return symbol;
+    return cmdtest::withoutLastNodeName(deviceSymbol());
 }
 
 /// The names of the nodes in order.

@@ -5,6 +5,7 @@
 #include "support/designersfixture.h"
 #include "support/droplibrary.h"
 #include "support/fixtures.h"
+#include "support/shortnodenames.h"
 
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
 #include "command/cmd/designer/designerElectric/assignelectricsymbol.h"
@@ -57,40 +58,11 @@ std::shared_ptr<ElectricSymbol> relaySymbol(const QStringList& names, int id = -
     return symbol;
 }
 
-QByteArray stringListBytes(const QStringList& list)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << list;
-    return bytes;
-}
-
 /// The relay symbol as an older file can hold it: two terminals and a name for the first only (its
 /// stored name list lost the second entry).
 std::shared_ptr<ElectricSymbol> symbolNamingOneOfTwoNodes()
 {
-    QByteArray bytes = relaySymbol({QStringLiteral("A1"), QStringLiteral("A2")})->getStoredBlock();
-    const QByteArray full = stringListBytes({QStringLiteral("A1"), QStringLiteral("A2")});
-    const QByteArray shorter = stringListBytes({QStringLiteral("A1")});
-    const int at = bytes.indexOf(full);
-    EXPECT_GE(at, 0);
-    bytes.replace(at, full.size(), shorter);
-    // The block length after the two version numbers shrinks by the bytes taken out.
-    QDataStream patch(&bytes, QIODevice::ReadWrite);
-    patch.device()->seek(8);
-    qint64 length = 0;
-    patch >> length;
-    patch.device()->seek(8);
-    patch << qint64(length - (full.size() - shorter.size()));
-    auto symbol = std::make_shared<ElectricSymbol>();
-    QDataStream in(bytes);
-    symbol->deserialize(in, ElectricSymbol::VERSION);
-    EXPECT_EQ(symbol->getNodePositions().size(), 2);
-    EXPECT_EQ(symbol->getNodeNames().size(), 1);
-    return symbol;
+    return cmdtest::withoutLastNodeName(relaySymbol({QStringLiteral("A1"), QStringLiteral("A2")}));
 }
 
 QStringList nodeNames(const NodeList& nodes)
