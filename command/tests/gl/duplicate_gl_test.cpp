@@ -4,8 +4,8 @@
 // be made whole, and execute, undo and redo of every kind compared as project bytes.
 #include "support/commandtestsupport.h"
 #include "support/designersfixture.h"
+#include "support/devicesymbols.h"
 #include "support/fixtures.h"
-#include "support/shortnodenames.h"
 
 #include "command/clipboard.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"

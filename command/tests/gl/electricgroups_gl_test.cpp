@@ -3,8 +3,8 @@
 // putting it back; each through the manager and the history as execute, undo and redo, with the project
 // and scheme bytes compared.
 #include "support/commandtestsupport.h"
+#include "support/devicesymbols.h"
 #include "support/fixtures.h"
-#include "support/shortnodenames.h"
 
 #include "command/cmd/designer/designerElectric/electricgroups.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
@@ -40,13 +40,7 @@ const bool platformChosen = [] {
 using ElementList = QList<std::shared_ptr<ElectricElement>>;
 using ComponentList = QList<std::shared_ptr<ElectricComponent>>;
 
-/// The two-terminal symbol (nodes "1" at (0, 0) and "2" at (2, 0)) with a body across its lead.
-std::shared_ptr<ElectricSymbol> deviceSymbol()
-{
-    auto symbol = electrictest::twoTerminalSymbol();
-    symbol->addFigure(std::make_shared<Segment2d>(QPointF(1, -0.5), QPointF(1, 0.5)));
-    return symbol;
-}
+using cmdtest::deviceSymbol;
 
 /// The device symbol as a file with a name list shorter than its node list would give it: two node
 /// positions, one name. Made by reading stored bytes whose name list lost its second entry.

@@ -3,8 +3,8 @@
 // program's clipboard filled from a real QTreeWidget whose items carry the model objects. Every paste goes
 // through the real manager and history and must give the project bytes back on undo and again on redo.
 #include "support/designersfixture.h"
+#include "support/devicesymbols.h"
 #include "support/fixtures.h"
-#include "support/shortnodenames.h"
 
 #include "command/clipboard.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
@@ -39,13 +39,7 @@ using ComponentList = QList<std::shared_ptr<ElectricComponent>>;
 
 namespace {
 
-/// The two-terminal symbol (nodes "1" at (0, 0) and "2" at (2, 0)) with a body across its lead.
-std::shared_ptr<ElectricSymbol> deviceSymbol()
-{
-    auto symbol = electrictest::twoTerminalSymbol();
-    symbol->addFigure(std::make_shared<Segment2d>(QPointF(1, -0.5), QPointF(1, 0.5)));
-    return symbol;
-}
+using cmdtest::deviceSymbol;
 
 /// The device symbol as a file whose name list lost its second entry would give it: two node positions,
 /// one name.

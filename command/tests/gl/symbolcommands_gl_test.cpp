@@ -3,9 +3,9 @@
 // designer, two electric designers on two schemes and a sheet designer. Every recorded step is run as
 // execute, undo, redo, undo with the project bytes compared.
 #include "support/designersfixture.h"
+#include "support/devicesymbols.h"
 #include "support/droplibrary.h"
 #include "support/fixtures.h"
-#include "support/shortnodenames.h"
 
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
 #include "command/cmd/designer/designerElectric/assignelectricsymbol.h"

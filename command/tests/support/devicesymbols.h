@@ -1,9 +1,12 @@
 #pragma once
 
-// A symbol whose stored name list is shorter than its node list, as an older library file can hold it:
-// made by reading the symbol's stored bytes after its last node name was taken out.
+// Device symbols of the scheme command tests: the two-terminal device, and any symbol with its stored
+// name list shorter than its node list, as an older library file can hold it (made by reading the
+// symbol's stored bytes after its last node name was taken out).
 
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment2d.h"
+#include "core/model/tests/electrictestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,14 @@
 #include <memory>
 
 namespace cmdtest {
+
+/// The two-terminal symbol (nodes "1" at (0, 0) and "2" at (2, 0)) with a body across its lead.
+inline std::shared_ptr<ElectricSymbol> deviceSymbol()
+{
+    auto symbol = electrictest::twoTerminalSymbol();
+    symbol->addFigure(std::make_shared<Segment2d>(QPointF(1, -0.5), QPointF(1, 0.5)));
+    return symbol;
+}
 
 inline QByteArray stringListBytes(const QStringList& list)
 {
