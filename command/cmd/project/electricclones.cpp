@@ -164,21 +164,29 @@ std::shared_ptr<ElectricElement> firstWithUnnamedNodes(const QList<std::shared_p
     return nullptr;
 }
 
+QList<std::shared_ptr<Base>> reversedParts(const QList<std::shared_ptr<Base>>& commands)
+{
+    // Taken back in the order they ran: a new composition before its element, the element before its
+    // terminals (a node is removed only once nothing holds it), a wire before its end nodes. Redo, the
+    // container's own reversal, then runs them last first.
+    QList<std::shared_ptr<Base>> parts;
+    for (const auto& command : commands) {
+        if (auto part = command->getReversed()) {
+            part->setReverse(!command->isReverse());
+            parts.append(part);
+        }
+    }
+    return parts;
+}
+
 std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,
                                       const QString& name)
 {
     if (commands.isEmpty())
         return nullptr;
     auto reversed = std::make_shared<CommandContainer>(designer, true);
-    // Taken back in the order they ran: a new composition before its element, the element before its
-    // terminals (a node is removed only once nothing holds it), a wire before its end nodes. Redo, the
-    // container's own reversal, then runs them last first.
-    for (const auto& command : commands) {
-        if (auto part = command->getReversed()) {
-            part->setReverse(!command->isReverse());
-            reversed->append(part);
-        }
-    }
+    for (const auto& part : reversedParts(commands))
+        reversed->append(part);
     reversed->setName(name);
     return reversed;
 }

@@ -45,6 +45,10 @@ QList<std::shared_ptr<ElectricNode>> makeTerminalNodes(const std::shared_ptr<Ele
 /// symbol from them; none when every symbol names all of its nodes.
 std::shared_ptr<ElectricElement> firstWithUnnamedNodes(const QList<std::shared_ptr<ElectricComponent>>& components);
 
+/// The reversals of commands run one after another, in the order the commands ran, each with the
+/// reverse flag opposite to its command's.
+QList<std::shared_ptr<Base>> reversedParts(const QList<std::shared_ptr<Base>>& commands);
+
 /// The reversal of commands run one after another: a container (execute first time on) of their
 /// reversals in the order the commands ran; empty when there is nothing to take back.
 std::shared_ptr<Base> reverseSequence(const QList<std::shared_ptr<Base>>& commands, Designer* designer,

@@ -173,10 +173,7 @@ std::shared_ptr<Base> Paste::getReversed()
 {
     // The parts' reversals in the order the parts ran (the shared sequence rule), in a container that
     // also marks the project a cut came from.
-    const auto sequence =
-        std::dynamic_pointer_cast<CommandContainer>(reverseSequence(subCommands, designer, getName()));
-    return PasteReversal::make(sequence ? sequence->getCommands() : QList<std::shared_ptr<Base>>(), designer, getName(),
-                               getCommandManager());
+    return PasteReversal::make(reversedParts(subCommands), designer, getName(), getCommandManager());
 }
 
 bool Paste::labelsGoIntoSymbol() const

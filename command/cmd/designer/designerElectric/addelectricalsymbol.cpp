@@ -11,8 +11,6 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/x/designer/designer.h"
 
-#include <gp_Pnt.hxx>
-
 namespace cmd {
 
 namespace {
@@ -85,14 +83,9 @@ ExecutionStatus AddElectricalSymbol::execute()
         markProjectChanged(addElement->getChangeBits());
         addPostRelationCommand(addElement);
 
-        const QList<Vec2f> positions = symbol->getNodePositions();
-        const QList<QString> names = symbol->getNodeNames();
-        for (int i = 0; i < positions.size(); ++i) {
-            gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
-            point.Transform(element->getTransformation());
-            auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
-            node->setNodeName(names.at(i));
-
+        // At the symbol's node positions under the placement the add gave the element, named as the
+        // symbol names them.
+        for (const auto& node : GroupElectricalElements::nodesFromSymbol(element)) {
             auto addNode = std::make_shared<AddElectricComponent>(node, target, false);
             addNode->executeNow();
             markProjectChanged(addNode->getChangeBits());

@@ -1,5 +1,6 @@
 #include "command/cmd/designer/designerElectric/assignelectricsymbol.h"
 
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -11,8 +12,6 @@
 #include "system/exceptions/baseexception.h"
 
 #include <QApplication>
-
-#include <gp_Pnt.hxx>
 
 namespace cmd {
 
@@ -137,13 +136,7 @@ void AssignElectricSymbol::updateSymbols()
                 scheme->addElectricNode(node);
         } else {
             // The new terminals carry the names the new symbol gives its nodes.
-            const QList<Vec2f> positions = symbol->getNodePositions();
-            const QList<QString> names = symbol->getNodeNames();
-            for (int i = 0; i < positions.size(); ++i) {
-                gp_Pnt point(positions.at(i).x(), positions.at(i).y(), 0.0);
-                point.Transform(element->getTransformation());
-                auto node = std::make_shared<ElectricNode>(Vec2f(float(point.X()), float(point.Y())));
-                node->setNodeName(names.value(i));
+            for (const auto& node : GroupElectricalElements::nodesFromSymbol(element)) {
                 element->connectNode(node);
                 scheme->addElectricNode(node);
                 nodesToRestore[scheme.get()].append(node);
