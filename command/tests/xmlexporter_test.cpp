@@ -41,7 +41,10 @@ struct ReadRecipe
 ReadRecipe readBack(const QByteArray& xml)
 {
     ReadRecipe recipe;
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    // The system's interpreter first: version-manager shims on the PATH take seconds to start.
+    QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty())
+        python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) {
         ADD_FAILURE() << "python3 is needed to read the recipe back";
         return recipe;
