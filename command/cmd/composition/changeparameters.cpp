@@ -14,6 +14,7 @@
 #include "core/x/designer/designer.h"
 #include "library/libraries/librarymanager.h"
 #include "system/exceptions/baseexception.h"
+#include "system/logger/emessage.h"
 
 namespace cmd {
 
@@ -31,18 +32,12 @@ void copyValue(const std::shared_ptr<Parameter>& target, const std::shared_ptr<P
         std::static_pointer_cast<PDescripton>(target)->setDescripton(
             std::static_pointer_cast<PDescripton>(source)->getDescripton());
         break;
-    case Parameter::KindValue: {
-        // The figures pass as they stand in the source's prefix and are stored in the target's own.
-        // In the same prefix the stored number itself passes: the way through the prefix may move
-        // its last bit, and the undo would not give the bytes back.
-        auto t = std::static_pointer_cast<PValue>(target);
-        auto v = std::static_pointer_cast<PValue>(source);
-        if (t->getMetricPrefixes() == v->getMetricPrefixes())
-            t->setValueBase(v->getValueBase());
-        else
-            t->setValueWithCurrentPrefix(v->getValueWithCurrentPrefix());
+    case Parameter::KindValue:
+        // The physical value passes: each parameter keeps its own prefix and shows the same quantity
+        // in it (2.5 kW into a parameter shown in W reads 2500 W).
+        std::static_pointer_cast<PValue>(target)->setValueBase(
+            std::static_pointer_cast<PValue>(source)->getValueBase());
         break;
-    }
     case Parameter::KindBool:
         std::static_pointer_cast<PBool>(target)->setValue(std::static_pointer_cast<PBool>(source)->getValue());
         break;
@@ -76,16 +71,74 @@ bool kindMatchesClass(const std::shared_ptr<Parameter>& p)
     }
 }
 
+/// Parameters that no container takes: refused before anything changes, so a refused set loses nothing.
+void refuseDynamic(const ParameterList& list)
+{
+    for (const auto& p : list)
+        if (p && p->isDynamic())
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 0,
+                      QStringLiteral("Dynamic parameter can't be added to object!"));
+}
+
+QList<std::shared_ptr<ElectricScheme>> schemesOf(Designer* designer)
+{
+    QList<std::shared_ptr<ElectricScheme>> schemes;
+    ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
+    if (project)
+        for (const auto& scheme : *project->getElectricSchemes())
+            if (scheme)
+                schemes.append(scheme);
+    return schemes;
+}
+
 } // namespace
+
+ChangeParameters::ChangeParameters(Designer* designer, std::shared_ptr<Composition> composition,
+                                   const ParameterList& parameters,
+                                   std::shared_ptr<ParameterModifyListManager> modifyListManager)
+    : Base(designer), variant(PARAMETER_SET), composition(std::move(composition)), parameters(parameters),
+      modifyListManager(std::move(modifyListManager))
+{
+    setName(tr("Edit composition parameters"));
+    setGroup(GROUP_EDIT);
+    setExecTime(EXEC_CALLER_THREAD);
+}
 
 ChangeParameters::ChangeParameters(LibraryManager* libraryManager, Designer* designer,
                                    const QList<std::shared_ptr<Composition>>& compositions,
                                    std::shared_ptr<Parameter> parameter)
-    : Base(designer), libraryManager(libraryManager), compositions(compositions), parameter(std::move(parameter))
+    : Base(designer), variant(ONE_PARAMETER), libraryManager(libraryManager), compositions(compositions),
+      parameter(std::move(parameter))
 {
     setName(tr("Edit properties"));
     setGroup(GROUP_EDIT);
     setExecTime(EXEC_CALLER_THREAD);
+}
+
+ChangeParameters::ChangeParameters(const QList<std::shared_ptr<Composition>>& compositions,
+                                   const QList<ParameterList>& parameterLists, const QList<int>& dataIndexes,
+                                   Designer* designer, LibraryManager* libraryManager, const QString& exchangeKey)
+    : Base(designer), variant(EXCHANGE), libraryManager(libraryManager), compositions(compositions),
+      parameterLists(parameterLists), dataIndexes(dataIndexes), exchangeKey(exchangeKey)
+{
+    setName(tr("Edit properties"));
+    setGroup(GROUP_EDIT);
+    setExecTime(EXEC_CALLER_THREAD);
+}
+
+ChangeParameters::~ChangeParameters()
+{
+    // The definition panel keeps the composition's parameters from being stored while it is open and
+    // a run frees what the composition then holds; a command dropped unrun frees them here instead.
+    if (variant != PARAMETER_SET || ran)
+        return;
+    for (const auto& p : parameters)
+        if (p)
+            p->unblockSerialization();
+    if (composition)
+        for (const auto& p : composition->getParameters(false))
+            if (p)
+                p->unblockSerialization();
 }
 
 void ChangeParameters::prepare()
@@ -101,37 +154,104 @@ void ChangeParameters::dispose()
 
 ExecutionStatus ChangeParameters::execute()
 {
+    switch (variant) {
+    case PARAMETER_SET:
+        return executeParameterSet();
+    case ONE_PARAMETER:
+        return executeOneParameter(QString::fromLatin1(Q_FUNC_INFO));
+    case EXCHANGE:
+        return executeExchange();
+    default:
+        return NOT_EXECUTED;
+    }
+}
+
+ExecutionStatus ChangeParameters::executeParameterSet()
+{
+    if (!composition)
+        return NOT_EXECUTED;
+    refuseDynamic(parameters);
+
+    ParameterList replaced;
+    for (const auto& p : composition->getParameters(true))
+        if (p)
+            replaced.append(p);
+    // The reversal's manager carries the map the composition had, so that the undo gives it back
+    // together with the former parameters.
+    auto replacedManager = std::make_shared<ParameterModifyListManager>(replaced);
+    replacedManager->setCombinationMap(composition->getParameterModifyListManager()->getCombinationMap());
+    const auto combinationMap = modifyListManager ? modifyListManager->getCombinationMap()
+                                                  : QMap<QString, ParameterModifyListManager::ListValue>();
+
+    composition->clearParameters();
+    for (const auto& p : parameters)
+        if (p)
+            composition->addParameter(p); // a key already present is refused: the first one wins
+
+    bool labels = false;
+    for (const auto& scheme : schemesOf(designer)) {
+        if (auto element = scheme->getElectricElement(composition)) {
+            element->loadLabelsFromParameters();
+            labels = true;
+        }
+    }
+
+    composition->getParameterModifyListManager()->setCombinationMap(combinationMap);
+    composition->updateCompositionName();
+    composition->updateInternalVisibility();
+    for (const auto& p : composition->getParameters(false))
+        if (p)
+            p->unblockSerialization();
+
+    parameters = replaced;
+    modifyListManager = replacedManager;
+    ran = true;
+    markView3DChanged();
+    if (labels)
+        markElectricalSchemeChanged();
+    return EXECUTED;
+}
+
+ExecutionStatus ChangeParameters::executeOneParameter(const QString& function)
+{
     if (!parameter)
         return EXECUTED;
     const QString key = parameter->getKey();
+    const bool ownValuesGiven = ownValues.size() == compositions.size();
+    auto valueFor = [&](int i) { return ownValuesGiven ? ownValues.at(i) : parameter; };
 
     // Every composition is checked before the first one changes, so a refused edit changes
     // nothing and the reversal stays exact.
-    QList<std::shared_ptr<Parameter>> targets;
-    for (const auto& composition : compositions) {
-        std::shared_ptr<Parameter> own =
-            composition ? Parameter::findParameter(key, composition->getParameters(false)) : nullptr;
-        if (own && (own->getModifyType() != parameter->getModifyType() ||
-                    own->getParameterKind() != parameter->getParameterKind() || !kindMatchesClass(own) ||
-                    !kindMatchesClass(parameter)))
+    ParameterList targets;
+    for (int i = 0; i < compositions.size(); ++i) {
+        const auto& each = compositions.at(i);
+        const std::shared_ptr<Parameter> source = valueFor(i);
+        std::shared_ptr<Parameter> own = each ? Parameter::findParameter(key, each->getParameters(false)) : nullptr;
+        if (own && source &&
+            (own->getModifyType() != source->getModifyType() || own->getParameterKind() != source->getParameterKind() ||
+             !kindMatchesClass(own) || !kindMatchesClass(source)))
             throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_WRONG_KIND, 0,
                                 QStringLiteral("Diffrent parameters type for key %1 (composition: %2)")
-                                    .arg(key, composition->getCompositionName()),
-                                116, QStringLiteral("command/cmd/composition/changeparameters"),
-                                QString::fromLatin1(Q_FUNC_INFO));
-        targets.append(own);
+                                    .arg(key, each->getCompositionName()),
+                                116, QStringLiteral("command/cmd/composition/changeparameters"), function);
+        targets.append(source ? own : nullptr);
     }
 
     std::shared_ptr<Parameter> saved;
-    for (const auto& own : targets) {
-        // A composition without a parameter of that key has nothing to take.
-        if (!own)
+    ParameterList former;
+    for (int i = 0; i < targets.size(); ++i) {
+        const auto& own = targets.at(i);
+        // A composition without a parameter of that key has nothing to take and nothing to get back.
+        if (!own) {
+            former.append(nullptr);
             continue;
+        }
+        former.append(own->clone());
         if (!saved)
-            saved = own->clone();
+            saved = former.last();
         const bool listType = own->getModifyType() == Parameter::ValueList;
         const ParameterList listValues = listType ? own->getValuesForCListType() : ParameterList();
-        copyValue(own, parameter);
+        copyValue(own, valueFor(i));
         if (listType)
             own->setValuesForCListType(listValues);
     }
@@ -139,64 +259,105 @@ ExecutionStatus ChangeParameters::execute()
     bool refresh = false;
     if (parameter->getModifyType() == Parameter::ValueList) {
         refresh = true;
-        for (const auto& composition : compositions) {
-            if (!composition)
+        for (const auto& each : compositions) {
+            if (!each)
                 continue;
-            const auto descendants = composition->getAllLevelsCompositions(false);
-            composition->getParameterModifyListManager()->updateCombinationList();
+            const auto descendants = each->getAllLevelsCompositions(false);
+            each->getParameterModifyListManager()->updateCombinationList();
             for (const auto& inner : descendants)
                 if (inner)
                     inner->getParameterModifyListManager()->updateCombinationList();
-            composition->updateCompositionName();
+            each->updateCompositionName();
             for (const auto& inner : descendants)
                 if (inner)
                     inner->updateCompositionName();
             if (libraryManager)
-                for (const auto& each : compositions)
-                    if (each)
-                        libraryManager->updateCompositionMaterial(each);
-            if (composition->containsParameter(QStringLiteral("internalCompositionVisibility")))
-                composition->updateInternalVisibility();
+                for (const auto& other : compositions)
+                    if (other)
+                        libraryManager->updateCompositionMaterial(other);
+            if (each->containsParameter(QStringLiteral("internalCompositionVisibility")))
+                each->updateInternalVisibility();
         }
     } else if (parameter->getParameterKind() == Parameter::KindCompositionMap) {
         refresh = true;
-        for (const auto& composition : compositions)
-            if (composition)
-                composition->updateInternalVisibility();
+        for (const auto& each : compositions)
+            if (each)
+                each->updateInternalVisibility();
     }
 
     const bool changed = updateElectricSchemes();
-    if (changed) {
-        if (designer)
-            designer->refresh();
-        markProjectChanged(0x3);
-    } else if (refresh && designer) {
+    if ((changed || refresh) && designer)
         designer->refresh();
-    }
-    // A parameter that no composition held leaves the reversal with the value it was given.
     if (saved)
+        markView3DChanged();
+    if (changed)
+        markProjectChanged(0x3);
+    // A parameter that no composition held leaves the reversal with the value it was given.
+    if (saved) {
         parameter = saved;
+        ownValues = former;
+    }
+    return EXECUTED;
+}
+
+ExecutionStatus ChangeParameters::executeExchange()
+{
+    // Every position needs its new set and index; checked before anything changes.
+    if (parameterLists.size() < compositions.size() || dataIndexes.size() < compositions.size()) {
+        const QString text = QStringLiteral("Missing parameter set or data index for %1 of %2 compositions")
+                                 .arg(compositions.size() - qMin(parameterLists.size(), dataIndexes.size()))
+                                 .arg(compositions.size());
+        ZOK_LOG(EMessage::WARN, text);
+        setErrorString(text);
+        return FAILED;
+    }
+    for (int i = 0; i < compositions.size(); ++i)
+        refuseDynamic(parameterLists.at(i));
+
+    for (int i = 0; i < compositions.size(); ++i) {
+        const auto& each = compositions.at(i);
+        if (!each) {
+            replacedDataIndexes.append(0);
+            replacedParameterLists.append(ParameterList());
+            continue;
+        }
+        const ParameterList kept = exchangeKey.isEmpty() ? ParameterList() : each->getExchangeParameters();
+        replacedDataIndexes.append(each->getParentCompositionDataIndex());
+        each->setParentCompositionDataIndex(dataIndexes.at(i));
+        replacedParameterLists.append(each->getParameters(true));
+        each->clearParameters();
+        each->addParameters(parameterLists.at(i));
+        for (const auto& p : kept)
+            if (p && p->getKey() != exchangeKey)
+                each->addOrUpdateParameter(p->clone());
+        if (libraryManager)
+            libraryManager->updateCompositionMaterial(each);
+        each->updateInternalVisibility();
+        each->updateCompositionName();
+    }
+
+    const bool changed = updateElectricSchemes();
+    if (designer && designer->getDesignerType() == Designer::DESIGNER_ELECTRIC)
+        designer->refresh();
+    if (changed)
+        markProjectChanged(0xB);
+    refreshProjectTree();
     return EXECUTED;
 }
 
 bool ChangeParameters::updateElectricSchemes()
 {
-    ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
-    if (!project)
-        return false;
     bool changed = false;
-    for (const auto& scheme : *project->getElectricSchemes()) {
-        if (!scheme)
-            continue;
+    for (const auto& scheme : schemesOf(designer)) {
         QList<std::shared_ptr<ElectricGroup>> groups;
         bool found = false;
-        for (const auto& composition : compositions) {
-            if (!composition)
+        for (const auto& each : compositions) {
+            if (!each)
                 continue;
-            QList<std::shared_ptr<Composition>> visited = composition->getAllLevelsCompositions(false);
-            visited.append(composition);
-            for (const auto& each : visited) {
-                auto element = scheme->getElectricElement(each);
+            QList<std::shared_ptr<Composition>> visited = each->getAllLevelsCompositions(false);
+            visited.append(each);
+            for (const auto& inner : visited) {
+                auto element = inner ? scheme->getElectricElement(inner) : nullptr;
                 if (!element)
                     continue;
                 found = true;
@@ -219,7 +380,20 @@ bool ChangeParameters::updateElectricSchemes()
 
 std::shared_ptr<Base> ChangeParameters::getReversed()
 {
-    return std::make_shared<ChangeParameters>(libraryManager, designer, compositions, parameter);
+    switch (variant) {
+    case PARAMETER_SET:
+        return std::make_shared<ChangeParameters>(designer, composition, parameters, modifyListManager);
+    case ONE_PARAMETER: {
+        auto reversed = std::make_shared<ChangeParameters>(libraryManager, designer, compositions, parameter);
+        reversed->ownValues = ownValues;
+        return reversed;
+    }
+    case EXCHANGE:
+        return std::make_shared<ChangeParameters>(compositions, replacedParameterLists, replacedDataIndexes, designer,
+                                                  libraryManager, exchangeKey);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace cmd
