@@ -997,9 +997,10 @@ private:
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
     /// Brings the stored mutable dimensions of the project's compositions back after the library load.
     void restoreStoredDimensions(const ProjectPtr& project, Designer* designer);
-    /// Cuts the composition's holes again and brings the stored mutable dimensions of it and its inner
-    /// compositions back, innermost first; the resizes run at once and are dropped.
-    static void restoreCompositionDimensions(const CompositionPtr& composition, Designer* designer);
+    /// Brings the stored mutable dimensions of the composition and its inner compositions back,
+    /// innermost first (the resizes run at once and are dropped), then hands the recut of its holes
+    /// to the command manager.
+    void restoreCompositionDimensions(const CompositionPtr& composition, Designer* designer);
     /// The current designer readied for a file dropped on it (a new action, the dialogs told of it);
     /// nullptr when its project may not be edited.
     Designer* beginDroppedRead();

@@ -12,6 +12,7 @@
 #include "ui_mainframe.h"
 
 #include "command/cmd/composition/resizecomposition.h"
+#include "command/cmd/composition/updatecompositionholes.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/commandmanager.h"
 #include "command/historymanager.h"
@@ -438,10 +439,6 @@ void MainFrame::restoreCompositionDimensions(const CompositionPtr& composition, 
 {
     if (!composition)
         return;
-    // The holes are cut into the shapes the library load has just given.
-    if (composition->hasHoles())
-        composition->cutHoles();
-
     QList<CompositionPtr> levels = composition->getAllLevelsCompositions(false);
     levels.removeAll(composition);
     levels.prepend(composition);
@@ -463,6 +460,11 @@ void MainFrame::restoreCompositionDimensions(const CompositionPtr& composition, 
             std::make_shared<cmd::ResizeComposition>(element, libraryX, libraryY, libraryZ, x, y, z, designer);
         resize->executeNow();
     }
+
+    // The holes are cut into the shapes the library load has just given, after the resizes (the
+    // command copies the composition when it starts) and on a thread of its own.
+    if (composition->hasHoles() && commandManager)
+        commandManager->execute(std::make_shared<cmd::UpdateCompositionHoles>(composition, designer));
 }
 
 // ------------------------------------------------------------------------------------------ other roads

@@ -9,6 +9,7 @@
 
 #include "ui_mainframe.h"
 
+#include "command/cmd/composition/updatecompositionholes.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/commandmanager.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -158,10 +159,10 @@ void MainFrame::slotFinishedCompositionLoad(Designer* designer, QList<Compositio
             commandManager->execute(
                 std::make_shared<cmd::AddObject3D>(objects, designer, libraryManager, false, true, tab, true));
 
-        // The holes are cut into the shapes the library load has just given.
+        // The holes are cut into the shapes the library load has just given, each on a thread of its own.
         for (const CompositionPtr& composition : compositions)
             if (composition && composition->hasHoles())
-                composition->cutHoles();
+                commandManager->execute(std::make_shared<cmd::UpdateCompositionHoles>(composition, designer));
 
         const Designer::DesignerType type = designer->getDesignerType();
         if (atPointer) {
@@ -224,8 +225,8 @@ void MainFrame::slotModelsLoadingFinished(ProjectPtr project, Designer* designer
     if (ProjectGUI* tab = getCurrentPGUI())
         tab->setDesigner3DVisible(true);
     for (const CompositionPtr& composition : project->getCompositions(true))
-        if (composition && composition->hasHoles())
-            composition->cutHoles();
+        if (composition && composition->hasHoles() && commandManager)
+            commandManager->execute(std::make_shared<cmd::UpdateCompositionHoles>(composition, designer));
 }
 
 void MainFrame::startDragPreload(const std::shared_ptr<CompositionData>& entry)

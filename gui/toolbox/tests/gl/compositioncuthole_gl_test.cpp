@@ -3,16 +3,16 @@
 // keeps #1 and #3, compositions picked in the designer become new holes (once each, never the plate
 // itself), the command runs on its own thread and the test awaits it; undo gives the project bytes
 // from before the panel and redo those after OK.
-#include "testsupport/testenv.h"
 #include "support/commandtestsupport.h"
 #include "support/designersfixture.h"
 #include "support/fixtures.h"
+#include "testsupport/testenv.h"
 
 #include "command/cmd/composition/cutholes.h"
-#include "gui/toolbox/composition/operation/ccompositionlist.h"
-#include "gui/toolbox/composition/operation/compositioncuthole.h"
 #include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/component/clisteditors.h"
+#include "gui/toolbox/composition/operation/ccompositionlist.h"
+#include "gui/toolbox/composition/operation/compositioncuthole.h"
 #include "gui/toolbox/tbwidget.h"
 #include "gui/toolbox/tests/gl/compositionpanelsupport.h"
 #include "gui/toolbox/tests/panetestsupport.h"
@@ -23,12 +23,12 @@
 #include "core/model/selectionmanager.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
-#include <QCursor>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -105,6 +105,9 @@ protected:
 
     int steps() { return bench.projectHistory()->getCommandsCount(); }
 
+    /// The composition standing under the plate's identity: after a cut, the rebuilt copy.
+    CompositionPtr current() { return bench.project->getCompositionByZOKIDfromAll(plate->getZOKID()); }
+
     /// The project's state without the picks the test made in the designer.
     Snapshot shot()
     {
@@ -166,13 +169,16 @@ TEST_F(HolePanel, droppingTheSecondOfThreeHolesKeepsTheFirstAndTheThird)
 
     ASSERT_EQ(steps(), count + 1);
     EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Cut holes"));
-    const auto* holes = plate->getCompositionHoles();
+    ASSERT_NE(current(), plate) << "a rebuilt copy takes the plate's place";
+    EXPECT_EQ(plate->getCompositionHoles()->size(), 3) << "the plate taken out keeps its list";
+    const auto* holes = current()->getCompositionHoles();
     ASSERT_EQ(holes->size(), 2);
     EXPECT_TRUE(holes->at(0).getHoleShape().IsSame(holeShapes.at(0)));
     EXPECT_TRUE(holes->at(1).getHoleShape().IsSame(holeShapes.at(2)));
-    EXPECT_GT(volumeOf(plate), volumeBefore) << "the dropped hole is filled again";
+    EXPECT_GT(volumeOf(current()), volumeBefore) << "the dropped hole is filled again";
     const Snapshot after = shot();
     bench.undo();
+    EXPECT_EQ(current(), plate);
     EXPECT_EQ(plate->getCompositionHoles()->size(), 3);
     EXPECT_NEAR(volumeOf(plate), volumeBefore, 1e-3);
     EXPECT_TRUE(sameSnapshot(before, shot())) << "undo gives the bytes from before the panel";
@@ -207,8 +213,8 @@ TEST_F(HolePanel, pickedCompositionsAreListedOnceAndNeverThePlateThenCutOnItsOwn
 
     close(false);
     ASSERT_EQ(steps(), count + 1);
-    EXPECT_EQ(plate->getCompositionHoles()->size(), 4);
-    EXPECT_LT(volumeOf(plate), volumeBefore - 1.0) << "the new hole is cut";
+    EXPECT_EQ(current()->getCompositionHoles()->size(), 4);
+    EXPECT_LT(volumeOf(current()), volumeBefore - 1.0) << "the new hole is cut";
     const Snapshot after = shot();
     bench.undo();
     EXPECT_TRUE(sameSnapshot(before, shot()));
@@ -233,15 +239,15 @@ TEST_F(HolePanel, theOrientationListShowsForCylindersOnlyAndItsDataTravelsWithBo
     click({device});
     close(false);
     ASSERT_TRUE(bench.projectHistory()->isUndo());
-    EXPECT_EQ(plate->getCompositionHoles()->last().getHoleDir(), CompositionHole::Automatic);
-    EXPECT_EQ(plate->getCompositionHoles()->last().getHoleType(), CompositionHole::Box);
+    EXPECT_EQ(current()->getCompositionHoles()->last().getHoleDir(), CompositionHole::Automatic);
+    EXPECT_EQ(current()->getCompositionHoles()->last().getHoleType(), CompositionHole::Box);
 }
 
 TEST_F(HolePanel, escapeInTheNewHolesListKeepsThePanel)
 {
     open();
-    frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType,
-                                       TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
+    frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType, TBWidget::ButtonOk | TBWidget::ButtonCancel,
+                                       panel, nullptr);
     ASSERT_TRUE(zoktest::activateWindow(frame.get()));
     click({device});
     QSignalSpy closing(frame.get(), &TBWidget::signalClose);
@@ -266,8 +272,8 @@ TEST_F(HolePanel, escapeInTheNewHolesListKeepsThePanel)
 TEST_F(HolePanel, removeAllInTheContextMenuEmptiesTheNewHolesList)
 {
     open();
-    frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType,
-                                       TBWidget::ButtonOk | TBWidget::ButtonCancel, panel, nullptr);
+    frame = std::make_unique<TBWidget>(TBWidget::CompositionOperationType, TBWidget::ButtonOk | TBWidget::ButtonCancel,
+                                       panel, nullptr);
     frame->resize(400, 700);
     ASSERT_TRUE(zoktest::activateWindow(frame.get()));
     click({device, other});
@@ -276,9 +282,9 @@ TEST_F(HolePanel, removeAllInTheContextMenuEmptiesTheNewHolesList)
     tree->scrollToItem(tree->topLevelItem(0));
     const QRect rect = tree->visualItemRect(tree->topLevelItem(0));
     QCursor::setPos(tree->viewport()->mapToGlobal(rect.center()));
-    ASSERT_TRUE(waitFor([&] {
-        return tree->itemAt(tree->viewport()->mapFromGlobal(QCursor::pos())) == tree->topLevelItem(0);
-    }, 5000)) << "the cursor does not reach the item on this display";
+    ASSERT_TRUE(waitFor(
+        [&] { return tree->itemAt(tree->viewport()->mapFromGlobal(QCursor::pos())) == tree->topLevelItem(0); }, 5000))
+        << "the cursor does not reach the item on this display";
 
     QSignalSpy dropped(panel->getNewHolesList(), &CCompositionList::signalRemoveComposition);
     bool chosen = false;
@@ -309,14 +315,17 @@ TEST_F(HolePanel, commandAloneRedoesTheSameHolesAfterTheCutterMoved)
     auto command = std::make_shared<cmd::CutHoles>(plate, QList<CompositionPtr>{device}, *plate->getCompositionHoles(),
                                                    CompositionHole::Box, CompositionHole::Automatic, 2.0f, designer);
     EXPECT_EQ(command->getCommandExecTime(), cmd::EXEC_OWN_THREAD);
-    EXPECT_EQ(command->getNewCompositionPointer(), plate);
+    const CompositionPtr copy = command->getNewCompositionPointer();
+    EXPECT_NE(copy, plate) << "the panel goes on with the work copy";
     bench.run(command);
-    const Snapshot after = shot();
-    const double cut = volumeOf(plate);
+    ASSERT_EQ(current(), copy);
+    const double cut = volumeOf(copy);
     device->translate(gp_Vec(0, 0, -200), false);
     bench.undo();
+    EXPECT_EQ(current(), plate);
     bench.redo();
-    EXPECT_NEAR(volumeOf(plate), cut, 1e-3) << "redo cuts where the device stood at OK";
+    EXPECT_EQ(current(), copy);
+    EXPECT_NEAR(volumeOf(current()), cut, 1e-3) << "redo cuts where the device stood at OK";
 }
 
 } // namespace

@@ -7,12 +7,12 @@
 #include "support/droplibrary.h"
 #include "support/fixtures.h"
 
+#include "gui/toolbox/component/cangle.h"
+#include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/composition/operation/ccompositionlist.h"
 #include "gui/toolbox/composition/operation/compositioncuthole.h"
 #include "gui/toolbox/composition/operation/compositionresizing.h"
 #include "gui/toolbox/composition/operation/compositionrotate.h"
-#include "gui/toolbox/component/cangle.h"
-#include "gui/toolbox/component/clength.h"
 #include "gui/toolbox/tests/gl/compositionpanelsupport.h"
 #include "gui/toolbox/tests/panetestsupport.h"
 
@@ -79,10 +79,7 @@ protected:
     }
 
     /// OK or Cancel as the dock does; the commands run to their end and the panel is deleted.
-    void close(CompositionOperation* panel, bool cancel)
-    {
-        closePanel(panel, bench.manager, cancel);
-    }
+    void close(CompositionOperation* panel, bool cancel) { closePanel(panel, bench.manager, cancel); }
 
     /// The project's state without the picks the test made in the designer.
     Snapshot shot()
@@ -310,10 +307,15 @@ TEST_F(LibraryCompositionPanels, libraryCompositionsCutAndTakeHolesInOneStepRepl
 
         ASSERT_EQ(steps(), count + 1) << "one step";
         EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Cut holes"));
-        EXPECT_EQ(target->getCompositionHoles()->size(), holesBefore + 1);
-        EXPECT_LT(volumeOf(target), volumeBefore - 1.0) << "the hole is cut";
+        // A rebuilt copy takes the target's place under its identity.
+        const CompositionPtr cut = bench.project->getCompositionByZOKIDfromAll(target->getZOKID());
+        ASSERT_TRUE(cut);
+        EXPECT_NE(cut, target);
+        EXPECT_EQ(cut->getCompositionHoles()->size(), holesBefore + 1);
+        EXPECT_LT(volumeOf(cut), volumeBefore - 1.0) << "the hole is cut";
         const Snapshot after = shot();
         bench.undo();
+        EXPECT_EQ(bench.project->getCompositionByZOKIDfromAll(target->getZOKID()), target);
         EXPECT_EQ(target->getCompositionHoles()->size(), holesBefore);
         EXPECT_NEAR(volumeOf(target), volumeBefore, 1e-3);
         EXPECT_TRUE(sameSnapshot(before, shot())) << "undo gives the bytes from before the panel";
