@@ -74,10 +74,12 @@ TEST_F(ResizeOnX, bondsInTheMovedPartMoveAndComeBackOnUndo)
     ASSERT_TRUE(plate->addMutableXArea(20, 80));
     compositiontest::adoptBond(plate, std::make_shared<Point3>(gp_Pnt(10, 25, 20)));
     compositiontest::adoptBond(plate, std::make_shared<Point3>(gp_Pnt(150, 25, 20)));
-    bench.project->addComposition(plate, true);
-    ASSERT_TRUE(waitFor([&] { return !plate->getContext().IsNull(); })) << "the designer shows the plate";
-
+    bench.project->addComposition(plate, false);
     Designer3D* view = designers->designer3D.get();
+    // Shown in the designer's view, as a loaded project's compositions are.
+    Handle(AIS_InteractiveContext) context = view->getContext();
+    plate->setContext(context, view->getContextMutex());
+    plate->updateContext(true);
     bench.run(std::make_shared<cmd::ResizeComposition>(plate, 200, 50, 20, 150, 50, 20, view));
     EXPECT_FLOAT_EQ(plate->getXdimension(), 150.0f);
     expectXs(activeBondXs(plate), {10.0, 100.0});
