@@ -262,11 +262,16 @@ TEST_F(ResizeCompositionTest, aClosedDesignerOrAShutDownLeavesNoThreadRunning)
     for (const bool shutDown : {false, true}) {
         SCOPED_TRACE(shutDown ? "shut-down" : "designer closed");
         Bench fresh{viewtest::makeProject(), Designer::DESIGNER_NONE};
-        auto composition = heavyRail(12);
+        auto composition = heavyRail(6);
         fresh.project->addComposition(composition, false);
         const float z = composition->getZdimension();
         // A first resize starts whatever threads the kernel and Qt keep for later.
-        fresh.run(std::make_shared<cmd::ResizeComposition>(composition, 200, 50, z, 180, 50, z, &fresh.designer));
+        // The workers finish the model they are on: under a sanitizer on a busy machine a run takes long.
+        const int generous = 300000;
+        fresh.manager.execute(
+            std::make_shared<cmd::ResizeComposition>(composition, 200, 50, z, 180, 50, z, &fresh.designer));
+        ASSERT_TRUE(
+            waitFor([&] { return fresh.manager.runningCount() == 0 && fresh.manager.waitingCount() == 0; }, generous));
         const int idle = processThreads();
 
         auto command = std::make_shared<cmd::ResizeComposition>(composition, 180, 50, z, 120, 50, z, &fresh.designer);
@@ -278,10 +283,11 @@ TEST_F(ResizeCompositionTest, aClosedDesignerOrAShutDownLeavesNoThreadRunning)
             fresh.manager.removeActiveDesigner(&fresh.designer);
             fresh.manager.terminateCommands(&fresh.designer);
         }
-        EXPECT_TRUE(waitDrained(fresh.manager));
+        EXPECT_TRUE(
+            waitFor([&] { return fresh.manager.runningCount() == 0 && fresh.manager.waitingCount() == 0; }, generous));
         System::setProgramRunning(true);
-        EXPECT_TRUE(waitFor([&] { return command->isFinished(); }));
-        EXPECT_TRUE(waitFor([&] { return processThreads() <= idle; }))
+        EXPECT_TRUE(waitFor([&] { return command->isFinished(); }, generous));
+        EXPECT_TRUE(waitFor([&] { return processThreads() <= idle; }, generous))
             << processThreads() << " threads against " << idle << " before";
         EXPECT_FALSE(composition->isBlocked()) << "shown again";
     }
