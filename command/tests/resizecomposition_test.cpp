@@ -9,9 +9,18 @@
 #include "core/model/projects/parameters/pvalue.h"
 #include "core/model/tests/compositionshapes.h"
 
+#include "system/system.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <Bnd_Box.hxx>
+#include <TopoDS_TShape.hxx>
+#include <gp_Ax2.hxx>
+
+#include <QDir>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +152,143 @@ TEST_F(ResizeCompositionTest, aBoxRebuildsItsSolidAndANotUndoableRunLeavesNoStep
     ASSERT_FALSE(box->getAllModels().isEmpty());
     EXPECT_NEAR(xExtent(box->getAllModels().first()), 120.0, 1e-3);
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
+}
+
+namespace {
+
+/// Threads of this process as the kernel lists them.
+int processThreads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+/// A rail of boxes each with a cylinder through it: enough kernel work to stop a resize part way.
+std::shared_ptr<ShapedComposition> heavyRail(int models)
+{
+    auto composition = ShapedComposition::make();
+    composition->setCompositionName(QStringLiteral("heavy"));
+    for (int i = 0; i < models; ++i) {
+        const TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 30.0 * i), 200, 50, 20).Shape();
+        const TopoDS_Shape rod =
+            BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(100, 25, 30.0 * i - 5), gp_Dir(0, 0, 1)), 8, 30).Shape();
+        composition->attachModel(BRepAlgoAPI_Cut(box, rod).Shape());
+    }
+    composition->setMutable(true, false, false);
+    composition->resetDimensionsToOriginal(false);
+    EXPECT_TRUE(composition->addMutableXArea(20, 80));
+    return composition;
+}
+
+} // namespace
+
+TEST_F(ResizeCompositionTest, marksTheViewAndTheTableAndKeepsTheCompositionHiddenWhileItRuns)
+{
+    auto composition = rail(3);
+    bench.project->addComposition(composition, false);
+    const float z = composition->getZdimension();
+    auto command = std::make_shared<cmd::ResizeComposition>(composition, 200, 50, z, 150, 50, z, &bench.designer);
+    // The start is reported from the command's thread, queued here before the end, and so before dispose.
+    QObject probe;
+    int blockedAtStart = -1;
+    QObject::connect(command.get(), &cmd::Base::commandExecuted, &probe,
+                     [&] { blockedAtStart = composition->isBlocked() ? 1 : 0; });
+    bench.run(command);
+    EXPECT_EQ(blockedAtStart, 1) << "hidden while the models are reshaped";
+    EXPECT_FALSE(composition->isBlocked());
+    EXPECT_EQ(command->getChangeBits(), 0x09);
+    EXPECT_FLOAT_EQ(composition->getXdimension(), 150.0f);
+}
+
+TEST_F(ResizeCompositionTest, aChangeWithinTheToleranceChangesNoDimension)
+{
+    struct Case
+    {
+        float oldX, newX;
+    };
+    // Only old and new count, not the composition's own value: 10 against 10.00001 is below 1e-5.
+    for (const Case& c : {Case{10.0f, 10.00001f}, Case{200.0f, 200.0f}}) {
+        SCOPED_TRACE(c.newX);
+        auto composition = rail(2);
+        bench.project->addComposition(composition, false);
+        const float z = composition->getZdimension();
+        auto length = std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerModel3d, false,
+                                               QStringLiteral("d\u0142ugo\u015b\u0107"), 7.0f, PValue::Length,
+                                               PValue::Milli, true);
+        composition->addParameter(length);
+        auto command =
+            std::make_shared<cmd::ResizeComposition>(composition, c.oldX, 50, z, c.newX, 50, z, &bench.designer);
+        bench.run(command);
+        EXPECT_TRUE(command->getStatus() & cmd::STATUS_DONE);
+        EXPECT_FLOAT_EQ(composition->getXdimension(), 200.0f);
+        for (const auto& model : composition->getAllModels()) {
+            EXPECT_FALSE(model->hasModifiedShape());
+            EXPECT_NEAR(xExtent(model), 200.0, 1e-3);
+        }
+        EXPECT_NEAR(length->getValueWithCurrentPrefix(), 200.0, 1e-4) << "the length is written all the same";
+        EXPECT_EQ(command->getChangeBits(), 0x09);
+    }
+}
+
+TEST_F(ResizeCompositionTest, modelsSharingALibraryShapeGetTheirOwnBeforeTheWorkersStart)
+{
+    // Library shares: every model shows the element's presentation and holds the element's shape.
+    auto element = std::make_shared<Model>();
+    element->setTopoShape(BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 200, 50, 20).Shape());
+    auto composition = ShapedComposition::make();
+    composition->setCompositionName(QStringLiteral("shared"));
+    for (int i = 0; i < 6; ++i)
+        composition->addModel(element->makeSharedModel());
+    composition->attachModel(element->getOriginalTopoShape()); // an own model with the same shape
+    composition->setMutable(true, false, false);
+    composition->resetDimensionsToOriginal(false);
+    ASSERT_TRUE(composition->addMutableXArea(20, 80));
+    bench.project->addComposition(composition, false);
+    const float z = composition->getZdimension();
+
+    checkUndoRedo(bench, std::make_shared<cmd::ResizeComposition>(composition, 200, 50, z, 150, 50, z, &bench.designer),
+                  [this] { return shot(); });
+    bench.redo();
+    QSet<const TopoDS_TShape*> shapes{element->getOriginalTopoShape().TShape().get()};
+    for (const auto& model : composition->getAllModels()) {
+        EXPECT_NEAR(xExtent(model), 150.0, 1e-3);
+        shapes.insert(model->getOriginalTopoShape().TShape().get());
+    }
+    EXPECT_EQ(shapes.size(), composition->getAllModels().size() + 1) << "no model shares its stored shape";
+    EXPECT_NEAR(xExtent(element), 200.0, 1e-3) << "the library element keeps its shape";
+}
+
+TEST_F(ResizeCompositionTest, aClosedDesignerOrAShutDownLeavesNoThreadRunning)
+{
+    for (const bool shutDown : {false, true}) {
+        SCOPED_TRACE(shutDown ? "shut-down" : "designer closed");
+        Bench fresh{viewtest::makeProject(), Designer::DESIGNER_NONE};
+        auto composition = heavyRail(6);
+        fresh.project->addComposition(composition, false);
+        const float z = composition->getZdimension();
+        // A first resize starts whatever threads the kernel and Qt keep for later.
+        // The workers finish the model they are on: under a sanitizer on a busy machine a run takes long.
+        const int generous = 300000;
+        fresh.manager.execute(
+            std::make_shared<cmd::ResizeComposition>(composition, 200, 50, z, 180, 50, z, &fresh.designer));
+        ASSERT_TRUE(
+            waitFor([&] { return fresh.manager.runningCount() == 0 && fresh.manager.waitingCount() == 0; }, generous));
+        const int idle = processThreads();
+
+        auto command = std::make_shared<cmd::ResizeComposition>(composition, 180, 50, z, 120, 50, z, &fresh.designer);
+        fresh.manager.execute(command);
+        ASSERT_TRUE(waitFor([&] { return command->isRunning() || fresh.manager.runningCount() == 0; }));
+        if (shutDown) {
+            System::setProgramRunning(false);
+        } else {
+            fresh.manager.removeActiveDesigner(&fresh.designer);
+            fresh.manager.terminateCommands(&fresh.designer);
+        }
+        EXPECT_TRUE(
+            waitFor([&] { return fresh.manager.runningCount() == 0 && fresh.manager.waitingCount() == 0; }, generous));
+        System::setProgramRunning(true);
+        EXPECT_TRUE(waitFor([&] { return command->isFinished(); }, generous));
+        EXPECT_TRUE(waitFor([&] { return processThreads() <= idle; }, generous))
+            << processThreads() << " threads against " << idle << " before";
+        EXPECT_FALSE(composition->isBlocked()) << "shown again";
+    }
 }

@@ -7,6 +7,10 @@
 #include "core/x/designer/designer3d.h"
 #include "system/exceptions/baseexception.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_TShape.hxx>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -26,6 +30,32 @@ const QStringList originalKeys{QStringLiteral("modelWidth"), QStringLiteral("mod
 bool differs(float before, float after)
 {
     return std::abs(double(before) - double(after)) > 1e-5;
+}
+
+/// Deep copies of the boxes: a boolean operation adds curves to its tool's edges, so cutters used on
+/// several threads at once must not share kernel data.
+QList<TopoDS_Solid> ownCopies(const QList<TopoDS_Solid>& boxes)
+{
+    QList<TopoDS_Solid> copies;
+    for (const TopoDS_Solid& box : boxes)
+        copies.append(box.IsNull() ? box : TopoDS::Solid(BRepBuilderAPI_Copy(box, true, false).Shape()));
+    return copies;
+}
+
+/// Models whose stored shape some other model also holds: a library share (its shape is the library
+/// element's) or a shape that appears twice in the list.
+QList<std::shared_ptr<Model>> modelsSharingShapes(const QList<std::shared_ptr<Model>>& models)
+{
+    QHash<const TopoDS_TShape*, int> uses;
+    for (const auto& model : models)
+        if (model && !model->isEmpty())
+            ++uses[model->getOriginalTopoShape().TShape().get()];
+    QList<std::shared_ptr<Model>> sharing;
+    for (const auto& model : models)
+        if (model && !model->isEmpty() &&
+            (model->hasSharedPresentation() || uses.value(model->getOriginalTopoShape().TShape().get()) > 1))
+            sharing.append(model);
+    return sharing;
 }
 
 } // namespace
@@ -103,6 +133,11 @@ void ResizeComposition::prepare()
     if (composition) {
         composition->setBlocked(true);
         models = composition->getAllModels();
+        // Workers reshape models side by side: none may share its stored shape with another model.
+        // Done here, on the user-interface thread, where the models are otherwise read.
+        if (models.size() > 1 && (differs(oldX, newX) || differs(oldY, newY) || differs(oldZ, newZ)))
+            for (const auto& model : modelsSharingShapes(models))
+                model->takeOwnShapeCopy();
     }
 }
 
@@ -143,26 +178,7 @@ ExecutionStatus ResizeComposition::execute()
                     BOP_Model_resize worker(models, boxes, moves);
                     worker.run();
                 } else {
-                    const int ideal = qMax(1, QThread::idealThreadCount());
-                    const int threads = qMin(2 * ideal, models.size());
-                    const int chunk = int(ceilf(float(models.size()) / float(threads)));
-                    QList<std::shared_ptr<BOP_Model_resize>> workers;
-                    for (int start = 0; start < models.size(); start += chunk) {
-                        auto worker = std::make_shared<BOP_Model_resize>(models.mid(start, chunk), boxes, moves);
-                        connect(worker.get(), &BOP_Model_resize::bop_task_finished, this,
-                                &ResizeComposition::bop_task_finished);
-                        workers.append(worker);
-                    }
-                    runningWorkers = workers.size();
-                    {
-                        QEventLoop loop;
-                        connect(this, &ResizeComposition::stopEventLoop, &loop, &QEventLoop::quit);
-                        for (const auto& worker : workers)
-                            worker->start(QThread::InheritPriority);
-                        loop.exec();
-                    }
-                    for (const auto& worker : workers)
-                        worker->wait();
+                    reshapeInParallel(boxes, moves);
                 }
             }
         }
@@ -177,10 +193,37 @@ ExecutionStatus ResizeComposition::execute()
     return EXECUTED;
 }
 
+void ResizeComposition::reshapeInParallel(const QList<TopoDS_Solid>& boxes, const QList<gp_Vec>& moves)
+{
+    const int ideal = qMax(1, QThread::idealThreadCount());
+    const int threads = qMin(2 * ideal, models.size());
+    const int chunk = int(ceilf(float(models.size()) / float(threads)));
+    // Each worker waits for its thread when it is destroyed, so no path out of here (an exception
+    // included) leaves a thread running on released data.
+    QList<std::shared_ptr<BOP_Model_resize>> workers;
+    for (int start = 0; start < models.size(); start += chunk) {
+        auto worker = std::make_shared<BOP_Model_resize>(models.mid(start, chunk), boxes, moves);
+        // Counted on the worker's thread: the loop must end even while the user-interface thread
+        // waits for this command (a designer closing, the program shutting down).
+        connect(worker.get(), &BOP_Model_resize::bop_task_finished, this, &ResizeComposition::bop_task_finished,
+                Qt::DirectConnection);
+        workers.append(worker);
+    }
+    runningWorkers.store(workers.size());
+    QEventLoop loop;
+    // Queued into this thread's loop from the last worker's thread; a quit posted before exec starts
+    // still ends it.
+    connect(this, &ResizeComposition::stopEventLoop, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    for (const auto& worker : workers)
+        worker->start(QThread::InheritPriority);
+    loop.exec();
+    for (const auto& worker : workers)
+        worker->wait();
+}
+
 void ResizeComposition::bop_task_finished()
 {
-    --runningWorkers;
-    if (runningWorkers <= 0)
+    if (runningWorkers.fetch_sub(1) <= 1)
         emit stopEventLoop();
 }
 
@@ -199,8 +242,13 @@ void ResizeComposition::dispose()
     }
     if (composition) {
         composition->setBlocked(false);
+        // The workers left the boxes of the reshaped models' compositions (nested ones too) alone.
+        for (const auto& model : models)
+            if (const CompositionPtr parent = model ? model->getParentComposition() : CompositionPtr())
+                parent->setRecalculateBoundingBoxLater();
         composition->setRecalculateBoundingBoxLater();
         composition->updateContext(true);
+        composition->updateSelectionBox(true);
         composition->updateTransformations(true);
         for (const CompositionPtr& child : composition->getAllLevelsCompositions(false))
             child->updateTransformations(true);
@@ -219,20 +267,27 @@ std::shared_ptr<Base> ResizeComposition::getReversed()
     return reversed;
 }
 
-BOP_Model_resize::BOP_Model_resize(QList<std::shared_ptr<Model>> models, QList<TopoDS_Solid> boxes,
-                                   QList<gp_Vec> moves)
-    : models(std::move(models)), boxes(std::move(boxes)), moves(std::move(moves))
+BOP_Model_resize::BOP_Model_resize(QList<std::shared_ptr<Model>> models, QList<TopoDS_Solid> boxes, QList<gp_Vec> moves)
+    : models(std::move(models)), boxes(ownCopies(boxes)), moves(std::move(moves))
 {
+}
+
+BOP_Model_resize::~BOP_Model_resize()
+{
+    if (QThread::currentThread() != this)
+        wait();
 }
 
 void BOP_Model_resize::run()
 {
+    // The models' compositions are brought up to date by the command's dispose, on the user-interface
+    // thread: workers running side by side must not touch a common parent.
     if (boxes.size() == 1) {
         for (const auto& model : models)
-            model->updateMutableShape(boxes.first());
+            model->updateMutableShape(boxes.first(), false);
     } else if (boxes.size() > 1) {
         for (const auto& model : models)
-            model->updateMutableShape(boxes, moves);
+            model->updateMutableShape(boxes, moves, false);
     }
     emit bop_task_finished();
 }

@@ -12,6 +12,7 @@
 #include <TopoDS_Solid.hxx>
 #include <gp_Vec.hxx>
 
+#include <atomic>
 #include <memory>
 
 class Composition;
@@ -74,10 +75,14 @@ signals:
     void stopEventLoop();
 
 public slots:
-    /// One worker has finished; the last one ends the local event loop of execute.
+    /// One worker has finished; the last one ends the local event loop of execute. Called on the
+    /// worker's thread, so that the end never waits for the user-interface thread.
     void bop_task_finished();
 
 private:
+    /// Spreads the models over worker threads and returns when every worker's thread has ended.
+    void reshapeInParallel(const QList<TopoDS_Solid>& boxes, const QList<gp_Vec>& moves);
+
     std::shared_ptr<Composition> composition;
     float oldX = 0.0f;
     float oldY = 0.0f;
@@ -85,19 +90,22 @@ private:
     float newX = 0.0f;
     float newY = 0.0f;
     float newZ = 0.0f;
-    int runningWorkers = 0;
+    std::atomic<int> runningWorkers{0};
     QList<std::shared_ptr<Model>> models;
     ResizeOpeningState opening;
     bool putsBackOpening = false;
 };
 
-/// Reshapes a share of a composition's models for the resize regions (boxes) and their moves.
+/// Reshapes a share of a composition's models for the resize regions (boxes) and their moves. The
+/// worker cuts with its own copies of the boxes: a boolean operation writes into its tool's edges.
 class EDITKIT_EXPORT BOP_Model_resize : public QThread
 {
     Q_OBJECT
 
 public:
     BOP_Model_resize(QList<std::shared_ptr<Model>> models, QList<TopoDS_Solid> boxes, QList<gp_Vec> moves);
+    /// Waits for the thread: a worker is never destroyed while it runs.
+    ~BOP_Model_resize() override;
 
     void run() override;
 

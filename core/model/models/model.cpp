@@ -400,6 +400,39 @@ void Model::setTopoShape(TopoDS_Shape shape)
         aisShape->Redisplay(false);
 }
 
+void Model::takeOwnShapeCopy()
+{
+    if (baseShape.IsNull())
+        return;
+    if (sharedPresentation) {
+        // Already an own copy when it no longer is the shape the connection shows.
+        opencascade::handle<AIS_ConnectedInteractive> connected =
+            opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
+        if (!connected.IsNull() && !shapeOf(connected->ConnectedTo()).IsPartner(baseShape))
+            return;
+    }
+    // Through the stored format, so that the copy is written exactly as the shape it replaces (a
+    // modelling copy sets other flags on its sub-shapes).
+    BinTools_ShapeSet out;
+    out.SetWithTriangles(true);
+    const int index = out.Add(baseShape);
+    std::stringstream bytes;
+    out.Write(bytes);
+    BinTools_ShapeSet in;
+    in.Read(bytes);
+    if (index < 1 || index > in.NbShapes())
+        return;
+    TopoDS_Shape copy = in.Shape(index);
+    copy.Orientation(baseShape.Orientation());
+    copy.Location(baseShape.Location());
+    if (sharedPresentation) {
+        // The connection shows the reference's shape; only the stored shape becomes this model's own.
+        baseShape = copy;
+        return;
+    }
+    setTopoShape(copy);
+}
+
 opencascade::handle<AIS_InteractiveObject> Model::getAISShape() const
 {
     return modifiedAisShape.IsNull() ? aisShape : modifiedAisShape;
@@ -674,7 +707,7 @@ TopoDS_Shape areaInModel(const TopoDS_Shape& area, const gp_Trsf& inverse)
 
 } // namespace
 
-bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves)
+bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves, bool updateParent)
 {
     const std::optional<bool> done = runHandled(RESHAPE_FAILURES, [&] {
         const gp_Trsf inverse = parentTransformation().Inverted();
@@ -695,14 +728,15 @@ bool Model::updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves)
                     builder.Add(compound, bakeLocation(piece.Moved(TopLoc_Location(move))));
                 });
         }
-        replaceByPieces(compound);
+        replaceByPieces(compound, updateParent);
         return complete;
     });
-    notifyParent();
+    if (updateParent)
+        notifyParent();
     return done.value_or(false);
 }
 
-bool Model::updateMutableShape(TopoDS_Solid area)
+bool Model::updateMutableShape(TopoDS_Solid area, bool updateParent)
 {
     return runHandled(RESHAPE_FAILURES,
                       [&] {
@@ -714,7 +748,7 @@ bool Model::updateMutableShape(TopoDS_Solid area)
                           const bool complete =
                               collectPieces(areaInModel(area, parentTransformation().Inverted()), solids, boxes, false,
                                             [&](const TopoDS_Shape& piece) { builder.Add(compound, piece); });
-                          replaceByPieces(compound);
+                          replaceByPieces(compound, updateParent);
                           return complete;
                       })
         .value_or(false);
@@ -753,10 +787,12 @@ bool Model::collectPieces(const TopoDS_Shape& area, const QList<TopoDS_Solid>& s
     return complete;
 }
 
-void Model::replaceByPieces(const TopoDS_Shape& compound)
+void Model::replaceByPieces(const TopoDS_Shape& compound, bool updateParent)
 {
     mesh(compound, MESH_ANGLE_PIECES, false);
     setModifiedShape(compound);
+    if (!updateParent)
+        return;
     if (auto parent = getParentComposition())
         parent->setRecalculateBoundingBoxLater();
 }

@@ -73,6 +73,10 @@ public:
     TopoDS_Shape getCurrentTopoShape() const;
     /// Replaces the base shape of an own model; throws for a shared model.
     void setTopoShape(TopoDS_Shape shape);
+    /// Gives the model a deep copy (geometry and mesh) of its stored shape, so that it shares no kernel
+    /// data with other models (a library share keeps showing through its connection). Models reshaped
+    /// on parallel threads must not share shapes.
+    void takeOwnShapeCopy();
     bool isEmpty() const { return baseShape.IsNull(); }
     bool hasModifiedShape() const { return !modifiedAisShape.IsNull(); }
     /// The presentation that is shown: the modified one when set, else the main one.
@@ -103,10 +107,13 @@ public:
     bool updateHoleShape(TopoDS_Shape cutter);
     void removeAllHoles();
     /// The base shape's solids cut by each world-placed area, each piece moved by its area's vector.
-    /// Safe on a worker thread: the presentation is replaced under the context mutex.
-    bool updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves);
+    /// Safe on a worker thread: the presentation is replaced under the context mutex. Without
+    /// updateParent the parent composition is left alone (neither its box marked stale nor its
+    /// transformations updated): models of one composition reshaped side by side on several threads
+    /// must not touch their common parent, whose owner brings it up to date afterwards.
+    bool updateMutableShape(QList<TopoDS_Solid> areas, QList<gp_Vec>& moves, bool updateParent = true);
     /// The part of the base shape's solids inside one world-placed area, unmoved.
-    bool updateMutableShape(TopoDS_Solid area);
+    bool updateMutableShape(TopoDS_Solid area, bool updateParent = true);
     void resetMutableShape();
     /// The other model's solids inside this model's box, in world coordinates (a hole cutter).
     bool calculateCommonPart(std::shared_ptr<Model> other, TopoDS_Shape& result);
@@ -127,6 +134,8 @@ public:
     std::shared_ptr<Model> makeSharedModel();
     /// Gives a shared model a presentation of its own.
     void makeCopyFromShared();
+    /// True for a model made by makeSharedModel that still shows the reference's presentation.
+    bool hasSharedPresentation() const { return sharedPresentation; }
 
     /// Appends the characteristic points of the current shape (ends of straight edges, points on
     /// circles, optionally their centres) and the segments and arcs they form, as indices into points.
@@ -172,8 +181,8 @@ private:
     template <typename Take>
     bool collectPieces(const TopoDS_Shape& area, const QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes,
                        bool meshPieces, Take take);
-    /// The reshaped compound becomes the modified shape; the parent's box goes out of date.
-    void replaceByPieces(const TopoDS_Shape& compound);
+    /// The reshaped compound becomes the modified shape; the parent's box goes out of date when asked.
+    void replaceByPieces(const TopoDS_Shape& compound, bool updateParent);
     void notifyParent();
     void readShapeSet(QDataStream& stream);
     void readLegacy(QDataStream& stream, int version);
