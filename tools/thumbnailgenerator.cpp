@@ -96,8 +96,9 @@ void ThumbnailGenerator::begin(int width, int height, QWidget* parent)
         // No viewer on this display: nothing can be rendered, every render refuses as while idle.
         designer = nullptr;
         started = false;
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Thumbnail generator: no 3D view (%1)")
-                                   .arg(QString::fromUtf8(failure.GetMessageString())));
+        ZOK_LOG(
+            EMessage::ERR,
+            QStringLiteral("Thumbnail generator: no 3D view (%1)").arg(QString::fromUtf8(failure.GetMessageString())));
         return;
     }
     core = designer->getXOC3DCore();
@@ -260,9 +261,9 @@ QList<QImage> ThumbnailGenerator::renderOne(const std::shared_ptr<Composition>& 
         }
     } catch (const Standard_Failure& failure) {
         // The kernel refused to show or draw the copy: no picture, and the project as it was.
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Thumbnail of %1 not rendered: %2")
-                                   .arg(composition->getCompositionName(),
-                                        QString::fromUtf8(failure.GetMessageString())));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Thumbnail of %1 not rendered: %2")
+                    .arg(composition->getCompositionName(), QString::fromUtf8(failure.GetMessageString())));
         image = QImage();
     }
 
@@ -296,8 +297,7 @@ QImage ThumbnailGenerator::readBack(int w, int h)
                        .convertToFormat(QImage::Format_RGB32);
     // Rows come bottom-up: the half turn and the mirror of the finished picture set them upright.
     if (!pixmap.IsTopDown())
-        image = image.transformed(QTransform().rotate(180.0, Qt::ZAxis), Qt::FastTransformation)
-                    .mirrored(true, false);
+        image = image.transformed(QTransform().rotate(180.0, Qt::ZAxis), Qt::FastTransformation).mirrored(true, false);
     return image;
 }
 
@@ -409,7 +409,7 @@ QImage ThumbnailGenerator::generateThumbnailForElectricSymbol(std::shared_ptr<El
     const float sourceWidth = float(source.width());
     const float sourceHeight = float(source.height());
     const float scale = (targetWidth / targetHeight <= sourceWidth / sourceHeight) ? targetWidth / sourceWidth
-                                                                                    : targetHeight / sourceHeight;
+                                                                                   : targetHeight / sourceHeight;
     const float drawnWidth = sourceWidth * scale;
     const float drawnHeight = sourceHeight * scale;
     const QRectF target(double((targetWidth - drawnWidth) / 2.0f), double((targetHeight - drawnHeight) / 2.0f),

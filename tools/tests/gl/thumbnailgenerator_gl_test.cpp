@@ -18,11 +18,11 @@
 #include "tools/thumbnailgenerator.h"
 
 #include <AIS_InteractiveContext.hxx>
-#include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
 #include <Bnd_Box.hxx>
-#include <TopExp_Explorer.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp_Explorer.hxx>
 
 #include <QBuffer>
 #include <QFont>
@@ -380,8 +380,8 @@ TEST_F(ThumbnailsOnX, symbolPictureLeavesOutExpressionLabelsAndRestoresTheDrawMo
 TEST_F(ThumbnailsOnX, compositionWithoutSymbolOrNullSymbolGivesNothing)
 {
     zoktest::LogRecords log;
-    EXPECT_TRUE(generator.generateThumbnailForElectricSymbol(boxComposition(QStringLiteral("plain"), 5), 32, 32)
-                    .isEmpty());
+    EXPECT_TRUE(
+        generator.generateThumbnailForElectricSymbol(boxComposition(QStringLiteral("plain"), 5), 32, 32).isEmpty());
     EXPECT_TRUE(generator.generateThumbnailForElectricSymbol(std::shared_ptr<ElectricSymbol>(), 32, 32).isNull());
     EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Nie znaleziono modelu elektrycznego")), 2);
 
