@@ -648,6 +648,25 @@ int System::getCurrentProviderListIndex()
     return getProviderListIndex(static_cast<Provider>(currentProviderId.load()));
 }
 
+System::ProviderScope::ProviderScope() : saved(currentProviderId.load())
+{
+}
+
+System::ProviderScope::ProviderScope(int providerId) : saved(currentProviderId.load())
+{
+    currentProviderId.store(providerId);
+}
+
+System::ProviderScope::~ProviderScope()
+{
+    currentProviderId.store(saved);
+}
+
+void System::ProviderScope::change(int providerId)
+{
+    currentProviderId.store(providerId);
+}
+
 void System::loadLibraryLanguage()
 {
     const QString folder = Settings::getInstance()->getValue(libraryFolderKey).toString();

@@ -115,6 +115,30 @@ public:
     /// for any other id.
     static int getProviderListIndex(Provider provider);
     static int getCurrentProviderListIndex();
+
+    /// The only way to change the provider after initLocale: a scope that remembers the provider id it
+    /// found and puts it back when it ends. Whoever renders or reads library data as another provider
+    /// holds one for exactly that time. Scopes nest; each restores what it found.
+    class FOUNDATION_EXPORT ProviderScope
+    {
+    public:
+        /// Remembers the current provider and leaves it as it is.
+        ProviderScope();
+        /// Remembers the current provider and makes providerId current.
+        explicit ProviderScope(int providerId);
+        /// Puts the remembered provider back.
+        ~ProviderScope();
+        ProviderScope(const ProviderScope&) = delete;
+        ProviderScope& operator=(const ProviderScope&) = delete;
+
+        /// Makes providerId current for the rest of the scope.
+        void change(int providerId);
+        /// The provider id current when the scope began.
+        int previous() const { return saved; }
+
+    private:
+        int saved;
+    };
     /// Reloads the library translation from "Library/Data base dir" for the provider and the program
     /// locale and chooses the library translate function; a missing translation is only logged.
     void loadLibraryLanguage();

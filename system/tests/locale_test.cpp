@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -129,6 +130,42 @@ TEST_F(LocaleChoice, providerQueriesFollowTheId)
     EXPECT_EQ(System::getProviderListIndex(System::TELVO), 2);
     EXPECT_EQ(System::getProviderListIndex(static_cast<System::Provider>(3)), -1);
     EXPECT_EQ(System::getProviderListIndex(static_cast<System::Provider>(0)), -1);
+}
+
+TEST_F(LocaleChoice, providerScopeSetsForItsLifetimeAndNestedScopesRestoreInOrder)
+{
+    ASSERT_EQ(System::getCurrentProviderId(), int(System::KORVAN));
+    {
+        System::ProviderScope outer(System::BRUX);
+        EXPECT_EQ(outer.previous(), int(System::KORVAN));
+        EXPECT_TRUE(System::isBruxProvider());
+        EXPECT_EQ(System::getCurrentProviderListIndex(), 1);
+        {
+            System::ProviderScope inner; // remembers BRUX, changes nothing yet
+            EXPECT_TRUE(System::isBruxProvider());
+            inner.change(System::TELVO);
+            EXPECT_TRUE(System::isTelvoProvider());
+            inner.change(System::KORVAN);
+            EXPECT_TRUE(System::isKorvanProvider());
+        }
+        EXPECT_EQ(System::getCurrentProviderId(), int(System::BRUX)) << "the inner scope restores what it found";
+        outer.change(System::TELVO);
+        EXPECT_EQ(System::getCurrentProviderId(), int(System::TELVO));
+    }
+    EXPECT_EQ(System::getCurrentProviderId(), int(System::KORVAN));
+    // The scope touches neither the setting nor the locale.
+    EXPECT_EQ(settings->getValue(providerKey).toString(), QStringLiteral("KORVAN"));
+    EXPECT_EQ(system->getLocale().language(), QLocale::English);
+}
+
+TEST_F(LocaleChoice, providerScopeRestoresWhenLeftByAnException)
+{
+    try {
+        System::ProviderScope scope(System::TELVO);
+        throw std::runtime_error("render failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(System::getCurrentProviderId(), int(System::KORVAN));
 }
 
 TEST_F(LocaleChoice, bruxForcesRussianOnLaterCalls)
