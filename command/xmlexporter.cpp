@@ -91,7 +91,9 @@ void XmlExporter::generate(std::shared_ptr<Project> project, const QString& symb
 
 int XmlExporter::save(QString path) const
 {
-    if (!generated)
+    // A refused generate empties the buffer: there is no recipe to write, and an empty file would
+    // pass for one.
+    if (!generated || buffer.isEmpty())
         return -1;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -246,6 +246,16 @@ TEST_F(XmlExporterTest, answeringNoWritesNothing)
     EXPECT_TRUE(exporter.xmlAsBytes().isEmpty());
     EXPECT_EQ(exporter.save(path), -1);
     EXPECT_FALSE(QFileInfo::exists(path)) << "nothing generated, no file";
+
+    // A No after an earlier recipe leaves nothing to save: the earlier file is not emptied.
+    generate(QMessageBox::Yes);
+    ASSERT_GT(exporter.save(path), 0);
+    const QByteArray first = exporter.xmlAsBytes();
+    generate(QMessageBox::No);
+    EXPECT_EQ(exporter.save(path), -1);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), first);
 }
 
 TEST_F(XmlExporterTest, listsLibraryPartsWithoutSymbolsAndWithVirtualGroupsExpanded)

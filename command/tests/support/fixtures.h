@@ -13,6 +13,7 @@
 #include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 
@@ -36,21 +37,7 @@ inline double volumeOf(const CompositionPtr& composition)
     return volume;
 }
 
-/// A composition holding one kernel box; libraryKey >= 0 makes it come from that library.
-inline CompositionPtr boxComposition(const QString& name, double size, int libraryKey = -1)
-{
-    auto composition = std::make_shared<Composition>();
-    composition->setCompositionName(name);
-    if (libraryKey >= 0) {
-        CUID cuid = composition->getCUID();
-        cuid.setLibraryKey(libraryKey);
-        composition->setCUID(cuid);
-    }
-    auto model = std::make_shared<Model>();
-    model->setTopoShape(BRepPrimAPI_MakeBox(size, size, size).Shape());
-    composition->addModel(model);
-    return composition;
-}
+using compositiontest::boxComposition;
 
 struct Compositions3D
 {

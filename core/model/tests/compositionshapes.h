@@ -106,4 +106,20 @@ inline double extent(const Bnd_Box& box, int axis, bool max)
     return values[axis + (max ? 3 : 0)];
 }
 
+/// A composition holding one kernel box; libraryKey >= 0 makes it come from that library.
+inline CompositionPtr boxComposition(const QString& name, double size, int libraryKey = -1)
+{
+    auto composition = std::make_shared<Composition>();
+    composition->setCompositionName(name);
+    if (libraryKey >= 0) {
+        CUID cuid = composition->getCUID();
+        cuid.setLibraryKey(libraryKey);
+        composition->setCUID(cuid);
+    }
+    auto model = std::make_shared<Model>();
+    model->setTopoShape(BRepPrimAPI_MakeBox(size, size, size).Shape());
+    composition->addModel(model);
+    return composition;
+}
+
 } // namespace compositiontest

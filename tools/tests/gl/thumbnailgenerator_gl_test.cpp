@@ -44,20 +44,7 @@ public:
     using ThumbnailGenerator::providerPictures;
 };
 
-CompositionPtr boxComposition(const QString& name, double size, int libraryKey = -1)
-{
-    auto composition = std::make_shared<Composition>();
-    composition->setCompositionName(name);
-    if (libraryKey >= 0) {
-        CUID cuid = composition->getCUID();
-        cuid.setLibraryKey(libraryKey);
-        composition->setCUID(cuid);
-    }
-    auto model = std::make_shared<Model>();
-    model->setTopoShape(BRepPrimAPI_MakeBox(size, size, size).Shape());
-    composition->addModel(model);
-    return composition;
-}
+using compositiontest::boxComposition;
 
 /// The picture as a PNG file would give it back.
 QImage throughPng(const QImage& image)
