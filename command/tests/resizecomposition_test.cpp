@@ -97,6 +97,8 @@ TEST_F(ResizeCompositionTest, shortensEveryModelOnItsOwnThreadAndUndoRedoGiveThe
             EXPECT_NEAR(xExtent(model), 150.0, 1e-3);
         EXPECT_FALSE(composition->isBlocked()) << "shown again when the command ends";
         EXPECT_NEAR(length->getValueWithCurrentPrefix(), 150.0, 1e-4);
+        EXPECT_EQ(command->getEnd(), 100);
+        EXPECT_EQ(command->getPos(), 100) << "the task ends whole";
         const Snapshot after = snapshot(*fresh.project);
         EXPECT_NE(before, after);
 

@@ -103,17 +103,21 @@ ExecutionStatus CutHoles::execute()
     replaced = false;
     if (!newComposition)
         return NOT_EXECUTED;
+    setEnd(100);
+    setPos(5);
     // A kernel failure ends the command as failed before anything was replaced; dispose takes the
     // preview off.
     try {
         newComposition->setZOKId(zokId);
         for (const auto& cutter : qAsConst(cuttingCopies))
             newComposition->addHole(cutter, holeType, margin, holeDir);
+        setPos(20);
         synchronize([this]() { setHolesVisualisation(); });
         if (shouldStop())
             return NOT_EXECUTED;
         // The long step: Booleans on the copy, which nothing displays.
         newComposition->cutHoles();
+        setPos(90);
     } catch (const Standard_Failure& failure) {
         throwCutFailure(failure);
     }
@@ -123,6 +127,7 @@ ExecutionStatus CutHoles::execute()
     if (!replaced)
         return NOT_EXECUTED; // designer closed, program shut down, or nothing under the identity
     markView3DChanged();
+    setPos(100);
     return EXECUTED;
 }
 

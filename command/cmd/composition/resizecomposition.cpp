@@ -149,6 +149,8 @@ void ResizeComposition::setOpeningState(const ResizeOpeningState& state, bool pu
 
 ExecutionStatus ResizeComposition::execute()
 {
+    setEnd(100);
+    setPos(5);
     if (composition) {
         // A composition put back to its opening state has axes never set (-1): the resize needs all three.
         if (opening.pending && !putsBackOpening)
@@ -190,6 +192,7 @@ ExecutionStatus ResizeComposition::execute()
     }
     markProjectChanged(0x09);
     setExecuteFirstTime(true);
+    setPos(100);
     return EXECUTED;
 }
 
@@ -209,6 +212,7 @@ void ResizeComposition::reshapeInParallel(const QList<TopoDS_Solid>& boxes, cons
                 Qt::DirectConnection);
         workers.append(worker);
     }
+    startedWorkers = workers.size();
     runningWorkers.store(workers.size());
     QEventLoop loop;
     // Queued into this thread's loop from the last worker's thread; a quit posted before exec starts
@@ -223,7 +227,11 @@ void ResizeComposition::reshapeInParallel(const QList<TopoDS_Solid>& boxes, cons
 
 void ResizeComposition::bop_task_finished()
 {
-    if (runningWorkers.fetch_sub(1) <= 1)
+    const int left = runningWorkers.fetch_sub(1) - 1;
+    // The task moves from 5 to 95 as the workers finish.
+    if (startedWorkers > 0)
+        setPos(5 + 90 * qMax(0, startedWorkers - left) / startedWorkers);
+    if (left <= 0)
         emit stopEventLoop();
 }
 

@@ -91,6 +91,8 @@ private:
     float newY = 0.0f;
     float newZ = 0.0f;
     std::atomic<int> runningWorkers{0};
+    /// Workers started by the run, for the task position.
+    int startedWorkers = 0;
     QList<std::shared_ptr<Model>> models;
     ResizeOpeningState opening;
     bool putsBackOpening = false;

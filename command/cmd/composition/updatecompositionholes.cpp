@@ -48,6 +48,8 @@ void UpdateCompositionHoles::dispose()
 ExecutionStatus UpdateCompositionHoles::execute()
 {
     replaced = false;
+    setEnd(100);
+    setPos(5);
     synchronize([this]() { setHoleVisualisation(); });
     if (shouldStop() || !newComposition)
         return NOT_EXECUTED;
@@ -57,10 +59,14 @@ ExecutionStatus UpdateCompositionHoles::execute()
     } catch (const Standard_Failure& failure) {
         throwCutFailure(failure);
     }
+    setPos(90);
     if (shouldStop())
         return NOT_EXECUTED;
     synchronize([this]() { replaceComposition(); });
-    return shouldStop() ? NOT_EXECUTED : EXECUTED;
+    if (shouldStop())
+        return NOT_EXECUTED;
+    setPos(100);
+    return EXECUTED;
 }
 
 void UpdateCompositionHoles::setHoleVisualisation()

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 using namespace cmdtest;
@@ -285,10 +287,13 @@ TEST_F(CutHolesOnPlate, theUserInterfaceKeepsTickingWhileTheCutRuns)
     QElapsedTimer clock;
     clock.start();
     QList<qint64> ticks;
+    QList<int> positions;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (command->getStatus() & cmd::STATUS_RUNNING)
+        if (command->getStatus() & cmd::STATUS_RUNNING) {
             ticks << clock.elapsed();
+            positions << command->getPos();
+        }
     });
     timer.start(5);
     bench.run(command);
@@ -302,6 +307,10 @@ TEST_F(CutHolesOnPlate, theUserInterfaceKeepsTickingWhileTheCutRuns)
     EXPECT_LT(longestGap, std::max<qint64>(running / 2, 50))
         << "the timer stood still for " << longestGap << " ms of " << running << " ms";
     EXPECT_EQ(command->getCutComposition()->getCompositionHoles()->size(), 40);
+    // The task shows how far the cut is: forward only, and whole at the end.
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_EQ(command->getEnd(), 100);
+    EXPECT_EQ(command->getPos(), 100);
 }
 
 TEST_F(CutHolesOnPlate, updateHolesRecutsTheSameShapesWithoutAHistoryEntry)
