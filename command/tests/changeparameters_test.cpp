@@ -525,6 +525,17 @@ TEST(ExchangeParametersCommand, theNewSetsReplaceAllButTheOtherExchangeValuesWhe
     }
 }
 
+TEST(ExchangeParametersCommand, compositionsNoSchemeShowsAreStillMarkedChanged)
+{
+    Bench bench;
+    auto a = composition(bench, "A", {label("variant", "A", Parameter::Exchangeable)});
+    auto command = std::make_shared<cmd::ChangeParameters>(
+        Compositions{a}, QList<ParameterList>{{label("variant", "B", Parameter::Exchangeable)}}, QList<int>{3},
+        &bench.designer, nullptr, QString());
+    checkUndoRedo(bench, command, [&] { return snapshot(*bench.project); });
+    EXPECT_EQ(command->getChangeBits(), 0x9) << "3D view and parts table, no scheme";
+}
+
 TEST(ExchangeParametersCommand, aMissingSetOrIndexFailsBeforeAnyCompositionChanges)
 {
     Bench bench;

@@ -339,8 +339,9 @@ ExecutionStatus ChangeParameters::executeExchange()
     const bool changed = updateElectricSchemes();
     if (designer && designer->getDesignerType() == Designer::DESIGNER_ELECTRIC)
         designer->refresh();
-    if (changed)
-        markProjectChanged(0xB);
+    // The compositions changed whether or not a scheme shows them: the 3D view and the parts table
+    // are marked in any case, the schemes when they were touched.
+    markProjectChanged(changed ? 0xB : 0x9);
     refreshProjectTree();
     return EXECUTED;
 }
