@@ -73,7 +73,8 @@ void BM_Arrange3D(benchmark::State& state)
         objects << box;
     }
     for (auto _ : state)
-        arrangeAndTakeBack(state, std::make_shared<cmd::CompositionArrangement>(objects, Kind(state.range(0)), nullptr));
+        arrangeAndTakeBack(state,
+                           std::make_shared<cmd::CompositionArrangement>(objects, Kind(state.range(0)), nullptr));
     state.SetLabel(cmd::Arrangement::caption(Kind(state.range(0))).toStdString());
 }
 
@@ -104,8 +105,8 @@ void BM_ArrangeScheme(benchmark::State& state)
     auto project = std::make_shared<SwitchboardProject>(false);
     SchemeDesigner designer(project, scheme);
     for (auto _ : state)
-        arrangeAndTakeBack(state,
-                           std::make_shared<cmd::ElectricComponentsArrangement>(elements, Kind(state.range(0)), &designer));
+        arrangeAndTakeBack(
+            state, std::make_shared<cmd::ElectricComponentsArrangement>(elements, Kind(state.range(0)), &designer));
     state.SetLabel(cmd::Arrangement::caption(Kind(state.range(0))).toStdString());
 }
 
@@ -122,7 +123,8 @@ void BM_ArrangeSheet(benchmark::State& state)
         texts << text;
     }
     for (auto _ : state)
-        arrangeAndTakeBack(state, std::make_shared<cmd::SheetComponentsArrangement>(texts, Kind(state.range(0)), nullptr));
+        arrangeAndTakeBack(state,
+                           std::make_shared<cmd::SheetComponentsArrangement>(texts, Kind(state.range(0)), nullptr));
     state.SetLabel(cmd::Arrangement::caption(Kind(state.range(0))).toStdString());
 }
 

@@ -247,8 +247,8 @@ Outcome arrange(const Plan& plan, const QVector<Extent>& items, float edge, floa
     if (!sorts(plan.rule)) {
         outcome.order.resize(items.size());
         std::iota(outcome.order.begin(), outcome.order.end(), 0);
-        outcome.shifts = plan.rule == Rule::EdgeAlignment ? alignEdges(items, plan.reference, edge)
-                                                          : alignCentres(items, centre);
+        outcome.shifts =
+            plan.rule == Rule::EdgeAlignment ? alignEdges(items, plan.reference, edge) : alignCentres(items, centre);
         return outcome;
     }
     outcome.order = sortedOrder(items);

@@ -50,8 +50,7 @@ ElectricComponentsArrangement::ElectricComponentsArrangement(
     for (const auto& component : components) {
         // A wire has no place of its own: it is stretched by the items at its ends, and a move of the
         // wire alone could not be taken back item by item.
-        if (component && !component->isElementChild() &&
-            component->getType() != ElectricComponent::ELECTRIC_WIRE_TYPE)
+        if (component && !component->isElementChild() && component->getType() != ElectricComponent::ELECTRIC_WIRE_TYPE)
             electricComponents.append(component);
     }
     this->designer = designer;

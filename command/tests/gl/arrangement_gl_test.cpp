@@ -9,11 +9,12 @@
 #include "command/cmd/sheetcomponentsarrangement.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
-#include "core/model/projects/sheetElements/textsheet.h"
 #include "system/settings/types/typeint.h"
+#include "system/system.h"
 
 #include <QRandomGenerator>
 
@@ -337,8 +338,8 @@ TEST_F(Arrangements, oneObjectIn3DMovesNothingAndOneSchemeItemIsNotArranged)
     Rig3D three(*bench.project, designers->designer3D.get());
     three.add(5, 5, 3, 3);
     const Snapshot before = shoot();
-    for (const Kind kind : {Kind::Horizontal, Kind::AlongZEqualInterspace, Kind::AlignLeft, Kind::AlignDepth,
-                            Kind::AlignToBackElement}) {
+    for (const Kind kind :
+         {Kind::Horizontal, Kind::AlongZEqualInterspace, Kind::AlignLeft, Kind::AlignDepth, Kind::AlignToBackElement}) {
         auto command = three.command(kind);
         EXPECT_EQ(command->executeNow(), cmd::EXECUTED);
         ASSERT_EQ(command->getTranslations().size(), 1);
@@ -356,6 +357,20 @@ TEST_F(Arrangements, oneObjectIn3DMovesNothingAndOneSchemeItemIsNotArranged)
     EXPECT_EQ(single->executeNow(), cmd::NOT_EXECUTED);
     EXPECT_TRUE(sameSnapshot(before, shoot()));
     EXPECT_FALSE(bench.projectHistory()->isUndo());
+}
+
+TEST_F(Arrangements, a3DArrangementDuringShutDownMovesButIsNotRecorded)
+{
+    Rig3D r(*bench.project, designers->designer3D.get());
+    r.add(0, 0, 4, 4);
+    r.add(10, 0, 4, 4);
+    r.add(40, 0, 4, 4);
+    auto command = r.command(Kind::AlignLeft);
+    System::setProgramRunning(false);
+    const cmd::ExecutionStatus result = command->executeNow();
+    System::setProgramRunning(true);
+    EXPECT_EQ(result, cmd::NOT_EXECUTED);
+    EXPECT_NEAR(r.span(2, 0).low, 0.0, r.tolerance()) << "the moves were made";
 }
 
 TEST_F(Arrangements, schemeItemsEndOnTheGridAndUndoTakesBackTheWholeTranslation)
@@ -378,9 +393,9 @@ TEST_F(Arrangements, schemeItemsEndOnTheGridAndUndoTakesBackTheWholeTranslation)
     for (const auto& node : designers->schemes[0]->getElectricNodes())
         EXPECT_TRUE(onGrid(node->x()) && onGrid(node->y())) << node->x() << ", " << node->y();
     const auto corners = block->getGridSnapPoints();
-    EXPECT_TRUE(std::any_of(corners.begin(), corners.end(),
-                            [](const QPointF& p) { return onGrid(p.x()) && onGrid(p.y()); }))
-        << "one of the block's snap points lies on the grid";
+    EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [](const QPointF& p) {
+        return onGrid(p.x()) && onGrid(p.y());
+    })) << "one of the block's snap points lies on the grid";
     EXPECT_GT(command->getTranslations().at(0).Magnitude(), 0.0);
 
     bench.undo();
@@ -435,8 +450,8 @@ QList<std::shared_ptr<ElectricComponent>> randomScheme(ElectricScheme& scheme, Q
     scheme.addElectricGroup(group);
     pool << group << c;
     for (int i = 0; i < 3; ++i) {
-        auto label = std::make_shared<ElectricLabel>(QStringLiteral("label %1").arg(i), QFont(),
-                                                     gp_Pnt(at(), at(), 0.0));
+        auto label =
+            std::make_shared<ElectricLabel>(QStringLiteral("label %1").arg(i), QFont(), gp_Pnt(at(), at(), 0.0));
         scheme.addElectricLabel(label);
         pool << label;
     }
@@ -499,11 +514,11 @@ TEST_F(Arrangements, randomSelectionsOfEveryKindUndoToTheSameBytes)
         for (int k = 0; k < cmd::Arrangement::TYPE_COUNT; ++k) {
             const Kind kind = Kind(k);
             std::vector<std::shared_ptr<cmd::Arrangement>> commands;
-            commands.push_back(std::make_shared<cmd::CompositionArrangement>(pick(pool3D, random), kind,
-                                                                             designers->designer3D.get()));
+            commands.push_back(
+                std::make_shared<cmd::CompositionArrangement>(pick(pool3D, random), kind, designers->designer3D.get()));
             if (!cmd::Arrangement::isDepthKind(kind)) {
-                commands.push_back(std::make_shared<cmd::ElectricComponentsArrangement>(
-                    pick(poolScheme, random), kind, designers->electric[0].get()));
+                commands.push_back(std::make_shared<cmd::ElectricComponentsArrangement>(pick(poolScheme, random), kind,
+                                                                                        designers->electric[0].get()));
                 commands.push_back(std::make_shared<cmd::SheetComponentsArrangement>(pick(poolSheet, random), kind,
                                                                                      designers->sheetDesigner.get()));
             }
