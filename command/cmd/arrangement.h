@@ -144,9 +144,9 @@ struct Outcome
 /// centre alignment (both as the caller's union and mean give them); the other rules ignore them.
 EDITKIT_EXPORT Outcome arrange(const Plan& plan, const QVector<Extent>& items, float edge, float centre);
 
-/// The shift rounded to a multiple of 1/1024. Coordinates on that lattice then stay on it, so that
-/// moving an item by the recorded shift and back gives its very coordinates (single-precision
-/// positions of scheme and sheet items would otherwise drift by an ulp on undo).
+/// The shift rounded to a multiple of 1/1024, as every command moves its items. Coordinates on that
+/// lattice then stay on it, so that moving an item by the recorded shift and back gives its very
+/// coordinates (a shift of arbitrary bits would leave them an ulp off after undo).
 EDITKIT_EXPORT float onLattice(float shift);
 
 } // namespace arrangement

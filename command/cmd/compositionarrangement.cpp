@@ -78,7 +78,7 @@ ExecutionStatus CompositionArrangement::execute()
     for (int i = 0; i < outcome.order.size(); ++i) {
         const auto& object = objects3D.at(outcome.order.at(i));
         gp_Vec shift(0.0, 0.0, 0.0);
-        shift.SetCoord(plan.axis + 1, double(outcome.shifts.at(i)));
+        shift.SetCoord(plan.axis + 1, double(arrangement::onLattice(outcome.shifts.at(i))));
         if (shift.SquareMagnitude() > 0.0)
             object->translate(shift, true);
         ordered.append(object);
