@@ -1,7 +1,8 @@
 // The arrangement commands on 1,000 items in each kind of designer: 3D box compositions, scheme
 // elements with their terminals (snapped to the grid afterwards) and sheet texts in a scene. Each
 // iteration arranges the items and takes the arrangement back through the command's reversal, so
-// that every iteration starts from the same places. The kinds: a spacing (sorting) kind, an edge
+// that every iteration starts from the same places; the runs whose second argument is 1 time the
+// reversal (the undo) with the arrangement. The kinds: a spacing (sorting) kind, an edge
 // alignment and a packing kind.
 
 #include "bench/benchwidgetmain.h"
@@ -50,13 +51,17 @@ public:
     std::shared_ptr<ElectricScheme> scheme;
 };
 
-/// Times the command; its reversal, which puts the items back, runs outside the timing.
+/// Times the command, and with the second argument 1 its reversal as well (the undo: one move per
+/// item); otherwise the reversal, which puts the items back, runs outside the timing.
 void arrangeAndTakeBack(benchmark::State& state, const std::shared_ptr<cmd::Arrangement>& command)
 {
     benchmark::DoNotOptimize(command->executeNow());
-    state.PauseTiming();
+    const bool timedUndo = state.range(1) == 1;
+    if (!timedUndo)
+        state.PauseTiming();
     command->getReversed()->executeNow();
-    state.ResumeTiming();
+    if (!timedUndo)
+        state.ResumeTiming();
 }
 
 void BM_Arrange3D(benchmark::State& state)
@@ -131,7 +136,8 @@ void BM_ArrangeSheet(benchmark::State& state)
 void kinds(benchmark::internal::Benchmark* b)
 {
     for (const Kind kind : {Kind::Horizontal, Kind::AlignLeft, Kind::AlignToLeftElement})
-        b->Arg(int(kind));
+        b->Args({int(kind), 0});
+    b->Args({int(Kind::Horizontal), 1});
 }
 
 BENCHMARK(BM_Arrange3D)->Apply(kinds)->Unit(benchmark::kMillisecond);
