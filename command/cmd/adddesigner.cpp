@@ -36,8 +36,7 @@ QString addName(int type)
 
 } // namespace
 
-AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project)
-    : DesignerTabCommand(existing), receiver(receiver)
+AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project) : DesignerTabCommand(existing), receiver(receiver)
 {
     setGroup(0x08);
     designerType = existing ? int(existing->getDesignerType()) : int(Designer::DESIGNER_NONE);

@@ -93,7 +93,8 @@ void UngroupElements::putMembersBack(Project& project)
     for (int i = 0; i < objects3D.size(); ++i)
         if (formerMemberIndexes.at(i) >= 0)
             places.append(qMakePair(formerMemberIndexes.at(i), objects3D.at(i)));
-    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(places.begin(), places.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& place : places)
         project.moveObject3DToIndex(place.second, place.first);
 }
