@@ -421,6 +421,26 @@ TEST_F(Arrangements, schemeItemsEndOnTheGridAndUndoTakesBackTheWholeTranslation)
         EXPECT_EQ(QPointF(node->x(), node->y()), places.at(i++));
 }
 
+TEST_F(Arrangements, wiresStayOnTheNodesThatTheGridSnapMoves)
+{
+    // Two elements off the grid, each wired to a free node: the rule moves nothing, the snap moves the
+    // elements with their terminals, and the wires' ends go along.
+    RigScheme r(designers->schemes[0], designers->electric[0].get(), false);
+    r.add(0.25, 0.75, 2, 1);
+    r.add(10.125, 5.375, 2, 1);
+    r.builder.path({QPointF(2.25, 0.75), QPointF(2.25, -6), QPointF(6, -6)});
+    r.builder.path({QPointF(10.125, 5.375), QPointF(10.125, 12)});
+    ASSERT_TRUE(schemetest::consistentScheme(*designers->schemes[0], true));
+    const float left = r.items.first()->getLeft();
+    auto command = r.command(Kind::Horizontal);
+    bench.run(command);
+    EXPECT_GT(command->getTranslations().at(0).Magnitude(), 0.0);
+    EXPECT_TRUE(schemetest::consistentScheme(*designers->schemes[0], true));
+    bench.undo();
+    EXPECT_TRUE(schemetest::consistentScheme(*designers->schemes[0], true));
+    EXPECT_EQ(r.items.first()->getLeft(), left);
+}
+
 TEST_F(Arrangements, everyCommandPassesTheByteHelper)
 {
     for (const Kind kind :
