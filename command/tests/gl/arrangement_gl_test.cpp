@@ -218,7 +218,7 @@ double grid(int cells)
 
 // ------------------------------------------------------------------------------------------- the rules
 
-TEST_F(Arrangements, twoItemsUnderASpacingOrEqualGapsKindStayScreenItemsStillSnapped)
+TEST_F(Arrangements, twoItemsUnderASpacingOrEqualGapsKindStaySchemeItemsStillSnapped)
 {
     for (const Kind kind : {Kind::Horizontal, Kind::Vertical, Kind::HorizontalEqualInterspace,
                             Kind::VerticalEqualInterspace, Kind::HorizontalLeft, Kind::VerticalTop}) {
