@@ -21,8 +21,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 using namespace cmdtest;
+
+/// Rectangles in failure messages as (x, y, width, height).
+void PrintTo(const QRectF& r, std::ostream* out)
+{
+    *out << "(" << r.x() << ", " << r.y() << ", " << r.width() << ", " << r.height() << ")";
+}
 
 namespace {
 
