@@ -127,6 +127,7 @@ void DesignerElectric::resetSnappingFields()
     hasLastSnapPoint = false;
     currentBlock.reset();
     currentBlockEdgeIndex = -1;
+    draggedBlock.reset();
 }
 
 void DesignerElectric::reopenDesigner()

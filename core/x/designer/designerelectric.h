@@ -18,6 +18,7 @@
 #include <gp_Pnt.hxx>
 
 #include <memory>
+#include <optional>
 
 class Composition;
 class ElectricBlock;
@@ -150,6 +151,9 @@ public:
     void rotateSelectedElectricComponents(float angle) override;
     std::shared_ptr<ElectricBlock> getCurrentBlock() const { return currentBlock; }
     int getCurrentBlockEdgeIndex() const { return currentBlockEdgeIndex; }
+    /// The rectangle the current block had when the drag of its edge started (since the last left-button
+    /// release); empty when no edge of the current block is being dragged.
+    std::optional<QRectF> getCurrentBlockRectBeforeDrag() const;
     /// Rounds nodes, horizontal and vertical wire segments and block corners to the grid.
     void correctPositionsToGrid();
     /// Moves nodes lying on unconnected wires onto them and splits the wires there.
@@ -211,6 +215,9 @@ protected:
     bool hasLastSnapPoint = false;
     std::shared_ptr<ElectricBlock> currentBlock;
     int currentBlockEdgeIndex = -1;
+    /// The block whose edge the running drag moves and its rectangle at the drag's first step.
+    std::weak_ptr<ElectricBlock> draggedBlock;
+    QRectF draggedBlockRectBefore;
     std::shared_ptr<ElectricScheme> electricScheme;
     XQTCore* xqtCore = nullptr;
     /// Set once closeDesigner has run: the destructor then does not close again.

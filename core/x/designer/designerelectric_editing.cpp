@@ -407,6 +407,9 @@ void DesignerElectric::mouseRelease(QPoint pos, Qt::MouseButton button)
         }
         electricScheme->updateSegmentsList();
     }
+    // The left release has reported the drag: the next one starts from the block as it is then.
+    if (button == Qt::LeftButton)
+        draggedBlock.reset();
     currentBlock.reset();
     currentBlockEdgeIndex = -1;
 }

@@ -323,6 +323,12 @@ void DesignerElectric::snapCursorToSnapElements(int x, int y)
 void DesignerElectric::moveSelection(const QSet<std::shared_ptr<ElectricComponent>>& components, const Vec2f& w)
 {
     if (currentBlock) {
+        // The first step of the drag: remember where the block was, so that the recorded move can set
+        // it back exactly even when the edge crosses the opposite one.
+        if (draggedBlock.lock() != currentBlock) {
+            draggedBlock = currentBlock;
+            draggedBlockRectBefore = currentBlock->getRect();
+        }
         currentBlock->moveEge(w, currentBlockEdgeIndex);
     } else {
         for (const auto& component : components) {
@@ -331,6 +337,13 @@ void DesignerElectric::moveSelection(const QSet<std::shared_ptr<ElectricComponen
         }
     }
     summaryTranslation += gp_Vec(w.x(), w.y(), 0.0);
+}
+
+std::optional<QRectF> DesignerElectric::getCurrentBlockRectBeforeDrag() const
+{
+    if (!currentBlock || draggedBlock.lock() != currentBlock)
+        return std::nullopt;
+    return draggedBlockRectBefore;
 }
 
 void DesignerElectric::translateSelectedElectricComponents(Vec2f v, bool withSnapping)

@@ -74,13 +74,16 @@ void MainFrame::slotDesignerSelectedComponentsTranslated(gp_Vec translation, Des
     if (std::shared_ptr<ElectricBlock> block = scheme->getCurrentBlock()) {
         const int edge = scheme->getCurrentBlockEdgeIndex();
         if (edge >= 0) {
+            // Taken before the question below, whose event loop may end the designer's drag state.
+            auto move = std::make_shared<cmd::MoveBlockEdge>(block, edge, shift, designer, false,
+                                                             scheme->getCurrentBlockRectBeforeDrag());
             const bool editable = checkProjectCanBeEdited(getCurrentDesigner());
             if (!reporter)
                 return; // closed while the question was open: its scheme is gone with it
             if (editable)
-                commandManager->execute(std::make_shared<cmd::MoveBlockEdge>(block, edge, shift, designer, false));
+                commandManager->execute(move);
             else
-                std::make_shared<cmd::MoveBlockEdge>(block, edge, -shift, designer, true)->executeNow();
+                move->getReversed()->executeNow(); // sets the rectangle from before the drag
             return;
         }
     }
