@@ -7,6 +7,7 @@
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/designer/designerElectric/removeelectriccomponent.h"
 
+#include <QLineF>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -138,7 +139,16 @@ TEST_F(GenerateScheme, topFeedChainsTheRootToItsLeavesAndHangsTerminalsMarksExit
     EXPECT_NEAR(std::abs(feeds.first()->getPlacement().getRotationAngle()), 180.0, 1e-4);
     EXPECT_NEAR(firstNode(feeds.first()).x(), top(root).x(), 1e-4);
     EXPECT_NEAR(firstNode(feeds.first()).y(), top(root).y(), 1e-4);
-    EXPECT_FALSE(onWire(top(root)));
+    // The post-move processing may join the two coinciding nodes by a zero-length wire, nothing longer.
+    for (const auto& wire : scheme->getElectricWires())
+        for (const auto& segment : *wire->getSegments()) {
+            const QPointF a(segment->getFirstPoint().X(), segment->getFirstPoint().Y());
+            const QPointF b(segment->getLastPoint().X(), segment->getLastPoint().Y());
+            if (QLineF(a, b).length() > 1e-4)
+                EXPECT_FALSE(onWire(top(root)) &&
+                             (QLineF(a, top(root)).length() < 1e-4 || QLineF(b, top(root)).length() < 1e-4))
+                    << "a wire reaches the feed";
+        }
 
     // The bus spans the finished scheme from edge to edge.
     const QRectF all = scheme->getBoundingRect();

@@ -135,7 +135,9 @@ protected:
     Snapshot shoot()
     {
         EXPECT_TRUE(schemetest::consistentScheme(*scheme));
-        Snapshot shot = snapshot(*bench.project);
+        // Without the compositions' selection: adding the special symbols selects them, which no undo
+        // gives back.
+        Snapshot shot = snapshotWithoutSelection(*bench.project);
         shot.bytes += schemetest::schemeBytes(*scheme);
         shot.display << QStringLiteral("elements %1 nodes %2 wires %3 groups %4 compositions %5")
                             .arg(scheme->getElectricElements().size())

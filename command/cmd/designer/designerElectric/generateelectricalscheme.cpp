@@ -24,6 +24,7 @@
 #include "system/exceptions/baseexception.h"
 
 #include <QHash>
+#include <QPair>
 #include <QSet>
 
 #include <cmath>
@@ -76,6 +77,121 @@ public:
 
 private:
     Designer* designer;
+};
+
+/// Where components of a scheme stand: the placements of elements and groups, the positions of nodes.
+struct Poses
+{
+    QList<QPair<std::shared_ptr<ElectricElement>, ElectricPlacement>> elements;
+    QList<QPair<std::shared_ptr<ElectricNode>, Vec2f>> nodes;
+
+    /// Each element with its connection nodes, each node once.
+    static Poses of(const ComponentList& components)
+    {
+        Poses poses;
+        QSet<const ElectricComponent*> seen;
+        auto addNode = [&](const std::shared_ptr<ElectricNode>& node) {
+            if (node && !seen.contains(node.get())) {
+                seen.insert(node.get());
+                poses.nodes.append(qMakePair(node, node->getPosition()));
+            }
+        };
+        for (const auto& component : components) {
+            if (!component || seen.contains(component.get()))
+                continue;
+            if (component->getType() == ElectricComponent::ELECTRIC_NODE_TYPE) {
+                addNode(std::static_pointer_cast<ElectricNode>(component));
+            } else if (auto element = std::dynamic_pointer_cast<ElectricElement>(component)) {
+                seen.insert(element.get());
+                poses.elements.append(qMakePair(element, element->getPlacement()));
+                for (const auto& node : element->getConnectedNodes())
+                    addNode(node);
+            }
+        }
+        return poses;
+    }
+
+    void apply() const
+    {
+        for (const auto& pose : elements)
+            pose.first->setPlacement(pose.second);
+        for (const auto& pose : nodes)
+            pose.first->setPosition(pose.second);
+    }
+};
+
+/// A move of the layout, recorded after the components were moved. Replays set the positions they had
+/// after the move (or, reversed, before it) instead of adding the vector again: float sums do not
+/// always come back to the same bits, and undo must give the scheme back exactly. No wire hangs on
+/// these components while the layout's sub-commands replay.
+class LayoutMove : public Move
+{
+public:
+    LayoutMove(const ComponentList& components, const gp_Vec& translation, Designer* designer, Poses from, Poses to)
+        : Move(components, translation, designer, false, false), from(std::move(from)), to(std::move(to))
+    {
+    }
+
+    ExecutionStatus execute() override
+    {
+        to.apply();
+        markElectricalSchemeChanged();
+        return EXECUTED;
+    }
+
+    std::shared_ptr<Base> getReversed() override
+    {
+        auto reversed =
+            std::make_shared<LayoutMove>(getElectricComponents(), getTranslation().Reversed(), designer, to, from);
+        reversed->setExecuteFirstTime(true);
+        reversed->setReverse(!isReverse());
+        return reversed;
+    }
+
+private:
+    Poses from;
+    Poses to;
+};
+
+/// The rotation reset of one element: its first run turns it as Rotate does; its reversal and every
+/// replay after that set the placements and node positions from before or after the turn, which
+/// turning back by the opposite angle gives back only to rounding.
+class LayoutRotate : public Rotate
+{
+public:
+    LayoutRotate(const ComponentList& components, float angle, Designer* designer)
+        : Rotate(components, angle, designer, true), components(components)
+    {
+    }
+
+    ExecutionStatus execute() override
+    {
+        if (replays) {
+            to.apply();
+            markElectricalSchemeChanged();
+            return EXECUTED;
+        }
+        from = Poses::of(components);
+        const ExecutionStatus result = Rotate::execute();
+        to = Poses::of(components);
+        return result;
+    }
+
+    std::shared_ptr<Base> getReversed() override
+    {
+        auto reversed = std::make_shared<LayoutRotate>(components, -getAngle(), designer);
+        reversed->replays = true;
+        reversed->from = to;
+        reversed->to = from;
+        reversed->setReverse(!isReverse());
+        return reversed;
+    }
+
+private:
+    ComponentList components;
+    bool replays = false;
+    Poses from;
+    Poses to;
 };
 
 } // namespace
@@ -159,8 +275,12 @@ ExecutionStatus GenerateElectricalScheme::execute()
     const auto scheme = designer ? designer->getElectricScheme() : nullptr;
     const bool bottom = accessPosition == ACCESS_BOTTOM;
     if (isReverse() || !getPreRelationCommands().isEmpty() || !getPostRelationCommands().isEmpty()) {
-        executePreRelationCommands();
+        // The first run clears the scheme (post-relation list) before it builds the layout (pre-relation
+        // list); a replay keeps that order, and the reversal, whose lists hold the reversals swapped, then
+        // takes the layout down before it gives the cleared scheme back. Either way the post-relation list
+        // runs first: old wires are back only once every component stands where it stood.
         executePostRelationCommands();
+        executePreRelationCommands();
         if (scheme && treeRecorded)
             scheme->setPowerConnectionTree(treeAfter);
         return EXECUTED;
@@ -477,7 +597,7 @@ void GenerateElectricalScheme::resetRotations(const std::shared_ptr<ElectricSche
         const float angle = element->getPlacement().getRotationAngle();
         if (double(std::fabs(angle)) < COINCIDENCE)
             continue;
-        runPost(std::make_shared<Rotate>(ComponentList{element}, -angle, designer, true));
+        runPost(std::make_shared<LayoutRotate>(ComponentList{element}, -angle, designer));
     }
 }
 
@@ -490,12 +610,14 @@ QRectF GenerateElectricalScheme::recurNodePlacing(const std::shared_ptr<LevelNod
     const auto component = componentOf(scheme, node);
     QRectF rect = component->globalBoundingRect();
     const Vec2f shift(float(point.x() - rect.left()), float(rect.top() - point.y()));
+    const ComponentList moved = Move::completeElectricComponents(ComponentList{component});
+    Poses from = Poses::of(moved);
     component->translate(shift, false);
     const Vec2f snap = scheme->correcPositionToGrid(ComponentList{component});
     // Already moved: the move is kept for undo and redo only.
-    addPreRelationCommand(std::make_shared<Move>(
-        ComponentList{component}, gp_Vec(double(shift.x() + snap.x()), double(shift.y() + snap.y()), 0.0), designer,
-        false, false));
+    addPreRelationCommand(
+        std::make_shared<LayoutMove>(moved, gp_Vec(double(shift.x() + snap.x()), double(shift.y() + snap.y()), 0.0),
+                                     designer, std::move(from), Poses::of(moved)));
     rect = component->globalBoundingRect();
     if (spread && !node->getParent() && node->getChildren().isEmpty())
         rect.setWidth(rect.width() * 1.5);
@@ -518,11 +640,13 @@ void GenerateElectricalScheme::shiftRootsDown(const std::shared_ptr<ElectricSche
         const auto component = componentOf(scheme, root);
         const auto lowest = getBottomNode(component);
         const float dy = float(double(-lowest->getPosition().y()) - bounds.bottom());
+        const ComponentList moved = Move::completeElectricComponents(ComponentList{component});
+        Poses from = Poses::of(moved);
         component->translate(Vec2f(0.0f, dy), false);
         const Vec2f snap = scheme->correcPositionToGrid(ComponentList{component});
         // Recorded like the placement, so that undo takes the roots back up.
-        addPreRelationCommand(std::make_shared<Move>(
-            ComponentList{component}, gp_Vec(double(snap.x()), double(dy + snap.y()), 0.0), designer, false, false));
+        addPreRelationCommand(std::make_shared<LayoutMove>(moved, gp_Vec(double(snap.x()), double(dy + snap.y()), 0.0),
+                                                           designer, std::move(from), Poses::of(moved)));
     }
 }
 

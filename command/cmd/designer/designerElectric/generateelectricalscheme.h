@@ -26,7 +26,8 @@ namespace cmd {
 /// places the tree level by level from the top left, wires each node to its children, hangs terminals,
 /// junction marks, "exit", "ground" and "access" symbols and a protective-earth bus, and stores a copy of
 /// the tree on the scheme. Every change is a sub-command kept in the relation lists, so undo and redo
-/// replay them. Everything the layout needs (the components of the tree's cells, their connection nodes,
+/// replay them: the clearing (post-relation list) before the layout (pre-relation list), and in the
+/// reversal the layout's reversals before the clearing's. Undo also gives the scheme its former tree. Everything the layout needs (the components of the tree's cells, their connection nodes,
 /// the special symbols of the library) is looked up before the first change; a missing piece refuses
 /// the run (0x80, nothing changed).
 class EDITKIT_EXPORT GenerateElectricalScheme : public Base
