@@ -17,23 +17,34 @@ const bool platformChosen = [] {
     return true;
 }();
 
+/// What a random tree may hold beyond cells of devices of their own.
+enum class Faults {
+    None,       ///< every composition in one cell, some cells of several compositions
+    Shared,     ///< cells of one composition each, drawn from a pool, so compositions stand in several cells
+    Everything, ///< shared compositions in cells of one or several, dead compositions, one without element
+};
+
 class GenerateSchemeRobustness : public GenerateSchemeBench
 {
 protected:
     /// A random tree over a pool of devices placed at random, some of them turned.
-    PowerConnectionTree randomTree(QRandomGenerator& random, int cells, bool withFaults)
+    PowerConnectionTree randomTree(QRandomGenerator& random, int cells, Faults faults)
     {
+        // With faults the cells draw from a small pool, so that compositions stand in several cells, and
+        // the pool holds a composition without an element; without faults every cell has devices of its own.
         QList<CompositionPtr> pool;
-        // Without faults every composition stands in one cell; with them the cells draw from a smaller pool.
-        const int devices = withFaults ? 2 + cells * 3 / 4 : 2 + cells * 3;
-        int unused = 0;
-        for (int i = 0; i < devices; ++i) {
-            auto element =
-                device(QStringLiteral("D%1").arg(i), float(random.bounded(-40, 40)), float(random.bounded(-40, 40)),
-                       random.bounded(3) * 0.5, random.bounded(4) == 0 ? 90.0f * float(random.bounded(1, 4)) : 0.0f);
+        auto newDevice = [&] {
+            auto element = device(QStringLiteral("D%1").arg(pool.size()), float(random.bounded(-40, 40)),
+                                  float(random.bounded(-40, 40)), random.bounded(3) * 0.5,
+                                  random.bounded(4) == 0 ? 90.0f * float(random.bounded(1, 4)) : 0.0f);
             pool << element->getParentComposition();
-        }
-        if (withFaults) {
+            return pool.last();
+        };
+        const bool shared = faults != Faults::None;
+        if (shared)
+            for (int i = 0; i < 2 + cells * 3 / 4; ++i)
+                newDevice();
+        if (faults == Faults::Everything) {
             auto unplaced = boxComposition(QStringLiteral("unplaced"), 2.0);
             bench.project->addComposition(unplaced, false);
             pool << unplaced;
@@ -46,10 +57,10 @@ protected:
             byLevel.append(QList<std::shared_ptr<LevelNode>>());
         for (int i = 0; i < cells; ++i) {
             auto node = std::make_shared<LevelNode>();
-            const int entries = random.bounded(8) == 0 ? 2 + random.bounded(2) : 1;
+            const int entries = faults != Faults::Shared && random.bounded(8) == 0 ? 2 + random.bounded(2) : 1;
             for (int k = 0; k < entries; ++k)
-                node->addComposition(withFaults ? pool.at(random.bounded(pool.size())) : pool.at(unused++));
-            if (withFaults && random.bounded(20) == 0)
+                node->addComposition(shared ? pool.at(random.bounded(pool.size())) : newDevice());
+            if (faults == Faults::Everything && random.bounded(20) == 0)
                 node->addComposition(boxComposition(QStringLiteral("dead"), 1.0)); // expires at once
             const int level = byLevel.first().isEmpty() ? 0 : random.bounded(depth);
             int placed = level;
@@ -74,11 +85,13 @@ TEST_F(GenerateSchemeRobustness, randomTreesLayOutWithExactUndoAndRedoOrRefuseUn
     {
         quint32 seed;
         int cells;
-        bool faults;
+        Faults faults;
         bool bottom;
     };
-    const Run runs[] = {{1, 6, false, false}, {2, 12, false, true},  {3, 25, true, false},
-                        {4, 40, true, true},  {5, 60, false, false}, {6, 200, false, true}};
+    const Run runs[] = {{1, 6, Faults::None, false},        {2, 12, Faults::None, true},
+                        {3, 25, Faults::Everything, false}, {4, 40, Faults::Everything, true},
+                        {5, 30, Faults::Shared, false},     {6, 60, Faults::Shared, true},
+                        {7, 200, Faults::None, true}};
     int laidOut = 0;
     for (const Run& run : runs) {
         SCOPED_TRACE(QStringLiteral("seed %1, %2 cells").arg(run.seed).arg(run.cells).toStdString());
@@ -107,5 +120,5 @@ TEST_F(GenerateSchemeRobustness, randomTreesLayOutWithExactUndoAndRedoOrRefuseUn
         bench.undo();
         EXPECT_TRUE(sameSnapshot(before, shoot())) << "second undo";
     }
-    EXPECT_GE(laidOut, 3) << "most runs lay a scheme out";
+    EXPECT_GE(laidOut, 5) << "the runs without dead or unplaced compositions lay a scheme out";
 }
