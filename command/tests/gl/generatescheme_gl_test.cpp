@@ -296,7 +296,7 @@ TEST_F(GenerateScheme, refusalsNameWhatIsMissingAndChangeNothing)
         const char* what;
         QStringList symbols; // the library's special symbols
         int broken;          // 0: none, 1: a cell's composition without element, 2: a dead first composition
-        const char* named;   // a piece of the error text
+        const char* named;   // words the error text must hold
     };
     const Case cases[] = {
         {"no ground", {"node", "exit", "access"}, 0, "\"ground\""},
@@ -371,4 +371,54 @@ TEST_F(GenerateScheme, oneLayoutRefreshesTheProjectTreeOnce)
     EXPECT_EQ(refreshes.count(), 1);
     bench.undo();
     EXPECT_EQ(refreshes.count(), 2);
+}
+
+namespace {
+
+/// The project's designers, handed out as the tab does, noting the busy-overlay requests of the watched
+/// designer each time the layout asks for them; it can also throw in place of an answer.
+class ProbingContainer : public TestDesignerContainer
+{
+public:
+    QList<Designer*> getDesignersList() const override
+    {
+        requests << watched->getWaitWidgetRequests();
+        if (throws)
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 0,
+                      QStringLiteral("the tab is gone"));
+        return designers;
+    }
+
+    Designer* watched = nullptr;
+    bool throws = false;
+    mutable QList<int> requests;
+};
+
+} // namespace
+
+TEST_F(GenerateScheme, theBusyOverlayStandsWhileTheLayoutRunsAndGoesAwayOnEveryExit)
+{
+    const PowerConnectionTree tree = rootWithThreeLeaves();
+    ProbingContainer probe;
+    probe.designers = {designer.get()};
+    probe.watched = designer.get();
+    const int idle = designer->getWaitWidgetRequests();
+    auto command =
+        std::make_shared<Generate>(tree, library->manager.get(), Generate::ACCESS_TOP, &probe, designer.get());
+    bench.run(command);
+    ASSERT_FALSE(probe.requests.isEmpty());
+    for (int requests : probe.requests)
+        EXPECT_EQ(requests, idle + 1);
+    EXPECT_EQ(designer->getWaitWidgetRequests(), idle);
+
+    // A failure inside the run passes out to the caller with the overlay taken down and nothing changed.
+    bench.undo();
+    const Snapshot before = shoot();
+    probe.throws = true;
+    auto failing =
+        std::make_shared<Generate>(tree, library->manager.get(), Generate::ACCESS_TOP, &probe, designer.get());
+    EXPECT_THROW(bench.manager.execute(failing), BaseException);
+    waitDrained(bench.manager);
+    EXPECT_EQ(designer->getWaitWidgetRequests(), idle);
+    EXPECT_TRUE(sameSnapshot(before, shoot()));
 }
