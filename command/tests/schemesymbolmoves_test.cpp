@@ -41,7 +41,7 @@ CompositionPtr relayWithSymbol(SchemeBench& bench, Designers& tab)
     return composition;
 }
 
-TEST(SchemeMoveCommands, aBlockEdgeMoveChangesOnlyThatSideAndUndoesByTheOppositeVector)
+TEST(SchemeMoveCommands, aBlockEdgeMoveChangesOnlyThatSideAndUndoesExactly)
 {
     struct Case
     {
