@@ -73,17 +73,7 @@ struct Layout
             auto symbol = deviceSymbol();
             composition->setElectricSymbol(symbol, 0);
             project->addComposition(composition, false);
-            auto element = std::make_shared<ElectricElement>(CUID(), symbol);
-            element->setParentComposition(composition);
-            element->setPlacement(ElectricPlacement(Vec2f(float(i % 20) * 3.0f, float(i / 20) * 4.0f), 0));
-            for (const Vec2f& q : symbol->getNodePositions()) {
-                const QPointF p = element->mapToGlobal(QPointF(q.x(), q.y()));
-                auto node = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
-                element->connectNode(node);
-                scheme->addElectricNode(node);
-            }
-            element->rebuildBoundingRect();
-            scheme->addElectricElement(element);
+            schemetest::symbolElement(*scheme, symbol, float(i % 20) * 3.0f, float(i / 20) * 4.0f, 0.0f, composition);
             auto cell = std::make_shared<LevelNode>();
             cell->addComposition(composition);
             const int level = i * LEVELS / CELLS;

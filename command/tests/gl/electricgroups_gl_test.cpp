@@ -98,18 +98,7 @@ protected:
                                                            QStringLiteral("ratedCurrent"), current,
                                                            PValue::ElectricCurrent, PValue::NoPrefix, true));
         bench.project->addComposition(composition, false);
-        auto element = std::make_shared<ElectricElement>(CUID(), symbol);
-        element->setParentComposition(composition);
-        element->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
-        for (const Vec2f& q : symbol->getNodePositions()) {
-            const QPointF p = element->mapToGlobal(QPointF(q.x(), q.y()));
-            auto node = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
-            element->connectNode(node);
-            scheme->addElectricNode(node);
-        }
-        element->rebuildBoundingRect();
-        scheme->addElectricElement(element);
-        return element;
+        return schemetest::symbolElement(*scheme, symbol, x, y, 0, composition);
     }
 
     ElementList threeDevices()

@@ -96,18 +96,7 @@ protected:
     {
         auto symbol = verticalDeviceSymbol(hat);
         composition->setElectricSymbol(symbol, 0);
-        auto element = std::make_shared<ElectricElement>(CUID(), symbol);
-        element->setParentComposition(composition);
-        element->setPlacement(ElectricPlacement(Vec2f(x, y), angle));
-        for (const Vec2f& q : symbol->getNodePositions()) {
-            const QPointF p = element->mapToGlobal(QPointF(q.x(), q.y()));
-            auto node = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
-            element->connectNode(node);
-            scheme->addElectricNode(node);
-        }
-        element->rebuildBoundingRect();
-        scheme->addElectricElement(element);
-        return element;
+        return schemetest::symbolElement(*scheme, symbol, x, y, angle, composition);
     }
 
     static std::shared_ptr<LevelNode> cell(const QList<std::shared_ptr<ElectricElement>>& elements)

@@ -6,13 +6,13 @@
 // schemes; a drawn complex scheme is in complexschemetestsupport.h), and consistentScheme checks a
 // scheme's node bookkeeping.
 
+#include "core/model/projects/complexScheme/complexelement.h"
+#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/electricElements/electricplacement.h"
 #include "core/model/projects/electricElements/electricscheme.h"
-#include "core/model/projects/complexScheme/complexelement.h"
-#include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/tests/electrictestsupport.h"
 
 #include <QBuffer>
@@ -24,6 +24,28 @@
 #include <cmath>
 
 namespace schemetest {
+
+/// An element of the symbol at (x, y) turned by angle, bound to the composition when one is given, with a
+/// new scheme node on each of its node positions; the element and its nodes are added to the scheme.
+inline std::shared_ptr<ElectricElement> symbolElement(ElectricScheme& scheme,
+                                                      const std::shared_ptr<ElectricSymbol>& symbol, float x, float y,
+                                                      float angle = 0.0f,
+                                                      const std::shared_ptr<Composition>& composition = nullptr)
+{
+    auto element = std::make_shared<ElectricElement>(CUID(), symbol);
+    if (composition)
+        element->setParentComposition(composition);
+    element->setPlacement(ElectricPlacement(Vec2f(x, y), angle));
+    for (const Vec2f& q : symbol->getNodePositions()) {
+        const QPointF p = element->mapToGlobal(QPointF(q.x(), q.y()));
+        auto node = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
+        element->connectNode(node);
+        scheme.addElectricNode(node);
+    }
+    element->rebuildBoundingRect();
+    scheme.addElectricElement(element);
+    return element;
+}
 
 /// A scheme built through its own add operations: free nodes, wires over given points, elements with a
 /// new node at each terminal, and blocks.
@@ -49,8 +71,7 @@ struct SchemeBuilder
 
     /// A two-node symbol: a lead from (0, 0) to (width, 0), a bar across its middle, nodes at both ends
     /// named first and second.
-    static std::shared_ptr<ElectricSymbol> namedSymbol(const QString& first, const QString& second,
-                                                       float width = 2.0f)
+    static std::shared_ptr<ElectricSymbol> namedSymbol(const QString& first, const QString& second, float width = 2.0f)
     {
         auto symbol = std::make_shared<ElectricSymbol>();
         symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(width, 0)));
@@ -163,17 +184,7 @@ struct SchemeBuilder
     std::shared_ptr<ElectricElement> element(float x, float y,
                                              std::shared_ptr<ElectricSymbol> symbol = electrictest::twoTerminalSymbol())
     {
-        auto e = std::make_shared<ElectricElement>(CUID(), symbol);
-        e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
-        for (const Vec2f& q : symbol->getNodePositions()) {
-            const QPointF p = e->mapToGlobal(QPointF(q.x(), q.y()));
-            auto n = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
-            e->connectNode(n);
-            scheme->addElectricNode(n);
-        }
-        e->rebuildBoundingRect();
-        scheme->addElectricElement(e);
-        return e;
+        return symbolElement(*scheme, symbol, x, y);
     }
 
     std::shared_ptr<ElectricBlock> block(const QRectF& rect)
@@ -225,7 +236,7 @@ inline ::testing::AssertionResult consistentScheme(ElectricScheme& scheme, bool 
     QStringList problems;
     const auto name = [](const ElectricComponent* c) {
         return c ? QStringLiteral("%1 %2").arg(ElectricComponent::translateName(c->getType()),
-                                                c->getElectricComponentID())
+                                               c->getElectricComponentID())
                  : QStringLiteral("null");
     };
     const auto nodes = scheme.getElectricNodes();
@@ -314,7 +325,8 @@ inline ::testing::AssertionResult consistentScheme(ElectricScheme& scheme, bool 
                                   ? std::static_pointer_cast<ElectricWire>(c)->getNodeIndex(n) >= 0
                                   : c->getConnectedNodes().contains(n);
             if (!back)
-                problems << QStringLiteral("%1 holds %2, which does not hold the node").arg(name(n.get()), name(c.get()));
+                problems
+                    << QStringLiteral("%1 holds %2, which does not hold the node").arg(name(n.get()), name(c.get()));
         }
     }
     if (problems.isEmpty())

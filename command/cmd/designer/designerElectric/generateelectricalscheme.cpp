@@ -213,7 +213,12 @@ const QStringList& GenerateElectricalScheme::specialSymbolNames()
     return names;
 }
 
-std::shared_ptr<ElectricNode> GenerateElectricalScheme::getTopNode(const std::shared_ptr<ElectricComponent>& component)
+namespace {
+
+/// The highest (up = true) or lowest connection node of the component, in the order of its list: a later
+/// node wins when it lies higher (lower) by the coincidence tolerance or more, or at the same height and
+/// strictly further left (right).
+std::shared_ptr<ElectricNode> extremeNode(const std::shared_ptr<ElectricComponent>& component, bool up)
 {
     if (!component)
         return nullptr;
@@ -225,31 +230,26 @@ std::shared_ptr<ElectricNode> GenerateElectricalScheme::getTopNode(const std::sh
             best = node;
             continue;
         }
-        const double dy = double(node->getPosition().y()) - double(best->getPosition().y());
-        if (dy >= COINCIDENCE || (std::fabs(dy) < COINCIDENCE && node->getPosition().x() < best->getPosition().x()))
+        const double rise = double(node->getPosition().y()) - double(best->getPosition().y());
+        const double dy = up ? rise : -rise;
+        const float dx = node->getPosition().x() - best->getPosition().x();
+        if (dy >= COINCIDENCE || (std::fabs(dy) < COINCIDENCE && (up ? dx < 0.0f : dx > 0.0f)))
             best = node;
     }
     return best;
 }
 
+} // namespace
+
+std::shared_ptr<ElectricNode> GenerateElectricalScheme::getTopNode(const std::shared_ptr<ElectricComponent>& component)
+{
+    return extremeNode(component, true);
+}
+
 std::shared_ptr<ElectricNode>
 GenerateElectricalScheme::getBottomNode(const std::shared_ptr<ElectricComponent>& component)
 {
-    if (!component)
-        return nullptr;
-    std::shared_ptr<ElectricNode> best;
-    for (const auto& node : component->getConnectedNodes()) {
-        if (!node)
-            continue;
-        if (!best) {
-            best = node;
-            continue;
-        }
-        const double dy = double(best->getPosition().y()) - double(node->getPosition().y());
-        if (dy >= COINCIDENCE || (std::fabs(dy) < COINCIDENCE && node->getPosition().x() > best->getPosition().x()))
-            best = node;
-    }
-    return best;
+    return extremeNode(component, false);
 }
 
 std::shared_ptr<ElectricComponent> GenerateElectricalScheme::componentOf(const std::shared_ptr<ElectricScheme>& scheme,

@@ -27,9 +27,10 @@ namespace cmd {
 /// junction marks, "exit", "ground" and "access" symbols and a protective-earth bus, and stores a copy of
 /// the tree on the scheme. Every change is a sub-command kept in the relation lists, so undo and redo
 /// replay them: the clearing (post-relation list) before the layout (pre-relation list), and in the
-/// reversal the layout's reversals before the clearing's. Undo also gives the scheme its former tree. Everything the layout needs (the components of the tree's cells, their connection nodes,
-/// the special symbols of the library) is looked up before the first change; a missing piece refuses
-/// the run (0x80, nothing changed).
+/// reversal the layout's reversals before the clearing's. Undo also gives the scheme its former tree.
+/// Everything the layout needs (the components of the tree's cells, their connection nodes, the special
+/// symbols of the library) is looked up before the first change; a missing piece refuses the run (0x80,
+/// nothing changed).
 class EDITKIT_EXPORT GenerateElectricalScheme : public Base
 {
     Q_OBJECT
