@@ -19,6 +19,7 @@
 #include "core/model/projects/electricElements/powerconnectiontree.h"
 #include "core/model/projects/levelnode.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/tests/schemetestsupport.h"
 #include "core/x/designer/designerelectric.h"
 #include "support/speciallibrary.h"
 
