@@ -21,7 +21,7 @@
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "core/x/designer/designerelectric.h"
-#include "support/speciallibrary.h"
+#include "support/layoutsymbollibrary.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -117,7 +117,7 @@ struct Layout
 };
 
 /// Made by main once the application stands, gone before it ends.
-cmdtest::SpecialLibrary* specialLibrary = nullptr;
+cmdtest::LayoutSymbolLibrary* specialLibrary = nullptr;
 
 /// arg: 0 times the first run, 1 its undo, 2 the redo after that undo.
 void BM_GenerateTwoHundredCells(benchmark::State& state)
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("KORVAN"));
     QApplication::setApplicationName(QStringLiteral("ZOK2"));
-    auto special = std::make_unique<cmdtest::SpecialLibrary>();
+    auto special = std::make_unique<cmdtest::LayoutSymbolLibrary>();
     specialLibrary = special.get();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -310,7 +310,7 @@ TEST_F(GenerateScheme, refusalsNameWhatIsMissingAndChangeNothing)
         bench.history.removeProjectHistory(bench.project);
         bench.history.createProjectHistory(bench.project);
         library.reset();
-        library = std::make_unique<SpecialLibrary>(c.symbols);
+        library = std::make_unique<LayoutSymbolLibrary>(c.symbols);
         ASSERT_TRUE(library->ready());
         open();
         PowerConnectionTree tree = rootWithThreeLeaves();

@@ -8,7 +8,7 @@
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/fixtures.h"
-#include "support/speciallibrary.h"
+#include "support/layoutsymbollibrary.h"
 
 #include "command/cmd/designer/designerElectric/generateelectricalscheme.h"
 #include "core/model/models/electricsymbol.h"
@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         settings.set(QStringLiteral("Electric scheme/Grid level"), QVariant::fromValue(TypeInt(9, 5, 10, 1)));
-        library = std::make_unique<SpecialLibrary>();
+        library = std::make_unique<LayoutSymbolLibrary>();
         ASSERT_TRUE(library->ready());
         open();
     }
@@ -191,7 +191,7 @@ protected:
     static QPointF firstNode(const std::shared_ptr<ElectricComponent>& c) { return at(c->getConnectedNodes().first()); }
 
     viewtest::SettingsScope settings;
-    std::unique_ptr<SpecialLibrary> library;
+    std::unique_ptr<LayoutSymbolLibrary> library;
     Bench bench;
     std::shared_ptr<ElectricScheme> scheme;
     std::unique_ptr<DesignerElectric> designer;

@@ -34,7 +34,7 @@
 
 namespace cmdtest {
 
-struct SpecialLibrary
+struct LayoutSymbolLibrary
 {
     static constexpr int KEY = 11;
 
@@ -68,8 +68,8 @@ struct SpecialLibrary
     }
 
     /// Writes the folder with the named symbols and loads it; ready() tells whether the manager read it.
-    explicit SpecialLibrary(const QStringList& names = {QStringLiteral("node"), QStringLiteral("exit"),
-                                                        QStringLiteral("ground"), QStringLiteral("access")})
+    explicit LayoutSymbolLibrary(const QStringList& names = {QStringLiteral("node"), QStringLiteral("exit"),
+                                                             QStringLiteral("ground"), QStringLiteral("access")})
     {
         if (!folder.isValid())
             return;
