@@ -2,6 +2,7 @@
 
 #include "corpus_export.h"
 
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -39,3 +40,5 @@ private:
 
 /// Product of the names' hashes (wrapping), starting from 1: independent of the set's order.
 CORPUS_EXPORT uint qHash(const BondComplexType& type, uint seed = 0);
+
+Q_DECLARE_METATYPE(BondComplexType)

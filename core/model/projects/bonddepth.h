@@ -10,6 +10,8 @@ class CORPUS_EXPORT BondDepth
 {
 public:
     enum Relation : qint32 { GreaterOrEqual = 1, LessOrEqual = 2, Equal = 4 };
+    /// The name the bond editors use for the relation.
+    using DepthLevel = Relation;
 
     BondDepth() = default;
     BondDepth(qint32 value, qint32 relation) : value(value), relation(relation) {}

@@ -32,6 +32,16 @@
 #include <QDebug>
 #include <QHash>
 
+void registerBondMetaTypes()
+{
+    static const bool registered = [] {
+        qRegisterMetaType<CompositionBondPtr>("CompositionBondPtr");
+        qRegisterMetaType<BondComplexType>("BondComplexType");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 namespace {
 
 constexpr double TOLERANCE = 1e-5;

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QSet>
 #include <QString>
 
@@ -29,6 +30,7 @@ class Point3;
 class Segment;
 
 class CompositionBond;
+using CompositionBondPtr = std::shared_ptr<CompositionBond>;
 /// Bonds are hashed by object identity.
 CORPUS_EXPORT uint qHash(const std::shared_ptr<CompositionBond>& bond, uint seed = 0);
 
@@ -310,3 +312,9 @@ protected:
     static QList<std::shared_ptr<CompositionBond>> temporarySnappedToPoints;
     static QMap<QString, QList<std::shared_ptr<CompositionBond>>> temporaryBondRelations;
 };
+
+/// Travels in item data and signals under the name "CompositionBondPtr" (registerBondMetaTypes).
+Q_DECLARE_METATYPE(CompositionBondPtr)
+
+/// Registers "CompositionBondPtr" and "BondComplexType" once per process.
+CORPUS_EXPORT void registerBondMetaTypes();
