@@ -14,17 +14,22 @@
 #include "system/logger/emessage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gp_Quaternion.hxx>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace panetest;
 
@@ -36,9 +41,9 @@ using BondPair = QPair<CompositionBondPtr, CompositionBondPtr>;
 class OpenBondFigures : public CCompBondFigures
 {
 public:
-    using CCompBondFigures::CCompBondFigures;
     using CCompBondFigures::addNewGroupItem;
     using CCompBondFigures::applyItemMenuChoice;
+    using CCompBondFigures::CCompBondFigures;
     using CCompBondFigures::fillItemMenu;
     using CCompBondFigures::getBondsTypeFromScene;
     using CCompBondFigures::removeGroupItem;
@@ -71,7 +76,7 @@ QMap<QString, QString> typeRows(QTreeWidgetItem* node)
         if (row->type() != CCompBondFigures::TypeNameRow)
             continue;
         const QVariant state = row->data(0, Qt::CheckStateRole);
-        rows.insert(row->text(0), !state.isValid()            ? QStringLiteral(".")
+        rows.insert(row->text(0), !state.isValid()               ? QStringLiteral(".")
                                   : state.toInt() == Qt::Checked ? QStringLiteral("+")
                                                                  : QStringLiteral("-"));
     }
@@ -375,8 +380,8 @@ TEST_F(BondFigures, clicksOutsideAnEditedNodeEmitNothing)
     QTreeWidgetItem* connected = childOfType(row, CCompBondFigures::ConnectedWithRow);
     QTreeWidgetItem* group = connected->child(0);
 
-    const QList<QTreeWidgetItem*> rows{row, types, connected, group, childNamed(types, QStringLiteral("P")),
-                                       childNamed(group, QStringLiteral("Q"))};
+    const QList<QTreeWidgetItem*> rows{
+        row, types, connected, group, childNamed(types, QStringLiteral("P")), childNamed(group, QStringLiteral("Q"))};
     for (QTreeWidgetItem* item : rows) {
         SCOPED_TRACE(item->text(0).toStdString());
         item->setCheckState(0, Qt::Checked);
@@ -428,6 +433,74 @@ TEST_F(BondFigures, theItemMenuDependsOnTheRowKindAndTheDesigner)
                 visible << action->text();
         EXPECT_EQ(visible, c.visible);
     }
+}
+
+namespace {
+
+/// Answers the next popup menu with the action of that text, once the menu shows.
+void answerMenuWith(const QString& text, const std::shared_ptr<bool>& answered, int triesLeft = 200)
+{
+    QTimer::singleShot(0, [=] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (triesLeft > 0)
+                answerMenuWith(text, answered, triesLeft - 1);
+            return;
+        }
+        for (QAction* action : menu->actions())
+            if (action->text() == text) {
+                menu->setActiveAction(action);
+                *answered = true;
+            }
+        if (*answered)
+            QTest::keyClick(menu, Qt::Key_Return);
+        else
+            menu->close();
+    });
+}
+
+/// Releases the right button over the row with the mouse cursor there, as a user does.
+void rightClick(TreeWidget* tree, QTreeWidgetItem* item)
+{
+    const QPoint at = tree->visualItemRect(item).center();
+    QCursor::setPos(tree->viewport()->mapToGlobal(at));
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, Qt::NoModifier, at);
+}
+
+} // namespace
+
+TEST_F(BondFigures, aRightClickSelectsTheRowAndAsksTheOwnerOrOffersTheNodeMenu)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new CCompBondFigures(nullptr, composition, true, &window);
+    layout->addWidget(list);
+    window.resize(500, 400);
+    ASSERT_TRUE(showActive(&window));
+    auto a = newBond({QStringLiteral("P")});
+    auto b = newBond({});
+    list->updateBond({a, b});
+    TreeWidget* tree = list->getTree();
+    tree->expandAll();
+    QSignalSpy asked(list, QOverload<>::of(&CCompBondFigures::signalListRightClick));
+
+    tree->topLevelItem(0)->setSelected(true);
+    QTreeWidgetItem* second = tree->topLevelItem(1);
+    rightClick(tree, second);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{second});
+    const CompositionBondPtr secondBond = second->data(0, CCompBondFigures::BondRole).value<CompositionBondPtr>();
+    EXPECT_EQ(list->getSelectedBonds(false), QList<CompositionBondPtr>{secondBond});
+    EXPECT_TRUE(secondBond->isSelected());
+
+    QTreeWidgetItem* types = childOfType(tree->topLevelItem(0), CCompBondFigures::BondTypesRow);
+    auto answered = std::make_shared<bool>(false);
+    answerMenuWith(QStringLiteral("Edit"), answered);
+    rightClick(tree, types);
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_TRUE(types->data(0, CCompBondFigures::EditRole).toBool());
+    EXPECT_EQ(typeRows(types).size(), 3);
 }
 
 // ---- groups ----
@@ -592,8 +665,7 @@ TEST_F(BondFigures, endingTheScenePickKeepsTheNodeInEditMode)
 {
     OpenBondFigures list(nullptr, composition, true);
     list.updateBond({newBond({QStringLiteral("P")}, {{QStringLiteral("Q")}})});
-    QTreeWidgetItem* group =
-        childOfType(list.getTree()->topLevelItem(0), CCompBondFigures::ConnectedWithRow)->child(0);
+    QTreeWidgetItem* group = childOfType(list.getTree()->topLevelItem(0), CCompBondFigures::ConnectedWithRow)->child(0);
     list.getBondsTypeFromScene(group);
     ASSERT_EQ(list.getItemInScenePickMode(), group);
 
@@ -712,7 +784,7 @@ struct PresetCase
 };
 
 const PresetCase presetCases[] = {
-    {0, "Level 1", 1, BondDepth::Equal},        {1, "Level 2", 2, BondDepth::Equal},
+    {0, "Level 1", 1, BondDepth::Equal},           {1, "Level 2", 2, BondDepth::Equal},
     {2, "Level 1+", 1, BondDepth::GreaterOrEqual}, {3, "Level 2-", 2, BondDepth::LessOrEqual},
     {4, "Level 2+", 2, BondDepth::GreaterOrEqual},
 };
