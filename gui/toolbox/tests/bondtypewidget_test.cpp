@@ -8,6 +8,7 @@
 #include "gui/toolbox/component/element/treepresswidget.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -446,4 +447,50 @@ TEST(BondTypeWidgetInput, theTitleButtonFoldsTheTree)
     ASSERT_TRUE(showActive(&widget));
     widget.resize(300, 200);
     EXPECT_EQ(titleButton->maximumWidth(), widget.width());
+}
+
+struct FormButton
+{
+    const char* name;
+    QString text;
+    QString toolTip;
+    const char* icon;
+    bool checkable;
+    bool autoRaise;
+};
+
+TEST(BondTypeWidgetForm, theButtonRowCarriesItsTextsIconsAndKinds)
+{
+    const QList<FormButton> buttons = {
+        {"toolButtonAdd", "...", "Add new group", ":/icons/img/ico/append.png", false, true},
+        {"toolButtonRemove", "...", "Remove selected group", ":/icons/img/ico/take.png", false, true},
+        {"toolButtonGetFromScene", "Set bond types from other bond types", "Set bond types from other bond",
+         ":/icons/img/ico/select_bond_types_from_scene.png", true, false},
+        {"toolButtonGetFromSceneConnectedTypes", "Set bond types from other bond connected types",
+         "Set bond types from other bond connected types", ":/icons/img/ico/select_bond_connected_types_from_scene.png",
+         true, false},
+    };
+    BondTypeWidget widget(typeNames, true);
+    for (const FormButton& b : buttons) {
+        QToolButton* found = button(widget, b.name);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(), b.text) << b.name;
+        EXPECT_EQ(found->toolTip(), b.toolTip) << b.name;
+        EXPECT_EQ(found->isCheckable(), b.checkable) << b.name;
+        EXPECT_EQ(found->autoRaise(), b.autoRaise) << b.name;
+        const QImage picture(QString::fromLatin1(b.icon));
+        ASSERT_FALSE(picture.isNull()) << b.icon;
+        EXPECT_EQ(found->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+                  picture.convertToFormat(QImage::Format_ARGB32))
+            << b.name;
+    }
+    QToolButton* titleButton = button(widget, "toolButtonTitle");
+    EXPECT_TRUE(titleButton->autoRaise());
+    EXPECT_EQ(titleButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(titleButton->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
+    EXPECT_EQ(titleButton->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    TreePressWidget* tree = treeOf(widget);
+    EXPECT_TRUE(tree->isHeaderHidden());
+    EXPECT_TRUE(tree->isSortingEnabled());
+    EXPECT_EQ(tree->columnCount(), 1);
 }
