@@ -4,7 +4,8 @@
 
 The icons are built from a small set of motifs: a page, a cube, a gear, a magnifier, blocks on a
 guide line, a padlock, a pencil, plus and minus badges, arrows, a grid, a resistor symbol and a
-few 3 x 5 letters. Each drawing function below says what it shows.
+few 3 x 5 letters. Each drawing function below says what it shows. The red cross of "remove" is
+drawn by make_permanent_icons.py: the tool panels name it too, and one resource file holds it.
 
 The drawing helpers and the PNG writer are those of make_widget_icons.py.
 
@@ -441,7 +442,6 @@ ICONS = {
     "save all.png": make(lambda i: disk(i, 7, 7, 15), lambda i: disk(i, 2, 2, 15)),
     "file_import.png": make(lambda i: page(i, 8, 2, 21, 21), lambda i: arrow(i, 1, 12, 12, 12, GREEN)),
     "log_file.png": make(lambda i: page(i), lambda i: rect(i, 7, 8, 8, 8, RED), lambda i: rect(i, 7, 14, 8, 14, RED)),
-    "remove.png": make(lambda i: cross(i, 12, 12, RED, 8)),
     # Editing.
     "edit_undo.png": make(lambda i: ring(i, 12, 14, 8, 6, ACCENT, start=0.0, end=180.0),
                           lambda i: tri(i, 5, 16, "down", 4, ACCENT)),

@@ -6,6 +6,11 @@ All go to gui/toolbox/resources/img/ico/ and are listed in gui/toolbox/resources
   add_electric            lightning bolt with a plus        add_new_column      table, new column, plus
   add_sheet               sheet with a plus                 add_table           table with a plus
   add_valuation           price list with a plus            remove_column       table, red column, minus
+  append, take            list with a new row and a plus / with a struck-out row and a minus
+  remove                  red cross
+  composition_bond_type_plane    box with its front face marked
+  composition_bond_type_segment  box with a marked edge
+  composition_bond_type_segment_between_control_points  marked segment between two marked corners
   composition_bond_type_center_plane   box cut by its dashed centre plane
   composition_bond_type_control_point  box with a marked corner
   composition_bond_type_point          cross-hair point
@@ -24,6 +29,8 @@ All go to gui/toolbox/resources/img/ico/ and are listed in gui/toolbox/resources
   ordinal_numbers         list numbered 1 2 3               print               printer
   project_refresh         two turning arrows                scheme_arrangement  blocks joined by wires
   resizing_zones_X/Y/Z    axis letter with a double arrow along it
+  select_bond_types_from_scene            arrow picking a bond point, a tag
+  select_bond_connected_types_from_scene  arrow picking a bond point, two linked tags
   sheet_drawing, sheet_projections, sheet_settings   sheet with a drawing / three views / a gear
   text_button             letter T in a button              view_sample_solutions  light bulb
   view_next_project_tab, view_prev_project_tab       tab with an arrow to the right / left
@@ -669,15 +676,127 @@ def view_sample_solutions():
     return img
 
 
+# ---- mounting bonds --------------------------------------------------------------------------------------
+
+
+def rows(img, x0, y0, x1, count, marked=None, colour=None):
+    """A list of count rows of text starting at (x0, y0), three pixels apart; the marked row in colour."""
+    rect(img, x0 - 2, y0 - 2, x1 + 2, y0 + 3 * count, PAPER)
+    frame(img, x0 - 2, y0 - 2, x1 + 2, y0 + 3 * count, INK)
+    for r in range(count):
+        y = y0 + 3 * r
+        rect(img, x0, y, x1, y, colour if r == marked else METAL)
+
+
+def append():
+    img = blank()
+    rows(img, 3, 4, 13, 4, marked=3, colour=GREEN)
+    plus(img, 18, 17)
+    return img
+
+
+def take():
+    img = blank()
+    rows(img, 3, 4, 13, 4, marked=3, colour=RED)
+    minus(img, 18, 17)
+    return img
+
+
+def remove():
+    img = blank()
+    cross(img, 12, 12, RED, 8)
+    return img
+
+
+def bond_segment():
+    img = blank()
+    box(img, 3, 8, 15, 20, depth=5)
+    rect(img, 2, 19, 16, 21, RED)              # the front bottom edge
+    return img
+
+
+def bond_segment_between_control_points():
+    img = blank()
+    line(img, 5, 18, 18, 5, RED, width=2)
+    for cx, cy in ((4, 19), (19, 4)):
+        disc(img, cx, cy, 3, INK)
+        disc(img, cx, cy, 1.5, (255, 255, 255, 255))
+    disc(img, 11.5, 11.5, 2, ACCENT)           # the middle
+    return img
+
+
+def bond_plane():
+    img = blank()
+    box(img, 3, 8, 15, 20, depth=5)
+    rect(img, 4, 9, 14, 19, (235, 120, 110, 255))
+    for k in range(4, 15, 3):                  # hatched front face
+        line(img, k, 19, min(14, k + 10), 19 - (min(14, k + 10) - k), RED, width=1)
+    return img
+
+
+def tag(img, x0, y0, x1, y1, colour):
+    """A label tag: a rectangle with a pointed left end and a hole."""
+    rect(img, x0 + 3, y0, x1, y1, colour)
+    half = (y1 - y0) // 2
+    for k in range(half + 1):
+        rect(img, x0 + k, y0 + half - k, x0 + 3, y0 + half + k, colour)
+    frame(img, x0 + 3, y0, x1, y1, INK)
+    line(img, x0, y0 + half, x0 + 3, y0, INK, width=1)
+    line(img, x0, y0 + half, x0 + 3, y1, INK, width=1)
+    put(img, x0 + 4, y0 + half, (255, 255, 255, 255))
+
+
+def picking_arrow(img, x, y):
+    """A white mouse arrow with its tip at (x, y)."""
+    outline = [(x + dx, y + dy) for dx, dy in ((0, 0), (0, 12), (3, 9), (5, 14), (7, 13), (5, 8), (9, 8))]
+    for row in range(y, y + 15):               # fill the outline by an even-odd scan
+        xs = []
+        for (ax, ay), (bx, by) in zip(outline, outline[1:] + outline[:1]):
+            if (ay <= row < by) or (by <= row < ay):
+                xs.append(ax + (row - ay) * (bx - ax) / (by - ay))
+        xs.sort()
+        for a, b in zip(xs[::2], xs[1::2]):
+            rect(img, int(math.ceil(a)), row, int(math.floor(b)), row, (255, 255, 255, 255))
+    for (ax, ay), (bx, by) in zip(outline, outline[1:] + outline[:1]):
+        line(img, ax, ay, bx, by, INK, width=1)
+
+
+def bond_target(img, cx, cy):
+    ring(img, cx, cy, 4, 2.8, RED)
+    disc(img, cx, cy, 1.2, RED)
+
+
+def select_bond_types_from_scene():
+    img = blank()
+    bond_target(img, 5, 5)
+    picking_arrow(img, 5, 5)
+    tag(img, 12, 15, 23, 22, YELLOW)
+    return img
+
+
+def select_bond_connected_types_from_scene():
+    img = blank()
+    bond_target(img, 5, 5)
+    picking_arrow(img, 5, 5)
+    tag(img, 14, 2, 23, 7, YELLOW)
+    tag(img, 13, 16, 23, 22, ORANGE)
+    rect(img, 19, 8, 19, 15, INK)              # the link between the two
+    return img
+
+
 ICONS = {
     "add_electric.png": add_electric,
     "add_new_column.png": add_new_column,
     "add_sheet.png": add_sheet,
     "add_table.png": add_table,
     "add_valuation.png": add_valuation,
+    "append.png": append,
     "composition_bond_type_center_plane.png": bond_center_plane,
     "composition_bond_type_control_point.png": bond_control_point,
+    "composition_bond_type_plane.png": bond_plane,
     "composition_bond_type_point.png": bond_point,
+    "composition_bond_type_segment.png": bond_segment,
+    "composition_bond_type_segment_between_control_points.png": bond_segment_between_control_points,
     "composition_hide.png": composition_hide,
     "composition_operation_holes_cutting.png": holes_cutting,
     "composition_operation_resizing.png": composition_resizing,
@@ -699,14 +818,18 @@ ICONS = {
     "ordinal_numbers.png": ordinal_numbers,
     "print.png": print_icon,
     "project_refresh.png": project_refresh,
+    "remove.png": remove,
     "remove_column.png": remove_column,
     "resizing_zones_X.png": lambda: resizing_zone("X"),
     "resizing_zones_Y.png": lambda: resizing_zone("Y"),
     "resizing_zones_Z.png": lambda: resizing_zone("Z"),
     "scheme_arrangement.png": scheme_arrangement,
+    "select_bond_connected_types_from_scene.png": select_bond_connected_types_from_scene,
+    "select_bond_types_from_scene.png": select_bond_types_from_scene,
     "sheet_drawing.png": sheet_drawing,
     "sheet_projections.png": sheet_projections,
     "sheet_settings.png": sheet_settings,
+    "take.png": take,
     "text_button.png": text_button,
     "unmerge.png": unmerge,
     "view_next_project_tab.png": lambda: view_project_tab(True),
