@@ -672,9 +672,10 @@ TEST_F(BondFigures, endingTheScenePickKeepsTheNodeInEditMode)
     // Meanwhile "Edit" is disabled in the menus.
     QMenu menu;
     list.fillItemMenu(menu, group);
-    for (QAction* action : menu.actions())
+    for (QAction* action : menu.actions()) {
         if (action->isVisible())
             EXPECT_EQ(action->isEnabled(), action->text() != QStringLiteral("Edit")) << action->text().toStdString();
+    }
 
     list.finishedGettingBondTypes();
     EXPECT_EQ(list.getItemInScenePickMode(), nullptr);
