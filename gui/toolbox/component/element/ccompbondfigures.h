@@ -14,6 +14,7 @@
 
 class Designer;
 class QAction;
+class QMenu;
 class QTreeWidgetItem;
 class TreeWidget;
 
@@ -92,6 +93,12 @@ protected:
     CompositionBondPtr getCompositionBond(QTreeWidgetItem* item) const;
     bool setCompositionBond(QTreeWidgetItem* item, CompositionBondPtr bond);
     void setEditModeItem(QTreeWidgetItem* item, bool edit);
+
+    /// The context menu of a "Bond types", "Connected with", group or type name row; nothing for
+    /// other rows.
+    void fillItemMenu(QMenu& menu, QTreeWidgetItem* item);
+    /// Runs the operation of an action of fillItemMenu on the row; a disabled action does nothing.
+    void applyItemMenuChoice(QTreeWidgetItem* item, QAction* chosen);
 
 private:
     bool newVersion = true;
