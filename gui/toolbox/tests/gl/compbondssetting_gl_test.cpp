@@ -13,6 +13,7 @@
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/bondcomplextype.h"
 #include "core/model/projects/compositionbond.h"
+#include "core/model/selectionmanager.h"
 #include "gui/toolbox/component/cbuttonsgroup.h"
 #include "gui/toolbox/component/csimplevalues.h"
 #include "gui/toolbox/component/ctabeditors.h"
@@ -40,6 +41,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <AIS_InteractiveContext.hxx>
+#include "core/model/models/model.h"
 
 using namespace cmdtest;
 using namespace paneltest;
@@ -79,11 +82,17 @@ protected:
         oldBond->setOldCompositionVersion();
         box->addCompositionBond(newBond);
         box->addCompositionBond(oldBond);
+        // Shown in the designer's context, so that its vertices, edges and faces can be picked.
+        Handle(AIS_InteractiveContext) context = designer->getContext();
+        box->setContext(context, designer->getContextMutex());
+        for (const auto& model : box->getModels()) {
+            model->setContext(context, designer->getContextMutex());
+            model->fillContext();
+        }
         box->updateContext(true);
         box->updateTransformations(true);
         frontView(designer);
         designer->refresh();
-        QApplication::restoreOverrideCursor();
     }
 
     void TearDown() override
@@ -200,7 +209,9 @@ TEST_F(BondPanel, theOldBondsSettingHidesTheTypeWidgets)
         EXPECT_EQ(panel->usesOldBonds(), c.old);
         EXPECT_EQ(panel->getBondTypeWidget()->isHidden(), c.typesHidden);
         EXPECT_EQ(panel->getConnectedWithWidget()->isHidden(), c.typesHidden);
-        EXPECT_EQ(panel->getToolBox()->getLists()->size(), oldTypes.size()) << "one page per old type";
+        EXPECT_EQ(panel->getToolBox()->getLists()->size(),
+                  BaseCompositionBonds::getInstance()->getbondsID(BaseCompositionBonds::OldType).size())
+            << "one page per old type";
         close(true);
     }
 }
