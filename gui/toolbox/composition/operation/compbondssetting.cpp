@@ -710,6 +710,9 @@ void CompBondsSetting::runListContextMenu(CCompBondFigures* list, bool withTypes
     QAction* removeAction =
         menu.addAction(QIcon(QStringLiteral(":/icons/img/ico/remove.png")), tr("Remove"));
 
+    // The menu takes the focus while it is open and the window system decides where it goes back
+    // to: the list's focus counts as it was when the menu opened.
+    const bool listFocused = list->hasKeyboardFocus();
     // The action may be triggered from outside the menu's own loop: the signal is the sure answer.
     QPointer<QAction> chosen;
     connect(&menu, &QMenu::triggered, &menu, [&chosen](QAction* action) { chosen = action; });
@@ -730,7 +733,8 @@ void CompBondsSetting::runListContextMenu(CCompBondFigures* list, bool withTypes
     QList<CompositionBondPtr> copies;
     {
         IdentityPlacement identity(composition);
-        selected = list->getSelectedBonds(true);
+        if (listFocused)
+            selected = list->getSelectedBonds(false);
         for (const CompositionBondPtr& bond : qAsConst(selected))
             copies.append(std::make_shared<CompositionBond>(*bond));
     }
@@ -738,9 +742,9 @@ void CompBondsSetting::runListContextMenu(CCompBondFigures* list, bool withTypes
     bool change = false;
     if (chosen == removeAction) {
         if (list == oldBondList)
-            deleteBond(true);
+            deleteBond(!listFocused);
         else
-            deleteComplexBond(true);
+            deleteComplexBond(!listFocused);
     } else if (typeActions.contains(chosen)) {
         for (const CompositionBondPtr& copy : qAsConst(copies))
             copy->setCompositionBondType(chosen->data().toString());

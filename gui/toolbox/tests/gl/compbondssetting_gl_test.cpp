@@ -40,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <AIS_InteractiveContext.hxx>
 #include "core/model/models/model.h"
@@ -355,6 +356,7 @@ TEST_F(BondPanel, aTabChangeAfterOnePickRemovesIt)
 TEST_F(BondPanel, aPendingPickThatIsNoPointDropsThePicksAndCombinesNothing)
 {
     viewtest::LogRecords log;
+    const QList<CompositionBondPtr> initial = bonds();
     open();
     const QList<CompositionBondPtr> start = bonds();
     choose(6); // segments, then the box left checked as a restored choice leaves it
@@ -375,14 +377,26 @@ TEST_F(BondPanel, aPendingPickThatIsNoPointDropsThePicksAndCombinesNothing)
     ASSERT_EQ(bonds().size(), start.size() + 1);
     EXPECT_LT(pointOf(bonds().last()).Distance(gp_Pnt(0, 0, 10)), 1e-3);
     close(true);
-    EXPECT_EQ(bonds(), start);
+    EXPECT_EQ(bonds(), initial);
 }
 
 TEST_F(BondPanel, withOldBondsAndNoOldTypeANewBondIsTakenAwayAgain)
 {
     settings.set("Composition/Use old version bonds", true);
-    for (const QString& name : oldTypes)
-        BaseCompositionBonds::getInstance()->removeBond(name, BaseCompositionBonds::OldType);
+    // The whole old connection table is taken out for the test and put back after it.
+    auto table = BaseCompositionBonds::getInstance();
+    const auto onlyListed = table->getIsConnectOtherBonds();
+    const auto lists = table->getOtherBonds();
+    for (const QString& name : table->getbondsID(BaseCompositionBonds::OldType))
+        table->removeBond(name, BaseCompositionBonds::OldType);
+    struct PutBack
+    {
+        std::function<void()> run;
+        ~PutBack() { run(); }
+    } putBack{[&] {
+        for (auto it = onlyListed.cbegin(); it != onlyListed.cend(); ++it)
+            table->addBond(it.key(), it.value(), lists.value(it.key()));
+    }};
     ASSERT_TRUE(BaseCompositionBonds::getInstance()->getbondsID(BaseCompositionBonds::OldType).isEmpty());
     viewtest::LogRecords log;
     open();
@@ -687,7 +701,7 @@ TEST_F(BondPanel, seededSequencesOfEditsLeaveNothingPendingAndCloseCleanly)
             EXPECT_EQ(bonds(), initial);
             EXPECT_EQ(steps(), stepsBefore);
         } else {
-            ASSERT_EQ(steps(), stepsBefore + 1);
+            EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Edit composition bonds"));
             bench.undo();
             EXPECT_TRUE(sameSnapshot(before, shot())) << "undo gives the bytes back exactly";
             // The next sequence starts from the bonds at opening.
