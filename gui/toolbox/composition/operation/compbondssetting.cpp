@@ -183,8 +183,6 @@ CompBondsSetting::CompBondsSetting(QList<QAction*> actions, Designer* designer, 
 
     createBondsType();
     if (oldBonds) {
-        bondTypePackage->hide();
-        connectedWithPackage->hide();
         bondTypeWidget->hide();
         connectedWithWidget->hide();
     } else {
@@ -413,8 +411,8 @@ void CompBondsSetting::gettingBondTypeFromSceneMode(bool mode)
 {
     if (mode) {
         // A second start ends the first, so that the saved mode and the cursor are never stacked.
-        if (picking || (hasDesigner() && int(designer->getSelectionMode()) == pickBondMode))
-            gettingBondTypeFromSceneMode(false);
+        if (picking)
+            endPicking(sender());
         pickingWidget = qobject_cast<BondTypeWidget*>(sender());
         if (hasDesigner()) {
             savedSelectionMode = designer->getSelectionMode();
@@ -429,11 +427,11 @@ void CompBondsSetting::gettingBondTypeFromSceneMode(bool mode)
     }
 }
 
-void CompBondsSetting::endPicking()
+void CompBondsSetting::endPicking(QObject* starter)
 {
-    if (pickingWidget)
+    if (pickingWidget && pickingWidget != starter)
         pickingWidget->finishedGettingBondTypesMode();
-    if (getTypesButton->isChecked())
+    if (getTypesButton->isChecked() && getTypesButton != starter)
         getTypesButton->setChecked(false);
     if (hasDesigner())
         designer->setSelectionMode(savedSelectionMode);

@@ -118,6 +118,10 @@ public slots:
     void designerSelectedCompositionBond(CompositionBondPtr bond);
     void toolboxCurrentPageChange(int index);
     void newBondCreated(CompositionBondPtr bond);
+
+public:
+    /// The base's, then the pending picks are dropped, picking ends and the designer's clicks stop
+    /// reaching the panel while it is hidden.
     void deactivated(bool deactivated) override;
 
 protected:
@@ -133,8 +137,9 @@ protected:
     void updateBondFigures();
 
 private:
-    /// Every step that ends taking types from the scene.
-    void endPicking();
+    /// Every step that ends taking types from the scene. A starter (the button or type widget that
+    /// starts picking anew) keeps its checked state.
+    void endPicking(QObject* starter = nullptr);
     /// Runs the command as a temporary (preview) command.
     void executeTemporary(const std::shared_ptr<cmd::Base>& command);
     /// Adds the bond by a temporary command, so that OK's step holds it.

@@ -239,6 +239,32 @@ TEST_F(BondPanel, editingWorksOnCopiesAndTheCopyKeepsThePlacement)
     close(true);
 }
 
+TEST_F(BondPanel, manyBondsAreCopiedBehindTheWaitCursor)
+{
+    const struct
+    {
+        int extra;
+        bool waits;
+    } cases[] = {{0, false}, {80, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra);
+        for (int i = 0; i < c.extra; ++i)
+            box->addCompositionBond(
+                std::make_shared<CompositionBond>(std::make_shared<Point3>(gp_Pnt(i % 40 - 20, 0, 10), true)));
+        // The copies replace the bonds through commands while the panel opens: the cursor they see.
+        QList<int> shapes;
+        auto seen = QObject::connect(&bench.manager, &CommandManager::commandAdded, [&shapes] {
+            shapes << (QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+        });
+        open();
+        QObject::disconnect(seen);
+        ASSERT_FALSE(shapes.isEmpty());
+        EXPECT_EQ(shapes.first(), c.waits ? int(Qt::WaitCursor) : -1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor goes when the panel is open";
+        close(true);
+    }
+}
+
 // ------------------------------------------------------------------------------------------ the picks
 
 TEST_F(BondPanel, onePointPickGivesOneBondConfiguredByThePanel)
@@ -477,6 +503,30 @@ TEST_F(BondPanel, takingTypesFromABondInTheSceneFillsTheTypeWidgetsAndEnds)
     EXPECT_FALSE(panel->getGetTypesButton()->isChecked());
     EXPECT_EQ(panel->getBondTypeWidget()->getBondsType(), (QSet<QString>{QStringLiteral("Q"), QStringLiteral("R")}));
     EXPECT_EQ(panel->getConnectedWithWidget()->getBondsTypeGroups(), QList<QSet<QString>>{{QStringLiteral("P")}});
+    close(true);
+}
+
+TEST_F(BondPanel, startingAnotherPickingEndsTheFirstWithoutStackingCursors)
+{
+    open();
+    auto* widgetButton = panel->getBondTypeWidget()->findChild<QToolButton*>(QStringLiteral("toolButtonGetFromScene"));
+    ASSERT_TRUE(widgetButton);
+    panel->getGetTypesButton()->click();
+    ASSERT_TRUE(panel->isPicking());
+    widgetButton->click();
+    EXPECT_TRUE(panel->isPicking());
+    EXPECT_EQ(panel->getPickingWidget(), panel->getBondTypeWidget());
+    EXPECT_FALSE(panel->getGetTypesButton()->isChecked()) << "the first picking ended";
+    EXPECT_TRUE(widgetButton->isChecked()) << "the new starter keeps its state";
+    EXPECT_EQ(mode(), 21);
+
+    auto other = std::make_shared<CompositionBond>(std::make_shared<Point3>(gp_Pnt(0, 0, 5), true));
+    other->setBondComplexType(BondComplexType({QStringLiteral("R")}));
+    emit designer->signalSelectedCompositionBond(other);
+    EXPECT_EQ(panel->getBondTypeWidget()->getBondsType(), QSet<QString>{QStringLiteral("R")});
+    EXPECT_FALSE(widgetButton->isChecked());
+    EXPECT_EQ(mode(), 5) << "the mode from before the first picking";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "one cross cursor was set and it is gone";
     close(true);
 }
 
