@@ -106,7 +106,8 @@ CCompBondFigures::CCompBondFigures(Designer* designer, CompositionPtr compositio
             SLOT(slotListRightClickRelease()));
     connect(bondTree, SIGNAL(signalPressDelete()), this, SLOT(slotListPressDelete()));
     connect(bondTree, SIGNAL(itemSelectionChanged()), this, SLOT(slotBondsSelectionChange()));
-    connect(bondTree, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this, SLOT(slotBondItemClicked(QTreeWidgetItem*, int)));
+    connect(bondTree, SIGNAL(itemClicked(QTreeWidgetItem*, int)), this,
+            SLOT(slotBondItemClicked(QTreeWidgetItem*, int)));
     connect(bondTree, SIGNAL(signalPressSpace()), this, SLOT(slotListBondClickSpace()));
 }
 
