@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class QToolButton;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -66,6 +67,16 @@ private slots:
 private:
     void updateTitleButtonText();
     void updateGroupIndexes();
+    /// Stores the pick kind and asks for the scene-pick mode (group mode: only with a group selected).
+    void startScenePick(int kind, QToolButton* button);
+    /// Sorts the rows now rather than when the event loop next runs.
+    void sortRows();
+    /// Index of the first selected group row, -1 without one.
+    int firstSelectedGroup() const;
+    /// Checks each child row of parent exactly when its text is among names.
+    void checkRows(QTreeWidgetItem* parent, const QSet<QString>& names);
+    static QSet<QString> checkedNames(const QTreeWidgetItem* parent);
+    static QStringList checkedNamesInRowOrder(const QTreeWidgetItem* parent);
 
     Ui::BondTypeWidget* ui = nullptr;
     bool group = false;
