@@ -9,8 +9,8 @@
 #include "core/model/projects/bondcomplextype.h"
 #include "core/x/designer/designer.h"
 #include "gui/toolbox/component/cbuttonsgroup.h"
-#include "gui/toolbox/component/ctabeditors.h"
 #include "gui/toolbox/component/csimplevalues.h"
+#include "gui/toolbox/component/ctabeditors.h"
 #include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/ctoolwidgetpackage.h"
 #include "gui/toolbox/component/element/bondtypewidget.h"
@@ -315,8 +315,8 @@ void CompBondsSetting::createBondsType()
 
 int CompBondsSetting::getSelectionMode()
 {
-    const int data = segmentMode ? segmentPointsGroup->getCurrentData().toInt()
-                                 : selectionTypeGroup->getCurrentData().toInt();
+    const int data =
+        segmentMode ? segmentPointsGroup->getCurrentData().toInt() : selectionTypeGroup->getCurrentData().toInt();
     if (pointBetweenPointsBox && pointBetweenPointsBox->isChecked()) {
         switch (data) {
         case 5:
@@ -337,8 +337,7 @@ void CompBondsSetting::initialConnects(bool connect)
     if (!hasDesigner())
         return;
     if (connect) {
-        QObject::connect(designer, SIGNAL(signalClickRelease(gp_Pnt)), this, SLOT(updateBond()),
-                         Qt::UniqueConnection);
+        QObject::connect(designer, SIGNAL(signalClickRelease(gp_Pnt)), this, SLOT(updateBond()), Qt::UniqueConnection);
         QObject::connect(designer, SIGNAL(signalSelectedCompositionBond(CompositionBondPtr)), this,
                          SLOT(designerSelectedCompositionBond(CompositionBondPtr)), Qt::UniqueConnection);
     } else {
@@ -563,8 +562,8 @@ void CompBondsSetting::updateBond()
         const gp_Pnt second = pointOf(pendingPicks.at(1)).Transformed(inverse);
         // The combined bonds go in by temporary commands too, so that OK's step holds all of them.
         if (pointBetweenPointsBox->isChecked()) {
-            addBondTemporarily(
-                std::make_shared<CompositionBond>(std::make_shared<Point3>(Geometry::middlePoint(first, second), true)));
+            addBondTemporarily(std::make_shared<CompositionBond>(
+                std::make_shared<Point3>(Geometry::middlePoint(first, second), true)));
         } else {
             addBondTemporarily(std::make_shared<CompositionBond>(std::make_shared<Point3>(first, true)));
             pendingSegmentEnds.append(bonds->last());
@@ -705,8 +704,7 @@ void CompBondsSetting::runListContextMenu(CCompBondFigures* list, bool withTypes
     QList<QAction*> countActions;
     for (int count = 0; count <= 4; ++count)
         countActions.append(counts->addAction(QString::number(count)));
-    QAction* removeAction =
-        menu.addAction(QIcon(QStringLiteral(":/icons/img/ico/remove.png")), tr("Remove"));
+    QAction* removeAction = menu.addAction(QIcon(QStringLiteral(":/icons/img/ico/remove.png")), tr("Remove"));
 
     // The menu takes the focus while it is open and the window system decides where it goes back
     // to: the list's focus counts as it was when the menu opened.

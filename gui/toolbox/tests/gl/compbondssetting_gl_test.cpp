@@ -6,6 +6,7 @@
 // redo give back the project bytes; seeded sequences of all of it leave nothing pending.
 #include "support/commandtestsupport.h"
 #include "support/designersfixture.h"
+#include "support/droplibrary.h"
 #include "support/fixtures.h"
 #include "testsupport/testenv.h"
 
@@ -38,12 +39,16 @@
 #include <QToolBox>
 #include <QToolButton>
 
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
 #include <gtest/gtest.h>
 
+#include "core/model/models/model.h"
+#include <AIS_InteractiveContext.hxx>
 #include <functional>
 #include <memory>
-#include <AIS_InteractiveContext.hxx>
-#include "core/model/models/model.h"
 
 using namespace cmdtest;
 using namespace paneltest;
@@ -286,8 +291,8 @@ TEST_F(BondPanel, onePointPickGivesOneBondConfiguredByThePanel)
     EXPECT_EQ(made->getMaxConnectionNumber(), 2);
     EXPECT_FLOAT_EQ(made->getConnectionRadius(), 0.5f);
     EXPECT_EQ(made->getBondComplexType().getTypes(), (QSet<QString>{QStringLiteral("P"), QStringLiteral("R")}));
-    EXPECT_EQ(made->getConnectsWith(), (QSet<BondComplexType>{BondComplexType({QStringLiteral("Q")}),
-                                                               BondComplexType({QStringLiteral("R")})}));
+    EXPECT_EQ(made->getConnectsWith(),
+              (QSet<BondComplexType>{BondComplexType({QStringLiteral("Q")}), BondComplexType({QStringLiteral("R")})}));
     EXPECT_TRUE(made->isNewCompositionBondVersion());
     EXPECT_EQ(panel->getNewBondList()->getItemsCount(), 2);
 
@@ -757,6 +762,96 @@ TEST_F(BondPanel, seededSequencesOfEditsLeaveNothingPendingAndCloseCleanly)
             // The next sequence starts from the bonds at opening.
             EXPECT_EQ(bonds().size(), initial.size());
         }
+    }
+}
+
+// ------------------------------------------------------------------------------- a library rail
+
+class BondPanelOnLibraryRail : public DesignersOnBench
+{
+protected:
+    void SetUp() override
+    {
+        DesignersOnBench::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(library.ready()) << "the library folder was not read";
+        CompBondsSetting::resetRememberedSettings();
+        settings.set("Composition/Use old version bonds", false);
+        table = std::make_unique<BondTypeTable>(oldTypes, newTypes);
+        rail = library.load(library.railCuid);
+        rail->translate(gp_Vec(10, -30, 0), true); // a placement that is not the identity
+        bench.project->addComposition(rail, false);
+        Handle(AIS_InteractiveContext) context = designer->getContext();
+        rail->setContext(context, designer->getContextMutex());
+        for (const auto& model : rail->getModels()) {
+            model->setContext(context, designer->getContextMutex());
+            model->fillContext();
+        }
+        rail->updateContext(true);
+        rail->updateTransformations(true);
+        frontView(designer);
+        designer->refresh();
+    }
+
+    void TearDown() override
+    {
+        panetest::flushDeletions();
+        table.reset();
+        CompBondsSetting::resetRememberedSettings();
+        DesignersOnBench::TearDown();
+    }
+
+    DropLibrary library{true};
+    std::unique_ptr<BondTypeTable> table;
+    CompositionPtr rail;
+};
+
+TEST_F(BondPanelOnLibraryRail, bondsOfAPlacedLibraryRailAreRecordedInOneStepAndCancelKeepsTheInitialObjects)
+{
+    ASSERT_EQ(rail->getCUID().getLibraryKey(), DropLibrary::KEY);
+    // A bond the rail had before, on one of its real vertices.
+    QList<gp_Pnt> vertices;
+    for (TopExp_Explorer it(rail->getModels().first()->getCurrentTopoShape(), TopAbs_VERTEX); it.More(); it.Next())
+        vertices << BRep_Tool::Pnt(TopoDS::Vertex(it.Current()));
+    ASSERT_GE(vertices.size(), 2);
+    rail->addCompositionBond(std::make_shared<CompositionBond>(std::make_shared<Point3>(vertices.at(0), true)));
+    rail->updateTransformations(true);
+
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel" : "ok");
+        bench.project->selector()->unselectAllObjects3D();
+        const Snapshot before = snapshot(*bench.project);
+        const QList<CompositionBondPtr> initial = *rail->getCompositionBonds();
+        auto* panel = new CompBondsSetting({}, designer, rail, &bench.manager, nullptr);
+        panel->getBondTypeWidget()->setBondsType({QStringLiteral("Q")});
+        // A pick as the designer reports it: a bond on another real vertex, then the click's release.
+        emit designer->signalNewBondCreated(
+            std::make_shared<CompositionBond>(std::make_shared<Point3>(vertices.at(1), true)));
+        emit designer->signalClickRelease(gp_Pnt());
+        ASSERT_EQ(rail->getCompositionBonds()->size(), initial.size() + 1);
+        EXPECT_EQ(rail->getCompositionBonds()->last()->getBondComplexType().getTypes(),
+                  QSet<QString>{QStringLiteral("Q")});
+
+        closePanel(panel, bench.manager, cancel);
+        EXPECT_EQ(bench.manager.temporaryCount(), 0);
+        bench.project->selector()->unselectAllObjects3D();
+        for (const auto& bond : *rail->getCompositionBonds())
+            bond->unselect();
+        const Snapshot after = snapshot(*bench.project);
+        if (cancel) {
+            EXPECT_EQ(*rail->getCompositionBonds(), initial);
+            EXPECT_TRUE(sameSnapshot(before, after));
+            continue;
+        }
+        // A library composition's file record does not hold its bonds: the objects tell the step.
+        const QList<CompositionBondPtr> edited = *rail->getCompositionBonds();
+        bench.undo();
+        EXPECT_EQ(*rail->getCompositionBonds(), initial) << "undo gives back the very initial bonds";
+        EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+        bench.redo();
+        EXPECT_EQ(*rail->getCompositionBonds(), edited);
+        EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
     }
 }
 
