@@ -30,13 +30,10 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 

@@ -354,8 +354,9 @@ TEST_F(BondPanel, segmentPicksMakeOneSegmentBondBetweenThePickedPoints)
         EXPECT_EQ(panel->getPointBetweenPointsBox()->isChecked(), c.between) << "the copy drives the box";
         for (int i = 0; i < c.picks.size(); ++i) {
             click(designer, c.picks.at(i));
-            if (i + 1 < c.picks.size())
+            if (i + 1 < c.picks.size()) {
                 EXPECT_EQ(panel->getKnownBondCount(), count) << "no bond is configured before the last pick";
+            }
         }
         ASSERT_EQ(bonds().size(), count + 1) << "one segment and no point bond remain";
         const auto segment = segmentOf(bonds().last());
@@ -558,8 +559,9 @@ TEST_F(BondPanel, everyWayPickingEndsRestoresTheModeAndTheCursor)
         c.end(panel);
         EXPECT_FALSE(panel->isPicking());
         EXPECT_NE(mode(), 21);
-        if (std::string(c.way) != "kind change")
+        if (std::string(c.way) != "kind change") {
             EXPECT_EQ(mode(), modeBefore);
+        }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_FALSE(panel->isCancelled()) << "ending the picking does not cancel the panel";
         close(true);
