@@ -76,7 +76,14 @@ struct Scene
         designer.reset();
         BaseCompositionBonds::getInstance()->removeAllNewBond();
     }
-    bool ready() const { return designer->getXOC3DCore() && !designer->getXOC3DCore()->getView().IsNull(); }
+    /// False, with the benchmark skipped, when no 3D view could be made.
+    bool ready(benchmark::State& state) const
+    {
+        if (designer->getXOC3DCore() && !designer->getXOC3DCore()->getView().IsNull())
+            return true;
+        state.SkipWithError("no OpenGL view");
+        return false;
+    }
 
     /// Serves events until the manager is idle.
     void drain()
@@ -123,10 +130,8 @@ void closePanel(Scene& scene, CompBondsSetting* panel, bool cancel)
 void BM_BondPanelOpen(benchmark::State& state)
 {
     Scene scene(int(state.range(0)));
-    if (!scene.ready()) {
-        state.SkipWithError("no OpenGL view");
+    if (!scene.ready(state))
         return;
-    }
     for (auto _ : state) {
         CompBondsSetting* panel = scene.open();
         scene.drain();
@@ -141,10 +146,8 @@ BENCHMARK(BM_BondPanelOpen)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 void BM_BondPanelCheckEdit(benchmark::State& state)
 {
     Scene scene(int(state.range(0)));
-    if (!scene.ready()) {
-        state.SkipWithError("no OpenGL view");
+    if (!scene.ready(state))
         return;
-    }
     for (auto _ : state) {
         state.PauseTiming();
         CompBondsSetting* panel = scene.open();
@@ -162,10 +165,8 @@ BENCHMARK(BM_BondPanelCheckEdit)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecon
 void BM_BondPanelOk(benchmark::State& state)
 {
     Scene scene(int(state.range(0)));
-    if (!scene.ready()) {
-        state.SkipWithError("no OpenGL view");
+    if (!scene.ready(state))
         return;
-    }
     for (auto _ : state) {
         CompBondsSetting* panel = scene.open();
         scene.drain();

@@ -1,7 +1,7 @@
 #include "gui/toolbox/component/element/ccompbondfigures.h"
 
-#include "core/model/placement.h"
 #include "core/x/designer/designer.h"
+#include "gui/toolbox/component/element/identityplacementscope.h"
 #include "gui/widgets/information/information.h"
 #include "gui/widgets/qtoverload/treewidget.h"
 #include "io/files/basecompositionbonds.h"
@@ -45,34 +45,6 @@ BondComplexType typesOf(const QTreeWidgetItem* node)
 {
     return node->data(0, CCompBondFigures::TypesRole).value<BondComplexType>();
 }
-
-/// Puts a composition at the identity placement for the lifetime of the scope and back afterwards,
-/// also when the work in between throws.
-class IdentityPlacementScope
-{
-public:
-    explicit IdentityPlacementScope(CompositionPtr composition) : composition(std::move(composition))
-    {
-        if (!this->composition)
-            return;
-        saved = this->composition->getPlacement();
-        this->composition->setPlacement(Placement());
-        this->composition->updateTransformations(true);
-    }
-    ~IdentityPlacementScope()
-    {
-        if (!composition)
-            return;
-        composition->setPlacement(saved);
-        composition->updateTransformations(true);
-    }
-    IdentityPlacementScope(const IdentityPlacementScope&) = delete;
-    IdentityPlacementScope& operator=(const IdentityPlacementScope&) = delete;
-
-private:
-    CompositionPtr composition;
-    Placement saved;
-};
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "core/model/geometry/geometry.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
-#include "core/model/placement.h"
 #include "core/model/projects/bondcomplextype.h"
 #include "core/x/designer/designer.h"
 #include "gui/toolbox/component/cbuttonsgroup.h"
@@ -16,6 +15,7 @@
 #include "gui/toolbox/component/element/bondtypewidget.h"
 #include "gui/toolbox/component/element/cbonddepth.h"
 #include "gui/toolbox/component/element/ccompbondfigures.h"
+#include "gui/toolbox/component/element/identityplacementscope.h"
 #include "gui/toolbox/component/main/ccombotoolbox.h"
 #include "io/files/basecompositionbonds.h"
 #include "system/logger/emessage.h"
@@ -58,29 +58,6 @@ public:
 
 private:
     bool on = false;
-};
-
-/// Sets the composition at the identity placement while it lives and puts the saved one back.
-class IdentityPlacement
-{
-public:
-    explicit IdentityPlacement(const CompositionPtr& composition) : composition(composition)
-    {
-        saved = composition->getPlacement();
-        composition->setPlacement(Placement());
-        composition->updateTransformations(true);
-    }
-    ~IdentityPlacement()
-    {
-        composition->setPlacement(saved);
-        composition->updateTransformations(true);
-    }
-    IdentityPlacement(const IdentityPlacement&) = delete;
-    IdentityPlacement& operator=(const IdentityPlacement&) = delete;
-
-private:
-    CompositionPtr composition;
-    Placement saved;
 };
 
 bool isPointBond(const CompositionBondPtr& bond)
@@ -512,7 +489,7 @@ QList<CompositionBondPtr> CompBondsSetting::copiesAtIdentity(const QList<Composi
     QList<CompositionBondPtr> copies;
     if (bonds.isEmpty())
         return copies;
-    IdentityPlacement identity(composition);
+    const IdentityPlacementScope identity(composition);
     for (const CompositionBondPtr& bond : bonds)
         copies.append(std::make_shared<CompositionBond>(*bond));
     return copies;
@@ -725,7 +702,7 @@ void CompBondsSetting::runListContextMenu(CCompBondFigures* list, bool withTypes
     QList<CompositionBondPtr> selected;
     QList<CompositionBondPtr> copies;
     {
-        IdentityPlacement identity(composition);
+        const IdentityPlacementScope identity(composition);
         if (listFocused)
             selected = list->getSelectedBonds(false);
         for (const CompositionBondPtr& bond : qAsConst(selected))
