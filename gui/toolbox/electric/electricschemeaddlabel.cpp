@@ -127,7 +127,7 @@ void ElectricSchemeAddLabel::finish()
     if (!label)
         return;
     label->unblockSerialization();
-    // Leaving edit mode first hands the typed text over and takes the editor item off the scene.
+    // The in-place editor leaves the scene before the label is recorded or taken out.
     label->setEditMode(false, false, true);
     if (cancelled || isBlank()) {
         // The copy goes first: it carries the edited label's identifier, and a label put back beside
