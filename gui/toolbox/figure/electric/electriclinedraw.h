@@ -1,0 +1,58 @@
+#pragma once
+
+#include "workpanes_export.h"
+
+#include "gui/toolbox/figure/electric/electricfiguredraw.h"
+
+#include <QPointF>
+
+#include <memory>
+
+class CInvert;
+class Segment2d;
+namespace cmd {
+class Base;
+}
+
+/// Draws a chain of line segments into the element's symbol ("Drawing line segments"): every click
+/// fixes a segment (a temporary command), the pointer drags the next one, a double click or OK ends
+/// the chain and "Closed" joins its last point to the first. The chain becomes one undo step; a
+/// click on the chain's end fixes nothing, so no segment of zero length is ever added.
+class WORKPANES_EXPORT ElectricLineDraw : public ElectricFigureDraw
+{
+    Q_OBJECT
+
+public:
+    ElectricLineDraw(Designer* designer, std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
+                     QWidget* parent);
+    ~ElectricLineDraw() override;
+
+    CInvert* getClosedSwitch() const { return closedSwitch; }
+    int getSegmentCount() const { return segmentCount; }
+    std::shared_ptr<Segment2d> getCurrentSegment() const { return currentSegment; }
+    std::shared_ptr<Segment2d> getClosingSegment() const { return closingSegment; }
+    TemporaryFigure* getClosingFigure() const { return closingFigure; }
+
+public slots:
+    void changeClosedType(int state);
+
+protected:
+    void initialize();
+    void designerLeftClick(gp_Pnt point) override;
+    void designerLeftClickRelease(gp_Pnt point) override;
+    void designerDoubleLeftClick(gp_Pnt point) override;
+    void designerMoveTo(gp_Pnt point) override;
+    void close() override;
+
+private:
+    bool finishedByDoubleClick = false;
+    bool finished = false;
+    int segmentCount = 0;
+    std::shared_ptr<Segment2d> currentSegment;
+    std::shared_ptr<Segment2d> previousSegment;
+    std::shared_ptr<Segment2d> closingSegment;
+    QPointF lastPoint;
+    TemporaryFigure* closingFigure = nullptr;
+    std::shared_ptr<cmd::Base> lastCommand;
+    CInvert* closedSwitch = nullptr;
+};

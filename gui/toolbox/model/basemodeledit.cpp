@@ -1,0 +1,42 @@
+#include "gui/toolbox/model/basemodeledit.h"
+
+#include "core/model/models/model.h"
+#include "gui/toolbox/titlestyle.h"
+#include "system/exceptions/baseexception.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+BaseModelEdit::BaseModelEdit(Designer* designer, std::shared_ptr<Model> model, QWidget* parent)
+    : TBChildWidget(designer, parent), designer(designer), model(std::move(model))
+{
+    mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    setLayout(mainLayout);
+
+    labelTitle = new QLabel(this);
+    labelTitle->setObjectName(QStringLiteral("labelTitle"));
+    panelstyle::applyTitleStyle(labelTitle);
+    mainLayout->addWidget(labelTitle);
+}
+
+BaseModelEdit::~BaseModelEdit() = default;
+
+void BaseModelEdit::slotCancel(bool)
+{
+    canceled = true;
+}
+
+void BaseModelEdit::slotClose(bool)
+{
+    if (!commandManager)
+        throw BaseException(BaseException::LEVEL_ERROR, BaseException::TYPE_MISSING, 0,
+                            QStringLiteral("Command manager is NULL"), __LINE__, QStringLiteral(__FILE__),
+                            QStringLiteral("BaseModelEdit::slotClose"));
+    deleteLater();
+}
+
+void BaseModelEdit::forceCloseAfterAction()
+{
+    callOk();
+}

@@ -1,0 +1,659 @@
+// The line, rectangle, circle and arc tools on a real electric designer, drawing into the symbol of a
+// relay loaded from a library written by our writer; the relay stands at (5, 5) on the scheme, so the
+// figures land in the element's own coordinates. Every recorded step is undone and redone to the bytes.
+#include "panetestsupport.h"
+
+#include "support/commandtestsupport.h"
+#include "support/droplibrary.h"
+
+#include "command/commandmanager.h"
+#include "command/commandshistory.h"
+#include "command/historymanager.h"
+#include "core/model/geometry/geometry.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/arc2d.h"
+#include "core/model/models/figures/circle2d.h"
+#include "core/model/models/figures/polygon2d.h"
+#include "core/model/models/figures/segment2d.h"
+#include "core/model/models/figures/temporaryfigure.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/selectionmanager.h"
+#include "core/model/tests/objectstreams.h"
+#include "core/x/designer/designerelectric.h"
+#include "gui/toolbox/component/cinvert.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/figure/electric/electricarcdraw.h"
+#include "gui/toolbox/figure/electric/electriccircledraw.h"
+#include "gui/toolbox/figure/electric/electriclinedraw.h"
+#include "gui/toolbox/figure/electric/electricrectangledraw.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using cmdtest::Snapshot;
+
+namespace {
+
+const QPointF placement(5.0, 5.0);
+
+/// Scheme points of the drawings; the element sees each shifted by the placement.
+const QPointF A(15, 5), B(25, 5), C(25, 15), D(15, 20), E(35, 5);
+
+QPointF local(const QPointF& scheme)
+{
+    return scheme - placement;
+}
+
+using Pair = QPair<QPointF, QPointF>;
+
+bool near(const QPointF& a, const QPointF& b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6;
+}
+
+enum class Tool { Line, Rectangle, Circle, Arc };
+
+/// A project whose scheme holds the library relay at (5, 5), a real electric designer on it with a
+/// snapping mode of its own, a real manager and history, and a dock that hosts the tools.
+struct FigureBench
+{
+    FigureBench() : project(viewtest::makeProject()), history(&manager), dock(&manager, nullptr, &host)
+    {
+        if (!library.ready())
+            return;
+        composition = library.load(library.relayCuid);
+        project->addComposition(composition, false);
+        symbol = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
+        // The centre of gravity computed from the figures, as the symbol editor leaves it: a removal (the
+        // undo of an added figure) computes it again, the library's record need not hold it.
+        const auto scratch = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0));
+        symbol->addFigure(scratch);
+        symbol->removeFigure(scratch);
+        scheme = std::make_shared<ElectricScheme>();
+        element = ElectricElement::forComposition(composition, symbol);
+        element->setPosition(placement);
+        element->rebuildBoundingRect();
+        scheme->addElectricElement(element);
+        project->addElectricScheme(scheme);
+        designer = std::make_unique<DesignerElectric>(project, scheme, nullptr);
+        designer->setCursorSnappingMode(DesignerElectric::SNAP_NONE, nullptr);
+        manager.setHistoryManager(&history);
+        history.createProjectHistory(project);
+        manager.addActiveDesigner(designer.get());
+        dock.changeCurrentMainWidget(designer.get());
+        originalFigures = symbol->getFigures().size();
+        // The tools are opened on the element in focus, which the user selected.
+        project->selector()->selectElectricComponent(element, SelectionManager::SelectionMode(0));
+    }
+    ~FigureBench()
+    {
+        cmdtest::waitDrained(manager);
+        if (designer)
+            manager.removeActiveDesigner(designer.get());
+    }
+    bool ready() const { return designer != nullptr; }
+
+    ElectricFigureDraw* open(Tool kind)
+    {
+        ElectricFigureDraw* panel = nullptr;
+        switch (kind) {
+        case Tool::Line:
+            panel = new ElectricLineDraw(designer.get(), element, &manager, &dock);
+            break;
+        case Tool::Rectangle:
+            panel = new ElectricRectangleDraw(designer.get(), element, &manager, &dock);
+            break;
+        case Tool::Circle:
+            panel = new ElectricCircleDraw(designer.get(), element, &manager, &dock);
+            break;
+        case Tool::Arc:
+            panel = new ElectricArcDraw(designer.get(), element, &manager, &dock);
+            break;
+        }
+        tool = panel;
+        dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, panel,
+                             QStringLiteral("Electric figure"));
+        return panel;
+    }
+    ElectricLineDraw* openLine(bool closed)
+    {
+        auto* line = static_cast<ElectricLineDraw*>(open(Tool::Line));
+        if (closed)
+            line->getClosedSwitch()->slotSetChangeInvert();
+        return line;
+    }
+    void finish()
+    {
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+        panetest::flushDeletions();
+        EXPECT_TRUE(tool.isNull()) << "the panel was not deleted";
+    }
+    void ok()
+    {
+        tool->callOk();
+        finish();
+    }
+    void cancel()
+    {
+        tool->callCancel();
+        finish();
+    }
+
+    // Each signal is followed by the deletions it scheduled, so that a tool the gesture closed is gone.
+    void move(const QPointF& p)
+    {
+        settle([&] { emit designer->signalMoveTo(gp_Pnt(p.x(), p.y(), 0)); });
+    }
+    void press(const QPointF& p)
+    {
+        settle([&] { emit designer->signalClicked(gp_Pnt(p.x(), p.y(), 0)); });
+    }
+    void release(const QPointF& p)
+    {
+        settle([&] { emit designer->signalClickRelease(gp_Pnt(p.x(), p.y(), 0)); });
+    }
+    void settle(const std::function<void()>& emitting)
+    {
+        emitting();
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+        panetest::flushDeletions();
+    }
+    /// A click as the designer reports it: the pointer arrives, the button goes down and up.
+    void click(const QPointF& p)
+    {
+        move(p);
+        press(p);
+        release(p);
+    }
+    /// A double click: the first click, then the second press reported as a double click.
+    void doubleClick(const QPointF& p)
+    {
+        click(p);
+        settle([&] { emit designer->signalDoubleClicked(gp_Pnt(p.x(), p.y(), 0)); });
+        release(p);
+    }
+
+    /// The project's bytes with the symbol's own record (a library composition may keep its symbol out
+    /// of the project's record).
+    Snapshot shoot()
+    {
+        Snapshot shot = cmdtest::snapshot(*project);
+        shot.bytes += symbol->getStoredBlock();
+        return shot;
+    }
+    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
+    int steps() { return projectHistory() ? projectHistory()->getCurrentIndex() : 0; }
+    void undo()
+    {
+        projectHistory()->undo();
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+    }
+    void redo()
+    {
+        projectHistory()->redo();
+        EXPECT_TRUE(cmdtest::waitDrained(manager));
+    }
+    void checkStep(const Snapshot& before, const Snapshot& after)
+    {
+        ASSERT_TRUE(projectHistory()->isUndo());
+        undo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after undo";
+        redo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(after, shoot())) << "after redo";
+        undo();
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after the second undo";
+    }
+
+    QList<std::shared_ptr<Figure2d>> added() const { return symbol->getFigures().mid(originalFigures); }
+    QList<Pair> addedSegments() const
+    {
+        QList<Pair> pairs;
+        for (const auto& figure : added()) {
+            auto segment = std::dynamic_pointer_cast<Segment2d>(figure);
+            EXPECT_TRUE(segment) << "not a segment";
+            if (segment)
+                pairs << Pair(segment->getFirstPoint(), segment->getSecondPoint());
+        }
+        return pairs;
+    }
+
+    /// After any close: the designer back in plain selection with its own snapping mode, the element
+    /// selected and out of its editing state, no 2D figure selected, no temporary figure left.
+    void expectGivenBack()
+    {
+        EXPECT_EQ(int(designer->getSelectionMode()), 0);
+        EXPECT_EQ(designer->getCursorSnappingMode(), DesignerElectric::SNAP_NONE);
+        EXPECT_TRUE(designer->isElementsTranslationAllowed());
+        EXPECT_TRUE(project->selector()->getSelectedElectricComponents()->contains(element));
+        EXPECT_TRUE(project->selector()->getSelectedFigures2d()->isEmpty());
+        EXPECT_FALSE(element->isEdited());
+        EXPECT_TRUE(element->getTemporaryFigures()->isEmpty());
+        EXPECT_EQ(manager.temporaryCount(), 0);
+    }
+
+    /// The symbol written and read back is the same drawing.
+    ::testing::AssertionResult symbolRoundTrips()
+    {
+        ElectricSymbol copy;
+        const QByteArray bytes = symbol->getStoredBlock();
+        objectstest::readBytes(copy, bytes, 110);
+        if (copy.getStoredBlock() != bytes)
+            return ::testing::AssertionFailure() << "the record read back writes other bytes";
+        QString report;
+        if (!symbol->isEqualWith(std::make_shared<ElectricSymbol>(copy), report))
+            return ::testing::AssertionFailure() << report.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    cmdtest::DropLibrary library;
+    ProjectPtr project;
+    CompositionPtr composition;
+    std::shared_ptr<ElectricSymbol> symbol;
+    std::shared_ptr<ElectricScheme> scheme;
+    std::shared_ptr<ElectricElement> element;
+    std::unique_ptr<DesignerElectric> designer;
+    CommandManager manager;
+    HistoryManager history;
+    QWidget host;
+    DialogManager dock;
+    QPointer<ElectricFigureDraw> tool;
+    int originalFigures = 0;
+};
+
+class SymbolFigureTools : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        b = std::make_unique<FigureBench>();
+        if (!b->ready())
+            GTEST_SKIP() << "the library was not read";
+    }
+    void TearDown() override { b.reset(); }
+    std::unique_ptr<FigureBench> b;
+};
+
+// ---- line chains
+
+TEST_F(SymbolFigureTools, aLineChainEndsWhereItWasClickedAndIsOneStep)
+{
+    const QPointF a = local(A), bb = local(B), c = local(C), d = local(D);
+    struct Case
+    {
+        const char* name;
+        bool closed;
+        std::function<void(FigureBench&)> draw; ///< ends with the chain closed (by a double click or OK)
+        QList<Pair> expected;
+    };
+    const Case cases[] = {
+        {"double click on the last point",
+         false,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(B);
+             f.click(C);
+             f.doubleClick(C);
+         },
+         {{a, bb}, {bb, c}}},
+        {"double click on the last point, closed",
+         true,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(B);
+             f.click(C);
+             f.doubleClick(C);
+         },
+         {{a, bb}, {bb, c}, {a, c}}},
+        {"double click elsewhere keeps the real last segment",
+         false,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(B);
+             f.doubleClick(D);
+         },
+         {{a, bb}, {bb, d}}},
+        {"double click elsewhere, closed",
+         true,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(B);
+             f.doubleClick(D);
+         },
+         {{a, bb}, {bb, d}, {a, d}}},
+        {"a chain of one segment has nothing to close",
+         true,
+         [](FigureBench& f) {
+             f.click(A);
+             f.doubleClick(B);
+         },
+         {{a, bb}}},
+        {"a click and OK: the segment to the pointer",
+         false,
+         [](FigureBench& f) {
+             f.click(A);
+             f.move(D);
+             f.ok();
+         },
+         {{a, d}}},
+        {"OK after clicks leaves out the segment at the pointer",
+         true,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(B);
+             f.click(C);
+             f.move(D);
+             f.ok();
+         },
+         {{a, bb}, {bb, c}, {a, c}}},
+        {"clicks repeated in place add nothing of zero length",
+         false,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(A);
+             f.click(B);
+             f.click(B);
+             f.doubleClick(B);
+         },
+         {{a, bb}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.reset();
+        b = std::make_unique<FigureBench>();
+        ASSERT_TRUE(b->ready());
+        const Snapshot before = b->shoot();
+        auto* line = b->openLine(c.closed);
+        EXPECT_EQ(line->getTitleLabel()->text(), QStringLiteral("Drawing line segments"));
+        c.draw(*b);
+        b->finish();
+        const QList<Pair> got = b->addedSegments();
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(near(got.at(i).first, c.expected.at(i).first) &&
+                        near(got.at(i).second, c.expected.at(i).second))
+                << "segment " << i << ": (" << got.at(i).first.x() << "," << got.at(i).first.y() << ")-("
+                << got.at(i).second.x() << "," << got.at(i).second.y() << ")";
+        }
+        EXPECT_EQ(b->steps(), 1);
+        EXPECT_EQ(b->projectHistory()->undoName(), QStringLiteral("Drawing line segments"));
+        b->expectGivenBack();
+        b->checkStep(before, b->shoot());
+    }
+}
+
+TEST_F(SymbolFigureTools, theClosingLineShowsWithTheSwitchAndFollowsThePointer)
+{
+    auto* line = b->openLine(false);
+    EXPECT_FALSE(line->getClosingFigure()->isVisible());
+    b->click(A);
+    b->click(B);
+    b->move(C);
+    line->getClosedSwitch()->slotSetChangeInvert();
+    EXPECT_TRUE(line->getClosingFigure()->isVisible());
+    EXPECT_TRUE(near(line->getClosingSegment()->getSecondPoint(), local(C)));
+    EXPECT_TRUE(near(line->getCurrentSegment()->getSecondPoint(), local(C)));
+    line->getClosedSwitch()->slotSetChangeInvert();
+    EXPECT_FALSE(line->getClosingFigure()->isVisible());
+    // Only the fixed segment is in the symbol until OK.
+    EXPECT_EQ(b->added().size(), 1);
+    b->cancel();
+}
+
+// ---- what adds nothing
+
+TEST_F(SymbolFigureTools, nothingDegenerateIsAddedAndCancelChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        Tool tool;
+        std::function<void(FigureBench&)> draw;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"line, OK before any click", Tool::Line, nullptr, false},
+        {"rectangle, OK before any click", Tool::Rectangle, nullptr, false},
+        {"circle, OK before any click", Tool::Circle, nullptr, false},
+        {"arc, OK before any click", Tool::Arc, nullptr, false},
+        {"line, a double click on its start", Tool::Line, [](FigureBench& f) { f.doubleClick(A); }, false},
+        {"rectangle of no height", Tool::Rectangle,
+         [](FigureBench& f) {
+             f.click(A);
+             f.move(B);
+         },
+         false},
+        {"circle without radius", Tool::Circle, [](FigureBench& f) { f.click(A); }, false},
+        {"arc on a line", Tool::Arc,
+         [](FigureBench& f) {
+             f.click(A);
+             f.move(E);
+             f.click(E);
+             f.move(B);
+         },
+         false},
+        {"line, Cancel after segments", Tool::Line,
+         [](FigureBench& f) {
+             f.click(A);
+             f.click(B);
+             f.click(C);
+         },
+         true},
+        {"rectangle, Cancel", Tool::Rectangle,
+         [](FigureBench& f) {
+             f.click(A);
+             f.move(C);
+         },
+         true},
+        {"circle, Cancel", Tool::Circle,
+         [](FigureBench& f) {
+             f.click(A);
+             f.move(C);
+         },
+         true},
+        {"arc, Cancel", Tool::Arc,
+         [](FigureBench& f) {
+             f.click(A);
+             f.move(E);
+             f.click(E);
+             f.move(C);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.reset();
+        b = std::make_unique<FigureBench>();
+        ASSERT_TRUE(b->ready());
+        const Snapshot before = b->shoot();
+        b->open(c.tool);
+        if (c.draw)
+            c.draw(*b);
+        if (b->tool)
+            c.cancel ? b->cancel() : b->ok();
+        else
+            b->finish();
+        EXPECT_TRUE(b->added().isEmpty());
+        EXPECT_EQ(b->steps(), 0);
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
+        b->expectGivenBack();
+    }
+}
+
+// ---- rectangle, circle, arc
+
+TEST_F(SymbolFigureTools, eachShapeFollowsThePointerInTheElementsCoordinates)
+{
+    struct Case
+    {
+        const char* name;
+        Tool tool;
+        QString title;
+        std::function<void(FigureBench&)> draw; ///< ends at the finishing click
+        std::function<void(const std::shared_ptr<Figure2d>&)> check;
+    };
+    const Case cases[] = {
+        {"a rectangle drawn up and left", Tool::Rectangle, QStringLiteral("Rectangle"),
+         [](FigureBench& f) {
+             f.press(C);
+             f.move(B);
+             f.move(A);
+             f.press(A);
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto polygon = std::dynamic_pointer_cast<Polygon2d>(figure);
+             ASSERT_TRUE(polygon);
+             EXPECT_TRUE(polygon->isClosed());
+             const QList<QPointF> expected{local(C), QPointF(local(C).x(), local(A).y()), local(A),
+                                           QPointF(local(A).x(), local(C).y())};
+             const QList<QPointF> points = polygon->getPoints();
+             ASSERT_EQ(points.size(), 4);
+             for (int i = 0; i < 4; ++i) {
+                 EXPECT_TRUE(near(points.at(i), expected.at(i))) << "corner " << i;
+                 const QPointF& p = points.at(i);
+                 const QPointF& q = points.at((i + 1) % 4);
+                 EXPECT_TRUE(std::fabs(p.x() - q.x()) < 1e-9 || std::fabs(p.y() - q.y()) < 1e-9)
+                     << "edge " << i << " is not axis-parallel";
+             }
+         }},
+        {"a circle whose radius is the pointer's distance", Tool::Circle, QStringLiteral("Circle"),
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(E);
+             f.move(QPointF(18, 9));
+             f.press(QPointF(40, 40));
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto circle = std::dynamic_pointer_cast<Circle2d>(figure);
+             ASSERT_TRUE(circle);
+             EXPECT_TRUE(near(circle->getCenter(), local(A)));
+             EXPECT_NEAR(circle->getRadius(), 5.0f, 1e-5f);
+         }},
+        {"an arc whose end stays while its middle follows", Tool::Arc, QStringLiteral("Arc"),
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(B);
+             f.move(E);
+             f.press(E);
+             f.move(QPointF(25, 9));
+             f.move(QPointF(25, 15));
+             f.press(QPointF(40, 40));
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto arc = std::dynamic_pointer_cast<Arc2d>(figure);
+             ASSERT_TRUE(arc);
+             EXPECT_TRUE(near(arc->getFirstPoint(), local(A)));
+             EXPECT_TRUE(near(arc->getThirdPoint(), local(E)));
+             EXPECT_TRUE(near(arc->getSecondPoint(), local(C)));
+             // The circle through (10, 0), (20, 10) and (30, 0) has its centre at (20, 0).
+             EXPECT_TRUE(near(arc->getCenter(), QPointF(20, 0)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.reset();
+        b = std::make_unique<FigureBench>();
+        ASSERT_TRUE(b->ready());
+        const Snapshot before = b->shoot();
+        b->open(c.tool);
+        EXPECT_EQ(b->tool->getTitleLabel()->text(), c.title);
+        c.draw(*b);
+        b->finish();
+        ASSERT_EQ(b->added().size(), 1);
+        c.check(b->added().first());
+        EXPECT_EQ(b->steps(), 1);
+        EXPECT_EQ(b->projectHistory()->undoName(), c.title);
+        EXPECT_TRUE(b->symbolRoundTrips());
+        b->expectGivenBack();
+        b->checkStep(before, b->shoot());
+    }
+}
+
+TEST_F(SymbolFigureTools, thePanelPutsTheElementIntoItsEditingStateWhileItsPageIsShown)
+{
+    auto* panel = b->open(Tool::Rectangle);
+    EXPECT_TRUE(b->element->isEdited());
+    EXPECT_EQ(int(b->designer->getSelectionMode()), 25);
+    EXPECT_EQ(b->designer->getCursorSnappingMode(), DesignerElectric::SNAP_TO_SYMBOL_FIGURES);
+    EXPECT_FALSE(b->designer->isElementsTranslationAllowed());
+    b->click(A);
+    b->move(C);
+    for (int round = 0; round < 2; ++round) {
+        panel->deactivated(true);
+        EXPECT_FALSE(b->element->isEdited());
+        // Clicks on the scheme while the page is hidden do not reach the tool.
+        b->click(D);
+        panel->deactivated(false);
+        EXPECT_TRUE(b->element->isEdited());
+        EXPECT_TRUE(b->element->getTemporaryFigures()->contains(panel->getTemporaryFigure()));
+    }
+    b->press(C);
+    b->finish();
+    ASSERT_EQ(b->added().size(), 1);
+    auto polygon = std::dynamic_pointer_cast<Polygon2d>(b->added().first());
+    ASSERT_TRUE(polygon);
+    EXPECT_TRUE(near(polygon->getPoints().at(2), local(C)));
+    b->expectGivenBack();
+}
+
+// ---- seeded robustness
+
+TEST_F(SymbolFigureTools, seededGesturesAddNothingDegenerateAndUndoToTheBytes)
+{
+    const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::Circle, Tool::Arc};
+    // A few grid points, so that repeated and collinear clicks are frequent.
+    const QPointF grid[] = {A, B, C, D, E, QPointF(15, 15), QPointF(25, 25)};
+    for (const Tool kind : tools) {
+        for (quint32 seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << "tool " << int(kind) << " seed " << seed);
+            b.reset();
+            b = std::make_unique<FigureBench>();
+            ASSERT_TRUE(b->ready());
+            QRandomGenerator random(seed);
+            const Snapshot before = b->shoot();
+            b->open(kind);
+            const int gestures = 1 + random.bounded(8);
+            for (int i = 0; i < gestures && b->tool; ++i) {
+                const QPointF p = grid[random.bounded(int(std::size(grid)))];
+                switch (random.bounded(4)) {
+                case 0:
+                    b->move(p);
+                    break;
+                case 1:
+                    b->click(p);
+                    break;
+                case 2:
+                    b->doubleClick(p);
+                    break;
+                default:
+                    b->move(p);
+                    b->press(p);
+                    break;
+                }
+            }
+            if (b->tool)
+                random.bounded(3) == 0 ? b->cancel() : b->ok();
+            else
+                b->finish();
+            for (const auto& figure : b->added())
+                EXPECT_FALSE(ElectricFigureDraw::isDegenerate(*figure));
+            EXPECT_TRUE(b->symbolRoundTrips());
+            b->expectGivenBack();
+            EXPECT_LE(b->steps(), 1);
+            if (b->steps() == 1) {
+                b->undo();
+                EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
+            } else {
+                EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
+            }
+        }
+    }
+}
+
+} // namespace
