@@ -213,3 +213,35 @@ TEST(SymbolParts, aStepThatWouldChangeNothingIsNotRecordedSoItsUndoAddsNothing)
         EXPECT_EQ(parts(s), parts0);
     }
 }
+
+TEST(SymbolParts, aStoredCentreOfGravityThatTheFiguresDoNotGiveComesBackOnUndo)
+{
+    // A removal computes the centre from the figures left, an add keeps the stored one: each undo must
+    // put back the centre that stood before its step, or the project's bytes differ.
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<cmd::Base>(SymbolScheme&, Designer*)> make;
+    };
+    const Case cases[] = {
+        {"an added figure",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::AddFigureToSymbol>(std::make_shared<Segment2d>(QPointF(0, 7), QPointF(4, 7)),
+                                                             s.element, d);
+         }},
+        {"a removed figure from the middle",
+         [](SymbolScheme& s, Designer* d) {
+             return std::make_shared<cmd::RemoveFigureFromSymbol>(s.figures.at(1), s.element, d);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SymbolScheme s;
+        const auto symbol = s.element->getElectricSymbol();
+        symbol->setCenterOfGravity(gp_Pnt(-13.0, 9.0, 0.0));
+        cmdtest::SchemeBench bench(s.scheme);
+        bench.checkUndoRedo(c.make(s, &bench.designer), true);
+        EXPECT_EQ(symbol->getCenterOfGravity().X(), -13.0) << "after undo";
+        EXPECT_EQ(symbol->getCenterOfGravity().Y(), 9.0);
+    }
+}

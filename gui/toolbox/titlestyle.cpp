@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -26,6 +27,18 @@ void applyTitleStyle(QLabel* label)
     label->setScaledContents(false);
     label->setAlignment(Qt::AlignCenter);
     label->setIndent(-1);
+}
+
+QLabel* addTitledLayout(QWidget* panel, QVBoxLayout*& layout)
+{
+    layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    panel->setLayout(layout);
+    auto* title = new QLabel(panel);
+    title->setObjectName(QStringLiteral("labelTitle"));
+    applyTitleStyle(title);
+    layout->addWidget(title);
+    return title;
 }
 
 } // namespace panelstyle

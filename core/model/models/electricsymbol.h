@@ -100,6 +100,8 @@ public:
     void setSymbolType(SymbolType value) { symbolType = value; }
     void setSymbolType(int value) { symbolType = SymbolType(value); }
     gp_Pnt getCenterOfGravity() const { return centerOfGravity; }
+    /// Puts back a centre taken before (the figure commands' undo); the figures are not looked at.
+    void setCenterOfGravity(const gp_Pnt& value) { centerOfGravity = value; }
 
     /// Removes figures, nodes, complex nodes and labels and resets the centre; keeps name, id and type.
     void clearModel();

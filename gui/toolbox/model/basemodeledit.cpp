@@ -10,14 +10,7 @@
 BaseModelEdit::BaseModelEdit(Designer* designer, std::shared_ptr<Model> model, QWidget* parent)
     : TBChildWidget(designer, parent), designer(designer), model(std::move(model))
 {
-    mainLayout = new QVBoxLayout(this);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    setLayout(mainLayout);
-
-    labelTitle = new QLabel(this);
-    labelTitle->setObjectName(QStringLiteral("labelTitle"));
-    panelstyle::applyTitleStyle(labelTitle);
-    mainLayout->addWidget(labelTitle);
+    labelTitle = panelstyle::addTitledLayout(this, mainLayout);
 }
 
 BaseModelEdit::~BaseModelEdit() = default;

@@ -10,14 +10,7 @@ BaseProjectEdit::BaseProjectEdit(Designer* designer, CommandManager* manager, QW
     : DesignerEvent(designer, parent, true), commandManager(manager)
 {
     setFocusPolicy(Qt::ClickFocus);
-    mainLayout = new QVBoxLayout(this);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    setLayout(mainLayout);
-
-    labelTitle = new QLabel(this);
-    labelTitle->setObjectName(QStringLiteral("labelTitle"));
-    panelstyle::applyTitleStyle(labelTitle);
-    mainLayout->addWidget(labelTitle);
+    labelTitle = panelstyle::addTitledLayout(this, mainLayout);
 }
 
 BaseProjectEdit::~BaseProjectEdit() = default;

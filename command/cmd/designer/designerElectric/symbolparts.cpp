@@ -63,8 +63,8 @@ void refreshElement(ElectricElement& element)
 // ---- figures
 
 AddFigureToSymbol::AddFigureToSymbol(std::shared_ptr<Figure2d> figure, std::shared_ptr<ElectricElement> element,
-                                     Designer* designer, int position)
-    : Base(designer), figure(std::move(figure)), element(std::move(element)), position(position)
+                                     Designer* designer, int position, std::optional<gp_Pnt> centre)
+    : Base(designer), figure(std::move(figure)), element(std::move(element)), position(position), centre(centre)
 {
     setUp(*this, tr("Add figure"));
 }
@@ -75,6 +75,7 @@ ExecutionStatus AddFigureToSymbol::execute()
     // An element without a symbol has no drawing to change: nothing to record.
     if (!symbol || !figure)
         return NOT_EXECUTED;
+    centreBefore = symbol->getCenterOfGravity();
     symbol->addFigure(figure);
     // Put back at its former place: the figures after it go to the end again, in their order.
     const QList<std::shared_ptr<Figure2d>> figures = symbol->getFigures();
@@ -83,18 +84,21 @@ ExecutionStatus AddFigureToSymbol::execute()
             symbol->removeFigure(figures.at(i));
             symbol->addFigure(figures.at(i));
         }
+    // Moving the later figures computed the centre; the symbol keeps its own unless a reversal says.
+    symbol->setCenterOfGravity(centre ? *centre : centreBefore);
     refreshElement(*element);
     return EXECUTED;
 }
 
 std::shared_ptr<Base> AddFigureToSymbol::getReversed()
 {
-    return std::make_shared<RemoveFigureFromSymbol>(figure, element, getDesigner());
+    return std::make_shared<RemoveFigureFromSymbol>(figure, element, getDesigner(), centreBefore);
 }
 
 RemoveFigureFromSymbol::RemoveFigureFromSymbol(std::shared_ptr<Figure2d> figure,
-                                               std::shared_ptr<ElectricElement> element, Designer* designer)
-    : Base(designer), figure(std::move(figure)), element(std::move(element))
+                                               std::shared_ptr<ElectricElement> element, Designer* designer,
+                                               std::optional<gp_Pnt> centre)
+    : Base(designer), figure(std::move(figure)), element(std::move(element)), centre(centre)
 {
     setUp(*this, tr("Remove figure"));
 }
@@ -106,14 +110,17 @@ ExecutionStatus RemoveFigureFromSymbol::execute()
     position = symbol ? symbol->getFigures().indexOf(figure) : -1;
     if (position < 0)
         return NOT_EXECUTED;
+    centreBefore = symbol->getCenterOfGravity();
     symbol->removeFigure(figure);
+    if (centre)
+        symbol->setCenterOfGravity(*centre);
     refreshElement(*element);
     return EXECUTED;
 }
 
 std::shared_ptr<Base> RemoveFigureFromSymbol::getReversed()
 {
-    return std::make_shared<AddFigureToSymbol>(figure, element, getDesigner(), position);
+    return std::make_shared<AddFigureToSymbol>(figure, element, getDesigner(), position, centreBefore);
 }
 
 // ---- labels

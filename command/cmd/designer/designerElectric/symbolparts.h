@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <gp_Pnt.hxx>
+
 #include <memory>
+#include <optional>
 
 class ElectricElement;
 class ElectricLabel;
@@ -18,7 +21,8 @@ namespace cmd {
 // Commands that change the drawing of the symbol an element of a scheme shows: a 2D figure, a label or
 // a connection node goes in or out. Each pair reverses into the other. A removal remembers where the
 // part stood, so that its reversal puts it back at the same place of every list it left (the element's,
-// the symbol's and the scheme's); an add made by a caller appends.
+// the symbol's and the scheme's); an add made by a caller appends. The symbol's stored centre of gravity
+// (a removal computes it anew, an add leaves it) is put back by each reversal as it stood before the step.
 
 /// Appends a 2D figure to the element's symbol; "Add figure".
 class EDITKIT_EXPORT AddFigureToSymbol : public Base
@@ -26,8 +30,9 @@ class EDITKIT_EXPORT AddFigureToSymbol : public Base
     Q_OBJECT
 
 public:
+    /// centre: the symbol's centre of gravity to leave after the add (a reversal's); none keeps the symbol's.
     AddFigureToSymbol(std::shared_ptr<Figure2d> figure, std::shared_ptr<ElectricElement> element, Designer* designer,
-                      int position = -1);
+                      int position = -1, std::optional<gp_Pnt> centre = std::nullopt);
     ExecutionStatus execute() override;
     std::shared_ptr<Base> getReversed() override;
 
@@ -35,6 +40,8 @@ private:
     std::shared_ptr<Figure2d> figure;
     std::shared_ptr<ElectricElement> element;
     int position; ///< place among the symbol's figures; -1 appends
+    std::optional<gp_Pnt> centre;
+    gp_Pnt centreBefore; ///< as the last run found it
 };
 
 /// Takes a 2D figure out of the element's symbol; "Remove figure".
@@ -43,8 +50,10 @@ class EDITKIT_EXPORT RemoveFigureFromSymbol : public Base
     Q_OBJECT
 
 public:
+    /// centre: the symbol's centre of gravity to leave after the removal (a reversal's); none computes it
+    /// from the figures left.
     RemoveFigureFromSymbol(std::shared_ptr<Figure2d> figure, std::shared_ptr<ElectricElement> element,
-                           Designer* designer);
+                           Designer* designer, std::optional<gp_Pnt> centre = std::nullopt);
     ExecutionStatus execute() override;
     std::shared_ptr<Base> getReversed() override;
 
@@ -52,6 +61,8 @@ private:
     std::shared_ptr<Figure2d> figure;
     std::shared_ptr<ElectricElement> element;
     int position = -1;
+    std::optional<gp_Pnt> centre;
+    gp_Pnt centreBefore; ///< as the last run found it
 };
 
 /// Gives the element a label (and its symbol the same label); "Add label to symbol".
