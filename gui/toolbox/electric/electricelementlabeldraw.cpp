@@ -80,10 +80,12 @@ ElectricElementLabelDraw::~ElectricElementLabelDraw()
     // OK does; otherwise it takes its label back directly.
     if (finished)
         return;
-    if (canRecord())
+    if (canRecord()) {
         finish();
-    else
+        giveBack();
+    } else {
         rollBack();
+    }
 }
 
 bool ElectricElementLabelDraw::canRecord() const

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,14 @@ struct LabelBench
         EXPECT_TRUE(cmdtest::waitDrained(manager));
         panetest::flushDeletions();
         EXPECT_TRUE(tool.isNull()) << "the panel was not deleted";
+    }
+    /// Another tab hides the page, then the dock drops it with the designer's tab: the tool goes
+    /// without a close.
+    void hiddenPageDropped()
+    {
+        dock.changeCurrentMainWidget(nullptr);
+        dock.removeDesignerDialog(designer.get());
+        finish();
     }
     void ok()
     {
@@ -394,6 +403,64 @@ TEST_F(SymbolLabelTool, aHiddenPageShowsTheElementAndIgnoresItsClicks)
     EXPECT_EQ(b->labels(), (Labels{b->first, b->second, label}));
     EXPECT_EQ(b->steps(), 1);
     b->expectGivenBack();
+}
+
+TEST_F(SymbolLabelTool, seededGesturesRecordAtMostOneStepThatUndoesToTheBytes)
+{
+    const QPointF grid[] = {A, B, QPointF(5, 5), QPointF(30, 0)};
+    for (quint32 seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        b.reset();
+        b = std::make_unique<LabelBench>();
+        ASSERT_TRUE(b->ready());
+        QRandomGenerator random(seed);
+        const Snapshot before = b->shoot();
+        auto* tool = random.bounded(2) ? b->openEdit(b->second) : b->openNew();
+        const int gestures = 1 + random.bounded(6);
+        for (int i = 0; i < gestures; ++i) {
+            const QPointF p = grid[random.bounded(int(std::size(grid)))];
+            switch (random.bounded(4)) {
+            case 0:
+                b->click(p);
+                break;
+            case 1:
+                b->doubleClick(p);
+                break;
+            case 2:
+                if (tool->getLabel())
+                    b->type(tool->getLabel(), random.bounded(2) ? QStringLiteral("ab") : QStringLiteral(" "));
+                break;
+            default:
+                tool->deactivated(true);
+                b->click(p);
+                tool->deactivated(false);
+                break;
+            }
+        }
+        switch (random.bounded(3)) {
+        case 0:
+            b->ok();
+            break;
+        case 1:
+            b->cancel();
+            break;
+        default:
+            b->hiddenPageDropped();
+            break;
+        }
+        for (const auto& label : b->labels())
+            EXPECT_FALSE(label->getExpression().trimmed().isEmpty()) << "a label without text stays";
+        EXPECT_TRUE(b->labels().contains(b->first));
+        EXPECT_EQ(b->symbol->getLabels()->size(), b->labels().size());
+        EXPECT_LE(b->steps(), 1);
+        if (b->steps() == 1) {
+            b->undo();
+            EXPECT_EQ(b->labels(), (Labels{b->first, b->second}));
+        }
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
+        EXPECT_EQ(int(b->designer->getSelectionMode()), 0);
+        EXPECT_EQ(b->designer->getCursorSnappingMode(), DesignerElectric::SNAP_NONE);
+    }
 }
 
 } // namespace
