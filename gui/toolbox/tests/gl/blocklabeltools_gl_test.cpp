@@ -2,9 +2,8 @@
 // manager and history: frames drawn by two clicks, labels placed and edited in place, every OK one
 // step whose undo gives back the project bytes from before the tool and whose redo gives those after
 // OK, Cancel leaving the bytes as they were, and nothing without area or text ever recorded.
-#include "gui/toolbox/tests/panetestsupport.h"
+#include "gui/toolbox/tests/toolpagebench.h"
 
-#include "command/tests/support/commandtestsupport.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electriclabel.h"
@@ -37,11 +36,10 @@ namespace {
 
 /// A scheme with two free labels and a block, a real electric designer on it, a real manager and
 /// history, and a dock that hosts the tools as the main window does.
-struct ToolBench
+struct ToolBench : toolbench::ToolPageBench<ElectricSchemeToolBox>
 {
     explicit ToolBench(ProjectPtr chosen = viewtest::makeProject())
-        : project(std::move(chosen)), scheme(std::make_shared<ElectricScheme>()), history(&manager),
-          dock(&manager, nullptr, &host)
+        : ToolPageBench(std::move(chosen)), scheme(std::make_shared<ElectricScheme>())
     {
         first = std::make_shared<ElectricLabel>(QStringLiteral("first"), QFont(), gp_Pnt(10, 20, 0));
         second = std::make_shared<ElectricLabel>(QStringLiteral("second"), QFont(), gp_Pnt(30, 20, 0));
@@ -51,23 +49,12 @@ struct ToolBench
         scheme->addElectricLabel(first);
         scheme->addElectricLabel(second);
         scheme->addElectricBlock(std::make_shared<ElectricBlock>(QRectF(0, -50, 40, 20)));
-        project->addElectricScheme(scheme);
-        designer = std::make_unique<DesignerElectric>(project, scheme, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
-        dock.changeCurrentMainWidget(designer.get());
-    }
-    ~ToolBench()
-    {
-        cmdtest::waitDrained(manager);
-        manager.removeActiveDesigner(designer.get());
+        attach(scheme);
     }
 
     template <class Tool> Tool* hostTool(Tool* made)
     {
-        tool = made;
-        dock.createNewDialog(designer.get(), TBWidget::ElectricSchemeType, 0x400400, made, QStringLiteral("Electric"));
+        host_(made, TBWidget::ElectricSchemeType, QStringLiteral("Electric"));
         return made;
     }
     ElectricSchemeAddBlock* openBlock()
@@ -83,23 +70,7 @@ struct ToolBench
         return hostTool(new ElectricSchemeAddLabel(label, designer.get(), &manager, &dock));
     }
 
-    void finish()
-    {
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-    }
-    void ok()
-    {
-        tool->callOk();
-        finish();
-    }
-    void cancel()
-    {
-        tool->callCancel();
-        finish();
-    }
-    /// Another tab hides the page, then the dock drops it with the designer's tab: the tool goes
-    /// without a close.
+    /// As for every page, and a hidden page hears no designer events.
     void hiddenPageDropped()
     {
         dock.changeCurrentMainWidget(nullptr);
@@ -108,21 +79,10 @@ struct ToolBench
         finish();
     }
 
-    void move(double x, double y) { emit designer->signalMoveTo(gp_Pnt(x, y, 0)); }
-    void press(double x, double y) { emit designer->signalClicked(gp_Pnt(x, y, 0)); }
-    void click(double x, double y)
-    {
-        move(x, y);
-        press(x, y);
-        emit designer->signalClickRelease(gp_Pnt(x, y, 0));
-    }
-    /// What the designer reports for a double click: the first press, then the double click.
-    void doubleClick(double x, double y)
-    {
-        click(x, y);
-        emit designer->signalDoubleClicked(gp_Pnt(x, y, 0));
-        emit designer->signalClickRelease(gp_Pnt(x, y, 0));
-    }
+    // The designer's reports sent as they come, without running the deletions they scheduled.
+    void move(double x, double y) { reportMove(QPointF(x, y)); }
+    void click(double x, double y) { reportClick(QPointF(x, y)); }
+    void doubleClick(double x, double y) { reportDoubleClick(QPointF(x, y)); }
 
     /// Types into the label's in-place editor as the keyboard does.
     static void type(const std::shared_ptr<ElectricLabel>& label, const QString& text)
@@ -135,31 +95,13 @@ struct ToolBench
         }
     }
 
-    Snapshot shoot() { return cmdtest::snapshot(*project); }
-    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
-    int steps() { return projectHistory() ? projectHistory()->getCurrentIndex() : 0; }
-    void undo()
-    {
-        projectHistory()->undo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-    void redo()
-    {
-        projectHistory()->redo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
     /// One step more than at opening, named so; undo gives the bytes from before, redo those after.
     void checkOneStep(const Snapshot& before, int stepsBefore, const QString& name)
     {
         const Snapshot after = shoot();
         ASSERT_EQ(steps(), stepsBefore + 1);
         EXPECT_EQ(projectHistory()->undoName(), name);
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after undo";
-        redo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(after, shoot())) << "after redo";
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after the second undo";
+        checkStep(before, after);
     }
 
     QList<std::shared_ptr<ElectricBlock>> newBlocks() const
@@ -190,15 +132,8 @@ struct ToolBench
         return ::testing::AssertionSuccess();
     }
 
-    ProjectPtr project;
     std::shared_ptr<ElectricScheme> scheme;
     std::shared_ptr<ElectricLabel> first, second;
-    std::unique_ptr<DesignerElectric> designer;
-    CommandManager manager;
-    HistoryManager history;
-    QWidget host;
-    DialogManager dock;
-    QPointer<ElectricSchemeToolBox> tool;
 };
 
 void chooseStyle(ElectricSchemeAddBlock* tool, Qt::PenStyle style)
@@ -372,7 +307,7 @@ TEST(LabelTool, aPlacedLabelIsTypedInPlaceAndOkRecordsOneStep)
     // Further clicks and a double click only give the typing back.
     b.click(60, 60);
     b.doubleClick(-20, 5);
-    b.finish();
+    b.flush();
     ASSERT_FALSE(b.tool.isNull()) << "a double click does not finish this tool";
     EXPECT_EQ(b.otherLabels(), QList<std::shared_ptr<ElectricLabel>>{label});
     b.type(label, QStringLiteral("lo"));
@@ -528,7 +463,7 @@ TEST(BlockLabelToolsRobustness, seededSequencesAddNothingDegenerateAndUndoExactl
                     chooseStyle(block, random.bounded(2) ? Qt::DotLine : Qt::SolidLine);
                 break;
             }
-            b.finish();
+            b.flush();
         }
         if (!b.tool.isNull()) {
             switch (random.bounded(3)) {

@@ -24,6 +24,7 @@
 #include "gui/toolbox/electric/electricelementslabeledit.h"
 #include "gui/toolbox/electric/electricelementsymboledit.h"
 #include "gui/toolbox/tests/panetestsupport.h"
+#include "gui/toolbox/tests/toolpagebench.h"
 #include "gui/widgets/librarysymbolsexplorertree.h"
 #include "gui/widgets/librarysymbolsexplorerwidget.h"
 #include "library/libraries/librarymanager.h"
@@ -49,10 +50,6 @@ std::shared_ptr<ElectricSymbol> leadSymbol(const QStringList& names, const QFont
     auto symbol = std::make_shared<ElectricSymbol>();
     const qreal width = 2.0 * qMax(1, int(names.size()) - 1);
     symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(width, 0)));
-    // The centre of gravity computed from the figures, as the symbol editor leaves it.
-    const auto scratch = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0));
-    symbol->addFigure(scratch);
-    symbol->removeFigure(scratch);
     for (int i = 0; i < names.size(); ++i)
         symbol->addNodePosition(Vec2f(2.0f * i, 0.0f), nullptr, names.at(i));
     if (labelFont)
@@ -121,13 +118,7 @@ protected:
 
     void checkStep(const Snapshot& before, const Snapshot& after)
     {
-        ASSERT_TRUE(bench.projectHistory()->isUndo());
-        bench.undo();
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after undo";
-        bench.redo();
-        EXPECT_TRUE(sameSnapshot(after, shoot())) << "after redo";
-        bench.undo();
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after the second undo";
+        toolbench::checkLastStep(bench, before, after, [this] { return shoot(); });
     }
 
     /// Hosts the panel in the dock as the main window does: an edit panel of type 2 with OK and Cancel.

@@ -2,104 +2,55 @@
 // command manager and history: the relay comes from a library written by our writer and stands at
 // (5, 5) on the scheme, so a label lands in the element's own coordinates. Every recorded step is undone
 // and redone to the bytes; Cancel and a label left without text leave the bytes as they were.
-#include "panetestsupport.h"
+#include "symboltoolbench.h"
 
-#include "support/commandtestsupport.h"
-#include "support/droplibrary.h"
-
-#include "command/commandmanager.h"
-#include "command/commandshistory.h"
-#include "command/historymanager.h"
-#include "core/model/models/electricsymbol.h"
-#include "core/model/models/figures/segment2d.h"
-#include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
-#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/textgraphicsitem.h"
-#include "core/model/selectionmanager.h"
-#include "core/x/designer/designerelectric.h"
 #include "gui/toolbox/component/main/ccombotoolbox.h"
-#include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/electric/celectriclabel.h"
 #include "gui/toolbox/electric/electricelementlabeldraw.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 using cmdtest::Snapshot;
+using toolbench::local;
+using toolbench::near;
 
 namespace {
 
-const QPointF placement(5.0, 5.0);
 const QPointF A(15, 5), B(25, 15);
-
-QPointF local(const QPointF& scheme)
-{
-    return scheme - placement;
-}
-
-bool near(const QPointF& a, const QPointF& b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6;
-}
 
 using Labels = QList<std::shared_ptr<ElectricLabel>>;
 
-/// A project whose scheme holds the library relay at (5, 5) with two labels of its own, a real electric
-/// designer on it with a snapping mode of its own, a real manager and history, and a dock hosting the tool.
-struct LabelBench
+/// The relay's bench with two labels of the element's own.
+struct LabelBench : toolbench::SymbolToolBench<ElectricElementLabelDraw>
 {
-    LabelBench() : project(viewtest::makeProject()), history(&manager), dock(&manager, nullptr, &host)
+    LabelBench()
+        : SymbolToolBench([](ElectricElement& element) {
+              for (const auto& [text, y] : {std::pair<QString, double>(QStringLiteral("first"), 3.0),
+                                            std::pair<QString, double>(QStringLiteral("second"), 8.0)}) {
+                  auto label = std::make_shared<ElectricLabel>(text, QFont(), gp_Pnt(2, y, 0));
+                  label->setExpression(text);
+                  element.addElectricLabel(label);
+              }
+          })
     {
-        if (!library.ready())
+        if (!ready())
             return;
-        composition = library.load(library.relayCuid);
-        project->addComposition(composition, false);
-        symbol = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
-        // The centre of gravity computed from the figures, as the symbol editor leaves it.
-        const auto scratch = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0));
-        symbol->addFigure(scratch);
-        symbol->removeFigure(scratch);
-        scheme = std::make_shared<ElectricScheme>();
-        element = ElectricElement::forComposition(composition, symbol);
-        element->setPosition(placement);
-        first = std::make_shared<ElectricLabel>(QStringLiteral("first"), QFont(), gp_Pnt(2, 3, 0));
-        second = std::make_shared<ElectricLabel>(QStringLiteral("second"), QFont(), gp_Pnt(2, 8, 0));
-        first->setExpression(QStringLiteral("first"));
-        second->setExpression(QStringLiteral("second"));
-        element->addElectricLabel(first);
-        element->addElectricLabel(second);
-        element->rebuildBoundingRect();
-        scheme->addElectricElement(element);
-        project->addElectricScheme(scheme);
-        designer = std::make_unique<DesignerElectric>(project, scheme, nullptr);
-        designer->setCursorSnappingMode(DesignerElectric::SNAP_NONE, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
-        dock.changeCurrentMainWidget(designer.get());
-        project->selector()->selectElectricComponent(element, SelectionManager::SelectionMode(0));
+        first = labels().value(0);
+        second = labels().value(1);
     }
-    ~LabelBench()
-    {
-        cmdtest::waitDrained(manager);
-        if (designer)
-            manager.removeActiveDesigner(designer.get());
-    }
-    bool ready() const { return designer != nullptr; }
 
     ElectricElementLabelDraw* hostTool(ElectricElementLabelDraw* made)
     {
-        tool = made;
-        dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, made, QStringLiteral("Electric"));
+        host_(made, TBWidget::ElectricFigureType, QStringLiteral("Electric"));
         EXPECT_TRUE(cmdtest::waitDrained(manager));
         return made;
     }
@@ -112,55 +63,6 @@ struct LabelBench
         return hostTool(new ElectricElementLabelDraw(label, designer.get(), element, &manager, &dock));
     }
 
-    void finish()
-    {
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-        EXPECT_TRUE(tool.isNull()) << "the panel was not deleted";
-    }
-    /// Another tab hides the page, then the dock drops it with the designer's tab: the tool goes
-    /// without a close.
-    void hiddenPageDropped()
-    {
-        dock.changeCurrentMainWidget(nullptr);
-        dock.removeDesignerDialog(designer.get());
-        finish();
-    }
-    void ok()
-    {
-        tool->callOk();
-        finish();
-    }
-    void cancel()
-    {
-        tool->callCancel();
-        finish();
-    }
-
-    void settle(const std::function<void()>& emitting)
-    {
-        emitting();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-    }
-    void click(const QPointF& p)
-    {
-        const gp_Pnt at(p.x(), p.y(), 0);
-        settle([&] {
-            emit designer->signalMoveTo(at);
-            emit designer->signalClicked(at);
-            emit designer->signalClickRelease(at);
-        });
-    }
-    void doubleClick(const QPointF& p)
-    {
-        click(p);
-        const gp_Pnt at(p.x(), p.y(), 0);
-        settle([&] {
-            emit designer->signalDoubleClicked(at);
-            emit designer->signalClickRelease(at);
-        });
-    }
     /// Types into the label's in-place editor as the keyboard does.
     static void type(const std::shared_ptr<ElectricLabel>& label, const QString& text)
     {
@@ -173,83 +75,31 @@ struct LabelBench
         }
     }
 
-    /// The project's bytes with the symbol's own record.
-    Snapshot shoot()
-    {
-        Snapshot shot = cmdtest::snapshot(*project);
-        shot.bytes += symbol->getStoredBlock();
-        return shot;
-    }
-    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
-    int steps() { return projectHistory() ? projectHistory()->getCurrentIndex() : 0; }
-    void undo()
-    {
-        projectHistory()->undo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-    void redo()
-    {
-        projectHistory()->redo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
     /// One step named after the panel; its undo gives the bytes from before, its redo those after.
     void checkOneStep(const Snapshot& before, const Snapshot& after)
     {
         EXPECT_EQ(steps(), 1);
         ASSERT_TRUE(projectHistory()->isUndo());
         EXPECT_EQ(projectHistory()->undoName(), QStringLiteral("Edit label"));
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after undo";
-        redo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(after, shoot())) << "after redo";
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after the second undo";
+        checkStep(before, after);
     }
 
     Labels labels() const { return *element->getElectricLabels(); }
 
-    /// After any close: the designer back in plain selection with its own snapping mode, the element
-    /// selected and out of its editing state, no label left in its in-place editor.
+    /// After any close as for every symbol tool, and no label left in its in-place editor.
     void expectGivenBack()
     {
-        EXPECT_EQ(int(designer->getSelectionMode()), 0);
-        EXPECT_EQ(designer->getCursorSnappingMode(), DesignerElectric::SNAP_NONE);
-        EXPECT_TRUE(designer->isElementsTranslationAllowed());
-        EXPECT_TRUE(project->selector()->getSelectedElectricComponents()->contains(element));
-        EXPECT_TRUE(project->selector()->getSelectedFigures2d()->isEmpty());
-        EXPECT_FALSE(element->isEdited());
+        SymbolToolBench::expectGivenBack();
         for (const auto& label : labels())
             EXPECT_FALSE(label->isEditModeOn());
-        EXPECT_EQ(manager.temporaryCount(), 0);
     }
 
-    cmdtest::DropLibrary library;
-    ProjectPtr project;
-    CompositionPtr composition;
-    std::shared_ptr<ElectricSymbol> symbol;
-    std::shared_ptr<ElectricScheme> scheme;
-    std::shared_ptr<ElectricElement> element;
     std::shared_ptr<ElectricLabel> first;
     std::shared_ptr<ElectricLabel> second;
-    std::unique_ptr<DesignerElectric> designer;
-    CommandManager manager;
-    HistoryManager history;
-    QWidget host;
-    DialogManager dock;
-    QPointer<ElectricElementLabelDraw> tool;
 };
 
-class SymbolLabelTool : public ::testing::Test
+class SymbolLabelTool : public toolbench::FreshBenchTest<LabelBench>
 {
-protected:
-    void SetUp() override
-    {
-        b = std::make_unique<LabelBench>();
-        if (!b->ready())
-            GTEST_SKIP() << "the library was not read";
-    }
-    void TearDown() override { b.reset(); }
-    std::unique_ptr<LabelBench> b;
 };
 
 TEST_F(SymbolLabelTool, aPlacedLabelStandsInTheElementsCoordinatesAndOkRecordsOneStep)
@@ -317,9 +167,7 @@ TEST_F(SymbolLabelTool, nothingIsRecordedWithoutATypedLabel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        b.reset();
-        b = std::make_unique<LabelBench>();
-        ASSERT_TRUE(b->ready());
+        renew();
         const Snapshot before = b->shoot();
         b->openNew();
         if (c.work)
@@ -371,9 +219,7 @@ TEST_F(SymbolLabelTool, editingEndedWithoutARecordPutsTheOriginalBackInItsPlace)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        b.reset();
-        b = std::make_unique<LabelBench>();
-        ASSERT_TRUE(b->ready());
+        renew();
         const Snapshot before = b->shoot();
         auto* tool = b->openEdit(b->first);
         b->type(tool->getLabel(), QString::fromLatin1(c.typed));
@@ -410,9 +256,7 @@ TEST_F(SymbolLabelTool, seededGesturesRecordAtMostOneStepThatUndoesToTheBytes)
     const QPointF grid[] = {A, B, QPointF(5, 5), QPointF(30, 0)};
     for (quint32 seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        b.reset();
-        b = std::make_unique<LabelBench>();
-        ASSERT_TRUE(b->ready());
+        renew();
         QRandomGenerator random(seed);
         const Snapshot before = b->shoot();
         auto* tool = random.bounded(2) ? b->openEdit(b->second) : b->openNew();

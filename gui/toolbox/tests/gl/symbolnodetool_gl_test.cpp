@@ -2,104 +2,49 @@
 // library written by our writer; the relay stands at (5, 5) on the scheme, so the node's scheme position
 // and its position in the symbol differ by the placement. Every recorded step is undone and redone to
 // the bytes.
-#include "panetestsupport.h"
+#include "symboltoolbench.h"
 
-#include "support/commandtestsupport.h"
-#include "support/droplibrary.h"
-
-#include "command/commandmanager.h"
-#include "command/commandshistory.h"
-#include "command/historymanager.h"
-#include "core/model/models/electricsymbol.h"
-#include "core/model/models/figures/segment2d.h"
-#include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricnode.h"
-#include "core/model/projects/electricElements/electricscheme.h"
-#include "core/model/selectionmanager.h"
-#include "core/x/designer/designerelectric.h"
 #include "gui/toolbox/component/csimplevalues.h"
-#include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/electric/electricelementnodedraw.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 using cmdtest::Snapshot;
+using toolbench::at;
+using toolbench::local;
 
 namespace {
-
-const QPointF placement(5.0, 5.0);
 
 /// Scheme points of the clicks.
 const QPointF A(15, 5), B(25, 5), C(25, 15), D(12, 21);
 
-QPointF local(const QPointF& scheme)
-{
-    return scheme - placement;
-}
-
 bool near(const QPointF& a, const QPointF& b)
 {
-    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-4;
+    return toolbench::near(a, b, 1e-4);
 }
 
-QPointF at(const Vec2f& v)
+/// The relay's bench with the nodes and node positions it started with.
+struct NodeBench : toolbench::SymbolToolBench<ElectricElementNodeDraw>
 {
-    return QPointF(v.x(), v.y());
-}
-
-/// A project whose scheme holds the library relay at (5, 5), a real electric designer on it with a
-/// snapping mode of its own, a real manager and history, and a dock that hosts the panel.
-struct NodeBench
-{
-    NodeBench() : project(viewtest::makeProject()), history(&manager), dock(&manager, nullptr, &host)
+    NodeBench()
     {
-        if (!library.ready())
+        if (!ready())
             return;
-        composition = library.load(library.relayCuid);
-        project->addComposition(composition, false);
-        symbol = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
-        // The symbol's centre of gravity as the symbol editor leaves it (a figure's removal computes it).
-        const auto scratch = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0));
-        symbol->addFigure(scratch);
-        symbol->removeFigure(scratch);
-        scheme = std::make_shared<ElectricScheme>();
-        element = ElectricElement::forComposition(composition, symbol);
-        element->setPosition(placement);
-        element->rebuildBoundingRect();
-        scheme->addElectricElement(element);
-        project->addElectricScheme(scheme);
-        designer = std::make_unique<DesignerElectric>(project, scheme, nullptr);
-        designer->setCursorSnappingMode(DesignerElectric::SNAP_NONE, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
-        dock.changeCurrentMainWidget(designer.get());
         originalNodes = element->getConnectedNodes();
         originalPositions = symbol->getNodePositions().size();
-        project->selector()->selectElectricComponent(element, SelectionManager::SelectionMode(0));
     }
-    ~NodeBench()
-    {
-        cmdtest::waitDrained(manager);
-        if (designer)
-            manager.removeActiveDesigner(designer.get());
-    }
-    bool ready() const { return designer != nullptr; }
 
     ElectricElementNodeDraw* dockPanel(ElectricElementNodeDraw* panel)
     {
-        tool = panel;
-        dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, panel,
-                             QStringLiteral("Electric node"));
-        return panel;
+        return host_(panel, TBWidget::ElectricFigureType, QStringLiteral("Electric node"));
     }
     ElectricElementNodeDraw* openAdding()
     {
@@ -109,22 +54,6 @@ struct NodeBench
     {
         return dockPanel(new ElectricElementNodeDraw(designer.get(), element, &manager, node, &dock));
     }
-    void finish()
-    {
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-        EXPECT_TRUE(tool.isNull()) << "the panel was not deleted";
-    }
-    void ok()
-    {
-        tool->callOk();
-        finish();
-    }
-    void cancel()
-    {
-        tool->callCancel();
-        finish();
-    }
     /// Types into the name editor as the user does: one report for each key.
     void type(const QString& text)
     {
@@ -133,59 +62,6 @@ struct NodeBench
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
         EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-
-    void settle(const std::function<void()>& emitting)
-    {
-        emitting();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-    }
-    void move(const QPointF& p)
-    {
-        settle([&] { emit designer->signalMoveTo(gp_Pnt(p.x(), p.y(), 0)); });
-    }
-    void click(const QPointF& p)
-    {
-        move(p);
-        settle([&] { emit designer->signalClicked(gp_Pnt(p.x(), p.y(), 0)); });
-        settle([&] { emit designer->signalClickRelease(gp_Pnt(p.x(), p.y(), 0)); });
-    }
-    void doubleClick(const QPointF& p)
-    {
-        click(p);
-        settle([&] { emit designer->signalDoubleClicked(gp_Pnt(p.x(), p.y(), 0)); });
-        settle([&] { emit designer->signalClickRelease(gp_Pnt(p.x(), p.y(), 0)); });
-    }
-
-    /// The project's bytes with the symbol's own record.
-    Snapshot shoot()
-    {
-        Snapshot shot = cmdtest::snapshot(*project);
-        shot.bytes += symbol->getStoredBlock();
-        return shot;
-    }
-    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
-    int steps() { return projectHistory() ? projectHistory()->getCurrentIndex() : 0; }
-    void undo()
-    {
-        projectHistory()->undo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-    void redo()
-    {
-        projectHistory()->redo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-    void checkStep(const Snapshot& before, const Snapshot& after)
-    {
-        ASSERT_TRUE(projectHistory()->isUndo());
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after undo";
-        redo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(after, shoot())) << "after redo";
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after the second undo";
     }
 
     /// The element's nodes that it did not have at the start.
@@ -205,52 +81,12 @@ struct NodeBench
         EXPECT_TRUE(node->canBeSerialized());
     }
 
-    /// After any close: the designer back in plain selection with its own snapping mode, the element
-    /// selected and out of its editing state, no 2D figure selected, nothing pending.
-    void expectGivenBack()
-    {
-        EXPECT_EQ(int(designer->getSelectionMode()), 0);
-        EXPECT_EQ(designer->getCursorSnappingMode(), DesignerElectric::SNAP_NONE);
-        EXPECT_TRUE(designer->isElementsTranslationAllowed());
-        EXPECT_TRUE(project->selector()->getSelectedElectricComponents()->contains(element));
-        EXPECT_TRUE(project->selector()->getSelectedFigures2d()->isEmpty());
-        EXPECT_FALSE(element->isEdited());
-        EXPECT_EQ(manager.temporaryCount(), 0);
-    }
-
-    cmdtest::DropLibrary library;
-    ProjectPtr project;
-    CompositionPtr composition;
-    std::shared_ptr<ElectricSymbol> symbol;
-    std::shared_ptr<ElectricScheme> scheme;
-    std::shared_ptr<ElectricElement> element;
-    std::unique_ptr<DesignerElectric> designer;
-    CommandManager manager;
-    HistoryManager history;
-    QWidget host;
-    DialogManager dock;
-    QPointer<ElectricElementNodeDraw> tool;
     QList<std::shared_ptr<ElectricNode>> originalNodes;
     int originalPositions = 0;
 };
 
-class SymbolNodeTool : public ::testing::Test
+class SymbolNodeTool : public toolbench::FreshBenchTest<NodeBench>
 {
-protected:
-    void SetUp() override
-    {
-        b = std::make_unique<NodeBench>();
-        if (!b->ready())
-            GTEST_SKIP() << "the library was not read";
-    }
-    void TearDown() override { b.reset(); }
-    void renew()
-    {
-        b.reset();
-        b = std::make_unique<NodeBench>();
-        ASSERT_TRUE(b->ready());
-    }
-    std::unique_ptr<NodeBench> b;
 };
 
 TEST_F(SymbolNodeTool, theLastPressPlacesOneNamedNodeAsOneStep)
@@ -260,7 +96,7 @@ TEST_F(SymbolNodeTool, theLastPressPlacesOneNamedNodeAsOneStep)
         const char* name;
         QString typedBefore;
         std::function<void(NodeBench&)> gesture; ///< ends with the panel closed
-        QPointF expected;                         ///< scheme point of the node
+        QPointF expected;                        ///< scheme point of the node
         QString expectedName;
     };
     const Case cases[] = {
