@@ -1,9 +1,42 @@
 #include "command/cmd/project/editfigure.h"
 
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/arc2d.h"
+#include "core/model/models/figures/circle2d.h"
 #include "core/model/models/figures/figure2d.h"
+#include "core/model/models/figures/polygon2d.h"
 
 namespace cmd {
+
+namespace {
+
+/// Gives the target the source's whole shape; the target keeps its visibility and selection. The
+/// defining points alone miss a circle's radius, an arc's centre and a polygon's count of points.
+void copyShape(Figure2d& target, Figure2d& source)
+{
+    if (auto* circle = dynamic_cast<Circle2d*>(&target)) {
+        const auto& from = dynamic_cast<const Circle2d&>(source);
+        circle->setCenter(from.getCenter());
+        circle->setRadius(from.getRadius());
+        return;
+    }
+    if (auto* arc = dynamic_cast<Arc2d*>(&target)) {
+        *arc = dynamic_cast<const Arc2d&>(source);
+        return;
+    }
+    if (auto* polygon = dynamic_cast<Polygon2d*>(&target)) {
+        const auto& from = dynamic_cast<const Polygon2d&>(source);
+        polygon->setPoints(from.getPoints());
+        polygon->setClosed(from.isClosed());
+        return;
+    }
+    const QList<QPointF*> points = target.as_points();
+    const QList<QPointF*> from = source.as_points();
+    for (int i = 0; i < points.size() && i < from.size(); ++i)
+        *points.at(i) = *from.at(i);
+}
+
+} // namespace
 
 EditFigure::EditFigure(std::shared_ptr<Figure2d> figure, std::shared_ptr<Figure2d> newFigure,
                        std::shared_ptr<ElectricSymbol> symbol, Designer* designer)
@@ -25,10 +58,7 @@ EditFigure::EditFigure(std::shared_ptr<Figure2d> figure, std::shared_ptr<Figure2
 ExecutionStatus EditFigure::execute()
 {
     if (canExecuteFirstTime()) {
-        const QList<QPointF*> target = figure->as_points();
-        const QList<QPointF*> source = newFigure->as_points();
-        for (int i = 0; i < target.size() && i < source.size(); ++i)
-            *target.at(i) = *source.at(i);
+        copyShape(*figure, *newFigure);
         if (symbol)
             markElectricalSchemeChanged();
     }

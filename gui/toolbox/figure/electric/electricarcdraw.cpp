@@ -10,8 +10,22 @@ ElectricArcDraw::ElectricArcDraw(Designer* designer, std::shared_ptr<ElectricEle
                                  CommandManager* commandManager, QWidget* parent)
     : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
 {
+    setUp(nullptr);
+}
+
+ElectricArcDraw::ElectricArcDraw(std::shared_ptr<Arc2d> figure, Designer* designer,
+                                 std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
+                                 QWidget* parent)
+    : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
+{
+    setUp(figure);
+}
+
+void ElectricArcDraw::setUp(const std::shared_ptr<Arc2d>& figure)
+{
     titleLabel->setText(tr("Arc"));
-    arc = std::make_shared<Arc2d>(QPointF(0, 0), QPointF(0, 0), QPointF(0, 0), QPointF(0, 0));
+    arc = figure ? std::static_pointer_cast<Arc2d>(beginEditing(figure))
+                 : std::make_shared<Arc2d>(QPointF(0, 0), QPointF(0, 0), QPointF(0, 0), QPointF(0, 0));
     workingFigure = arc;
     temporaryFigure->figure = arc;
     if (this->element)

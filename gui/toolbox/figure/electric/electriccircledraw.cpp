@@ -11,8 +11,22 @@ ElectricCircleDraw::ElectricCircleDraw(Designer* designer, std::shared_ptr<Elect
                                        CommandManager* commandManager, QWidget* parent)
     : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
 {
+    setUp(nullptr);
+}
+
+ElectricCircleDraw::ElectricCircleDraw(std::shared_ptr<Circle2d> figure, Designer* designer,
+                                       std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
+                                       QWidget* parent)
+    : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
+{
+    setUp(figure);
+}
+
+void ElectricCircleDraw::setUp(const std::shared_ptr<Circle2d>& figure)
+{
     titleLabel->setText(tr("Circle"));
-    circle = std::make_shared<Circle2d>(QPointF(0, 0), 0.0f);
+    circle = figure ? std::static_pointer_cast<Circle2d>(beginEditing(figure))
+                    : std::make_shared<Circle2d>(QPointF(0, 0), 0.0f);
     workingFigure = circle;
     temporaryFigure->figure = circle;
     if (this->element)

@@ -9,7 +9,8 @@
 class Circle2d;
 
 /// Draws a circle into the element's symbol ("Circle"): the first click fixes the centre, the pointer's
-/// distance from it is the radius, the second click ends.
+/// distance from it is the radius, the second click ends. Editing an existing circle, it keeps showing as
+/// it is until the first click, which fixes its new centre; it keeps its radius until the pointer moves.
 class WORKPANES_EXPORT ElectricCircleDraw : public ElectricFigureDraw
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ class WORKPANES_EXPORT ElectricCircleDraw : public ElectricFigureDraw
 public:
     ElectricCircleDraw(Designer* designer, std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
                        QWidget* parent);
+    /// Edits the given circle of the element's symbol (hidden meanwhile); without one, draws a new one.
+    ElectricCircleDraw(std::shared_ptr<Circle2d> circle, Designer* designer, std::shared_ptr<ElectricElement> element,
+                       CommandManager* commandManager, QWidget* parent);
 
     std::shared_ptr<Circle2d> getCircle() const { return circle; }
 
@@ -25,5 +29,7 @@ protected:
     void designerMoveTo(gp_Pnt point) override;
 
 private:
+    void setUp(const std::shared_ptr<Circle2d>& figure);
+
     std::shared_ptr<Circle2d> circle;
 };

@@ -40,6 +40,22 @@ double cross(const QPointF& o, const QPointF& a, const QPointF& b)
     return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
 }
 
+/// Whether two figures of one kind have the same shape (a figure of another kind never has).
+bool sameShape(const Figure2d& a, const Figure2d& b)
+{
+    if (a.getType() != b.getType())
+        return false;
+    if (const auto* segment = dynamic_cast<const Segment2d*>(&a))
+        return *segment == dynamic_cast<const Segment2d&>(b);
+    if (const auto* circle = dynamic_cast<const Circle2d*>(&a))
+        return *circle == dynamic_cast<const Circle2d&>(b);
+    if (const auto* arc = dynamic_cast<const Arc2d*>(&a))
+        return *arc == dynamic_cast<const Arc2d&>(b);
+    if (const auto* polygon = dynamic_cast<const Polygon2d*>(&a))
+        return *polygon == dynamic_cast<const Polygon2d&>(b);
+    return false;
+}
+
 } // namespace
 
 ElectricFigureDraw::ElectricFigureDraw(Designer* designer, std::shared_ptr<ElectricElement> element,
@@ -86,6 +102,9 @@ ElectricFigureDraw::ElectricFigureDraw(Designer* designer, std::shared_ptr<Elect
 
 ElectricFigureDraw::~ElectricFigureDraw()
 {
+    // Gone without a close: the edited figure keeps its shape and is seen again.
+    if (!closed && editedFigure)
+        editedFigure->show();
     // Deleted without a close (the page went with its designer): no segment drawn so far may stay
     // pending outside the history.
     if (!closed && managerGuard && managerGuard->temporaryCount() > 0)
@@ -167,6 +186,16 @@ void ElectricFigureDraw::restoreSnappingMode()
         electric->setCursorSnappingMode(savedSnappingMode, nullptr);
 }
 
+std::shared_ptr<Figure2d> ElectricFigureDraw::beginEditing(const std::shared_ptr<Figure2d>& figure)
+{
+    // The copy is taken while the figure is still shown (some kinds copy the visibility too).
+    std::shared_ptr<Figure2d> copy = figure->clone();
+    copy->show();
+    editedFigure = figure;
+    editedFigure->hide();
+    return copy;
+}
+
 void ElectricFigureDraw::cancel()
 {
     ZOK_LOG(EMessage::INFO, QStringLiteral("void ElectricFigureDraw::cancel()"));
@@ -205,15 +234,16 @@ void ElectricFigureDraw::close()
     Designer* designer = designerGuard.data();
 
     if (editedFigure) {
-        if (cancelled) {
-            editedFigure->show();
-        } else if (element && commandManager && workingFigure) {
-            // The edited figure takes the working figure's shape in one undoable step and is shown again.
-            if (!isDegenerate(*workingFigure))
-                commandManager->execute(std::make_shared<cmd::EditFigure>(editedFigure, workingFigure,
-                                                                          element->getElectricSymbol(), designer));
-            editedFigure->show();
+        // The edited figure takes the working figure's shape. The command runs as an ordinary one: its
+        // first run applies the shape, so the figure never stays hidden or unchanged after OK.
+        if (!cancelled && element && commandManager && workingFigure && !isDegenerate(*workingFigure) &&
+            !sameShape(*editedFigure, *workingFigure)) {
+            auto command =
+                std::make_shared<cmd::EditFigure>(editedFigure, workingFigure, element->getElectricSymbol(), designer);
+            command->setName(titleLabel->text());
+            commandManager->execute(command);
         }
+        editedFigure->show();
     } else if (!cancelled && temporaryFigure->figure && !isDegenerate(*temporaryFigure->figure) && element &&
                commandManager) {
         auto command = std::make_shared<cmd::AddFigureToSymbol>(temporaryFigure->figure, element, designer);

@@ -24,6 +24,11 @@ struct TemporaryFigure;
 /// temporary figure; OK adds that figure to the element's symbol by one undoable command, unless it is
 /// degenerate (no extent: a point-like segment, a polygon without area, a circle without radius, an arc
 /// whose points do not span a circle).
+///
+/// Editing an existing figure of the symbol: the derived tool shapes a copy of it while the figure itself
+/// is hidden. OK gives the figure the copy's shape in one undoable step named by the title (its undo puts
+/// the old shape back) and shows it again; a copy left degenerate or with the figure's own shape records
+/// nothing. Cancel, or a panel deleted without closing, shows the figure unchanged.
 class WORKPANES_EXPORT ElectricFigureDraw : public DesignerEvent
 {
     Q_OBJECT
@@ -40,6 +45,8 @@ public:
 
     std::shared_ptr<ElectricElement> getElement() const { return element; }
     std::shared_ptr<Figure2d> getWorkingFigure() const { return workingFigure; }
+    /// The existing figure being edited; empty when a new figure is drawn.
+    std::shared_ptr<Figure2d> getEditedFigure() const { return editedFigure; }
     TemporaryFigure* getTemporaryFigure() const { return temporaryFigure; }
     QLabel* getTitleLabel() const { return titleLabel; }
     CComboToolBox* getToolBox() const { return toolBox; }
@@ -68,6 +75,8 @@ protected:
     void blockSerialization();
     /// Sets the designer's snapping mode back to the one saved at opening.
     void restoreSnappingMode();
+    /// Makes the figure the edited one and hides it; returns the copy that the tool shapes (shown).
+    std::shared_ptr<Figure2d> beginEditing(const std::shared_ptr<Figure2d>& figure);
 
     CComboToolBox* toolBox = nullptr;
     QVBoxLayout* layout = nullptr;

@@ -14,15 +14,33 @@ ElectricLineDraw::ElectricLineDraw(Designer* designer, std::shared_ptr<ElectricE
                                    CommandManager* commandManager, QWidget* parent)
     : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
 {
-    titleLabel->setText(tr("Drawing line segments"));
+    setUp(nullptr);
+}
+
+ElectricLineDraw::ElectricLineDraw(std::shared_ptr<Segment2d> segment, Designer* designer,
+                                   std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
+                                   QWidget* parent)
+    : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
+{
+    setUp(segment);
+}
+
+void ElectricLineDraw::setUp(const std::shared_ptr<Segment2d>& segment)
+{
+    titleLabel->setText(segment ? tr("Editing segments") : tr("Drawing line segments"));
     previousSegment.reset();
-    currentSegment = std::make_shared<Segment2d>();
+    currentSegment =
+        segment ? std::static_pointer_cast<Segment2d>(beginEditing(segment)) : std::make_shared<Segment2d>();
     workingFigure = currentSegment;
     temporaryFigure->figure = currentSegment;
     if (this->element)
         this->element->addTemporaryFigure(temporaryFigure);
     emit change();
     initialize();
+    if (editedFigure) {
+        closedSwitch->setEnabled(false);
+        closedSwitch->hide();
+    }
     blockSerialization();
 }
 
@@ -78,6 +96,13 @@ void ElectricLineDraw::designerLeftClickRelease(gp_Pnt point)
         lastPoint = p;
         return;
     }
+    if (editedFigure) {
+        // The edited segment ends where the click was; a click on its start does not finish it.
+        currentSegment->setSecondPoint(p);
+        if (!isDegenerate(*currentSegment))
+            callOk();
+        return;
+    }
     // The segment ends where the click was. A click on the chain's end (the first half of a double
     // click there, or a click repeated in place) fixes nothing: a segment of zero length is no figure.
     currentSegment->setSecondPoint(p);
@@ -118,7 +143,9 @@ void ElectricLineDraw::close()
     if (finished)
         return;
     finished = true;
-    if (cancelled) {
+    if (editedFigure) {
+        // Nothing was fixed on the way: the base gives the edited segment its new shape.
+    } else if (cancelled) {
         commandManager->rejectAllTemporary();
     } else {
         if (segmentCount > 0) {

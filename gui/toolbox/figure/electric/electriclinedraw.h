@@ -18,6 +18,12 @@ class Base;
 /// fixes a segment (a temporary command), the pointer drags the next one, a double click or OK ends
 /// the chain and "Closed" joins its last point to the first. The chain becomes one undo step; a
 /// click on the chain's end fixes nothing, so no segment of zero length is ever added.
+///
+/// Editing one existing segment ("Editing segments"): the segment keeps showing as it is until the first
+/// click, which fixes its new start; the pointer then drags its end and the next click elsewhere (or OK)
+/// finishes with the segment from that start to the end. A click on the start fixes nothing, a double
+/// click or OK there leaves the segment as it was. No segment is ever added and no temporary command is
+/// made while editing; "Closed" has no use and is hidden.
 class WORKPANES_EXPORT ElectricLineDraw : public ElectricFigureDraw
 {
     Q_OBJECT
@@ -25,6 +31,9 @@ class WORKPANES_EXPORT ElectricLineDraw : public ElectricFigureDraw
 public:
     ElectricLineDraw(Designer* designer, std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
                      QWidget* parent);
+    /// Edits the given segment of the element's symbol; without one, draws a new chain.
+    ElectricLineDraw(std::shared_ptr<Segment2d> segment, Designer* designer, std::shared_ptr<ElectricElement> element,
+                     CommandManager* commandManager, QWidget* parent);
     ~ElectricLineDraw() override;
 
     CInvert* getClosedSwitch() const { return closedSwitch; }
@@ -45,6 +54,8 @@ protected:
     void close() override;
 
 private:
+    void setUp(const std::shared_ptr<Segment2d>& segment);
+
     bool finishedByDoubleClick = false;
     bool finished = false;
     int segmentCount = 0;

@@ -10,8 +10,22 @@ ElectricRectangleDraw::ElectricRectangleDraw(Designer* designer, std::shared_ptr
                                              CommandManager* commandManager, QWidget* parent)
     : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
 {
+    setUp(nullptr);
+}
+
+ElectricRectangleDraw::ElectricRectangleDraw(std::shared_ptr<Polygon2d> polygon, Designer* designer,
+                                             std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
+                                             QWidget* parent)
+    : ElectricFigureDraw(designer, std::move(element), commandManager, parent, true)
+{
+    setUp(polygon);
+}
+
+void ElectricRectangleDraw::setUp(const std::shared_ptr<Polygon2d>& figure)
+{
     titleLabel->setText(tr("Rectangle"));
-    rectangle = std::make_shared<Polygon2d>(QList<QPointF>(), true);
+    rectangle = figure ? std::static_pointer_cast<Polygon2d>(beginEditing(figure))
+                       : std::make_shared<Polygon2d>(QList<QPointF>(), true);
     workingFigure = rectangle;
     temporaryFigure->figure = rectangle;
     if (this->element)

@@ -1,6 +1,7 @@
 // The line, rectangle, circle and arc tools on a real electric designer, drawing into the symbol of a
 // relay loaded from a library written by our writer; the relay stands at (5, 5) on the scheme, so the
-// figures land in the element's own coordinates. Every recorded step is undone and redone to the bytes.
+// figures land in the element's own coordinates. Each tool also edits one existing figure of its kind.
+// Every recorded step is undone and redone to the bytes.
 #include "panetestsupport.h"
 
 #include "support/commandtestsupport.h"
@@ -71,11 +72,6 @@ struct FigureBench
         composition = library.load(library.relayCuid);
         project->addComposition(composition, false);
         symbol = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
-        // The centre of gravity computed from the figures, as the symbol editor leaves it: a removal (the
-        // undo of an added figure) computes it again, the library's record need not hold it.
-        const auto scratch = std::make_shared<Segment2d>(QPointF(0, 0), QPointF(1, 0));
-        symbol->addFigure(scratch);
-        symbol->removeFigure(scratch);
         scheme = std::make_shared<ElectricScheme>();
         element = ElectricElement::forComposition(composition, symbol);
         element->setPosition(placement);
@@ -117,6 +113,23 @@ struct FigureBench
             panel = new ElectricArcDraw(designer.get(), element, &manager, &dock);
             break;
         }
+        tool = panel;
+        dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, panel,
+                             QStringLiteral("Electric figure"));
+        return panel;
+    }
+    /// Opens the tool of the figure's kind on that figure of the symbol.
+    ElectricFigureDraw* openEditing(const std::shared_ptr<Figure2d>& figure)
+    {
+        ElectricFigureDraw* panel = nullptr;
+        if (auto segment = std::dynamic_pointer_cast<Segment2d>(figure))
+            panel = new ElectricLineDraw(segment, designer.get(), element, &manager, &dock);
+        else if (auto polygon = std::dynamic_pointer_cast<Polygon2d>(figure))
+            panel = new ElectricRectangleDraw(polygon, designer.get(), element, &manager, &dock);
+        else if (auto circle = std::dynamic_pointer_cast<Circle2d>(figure))
+            panel = new ElectricCircleDraw(circle, designer.get(), element, &manager, &dock);
+        else if (auto arc = std::dynamic_pointer_cast<Arc2d>(figure))
+            panel = new ElectricArcDraw(arc, designer.get(), element, &manager, &dock);
         tool = panel;
         dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, panel,
                              QStringLiteral("Electric figure"));
@@ -602,6 +615,248 @@ TEST_F(SymbolFigureTools, thePanelPutsTheElementIntoItsEditingStateWhileItsPageI
     b->expectGivenBack();
 }
 
+// ---- editing a figure of the symbol
+
+/// One figure of each kind, in the element's coordinates, put into the symbol before a test opens it.
+std::shared_ptr<Figure2d> figureToEdit(Tool kind)
+{
+    switch (kind) {
+    case Tool::Line:
+        return std::make_shared<Segment2d>(QPointF(0, 0), QPointF(4, 3));
+    case Tool::Rectangle:
+        // Three points: the rectangle drawn over it has four.
+        return std::make_shared<Polygon2d>(QList<QPointF>{QPointF(0, 0), QPointF(4, 0), QPointF(0, 3)}, true);
+    case Tool::Circle:
+        return std::make_shared<Circle2d>(QPointF(1, 1), 2.0f);
+    case Tool::Arc:
+        return std::make_shared<Arc2d>(QPointF(0, 0), QPointF(5, 5), QPointF(10, 0), QPointF(5, 0));
+    }
+    return nullptr;
+}
+
+/// The figure's shape as text, for comparing shapes and reporting them.
+QString shapeOf(const std::shared_ptr<Figure2d>& figure)
+{
+    QStringList parts;
+    for (QPointF* p : figure->as_points())
+        parts << QStringLiteral("(%1,%2)").arg(p->x()).arg(p->y());
+    if (auto circle = std::dynamic_pointer_cast<Circle2d>(figure))
+        parts << QStringLiteral("r%1").arg(double(circle->getRadius()));
+    if (auto arc = std::dynamic_pointer_cast<Arc2d>(figure))
+        parts << QStringLiteral("c(%1,%2)").arg(arc->getCenter().x()).arg(arc->getCenter().y());
+    return parts.join(QLatin1Char(' '));
+}
+
+class SymbolFigureEditing : public SymbolFigureTools
+{
+protected:
+    /// A fresh bench whose symbol holds the figure to edit; the snapshot is taken after it went in.
+    std::shared_ptr<Figure2d> prepare(Tool kind)
+    {
+        b.reset();
+        b = std::make_unique<FigureBench>();
+        if (!b->ready())
+            return nullptr;
+        auto figure = figureToEdit(kind);
+        b->symbol->addFigure(figure);
+        b->originalFigures = b->symbol->getFigures().size();
+        return figure;
+    }
+};
+
+TEST_F(SymbolFigureEditing, okReshapesTheFigureInOneStepAndShowsIt)
+{
+    struct Case
+    {
+        const char* name;
+        Tool tool;
+        QString title;
+        std::function<void(FigureBench&)> draw; ///< ends at the finishing click
+        std::function<void(const std::shared_ptr<Figure2d>&)> check;
+    };
+    const Case cases[] = {
+        {"a segment gets a new start and end", Tool::Line, QStringLiteral("Editing segments"),
+         [](FigureBench& f) {
+             f.click(C);
+             f.move(A);
+             // A click on the start does not finish the edit.
+             f.click(C);
+             EXPECT_FALSE(f.tool.isNull());
+             f.click(D);
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto segment = std::dynamic_pointer_cast<Segment2d>(figure);
+             ASSERT_TRUE(segment);
+             EXPECT_TRUE(near(segment->getFirstPoint(), local(C)));
+             EXPECT_TRUE(near(segment->getSecondPoint(), local(D)));
+         }},
+        {"a polygon becomes the rectangle drawn", Tool::Rectangle, QStringLiteral("Rectangle"),
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(C);
+             f.press(C);
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto polygon = std::dynamic_pointer_cast<Polygon2d>(figure);
+             ASSERT_TRUE(polygon);
+             const QList<QPointF> expected{local(A), QPointF(local(A).x(), local(C).y()), local(C),
+                                           QPointF(local(C).x(), local(A).y())};
+             const QList<QPointF> points = polygon->getPoints();
+             ASSERT_EQ(points.size(), 4);
+             for (int i = 0; i < 4; ++i)
+                 EXPECT_TRUE(near(points.at(i), expected.at(i))) << "corner " << i;
+             EXPECT_TRUE(polygon->isClosed());
+         }},
+        {"a circle gets a new centre and radius", Tool::Circle, QStringLiteral("Circle"),
+         [](FigureBench& f) {
+             f.press(B);
+             f.move(E);
+             f.press(E);
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto circle = std::dynamic_pointer_cast<Circle2d>(figure);
+             ASSERT_TRUE(circle);
+             EXPECT_TRUE(near(circle->getCenter(), local(B)));
+             EXPECT_NEAR(circle->getRadius(), 10.0f, 1e-5f);
+         }},
+        {"an arc gets new points and its centre", Tool::Arc, QStringLiteral("Arc"),
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(E);
+             f.press(E);
+             f.move(C);
+             f.press(QPointF(40, 40));
+         },
+         [](const std::shared_ptr<Figure2d>& figure) {
+             auto arc = std::dynamic_pointer_cast<Arc2d>(figure);
+             ASSERT_TRUE(arc);
+             EXPECT_TRUE(near(arc->getFirstPoint(), local(A)));
+             EXPECT_TRUE(near(arc->getSecondPoint(), local(C)));
+             EXPECT_TRUE(near(arc->getThirdPoint(), local(E)));
+             EXPECT_TRUE(near(arc->getCenter(), QPointF(20, 0)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto figure = prepare(c.tool);
+        ASSERT_TRUE(figure);
+        const QString oldShape = shapeOf(figure);
+        const Snapshot before = b->shoot();
+        auto* panel = b->openEditing(figure);
+        EXPECT_EQ(panel->getTitleLabel()->text(), c.title);
+        EXPECT_EQ(panel->getEditedFigure(), figure);
+        EXPECT_FALSE(figure->isVisible()) << "the edited figure is hidden while the tool shapes its copy";
+        EXPECT_NE(panel->getWorkingFigure(), figure);
+        EXPECT_EQ(shapeOf(panel->getWorkingFigure()), oldShape);
+        EXPECT_TRUE(panel->getTemporaryFigure()->isVisible());
+        if (c.tool == Tool::Line) {
+            EXPECT_TRUE(static_cast<ElectricLineDraw*>(panel)->getClosedSwitch()->isHidden());
+        }
+        c.draw(*b);
+        b->finish();
+
+        EXPECT_EQ(b->symbol->getFigures().size(), b->originalFigures) << "nothing is added";
+        EXPECT_EQ(b->symbol->getFigures().last(), figure) << "the figure itself is reshaped";
+        c.check(figure);
+        EXPECT_TRUE(figure->isVisible());
+        EXPECT_EQ(b->steps(), 1);
+        EXPECT_EQ(b->projectHistory()->undoName(), c.title);
+        EXPECT_TRUE(b->symbolRoundTrips());
+        b->expectGivenBack();
+        const QString newShape = shapeOf(figure);
+        b->checkStep(before, b->shoot());
+        EXPECT_EQ(shapeOf(figure), oldShape);
+        EXPECT_TRUE(figure->isVisible());
+        b->redo();
+        EXPECT_EQ(shapeOf(figure), newShape);
+        EXPECT_EQ(b->symbol->getFigures().size(), b->originalFigures);
+    }
+}
+
+TEST_F(SymbolFigureEditing, cancelOrNoRealChangeShowsTheFigureAsItWas)
+{
+    struct Case
+    {
+        const char* name;
+        Tool tool;
+        std::function<void(FigureBench&)> draw;
+        bool cancel;
+    };
+    const Case cases[] = {
+        {"segment, Cancel while dragging", Tool::Line,
+         [](FigureBench& f) {
+             f.click(C);
+             f.move(D);
+         },
+         true},
+        {"polygon, Cancel while dragging", Tool::Rectangle,
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(C);
+         },
+         true},
+        {"circle, Cancel while dragging", Tool::Circle,
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(C);
+         },
+         true},
+        {"arc, Cancel while dragging", Tool::Arc,
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(E);
+             f.press(E);
+             f.move(C);
+         },
+         true},
+        {"segment, OK before any click", Tool::Line, nullptr, false},
+        {"polygon, OK before any click", Tool::Rectangle, nullptr, false},
+        {"circle, OK before any click", Tool::Circle, nullptr, false},
+        {"arc, OK before any click", Tool::Arc, nullptr, false},
+        {"segment, a double click on its new start", Tool::Line, [](FigureBench& f) { f.doubleClick(C); }, false},
+        {"polygon of no height", Tool::Rectangle,
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(B);
+         },
+         false},
+        {"circle without radius", Tool::Circle,
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(A);
+         },
+         false},
+        {"arc on a line", Tool::Arc,
+         [](FigureBench& f) {
+             f.press(A);
+             f.move(E);
+             f.press(E);
+             f.move(B);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto figure = prepare(c.tool);
+        ASSERT_TRUE(figure);
+        const QString oldShape = shapeOf(figure);
+        const Snapshot before = b->shoot();
+        b->openEditing(figure);
+        if (c.draw)
+            c.draw(*b);
+        if (b->tool)
+            c.cancel ? b->cancel() : b->ok();
+        else
+            b->finish();
+        EXPECT_TRUE(figure->isVisible());
+        EXPECT_EQ(shapeOf(figure), oldShape);
+        EXPECT_EQ(b->symbol->getFigures().size(), b->originalFigures);
+        EXPECT_EQ(b->steps(), 0);
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
+        b->expectGivenBack();
+    }
+}
+
 // ---- seeded robustness
 
 TEST_F(SymbolFigureTools, seededGesturesAddNothingDegenerateAndUndoToTheBytes)
@@ -652,6 +907,55 @@ TEST_F(SymbolFigureTools, seededGesturesAddNothingDegenerateAndUndoToTheBytes)
             } else {
                 EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
             }
+        }
+    }
+}
+
+TEST_F(SymbolFigureEditing, seededGesturesNeverAddAndUndoToTheBytes)
+{
+    const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::Circle, Tool::Arc};
+    const QPointF grid[] = {A, B, C, D, E, QPointF(15, 15), QPointF(25, 25)};
+    for (const Tool kind : tools) {
+        for (quint32 seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << "tool " << int(kind) << " seed " << seed);
+            const auto figure = prepare(kind);
+            ASSERT_TRUE(figure);
+            QRandomGenerator random(seed);
+            const Snapshot before = b->shoot();
+            b->openEditing(figure);
+            const int gestures = 1 + random.bounded(8);
+            for (int i = 0; i < gestures && b->tool; ++i) {
+                const QPointF p = grid[random.bounded(int(std::size(grid)))];
+                switch (random.bounded(4)) {
+                case 0:
+                    b->move(p);
+                    break;
+                case 1:
+                    b->click(p);
+                    break;
+                case 2:
+                    b->doubleClick(p);
+                    break;
+                default:
+                    b->move(p);
+                    b->press(p);
+                    break;
+                }
+            }
+            if (b->tool)
+                random.bounded(3) == 0 ? b->cancel() : b->ok();
+            else
+                b->finish();
+            EXPECT_EQ(b->symbol->getFigures().size(), b->originalFigures);
+            EXPECT_TRUE(figure->isVisible());
+            EXPECT_FALSE(ElectricFigureDraw::isDegenerate(*figure));
+            EXPECT_TRUE(b->symbolRoundTrips());
+            b->expectGivenBack();
+            EXPECT_LE(b->steps(), 1);
+            if (b->steps() == 1)
+                b->undo();
+            EXPECT_TRUE(cmdtest::sameSnapshot(before, b->shoot()));
+            EXPECT_TRUE(figure->isVisible());
         }
     }
 }
