@@ -2,99 +2,49 @@
 // relay loaded from a library written by our writer; the relay stands at (5, 5) on the scheme, so the
 // figures land in the element's own coordinates. Each tool also edits one existing figure of its kind.
 // Every recorded step is undone and redone to the bytes.
-#include "panetestsupport.h"
+#include "symboltoolbench.h"
 
-#include "support/commandtestsupport.h"
-#include "support/droplibrary.h"
-
-#include "command/commandmanager.h"
-#include "command/commandshistory.h"
-#include "command/historymanager.h"
 #include "core/model/geometry/geometry.h"
-#include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
 #include "core/model/models/figures/polygon2d.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/models/figures/temporaryfigure.h"
-#include "core/model/projects/electricElements/electricelement.h"
-#include "core/model/projects/electricElements/electricscheme.h"
-#include "core/model/selectionmanager.h"
 #include "core/model/tests/objectstreams.h"
-#include "core/x/designer/designerelectric.h"
 #include "gui/toolbox/component/cinvert.h"
-#include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/figure/electric/electricarcdraw.h"
 #include "gui/toolbox/figure/electric/electriccircledraw.h"
 #include "gui/toolbox/figure/electric/electriclinedraw.h"
 #include "gui/toolbox/figure/electric/electricrectangledraw.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 using cmdtest::Snapshot;
+using toolbench::local;
+using toolbench::near;
 
 namespace {
-
-const QPointF placement(5.0, 5.0);
 
 /// Scheme points of the drawings; the element sees each shifted by the placement.
 const QPointF A(15, 5), B(25, 5), C(25, 15), D(15, 20), E(35, 5);
 
-QPointF local(const QPointF& scheme)
-{
-    return scheme - placement;
-}
-
 using Pair = QPair<QPointF, QPointF>;
-
-bool near(const QPointF& a, const QPointF& b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-6;
-}
 
 enum class Tool { Line, Rectangle, Circle, Arc };
 
-/// A project whose scheme holds the library relay at (5, 5), a real electric designer on it with a
-/// snapping mode of its own, a real manager and history, and a dock that hosts the tools.
-struct FigureBench
+/// The relay's bench with the figures its symbol started with.
+struct FigureBench : toolbench::SymbolToolBench<ElectricFigureDraw>
 {
-    FigureBench() : project(viewtest::makeProject()), history(&manager), dock(&manager, nullptr, &host)
+    FigureBench()
     {
-        if (!library.ready())
-            return;
-        composition = library.load(library.relayCuid);
-        project->addComposition(composition, false);
-        symbol = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
-        scheme = std::make_shared<ElectricScheme>();
-        element = ElectricElement::forComposition(composition, symbol);
-        element->setPosition(placement);
-        element->rebuildBoundingRect();
-        scheme->addElectricElement(element);
-        project->addElectricScheme(scheme);
-        designer = std::make_unique<DesignerElectric>(project, scheme, nullptr);
-        designer->setCursorSnappingMode(DesignerElectric::SNAP_NONE, nullptr);
-        manager.setHistoryManager(&history);
-        history.createProjectHistory(project);
-        manager.addActiveDesigner(designer.get());
-        dock.changeCurrentMainWidget(designer.get());
-        originalFigures = symbol->getFigures().size();
-        // The tools are opened on the element in focus, which the user selected.
-        project->selector()->selectElectricComponent(element, SelectionManager::SelectionMode(0));
+        if (ready())
+            originalFigures = symbol->getFigures().size();
     }
-    ~FigureBench()
-    {
-        cmdtest::waitDrained(manager);
-        if (designer)
-            manager.removeActiveDesigner(designer.get());
-    }
-    bool ready() const { return designer != nullptr; }
 
     ElectricFigureDraw* open(Tool kind)
     {
@@ -113,10 +63,7 @@ struct FigureBench
             panel = new ElectricArcDraw(designer.get(), element, &manager, &dock);
             break;
         }
-        tool = panel;
-        dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, panel,
-                             QStringLiteral("Electric figure"));
-        return panel;
+        return host_(panel, TBWidget::ElectricFigureType, QStringLiteral("Electric figure"));
     }
     /// Opens the tool of the figure's kind on that figure of the symbol.
     ElectricFigureDraw* openEditing(const std::shared_ptr<Figure2d>& figure)
@@ -130,10 +77,7 @@ struct FigureBench
             panel = new ElectricCircleDraw(circle, designer.get(), element, &manager, &dock);
         else if (auto arc = std::dynamic_pointer_cast<Arc2d>(figure))
             panel = new ElectricArcDraw(arc, designer.get(), element, &manager, &dock);
-        tool = panel;
-        dock.createNewDialog(designer.get(), TBWidget::ElectricFigureType, 0x400400, panel,
-                             QStringLiteral("Electric figure"));
-        return panel;
+        return host_(panel, TBWidget::ElectricFigureType, QStringLiteral("Electric figure"));
     }
     ElectricLineDraw* openLine(bool closed)
     {
@@ -141,87 +85,6 @@ struct FigureBench
         if (closed)
             line->getClosedSwitch()->slotSetChangeInvert();
         return line;
-    }
-    void finish()
-    {
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-        EXPECT_TRUE(tool.isNull()) << "the panel was not deleted";
-    }
-    void ok()
-    {
-        tool->callOk();
-        finish();
-    }
-    void cancel()
-    {
-        tool->callCancel();
-        finish();
-    }
-
-    // Each signal is followed by the deletions it scheduled, so that a tool the gesture closed is gone.
-    void move(const QPointF& p)
-    {
-        settle([&] { emit designer->signalMoveTo(gp_Pnt(p.x(), p.y(), 0)); });
-    }
-    void press(const QPointF& p)
-    {
-        settle([&] { emit designer->signalClicked(gp_Pnt(p.x(), p.y(), 0)); });
-    }
-    void release(const QPointF& p)
-    {
-        settle([&] { emit designer->signalClickRelease(gp_Pnt(p.x(), p.y(), 0)); });
-    }
-    void settle(const std::function<void()>& emitting)
-    {
-        emitting();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-        panetest::flushDeletions();
-    }
-    /// A click as the designer reports it: the pointer arrives, the button goes down and up.
-    void click(const QPointF& p)
-    {
-        move(p);
-        press(p);
-        release(p);
-    }
-    /// A double click: the first click, then the second press reported as a double click.
-    void doubleClick(const QPointF& p)
-    {
-        click(p);
-        settle([&] { emit designer->signalDoubleClicked(gp_Pnt(p.x(), p.y(), 0)); });
-        release(p);
-    }
-
-    /// The project's bytes with the symbol's own record (a library composition may keep its symbol out
-    /// of the project's record).
-    Snapshot shoot()
-    {
-        Snapshot shot = cmdtest::snapshot(*project);
-        shot.bytes += symbol->getStoredBlock();
-        return shot;
-    }
-    CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
-    int steps() { return projectHistory() ? projectHistory()->getCurrentIndex() : 0; }
-    void undo()
-    {
-        projectHistory()->undo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-    void redo()
-    {
-        projectHistory()->redo();
-        EXPECT_TRUE(cmdtest::waitDrained(manager));
-    }
-    void checkStep(const Snapshot& before, const Snapshot& after)
-    {
-        ASSERT_TRUE(projectHistory()->isUndo());
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after undo";
-        redo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(after, shoot())) << "after redo";
-        undo();
-        EXPECT_TRUE(cmdtest::sameSnapshot(before, shoot())) << "after the second undo";
     }
 
     QList<std::shared_ptr<Figure2d>> added() const { return symbol->getFigures().mid(originalFigures); }
@@ -237,18 +100,11 @@ struct FigureBench
         return pairs;
     }
 
-    /// After any close: the designer back in plain selection with its own snapping mode, the element
-    /// selected and out of its editing state, no 2D figure selected, no temporary figure left.
+    /// After any close as for every symbol tool, and no temporary figure left.
     void expectGivenBack()
     {
-        EXPECT_EQ(int(designer->getSelectionMode()), 0);
-        EXPECT_EQ(designer->getCursorSnappingMode(), DesignerElectric::SNAP_NONE);
-        EXPECT_TRUE(designer->isElementsTranslationAllowed());
-        EXPECT_TRUE(project->selector()->getSelectedElectricComponents()->contains(element));
-        EXPECT_TRUE(project->selector()->getSelectedFigures2d()->isEmpty());
-        EXPECT_FALSE(element->isEdited());
+        SymbolToolBench::expectGivenBack();
         EXPECT_TRUE(element->getTemporaryFigures()->isEmpty());
-        EXPECT_EQ(manager.temporaryCount(), 0);
     }
 
     /// The symbol written and read back is the same drawing.
@@ -265,32 +121,11 @@ struct FigureBench
         return ::testing::AssertionSuccess();
     }
 
-    cmdtest::DropLibrary library;
-    ProjectPtr project;
-    CompositionPtr composition;
-    std::shared_ptr<ElectricSymbol> symbol;
-    std::shared_ptr<ElectricScheme> scheme;
-    std::shared_ptr<ElectricElement> element;
-    std::unique_ptr<DesignerElectric> designer;
-    CommandManager manager;
-    HistoryManager history;
-    QWidget host;
-    DialogManager dock;
-    QPointer<ElectricFigureDraw> tool;
     int originalFigures = 0;
 };
 
-class SymbolFigureTools : public ::testing::Test
+class SymbolFigureTools : public toolbench::FreshBenchTest<FigureBench>
 {
-protected:
-    void SetUp() override
-    {
-        b = std::make_unique<FigureBench>();
-        if (!b->ready())
-            GTEST_SKIP() << "the library was not read";
-    }
-    void TearDown() override { b.reset(); }
-    std::unique_ptr<FigureBench> b;
 };
 
 // ---- line chains
