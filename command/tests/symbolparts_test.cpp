@@ -4,6 +4,7 @@
 
 #include "support/schemecommandsupport.h"
 
+#include "command/cmd/designer/designerElectric/editelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/symbolparts.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
@@ -244,4 +245,70 @@ TEST(SymbolParts, aStoredCentreOfGravityThatTheFiguresDoNotGiveComesBackOnUndo)
         EXPECT_EQ(symbol->getCenterOfGravity().X(), -13.0) << "after undo";
         EXPECT_EQ(symbol->getCenterOfGravity().Y(), 9.0);
     }
+}
+
+TEST(SymbolParts, renamingANodeOfAMovedElementRenamesItsSymbolEntryAndUndoes)
+{
+    // The element stands at (5, 5), so the symbol's node positions differ from the nodes' positions in
+    // the scheme: the edit must find the entry in symbol coordinates, and its undo put the old name back
+    // in both places.
+    auto scheme = std::make_shared<ElectricScheme>();
+    const auto element = schemetest::placeElement(*scheme, 1, 5.0f, 5.0f);
+    const auto symbol = element->getElectricSymbol();
+    // Terminals carry the names their symbol gives them, as when the element is placed from a library.
+    for (int i = 0; i < 2; ++i)
+        element->getConnectedNodes().at(i)->setNodeName(symbol->getNodeNames().at(i));
+    ASSERT_EQ(symbol->getNodeNames(), (QList<QString>{QStringLiteral("1"), QStringLiteral("2")}));
+    cmdtest::SchemeBench bench(scheme);
+    auto added = std::make_shared<ElectricNode>(Vec2f(6.0f, 4.0f));
+    bench.run(std::make_shared<cmd::AddNodeToSymbol>(added, element, &bench.designer));
+    ASSERT_EQ(symbol->getNodePositions().size(), 3);
+    EXPECT_EQ(symbol->getNodePositions().at(2), Vec2f(1.0f, -1.0f));
+
+    struct Case
+    {
+        const char* what;
+        std::shared_ptr<ElectricNode> node;
+        int entry; ///< its place in the symbol's lists
+    };
+    const Case cases[] = {
+        {"a terminal of the placed element", element->getConnectedNodes().at(1), 1},
+        {"a node added to the symbol", added, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QList<QString> namesBefore = symbol->getNodeNames();
+        const QString oldName = c.node->getNodeName();
+        auto oldAttributes = c.node->getAttributes();
+        auto newAttributes = c.node->getAttributes();
+        std::static_pointer_cast<ElectricNode>(newAttributes)->setNodeName(QStringLiteral("renamed"));
+        QList<QString> namesAfter = namesBefore;
+        namesAfter[c.entry] = QStringLiteral("renamed");
+
+        bench.checkUndoRedo(
+            std::make_shared<cmd::EditElectricComponent>(c.node, oldAttributes, newAttributes, &bench.designer));
+        EXPECT_EQ(symbol->getNodeNames(), namesBefore) << "after undo";
+        EXPECT_EQ(c.node->getNodeName(), oldName);
+        bench.redo();
+        EXPECT_EQ(symbol->getNodeNames(), namesAfter) << "after redo";
+        EXPECT_EQ(c.node->getNodeName(), QStringLiteral("renamed"));
+        bench.undo();
+        EXPECT_EQ(symbol->getNodeNames(), namesBefore) << "after the second undo";
+    }
+}
+
+TEST(SymbolParts, anEditOfANodeCarriesItsComplexFlagAndUndoes)
+{
+    auto scheme = std::make_shared<ElectricScheme>();
+    const auto element = schemetest::placeElement(*scheme, 1, 5.0f, 5.0f);
+    cmdtest::SchemeBench bench(scheme);
+    const auto node = element->getConnectedNodes().at(0);
+    ASSERT_FALSE(node->getComplexNode());
+    auto oldAttributes = node->getAttributes();
+    auto newAttributes = node->getAttributes();
+    std::static_pointer_cast<ElectricNode>(newAttributes)->setComplexNode(true);
+    bench.checkUndoRedo(std::make_shared<cmd::EditElectricComponent>(node, oldAttributes, newAttributes, &bench.designer));
+    EXPECT_FALSE(node->getComplexNode()) << "after undo";
+    bench.redo();
+    EXPECT_TRUE(node->getComplexNode()) << "after redo";
 }

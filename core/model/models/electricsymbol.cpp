@@ -147,8 +147,13 @@ void ElectricSymbol::copyFrom(const ElectricSymbol& other)
     for (const auto& figure : other.figures)
         figures.append(figure->clone());
     labels.clear();
-    for (const auto& label : other.labels)
-        labels.append(std::make_shared<ElectricLabel>(*label));
+    for (const auto& label : other.labels) {
+        // The label's copy starts storable; one kept out of the records (a label being typed) stays out.
+        auto copy = std::make_shared<ElectricLabel>(*label);
+        if (!label->canBeSerialized())
+            copy->blockSerialization();
+        labels.append(copy);
+    }
     nodePositions = other.nodePositions;
     nodeNames = other.nodeNames;
     nodeTypes = other.nodeTypes;

@@ -171,15 +171,58 @@ TEST(ElectricNode, topologyQuestions)
         c->clearConnectedNodes();
 }
 
-TEST(ElectricNode, renamingAnElementNodeRenamesTheSymbolNode)
+TEST(ElectricNode, renamingAnElementNodeRenamesTheSymbolNodeWhereverTheElementStands)
 {
-    auto symbol = electrictest::twoTerminalSymbol();
-    auto element = std::make_shared<ElectricElement>(CUID(), symbol);
-    auto node = std::make_shared<ElectricNode>(Vec2f(2, 0));
-    element->addElectricNode(node);
-    node->setNodeName(QStringLiteral("out"));
-    EXPECT_EQ(symbol->getNodeNames(), (QList<QString>{QStringLiteral("1"), QStringLiteral("out")}));
-    element->clearConnectedNodes();
+    // The symbol keeps its nodes in its own coordinates: a renamed node finds its entry through the
+    // element's placement, whether it is renamed directly or by taking another node's attributes.
+    struct Case
+    {
+        const char* what;
+        Vec2f position;
+        float angle;
+    };
+    const Case cases[] = {
+        {"at the origin", Vec2f(0, 0), 0.0f},
+        {"moved", Vec2f(5, 5), 0.0f},
+        {"moved and turned", Vec2f(5, 5), 90.0f},
+    };
+    for (const Case& c : cases) {
+        for (const bool throughAttributes : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (throughAttributes ? ", attributes" : ", direct"));
+            auto symbol = electrictest::twoTerminalSymbol();
+            auto element = std::make_shared<ElectricElement>(CUID(), symbol);
+            element->setPlacement(ElectricPlacement(c.position, c.angle));
+            const QPointF at = element->mapToGlobal(QPointF(2, 0));
+            auto node = std::make_shared<ElectricNode>(Vec2f(float(at.x()), float(at.y())));
+            element->addElectricNode(node);
+            if (throughAttributes) {
+                auto attributes = node->getAttributes();
+                std::static_pointer_cast<ElectricNode>(attributes)->setNodeName(QStringLiteral("out"));
+                node->copyAttributes(attributes);
+            } else {
+                node->setNodeName(QStringLiteral("out"));
+            }
+            EXPECT_EQ(node->getNodeName(), QStringLiteral("out"));
+            EXPECT_EQ(symbol->getNodeNames(), (QList<QString>{QStringLiteral("1"), QStringLiteral("out")}));
+            element->clearConnectedNodes();
+        }
+    }
+}
+
+TEST(ElectricNode, takenAttributesCarryNameAndComplexFlag)
+{
+    auto node = std::make_shared<ElectricNode>(Vec2f(1, 1));
+    auto attributes = std::static_pointer_cast<ElectricNode>(node->getAttributes());
+    attributes->setNodeName(QStringLiteral("X1"));
+    attributes->setComplexNode(true);
+    node->copyAttributes(attributes);
+    EXPECT_EQ(node->getNodeName(), QStringLiteral("X1"));
+    EXPECT_TRUE(node->getComplexNode());
+    EXPECT_EQ(node->getPosition(), Vec2f(1, 1)) << "the position is not an attribute";
+
+    attributes->setComplexNode(false);
+    node->copyAttributes(attributes);
+    EXPECT_FALSE(node->getComplexNode());
 }
 
 TEST(ElectricNode, recordRoundTripAndOlderVersions)

@@ -161,6 +161,30 @@ TEST(ElectricSymbol, recordRoundTripOfEveryFigureKind)
     EXPECT_EQ(storedBytes(back), storedBytes(*s));
 }
 
+TEST(ElectricSymbol, aCopyKeepsALabelThatIsKeptOutOfTheRecordOutOfIt)
+{
+    // A label being typed is kept out of the record; copies (a composition stores a copy of its symbol)
+    // must leave it out too, and their own copies as well.
+    const auto s = fullSymbol();
+    const QByteArray stored = storedBytes(*s);
+    auto typed = std::make_shared<ElectricLabel>(QStringLiteral("typing"), QFont());
+    typed->blockSerialization();
+    s->addElectricLabel(typed);
+    ASSERT_EQ(storedBytes(*s), stored);
+
+    ElectricSymbol copied(*s);
+    ElectricSymbol assigned;
+    assigned = *s;
+    for (ElectricSymbol* copy : {&copied, &assigned}) {
+        ASSERT_EQ(copy->getLabels()->size(), 2);
+        EXPECT_TRUE(copy->getLabels()->first()->canBeSerialized());
+        EXPECT_FALSE(copy->getLabels()->last()->canBeSerialized());
+        EXPECT_EQ(storedBytes(*copy), stored);
+        ElectricSymbol again(*copy);
+        EXPECT_EQ(storedBytes(again), stored);
+    }
+}
+
 TEST(ElectricSymbol, olderRecords)
 {
     // Version 101: figures as old 3D sketch figures, no names, no complex nodes, no id, no type.

@@ -41,7 +41,8 @@ void ColorButton::refreshStyle()
     const QString g = QString::number(color.green());
     const QString b = QString::number(color.blue());
     if (options.testFlag(QColorDialog::ShowAlphaChannel))
-        setStyleSheet(QStringLiteral("border:1px solid #000000; background-color: rgb(%1, %2, %3, %4 );")
+        // Four values need the rgba form: the style sheet parser rejects an alpha given to rgb with a notice.
+        setStyleSheet(QStringLiteral("border:1px solid #000000; background-color: rgba(%1, %2, %3, %4 );")
                           .arg(r, g, b, QString::number(color.alpha())));
     else
         setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3 );").arg(r, g, b));

@@ -189,7 +189,7 @@ TEST(ColorButtonStyle, showsTheColourWithOrWithoutAlpha)
     const QColor colour(255, 128, 0, 200);
     ColorButton withAlpha(colour, nullptr, true);
     EXPECT_EQ(withAlpha.styleSheet(),
-              QStringLiteral("border:1px solid #000000; background-color: rgb(255, 128, 0, 200 );"));
+              QStringLiteral("border:1px solid #000000; background-color: rgba(255, 128, 0, 200 );"));
     ColorButton plain(colour, nullptr, false);
     EXPECT_EQ(plain.styleSheet(), QStringLiteral("background-color: rgb(255, 128, 0 );"));
     plain.setAlphaChannel(true);
@@ -215,6 +215,29 @@ TEST(ColorButtonStyle, itsPictureShowsTheColour)
     const QColor face(tinted.pixel(tinted.rect().center()));
     EXPECT_NEAR(face.hslHue(), QColor(255, 128, 0).hslHue(), 3);
     EXPECT_GT(face.hslSaturation(), 200);
+}
+
+TEST(ColorButtonStyle, itsStyleSheetParsesWithoutNotices)
+{
+    // A colour value the style sheet parser rejects is reported on the console each time the button is
+    // polished; a transparent background (the font editors' default) showed it on every panel.
+    static QStringList* sink = nullptr;
+    QStringList notices;
+    sink = &notices;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("QCss")))
+                sink->append(text);
+        });
+    for (const QColor& colour : {QColor(255, 255, 255, 0), QColor(255, 128, 0, 200), QColor(255, 128, 0)})
+        for (const bool alpha : {true, false}) {
+            ColorButton button(colour, nullptr, alpha);
+            button.resize(60, 30);
+            button.grab();
+        }
+    qInstallMessageHandler(previous);
+    sink = nullptr;
+    EXPECT_TRUE(notices.isEmpty()) << notices.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ColorButtonDialog, aChosenNewColourIsTakenAndReported)

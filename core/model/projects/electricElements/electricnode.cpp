@@ -15,6 +15,23 @@
 
 float ElectricNode::nodeSize = 0.08f;
 
+namespace {
+/// Renames the entry of the parent element's symbol that stands where the node does. The symbol stores
+/// its connection nodes in its own coordinates, the node stands in the scheme's. Complex nodes keep
+/// their names in the symbol's complex list, which has no renaming: those are left as they are.
+void renameInSymbol(const ElectricNode& node, const QString& value)
+{
+    if (node.getComplexNode())
+        return;
+    const auto element = node.getParentElectricElement();
+    const auto symbol = element ? element->getElectricSymbol() : nullptr;
+    if (!symbol)
+        return;
+    const QPointF local = element->mapFromGlobal(QPointF(node.x(), node.y()));
+    symbol->setNodeName(value, Vec2f(float(local.x()), float(local.y())));
+}
+} // namespace
+
 ElectricNode::ElectricNode() : ElectricNode(Vec2f(0.0f, 0.0f)) {}
 
 ElectricNode::ElectricNode(const Vec2f& position) : ElectricComponent(ELECTRIC_NODE_TYPE)
@@ -112,7 +129,12 @@ void ElectricNode::copyAttributes(std::shared_ptr<ElectricComponent> other)
     if (!other || other->getType() != ELECTRIC_NODE_TYPE)
         return;
     ElectricComponent::copyAttributes(other);
-    name = std::static_pointer_cast<ElectricNode>(other)->name;
+    const auto given = std::static_pointer_cast<ElectricNode>(other);
+    // The symbol keeps the node's name too; it follows while the node still has its present kind.
+    if (given->name != name)
+        renameInSymbol(*this, given->name);
+    name = given->name;
+    complexNode = given->complexNode;
 }
 
 void ElectricNode::unselect()
@@ -260,9 +282,7 @@ bool ElectricNode::canConnectWith(std::shared_ptr<ElectricNode> other) const
 void ElectricNode::setNodeName(const QString& value)
 {
     name = value;
-    const auto element = getParentElectricElement();
-    if (element && element->getElectricSymbol())
-        element->getElectricSymbol()->setNodeName(value, Vec2f(px, py));
+    renameInSymbol(*this, value);
 }
 
 QString ElectricNode::getFirstName() const
