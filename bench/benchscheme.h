@@ -31,6 +31,27 @@ inline std::shared_ptr<ElectricSymbol> symbol()
     return s;
 }
 
+/// The i-th element of a grid of the given number of columns (8 wide, 6 high per cell), with its two
+/// terminals added to the scheme and to the element; the element itself is not yet in the scheme.
+inline std::shared_ptr<ElectricElement> gridElement(ElectricScheme& scheme, const std::shared_ptr<ElectricSymbol>& sym,
+                                                    int i, int columns,
+                                                    std::vector<std::shared_ptr<ElectricNode>>* terminals = nullptr)
+{
+    const float x = float(i % columns) * 8.0f;
+    const float y = -float(i / columns) * 6.0f;
+    auto element = std::make_shared<ElectricElement>(CUID(), sym);
+    element->setZOKId(ZOKID(CUID(), quint64(i + 1)));
+    element->setPlacement(ElectricPlacement(Vec2f(x, y), 0.0f));
+    for (const float dx : {0.0f, 2.0f}) {
+        auto terminal = std::make_shared<ElectricNode>(Vec2f(x + dx, y));
+        scheme.addElectricNode(terminal);
+        element->addElectricNode(terminal);
+        if (terminals)
+            terminals->push_back(terminal);
+    }
+    return element;
+}
+
 /// Elements with two terminals each, wires joining the nodes pairwise (the first nodes are the
 /// terminals, the rest free nodes), and groups of two elements each.
 inline std::shared_ptr<ElectricScheme> generate(int scale)
@@ -46,17 +67,7 @@ inline std::shared_ptr<ElectricScheme> generate(int scale)
     all.reserve(size_t(nodes));
     std::vector<std::shared_ptr<ElectricElement>> placed;
     for (int i = 0; i < elements; ++i) {
-        const float x = float(i % 100) * 8.0f;
-        const float y = -float(i / 100) * 6.0f;
-        auto element = std::make_shared<ElectricElement>(CUID(), sym);
-        element->setZOKId(ZOKID(CUID(), quint64(i + 1)));
-        element->setPlacement(ElectricPlacement(Vec2f(x, y), 0.0f));
-        for (const float dx : {0.0f, 2.0f}) {
-            auto terminal = std::make_shared<ElectricNode>(Vec2f(x + dx, y));
-            scheme->addElectricNode(terminal);
-            element->addElectricNode(terminal);
-            all.push_back(terminal);
-        }
+        auto element = gridElement(*scheme, sym, i, 100, &all);
         scheme->addElectricElement(element);
         placed.push_back(element);
     }

@@ -8,6 +8,7 @@
 // Run (off screen, settings in a throw-away folder):
 //   cmake --build build --target workpanes_labelfont_bench && build/bin/workpanes_labelfont_bench
 
+#include "bench/benchscheme.h"
 #include "bench/benchwidgetmain.h"
 #include "command/cmd/designer/designerElectric/setcustomfont.h"
 #include "command/commandmanager.h"
@@ -90,21 +91,9 @@ struct Stage
 {
     explicit Stage(int count) : project(std::make_shared<SwitchboardProject>(false)), history(&manager)
     {
-        auto symbol = std::make_shared<ElectricSymbol>();
-        symbol->addFigure(std::make_shared<Segment2d>(QPointF(0, 0), QPointF(2, 0)));
-        symbol->addNodePosition(Vec2f(0, 0), nullptr, QStringLiteral("1"));
-        symbol->addNodePosition(Vec2f(2, 0), nullptr, QStringLiteral("2"));
+        const auto symbol = benchscheme::symbol();
         for (int i = 0; i < count; ++i) {
-            const float x = float(i % 25) * 8.0f;
-            const float y = -float(i / 25) * 6.0f;
-            auto element = std::make_shared<ElectricElement>(CUID(), symbol);
-            element->setZOKId(ZOKID(CUID(), quint64(i + 1)));
-            element->setPlacement(ElectricPlacement(Vec2f(x, y), 0.0f));
-            for (const float dx : {0.0f, 2.0f}) {
-                auto terminal = std::make_shared<ElectricNode>(Vec2f(x + dx, y));
-                scheme->addElectricNode(terminal);
-                element->addElectricNode(terminal);
-            }
+            auto element = benchscheme::gridElement(*scheme, symbol, i, 25);
             for (const QString& text : {QStringLiteral("Q%1").arg(i + 1), QStringLiteral("230 V")})
                 element->addElectricLabel(std::make_shared<ElectricLabel>(text, QFont()));
             scheme->addElectricElement(element);

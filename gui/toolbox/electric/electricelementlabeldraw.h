@@ -33,8 +33,7 @@ public:
                              CommandManager* commandManager, QWidget* parent);
     /// Editing one of the element's labels: a working copy stands in for it until OK or Cancel.
     ElectricElementLabelDraw(std::shared_ptr<ElectricLabel> label, Designer* designer,
-                             std::shared_ptr<ElectricElement> element, CommandManager* commandManager,
-                             QWidget* parent);
+                             std::shared_ptr<ElectricElement> element, CommandManager* commandManager, QWidget* parent);
     ~ElectricElementLabelDraw() override;
 
     void deactivated(bool deactivate) override;

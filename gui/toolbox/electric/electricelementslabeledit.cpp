@@ -29,10 +29,6 @@ ElectricElementsLabelEdit::ElectricElementsLabelEdit(Designer* designer,
     layout = new QVBoxLayout(this);
     titleLabel = new QLabel(this);
     panelstyle::applyTitleStyle(titleLabel);
-    titleLabel->setTextFormat(Qt::PlainText);
-    titleLabel->setScaledContents(false);
-    titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    titleLabel->setIndent(-1);
     layout->addWidget(titleLabel);
     toolBox = new CComboToolBox(this);
     layout->addWidget(toolBox);

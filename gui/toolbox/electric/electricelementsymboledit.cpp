@@ -23,12 +23,11 @@ ElectricElementSymbolEdit::ElectricElementSymbolEdit(Designer* designer, Library
     titleLabel->setText(tr("Edit electrical symbol"));
     const std::shared_ptr<ElectricSymbol> symbol = this->element ? this->element->getElectricSymbol() : nullptr;
     if (symbol) {
-        symbolExplorer = new LibrarySymbolsExplorerWidget(libraryManager, symbol->getSymbolType(), this,
-                                                          symbol->getSymbolId());
+        symbolExplorer =
+            new LibrarySymbolsExplorerWidget(libraryManager, symbol->getSymbolType(), this, symbol->getSymbolId());
     } else {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Electrical element not contains electrical symbol!"));
-        symbolExplorer =
-            new LibrarySymbolsExplorerWidget(libraryManager, ElectricSymbol::SymbolType(0), this, -1);
+        symbolExplorer = new LibrarySymbolsExplorerWidget(libraryManager, ElectricSymbol::SymbolType(0), this, -1);
     }
     layout->addWidget(new QLabel(tr("Electrical symbols library:"), this));
     layout->addWidget(symbolExplorer);
@@ -63,8 +62,8 @@ void ElectricElementSymbolEdit::close()
             }
         }
     }
-    auto assignment = std::make_shared<cmd::AssignElectricSymbol>(composition, chosen,
-                                                                  symbolExplorer->getSymbolType(), designer);
+    auto assignment =
+        std::make_shared<cmd::AssignElectricSymbol>(composition, chosen, symbolExplorer->getSymbolType(), designer);
     container->append(assignment);
     container->setName(assignment->getName());
     commandManager->execute(container);

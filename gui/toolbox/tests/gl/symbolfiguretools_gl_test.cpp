@@ -87,6 +87,36 @@ struct FigureBench : toolbench::SymbolToolBench<ElectricFigureDraw>
         return line;
     }
 
+    /// One to eight random moves, clicks, double clicks and presses on a few grid points (so repeated and
+    /// collinear clicks are frequent), then OK or Cancel unless a gesture already ended the tool.
+    void playSeededGestures(QRandomGenerator& random)
+    {
+        const QPointF grid[] = {A, B, C, D, E, QPointF(15, 15), QPointF(25, 25)};
+        const int gestures = 1 + random.bounded(8);
+        for (int i = 0; i < gestures && tool; ++i) {
+            const QPointF p = grid[random.bounded(int(std::size(grid)))];
+            switch (random.bounded(4)) {
+            case 0:
+                move(p);
+                break;
+            case 1:
+                click(p);
+                break;
+            case 2:
+                doubleClick(p);
+                break;
+            default:
+                move(p);
+                press(p);
+                break;
+            }
+        }
+        if (tool)
+            random.bounded(3) == 0 ? cancel() : ok();
+        else
+            finish();
+    }
+
     QList<std::shared_ptr<Figure2d>> added() const { return symbol->getFigures().mid(originalFigures); }
     QList<Pair> addedSegments() const
     {
@@ -697,8 +727,6 @@ TEST_F(SymbolFigureEditing, cancelOrNoRealChangeShowsTheFigureAsItWas)
 TEST_F(SymbolFigureTools, seededGesturesAddNothingDegenerateAndUndoToTheBytes)
 {
     const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::Circle, Tool::Arc};
-    // A few grid points, so that repeated and collinear clicks are frequent.
-    const QPointF grid[] = {A, B, C, D, E, QPointF(15, 15), QPointF(25, 25)};
     for (const Tool kind : tools) {
         for (quint32 seed = 1; seed <= 12; ++seed) {
             SCOPED_TRACE(testing::Message() << "tool " << int(kind) << " seed " << seed);
@@ -708,29 +736,7 @@ TEST_F(SymbolFigureTools, seededGesturesAddNothingDegenerateAndUndoToTheBytes)
             QRandomGenerator random(seed);
             const Snapshot before = b->shoot();
             b->open(kind);
-            const int gestures = 1 + random.bounded(8);
-            for (int i = 0; i < gestures && b->tool; ++i) {
-                const QPointF p = grid[random.bounded(int(std::size(grid)))];
-                switch (random.bounded(4)) {
-                case 0:
-                    b->move(p);
-                    break;
-                case 1:
-                    b->click(p);
-                    break;
-                case 2:
-                    b->doubleClick(p);
-                    break;
-                default:
-                    b->move(p);
-                    b->press(p);
-                    break;
-                }
-            }
-            if (b->tool)
-                random.bounded(3) == 0 ? b->cancel() : b->ok();
-            else
-                b->finish();
+            b->playSeededGestures(random);
             for (const auto& figure : b->added())
                 EXPECT_FALSE(ElectricFigureDraw::isDegenerate(*figure));
             EXPECT_TRUE(b->symbolRoundTrips());
@@ -749,7 +755,6 @@ TEST_F(SymbolFigureTools, seededGesturesAddNothingDegenerateAndUndoToTheBytes)
 TEST_F(SymbolFigureEditing, seededGesturesNeverAddAndUndoToTheBytes)
 {
     const Tool tools[] = {Tool::Line, Tool::Rectangle, Tool::Circle, Tool::Arc};
-    const QPointF grid[] = {A, B, C, D, E, QPointF(15, 15), QPointF(25, 25)};
     for (const Tool kind : tools) {
         for (quint32 seed = 1; seed <= 8; ++seed) {
             SCOPED_TRACE(testing::Message() << "tool " << int(kind) << " seed " << seed);
@@ -758,29 +763,7 @@ TEST_F(SymbolFigureEditing, seededGesturesNeverAddAndUndoToTheBytes)
             QRandomGenerator random(seed);
             const Snapshot before = b->shoot();
             b->openEditing(figure);
-            const int gestures = 1 + random.bounded(8);
-            for (int i = 0; i < gestures && b->tool; ++i) {
-                const QPointF p = grid[random.bounded(int(std::size(grid)))];
-                switch (random.bounded(4)) {
-                case 0:
-                    b->move(p);
-                    break;
-                case 1:
-                    b->click(p);
-                    break;
-                case 2:
-                    b->doubleClick(p);
-                    break;
-                default:
-                    b->move(p);
-                    b->press(p);
-                    break;
-                }
-            }
-            if (b->tool)
-                random.bounded(3) == 0 ? b->cancel() : b->ok();
-            else
-                b->finish();
+            b->playSeededGestures(random);
             EXPECT_EQ(b->symbol->getFigures().size(), b->originalFigures);
             EXPECT_TRUE(figure->isVisible());
             EXPECT_FALSE(ElectricFigureDraw::isDegenerate(*figure));
