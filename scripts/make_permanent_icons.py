@@ -19,6 +19,9 @@ All go to gui/toolbox/resources/img/ico/ and are listed in gui/toolbox/resources
   composition_operation_resizing       box with a diagonal double arrow
   composition_operation_rotate         box in a turning arrow
   composition_properties  box with a property list          composition_remove_composition  box, red cross
+  composition_properties_add_new_parameter, composition_properties_remove_parameter
+                          property sheet with a plus / with a minus
+  edit                    property sheet under a pencil
   compositions_assistant  magic wand with sparks            dimension_main_dimensioning  bold dimension
   dimensioning_show_hidden_points_and_lines  dashed outline with its points
   find_cabinet, find_element  cabinet / box under a magnifier
@@ -708,6 +711,38 @@ def remove():
     return img
 
 
+def parameter_list(img):
+    """A property sheet: key and value columns on paper."""
+    rect(img, 2, 2, 16, 20, PAPER)
+    frame(img, 2, 2, 16, 20, INK)
+    for y in (5, 9, 13, 17):
+        rect(img, 4, y, 7, y + 1, METAL)
+        rect(img, 9, y, 14, y + 1, ACCENT)
+
+
+def add_new_parameter():
+    img = blank()
+    parameter_list(img)
+    plus(img, 18, 18)
+    return img
+
+
+def remove_parameter():
+    img = blank()
+    parameter_list(img)
+    minus(img, 18, 18)
+    return img
+
+
+def edit():
+    img = blank()
+    parameter_list(img)
+    line(img, 10, 21, 20, 11, YELLOW, width=3)  # a pencil over the sheet
+    line(img, 20, 11, 22, 9, RED, width=3)
+    rect(img, 8, 21, 9, 22, INK)
+    return img
+
+
 def bond_segment():
     img = blank()
     box(img, 3, 8, 15, 20, depth=5)
@@ -802,11 +837,14 @@ ICONS = {
     "composition_operation_resizing.png": composition_resizing,
     "composition_operation_rotate.png": composition_rotate,
     "composition_properties.png": composition_properties,
+    "composition_properties_add_new_parameter.png": add_new_parameter,
+    "composition_properties_remove_parameter.png": remove_parameter,
     "composition_remove_composition.png": composition_remove,
     "composition_transparency.png": composition_transparency,
     "compositions_assistant.png": compositions_assistant,
     "dimension_main_dimensioning.png": main_dimensioning,
     "dimensioning_show_hidden_points_and_lines.png": show_hidden_points_and_lines,
+    "edit.png": edit,
     "find_cabinet.png": find_cabinet,
     "find_element.png": find_element,
     "image_from_3d_model.png": image_from_3d_model,
