@@ -9,6 +9,7 @@
 
 #include "bench/benchwidgetmain.h"
 #include "gui/toolbox/library/privatelibraryedit.h"
+#include "gui/toolbox/library/privlibtreewidget.h"
 #include "io/files/zokfile.h"
 #include "system/settings/settings.h"
 
