@@ -202,9 +202,10 @@ QList<QPair<QString, PValue::BaseUnits>> PValue::getBaseUnitsTypes()
 {
     QList<QPair<QString, BaseUnits>> list;
     for (int i = 0; i < UNIT_COUNT; ++i) {
-        list.append(
-            qMakePair(QCoreApplication::translate("QObject", units[i].name).arg(QString::fromUtf8(units[i].symbol)),
-                      static_cast<BaseUnits>(i)));
+        QString name = QCoreApplication::translate("QObject", units[i].name);
+        if (name.contains(QLatin1String("%1")))
+            name = name.arg(QString::fromUtf8(units[i].symbol));
+        list.append(qMakePair(name, static_cast<BaseUnits>(i)));
     }
     return list;
 }
