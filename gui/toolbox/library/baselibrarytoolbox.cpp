@@ -2,20 +2,13 @@
 
 #include "system/logger/emessage.h"
 
-BaseLibraryToolbox::BaseLibraryToolbox(QWidget* parent)
-    : TBChildWidget(parent)
-{
-}
+BaseLibraryToolbox::BaseLibraryToolbox(QWidget* parent) : TBChildWidget(parent) {}
 
 BaseLibraryToolbox::~BaseLibraryToolbox() = default;
 
-void BaseLibraryToolbox::slotClose(bool)
-{
-}
+void BaseLibraryToolbox::slotClose(bool) {}
 
-void BaseLibraryToolbox::slotCancel(bool)
-{
-}
+void BaseLibraryToolbox::slotCancel(bool) {}
 
 void BaseLibraryToolbox::error(const QString& text) const
 {

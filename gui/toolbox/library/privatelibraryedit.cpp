@@ -63,6 +63,17 @@ void preorder(QTreeWidgetItem* level, const std::function<void(QTreeWidgetItem*)
     }
 }
 
+/// The entries of one type, in tree order.
+QList<QTreeWidgetItem*> itemsOfType(QTreeWidget* tree, int type)
+{
+    QList<QTreeWidgetItem*> items;
+    preorder(tree->invisibleRootItem(), [&](QTreeWidgetItem* item) {
+        if (item->type() == type)
+            items << item;
+    });
+    return items;
+}
+
 /// The text an entry had when the folder was read (empty for a new folder).
 QString originalText(const QTreeWidgetItem* item)
 {
@@ -84,8 +95,8 @@ QString originalText(const QTreeWidgetItem* item)
 
 bool isSafeComponent(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 /// The name an entry falls back to when its text cannot name a file.
@@ -180,9 +191,7 @@ class LibrarySync
 {
 public:
     LibrarySync(const QDir& dir, QTreeWidget* tree, const QList<QTreeWidgetItem*>& removed)
-        : root(dir)
-        , tree(tree)
-        , removed(removed)
+        : root(dir), tree(tree), removed(removed)
     {
     }
 
@@ -237,8 +246,8 @@ private:
             if (!isSafeComponent(text))
                 item->setText(0, fallbackName(item));
             const QString stored = storedPath(item);
-            if (!stored.isEmpty()
-                && stored == QDir::cleanPath(dirPath + QLatin1Char('/') + PrivateLibraryEdit::expectedName(item)))
+            if (!stored.isEmpty() &&
+                stored == QDir::cleanPath(dirPath + QLatin1Char('/') + PrivateLibraryEdit::expectedName(item)))
                 staying << item;
             else
                 changing << item;
@@ -320,8 +329,8 @@ private:
             if (stored.isEmpty() || !root.contains(stored) || !info.isFile() || info.isSymLink())
                 return;
             if (!QFile::remove(stored))
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Problem z usunięciem pliku: ") + info.absolutePath()
-                                           + QDir::separator() + info.fileName());
+                ZOK_LOG(EMessage::ERR, QStringLiteral("Problem z usunięciem pliku: ") + info.absolutePath() +
+                                           QDir::separator() + info.fileName());
         });
     }
 
@@ -330,15 +339,8 @@ private:
     /// back to its old place.
     void moveFiles()
     {
-        QList<QTreeWidgetItem*> items;
-        preorder(tree->invisibleRootItem(), [&](QTreeWidgetItem* item) {
-            if (item->type() == PrivLibTreeWidget::CompositionItem)
-                items << item;
-        });
-        preorder(tree->invisibleRootItem(), [&](QTreeWidgetItem* item) {
-            if (item->type() == PrivLibTreeWidget::CompositionGroupItem)
-                items << item;
-        });
+        const QList<QTreeWidgetItem*> items = itemsOfType(tree, PrivLibTreeWidget::CompositionItem) +
+                                              itemsOfType(tree, PrivLibTreeWidget::CompositionGroupItem);
 
         QList<Move> moves;
         for (QTreeWidgetItem* item : items) {
@@ -348,15 +350,15 @@ private:
                 continue;
             const QFileInfo from(stored);
             if (!root.contains(stored) || !root.contains(target) || !from.isFile() || from.isSymLink()) {
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Nie można zmienić nazwy/położenia pliku kompozycji: %1")
-                                           .arg(from.fileName()));
+                ZOK_LOG(EMessage::ERR,
+                        QStringLiteral("Nie można zmienić nazwy/położenia pliku kompozycji: %1").arg(from.fileName()));
                 continue;
             }
             const QString staged =
                 from.absolutePath() + QStringLiteral("/.moving-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
             if (!QFile::rename(stored, staged)) {
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Nie można zmienić nazwy/położenia pliku kompozycji: %1")
-                                           .arg(from.fileName()));
+                ZOK_LOG(EMessage::ERR,
+                        QStringLiteral("Nie można zmienić nazwy/położenia pliku kompozycji: %1").arg(from.fileName()));
                 continue;
             }
             moves << Move{stored, staged, target};
@@ -426,8 +428,9 @@ private:
                 oldPlaces << stored;
         });
         // Deeper places first.
-        std::sort(oldPlaces.begin(), oldPlaces.end(),
-                  [](const QString& a, const QString& b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
+        std::sort(oldPlaces.begin(), oldPlaces.end(), [](const QString& a, const QString& b) {
+            return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+        });
         for (const QString& place : qAsConst(oldPlaces))
             pruneEmptyDirs(place, keptDirs);
     }
@@ -452,10 +455,7 @@ PrivateLibraryEvents* PrivateLibraryEvents::instance()
 
 // ---- PrivateLibraryGroupWrite
 
-PrivateLibraryGroupWrite::PrivateLibraryGroupWrite(const QString& path)
-    : path(path)
-{
-}
+PrivateLibraryGroupWrite::PrivateLibraryGroupWrite(const QString& path) : path(path) {}
 
 PrivateLibraryGroupWrite::~PrivateLibraryGroupWrite() = default;
 
@@ -465,8 +465,8 @@ void PrivateLibraryGroupWrite::slotFinishedWriteCompositionGroupProject(std::sha
         return;
     handled = true;
     const int status = file ? file->getStatus() : BaseFile::STATUS_ERROR;
-    const bool written = (status & BaseFile::STATUS_COMPLETE) && !(status & BaseFile::STATUS_ERROR)
-                         && status != BaseFile::STATUS_OPEN_FAILED;
+    const bool written = (status & BaseFile::STATUS_COMPLETE) && !(status & BaseFile::STATUS_ERROR) &&
+                         status != BaseFile::STATUS_OPEN_FAILED;
     bool done = false;
     PrivateLibraryEdit::finishedCompositionSave(path, done);
     if (written) {
@@ -474,7 +474,8 @@ void PrivateLibraryGroupWrite::slotFinishedWriteCompositionGroupProject(std::sha
         emit PrivateLibraryEvents::instance()->privateLibraryChange();
     } else {
         const QString message = file ? file->getErrorString() : QString();
-        ZOK_LOG(EMessage::ERR, QStringLiteral("Nie zapisano pliku projektu z grupą kompozycji: %1 %2").arg(path, message));
+        ZOK_LOG(EMessage::ERR,
+                QStringLiteral("Nie zapisano pliku projektu z grupą kompozycji: %1 %2").arg(path, message));
         emit PrivateLibraryEvents::instance()->saveFailed(path, message);
     }
     deleteLater();
@@ -483,11 +484,8 @@ void PrivateLibraryGroupWrite::slotFinishedWriteCompositionGroupProject(std::sha
 // ---- PrivateLibraryEdit
 
 PrivateLibraryEdit::PrivateLibraryEdit(Designer* designer, std::shared_ptr<Composition> composition, QWidget* parent)
-    : BaseLibraryToolbox(parent)
-    , ui(new Ui::PrivateLibraryEdit)
-    , composition(std::move(composition))
-    , designer(designer)
-    , mode(1)
+    : BaseLibraryToolbox(parent), ui(new Ui::PrivateLibraryEdit), composition(std::move(composition)),
+      designer(designer), mode(1)
 {
     setUp(tr("Save composition to private library"));
     const QString name = this->composition ? this->composition->getCompositionName() : QString();
@@ -497,11 +495,8 @@ PrivateLibraryEdit::PrivateLibraryEdit(Designer* designer, std::shared_ptr<Compo
 }
 
 PrivateLibraryEdit::PrivateLibraryEdit(Designer* designer, std::shared_ptr<CompositionGroup> group, QWidget* parent)
-    : BaseLibraryToolbox(parent)
-    , ui(new Ui::PrivateLibraryEdit)
-    , compositionGroup(std::move(group))
-    , designer(designer)
-    , mode(2)
+    : BaseLibraryToolbox(parent), ui(new Ui::PrivateLibraryEdit), compositionGroup(std::move(group)),
+      designer(designer), mode(2)
 {
     setUp(tr("Save composition group to private library"));
     const QString name = compositionGroup ? compositionGroup->getName() : QString();
@@ -509,9 +504,7 @@ PrivateLibraryEdit::PrivateLibraryEdit(Designer* designer, std::shared_ptr<Compo
 }
 
 PrivateLibraryEdit::PrivateLibraryEdit(QWidget* parent)
-    : BaseLibraryToolbox(parent)
-    , ui(new Ui::PrivateLibraryEdit)
-    , mode(0)
+    : BaseLibraryToolbox(parent), ui(new Ui::PrivateLibraryEdit), mode(0)
 {
     setUp(tr("Edit private library contents"));
     ui->lineEditCompositionName->hide();
@@ -615,8 +608,8 @@ QTreeWidgetItem* PrivateLibraryEdit::addCompositionItem(QTreeWidgetItem* parent,
     QTreeWidgetItem* item = makeItem(parent, PrivLibTreeWidget::CompositionItem,
                                      name.left(name.size() - compositionExtension().size()), info);
     ZOKFile file(ZOKFile::CompositionFile);
-    if (file.readCompositionHeaderData(info.absoluteFilePath()) && file.getCompositionHeaderData()
-        && !file.getCompositionHeaderData()->thumbnail.isNull())
+    if (file.readCompositionHeaderData(info.absoluteFilePath()) && file.getCompositionHeaderData() &&
+        !file.getCompositionHeaderData()->thumbnail.isNull())
         item->setIcon(0, ThumbnailGenerator::buildIconFromImage(file.getCompositionHeaderData()->thumbnail, 40, 40));
     return item;
 }
@@ -637,8 +630,8 @@ QTreeWidgetItem* PrivateLibraryEdit::addCompositionGroupItem(QTreeWidgetItem* pa
     QTreeWidgetItem* item = makeItem(parent, PrivLibTreeWidget::CompositionGroupItem, name, info);
     item->setData(0, PrivLibTreeWidget::IdentityRole, identity);
     ZOKFile file(ZOKFile::ProjectFile);
-    if (file.readProjectHeaderData(info.absoluteFilePath()) && file.getProjectHeaderData()
-        && !file.getProjectHeaderData()->thumbnail.isNull())
+    if (file.readProjectHeaderData(info.absoluteFilePath()) && file.getProjectHeaderData() &&
+        !file.getProjectHeaderData()->thumbnail.isNull())
         item->setIcon(0, ThumbnailGenerator::buildIconFromImage(file.getProjectHeaderData()->thumbnail, 40, 40));
     return item;
 }
@@ -693,22 +686,12 @@ QString PrivateLibraryEdit::getDirPathFromItem(QTreeWidgetItem* item) const
 
 QList<QTreeWidgetItem*> PrivateLibraryEdit::getCompositionItems() const
 {
-    QList<QTreeWidgetItem*> items;
-    preorder(ui->treeWidget->invisibleRootItem(), [&](QTreeWidgetItem* item) {
-        if (item->type() == PrivLibTreeWidget::CompositionItem)
-            items << item;
-    });
-    return items;
+    return itemsOfType(ui->treeWidget, PrivLibTreeWidget::CompositionItem);
 }
 
 QList<QTreeWidgetItem*> PrivateLibraryEdit::getCompositionGroupItems() const
 {
-    QList<QTreeWidgetItem*> items;
-    preorder(ui->treeWidget->invisibleRootItem(), [&](QTreeWidgetItem* item) {
-        if (item->type() == PrivLibTreeWidget::CompositionGroupItem)
-            items << item;
-    });
-    return items;
+    return itemsOfType(ui->treeWidget, PrivLibTreeWidget::CompositionGroupItem);
 }
 
 void PrivateLibraryEdit::finishedCompositionSave(QString path, bool& done)
@@ -785,9 +768,9 @@ void PrivateLibraryEdit::addCompositionGroup()
         name = getDefaultName();
     compositionGroup->setName(name);
     compositionGroup->setFromPrivateLib(true);
-    const QString path = QDir(targetFolder()).absoluteFilePath(name + QLatin1Char('.')
-                                                                + compositionGroup->getUuid().toString()
-                                                                + projectExtension());
+    const QString path =
+        QDir(targetFolder())
+            .absoluteFilePath(name + QLatin1Char('.') + compositionGroup->getUuid().toString() + projectExtension());
     waitingToSave.append(path);
     saveCompositionGroup(path, compositionGroup);
 }
@@ -816,9 +799,8 @@ void PrivateLibraryEdit::saveCompositionGroup(QString path, std::shared_ptr<Comp
     if (ZOKFile::canSaveFile(path, this)) {
         auto* completion = new PrivateLibraryGroupWrite(path);
         emit taskCreated(file.get());
-        const int result =
-            file->write(path, std::static_pointer_cast<Serializable>(project), completion,
-                        SLOT(slotFinishedWriteCompositionGroupProject(std::shared_ptr<BaseFile>)), 0);
+        const int result = file->write(path, std::static_pointer_cast<Serializable>(project), completion,
+                                       SLOT(slotFinishedWriteCompositionGroupProject(std::shared_ptr<BaseFile>)), 0);
         // A write refused at set-up may already have reported its end to the completion.
         if (result != 0 && !completion->isHandled())
             completion->slotFinishedWriteCompositionGroupProject(file);
@@ -844,8 +826,8 @@ void PrivateLibraryEdit::on_treeWidget_itemSelectionChanged()
     const QList<QTreeWidgetItem*> selected = ui->treeWidget->selectedItems();
     if (selected.isEmpty())
         ui->treeWidget->setCurrentItem(nullptr);
-    ui->toolButtonAddInto->setEnabled(selected.size() == 1
-                                      && selected.first()->type() == PrivLibTreeWidget::FolderItem);
+    ui->toolButtonAddInto->setEnabled(selected.size() == 1 &&
+                                      selected.first()->type() == PrivLibTreeWidget::FolderItem);
     ui->toolButtonRemove->setEnabled(!selected.isEmpty());
 }
 

@@ -107,8 +107,7 @@ public:
     static QString defaultFolderName();
 
 signals:
-    void sinalSaveComposition(QString path, std::shared_ptr<Composition> composition,
-                              std::shared_ptr<Project> project);
+    void sinalSaveComposition(QString path, std::shared_ptr<Composition> composition, std::shared_ptr<Project> project);
     void privateLibraryChange();
     /// A background write of the library starts: the receiver may give it a progress row.
     void taskCreated(Task* task);

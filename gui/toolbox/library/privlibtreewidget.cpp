@@ -6,10 +6,7 @@
 #include <QDropEvent>
 #include <QMouseEvent>
 
-PrivLibTreeWidget::PrivLibTreeWidget(QWidget* parent)
-    : QTreeWidget(parent)
-{
-}
+PrivLibTreeWidget::PrivLibTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
 
 PrivLibTreeWidget::~PrivLibTreeWidget() = default;
 

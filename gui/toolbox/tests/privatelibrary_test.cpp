@@ -46,18 +46,15 @@ QWidget* widgetOf(const std::unique_ptr<PrivateLibraryEdit>& panel)
     return panel.get();
 }
 
-template<typename P>
-QLabel* label(P&& panel)
+template <typename P> QLabel* label(P&& panel)
 {
     return widgetOf(panel)->template findChild<QLabel*>(QStringLiteral("labelTitle"));
 }
-template<typename P>
-QLineEdit* nameField(P&& panel)
+template <typename P> QLineEdit* nameField(P&& panel)
 {
     return widgetOf(panel)->template findChild<QLineEdit*>(QStringLiteral("lineEditCompositionName"));
 }
-template<typename P>
-QToolButton* button(P&& panel, const char* name)
+template <typename P> QToolButton* button(P&& panel, const char* name)
 {
     return widgetOf(panel)->template findChild<QToolButton*>(QString::fromLatin1(name));
 }
@@ -565,8 +562,8 @@ TEST_F(PrivateLibraryPanel, GroupFileIsWrittenAndItsCompletionOutlivesThePanel)
     EXPECT_EQ(tasks.count(), 1);
     delete panel;
 
-    const QString path = folder.absolute(QStringLiteral("Grupy/Zestaw.") + group->getUuid().toString()
-                                         + QStringLiteral(".ykp"));
+    const QString path =
+        folder.absolute(QStringLiteral("Grupy/Zestaw.") + group->getUuid().toString() + QStringLiteral(".ykp"));
     EXPECT_EQ(PrivateLibraryEdit::waitingToSave, QStringList{path});
     ASSERT_TRUE(changed.count() == 1 || changed.wait(10000));
     EXPECT_TRUE(PrivateLibraryEdit::waitingToSave.isEmpty());
@@ -593,8 +590,8 @@ TEST_F(PrivateLibraryPanel, FailedGroupWriteLeavesTheWaitingListAndIsReported)
     auto group = std::make_shared<CompositionGroup>();
     group->setName(QStringLiteral("Zestaw"));
     // A folder stands where the file should go: the write cannot replace it.
-    const QString path = folder.absolute(QStringLiteral("Zestaw.") + group->getUuid().toString()
-                                         + QStringLiteral(".ykp"));
+    const QString path =
+        folder.absolute(QStringLiteral("Zestaw.") + group->getUuid().toString() + QStringLiteral(".ykp"));
     ASSERT_TRUE(QDir().mkpath(path));
     QSignalSpy failed(PrivateLibraryEvents::instance(), &PrivateLibraryEvents::saveFailed);
     QSignalSpy changed(PrivateLibraryEvents::instance(), &PrivateLibraryEvents::privateLibraryChange);

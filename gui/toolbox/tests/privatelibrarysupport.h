@@ -121,8 +121,8 @@ public:
     /// A valid file cut to half its length.
     QString addTruncated(const QString& relative) const
     {
-        const QString target = relative.endsWith(QStringLiteral(".ykp")) ? addRawProject(relative)
-                                                                         : addComposition(relative.chopped(4));
+        const QString target =
+            relative.endsWith(QStringLiteral(".ykp")) ? addRawProject(relative) : addComposition(relative.chopped(4));
         QFile file(target);
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         file.resize(file.size() / 2);
@@ -132,8 +132,8 @@ public:
     /// A valid file with count bytes from position inverted.
     QString addMutated(const QString& relative, int position, int count) const
     {
-        const QString target = relative.endsWith(QStringLiteral(".ykp")) ? addRawProject(relative)
-                                                                         : addComposition(relative.chopped(4));
+        const QString target =
+            relative.endsWith(QStringLiteral(".ykp")) ? addRawProject(relative) : addComposition(relative.chopped(4));
         QByteArray bytes = readBytes(target);
         for (int i = position; i < position + count && i < bytes.size(); ++i)
             bytes[i] = char(~bytes.at(i));

@@ -415,6 +415,23 @@ void DialogEditParameter::clearValueListData()
     tree->clear();
 }
 
+QTreeWidgetItem* DialogEditParameter::addValueListRow()
+{
+    QTreeWidget* tree = ui->treeWidgetList;
+    auto* item = new QTreeWidgetItem(tree);
+    if (!defaultValueGroup) {
+        defaultValueGroup = new QButtonGroup(tree);
+        defaultValueGroup->setExclusive(true);
+    }
+    // The first row of the list is the default.
+    auto* radio = new QRadioButton(tree);
+    defaultValueGroup->addButton(radio);
+    if (!defaultValueGroup->checkedButton())
+        radio->setChecked(true);
+    tree->setItemWidget(item, 0, radio);
+    return item;
+}
+
 void DialogEditParameter::addValueToList(std::shared_ptr<Parameter> entry)
 {
     if (!entry)
@@ -427,16 +444,7 @@ void DialogEditParameter::addValueToList(std::shared_ptr<Parameter> entry)
             return;
         }
     }
-    auto* item = new QTreeWidgetItem(tree);
-    if (!defaultValueGroup) {
-        defaultValueGroup = new QButtonGroup(tree);
-        defaultValueGroup->setExclusive(true);
-    }
-    auto* radio = new QRadioButton(tree);
-    defaultValueGroup->addButton(radio);
-    if (!defaultValueGroup->checkedButton())
-        radio->setChecked(true);
-    tree->setItemWidget(item, 0, radio);
+    QTreeWidgetItem* item = addValueListRow();
     item->setText(1, text);
     item->setData(1, Qt::UserRole, QVariant::fromValue(entry));
 }
@@ -450,16 +458,7 @@ void DialogEditParameter::addValueToList(const QString& name, const QList<int>& 
             return;
         }
     }
-    auto* item = new QTreeWidgetItem(tree);
-    if (!defaultValueGroup) {
-        defaultValueGroup = new QButtonGroup(tree);
-        defaultValueGroup->setExclusive(true);
-    }
-    auto* radio = new QRadioButton(tree);
-    defaultValueGroup->addButton(radio);
-    if (!defaultValueGroup->checkedButton())
-        radio->setChecked(true);
-    tree->setItemWidget(item, 0, radio);
+    QTreeWidgetItem* item = addValueListRow();
     QStringList numbers;
     QVariantList numberData;
     for (int n : compositions) {

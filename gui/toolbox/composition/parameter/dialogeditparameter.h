@@ -13,6 +13,7 @@
 class LibraryManager;
 class ParameterModifyListManager;
 class QButtonGroup;
+class QTreeWidgetItem;
 
 namespace Ui {
 class DialogEditParameter;
@@ -87,6 +88,8 @@ protected:
     void setCurrentOwner(Parameter::Owner owner);
 
     void clearValueListData();
+    /// A new row of the value list with its default switch (on for the first row).
+    QTreeWidgetItem* addValueListRow();
     void addValueToList(std::shared_ptr<Parameter> entry);
     void addValueToList(const QString& name, const QList<int>& compositions);
     std::shared_ptr<Parameter> createParameterListLabel() const;

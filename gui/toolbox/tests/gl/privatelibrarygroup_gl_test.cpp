@@ -10,8 +10,8 @@
 #include "gui/toolbox/tests/privatelibrarysupport.h"
 
 #include "core/model/compositiongroup.h"
-#include "core/x/xcore/xoc3dcore.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/x/xcore/xoc3dcore.h"
 #include "system/task.h"
 
 #include <QSet>
@@ -45,8 +45,8 @@ int differingPixels(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8
-                || std::abs(qBlue(p) - qBlue(q)) > 8)
+            if (std::abs(qRed(p) - qRed(q)) > 8 || std::abs(qGreen(p) - qGreen(q)) > 8 ||
+                std::abs(qBlue(p) - qBlue(q)) > 8)
                 ++count;
         }
     return count;
@@ -84,8 +84,9 @@ TEST_F(PrivateLibraryGroupPicture, TheGroupFileShowsTheGroupAsTheProjectRendersI
     QObject::connect(panel, &PrivateLibraryEdit::taskCreated, [&](Task* task) {
         // As the task row does: it follows the task from its start to its end.
         QObject::connect(task, &Task::taskStarted, [&](Task*) { started = true; });
-        QObject::connect(task, &Task::taskFinished, task, [&, task](quint32) { progressAtEnd = task->getProgress(); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            task, &Task::taskFinished, task, [&, task](quint32) { progressAtEnd = task->getProgress(); },
+            Qt::DirectConnection);
     });
     panel->slotClose(false);
     delete panel;
@@ -93,8 +94,8 @@ TEST_F(PrivateLibraryGroupPicture, TheGroupFileShowsTheGroupAsTheProjectRendersI
     EXPECT_TRUE(started);
     EXPECT_EQ(progressAtEnd, 100);
 
-    const QString path = folder.absolute(QStringLiteral("Zestaw.") + group->getUuid().toString()
-                                         + ZOKFile::getProjectExtension());
+    const QString path =
+        folder.absolute(QStringLiteral("Zestaw.") + group->getUuid().toString() + ZOKFile::getProjectExtension());
     ZOKFile file(ZOKFile::ProjectFile);
     ASSERT_TRUE(file.readProjectHeaderData(path));
     ASSERT_TRUE(file.getProjectHeaderData());
@@ -102,8 +103,7 @@ TEST_F(PrivateLibraryGroupPicture, TheGroupFileShowsTheGroupAsTheProjectRendersI
     ASSERT_EQ(picture.size(), QSize(64, 64));
 
     // Rendered, not the stand-in of a project without a view nor the blank one of no picture.
-    const QImage standIn =
-        SwitchboardProject(true).generateImage(64, 64, {}).convertToFormat(QImage::Format_RGB32);
+    const QImage standIn = SwitchboardProject(true).generateImage(64, 64, {}).convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(picture, standIn);
     // The group's composition alone, as the project renders it; the other one is left out.
     const QImage groupAlone = bench.project->generateImage(64, 64, {shown}).convertToFormat(QImage::Format_RGB32);
