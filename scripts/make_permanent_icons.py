@@ -7,6 +7,7 @@ All go to gui/toolbox/resources/img/ico/ and are listed in gui/toolbox/resources
   add_sheet               sheet with a plus                 add_table           table with a plus
   add_valuation           price list with a plus            remove_column       table, red column, minus
   append, take            list with a new row and a plus / with a struck-out row and a minus
+  add_new_subrow          list with an indented new row and a plus
   remove                  red cross
   composition_bond_type_plane    box with its front face marked
   composition_bond_type_segment  box with a marked edge
@@ -698,6 +699,17 @@ def append():
     return img
 
 
+def add_new_subrow():
+    img = blank()
+    rows(img, 3, 4, 13, 3)
+    # The new row hangs under the last one, indented.
+    rect(img, 1, 14, 15, 19, PAPER)
+    frame(img, 1, 14, 15, 19, INK)
+    rect(img, 6, 16, 13, 16, GREEN)
+    plus(img, 18, 17)
+    return img
+
+
 def take():
     img = blank()
     rows(img, 3, 4, 13, 4, marked=3, colour=RED)
@@ -822,6 +834,7 @@ def select_bond_connected_types_from_scene():
 ICONS = {
     "add_electric.png": add_electric,
     "add_new_column.png": add_new_column,
+    "add_new_subrow.png": add_new_subrow,
     "add_sheet.png": add_sheet,
     "add_table.png": add_table,
     "add_valuation.png": add_valuation,
