@@ -31,22 +31,6 @@ namespace {
 
 const QString kLibraryDirKey = QStringLiteral("Library.Private library dir");
 
-/// The extension in a filter text such as "(*.ycf)".
-QString extensionOfFilter(QString filter)
-{
-    return filter.remove(QLatin1Char('*')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-}
-
-QString compositionExtension()
-{
-    return extensionOfFilter(QStringLiteral("(*.ycf)"));
-}
-
-QString projectExtension()
-{
-    return extensionOfFilter(QStringLiteral("(*.ykp)"));
-}
-
 // The default folder name is made once, when the library is loaded.
 const QString& defaultFolderNameText()
 {
@@ -82,10 +66,10 @@ QString originalText(const QTreeWidgetItem* item)
         return QString();
     switch (item->type()) {
     case PrivLibTreeWidget::CompositionItem:
-        return stored.left(stored.size() - compositionExtension().size());
+        return stored.left(stored.size() - ZOKFile::getCompositionExtension().size());
     case PrivLibTreeWidget::CompositionGroupItem: {
         const QString identity = item->data(0, PrivLibTreeWidget::IdentityRole).toString();
-        const int cut = projectExtension().size() + (identity.isEmpty() ? 0 : identity.size() + 1);
+        const int cut = ZOKFile::getProjectExtension().size() + (identity.isEmpty() ? 0 : identity.size() + 1);
         return stored.left(stored.size() - cut);
     }
     default:
@@ -572,9 +556,9 @@ void PrivateLibraryEdit::createLibraryTree(const QDir& dir, QTreeWidgetItem* par
         dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString name = file.fileName();
-        if (name.endsWith(projectExtension(), Qt::CaseSensitive))
+        if (name.endsWith(ZOKFile::getProjectExtension(), Qt::CaseSensitive))
             addCompositionGroupItem(parent, file);
-        else if (name.endsWith(compositionExtension(), Qt::CaseSensitive))
+        else if (name.endsWith(ZOKFile::getCompositionExtension(), Qt::CaseSensitive))
             addCompositionItem(parent, file);
     }
 }
@@ -606,7 +590,7 @@ QTreeWidgetItem* PrivateLibraryEdit::addCompositionItem(QTreeWidgetItem* parent,
     // The whole name before the extension is shown, so that a name with points keeps its file.
     const QString name = info.fileName();
     QTreeWidgetItem* item = makeItem(parent, PrivLibTreeWidget::CompositionItem,
-                                     name.left(name.size() - compositionExtension().size()), info);
+                                     name.left(name.size() - ZOKFile::getCompositionExtension().size()), info);
     ZOKFile file(ZOKFile::CompositionFile);
     if (file.readCompositionHeaderData(info.absoluteFilePath()) && file.getCompositionHeaderData() &&
         !file.getCompositionHeaderData()->thumbnail.isNull())
@@ -619,7 +603,7 @@ QTreeWidgetItem* PrivateLibraryEdit::addCompositionGroupItem(QTreeWidgetItem* pa
     const QSignalBlocker blocker(ui->treeWidget);
     // "<name>.<identity>.ykp": the identity is the piece before the extension.
     QString stem = info.fileName();
-    stem.chop(projectExtension().size());
+    stem.chop(ZOKFile::getProjectExtension().size());
     QString identity;
     QString name = stem;
     const int point = stem.lastIndexOf(QLatin1Char('.'));
@@ -652,11 +636,11 @@ QString PrivateLibraryEdit::expectedName(QTreeWidgetItem* item)
 {
     switch (item->type()) {
     case PrivLibTreeWidget::CompositionItem:
-        return item->text(0) + compositionExtension();
+        return item->text(0) + ZOKFile::getCompositionExtension();
     case PrivLibTreeWidget::CompositionGroupItem: {
         const QString identity = item->data(0, PrivLibTreeWidget::IdentityRole).toString();
-        return identity.isEmpty() ? item->text(0) + projectExtension()
-                                  : item->text(0) + QLatin1Char('.') + identity + projectExtension();
+        return identity.isEmpty() ? item->text(0) + ZOKFile::getProjectExtension()
+                                  : item->text(0) + QLatin1Char('.') + identity + ZOKFile::getProjectExtension();
     }
     default:
         return item->text(0);
@@ -752,7 +736,7 @@ void PrivateLibraryEdit::addComposition()
     QString name = ui->lineEditCompositionName->text();
     if (name.isEmpty() || !isSafeComponent(name))
         name = tr("New composition");
-    const QString path = QDir(targetFolder()).absoluteFilePath(name + compositionExtension());
+    const QString path = QDir(targetFolder()).absoluteFilePath(name + ZOKFile::getCompositionExtension());
     composition->setCompositionName(name);
     composition->setFromPrivateLib(true);
     waitingToSave.append(path);
@@ -768,9 +752,9 @@ void PrivateLibraryEdit::addCompositionGroup()
         name = getDefaultName();
     compositionGroup->setName(name);
     compositionGroup->setFromPrivateLib(true);
-    const QString path =
-        QDir(targetFolder())
-            .absoluteFilePath(name + QLatin1Char('.') + compositionGroup->getUuid().toString() + projectExtension());
+    const QString path = QDir(targetFolder())
+                             .absoluteFilePath(name + QLatin1Char('.') + compositionGroup->getUuid().toString() +
+                                               ZOKFile::getProjectExtension());
     waitingToSave.append(path);
     saveCompositionGroup(path, compositionGroup);
 }
