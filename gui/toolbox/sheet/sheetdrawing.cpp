@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +59,53 @@ int toolOfAction(const QAction* action)
     if (name == QLatin1String("actionCircle"))
         return SheetDrawing::ToolEllipse;
     return -1;
+}
+
+quint32 littleEndian(const QByteArray& bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+/// Whether an image file ends before its picture does, for the formats whose reader decodes a cut
+/// file without complaint and fills the rest: a BMP shorter than its rows, a JPEG without the end
+/// marker after its last scan, a GIF without its trailer. Other formats fail in their reader.
+bool endsTooEarly(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const QByteArray head = file.peek(64);
+    if (head.startsWith("BM") && head.size() >= 34 && littleEndian(head, 14, 4) >= 40) {
+        const quint32 compression = littleEndian(head, 30, 4);
+        const qint64 offset = littleEndian(head, 10, 4);
+        if (compression == 0 || compression == 3) {
+            const qint64 width = qAbs(qint32(littleEndian(head, 18, 4)));
+            const qint64 height = qAbs(qint32(littleEndian(head, 22, 4)));
+            const qint64 bits = littleEndian(head, 28, 2);
+            const qint64 stride = ((width * bits + 31) / 32) * 4;
+            return size < offset + stride * height;
+        }
+        const qint64 declared = littleEndian(head, 2, 4);
+        return declared > 0 && size < declared;
+    }
+    if (head.startsWith("\xFF\xD8\xFF")) {
+        // Scan data never holds a marker (a 0xFF byte in it is followed by 0), so the picture is whole
+        // when an end marker follows the last scan.
+        const QByteArray bytes = file.readAll();
+        const int lastScan = bytes.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        return lastScan < 0 || bytes.indexOf(QByteArray("\xFF\xD9", 2), lastScan) < 0;
+    }
+    if (head.startsWith("GIF8")) {
+        QByteArray bytes = file.readAll();
+        while (bytes.endsWith('\0'))
+            bytes.chop(1);
+        return !bytes.endsWith(';');
+    }
+    return false;
 }
 
 } // namespace
@@ -477,7 +525,7 @@ void SheetDrawing::loadImage(DesignerSheet* designer, CommandManager* commandMan
     if (!ZOKFile::canOpenFile(path, nullptr))
         return;
     auto image = std::make_shared<ImageSheet>();
-    if (!image->loadImage(path)) {
+    if (endsTooEarly(path) || !image->loadImage(path)) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Error while loading file"));
         return;
     }
