@@ -502,7 +502,7 @@ TEST_F(SheetDrawingImageTest, EveryImageFormatIsAnUndoStepOfItsOwn)
     EXPECT_GE(count, 4);
 }
 
-TEST_F(SheetDrawingImageTest, TruncatedOrMissingFilesAddNothing)
+TEST_F(SheetDrawingImageTest, TruncatedFilesAreLoggedAndAddNothing)
 {
     // A noisy picture, so that a cut falls inside the pixel data of every format.
     QImage noise(120, 90, QImage::Format_RGB32);
