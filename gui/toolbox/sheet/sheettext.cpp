@@ -2,6 +2,7 @@
 
 #include "command/cmd/editsheetcomponent.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/textgraphicsitem.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/x/designer/designersheet.h"
 #include "core/x/xcore/xqtsheetcore.h"
@@ -11,6 +12,8 @@
 #include "gui/toolbox/component/main/ctabtoolbox.h"
 
 #include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 SheetText::SheetText(DesignerSheet* designer, CommandManager* commandManager, const QList<QAction*>& actions,
@@ -148,6 +151,23 @@ void SheetText::runEdit(const std::shared_ptr<TextSheet>& text, const SheetCompo
     executeTemporary(std::make_shared<cmd::EditSheetComponent>(text, attributes, sheetDesigner, false));
 }
 
+void SheetText::runFormatEdit(const std::shared_ptr<TextSheet>& text, const SheetComponentPtr& attributes)
+{
+    // The edit puts the text into the item again, which would send the cursor of a text being typed
+    // into back to its start.
+    TextGraphicsItem* item = text->isEditModeOn() ? text->getTextItem() : nullptr;
+    const int anchor = item ? item->textCursor().anchor() : 0;
+    const int position = item ? item->textCursor().position() : 0;
+    runEdit(text, attributes);
+    if (!item || text->getTextItem() != item)
+        return;
+    QTextCursor cursor = item->textCursor();
+    const int last = qMax(0, item->document()->characterCount() - 1);
+    cursor.setPosition(qBound(0, anchor, last));
+    cursor.setPosition(qBound(0, position, last), QTextCursor::KeepAnchor);
+    item->setTextCursor(cursor);
+}
+
 void SheetText::drawText(gp_Pnt point)
 {
     auto text = std::make_shared<TextSheet>(QString(), fontSetting->getFont(), fontSetting->getColor(),
@@ -202,7 +222,7 @@ void SheetText::fontSettingsChage()
             background.green() == present.green() && background.blue() == present.blue())
             background = present;
         copy->setBackgroundColor(background);
-        runEdit(text, copy);
+        runFormatEdit(text, copy);
     }
 }
 
@@ -211,7 +231,7 @@ void SheetText::rotateChange(REAL)
     for (const auto& text : texts()) {
         SheetComponentPtr copy = text->getAttributes();
         copy->setAngle(rotate->getCurrentAngle());
-        runEdit(text, copy);
+        runFormatEdit(text, copy);
     }
 }
 

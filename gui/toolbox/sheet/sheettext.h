@@ -81,6 +81,8 @@ private:
     void focusTypedText();
     /// Runs a temporary edit of the text towards the attribute copy.
     void runEdit(const std::shared_ptr<TextSheet>& text, const SheetComponentPtr& attributes);
+    /// A format edit; a text being typed into keeps its cursor and selection.
+    void runFormatEdit(const std::shared_ptr<TextSheet>& text, const SheetComponentPtr& attributes);
     /// Whether Cancel puts the saved text back: one text, or clones carrying one text.
     bool restoresExpression() const;
 
