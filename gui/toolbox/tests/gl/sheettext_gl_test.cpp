@@ -145,10 +145,12 @@ TEST_F(SheetTextTest, anEmptyNewTextFollowsTheClicksAndStaysOnceTyped)
     ASSERT_EQ(textsOnSheet().size(), 1) << "a second click makes no second text";
     EXPECT_TRUE(near(text->getPosition().toPointF(), clicked(QPointF(250, 200)))) << "the empty text moved";
 
+    // Typing may scroll the view: the place is compared, not the click.
+    const QVector2D placed = text->getPosition();
     type(QStringLiteral("Main switch"));
     EXPECT_EQ(text->getExpression(), QStringLiteral("Main switch"));
     click(QPointF(400, 300));
-    EXPECT_TRUE(near(text->getPosition().toPointF(), clicked(QPointF(250, 200)))) << "a typed text stays";
+    EXPECT_EQ(text->getPosition(), placed) << "a typed text stays";
     type(QStringLiteral(" 2"));
     EXPECT_EQ(text->getExpression(), QStringLiteral("Main switch 2")) << "the click gave the focus back";
 
@@ -323,7 +325,7 @@ TEST_F(SheetTextTest, cancelRestoresTheOldTextEvenAfterAFormatChangeAndLeavesNoI
     EXPECT_EQ(steps(), stepsBefore);
 }
 
-TEST_F(SheetTextTest, okAfterTypingEditedTextKeepsItAndUndoBringsTheOldTextBack)
+TEST_F(SheetTextTest, okAfterTypingEditedTextKeepsItWithTheCursorKeptAcrossAFormatChangeAndUndoBringsTheOldTextBack)
 {
     const TextPtr text = placedText(QStringLiteral("Old"), QPointF(100, 100));
     const Snapshot before = shoot();
