@@ -163,10 +163,7 @@ TEST_F(SheetSettingsTest, EmptySheetThenCurrentBringsTheFirstSheetBackAndOkIsOne
     EXPECT_EQ(sheetDesigner->getSheet(), kept);
 }
 
-// Disabled while an open fault stands: after OK, undo gives the bytes of before, but the redo of the
-// template step gives bytes that differ from those after OK (same length). Everything before the redo
-// check passes.
-TEST_F(SheetSettingsTest, DISABLED_TemplateOfAnotherPaperMovesTheListsAndRefreshesOutsideTheStep)
+TEST_F(SheetSettingsTest, TemplateOfAnotherPaperMovesTheListsAndRefreshesOutsideTheStep)
 {
     saveTemplate(templatePath(QStringLiteral("frame_a3.ytm")), QStringLiteral("Frame A3"), 8, 1, project().get());
     const Snapshot before = shoot();
