@@ -237,41 +237,18 @@ TEST_F(SheetImageTest, GrabOfTheSheetViewShowsThePicturesPixels)
     const QRectF bounds = picture->getGraphicsItem()->sceneBoundingRect();
     core->centerOn(bounds.center());
     QWidget* viewport = core->viewport();
-    QWidget* window = viewport->window();
-    const QPoint origin = viewport->mapTo(window, QPoint(0, 0));
-    QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : QGuiApplication::primaryScreen();
-    ASSERT_TRUE(screen);
     const QRect inView = core->mapFromScene(bounds).boundingRect().intersected(viewport->rect());
     ASSERT_GT(inView.width(), 10);
     ASSERT_GT(inView.height(), 10);
     const QRect beside = inView.translated(inView.width() + 10, 0).intersected(viewport->rect());
 
-    auto magentaCount = [](const QImage& shot, const QRect& area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                if (c.red() > 200 && c.blue() > 200 && c.green() < 60)
-                    ++count;
-            }
-        return count;
-    };
-    // Other tests' windows may cover this one for a moment: raise and grab again until the picture shows.
-    QImage shot;
-    int inside = 0;
-    int outside = 0;
-    zoktest::waitUntil(
-        [&] {
-            window->raise();
-            viewport->repaint();
-            QApplication::processEvents();
-            shot = screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
-                       .toImage();
-            inside = magentaCount(shot, inView);
-            outside = beside.isEmpty() ? 0 : magentaCount(shot, beside);
-            return inside > inView.width() * inView.height() / 4;
-        },
-        10000);
+    auto isMagenta = [](QRgb c) { return qRed(c) > 200 && qBlue(c) > 200 && qGreen(c) < 60; };
+    const QImage shot = grabViewUntil(core, [&](const QImage& grab) {
+        return countPixels(grab, inView, isMagenta) > inView.width() * inView.height() / 4;
+    });
+    ASSERT_FALSE(shot.isNull());
+    const int inside = countPixels(shot, inView, isMagenta);
+    const int outside = beside.isEmpty() ? 0 : countPixels(shot, beside, isMagenta);
     EXPECT_GT(inside, inView.width() * inView.height() / 4) << "the picture's background shows where it stands";
     EXPECT_EQ(outside, 0) << "and nowhere beside it";
 }
