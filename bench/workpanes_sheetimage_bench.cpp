@@ -43,18 +43,31 @@ struct ImageBench : benchprojection::SheetBench
         designer.reset();
     }
 
+    /// The first render builds the view's GL resources; both benchmarks take it before they time.
+    void warmUp()
+    {
+        designer->printScreen3D(ModelviewProjection::ProjectionType(6), SheetImage::defaultBackGroundColor);
+    }
+
+    /// Returns once no command is queued or running. The panel's own steps stay in the temporary
+    /// list until its OK or Cancel, so waitIdle() would wait for ever while it is open.
+    void waitCommandsRun()
+    {
+        while (manager.waitingCount() > 0 || manager.runningCount() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
     std::unique_ptr<Designer3D> designer3D;
 };
 
-ImageBench& bench()
-{
-    static ImageBench made;
-    return made;
-}
+/// Renders per run: enough for a steady mean of a step of about a second.
+constexpr int RENDERS = 8;
 
 void BM_PanelViewButton(benchmark::State& state)
 {
-    ImageBench& b = bench();
+    // The scene lives in the run: a static one would outlive the application and its GL context.
+    ImageBench b;
+    b.warmUp();
     auto* panel = new SheetImage(b.designer.get(), &b.manager);
     CButtonsGroup* views = panel->getViewButtons();
     int type = 0;
@@ -63,7 +76,7 @@ void BM_PanelViewButton(benchmark::State& state)
         type = type == 6 ? 7 : 6;
         views->getButtonFromData(QVariant(type))->click();
         state.PauseTiming();
-        b.waitIdle();
+        b.waitCommandsRun();
         if (panel->getComponents().size() != 1)
             state.SkipWithError("the panel does not hold one picture");
         state.ResumeTiming();
@@ -73,11 +86,12 @@ void BM_PanelViewButton(benchmark::State& state)
     b.waitIdle();
     delete panel;
 }
-BENCHMARK(BM_PanelViewButton)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PanelViewButton)->Unit(benchmark::kMillisecond)->Iterations(RENDERS)->UseRealTime();
 
 void BM_PrintScreen3DAlone(benchmark::State& state)
 {
-    ImageBench& b = bench();
+    ImageBench b;
+    b.warmUp();
     int type = 0;
     QSize size;
     for (auto _ : state) {
@@ -87,10 +101,11 @@ void BM_PrintScreen3DAlone(benchmark::State& state)
         size = picture.size();
         benchmark::DoNotOptimize(picture.constBits());
     }
-    state.counters["width"] = size.width();
-    state.counters["height"] = size.height();
+    // The render is 1024 x 768; the picture is cropped to the assembly.
+    state.counters["picture_w"] = size.width();
+    state.counters["picture_h"] = size.height();
 }
-BENCHMARK(BM_PrintScreen3DAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrintScreen3DAlone)->Unit(benchmark::kMillisecond)->Iterations(RENDERS)->UseRealTime();
 
 } // namespace
 

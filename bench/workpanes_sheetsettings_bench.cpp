@@ -83,15 +83,19 @@ void waitForNames(CSheetSettings& page)
 void BM_SheetSettingsPageStands(benchmark::State& state)
 {
     BenchTemplates::instance();
+    int pending = 0;
     for (auto _ : state) {
         auto page = std::make_unique<CSheetSettings>(nullptr);
         benchmark::DoNotOptimize(page->getTemplateList()->getComboBox()->count());
         state.PauseTiming();
+        // Reads still out when the page stands: the page did not wait for them.
+        pending += page->getPendingTemplateReads();
         waitForNames(*page);
         page.reset();
         state.ResumeTiming();
     }
     state.counters["templates"] = TEMPLATES;
+    state.counters["reads_out_at_stand"] = benchmark::Counter(pending, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SheetSettingsPageStands)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +105,12 @@ void BM_SheetSettingsAllNamesArrived(benchmark::State& state)
     for (auto _ : state) {
         CSheetSettings page(nullptr);
         waitForNames(page);
-        benchmark::DoNotOptimize(page.getTemplateList()->getComboBox()->itemText(2));
+        state.PauseTiming();
+        // Items 0 and 1 are "<current>" and "<empty>"; the templates follow in file order.
+        if (page.getTemplateList()->getComboBox()->itemText(2 + TEMPLATES - 1) !=
+            QStringLiteral("Template sheet %1").arg(TEMPLATES - 1))
+            state.SkipWithError("the last template name has not arrived");
+        state.ResumeTiming();
     }
     state.counters["templates"] = TEMPLATES;
 }

@@ -14,23 +14,19 @@
 class BaseFile;
 class CComboList;
 class CGridStep;
-class QDataStream;
 
 /// The page of the sheet settings panel: the sheet template, the paper format, the orientation and
 /// the grid interval. It only reports choices; the panel turns them into commands.
 ///
 /// Template files are listed by their base names at once and read on the file manager's worker; each
 /// item takes the sheet name stored in its file when that read has finished. Only the head of the
-/// stored sheet and its name are read, with every length checked against the data: a damaged or
+/// stored sheet and its name are read (SheetTemplateName), every length checked against the data: a damaged or
 /// hostile file keeps its base name and is logged. Reads still running when the page goes are dropped.
 class WORKPANES_EXPORT CSheetSettings : public CToolList
 {
     Q_OBJECT
 
 public:
-    /// Longest stored sheet name taken for an item (in characters); a longer one counts as damage.
-    static constexpr int MAX_NAME_LENGTH = 4096;
-
     /// The grid editor starts from the designer's grid step.
     CSheetSettings(Designer* designer, QWidget* parent = nullptr);
     ~CSheetSettings() override;
@@ -48,17 +44,6 @@ public:
     CGridStep* getGridStep() const { return gridStep; }
     /// Template reads started and not yet taken.
     int getPendingTemplateReads() const { return pendingReads.size(); }
-
-    /// The name of the sheet stored at the start of a template's data; formatVersion is the file's
-    /// format version. Reads only the sheet's head and name. An absent name gives a null string.
-    /// Throws the corrupt-data BaseException when the data is cut short or a length does not fit, and
-    /// the incompatible-version one when the sheet needs a newer reader.
-    static QString readSheetName(QDataStream& stream, int formatVersion);
-    /// The sheet name of a finished template read (a ZOKFile of the template type). False when the read
-    /// itself failed; throws like readSheetName when the data read is damaged.
-    static bool takeTemplateName(BaseFile& file, QString& name);
-    /// The version of the stored sheets that this program writes and reads.
-    static int sheetVersion();
 
 signals:
     void signalChangeTemplate(QVariant data);

@@ -1,29 +1,24 @@
 // The sheet settings page without a designer: its lists, the template names read on the file
-// manager's worker while the page is already usable, the bounded reading of a stored sheet's name, and
-// template folders full of damage.
+// manager's worker while the page is already usable, and template folders full of damage.
 #include "panetestsupport.h"
 #include "sheettemplatefiles.h"
 
 #include "gui/toolbox/component/clisteditors.h"
 #include "gui/toolbox/component/csheetsettings.h"
 #include "io/files/basefile.h"
-#include "system/exceptions/baseexception.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QDataStream>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace panetest;
 using templatefiles::saveTemplate;
+using templatefiles::sheetBody;
 using templatefiles::TemplateFolders;
 using templatefiles::writeBytes;
 
@@ -56,50 +51,6 @@ bool namesArrived(CSheetSettings& page)
         return true;
     QSignalSpy done(&page, &CSheetSettings::signalTemplateNamesRead);
     return done.wait(120000) || page.getPendingTemplateReads() == 0;
-}
-
-/// A stored sheet as the template container hands it over.
-QByteArray sheetBody(const QString& name)
-{
-    Sheet sheet(nullptr, 0);
-    sheet.setSheetName(name);
-    sheet.setType(1);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_6);
-    sheet.serialize(out);
-    return bytes;
-}
-
-const int templateVersion = ZOKFile::typeFormatVersion(ZOKFile::TemplateFile);
-
-/// The name read from the bytes; the exception's subcode (negated) when it threw, -99 for another one.
-QString nameOf(const QByteArray& bytes, int version, int* thrown = nullptr)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    if (thrown)
-        *thrown = 0;
-    try {
-        return CSheetSettings::readSheetName(in, version);
-    } catch (const BaseException& e) {
-        if (thrown)
-            *thrown = -e.getSubcode();
-    } catch (...) {
-        if (thrown)
-            *thrown = -99;
-    }
-    return QStringLiteral("<thrown>");
-}
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << value;
-    return bytes;
 }
 
 class CSheetSettingsTest : public ::testing::Test
@@ -203,63 +154,6 @@ TEST_F(CSheetSettingsTest, AReadThatEndsAfterThePageIsGoneIsDropped)
     ASSERT_TRUE(QTest::qWaitFor([] { return BaseFile::getFilesToReadInWorking().isEmpty(); }, 120000));
     QCoreApplication::processEvents();
     EXPECT_EQ(log.count(EMessage::WARN), 0) << "nothing reports into a page that is gone";
-}
-
-TEST_F(CSheetSettingsTest, SheetNameIsReadFromTheHeadAlone)
-{
-    const QByteArray body = sheetBody(QStringLiteral("Frame A3"));
-    int thrown = 0;
-    EXPECT_EQ(nameOf(body, templateVersion, &thrown), QStringLiteral("Frame A3"));
-    EXPECT_EQ(thrown, 0);
-    EXPECT_TRUE(nameOf(sheetBody(QString()), templateVersion).isNull());
-
-    // Data from before blocks: a bare version, and a name only from version 9 on.
-    QByteArray old = be32(9) + body.mid(16);
-    EXPECT_EQ(nameOf(old, 100), QStringLiteral("Frame A3"));
-    EXPECT_TRUE(nameOf(be32(8) + be32(0), 100).isNull());
-    EXPECT_EQ(CSheetSettings::sheetVersion(), qint32(qFromBigEndian<qint32>(body.constData())));
-}
-
-TEST_F(CSheetSettingsTest, DamagedHeadsAndLengthsThrowBeforeAnythingIsAllocated)
-{
-    const QByteArray body = sheetBody(QStringLiteral("Frame A3"));
-    const int nameEnd = 16 + 4 + 16;
-    for (int n = 0; n <= nameEnd; ++n) {
-        SCOPED_TRACE(n);
-        int thrown = 0;
-        nameOf(body.left(n), templateVersion, &thrown);
-        EXPECT_EQ(thrown, -3) << "cut short is corrupt data, also right behind the name: the head promised more";
-    }
-
-    struct Case
-    {
-        const char* what;
-        std::function<QByteArray(QByteArray)> damage;
-        int subcode;
-    };
-    const Case cases[] = {
-        {"huge name length", [](QByteArray b) { return b.replace(16, 4, be32(0x7FFFFFFE)); }, -3},
-        {"odd name length", [](QByteArray b) { return b.replace(16, 4, be32(15)); }, -3},
-        {"name longer than any sheet name",
-         [](QByteArray b) {
-             return b.left(16) + be32(2 * (CSheetSettings::MAX_NAME_LENGTH + 1)) +
-                    QByteArray(2 * (CSheetSettings::MAX_NAME_LENGTH + 1), 'a');
-         },
-         -3},
-        {"block longer than the data",
-         [](QByteArray b) { return b.replace(8, 8, QByteArray("\x00\x00\x00\x00\x7f\x00\x00\x00", 8)); }, -3},
-        {"negative block length", [](QByteArray b) { return b.replace(8, 8, QByteArray(8, '\xfe')); }, -3},
-        {"needs a newer reader", [](QByteArray b) { return b.replace(4, 4, be32(9999)); }, -2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        int thrown = 0;
-        nameOf(c.damage(body), templateVersion, &thrown);
-        EXPECT_EQ(thrown, c.subcode);
-    }
-    int thrown = 0;
-    nameOf(be32(101) + be32(0), 100, &thrown);
-    EXPECT_EQ(thrown, -3) << "a bare version above the headless ones";
 }
 
 TEST_F(CSheetSettingsTest, AFolderOfDamagedAndHugeFilesBuildsTheListWithoutWaiting)

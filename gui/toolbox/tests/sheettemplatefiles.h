@@ -9,6 +9,7 @@
 #include "testsupport/settingsscope.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -59,6 +60,19 @@ inline QByteArray saveTemplate(const QString& path, const QString& sheetName, in
     QFile written(path);
     EXPECT_TRUE(written.open(QIODevice::ReadOnly));
     return written.readAll();
+}
+
+/// A named stored sheet as the template container hands it over (a head, the name and nothing else).
+inline QByteArray sheetBody(const QString& name)
+{
+    Sheet sheet(nullptr, 0);
+    sheet.setSheetName(name);
+    sheet.setType(1);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    sheet.serialize(out);
+    return bytes;
 }
 
 inline void writeBytes(const QString& path, const QByteArray& bytes)

@@ -1,5 +1,5 @@
 // libFuzzer target of the template-name reading of the sheet settings page: the template container read,
-// then the head and the name of the stored sheet (CSheetSettings::takeTemplateName). The first input
+// then the head and the name of the stored sheet (SheetTemplateName::takeTemplateName). The first input
 // byte picks the form: below 0x80 the rest is a sheet body, put into a sound template container first
 // (reaches the name reading itself); otherwise the rest is the container file. Build with clang and
 // -DZOK2_FUZZ=ON, run for example:
@@ -9,7 +9,7 @@
 #include "core/model/tests/fuzz/fuzzsetup.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
-#include "gui/toolbox/component/csheetsettings.h"
+#include "gui/toolbox/component/sheettemplatename.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     reader->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
     try {
         QString name;
-        if (CSheetSettings::takeTemplateName(*reader, name) && name.size() > CSheetSettings::MAX_NAME_LENGTH)
+        if (SheetTemplateName::takeTemplateName(*reader, name) && name.size() > SheetTemplateName::MAX_NAME_LENGTH)
             __builtin_trap(); // a name past the ceiling must have been refused
     } catch (const BaseException&) {
     }
