@@ -19,12 +19,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSaveFile>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -180,20 +184,40 @@ TEST_F(StartupTest, UpdaterLockStampDecidesWhetherTheProgramStarts)
     struct Case
     {
         const char* name;
-        QByteArray stamp;
+        // The stamp's age in seconds when the program reads it, or its fixed text.
+        qint64 age;
+        QByteArray text;
         int exitCode;
     };
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
     const Case cases[] = {
-        {"3 s old", QByteArray::number(now - 3), 3},
-        {"in the future", QByteArray::number(now + 3600), 3},
-        {"60 s old", QByteArray::number(now - 60), 0},
-        {"not a number", QByteArray("soon"), 0},
+        {"3 s old", 3, {}, 3},
+        {"in the future", -3600, {}, 3},
+        {"60 s old", 60, {}, 0},
+        {"not a number", 0, QByteArray("soon"), 0},
     };
     for (const Case& c : cases) {
-        writeFile(System::getLockFilePath(), c.stamp);
+        const auto stamp = [&c] {
+            return c.text.isEmpty() ? QByteArray::number(QDateTime::currentSecsSinceEpoch() - c.age) : c.text;
+        };
+        writeFile(System::getLockFilePath(), stamp());
+        // As a working updater does, the stamp is rewritten (atomically) while the program starts, so that
+        // its age does not depend on how long a busy machine takes to start the program.
+        std::atomic<bool> running{true};
+        std::thread updater([&] {
+            while (running) {
+                QSaveFile file(System::getLockFilePath());
+                if (file.open(QIODevice::WriteOnly)) {
+                    file.write(stamp());
+                    file.commit();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+        });
         const qint64 before = logSize();
-        EXPECT_EQ(run({QStringLiteral("--check-running")}), c.exitCode) << c.name;
+        const int exitCode = run({QStringLiteral("--check-running")});
+        running = false;
+        updater.join();
+        EXPECT_EQ(exitCode, c.exitCode) << c.name;
         if (c.exitCode == 3)
             EXPECT_EQ(logSize(), before) << "nothing logged while the updater works: " << c.name;
         else

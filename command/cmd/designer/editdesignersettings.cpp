@@ -173,6 +173,10 @@ ExecutionStatus EditDesignerSettings::execute()
                     setErrorString(QString::fromUtf8(TEMPLATE_PROBLEM));
                     return FAILED;
                 }
+                // The template's sheet is a sheet of this project from now on. Left as a template, the
+                // project would store it in the template form the first time it is written, and reading
+                // that back drops every dimension and description the user has added since.
+                loaded->setType(0);
                 newSheet = loaded;
                 designer->setSheet(newSheet, false);
             } else {

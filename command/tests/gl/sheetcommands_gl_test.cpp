@@ -658,6 +658,10 @@ TEST_F(SheetCommands, aTemplateIsReadOnceAndUndoRedoSwapTheSheets)
     ASSERT_NE(loaded, former);
     EXPECT_EQ(loaded->getPagesCount(), 2);
     EXPECT_TRUE(bench.project->getSheets()->contains(loaded));
+    // Taken into the project, the sheet is an ordinary one: the project writes it in its own form
+    // every time, never in the template form that drops dimensions and descriptions on reading.
+    EXPECT_EQ(loaded->getType(), 0);
+    EXPECT_TRUE(sameSnapshot(shot(), shot()));
     ASSERT_TRUE(QFile::remove(path));
 
     bench.undo();

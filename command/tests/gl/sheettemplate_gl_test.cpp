@@ -73,6 +73,8 @@ protected:
         ASSERT_GT(container.size(), ZOKFile::FIXED_HEADER_SIZE);
         auto real = cmd::EditDesignerSettings::readTemplate(path, bench.project.get());
         ASSERT_TRUE(real) << "the real one reads";
+        // The command takes the template's sheet into the project as an ordinary sheet.
+        real->setType(0);
         templateSheet = sheetBytes(*real);
     }
 

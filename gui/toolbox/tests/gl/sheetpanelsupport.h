@@ -18,17 +18,23 @@
 #include "core/model/tests/projector/projectiontestsupport.h"
 #include "core/x/designer/designersheet.h"
 #include "core/x/tests/sheetviewsupport.h"
+#include "core/x/xcore/xqtsheetcore.h"
 #include "gui/toolbox/tbchildwidget.h"
 #include "gui/toolbox/tbwidget.h"
 #include "gui/toolbox/tests/panetestsupport.h"
+#include "testsupport/testenv.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace sheetpaneltest {
@@ -50,6 +56,43 @@ inline void fillScheme(ElectricScheme& scheme, quint64 firstNumber, float y)
     const auto a = schemetest::placeElement(scheme, firstNumber, 0.0f, y);
     const auto b = schemetest::placeElement(scheme, firstNumber + 1, 10.0f, y);
     schemetest::connect(scheme, a->getConnectedNodes().at(1), b->getConnectedNodes().at(0));
+}
+
+/// The pixels of `area` in `shot` that `ink` accepts.
+inline int countPixels(const QImage& shot, const QRect& area, const std::function<bool(QRgb)>& ink)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ink(shot.pixel(x, y)))
+                ++count;
+    return count;
+}
+
+/// What the sheet view shows on the screen, in viewport pixels. The view draws into an OpenGL surface,
+/// so the pixels are taken from the screen. The X display is shared with other tests, whose windows may
+/// cover this one for a moment: the window is raised and grabbed again until `shows` accepts a grab or
+/// the time is up; the last grab is returned either way. Empty when the window has no screen.
+inline QImage grabViewUntil(XQTSheetCore* core, const std::function<bool(const QImage&)>& shows)
+{
+    QWidget* viewport = core->viewport();
+    QWidget* window = viewport->window();
+    const QPoint origin = viewport->mapTo(window, QPoint(0, 0));
+    QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    QImage shot;
+    zoktest::waitUntil(
+        [&] {
+            window->raise();
+            viewport->repaint();
+            QApplication::processEvents();
+            shot = screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
+                       .toImage();
+            return shows(shot);
+        },
+        10000);
+    return shot;
 }
 
 /// A tool-dock frame (OK and Cancel) around a panel. Like the dock, it removes the frame with the panel

@@ -591,11 +591,6 @@ TEST_F(SheetProjectionTest, GrabOfTheSheetViewShowsTheInsertedViewInsideItsRecta
     QWidget* viewport = core->viewport();
     viewport->repaint();
     QApplication::processEvents();
-    // The view draws into an OpenGL surface: take the pixels the window shows on the screen.
-    QWidget* window = viewport->window();
-    const QPoint origin = viewport->mapTo(window, QPoint(0, 0));
-    QScreen* screen = window->windowHandle() ? window->windowHandle()->screen() : QGuiApplication::primaryScreen();
-    ASSERT_TRUE(screen);
     const QRect inView = core->mapFromScene(bounds).boundingRect().intersected(viewport->rect());
     ASSERT_GT(inView.width(), 50);
     ASSERT_GT(inView.height(), 50);
@@ -603,31 +598,14 @@ TEST_F(SheetProjectionTest, GrabOfTheSheetViewShowsTheInsertedViewInsideItsRecta
     const QRect beside = inView.translated(0, inView.height() + 10).intersected(viewport->rect());
     ASSERT_GT(beside.height(), 20);
 
-    auto ink = [](const QImage& shot, const QRect& area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (qGray(shot.pixel(x, y)) < 160)
-                    ++count;
-        return count;
-    };
-    // The X display is shared with other tests, whose windows may cover this one for a moment: the window
-    // is raised and grabbed again until a grab shows the projection or the time is up.
-    QImage shot;
-    int drawn = 0;
-    int outside = 0;
-    zoktest::waitUntil(
-        [&] {
-            window->raise();
-            viewport->repaint();
-            QApplication::processEvents();
-            shot = screen->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
-                       .toImage();
-            drawn = ink(shot, inView);
-            outside = ink(shot, beside);
-            return drawn > inView.width() && drawn > outside * 4;
-        },
-        10000);
+    auto isInk = [](QRgb c) { return qGray(c) < 160; };
+    const QImage shot = grabViewUntil(core, [&](const QImage& grab) {
+        const int ink = countPixels(grab, inView, isInk);
+        return ink > inView.width() && ink > countPixels(grab, beside, isInk) * 4;
+    });
+    ASSERT_FALSE(shot.isNull());
+    const int drawn = countPixels(shot, inView, isInk);
+    const int outside = countPixels(shot, beside, isInk);
     // Kept for a look by hand when the variable names a folder.
     const QString keep = qEnvironmentVariable("SHEETPROJECTION_GRAB_DIR");
     if (!keep.isEmpty())
