@@ -27,6 +27,7 @@
 #include "gui/widgets/qtoverload/colorbutton.h"
 #include "gui/widgets/qtoverload/treewidget.h"
 #include "system/settings/settings.h"
+#include "system/system.h"
 #include "testsupport/modalanswerer.h"
 
 #include <QApplication>
@@ -335,6 +336,28 @@ TEST_F(TechnicalDescriptionTest, theNamingListKnowsFourPatternsAndIgnoresAnUnkno
     settings.set(descriptionKeyPrefix + QStringLiteral("Element name according to"), QStringLiteral("$nobody$"));
     CTechnicalDescripton stored(sheetDesigner);
     EXPECT_EQ(stored.getNamingList()->getCurrentText(), QStringLiteral("Composition name"));
+}
+
+TEST_F(TechnicalDescriptionTest, theBruxEditionNamesByCodeNumberAndCompositionNameUntilSomethingIsStored)
+{
+    const QString providerKey = QStringLiteral("Library.Provider (application restart is required)");
+    settings.set(providerKey, QStringLiteral("BRUX"));
+    System::getInstance()->initLocale();
+    const bool brux = System::isBruxProvider();
+    {
+        CTechnicalDescripton editor(sheetDesigner);
+        EXPECT_EQ(editor.getNamingList()->getCurrentText(), QStringLiteral("Code number Composition name"));
+    }
+    settings.set(descriptionKeyPrefix + QStringLiteral("Element name according to"),
+                 CTechnicalDescripton::namingPatterns().at(3));
+    {
+        CTechnicalDescripton editor(sheetDesigner);
+        EXPECT_EQ(editor.getNamingList()->getCurrentText(), QStringLiteral("Composition name Code number"));
+    }
+    Settings::getInstance()->restoreValue(providerKey);
+    Settings::getInstance()->setValue(providerKey, QStringLiteral("KORVAN"));
+    System::getInstance()->initLocale();
+    EXPECT_TRUE(brux) << "the provider setting did not make the BRUX edition current";
 }
 
 TEST_F(TechnicalDescriptionTest, onlyAddNewCanBeHiddenAndTheButtonsReportTheirKeys)
