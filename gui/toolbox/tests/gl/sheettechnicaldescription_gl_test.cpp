@@ -742,4 +742,53 @@ TEST_F(TechnicalDescriptionTest, theEditorsLookReachesTheDescriptionAndItsArrows
     expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
 }
 
+TEST_F(TechnicalDescriptionTest, anEditedDescriptionFillsTheEditorAndAnotherOneChosenInTheListTakesItsPlace)
+{
+    addFrontView();
+    const DescriptionPtr first = storedDescription();
+    // The second description: its own look, one item with an arrow in the front view.
+    auto second = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 16), 200,
+                                                              QStringLiteral("Second"));
+    second->setPosition(400.f, 500.f);
+    second->setColor(QColor(0, 0, 200));
+    second->setUnit(QStringLiteral("szt"));
+    bench.run(std::make_shared<cmd::AddSheetComponent>(SheetComponentPtr(second), sheetDesigner));
+    auto item = std::make_shared<DescriptionItem>();
+    item->name = QStringLiteral("Lamp");
+    item->paths = {boxes.at(2)->buildInternalPath()};
+    item->index = QStringLiteral("2.1");
+    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, item->paths.first(), QStringLiteral("2.1"),
+                                                         QPointF(420, 150), faceOf(2), QFont(),
+                                                         DescriptionArrowSheet::DescriptionArrowStyle(102));
+    item->arrows << arrow;
+    bench.run(std::make_shared<cmd::AddDescriptionItem>(sheetDesigner, second, item));
+    bench.run(std::make_shared<cmd::AddSheetComponent>(SheetComponentPtr(arrow), sheetDesigner));
+    ASSERT_TRUE(drained());
+    const Snapshot before = shoot();
+    const int stepsBefore = steps();
+
+    SheetTechnicalDescription* panel = openEdit(first);
+    CTechnicalDescripton* editor = panel->getDescriptionEditor();
+    CSheetTechnicalDescItems* items = editor->getDescItemsManager();
+    EXPECT_EQ(items->getTechcnicalDescSheet(), first);
+    EXPECT_EQ(items->getTechnicalDescriptionCount(), 2);
+    EXPECT_EQ(editor->getFont().pointSize(), 10);
+
+    QComboBox* list = items->getDescriptionCombo();
+    ASSERT_EQ(list->count(), 2);
+    list->setCurrentIndex(1);
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(items->getTechcnicalDescSheet(), second);
+    EXPECT_EQ(editor->getFont().pointSize(), 16);
+    EXPECT_EQ(editor->getColor(), QColor(0, 0, 200));
+    EXPECT_EQ(editor->getUnitText(), QStringLiteral("szt"));
+    EXPECT_EQ(int(editor->getArrowStyle()), 102) << "the style of the first arrow";
+    EXPECT_EQ(panel->getComponents(), (QList<SheetComponentPtr>{second, arrow}));
+    EXPECT_EQ(first->getItems()->first()->index, QStringLiteral("1.1"));
+    // Loading a description into the editor changes nothing; Cancel also takes back the first
+    // description's renumbering (1.1, 1.2, 1.3 while there are two).
+    expectCancelled(before, stepsBefore);
+    EXPECT_EQ(first->getItems()->first()->index, QStringLiteral("1"));
+}
+
 } // namespace
