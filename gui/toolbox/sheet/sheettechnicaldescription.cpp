@@ -1,6 +1,7 @@
 #include "gui/toolbox/sheet/sheettechnicaldescription.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/descriptionitemcommands.h"
 #include "command/cmd/editsheetcomponent.h"
 #include "command/commandmanager.h"
 #include "core/model/projects/composition.h"
@@ -318,15 +319,38 @@ void SheetTechnicalDescription::technicalDescriptionChange()
 void SheetTechnicalDescription::technicalDescriptionNameParameterKey()
 {
     CSheetTechnicalDescItems* items = descriptionEditor->getDescItemsManager();
-    items->updateItemsName(descriptionEditor->getNamePattern());
+    const QString pattern = descriptionEditor->getNamePattern();
+    items->updateItemsName(pattern);
     const std::shared_ptr<TechnicalDescriptionSheet> description = items->getTechcnicalDescSheet();
     if (!description || !sheetDesigner)
         return;
     if (auto copy = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(description->getAttributes())) {
-        // The copy shares the description's items: the command renames them, not the copy.
-        copy->setNamePattern(descriptionEditor->getNamePattern(), nullptr);
+        copy->setNamePattern(pattern, nullptr);
         executeTemporary(std::make_shared<cmd::EditSheetComponent>(description, copy, sheetDesigner, false));
     }
+    // Each item takes the name of its composition by the new pattern through its own command, so that
+    // Cancel and undo give the items their names back (the description's own renaming is not undone).
+    ProjectPtr project = sheetDesigner->getProject();
+    if (!project)
+        return;
+    const QList<std::shared_ptr<DescriptionItem>> descriptionItems = *description->getItems();
+    for (const auto& item : descriptionItems) {
+        if (!item)
+            continue;
+        for (const CompositionPath& path : qAsConst(item->paths)) {
+            const CompositionPtr composition = project->getCompositionByCompositionPath(path);
+            if (!composition)
+                continue;
+            const QString name = TechnicalDescriptionSheet::getCompositionName(composition, pattern);
+            if (name != item->name) {
+                const std::shared_ptr<DescriptionItem> renamed = item->getAttributes();
+                renamed->name = name;
+                executeTemporary(std::make_shared<cmd::EditDescriptionItem>(description, item, renamed, sheetDesigner));
+            }
+            break;
+        }
+    }
+    description->updateSheetComponent();
 }
 
 void SheetTechnicalDescription::executeCommand(std::shared_ptr<cmd::Base> command)

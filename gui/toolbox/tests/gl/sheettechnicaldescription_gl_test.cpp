@@ -742,6 +742,27 @@ TEST_F(TechnicalDescriptionTest, theEditorsLookReachesTheDescriptionAndItsArrows
     expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
 }
 
+TEST_F(TechnicalDescriptionTest, anotherNamingEntryRenamesTheItemsInOneStep)
+{
+    const DescriptionPtr description = storedDescription();
+    const Snapshot before = shoot();
+    const int stepsBefore = steps();
+    SheetTechnicalDescription* panel = openEdit(description);
+    CTechnicalDescripton* editor = panel->getDescriptionEditor();
+
+    editor->getNamingList()->getComboBox()->setCurrentIndex(3);
+    ASSERT_TRUE(drained());
+    const QString pattern = CTechnicalDescripton::namingPatterns().at(3);
+    EXPECT_EQ(description->getNamePattern(), pattern);
+    EXPECT_EQ(editor->getDescItemsManager()->getNamePattern(), pattern);
+    const QTreeWidgetItem* row = rowOf(panel, boxes.at(0));
+    ASSERT_TRUE(row);
+    const QString expected = TechnicalDescriptionSheet::getCompositionName(boxes.at(0), pattern);
+    EXPECT_EQ(row->text(CSheetTechnicalDescItems::columnName), expected);
+    EXPECT_EQ(description->getItems()->first()->name, expected);
+    expectOneStep(before, stepsBefore, QStringLiteral("Edit technical description"));
+}
+
 TEST_F(TechnicalDescriptionTest, anEditedDescriptionFillsTheEditorAndAnotherOneChosenInTheListTakesItsPlace)
 {
     addFrontView();
