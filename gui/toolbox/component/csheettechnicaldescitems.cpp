@@ -270,10 +270,14 @@ void CSheetTechnicalDescItems::setDescriptionItemData(QTreeWidgetItem* item, con
     if (data.descriptionItem) {
         owner->setText(columnAmount, amountText(data.descriptionItem->amount));
         owner->setText(columnName, data.descriptionItem->name);
-    } else if (currentDescription && data.composition) {
+    } else if (data.composition) {
+        // A row without an item shows the name the description keeps for it, else its default name
+        // (so that a row left by a cancelled item does not keep that item's name).
         const CompositionPath path = data.composition->buildInternalPath();
-        if (currentDescription->hasName(path))
+        if (currentDescription && currentDescription->hasName(path))
             owner->setText(columnName, currentDescription->getName(path));
+        else
+            owner->setText(columnName, TechnicalDescriptionSheet::getCompositionName(data.composition, namePattern));
     }
 }
 
@@ -962,37 +966,47 @@ void CSheetTechnicalDescItems::itemMouseRBRelease(QTreeWidgetItem* item, int col
     menu.addSeparator();
     QAction* top = addMove(moveTopButton);
     QAction* bottom = addMove(moveBottomButton);
-    QAction* chosen = menu.exec(QCursor::pos());
-    if (!chosen)
-        return;
-    if (chosen == defaultName) {
-        if (!currentDescription || !data.composition)
-            return;
-        // Both through commands, so that Cancel and undo take them back.
-        const QString name = getDefaultName(owner);
-        auto attributes = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(currentDescription->getAttributes());
-        if (attributes) {
-            attributes->removeNewName(data.composition->buildInternalPath());
-            handOut(std::make_shared<cmd::EditSheetComponent>(currentDescription, attributes, designer, false));
-        }
-        setItemName(owner, name);
-        if (data.descriptionItem && currentDescription) {
-            const std::shared_ptr<DescriptionItem> itemAttributes = data.descriptionItem->getAttributes();
-            itemAttributes->name = name;
-            handOut(std::make_shared<cmd::EditDescriptionItem>(currentDescription, data.descriptionItem,
-                                                               itemAttributes, designer));
-        }
-        if (currentDescription)
-            currentDescription->updateSheetComponent();
-    } else if (chosen == up) {
-        moveItem(owner, 1);
-    } else if (chosen == down) {
-        moveItem(owner, -1);
-    } else if (chosen == top) {
-        moveItem(owner, 2);
-    } else if (chosen == bottom) {
-        moveItem(owner, -2);
+    // The choices act through the actions themselves (a choice made without the menu's own loop, as
+    // by a shortcut or an accessibility tool, then works as well).
+    // The rows may be rebuilt while the menu is open: the row must still be one of the tree's.
+    const auto live = [this, owner] { return tree->indexOfTopLevelItem(owner) >= 0; };
+    connect(defaultName, &QAction::triggered, this, [this, owner, live] {
+        if (live())
+            setDefaultName(owner);
+    });
+    const QList<QPair<QAction*, int>> moves{{up, 1}, {down, -1}, {top, 2}, {bottom, -2}};
+    for (const auto& move : moves) {
+        const int direction = move.second;
+        connect(move.first, &QAction::triggered, this, [this, owner, live, direction] {
+            if (live())
+                moveItem(owner, direction);
+        });
     }
+    menu.exec(QCursor::pos());
+}
+
+void CSheetTechnicalDescItems::setDefaultName(QTreeWidgetItem* item)
+{
+    QTreeWidgetItem* owner = ownerRow(item);
+    const DescriptionItemData data = getDescriptionItemData(owner);
+    if (!owner || !currentDescription || !data.composition)
+        return;
+    // Both through commands, so that Cancel and undo take them back.
+    const QString name = getDefaultName(owner);
+    auto attributes = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(currentDescription->getAttributes());
+    if (attributes) {
+        attributes->removeNewName(data.composition->buildInternalPath());
+        handOut(std::make_shared<cmd::EditSheetComponent>(currentDescription, attributes, designer, false));
+    }
+    setItemName(owner, name);
+    if (data.descriptionItem && currentDescription) {
+        const std::shared_ptr<DescriptionItem> itemAttributes = data.descriptionItem->getAttributes();
+        itemAttributes->name = name;
+        handOut(
+            std::make_shared<cmd::EditDescriptionItem>(currentDescription, data.descriptionItem, itemAttributes, designer));
+    }
+    if (currentDescription)
+        currentDescription->updateSheetComponent();
 }
 
 void CSheetTechnicalDescItems::moveItem(QTreeWidgetItem* item, int direction)

@@ -117,6 +117,9 @@ public:
     /// Every row back to the never-attached state; projection check boxes are forgotten.
     void clearCompositionsTreeData();
     void setFont(const QFont& font);
+    /// The context menu's "Set default name" on the row: the description forgets the user name of the
+    /// row's composition and the row (and its item) take the default name, through commands.
+    void setDefaultName(QTreeWidgetItem* item);
 
     // Read access for the hosting editor, the panel and the tests.
     TreeWidget* getTree() const { return tree; }
