@@ -57,6 +57,31 @@ const int registeredTypes = [] {
     return 0;
 }();
 
+/// Holds the description's text refreshes until it goes (one layout for a run of commands).
+class RefreshSuspension
+{
+public:
+    explicit RefreshSuspension(std::shared_ptr<TechnicalDescriptionSheet> description)
+        : description(std::move(description))
+    {
+        if (this->description)
+            this->description->suspendRefresh();
+    }
+    ~RefreshSuspension() { release(); }
+    /// The held refresh runs now.
+    void release()
+    {
+        if (description)
+            description->resumeRefresh();
+        description.reset();
+    }
+    RefreshSuspension(const RefreshSuspension&) = delete;
+    RefreshSuspension& operator=(const RefreshSuspension&) = delete;
+
+private:
+    std::shared_ptr<TechnicalDescriptionSheet> description;
+};
+
 QList<CompositionPath> sortedPaths(const QSet<CompositionPath>& paths)
 {
     QList<CompositionPath> list = paths.values();
@@ -674,7 +699,9 @@ void CSheetTechnicalDescItems::updatePrefix()
         return;
     QString currentPrefix;
     for (int n = 0; n < descriptions.size(); ++n) {
-        const std::shared_ptr<TechnicalDescriptionSheet>& description = descriptions.at(n);
+        const std::shared_ptr<TechnicalDescriptionSheet> description = descriptions.at(n);
+        // One layout of the description's text for the whole run of edits, not one per item.
+        const RefreshSuspension suspension(description);
         const QString descriptionPrefix =
             descriptions.size() < 2 ? QString() : QString::number(n + 1) + QLatin1Char('.');
         const QList<std::shared_ptr<DescriptionItem>> items = *description->getItems();
@@ -712,6 +739,8 @@ void CSheetTechnicalDescItems::attachedCheckBoxClicked(QCheckBox* box, bool chec
     QTreeWidgetItem* row = boxToRow.value(box, nullptr);
     if (!row || !currentDescription)
         return;
+    // The commands below each refresh the description's text: it is laid out once, at the end.
+    RefreshSuspension suspension(currentDescription);
     const DescriptionItemData data = getDescriptionItemData(row);
     const std::shared_ptr<DescriptionItem> item = data.descriptionItem;
     if (!item) {
@@ -753,6 +782,7 @@ void CSheetTechnicalDescItems::attachedCheckBoxClicked(QCheckBox* box, bool chec
     handOut(std::make_shared<cmd::ShowHide>(designer, arrows, !checked));
     if (currentDescription)
         currentDescription->updateSheetComponent();
+    suspension.release();
     if (designer)
         designer->refreshEditMode();
 }

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -348,6 +349,12 @@ TEST_F(DescItemsTree, itemsAreNumberedAndADetachRenumbersWithOneEdit)
     EXPECT_EQ(handedOut<cmd::EditDescriptionItem>(), 1) << "only the third item is renumbered";
     EXPECT_EQ(indexesOf(description), (QStringList{"1", "2"}));
     EXPECT_EQ(rowOf(frame)->text(Items::columnIndex), QStringLiteral("2"));
+    // The text on the sheet was laid out again once the run of edits was over.
+    EXPECT_FALSE(description->isRefreshSuspended());
+    ASSERT_TRUE(description->getTextItem());
+    const QString shown = description->getTextItem()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("2. frame"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("3."))) << shown.toStdString();
     EXPECT_TRUE(ownerOf(relays.at(0))->text(Items::columnIndex).isEmpty());
 
     attach(plate);
