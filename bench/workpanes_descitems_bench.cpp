@@ -4,7 +4,7 @@
 //   target is collected once and kept by CUID), against filling a plain QTreeWidget with the same
 //   rows, and the counting alone both ways (one sheet walk per composition, and the counter);
 // - detaching the first of 500 attached items, which renumbers the 499 others (one edit command each,
-//   run by the command manager as the panel runs them).
+//   run by the command manager as the panel runs them), and attaching all 500 rows at once.
 //
 // Run with build/bin/workpanes_descitems_bench (offscreen without a display).
 
@@ -98,8 +98,9 @@ void BM_BuildItemsTree(benchmark::State& state)
 }
 BENCHMARK(BM_BuildItemsTree)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-/// The same rows in a plain tree: texts, a checkable Attached cell and the group children.
-void BM_PlainTreeWidgetSameRows(benchmark::State& state)
+/// The same rows in a plain tree: texts, a checkable Attached cell (or, with boxes, a check-box widget
+/// as the items tree has) and the group children.
+void plainTreeWidgetSameRows(benchmark::State& state, bool boxes)
 {
     LibraryProject& p = libraryProject(int(state.range(0)));
     // The rows as the items tree makes them, taken once.
@@ -128,6 +129,10 @@ void BM_PlainTreeWidgetSameRows(benchmark::State& state)
             items.append(item);
         }
         tree->addTopLevelItems(items);
+        if (boxes) {
+            for (QTreeWidgetItem* item : qAsConst(items))
+                tree->setItemWidget(item, 3, new QCheckBox());
+        }
         tree->sortItems(0, Qt::AscendingOrder);
         benchmark::DoNotOptimize(tree->topLevelItemCount());
         state.PauseTiming();
@@ -136,7 +141,17 @@ void BM_PlainTreeWidgetSameRows(benchmark::State& state)
     }
     state.counters["rows"] = rows.size();
 }
+void BM_PlainTreeWidgetSameRows(benchmark::State& state)
+{
+    plainTreeWidgetSameRows(state, false);
+}
 BENCHMARK(BM_PlainTreeWidgetSameRows)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_PlainTreeWidgetSameRowsWithBoxes(benchmark::State& state)
+{
+    plainTreeWidgetSameRows(state, true);
+}
+BENCHMARK(BM_PlainTreeWidgetSameRowsWithBoxes)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 /// The counting alone, as the sheet walks it: the whole project once per library composition.
 void BM_CountBySheetWalk(benchmark::State& state)
@@ -171,10 +186,11 @@ BENCHMARK(BM_CountByCounter)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)
 
 // ------------------------------------------------------------------------------ renumbering
 
-/// 500 distinct compositions, all attached to one description of the sheet (one confirmed step).
+/// 500 distinct compositions and one description of the sheet, with every row attached (one confirmed
+/// step) unless told otherwise.
 struct Attached
 {
-    Attached() : p(RENUMBERED, false)
+    explicit Attached(bool attach = true) : p(RENUMBERED, false)
     {
         description = std::make_shared<TechnicalDescriptionSheet>(QFont(), 200, QStringLiteral("Parts"));
         p.sheet->addComponent(description);
@@ -187,10 +203,22 @@ struct Attached
                          });
         QList<SheetComponentPtr> components = *p.sheet->getComponents();
         items->updateTechnicalList(&components);
+        if (!attach)
+            return;
         items->attachAll();
         drain();
         p.manager.confirmTemporaryAsOne(QStringLiteral("Technical description"), true, p.designer.get());
         p.waitIdle();
+    }
+
+    /// Takes back the temporary commands (laying the text out once) and reloads the rows.
+    void reject()
+    {
+        description->suspendRefresh();
+        p.manager.rejectAllTemporary();
+        drain();
+        description->resumeRefresh();
+        items->setTechnicalDescriptionSheet(description);
     }
 
     /// Returns once nothing is queued or running (temporary commands may stay).
@@ -232,14 +260,30 @@ void BM_RenumberAfterOneDetach(benchmark::State& state)
             break;
         }
         // Back to 500 attached items for the next round.
-        a.p.manager.rejectAllTemporary();
-        a.drain();
-        a.items->setTechnicalDescriptionSheet(a.description);
+        a.reject();
         state.ResumeTiming();
     }
     state.counters["commands"] = commands;
 }
 BENCHMARK(BM_RenumberAfterOneDetach)->Unit(benchmark::kMillisecond);
+
+/// Attaching every row of 500 at once (the panel's "Auto generate").
+void BM_AttachAll500(benchmark::State& state)
+{
+    static Attached a(false);
+    for (auto _ : state) {
+        a.items->attachAll();
+        a.drain();
+        state.PauseTiming();
+        if (a.description->getItems()->size() != RENUMBERED) {
+            state.SkipWithError("not every row was attached");
+            break;
+        }
+        a.reject();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AttachAll500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

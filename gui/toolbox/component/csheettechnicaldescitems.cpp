@@ -833,6 +833,8 @@ bool CSheetTechnicalDescItems::addItem(const CompositionPath& path, std::shared_
 
 void CSheetTechnicalDescItems::attachAll()
 {
+    // One layout of the description's text at the end, not one per attached row.
+    RefreshSuspension suspension(currentDescription);
     QList<QTreeWidgetItem*> rows;
     rows.reserve(tree->topLevelItemCount());
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -844,10 +846,14 @@ void CSheetTechnicalDescItems::attachAll()
         box->setChecked(true);
         attachedCheckBoxClicked(box, true);
     }
+    suspension.release();
+    if (designer)
+        designer->refreshEditMode();
 }
 
 void CSheetTechnicalDescItems::removeSelectedItems()
 {
+    RefreshSuspension suspension(currentDescription);
     const QList<QTreeWidgetItem*> selected = tree->selectedItems();
     for (QTreeWidgetItem* row : selected) {
         QCheckBox* box = getAttachedCheckBox(row);
@@ -856,6 +862,9 @@ void CSheetTechnicalDescItems::removeSelectedItems()
         box->setChecked(false);
         attachedCheckBoxClicked(box, false);
     }
+    suspension.release();
+    if (designer)
+        designer->refreshEditMode();
 }
 
 // --- arrows ---
