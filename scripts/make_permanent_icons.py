@@ -29,6 +29,8 @@ All go to gui/toolbox/resources/img/ico/ and are listed in gui/toolbox/resources
   image_from_3d_model     picture beside a box              open_image          folder with a picture
   merge, unmerge          two cells pushed together / one cell pulled apart
   mirrored_element        shape mirrored over a dashed axis
+  move_up, move_down      list row with an arrow up / down
+  move_top, move_bottom   list row with an arrow up to a bar / down to a bar
   operation_dimensioning  dimension over a plate            operation_edit      pencil
   ordinal_numbers         list numbered 1 2 3               print               printer
   project_refresh         two turning arrows                scheme_arrangement  blocks joined by wires
@@ -36,7 +38,9 @@ All go to gui/toolbox/resources/img/ico/ and are listed in gui/toolbox/resources
   select_bond_types_from_scene            arrow picking a bond point, a tag
   select_bond_connected_types_from_scene  arrow picking a bond point, two linked tags
   sheet_drawing, sheet_projections, sheet_settings   sheet with a drawing / three views / a gear
+  sheet_technical_description_draw_arrows  numbered circle with an arrow to a box
   text_button             letter T in a button              view_sample_solutions  light bulb
+  use_anonymous_composition  dashed box with a question mark
   view_next_project_tab, view_prev_project_tab       tab with an arrow to the right / left
 
 The drawing helpers and the PNG writer are those of make_widget_icons.py.
@@ -680,6 +684,52 @@ def view_sample_solutions():
     return img
 
 
+# ---- technical descriptions ----------------------------------------------------------------------------
+
+
+def move_item(direction, to_end):
+    """A short list whose marked row goes up or down; to_end adds a bar at the arrow's tip."""
+    img = blank()
+    rows(img, 3, 5, 10, 5, marked=2, colour=ACCENT)
+    rect(img, 16, 5, 17, 18, ACCENT)
+    if direction == "up":
+        head(img, 16, 3 if not to_end else 5, "up", ACCENT, size=5)
+        head(img, 17, 3 if not to_end else 5, "up", ACCENT, size=5)
+        if to_end:
+            rect(img, 13, 1, 20, 2, INK)
+    else:
+        head(img, 16, 20 if not to_end else 18, "down", ACCENT, size=5)
+        head(img, 17, 20 if not to_end else 18, "down", ACCENT, size=5)
+        if to_end:
+            rect(img, 13, 21, 20, 22, INK)
+    return img
+
+
+def draw_arrows():
+    img = blank()
+    rect(img, 13, 12, 21, 20, BOX_FRONT)       # the part pointed at
+    frame(img, 13, 12, 21, 20, INK)
+    ring(img, 6, 6, 5.5, 4.2, INK)             # the numbered mark
+    glyph(img, "1", 5, 4, ACCENT)
+    line(img, 10, 10, 15, 15, INK, width=1)    # the arrow to the part
+    diagonal_head(img, 15, 15, 1, 1, RED, size=4)
+    return img
+
+
+def anonymous_composition():
+    img = blank()
+    for x0, y0, x1, y1 in ((3, 3, 20, 3), (3, 20, 20, 20)):
+        hline_dashed(img, x0, x1, y0, INK)
+    vline_dashed(img, 3, 3, 20, INK)
+    vline_dashed(img, 20, 3, 20, INK)
+    rect(img, 9, 6, 14, 7, ACCENT)             # question mark
+    rect(img, 13, 8, 14, 10, ACCENT)
+    rect(img, 11, 11, 13, 12, ACCENT)
+    rect(img, 11, 13, 12, 14, ACCENT)
+    rect(img, 11, 16, 12, 17, ACCENT)
+    return img
+
+
 # ---- mounting bonds --------------------------------------------------------------------------------------
 
 
@@ -863,6 +913,10 @@ ICONS = {
     "image_from_3d_model.png": image_from_3d_model,
     "merge.png": merge,
     "mirrored_element.png": mirrored_element,
+    "move_bottom.png": lambda: move_item("down", True),
+    "move_down.png": lambda: move_item("down", False),
+    "move_top.png": lambda: move_item("up", True),
+    "move_up.png": lambda: move_item("up", False),
     "open_image.png": open_image,
     "operation_dimensioning.png": operation_dimensioning,
     "operation_edit.png": operation_edit,
@@ -880,9 +934,11 @@ ICONS = {
     "sheet_drawing.png": sheet_drawing,
     "sheet_projections.png": sheet_projections,
     "sheet_settings.png": sheet_settings,
+    "sheet_technical_description_draw_arrows.png": draw_arrows,
     "take.png": take,
     "text_button.png": text_button,
     "unmerge.png": unmerge,
+    "use_anonymous_composition.png": anonymous_composition,
     "view_next_project_tab.png": lambda: view_project_tab(True),
     "view_prev_project_tab.png": lambda: view_project_tab(False),
     "view_sample_solutions.png": view_sample_solutions,

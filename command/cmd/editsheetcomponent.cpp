@@ -42,6 +42,9 @@ ExecutionStatus EditSheetComponent::execute()
 std::shared_ptr<Base> EditSheetComponent::getReversed()
 {
     auto reversed = std::make_shared<EditSheetComponent>(component, oldAttributes, designer, updateProjection);
+    // The reversal restores what this command set, not what the component holds when the reversal is
+    // made: later commands of the same step (items added to a description) are undone on their own.
+    reversed->oldAttributes = newAttributes;
     reversed->createFinishedCommands();
     reversed->setReverse(!isReverse());
     return reversed;

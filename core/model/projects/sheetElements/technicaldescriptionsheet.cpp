@@ -459,8 +459,22 @@ QRectF TechnicalDescriptionSheet::calculateTextRect()
     return rect;
 }
 
+void TechnicalDescriptionSheet::resumeRefresh()
+{
+    if (refreshSuspensions > 0)
+        --refreshSuspensions;
+    if (refreshSuspensions == 0 && refreshPending) {
+        refreshPending = false;
+        updateDescription();
+    }
+}
+
 void TechnicalDescriptionSheet::updateDescription()
 {
+    if (refreshSuspensions > 0) {
+        refreshPending = true;
+        return;
+    }
     QGraphicsTextItem* item = getTextItem();
     if (!item)
         return;

@@ -151,6 +151,12 @@ public:
     int getWidth() const { return width; }
     /// New font and width; in a scene the text item is rebuilt.
     void update(const QFont& font, int width);
+    /// While suspended, a refresh of the shown text is only noted; the last resume makes the one
+    /// refresh asked for meanwhile. For a run of item edits (renumbering) that would otherwise lay
+    /// the whole text out once per item. Suspensions nest.
+    void suspendRefresh() { ++refreshSuspensions; }
+    void resumeRefresh();
+    bool isRefreshSuspended() const { return refreshSuspensions > 0; }
     /// The plain text: the title, then one line per item with dots up to the layout width.
     QString createText();
     /// Rectangle of the text block in scene units, in the description's own coordinates.
@@ -190,4 +196,6 @@ protected:
     QList<CompositionPath> exchangedTo;
     QHash<CompositionPath, QList<std::shared_ptr<Parameter>>> recordedParameters;
     // --- end of exchange records ---
+    int refreshSuspensions = 0;
+    bool refreshPending = false;
 };
