@@ -147,22 +147,7 @@ TEST_F(MainFramePlacement, anOpenProjectIsPlacedOnTheChosenSchemeAsOneUndoStepAn
         ASSERT_EQ(elements.size(), before + 1);
         EXPECT_EQ(elements.last()->getSchemeIndex(), c.placedIndex);
         EXPECT_TRUE(complex->containsPGUID(project->getPGUID()));
-        // One undo step: undo takes the element off the scheme, redo brings the same element back. The
-        // comparison is of the scheme: the copy of the placed project that the complex project keeps
-        // stays after an undo (the command's own matter).
-        const QByteArray schemeAfter = placementtest::schemeBytes(complex);
-        CommandsHistory* history = compositiontest::historyOf(window.get(), complex);
-        ASSERT_TRUE(history && history->isUndo());
-        history->undo();
-        ASSERT_TRUE(compositiontest::drained(window.get()));
-        EXPECT_EQ(placementtest::schemeBytes(complex), schemeBefore) << "after undo";
-        EXPECT_FALSE(complex->containsPGUID(project->getPGUID()));
-        history->redo();
-        ASSERT_TRUE(compositiontest::drained(window.get()));
-        // The element comes back itself (the scheme numbers its connection labels anew on the way).
-        EXPECT_EQ(complexElements(complex), elements) << "after redo";
-        EXPECT_EQ(placementtest::schemeBytes(complex).size(), schemeAfter.size());
-        EXPECT_TRUE(complex->containsPGUID(project->getPGUID()));
+        placementtest::expectPlacementUndoRedo(window.get(), complex, project, schemeBefore);
     }
     EXPECT_TRUE(boxTexts.isEmpty()) << "no project was changed";
 }

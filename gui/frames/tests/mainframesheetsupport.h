@@ -168,6 +168,28 @@ inline QByteArray schemeBytes(const std::shared_ptr<ComplexProject>& project)
     return bytes;
 }
 
+/// Undo of the last step (a placement) gives the scheme's bytes from before it and the project no longer
+/// shown; redo brings the same elements back. The comparison is of the scheme: the copy of the placed
+/// project that the complex project keeps stays after an undo (the command's own matter), and the scheme
+/// numbers the connection labels of an element put back anew.
+inline void expectPlacementUndoRedo(MainFrame* window, const std::shared_ptr<ComplexProject>& complex,
+                                    const ProjectPtr& placed, const QByteArray& schemeBefore)
+{
+    const QList<std::shared_ptr<ComplexElement>> elements = complexElements(complex);
+    const int size = schemeBytes(complex).size();
+    CommandsHistory* history = compositiontest::historyOf(window, complex);
+    ASSERT_TRUE(history && history->isUndo());
+    history->undo();
+    ASSERT_TRUE(compositiontest::drained(window));
+    EXPECT_EQ(schemeBytes(complex), schemeBefore) << "after undo";
+    EXPECT_FALSE(complex->containsPGUID(placed->getPGUID()));
+    history->redo();
+    ASSERT_TRUE(compositiontest::drained(window));
+    EXPECT_EQ(complexElements(complex), elements) << "after redo";
+    EXPECT_EQ(schemeBytes(complex).size(), size);
+    EXPECT_TRUE(complex->containsPGUID(placed->getPGUID()));
+}
+
 /// The electric-scheme projections on the sheet, in sheet order.
 inline QList<std::shared_ptr<ElectricSchemeProjection>> schemeProjections(const std::shared_ptr<Sheet>& sheet)
 {

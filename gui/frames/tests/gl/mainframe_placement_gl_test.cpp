@@ -91,7 +91,7 @@ TEST_F(MainFramePlacementGl, aProjectActionArmsThePlacementAndTheNextReleaseOnTh
     Designer* scheme = w->showComplex(complex);
     complex->setGUI(w->tab(complex));
     (*w)->initializeDesignerSignals(scheme);
-    const cmdtest::Snapshot before = cmdtest::snapshot(*complex);
+    const QByteArray before = placementtest::schemeBytes(complex);
 
     dialogs.pick = 1;
     entry->trigger();
@@ -107,7 +107,7 @@ TEST_F(MainFramePlacementGl, aProjectActionArmsThePlacementAndTheNextReleaseOnTh
     EXPECT_EQ(elements.first()->getName(), QStringLiteral("Scheme project"));
     EXPECT_TRUE(complex->containsPGUID(source.project->getPGUID()));
     EXPECT_EQ((*w)->getCurrentDesigner(), scheme);
-    expectUndoRedo(w->get(), complex, before, cmdtest::snapshot(*complex));
+    placementtest::expectPlacementUndoRedo(w->get(), complex, source.project, before);
 
     // A release with nothing armed places nothing more.
     (*w)->slotProjectSceneLBReleased(QPoint(20, 20));
