@@ -23,8 +23,7 @@ SheetTemplateDialog::SheetTemplateDialog(QWidget* parent, Project* project) : QD
     label->setFont(font);
     label->setWordWrap(true);
     layout->addWidget(label);
-    auto* label2 =
-        new QLabel(tr("You can modify and save any of those templates, including creating new one."), this);
+    auto* label2 = new QLabel(tr("You can modify and save any of those templates, including creating new one."), this);
     label2->setObjectName(QStringLiteral("label_2"));
     label2->setWordWrap(true);
     layout->addWidget(label2);

@@ -10,6 +10,8 @@
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -101,8 +103,34 @@ TEST_F(MainFramePlacement, theSchemeChoiceAsksOnlyAmongSeveralAndAClosedChooserC
             EXPECT_EQ(dialogs.chooserTitles.first(), QStringLiteral("Select project electric scheme"));
         }
         EXPECT_EQ(messages.warningTexts(),
-                  c.warned ? QStringList{QStringLiteral("Project Empty has no electric scheme to place.")} : QStringList());
+                  c.warned ? QStringList{QStringLiteral("Project Empty has no electric scheme to place.")}
+                           : QStringList());
     }
+}
+
+// ---- arming
+
+TEST_F(MainFramePlacement, armingAPlacementNeedsTheComplexSchemeAndTheActionThatStartedIt)
+{
+    zoktest::LogRecords log;
+    projecttest::SheetProject f = projecttest::makeSheetProject();
+    window.showSheet(f.project, f.sheet);
+    QAction entry(QStringLiteral("Panel"), nullptr);
+    QObject::connect(&entry, SIGNAL(triggered()), window.get(), SLOT(slotAddProjectToComplex()));
+
+    entry.trigger();
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie obsługiwany typ projektanta")), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    window.showComplex(complexProject(QStringLiteral("Site")));
+    window->slotAddProjectToComplex();
+    EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Sender is NULL!!!")), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    entry.trigger();
+    EXPECT_NE(QApplication::overrideCursor(), nullptr) << "armed";
+    window->resetCurrentOperation();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // ---- an open project on the complex scheme
@@ -161,7 +189,8 @@ TEST_F(MainFramePlacement, aChangedProjectIsAskedAboutAndPlacedWhateverTheAnswer
         answer = given;
         boxTexts.clear();
         const ProjectPtr project = switchboardWithSchemes(QStringLiteral("Changed"), {QStringLiteral("Power")});
-        const QString path = files.path(given == QMessageBox::Yes ? QStringLiteral("yes.ykp") : QStringLiteral("no.ykp"));
+        const QString path =
+            files.path(given == QMessageBox::Yes ? QStringLiteral("yes.ykp") : QStringLiteral("no.ykp"));
         project->setFilePath(path);
         project->setEnableChangedFlag(true);
         project->updateChangedFlag(1);
@@ -295,9 +324,11 @@ TEST_F(MainFramePlacement, theSchemeImportIntoAPublishedSheetAsksThePublicationQ
     answer = QMessageBox::Yes;
     window->slotSheetImportElectricalScheme();
     ASSERT_EQ(dialogs.fileFilters.size(), 1);
-    EXPECT_EQ(dialogs.fileFilters.first(), QStringLiteral("ZOK Project files (*%1)").arg(ZOKFile::getProjectExtension()));
+    EXPECT_EQ(dialogs.fileFilters.first(),
+              QStringLiteral("ZOK Project files (*%1)").arg(ZOKFile::getProjectExtension()));
     ZOK_TRY_VERIFY(schemeProjections(f.sheet).size() == 1, 30000);
-    EXPECT_EQ(schemeProjections(f.sheet).first()->getElectricScheme()->getElectricShemeName(), QStringLiteral("Control"));
+    EXPECT_EQ(schemeProjections(f.sheet).first()->getElectricScheme()->getElectricShemeName(),
+              QStringLiteral("Control"));
     EXPECT_EQ(dialogs.chooserEntries, (QList<QStringList>{{QStringLiteral("Power"), QStringLiteral("Control")}}));
     EXPECT_FALSE(f.project->hasPublishedSheet(nullptr));
     EXPECT_EQ(window.manager.getAllProjects().size(), 1) << "the read project gets no tab";

@@ -202,7 +202,8 @@ TEST_F(MainFrameSheetActions, editRefusalsTellWhyAndOpenNothing)
 
     EXPECT_EQ(boxTexts, QStringList{QStringLiteral("Previous edition was not completed.")});
     ASSERT_EQ(messages.warnings.size(), 1);
-    EXPECT_EQ(messages.warnings.first().text, QStringLiteral("Editing modelview projection is not allowed at current mode"));
+    EXPECT_EQ(messages.warnings.first().text,
+              QStringLiteral("Editing modelview projection is not allowed at current mode"));
     EXPECT_EQ(messages.warnings.first().title, QStringLiteral("Sheet element edit"));
     EXPECT_EQ(panel(), nullptr);
 
@@ -250,9 +251,9 @@ TEST_F(MainFrameSheetActions, aNewPageGoesAfterTheLastWhereverTheCurrentPageIsAn
     // text2 stands on the second page, the image on the third (well inside them).
     auto moveToPage = [&](const SheetComponentPtr& component, int page) {
         const QPointF centre = component->getCenterOfGravity();
-        component->translate(QVector2D(float(pages.at(page).x() + 100.0 - centre.x()),
-                                       float(pages.at(page).y() + 100.0 - centre.y())),
-                             false);
+        component->translate(
+            QVector2D(float(pages.at(page).x() + 100.0 - centre.x()), float(pages.at(page).y() + 100.0 - centre.y())),
+            false);
     };
     moveToPage(f.text2, 1);
     moveToPage(f.image1, 2);

@@ -68,8 +68,7 @@ QList<SheetComponentPtr> withoutLaterClones(const QList<SheetComponentPtr>& sele
 /// The designer as a sheet designer; null for a designer of another type (the downcast would throw).
 DesignerSheet* asSheet(Designer* designer)
 {
-    return designer && designer->getDesignerType() == Designer::DESIGNER_SHEET ? designer->asDesignerSheet()
-                                                                                : nullptr;
+    return designer && designer->getDesignerType() == Designer::DESIGNER_SHEET ? designer->asDesignerSheet() : nullptr;
 }
 
 } // namespace
@@ -309,7 +308,8 @@ void MainFrame::slotSheetElementEdit()
             return;
         auto* switchboard = dynamic_cast<SwitchboardProject*>(project.get());
         if (!switchboard || !switchboard->isModelview3dVisible()) {
-            ZOK_LOG(EMessage::DEBUG, QStringLiteral("Nie można wywołać edycji ponieważ projekt nie obsługuje modelu 3D!"));
+            ZOK_LOG(EMessage::DEBUG,
+                    QStringLiteral("Nie można wywołać edycji ponieważ projekt nie obsługuje modelu 3D!"));
             if (UserInfo* info = UserInfo::getInstance())
                 info->showMessageWarn(tr("Editing modelview projection is not allowed at current mode"), QString(),
                                       tr("Sheet element edit"));
@@ -317,7 +317,8 @@ void MainFrame::slotSheetElementEdit()
         }
         const auto projection = std::dynamic_pointer_cast<ModelviewProjection>(first);
         if (projection && projection->isUpdating()) {
-            ZOK_LOG(EMessage::DEBUG, QStringLiteral("Nie można wywołać edycji ponieważ rzut jest w trakcie aktualizacji!"));
+            ZOK_LOG(EMessage::DEBUG,
+                    QStringLiteral("Nie można wywołać edycji ponieważ rzut jest w trakcie aktualizacji!"));
             if (UserInfo* info = UserInfo::getInstance())
                 info->showMessageWarn(tr("Wait for modelview projection update finished"), QString(),
                                       tr("Sheet element edit"));
@@ -347,10 +348,9 @@ void MainFrame::slotSheetElementEdit()
     case SheetComponent::SCT_TEXT_SHEET_TYPE:
         if (!begin())
             return;
-        panel = several
-                    ? new SheetText(withoutLaterClones(selected), designer, commandManager, QList<QAction*>(),
-                                    dialogManager)
-                    : new SheetText(first, designer, commandManager, QList<QAction*>(), dialogManager);
+        panel = several ? new SheetText(withoutLaterClones(selected), designer, commandManager, QList<QAction*>(),
+                                        dialogManager)
+                        : new SheetText(first, designer, commandManager, QList<QAction*>(), dialogManager);
         break;
     case SheetComponent::SCT_DIMENSION_SHEET2_TYPE:
         if (!begin())
@@ -374,8 +374,8 @@ void MainFrame::slotSheetElementEdit()
 void MainFrame::slotSheetComponentScaled(SheetComponentPtr component, REAL scaleX, REAL scaleY, gp_Vec translation,
                                          bool temporary)
 {
-    auto command = std::make_shared<cmd::Scale>(component, float(scaleX), float(scaleY), translation,
-                                                getCurrentDesigner());
+    auto command =
+        std::make_shared<cmd::Scale>(component, float(scaleX), float(scaleY), translation, getCurrentDesigner());
     if (temporary)
         command->setTemporary(true);
     // The designer has shown the change already: the manager only records it.
