@@ -359,6 +359,7 @@ TEST_F(MainFramePlacement, aProjectFileWithoutAnOpenComplexProjectMakesOneAndIsP
     ZOK_TRY_VERIFY(complexElements(complex).size() == 1, 30000);
     EXPECT_EQ(complexElements(complex).first()->getName(), QStringLiteral("Stored"));
     EXPECT_TRUE(dialogs.chooserEntries.isEmpty());
+    EXPECT_TRUE(boxTexts.isEmpty()) << "a project read from its file has no changes to save";
 }
 
 TEST_F(MainFramePlacement, aProjectFileAmongSeveralComplexProjectsGoesToTheChosenOneOrNowhere)
