@@ -45,6 +45,7 @@ class TBChildWidget;
 class CompositionLoadingManager;
 class DescriptionItem;
 class DesignerElectric;
+class DesignerSheet;
 class DialogManager;
 class ElectricBlock;
 class ElectricElement;
@@ -967,9 +968,12 @@ public:
     /// Loads a composition read from a file into the designer (below parent, or at the top level when
     /// parent is empty).
     bool openComposition(CompositionPtr parent, CompositionPtr composition, Designer* target, QPoint point);
-    /// Hand-over of a project read for a complex-scheme or a sheet designer.
-    void openProjectToComplex(ProjectPtr project, QPoint point, Designer* designer);
-    void openProjectToSheet(ProjectPtr project, QPoint point, Designer* designer);
+    /// Hand-over of a project read for a complex-scheme designer: starts the loads of its compositions
+    /// (none when the complex project already refers to it). False, with a warning, for a project that
+    /// is no switchboard project.
+    bool openProjectToComplex(ProjectPtr project, QPoint point, Designer* designer);
+    /// The same for a sheet designer: the compositions are always loaded.
+    bool openProjectToSheet(ProjectPtr project, QPoint point, Designer* designer);
     /// The new-project form (null until first needed).
     QWidget* getNewProjectForm() const { return newProjectForm; }
 
@@ -1085,4 +1089,39 @@ public:
     /// The command-line export of every sheet of the project files to DXF files beside them.
     void exportToDxf(QStringList paths);
     // ---- end entry65
+
+    // ---- complexplacement
+public slots:
+    /// A project file for a complex project: the one open complex project, the one the user picks
+    /// among several, or a new one when none is open. The project goes to the point (0, 0).
+    void openProjectToComplex(QString path);
+
+protected:
+    /// Places the project on the complex scheme of the target (the current designer when null); an
+    /// empty project asks for a project file first.
+    void addProjectToComplex(ProjectPtr project, QPoint point, Designer* target);
+    /// Places a projection of one of the project's electric schemes on the target sheet designer (the
+    /// current designer when null).
+    void addProjectToSheet(ProjectPtr project, QPoint point, Designer* target);
+    /// The index of the electric scheme of the project to place: 0 for a single scheme, the user's
+    /// choice among several. -1 places nothing: no project, a project without schemes (the user is
+    /// told) or a chooser closed without a choice.
+    int getSchemeIndexToComplexProjectFromUser(ProjectPtr project);
+
+private:
+    /// The project tab holding the target designer becomes the current tab of mainTabs.
+    void showTargetTab(Designer* target);
+    // ---- end complexplacement
+
+    // ---- sheetactions
+private:
+    /// The guard of the sheet slots: the current designer is a sheet designer whose project may be
+    /// changed; then the pending work ends (tool panels too). Null when the slot has to end.
+    DesignerSheet* beginSheetAction();
+    /// Registers a sheet panel in the tool dock (OK and Cancel, "Edit") and prepares it.
+    void openSheetPanel(DesignerSheet* designer, BaseSheetEdit* panel);
+    /// The technical description panel, inserting (component null) or editing one description. Its
+    /// panel is not part of this window yet: the call only logs.
+    void openTechnicalDescriptionPanel(DesignerSheet* designer, SheetComponentPtr component);
+    // ---- end sheetactions
 };

@@ -135,8 +135,11 @@ void MainFrame::slotProjectSceneLBReleased(QPoint point)
         }
         slotDesignerDropCuid(entry->getCUID(), -1, Qt::NoButton);
     } else if (kind == OPERATION_PROJECT_TO_COMPLEX) {
-        // Placing the project on the complex scheme belongs to the complex-scheme placement, which this
-        // window does not offer yet; the placement only ends here.
-        Q_UNUSED(action);
+        if (type != Designer::DESIGNER_COMPLEX)
+            return;
+        // A project action carries its open project; the open-project action carries none, and a
+        // project file is asked for.
+        const ProjectPtr project = action ? action->data().value<ProjectPtr>() : ProjectPtr();
+        addProjectToComplex(project, point, getCurrentDesigner());
     }
 }
