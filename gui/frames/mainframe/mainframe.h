@@ -1120,8 +1120,5 @@ private:
     DesignerSheet* beginSheetAction();
     /// Registers a sheet panel in the tool dock (OK and Cancel, "Edit") and prepares it.
     void openSheetPanel(DesignerSheet* designer, BaseSheetEdit* panel);
-    /// The technical description panel, inserting (component null) or editing one description. Its
-    /// panel is not part of this window yet: the call only logs.
-    void openTechnicalDescriptionPanel(DesignerSheet* designer, SheetComponentPtr component);
     // ---- end sheetactions
 };

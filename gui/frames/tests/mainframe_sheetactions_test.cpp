@@ -7,12 +7,14 @@
 
 #include "command/commandmanager.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
 #include "gui/toolbox/sheet/sheetdimensioning.h"
 #include "gui/toolbox/sheet/sheetdrawing.h"
 #include "gui/toolbox/sheet/sheetprojection.h"
 #include "gui/toolbox/sheet/sheetsettings.h"
+#include "gui/toolbox/sheet/sheettechnicaldescription.h"
 #include "gui/toolbox/sheet/sheettext.h"
 #include "gui/toolbox/tbwidget.h"
 #include "testsupport/logrecords.h"
@@ -98,6 +100,8 @@ TEST_F(MainFrameSheetActions, eachPanelActionOpensItsPanelAsAnEditPageAndARefuse
         {"settings", &MainFrame::slotSheetSettings, [](QWidget* w) { return qobject_cast<SheetSettings*>(w); }},
         {"dimensioning", &MainFrame::slotSheetDimensioning,
          [](QWidget* w) { return qobject_cast<SheetDimensioning*>(w); }},
+        {"technical description", &MainFrame::slotSheetTechnicalDescriptions,
+         [](QWidget* w) { return qobject_cast<SheetTechnicalDescription*>(w); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +188,25 @@ TEST_F(MainFrameSheetActions, editOpensThePanelOfTheFirstSelectedTypeWithEachClo
         closePanel();
     }
     EXPECT_TRUE(boxTexts.isEmpty());
+}
+
+TEST_F(MainFrameSheetActions, editingADescriptionOpensItsPanelForTheFirstSelectedOneOnly)
+{
+    projecttest::SheetProject f = projecttest::makeSheetProject();
+    DesignerSheet* designer = window.showSheet(f.project, f.sheet);
+    auto description = std::make_shared<TechnicalDescriptionSheet>();
+    f.sheet->addComponent(description);
+    const cmdtest::Snapshot before = cmdtest::snapshot(*f.project);
+
+    select(f.project, {description, f.text, f.cloneA});
+    window->slotSheetElementEdit();
+
+    auto* panelOpened = qobject_cast<SheetTechnicalDescription*>(panel());
+    ASSERT_NE(panelOpened, nullptr);
+    EXPECT_EQ(panelOpened->getComponents(), QList<SheetComponentPtr>{description});
+    EXPECT_TRUE(designer->isInEditMode());
+    closePanel();
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*f.project)));
 }
 
 TEST_F(MainFrameSheetActions, editRefusalsTellWhyAndOpenNothing)

@@ -30,6 +30,7 @@
 #include "gui/toolbox/sheet/sheetimage.h"
 #include "gui/toolbox/sheet/sheetprojection.h"
 #include "gui/toolbox/sheet/sheetsettings.h"
+#include "gui/toolbox/sheet/sheettechnicaldescription.h"
 #include "gui/toolbox/sheet/sheettext.h"
 #include "io/files/zokfile.h"
 #include "system/logger/emessage.h"
@@ -97,15 +98,6 @@ void MainFrame::openSheetPanel(DesignerSheet* designer, BaseSheetEdit* panel)
         dialogManager->createNewDialog(designer, TBWidget::SheetEditType, TBWidget::ButtonOk | TBWidget::ButtonCancel,
                                        panel, tr("Edit"));
     initEditSheet(panel);
-}
-
-void MainFrame::openTechnicalDescriptionPanel(DesignerSheet* designer, SheetComponentPtr component)
-{
-    // The technical description panel joins this window separately; until then the request is only
-    // recorded.
-    Q_UNUSED(designer)
-    ZOK_LOG(EMessage::INFO, component ? QStringLiteral("Edycja opisu technicznego: panel niedostępny")
-                                      : QStringLiteral("Wstawianie opisu technicznego: panel niedostępny"));
 }
 
 // ------------------------------------------------------------------------------------------ panels
@@ -181,7 +173,7 @@ void MainFrame::slotSheetTechnicalDescriptions()
     DesignerSheet* designer = beginSheetAction();
     if (!designer)
         return;
-    openTechnicalDescriptionPanel(designer, SheetComponentPtr());
+    openSheetPanel(designer, new SheetTechnicalDescription(designer, commandManager, dialogManager));
 }
 
 // ------------------------------------------------------------------------------------------ direct inserts
@@ -361,8 +353,9 @@ void MainFrame::slotSheetElementEdit()
     case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
         if (!begin())
             return;
-        openTechnicalDescriptionPanel(designer, first);
-        return;
+        // Only the first selected description, whatever else is selected.
+        panel = new SheetTechnicalDescription(first, designer, commandManager, dialogManager);
+        break;
     default:
         return;
     }
