@@ -114,7 +114,14 @@ ExecutionStatus EditDescriptionItem::execute()
         setErrorString(QStringLiteral("No description item"));
         return FAILED;
     }
+    QList<std::shared_ptr<DescriptionItem>>* list = technicalDescription ? technicalDescription->getItems() : nullptr;
+    formerPosition = list ? list->indexOf(item) : -1;
     item->setAttributes(newAttributes);
+    if (list && restorePosition >= 0 && restorePosition < list->size()) {
+        const int at = list->indexOf(item);
+        if (at >= 0)
+            list->move(at, restorePosition);
+    }
     item->updateArrowIndexes();
     if (technicalDescription)
         technicalDescription->updateSheetComponent();
@@ -125,6 +132,7 @@ ExecutionStatus EditDescriptionItem::execute()
 std::shared_ptr<Base> EditDescriptionItem::getReversed()
 {
     auto reversed = std::make_shared<EditDescriptionItem>(technicalDescription, item, oldAttributes, designer);
+    reversed->restorePosition = formerPosition;
     reversed->setReverse(!isReverse());
     return reversed;
 }

@@ -79,6 +79,12 @@ private:
     std::shared_ptr<DescriptionItem> item;
     std::shared_ptr<DescriptionItem> oldAttributes;
     std::shared_ptr<DescriptionItem> newAttributes;
+    /// The item's place in the description's list before this command ran.
+    int formerPosition = -1;
+    /// For a reversal: the place the item goes back to. Items of equal marks keep their list order
+    /// when the description sorts them, so a mark put back alone would leave the item where the
+    /// edit's sorting had moved it.
+    int restorePosition = -1;
 };
 
 } // namespace cmd

@@ -502,6 +502,38 @@ TEST_F(SheetCommands, editingAnItemsMarkRelabelsItsArrows)
     EXPECT_EQ(b->getDescription(), QStringLiteral("B.7"));
 }
 
+TEST_F(SheetCommands, undoingAMarkPutsTheItemBackInItsPlaceAmongUnmarkedItems)
+{
+    // Unmarked items all sort alike: a mark moves its item, and taking the mark away alone would leave
+    // it at its new place.
+    using Items = QList<std::shared_ptr<DescriptionItem>>;
+    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    auto relay = item(QStringLiteral("Relay K1"), QString());
+    auto breaker = item(QStringLiteral("Breaker Q1"), QString());
+    description->addItem(relay);
+    description->addItem(breaker);
+    sheet->addComponent(description);
+    const Snapshot before = shot();
+
+    auto numberBreaker = breaker->getAttributes();
+    numberBreaker->index = QStringLiteral("1");
+    auto numberRelay = relay->getAttributes();
+    numberRelay->index = QStringLiteral("2");
+    bench.run(std::make_shared<cmd::EditDescriptionItem>(description, relay, numberRelay, designer.get()));
+    bench.run(std::make_shared<cmd::EditDescriptionItem>(description, breaker, numberBreaker, designer.get()));
+    description->updateSheetComponent();
+    ASSERT_EQ(*description->getItems(), (Items{breaker, relay}));
+    const Snapshot after = shot();
+
+    bench.undo();
+    bench.undo();
+    EXPECT_EQ(*description->getItems(), (Items{relay, breaker}));
+    EXPECT_TRUE(sameSnapshot(before, shot()));
+    bench.redo();
+    bench.redo();
+    EXPECT_TRUE(sameSnapshot(after, shot()));
+}
+
 // ------------------------------------------------------------------------------------------- clones
 
 TEST_F(SheetCommands, showingOnAllPagesCopiesToEveryOtherPageAndUndoTakesThemAway)
