@@ -82,6 +82,21 @@ int chooseEntry(const QList<QPair<QString, QIcon>>& entries, const QString& titl
     return 0;
 }
 
+/// Warns that a project file read for a placement holds no switchboard project; the title names the
+/// target.
+void refuseProjectFile(const Project& project, const QString& title)
+{
+    UserInfo* info = UserInfo::getInstance();
+    if (!info)
+        return;
+    if (project.isComplex())
+        info->showMessageWarn(MainFrame::tr("File %1 contain complex project!").arg(project.getFilePath()), QString(),
+                              title);
+    else
+        info->showMessageWarn(MainFrame::tr("File %1 doesn't contain switchgear project.").arg(project.getFilePath()),
+                              QString(), title);
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------------------------ arming
@@ -230,14 +245,7 @@ bool MainFrame::openProjectToComplex(ProjectPtr project, QPoint point, Designer*
                                                    LOAD_PROJECT_TO_COMPLEX, false);
         return true;
     }
-    const QString title = tr("Only switchgear project can be added to complex project!");
-    if (UserInfo* info = UserInfo::getInstance()) {
-        if (project->isComplex())
-            info->showMessageWarn(tr("File %1 contain complex project!").arg(project->getFilePath()), QString(), title);
-        else
-            info->showMessageWarn(tr("File %1 doesn't contain switchgear project.").arg(project->getFilePath()),
-                                  QString(), title);
-    }
+    refuseProjectFile(*project, tr("Only switchgear project can be added to complex project!"));
     return false;
 }
 
@@ -254,14 +262,7 @@ bool MainFrame::openProjectToSheet(ProjectPtr project, QPoint point, Designer* d
                                                    LOAD_PROJECT_TO_SHEET, false);
         return true;
     }
-    const QString title = tr("Only switchgear project can be added to sheet!");
-    if (UserInfo* info = UserInfo::getInstance()) {
-        if (project->isComplex())
-            info->showMessageWarn(tr("File %1 contain complex project!").arg(project->getFilePath()), QString(), title);
-        else
-            info->showMessageWarn(tr("File %1 doesn't contain switchgear project.").arg(project->getFilePath()),
-                                  QString(), title);
-    }
+    refuseProjectFile(*project, tr("Only switchgear project can be added to sheet!"));
     return false;
 }
 
