@@ -24,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -61,12 +62,9 @@ int toolOfAction(const QAction* action)
     return -1;
 }
 
-quint32 littleEndian(const QByteArray& bytes, int at, int size)
+quint32 le32(const QByteArray& bytes, int at)
 {
-    quint32 value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = (value << 8) | quint8(bytes.at(at + i));
-    return value;
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 /// Whether an image file ends before its picture does, for the formats whose reader decodes a cut
@@ -79,17 +77,17 @@ bool endsTooEarly(const QString& path)
         return false;
     const qint64 size = file.size();
     const QByteArray head = file.peek(64);
-    if (head.startsWith("BM") && head.size() >= 34 && littleEndian(head, 14, 4) >= 40) {
-        const quint32 compression = littleEndian(head, 30, 4);
-        const qint64 offset = littleEndian(head, 10, 4);
+    if (head.startsWith("BM") && head.size() >= 34 && le32(head, 14) >= 40) {
+        const quint32 compression = le32(head, 30);
+        const qint64 offset = le32(head, 10);
         if (compression == 0 || compression == 3) {
-            const qint64 width = qAbs(qint32(littleEndian(head, 18, 4)));
-            const qint64 height = qAbs(qint32(littleEndian(head, 22, 4)));
-            const qint64 bits = littleEndian(head, 28, 2);
+            const qint64 width = qAbs(qint32(le32(head, 18)));
+            const qint64 height = qAbs(qint32(le32(head, 22)));
+            const qint64 bits = qFromLittleEndian<quint16>(head.constData() + 28);
             const qint64 stride = ((width * bits + 31) / 32) * 4;
             return size < offset + stride * height;
         }
-        const qint64 declared = littleEndian(head, 2, 4);
+        const qint64 declared = le32(head, 2);
         return declared > 0 && size < declared;
     }
     if (head.startsWith("\xFF\xD8\xFF")) {

@@ -28,12 +28,7 @@ void SheetSettings::initialize()
     editor = new CSheetSettings(sheetDesigner, toolBox);
     toolBox->addCToolList(editor);
 
-    if (sheetDesigner) {
-        if (const std::shared_ptr<Sheet> sheet = sheetDesigner->getSheet()) {
-            editor->setCurrentPaperFormat(QVariant(int(sheet->getPaperSize())));
-            editor->setCurrentOrientationFormat(QVariant(int(sheet->getPaperOrientation())));
-        }
-    }
+    showSheetValues();
 
     // Connected only now: showing the sheet's own values above issues no command.
     connect(editor, &CSheetSettings::signalChangePaperFormat, this, &SheetSettings::paperFormatChange);
@@ -86,11 +81,16 @@ void SheetSettings::templateChange(QVariant value)
 
 void SheetSettings::update()
 {
-    if (sheetDesigner) {
-        if (const std::shared_ptr<Sheet> sheet = sheetDesigner->getSheet()) {
-            editor->setCurrentPaperFormat(QVariant(int(sheet->getPaperSize())));
-            editor->setCurrentOrientationFormat(QVariant(int(sheet->getPaperOrientation())));
-        }
-    }
+    showSheetValues();
     refresh();
+}
+
+void SheetSettings::showSheetValues()
+{
+    if (!sheetDesigner)
+        return;
+    if (const std::shared_ptr<Sheet> sheet = sheetDesigner->getSheet()) {
+        editor->setCurrentPaperFormat(QVariant(int(sheet->getPaperSize())));
+        editor->setCurrentOrientationFormat(QVariant(int(sheet->getPaperOrientation())));
+    }
 }

@@ -46,6 +46,9 @@ protected:
     void update();
 
 private:
+    /// Selects the designer sheet's paper format and orientation in the editor.
+    void showSheetValues();
+
     CTabToolBox* toolBox = nullptr;
     CSheetSettings* editor = nullptr;
     std::shared_ptr<Sheet> sheetAtOpening;
