@@ -4,6 +4,7 @@
 
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionpath.h"
+#include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/switchboardproject.h"
 
@@ -41,6 +42,15 @@ inline CompositionPtr composition(const QString& name, int libraryKey = -1)
         cuid.setLibraryKey(libraryKey);
         c->setCUID(cuid);
     }
+    return c;
+}
+
+/// A user composition marked virtual (a holder that stands for no part of its own).
+inline CompositionPtr virtualComposition(const QString& name)
+{
+    auto c = composition(name);
+    c->addParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
+                                            QStringLiteral("virtualComposition"), true));
     return c;
 }
 

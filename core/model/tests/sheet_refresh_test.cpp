@@ -5,7 +5,6 @@
 #include "core/model/models/model.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
-#include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
@@ -42,6 +41,7 @@
 using namespace sheettest;
 using projecttest::composition;
 using projecttest::OpenProject;
+using projecttest::virtualComposition;
 using projecttest::withChildren;
 
 namespace {
@@ -70,14 +70,6 @@ std::shared_ptr<ElectricSchemeGroup> schemeGroup(QList<std::shared_ptr<ElectricS
 std::shared_ptr<Parameter> label(const QString& key, const QString& text)
 {
     return std::make_shared<PLabel>(Parameter::Constant, Parameter::OwnerModel3d, false, key, text);
-}
-
-CompositionPtr virtualComposition(const QString& name)
-{
-    auto c = composition(name);
-    c->addParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                            QStringLiteral("virtualComposition"), true));
-    return c;
 }
 
 QStringList names(const QList<CompositionPtr>& compositions)

@@ -96,7 +96,7 @@ class MainFrame;
 namespace cmd {
 class Base;
 class MergeCompositions;
-}
+} // namespace cmd
 
 enum ItemType : int; // gui/frames/mainframe/itemtype.h
 
@@ -774,6 +774,9 @@ protected:
     /// finishToolPanels the open tool panels are finished too (the question offers no Cancel). Blocks
     /// the window's own context menu until the next mouse press.
     void newActionStart(bool finishToolPanels);
+    /// Before a background load's result is put into a project: the wire tool, which keeps its pending
+    /// wire across actions, is finished (with the tree refreshes held back meanwhile).
+    void finishWireToolForLoadResult();
     /// True when the designer's project may be changed now. A project with a published sheet asks once;
     /// Yes clears the publication.
     bool checkProjectCanBeEdited(Designer* designer);
@@ -849,7 +852,8 @@ private slots:
 
 private:
     /// One write started by the window: what to do when it ends and its result once it has ended.
-    struct PendingWrite {
+    struct PendingWrite
+    {
         std::weak_ptr<Project> project;
         QString path;
         std::shared_ptr<PGUID> previousGuid; // the identity before the save (kept on failure)
@@ -1059,8 +1063,7 @@ private:
     /// The electric symbol of a merged composition: asks by the settings, lets the user choose a symbol
     /// and gives it to the new composition on every electric scheme of the tab. Nothing when the merge
     /// made no new composition.
-    void setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCompositions>& merge,
-                                       QPointer<ProjectGUI> tab);
+    void setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCompositions>& merge, QPointer<ProjectGUI> tab);
     /// Marks the current project changed for edits of compositions made without a command.
     void markCompositionsChanged(const QList<CompositionPtr>& compositions);
     // ---- end compos64

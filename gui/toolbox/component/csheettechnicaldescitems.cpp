@@ -122,7 +122,8 @@ CSheetTechnicalDescItems::CSheetTechnicalDescItems(DesignerSheet* designer, cons
 
     auto* buttons = new QHBoxLayout();
     buttons->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto makeButton = [this, buttons](const QString& icon, const QString& tip, void (CSheetTechnicalDescItems::*slot)()) {
+    auto makeButton = [this, buttons](const QString& icon, const QString& tip,
+                                      void (CSheetTechnicalDescItems::*slot)()) {
         auto* button = new QToolButton(this);
         button->setIcon(QIcon(icon));
         button->setToolTip(tip);
@@ -278,7 +279,8 @@ QCheckBox* CSheetTechnicalDescItems::getProjectionCheckBox(QTreeWidgetItem* item
     return qobject_cast<QCheckBox*>(tree->itemWidget(item, column));
 }
 
-CSheetTechnicalDescItems::DescriptionItemData CSheetTechnicalDescItems::getDescriptionItemData(QTreeWidgetItem* item) const
+CSheetTechnicalDescItems::DescriptionItemData
+CSheetTechnicalDescItems::getDescriptionItemData(QTreeWidgetItem* item) const
 {
     QTreeWidgetItem* owner = ownerRow(item);
     if (!owner)
@@ -387,7 +389,7 @@ void CSheetTechnicalDescItems::createCompositionsTree()
 }
 
 QTreeWidgetItem* CSheetTechnicalDescItems::makeTopLevelRow(int type, const std::shared_ptr<Composition>& composition,
-                                                          const QSet<CompositionPath>& paths, int amount)
+                                                           const QSet<CompositionPath>& paths, int amount)
 {
     auto* row = new DescriptionRow(type);
     row->setText(columnName, TechnicalDescriptionSheet::getCompositionName(composition, namePattern));
@@ -747,8 +749,8 @@ void CSheetTechnicalDescItems::attachedCheckBoxClicked(QCheckBox* box, bool chec
         if (data.composition)
             addItem(data.composition->buildInternalPath(), nullptr);
     } else if (checked) {
-        const QString index = item->paths.isEmpty() ? getCompositionIndex(CompositionPath())
-                                                    : getCompositionIndex(item->paths.first());
+        const QString index =
+            item->paths.isEmpty() ? getCompositionIndex(CompositionPath()) : getCompositionIndex(item->paths.first());
         item->index = index;
         for (const std::shared_ptr<DescriptionArrowSheet>& arrow : item->arrows) {
             if (arrow)
@@ -869,8 +871,9 @@ void CSheetTechnicalDescItems::removeSelectedItems()
 
 // --- arrows ---
 
-QCheckBox* CSheetTechnicalDescItems::addArrowCheckBox(QTreeWidgetItem* item, std::shared_ptr<DescriptionArrowSheet> arrow,
-                                                      bool checked, int column)
+QCheckBox* CSheetTechnicalDescItems::addArrowCheckBox(QTreeWidgetItem* item,
+                                                      std::shared_ptr<DescriptionArrowSheet> arrow, bool checked,
+                                                      int column)
 {
     if (!item)
         return nullptr;
@@ -1041,8 +1044,8 @@ void CSheetTechnicalDescItems::setDefaultName(QTreeWidgetItem* item)
     if (data.descriptionItem && currentDescription) {
         const std::shared_ptr<DescriptionItem> itemAttributes = data.descriptionItem->getAttributes();
         itemAttributes->name = name;
-        handOut(
-            std::make_shared<cmd::EditDescriptionItem>(currentDescription, data.descriptionItem, itemAttributes, designer));
+        handOut(std::make_shared<cmd::EditDescriptionItem>(currentDescription, data.descriptionItem, itemAttributes,
+                                                           designer));
     }
     if (currentDescription)
         currentDescription->updateSheetComponent();

@@ -210,9 +210,8 @@ void SheetTechnicalDescription::newDescriptionItem(QPointF point, QList<std::sha
     arrowAnchor = point;
     const QString index = items->getCompositionIndex(path);
     if (descriptionEditor->drawArrow()) {
-        currentArrow = std::make_shared<DescriptionArrowSheet>(projection, path, index, point, point,
-                                                               descriptionEditor->getFont(),
-                                                               descriptionEditor->getArrowStyle());
+        currentArrow = std::make_shared<DescriptionArrowSheet>(
+            projection, path, index, point, point, descriptionEditor->getFont(), descriptionEditor->getArrowStyle());
         currentArrow->setColor(descriptionEditor->getColor());
         currentArrow->show();
     }
@@ -251,7 +250,8 @@ void SheetTechnicalDescription::slotSelectDescriptionItems(std::shared_ptr<Descr
     refresh();
 }
 
-void SheetTechnicalDescription::changeCurrentDescriptionSheetEdit(std::shared_ptr<TechnicalDescriptionSheet> description)
+void SheetTechnicalDescription::changeCurrentDescriptionSheetEdit(
+    std::shared_ptr<TechnicalDescriptionSheet> description)
 {
     if (!description)
         return;

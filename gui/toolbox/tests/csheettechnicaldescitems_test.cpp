@@ -1,7 +1,6 @@
 // The parts of the technical description items tree that need no sheet view: the equal-instance
 // counter against the sheet's own walk on mixed hierarchies, the sort key of the index texts and the
 // amount read back from a cell.
-#include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/compositioncounter.h"
 #include "core/model/projects/sheetElements/sheet.h"
@@ -15,19 +14,12 @@
 namespace {
 
 using projecttest::composition;
+using projecttest::virtualComposition;
 using projecttest::withChildren;
 
 std::shared_ptr<PLabel> label(const QString& key, const QString& value)
 {
     return std::make_shared<PLabel>(Parameter::Constant, Parameter::OwnerAll, false, key, value);
-}
-
-CompositionPtr virtualComposition(const QString& name)
-{
-    auto c = composition(name);
-    c->addParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                            QStringLiteral("virtualComposition"), true));
-    return c;
 }
 
 /// Every target of the list and below it, counted by the counter and by the sheet, both ways.
@@ -61,7 +53,8 @@ TEST(CompositionCounting, matchesTheSheetWalkOnNestedMatchesVirtualAndUserHolder
     auto foreignLibrary = withChildren(composition(QStringLiteral("foreign"), 7), {same("in foreign")});
     auto virtualHolder = withChildren(virtualComposition(QStringLiteral("virtual")), {same("in virtual")});
     virtualHolder->setCUID(foreignLibrary->getCUID());
-    auto user = withChildren(composition(QStringLiteral("user")), {same("in user"), composition(QStringLiteral("p"), 9)});
+    auto user =
+        withChildren(composition(QStringLiteral("user")), {same("in user"), composition(QStringLiteral("p"), 9)});
     // A user holder inside a match of another CUID's walk: reached for its own CUID only.
     auto userInUser = withChildren(composition(QStringLiteral("outer user")), {user});
     for (const auto& c : {target, outer, other, otherWithInner, foreignLibrary, virtualHolder, userInUser})
@@ -89,9 +82,11 @@ TEST(CompositionCounting, matchesTheSheetWalkOnRandomProjects)
             CompositionPtr c;
             if (kind < 3) {
                 c = composition(QStringLiteral("lib%1").arg(kind), 3);
-                c->setCUID(all.isEmpty() || random() % 2 ? c->getCUID() : all.at(int(random() % all.size()))->getCUID());
+                c->setCUID(all.isEmpty() || random() % 2 ? c->getCUID()
+                                                         : all.at(int(random() % all.size()))->getCUID());
                 if (random() % 2)
-                    c->addParameter(label(QStringLiteral("k"), random() % 2 ? QStringLiteral("a") : QStringLiteral(" a ")));
+                    c->addParameter(
+                        label(QStringLiteral("k"), random() % 2 ? QStringLiteral("a") : QStringLiteral(" a ")));
                 else if (random() % 2)
                     c->addParameter(label(QStringLiteral("k"), QStringLiteral("b")));
             } else if (kind == 3) {
@@ -153,7 +148,7 @@ TEST(IndexTexts, equalTextsAreNotLess)
 
 TEST(AmountTexts, readTheFirstRunOfDigits)
 {
-    const QList<QPair<QString, int>> cases{{"12 units", 12}, {"12pcs", 12}, {"abc", 0}, {"", 0},
+    const QList<QPair<QString, int>> cases{{"12 units", 12}, {"12pcs", 12}, {"abc", 0},        {"", 0},
                                            {"x7y8", 7},      {"007", 7},    {"99999999999", 0}};
     for (const auto& c : cases)
         EXPECT_EQ(CSheetTechnicalDescItems::readAmount(c.first), c.second) << c.first.toStdString();

@@ -275,11 +275,7 @@ void MainFrame::slotFinishedElectricalCompositionLoad(QList<CompositionPtr> comp
         return;
     }
     try {
-        {
-            RefreshBlock block(this);
-            if (dialogManager)
-                dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
-        }
+        finishWireToolForLoadResult();
         QPointer<Designer> target(designer);
         if (!status) {
             const bool goOn =

@@ -377,11 +377,7 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
 
     ProjectGUI* tab = nullptr;
     try {
-        {
-            RefreshBlock block(this);
-            if (dialogManager)
-                dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
-        }
+        finishWireToolForLoadResult();
         projectExpanded.set(project, true);
 
         if (!status) {
@@ -550,11 +546,7 @@ void MainFrame::slotFinishedProjectCompositionLoadFromPrivateLibrary(QList<Compo
         return;
     }
     try {
-        {
-            RefreshBlock block(this);
-            if (dialogManager)
-                dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
-        }
+        finishWireToolForLoadResult();
         for (const CompositionPtr& composition : project->getCompositions(true)) {
             if (!composition)
                 continue;

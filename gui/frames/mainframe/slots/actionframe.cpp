@@ -42,6 +42,13 @@ void MainFrame::newActionStart(bool finishToolPanels)
     contextMenuBlocked = true;
 }
 
+void MainFrame::finishWireToolForLoadResult()
+{
+    RefreshBlock block(this);
+    if (dialogManager)
+        dialogManager->callNewAction(static_cast<DialogManager::MainframeNewActionType>(2));
+}
+
 bool MainFrame::checkProjectCanBeEdited(Designer* designer)
 {
     if (!designer)

@@ -63,8 +63,6 @@ protected:
         SheetPanelBench::TearDown();
     }
 
-    XQTSheetCore* view() const { return sheetDesigner->getSheetCore(); }
-
     /// A view of the box on the sheet at UNITS_PER_MM, its model origin at the point.
     ProjectionPtr addProjection(const CompositionPtr& box, ModelviewProjection::ProjectionType type, QPointF origin)
     {
@@ -100,19 +98,6 @@ protected:
         return panel;
     }
 
-    void moveTo(const QPointF& scene)
-    {
-        const QPoint p = view()->mapFromScene(scene);
-        QTest::mouseMove(view()->viewport(), p);
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view()->viewport(), &move);
-    }
-    void click(const QPointF& scene)
-    {
-        moveTo(scene);
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, view()->mapFromScene(scene));
-        ASSERT_TRUE(drained());
-    }
     QPointF sceneOfCursor(const QPointF& scene)
     {
         const QPoint p = view()->mapFromScene(scene);

@@ -27,6 +27,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -182,6 +183,48 @@ protected:
     /// The project's stored bytes and display state.
     Snapshot shoot() { return cmdtest::snapshot(*bench.project); }
     bool drained() { return cmdtest::waitDrained(bench.manager); }
+
+    XQTSheetCore* view() const { return sheetDesigner->getSheetCore(); }
+    /// Moves the mouse to a scene point of the sheet view (a move event is sent too: QTest's move alone
+    /// sends none without a pressed button).
+    void moveTo(const QPointF& scene)
+    {
+        const QPoint p = view()->mapFromScene(scene);
+        QTest::mouseMove(view()->viewport(), p);
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view()->viewport(), &move);
+    }
+    void click(const QPointF& scene)
+    {
+        moveTo(scene);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, view()->mapFromScene(scene));
+        ASSERT_TRUE(drained());
+    }
+
+    /// OK, then undo gives the bytes of before and redo those of after OK; one step named title.
+    void expectOneStep(PanelHost& host, const Snapshot& before, int stepsBefore, const QString& title)
+    {
+        host.ok();
+        ASSERT_TRUE(drained());
+        ASSERT_TRUE(host.removed());
+        const Snapshot after = shoot();
+        EXPECT_NE(before, after);
+        ASSERT_EQ(steps(), stepsBefore + 1);
+        EXPECT_EQ(history()->undoName(), title);
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after undo";
+        bench.redo();
+        EXPECT_TRUE(sameSnapshot(after, shoot())) << "after redo";
+    }
+    /// Cancel leaves the project as it was and adds no step.
+    void expectCancelled(PanelHost& host, const Snapshot& before, int stepsBefore)
+    {
+        host.cancel();
+        ASSERT_TRUE(drained());
+        ASSERT_TRUE(host.removed());
+        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after Cancel";
+        EXPECT_EQ(steps(), stepsBefore);
+    }
 
     /// Adds a page below the others; returns its index.
     int addPage()

@@ -132,6 +132,15 @@ protected:
 
     QList<SheetComponentPtr> components() { return *sheet->getComponents(); }
 
+    /// The tree made and told the sheet's components, as the panel does when it opens.
+    Items* makeTreeOverSheet()
+    {
+        Items* tree = makeTree();
+        auto list = components();
+        tree->updateTechnicalList(&list);
+        return tree;
+    }
+
     QTreeWidgetItem* rowOf(const CompositionPtr& composition)
     {
         return items->getRowOfPath(composition->buildInternalPath());
@@ -278,7 +287,8 @@ TEST_F(DescItemsTree, equalLibraryInstancesShareOneGroupRowAndUserPartsComeFirst
     EXPECT_EQ(tree->getProjectionCount(), 1);
     EXPECT_EQ(widget->headerItem()->text(Items::columnProjectionFirst), QStringLiteral("1"));
     EXPECT_EQ(widget->headerItem()->toolTip(Items::columnProjectionFirst), QStringLiteral("Projection number: 1"));
-    EXPECT_EQ(widget->headerItem()->data(Items::columnProjectionFirst, Qt::UserRole)
+    EXPECT_EQ(widget->headerItem()
+                  ->data(Items::columnProjectionFirst, Qt::UserRole)
                   .value<Items::ProjectionItemData>()
                   .projection,
               projection);
@@ -305,9 +315,7 @@ TEST_F(DescItemsTree, withoutComparingParametersEveryRelayIsCountedYetGroupsStay
 TEST_F(DescItemsTree, aRebuildForgetsTheOldRowsAndItsCheckBoxesStillWork)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     tree->createCompositionsTree();
     tree->createCompositionsTree();
     tree->updateItems();
@@ -326,9 +334,7 @@ TEST_F(DescItemsTree, aRebuildForgetsTheOldRowsAndItsCheckBoxesStillWork)
 TEST_F(DescItemsTree, itemsAreNumberedAndADetachRenumbersWithOneEdit)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     ASSERT_EQ(tree->getTechcnicalDescSheet(), description);
     EXPECT_TRUE(tree->getTree()->isEnabled());
     EXPECT_TRUE(tree->getDescriptionCombo()->isHidden());
@@ -401,9 +407,7 @@ TEST_F(DescItemsTree, indexTenSortsAfterTwo)
     const auto description = addDescription(QStringLiteral("Parts"));
     for (int i = 0; i < 3; ++i)
         project()->addComposition(kernelBox(QStringLiteral("extra %1").arg(i), 3.0, 400.0 + 10 * i), false);
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     tree->attachAll();
     ASSERT_EQ(description->getItems()->size(), 12);
     QStringList shown;
@@ -417,9 +421,7 @@ TEST_F(DescItemsTree, indexTenSortsAfterTwo)
 TEST_F(DescItemsTree, attachingAgainBringsTheArrowsBackWithTheNewIndex)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     const Snapshot before = shoot();
 
     attach(rail);
@@ -470,9 +472,7 @@ class DescItemsAmount : public DescItemsTree, public ::testing::WithParamInterfa
 TEST_P(DescItemsAmount, isReadFromTheFirstDigitsOfTheCell)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     const Snapshot before = shoot();
     attach(rail);
     typeInto(rowOf(rail), Items::columnAmount, QString::fromUtf8(GetParam().typed));
@@ -491,9 +491,7 @@ INSTANTIATE_TEST_SUITE_P(Amounts, DescItemsAmount,
 TEST_F(DescItemsTree, aUserNameAndSetDefaultNameAreStepsThatCancelTakesBack)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     const Snapshot before = shoot();
     attach(rail);
     typeInto(rowOf(rail), Items::columnName, QStringLiteral("Mounting rail"));
@@ -521,7 +519,8 @@ TEST_F(DescItemsTree, aUserNameAndSetDefaultNameAreStepsThatCancelTakesBack)
     ASSERT_TRUE(drained());
     const Snapshot named = shoot();
     {
-        zoktest::WidgetAnswerer answerer(zoktest::WidgetAnswerer::triggerMenuAction(QStringLiteral("Set default name")));
+        zoktest::WidgetAnswerer answerer(
+            zoktest::WidgetAnswerer::triggerMenuAction(QStringLiteral("Set default name")));
         tree->itemMouseRBRelease(rowOf(rail), Items::columnName);
         ASSERT_EQ(answerer.seen, QStringList{"QMenu"});
     }
@@ -558,9 +557,7 @@ TEST_F(DescItemsTree, theFilterIgnoresCase)
 TEST_F(DescItemsTree, deleteOnChildRowsDetachesOnlyTheirGroup)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     const Snapshot before = shoot();
     attach(rail);
     attach(relays.at(0));
@@ -584,9 +581,7 @@ TEST_F(DescItemsTree, deleteOnChildRowsDetachesOnlyTheirGroup)
 TEST_F(DescItemsTree, clicksOutsideTheRowsOpenNoMenuAndSelectNothing)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     QList<std::shared_ptr<DescriptionItem>> selections;
     QObject::connect(tree, &Items::signalSelectDescriptionItem, tree,
                      [&selections](std::shared_ptr<DescriptionItem> item) { selections.append(item); });
@@ -630,9 +625,7 @@ TEST_F(DescItemsTree, clicksOutsideTheRowsOpenNoMenuAndSelectNothing)
 TEST_F(DescItemsTree, movingAnItemIsOneEditAndRenumbers)
 {
     const auto description = addDescription(QStringLiteral("Parts"));
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     attach(rail);
     attach(plate);
     attach(frame);
@@ -677,18 +670,16 @@ TEST_F(DescItemsTree, brokenItemsAndArrowsAreSkippedWithTheirLogRecords)
     stray->index = QStringLiteral("3");
     stray->paths = {rail->buildInternalPath()};
     // An arrow whose composition has no row (the removed one).
-    auto strayArrow = std::make_shared<DescriptionArrowSheet>(projection, gone->buildInternalPath(), QStringLiteral("3"),
-                                                              QPointF(0, 0), QPointF(5, 5), QFont(),
-                                                              DescriptionArrowSheet::DescriptionArrowStyle(0));
+    auto strayArrow = std::make_shared<DescriptionArrowSheet>(projection, gone->buildInternalPath(),
+                                                              QStringLiteral("3"), QPointF(0, 0), QPointF(5, 5),
+                                                              QFont(), DescriptionArrowSheet::DescriptionArrowStyle(0));
     stray->arrows = {strayArrow};
     for (const auto& item : {noPaths, removed, stray})
         description->addItem(item);
     project()->removeComposition(gone, false);
 
     zoktest::LogRecords log;
-    Items* tree = makeTree();
-    auto list = components();
-    tree->updateTechnicalList(&list);
+    Items* tree = makeTreeOverSheet();
     EXPECT_GE(log.count(EMessage::WARN, QStringLiteral("DescriptionItem paths is empty")), 1);
     EXPECT_GE(log.count(EMessage::WARN, QStringLiteral("Nie odnaleziono elementu drzewka")), 1);
     EXPECT_GE(log.count(EMessage::ERR, QStringLiteral("Nie znaleziono elementu drzewka!")), 1);

@@ -34,13 +34,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QTreeWidgetItem>
 
 using namespace sheetpaneltest;
@@ -52,11 +52,16 @@ using ArrowPtr = std::shared_ptr<DescriptionArrowSheet>;
 using ProjectionPtr = std::shared_ptr<ModelviewProjection>;
 
 const QString descriptionKeyPrefix = QStringLiteral("Sheet.Technical description.Advantage.");
-const QStringList storedKeys = {
-    QStringLiteral("Start arrow style"), QStringLiteral("End arrow style"),  QStringLiteral("Font"),
-    QStringLiteral("Font size"),         QStringLiteral("Font bold"),        QStringLiteral("Font italic"),
-    QStringLiteral("Font underline"),    QStringLiteral("Font strikeout"),   QStringLiteral("Color"),
-    QStringLiteral("Element name according to")};
+const QStringList storedKeys = {QStringLiteral("Start arrow style"),
+                                QStringLiteral("End arrow style"),
+                                QStringLiteral("Font"),
+                                QStringLiteral("Font size"),
+                                QStringLiteral("Font bold"),
+                                QStringLiteral("Font italic"),
+                                QStringLiteral("Font underline"),
+                                QStringLiteral("Font strikeout"),
+                                QStringLiteral("Color"),
+                                QStringLiteral("Element name according to")};
 
 /// Scene units per millimetre of the test projection.
 constexpr double UNITS_PER_MM = 2.0;
@@ -106,8 +111,6 @@ protected:
         SheetPanelBench::TearDown();
     }
 
-    XQTSheetCore* view() const { return sheetDesigner->getSheetCore(); }
-
     /// The front view of the three boxes: scene = origin + 2 (X, -Y) for a model point (X, Y).
     ProjectionPtr addFrontView()
     {
@@ -156,19 +159,6 @@ protected:
         return panel;
     }
 
-    void moveTo(const QPointF& scene)
-    {
-        const QPoint p = view()->mapFromScene(scene);
-        QTest::mouseMove(view()->viewport(), p);
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(view()->viewport(), &move);
-    }
-    void click(const QPointF& scene)
-    {
-        moveTo(scene);
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, view()->mapFromScene(scene));
-        ASSERT_TRUE(drained());
-    }
     /// The scene point the view makes of a mouse at the scene point (pixel rounding).
     QPointF mouseOn(const QPointF& scene) const { return view()->mapToScene(view()->mapFromScene(scene)); }
 
@@ -207,31 +197,6 @@ protected:
         }
         EXPECT_TRUE(drained());
         return made;
-    }
-
-    /// OK, then undo gives the bytes of before and redo those of after OK; one step named title.
-    void expectOneStep(const Snapshot& before, int stepsBefore, const QString& title)
-    {
-        host->ok();
-        ASSERT_TRUE(drained());
-        ASSERT_TRUE(host->removed());
-        const Snapshot after = shoot();
-        EXPECT_NE(before, after);
-        ASSERT_EQ(steps(), stepsBefore + 1);
-        EXPECT_EQ(history()->undoName(), title);
-        bench.undo();
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after undo";
-        bench.redo();
-        EXPECT_TRUE(sameSnapshot(after, shoot())) << "after redo";
-    }
-    /// Cancel leaves the project as it was and adds no step.
-    void expectCancelled(const Snapshot& before, int stepsBefore)
-    {
-        host->cancel();
-        ASSERT_TRUE(drained());
-        ASSERT_TRUE(host->removed());
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after Cancel";
-        EXPECT_EQ(steps(), stepsBefore);
     }
 
     /// The composition row of a box in the items tree.
@@ -477,7 +442,7 @@ TEST_F(TechnicalDescriptionTest, openingOnASheetWithoutDescriptionAddsOneAtTheVi
     EXPECT_TRUE(panel->getComponents().contains(description));
     EXPECT_EQ(selectionMode(), int(DesignerSheet::DESCRIPTION_VIRTUAL_SELECTION)) << "virtual on, anonymous off";
 
-    expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Technical description"));
     EXPECT_EQ(selectionMode(), 0);
 }
 
@@ -549,7 +514,7 @@ TEST_F(TechnicalDescriptionTest, aClickOnACompositionAddsAnItemWhoseArrowStartsA
     const QTreeWidgetItem* row = rowOf(panel, boxes.at(1));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->text(CSheetTechnicalDescItems::columnIndex), QStringLiteral("1"));
-    expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Technical description"));
 }
 
 TEST_F(TechnicalDescriptionTest, threeCompositionsUnderTheClickAreOfferedInAMenu)
@@ -591,7 +556,7 @@ TEST_F(TechnicalDescriptionTest, threeCompositionsUnderTheClickAreOfferedInAMenu
     EXPECT_EQ(description->getItems()->first()->paths, QList<CompositionPath>{boxes.at(2)->buildInternalPath()});
     EXPECT_EQ(arrowsOnSheet().size(), 1);
     click(EMPTY);
-    expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Technical description"));
 }
 
 TEST_F(TechnicalDescriptionTest, withArrowsOffAClickAddsTheItemAlone)
@@ -612,7 +577,7 @@ TEST_F(TechnicalDescriptionTest, withArrowsOffAClickAddsTheItemAlone)
     EXPECT_TRUE(description->getItems()->first()->arrows.isEmpty());
     EXPECT_TRUE(arrowsOnSheet().isEmpty());
     EXPECT_FALSE(panel->getCurrentArrow());
-    expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Technical description"));
 }
 
 TEST_F(TechnicalDescriptionTest, autoGenerateWithoutDescriptionAddsOneAndAttachesEveryRow)
@@ -645,7 +610,7 @@ TEST_F(TechnicalDescriptionTest, autoGenerateWithoutDescriptionAddsOneAndAttache
     int number = 0;
     for (const auto& item : *made.first()->getItems())
         EXPECT_EQ(item->index, QString::number(++number));
-    expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Technical description"));
 }
 
 TEST_F(TechnicalDescriptionTest, cancelAfterRenamingItemsAndTheTitleOfAnEditedDescriptionRestoresBoth)
@@ -666,7 +631,7 @@ TEST_F(TechnicalDescriptionTest, cancelAfterRenamingItemsAndTheTitleOfAnEditedDe
     EXPECT_EQ(description->getName(boxes.at(0)->buildInternalPath()), QStringLiteral("Main switch"));
     EXPECT_EQ(description->getDescriptionName(), QStringLiteral("Parts of the door"));
 
-    expectCancelled(before, stepsBefore);
+    expectCancelled(*host, before, stepsBefore);
     EXPECT_EQ(description->getItems()->first()->name, firstName);
     EXPECT_FALSE(description->hasName(boxes.at(0)->buildInternalPath()));
     EXPECT_EQ(description->getDescriptionName(), QStringLiteral("Parts"));
@@ -681,7 +646,7 @@ TEST_F(TechnicalDescriptionTest, renamingItemsAndTheTitleIsOneUndoStep)
     SheetTechnicalDescription* panel = openEdit(description);
     renameRow(panel, rowOf(panel, boxes.at(2)), QStringLiteral("Socket"));
     retitle(panel, QStringLiteral("Door"));
-    expectOneStep(before, stepsBefore, QStringLiteral("Edit technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Edit technical description"));
     EXPECT_EQ(description->getDescriptionName(), QStringLiteral("Door"));
     EXPECT_EQ(description->getItems()->at(2)->name, QStringLiteral("Socket"));
 }
@@ -710,8 +675,9 @@ TEST_F(TechnicalDescriptionTest, setDefaultNameRunsInsideThePanelStep)
         items->itemMouseRBRelease(row, CSheetTechnicalDescItems::columnName);
     }
     EXPECT_FALSE(description->hasName(path));
-    EXPECT_EQ(description->getItems()->at(1)->name, TechnicalDescriptionSheet::getCompositionName(boxes.at(1), QString()));
-    expectCancelled(before, stepsBefore);
+    EXPECT_EQ(description->getItems()->at(1)->name,
+              TechnicalDescriptionSheet::getCompositionName(boxes.at(1), QString()));
+    expectCancelled(*host, before, stepsBefore);
     EXPECT_EQ(description->getName(path), QStringLiteral("Relay"));
     EXPECT_EQ(description->getItems()->at(1)->name, QStringLiteral("Relay"));
 }
@@ -739,7 +705,7 @@ TEST_F(TechnicalDescriptionTest, theEditorsLookReachesTheDescriptionAndItsArrows
     ASSERT_TRUE(description);
     EXPECT_EQ(description->getColor(), QColor(200, 0, 0));
     EXPECT_EQ(arrows.first()->getColor(), QColor(200, 0, 0));
-    expectOneStep(before, stepsBefore, QStringLiteral("Technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Technical description"));
 }
 
 TEST_F(TechnicalDescriptionTest, anotherNamingEntryRenamesTheItemsInOneStep)
@@ -760,7 +726,7 @@ TEST_F(TechnicalDescriptionTest, anotherNamingEntryRenamesTheItemsInOneStep)
     const QString expected = TechnicalDescriptionSheet::getCompositionName(boxes.at(0), pattern);
     EXPECT_EQ(row->text(CSheetTechnicalDescItems::columnName), expected);
     EXPECT_EQ(description->getItems()->first()->name, expected);
-    expectOneStep(before, stepsBefore, QStringLiteral("Edit technical description"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Edit technical description"));
 }
 
 TEST_F(TechnicalDescriptionTest, anEditedDescriptionFillsTheEditorAndAnotherOneChosenInTheListTakesItsPlace)
@@ -768,8 +734,8 @@ TEST_F(TechnicalDescriptionTest, anEditedDescriptionFillsTheEditorAndAnotherOneC
     addFrontView();
     const DescriptionPtr first = storedDescription();
     // The second description: its own look, one item with an arrow in the front view.
-    auto second = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 16), 200,
-                                                              QStringLiteral("Second"));
+    auto second =
+        std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 16), 200, QStringLiteral("Second"));
     second->setPosition(400.f, 500.f);
     second->setColor(QColor(0, 0, 200));
     second->setUnit(QStringLiteral("szt"));
@@ -808,7 +774,7 @@ TEST_F(TechnicalDescriptionTest, anEditedDescriptionFillsTheEditorAndAnotherOneC
     EXPECT_EQ(first->getItems()->first()->index, QStringLiteral("1.1"));
     // Loading a description into the editor changes nothing; Cancel also takes back the first
     // description's renumbering (1.1, 1.2, 1.3 while there are two).
-    expectCancelled(before, stepsBefore);
+    expectCancelled(*host, before, stepsBefore);
     EXPECT_EQ(first->getItems()->first()->index, QStringLiteral("1"));
 }
 

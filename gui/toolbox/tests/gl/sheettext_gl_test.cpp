@@ -44,8 +44,6 @@ protected:
         QApplication::processEvents();
     }
 
-    XQTSheetCore* view() const { return sheetDesigner->getSheetCore(); }
-
     SheetText* openInsert()
     {
         auto* panel = new SheetText(sheetDesigner, &bench.manager);
@@ -107,22 +105,6 @@ protected:
         return found;
     }
 
-    /// OK, then undo gives the bytes of before and redo those of after OK; one step named title.
-    void expectOneStep(const Snapshot& before, int stepsBefore, const QString& title)
-    {
-        host->ok();
-        ASSERT_TRUE(drained());
-        ASSERT_TRUE(host->removed());
-        const Snapshot after = shoot();
-        EXPECT_NE(before, after);
-        ASSERT_EQ(steps(), stepsBefore + 1);
-        EXPECT_EQ(history()->undoName(), title);
-        bench.undo();
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "after undo";
-        bench.redo();
-        EXPECT_TRUE(sameSnapshot(after, shoot())) << "after redo";
-    }
-
     std::unique_ptr<PanelHost> host;
 };
 
@@ -154,7 +136,7 @@ TEST_F(SheetTextTest, anEmptyNewTextFollowsTheClicksAndStaysOnceTyped)
     type(QStringLiteral(" 2"));
     EXPECT_EQ(text->getExpression(), QStringLiteral("Main switch 2")) << "the click gave the focus back";
 
-    expectOneStep(before, stepsBefore, QStringLiteral("Inserting text"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Inserting text"));
     ASSERT_EQ(textsOnSheet().size(), 1);
     EXPECT_EQ(textsOnSheet().first()->getText(), QStringLiteral("Main switch 2"));
     EXPECT_FALSE(textsOnSheet().first()->isEditModeOn());
@@ -205,7 +187,7 @@ TEST_F(SheetTextTest, aTransparentBackgroundShowsOpaqueAndStaysTransparentAfterA
     ASSERT_TRUE(drained());
     EXPECT_EQ(text->getBackgroundColor(), QColor(Qt::yellow));
 
-    expectOneStep(before, stepsBefore, QStringLiteral("Editing text"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Editing text"));
     EXPECT_EQ(text->getExpression(), QStringLiteral("Feeder"));
 }
 
@@ -233,7 +215,7 @@ TEST_F(SheetTextTest, threeClonesTakeTheTypingTwoUnrelatedTextsOnlyTheFormat)
     type(QStringLiteral("Panel B"));
     for (const auto& member : family)
         EXPECT_EQ(std::static_pointer_cast<TextSheet>(member)->getExpression(), QStringLiteral("Panel B"));
-    expectOneStep(before, stepsBefore, QStringLiteral("Editing texts"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Editing texts"));
     for (const auto& member : family)
         EXPECT_EQ(std::static_pointer_cast<TextSheet>(member)->getText(), QStringLiteral("Panel B"));
 
@@ -335,7 +317,7 @@ TEST_F(SheetTextTest, okAfterTypingEditedTextKeepsItWithTheCursorKeptAcrossAForm
     panel->getFontSetting()->getBoldButton()->click();
     ASSERT_TRUE(drained());
     type(QStringLiteral("er"));
-    expectOneStep(before, stepsBefore, QStringLiteral("Editing text"));
+    expectOneStep(*host, before, stepsBefore, QStringLiteral("Editing text"));
     EXPECT_EQ(text->getExpression(), QStringLiteral("Newer"));
     EXPECT_TRUE(text->getFont().bold());
     bench.undo();
