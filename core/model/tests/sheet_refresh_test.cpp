@@ -1,11 +1,12 @@
 // The sheet's projection refresh: its marks, the queries over the projections, the compositions the
-// projections cover, the scheme projection checks and re-binding, and one update run on a real task
-// between a prepare and a finish on the user-interface thread.
+// projections cover (and the counter that finds equal compositions without the walk), the scheme projection checks and
+// re-binding, and one update run on a real task between a prepare and a finish on the user-interface thread.
 
 #include "core/model/models/model.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/parameters/plabel.h"
+#include "core/model/projects/sheetElements/compositioncounter.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
@@ -36,6 +37,7 @@
 
 #include <atomic>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 using namespace sheettest;
@@ -337,33 +339,55 @@ TEST_F(ProjectionRefresh, coveredCompositionsListLibraryItemsWholeAndUserComposi
     EXPECT_TRUE(sheet.getCompositionsForProjections().isEmpty());
 }
 
+/// Compositions of one library identity in every kind of place: a device, one nested in another of its
+/// kind, two with other parameter values (one holding another), and one each inside a foreign library
+/// item, a virtual holder and a user holder. Not yet in a project.
+struct SameCuidFamily
+{
+    SameCuidFamily()
+    {
+        const auto same = [this](const char* name) {
+            auto c = composition(QString::fromLatin1(name), 5);
+            c->setCUID(target->getCUID());
+            return c;
+        };
+        outer = withChildren(same("outer"), {same("inner")});
+        other = same("other value");
+        other->addParameter(label(QStringLiteral("k"), QStringLiteral("v")));
+        otherWithInner = withChildren(same("other value with inner"), {same("inner of other")});
+        otherWithInner->addParameter(label(QStringLiteral("k"), QStringLiteral("w")));
+        foreignLibrary = withChildren(composition("foreign", 7), {same("in foreign")});
+        virtualHolder = withChildren(virtualComposition("virtual"), {same("in virtual")});
+        virtualHolder->setCUID(foreignLibrary->getCUID());
+        user = withChildren(composition("user"), {same("in user")});
+    }
+    /// Adds the tops to the project, then gives the device its parameter value.
+    void addTo(Project& project, const QList<CompositionPtr>& tops)
+    {
+        for (const auto& c : tops)
+            project.addComposition(c, false);
+        target->addParameter(label(QStringLiteral("k"), QStringLiteral("v")));
+    }
+    QList<CompositionPtr> tops() const
+    {
+        return {target, outer, other, otherWithInner, foreignLibrary, virtualHolder, user};
+    }
+
+    CompositionPtr target = composition("device", 5);
+    CompositionPtr outer, other, otherWithInner, foreignLibrary, virtualHolder, user;
+};
+
 TEST_F(ProjectionRefresh, countCompositionsCountsOuterMatchesOnly)
 {
     auto project = OpenProject::make();
-    auto target = composition("device", 5);
-    const auto same = [&](const char* name) {
-        auto c = composition(name, 5);
-        c->setCUID(target->getCUID());
-        return c;
-    };
-    auto outer = withChildren(same("outer"), {same("inner")});
-    auto other = same("other value");
-    other->addParameter(label(QStringLiteral("k"), QStringLiteral("v")));
-    auto otherWithInner = withChildren(same("other value with inner"), {same("inner of other")});
-    otherWithInner->addParameter(label(QStringLiteral("k"), QStringLiteral("w")));
-    auto foreignLibrary = withChildren(composition("foreign", 7), {same("in foreign")});
-    auto virtualHolder = withChildren(virtualComposition("virtual"), {same("in virtual")});
-    virtualHolder->setCUID(foreignLibrary->getCUID());
-    auto user = withChildren(composition("user"), {same("in user")});
-    for (const auto& c : {target, outer, other, otherWithInner, foreignLibrary, virtualHolder, user})
-        project->addComposition(c, false);
-    target->addParameter(label(QStringLiteral("k"), QStringLiteral("v")));
+    SameCuidFamily family;
+    family.addTo(*project, family.tops());
 
     const QList<CompositionPtr> list = project->getCompositions(false);
     OpenSheet sheet(project.get());
     const auto countedNames = [&](bool compare) {
         QStringList found;
-        for (const CompositionPath& path : sheet.countCompositions(target, &list, compare))
+        for (const CompositionPath& path : sheet.countCompositions(family.target, &list, compare))
             found.append(project->getCompositionByCompositionPath(path)->getCompositionName());
         return found;
     };
@@ -371,6 +395,89 @@ TEST_F(ProjectionRefresh, countCompositionsCountsOuterMatchesOnly)
               (QStringList{"device", "outer", "other value", "other value with inner", "in virtual", "in user"}));
     EXPECT_EQ(countedNames(true), (QStringList{"device", "other value"}))
         << "with parameters, another value is not counted and its parts are not searched";
+}
+
+// --- the counter that groups candidates by library identity once ---
+
+/// Every target of the list and below it, counted by the counter and by the sheet, both ways.
+void expectSameCounts(const QList<CompositionPtr>& list, const QList<CompositionPtr>& targets)
+{
+    Sheet sheet;
+    CompositionCounter counter(list);
+    for (bool compare : {false, true}) {
+        for (const CompositionPtr& target : targets) {
+            const QList<CompositionPath> expected = sheet.countCompositions(target, &list, compare);
+            EXPECT_EQ(counter.count(target, compare), expected)
+                << target->getCompositionName().toStdString() << " compare " << compare;
+        }
+    }
+}
+
+TEST(CompositionCounting, matchesTheSheetWalkOnNestedMatchesVirtualAndUserHolders)
+{
+    auto project = OpenProject::make();
+    SameCuidFamily family;
+    family.user->addComposition(composition("p", 9), false, true);
+    // A user holder inside a match of another CUID's walk: reached for its own CUID only.
+    auto userInUser = withChildren(composition("outer user"), {family.user});
+    QList<CompositionPtr> tops = family.tops();
+    tops.replace(tops.indexOf(family.user), userInUser);
+    family.addTo(*project, tops);
+
+    const QList<CompositionPtr> list = project->getCompositions(false);
+    QList<CompositionPtr> targets = list;
+    for (const auto& c : list)
+        targets.append(c->getAllLevelsCompositions(false));
+    expectSameCounts(list, targets);
+    EXPECT_EQ(CompositionCounter(list).count(family.target, true).size(), 2);
+    EXPECT_TRUE(family.virtualHolder->isVirtual());
+}
+
+TEST(CompositionCounting, matchesTheSheetWalkOnRandomProjects)
+{
+    std::mt19937 random(73);
+    for (int round = 0; round < 20; ++round) {
+        auto project = OpenProject::make();
+        QList<CompositionPtr> all;
+        // Three library items, parameters from two values, holders of every kind, up to three levels.
+        const auto make = [&](int depth, const auto& self) -> CompositionPtr {
+            const int kind = int(random() % 6);
+            CompositionPtr c;
+            if (kind < 3) {
+                c = composition(QStringLiteral("lib%1").arg(kind), 3);
+                c->setCUID(all.isEmpty() || random() % 2 ? c->getCUID()
+                                                         : all.at(int(random() % all.size()))->getCUID());
+                if (random() % 2)
+                    c->addParameter(
+                        label(QStringLiteral("k"), random() % 2 ? QStringLiteral("a") : QStringLiteral(" a ")));
+                else if (random() % 2)
+                    c->addParameter(label(QStringLiteral("k"), QStringLiteral("b")));
+            } else if (kind == 3) {
+                c = virtualComposition(QStringLiteral("virtual"));
+            } else {
+                c = composition(QStringLiteral("user"));
+            }
+            all.append(c);
+            if (depth < 3) {
+                const int children = int(random() % 3);
+                for (int i = 0; i < children; ++i)
+                    c->addComposition(self(depth + 1, self), false, true);
+            }
+            return c;
+        };
+        for (int i = 0; i < 8; ++i)
+            project->addComposition(make(0, make), false);
+        const QList<CompositionPtr> list = project->getCompositions(false);
+        expectSameCounts(list, all);
+    }
+}
+
+TEST(CompositionCounting, nullTargetsAndUnknownIdentitiesCountNothing)
+{
+    CompositionCounter counter({composition(QStringLiteral("a"), 1), nullptr});
+    EXPECT_TRUE(counter.count(nullptr, true).isEmpty());
+    EXPECT_TRUE(counter.count(composition(QStringLiteral("b"), 2), false).isEmpty());
+    EXPECT_EQ(counter.getCandidateCount(), 1);
 }
 
 // --- scheme projections ---
