@@ -216,6 +216,8 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
 
 MainFrame::~MainFrame()
 {
+    // The wizard's loader reads the library manager: the wizard goes first.
+    delete cabinetSelectionWizard.data();
     delete exchangeCompositions;
     exchangeCompositions = nullptr;
     // The loader threads work with the library manager: they end before it goes.

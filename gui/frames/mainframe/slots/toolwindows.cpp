@@ -2,13 +2,48 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
+#include "gui/frames/cabinetselector.h"
+#include "gui/frames/libraries/libraryframe2.h"
+#include "gui/frames/projectgui.h"
+#include "gui/widgets/statustip.h"
+#include "system/logger/emessage.h"
+#include "system/system.h"
+
 void MainFrame::setVisibleLibraryMiniatureWidget(bool visible) {}
 
 void MainFrame::settingsChange() {}
 
 void MainFrame::slotCloseLoadFrame() {}
 
-void MainFrame::showCabinetSelectionWizard() {}
+void MainFrame::showCabinetSelectionWizard()
+{
+    if (System::isBruxProvider()) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Blocked for BRUX"));
+        return;
+    }
+    // The wizard adds to the current project's 3D designer, never to one it kept from an earlier
+    // opening: that one may have gone with its project.
+    ProjectGUI* tab = getCurrentPGUI();
+    Designer* designer = tab ? tab->getDesignersType(Designer::DESIGNER_3D).value(0) : nullptr;
+    if (!designer) {
+        if (statusTip)
+            statusTip->showMessageWarn(tr("The cabinet selection wizard needs an open project with a 3D view."),
+                                       QString(), QString());
+        return;
+    }
+    auto* wizard = qobject_cast<CabinetSelector*>(cabinetSelectionWizard.data());
+    if (!wizard) {
+        _initTaskCompositionLoad();
+        // Runs modally by itself once its candidates are gathered.
+        cabinetSelectionWizard =
+            new CabinetSelector(libraryManager, libraryFrame, taskManager, compositionLoadingManager, designer, this);
+        return;
+    }
+    wizard->setDesigner(designer);
+    // Still gathering: the first opening shows it when done.
+    if (wizard->isInitialized() && !wizard->isVisible())
+        wizard->exec();
+}
 
 void MainFrame::checkUpdate() {}
 
