@@ -265,8 +265,11 @@ void CabinetSelector::itemDoubleClicked(QTreeWidgetItem* item, int)
 
 void CabinetSelector::addSelected()
 {
-    for (QTreeWidgetItem* item : ui->treeWidget->selectedItems())
-        itemDoubleClicked(item, 0);
+    // QTreeWidget::selectedItems leaves hidden rows out: a row chosen before a value hid it still counts.
+    QTreeWidget* tree = ui->treeWidget;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->isSelected())
+            itemDoubleClicked(tree->topLevelItem(i), 0);
 }
 
 // ---- the loader

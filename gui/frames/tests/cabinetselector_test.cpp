@@ -447,16 +447,29 @@ TEST_F(CabinetWizard, addingWithoutADesignerRefusesWithAStatusMessageAndLoadsNot
     build();
     ASSERT_TRUE(UserInfo::getInstance());
     QSignalSpy warnings(UserInfo::getInstance(), &UserInfo::sigShowMessageWarn);
-    open([](CabinetSelector* w) {
+    int afterEmptyAdd = -1;
+    int afterHiddenAdd = -1;
+    open([&](CabinetSelector* w) {
         goToStep(w, 0);
         // "Add selected" with nothing selected does nothing at all.
         buttonOf(w, "addSelected")->click();
-        QTreeWidgetItem* row = rowNamed(w, name::CABINET_A);
+        afterEmptyAdd = warnings.size();
+        // A row selected before a choice hid it is still added.
+        QTreeWidgetItem* hidden = rowNamed(w, name::CABINET_A);
+        ASSERT_TRUE(hidden);
+        hidden->setSelected(true);
+        ASSERT_TRUE(choose(w, QStringLiteral("1800")));
+        ASSERT_TRUE(hidden->isHidden());
+        buttonOf(w, "addSelected")->click();
+        afterHiddenAdd = warnings.size();
+        QTreeWidgetItem* row = rowNamed(w, name::CABINET_B);
         ASSERT_TRUE(row);
         emit treeOf(w)->itemDoubleClicked(row, 0);
     });
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_EQ(warnings.first().first().toString(),
+    EXPECT_EQ(afterEmptyAdd, 0);
+    EXPECT_EQ(afterHiddenAdd, 1);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_EQ(warnings.last().first().toString(),
               QStringLiteral("No open project with a 3D view to add the cabinet to."));
     for (TaskCompositionLoad* loader : loading->getLoaders())
         EXPECT_EQ(loader->getTaskCount(), 0);
