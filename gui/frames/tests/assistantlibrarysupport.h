@@ -37,7 +37,9 @@
 
 #include <QDir>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -191,11 +193,20 @@ public:
                 show(entry);
     }
 
+    /// Records the threads that asked for copies: only the user-interface thread may.
+    QTreeWidgetItem* getLibraryModel3DItemCopy(std::shared_ptr<CompositionData> entry) override
+    {
+        copyThreads.insert(QThread::currentThread());
+        return BaseLibraryFrame::getLibraryModel3DItemCopy(std::move(entry));
+    }
+
     void createLibraryTree() override {}
     QList<QTreeWidgetItem*> getLibraryItemsCopy(QString) override { return {}; }
     bool isCompositionSelected() override { return false; }
     void slotSearch(QString) override {}
     void slotPrivateLibraryChange() override {}
+
+    QSet<QThread*> copyThreads;
 
 private:
     QList<QTreeWidgetItem*> items;

@@ -260,6 +260,7 @@ TEST_F(AssistantPane, FlatListShowsEachFittingEntryOnceAndItsIdentifierGivesEver
     selectEntry(root);
 
     EXPECT_EQ(listed(), (QStringList{"Module", "Plate", "Rail", "Terminal"})) << "sorted, the wide plate left out";
+    EXPECT_EQ(dock->copyThreads, QSet<QThread*>{QThread::currentThread()}) << "the dock's items are copied here only";
     EXPECT_TRUE(tree()->isEnabled());
     EXPECT_EQ(pane->getWaitWidget()->getState(), WaitWidget::HIDDEN);
     const QList<QTreeWidgetItem*> modules = itemsNamed(QStringLiteral("Module"));
