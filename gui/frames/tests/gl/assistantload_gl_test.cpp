@@ -9,13 +9,16 @@
 #include "core/model/selectionmanager.h"
 #include "gui/frames/compositionAssistant/assistantcompositionload.h"
 #include "gui/frames/compositionAssistant/assistantwidget.h"
+#include "gui/frames/mainframe/itemtype.h"
 #include "gui/widgets/listselector.h"
+#include "gui/widgets/qtoverload/treewidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
 
@@ -291,6 +294,26 @@ TEST_F(AssistantLoadGl, DropsWithAnAssistantIdentifierGoThroughTheRecordedRoutes
     window->slotDesignerDropItem(&item, Qt::LeftButton, false);
     ZOK_TRY_VERIFY(loaded.size() == 3, 30000);
     EXPECT_EQ(held(), (QList<int>{enclosure, plate, breaker, breaker})) << "the plate is there already";
+}
+
+TEST_F(AssistantLoadGl, AThreeDSelectionInTheProjectTreeReachesTheAssistant)
+{
+    window->refreshProjectTree();
+    TreeWidget* projectTree = window->getCurrentProjectTree();
+    ASSERT_TRUE(projectTree);
+    QTreeWidgetItem* baseItem = nullptr;
+    for (QTreeWidgetItemIterator it(projectTree); *it; ++it)
+        if ((*it)->type() == ITEM_COMPOSITION)
+            baseItem = *it;
+    ASSERT_TRUE(baseItem);
+    projectTree->clearSelection();
+    baseItem->setSelected(true);
+    window->updateMenu();
+    EXPECT_EQ(window->getAssistantWidget()->getSelection(), QList<CompositionPtr>{base});
+
+    projectTree->clearSelection();
+    window->updateMenu();
+    EXPECT_TRUE(window->getAssistantWidget()->getSelection().isEmpty());
 }
 
 } // namespace
