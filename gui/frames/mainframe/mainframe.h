@@ -1078,6 +1078,9 @@ private:
     /// The number of copies a drop of the entry adds: asked (right button or Control alone) unless the
     /// drop ends a drag whose pre-load serves it; 0 when the dialog was closed (nothing is added).
     int askDropCopies(const CUID& cuid, Qt::MouseButtons buttons);
+    /// A drop of an assistant item: loads the entry with the intermediate items of the assistant's
+    /// routes for the identifier, keeping the project's selection.
+    void loadByAssistant(const std::shared_ptr<CompositionData>& entry, int assistantId, Designer* designer);
 
     /// Entries whose drag pre-load the loading manager still holds for the drop that ends the drag.
     QSet<CUID> dragPreloads;

@@ -223,6 +223,9 @@ MainFrame::~MainFrame()
     // The loader threads work with the library manager: they end before it goes.
     delete compositionLoadingManager;
     compositionLoadingManager = nullptr;
+    // So does the assistant's tree build: the pane waits for it and goes first.
+    delete assistantWidget;
+    assistantWidget = nullptr;
     delete libraryManager;
     libraryManager = nullptr;
     delete historyManager;

@@ -17,9 +17,11 @@
 #include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/selectionmanager.h"
 #include "core/x/designer/designer3d.h"
 #include "core/x/designer/designerelectric.h"
 #include "core/x/xcore/xcore.h"
+#include "gui/frames/compositionAssistant/assistantcompositionload.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/projectgui.h"
@@ -268,7 +270,8 @@ void MainFrame::slotDesignerDropItem(QTreeWidgetItem* item, Qt::MouseButtons but
     closeToolPanelsForAdd();
 
     if (item->data(0, ASSISTANT_INDEX_ROLE).isValid()) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Asystent kompozycji niedostępny, upuszczenie pominięte"));
+        loadByAssistant(item->data(0, LIBRARY_ENTRY_ITEM).value<std::shared_ptr<CompositionData>>(),
+                        item->data(0, ASSISTANT_INDEX_ROLE).toInt(), designer);
         return;
     }
     switch (item->type()) {
@@ -303,6 +306,16 @@ void MainFrame::slotDesignerDropItem(QTreeWidgetItem* item, Qt::MouseButtons but
     }
 }
 
+void MainFrame::loadByAssistant(const std::shared_ptr<CompositionData>& entry, int assistantId, Designer* designer)
+{
+    const ProjectPtr project = designer ? designer->getProject() : nullptr;
+    if (!entry || !project || !assistantCompositionLoad)
+        return;
+    const auto selector = project->selector();
+    assistantCompositionLoad->loadComposition(selector ? selector->getSelectedCompositions() : QSet<CompositionPtr>(),
+                                              entry, AssistantWidget::getAsisstantTreeData(assistantId), designer);
+}
+
 void MainFrame::slotDesignerDropCuid(CUID cuid, int fromAssistant, Qt::MouseButtons buttons)
 {
     Designer* designer = getCurrentDesigner();
@@ -312,7 +325,7 @@ void MainFrame::slotDesignerDropCuid(CUID cuid, int fromAssistant, Qt::MouseButt
     closeToolPanelsForAdd();
 
     if (fromAssistant >= 0) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Asystent kompozycji niedostępny, upuszczenie pominięte"));
+        loadByAssistant(libraryManager->getCompositionDataByCUID(cuid, true), fromAssistant, designer);
         return;
     }
     const std::shared_ptr<CompositionData> entry = libraryManager->getCompositionDataByCUID(cuid, true);

@@ -16,6 +16,7 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designersheet.h"
+#include "gui/frames/compositionAssistant/assistantwidget.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/management/exchangecompositions.h"
@@ -318,6 +319,8 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
         }
     }
     const bool inPrivateGroup = insidePrivateGroup(selected);
+    if (assistantWidget)
+        assistantWidget->setCurrent(compositions, false);
 
     if (compositions.size() < 2 || inPrivateGroup) {
         const bool single = compositions.size() == 1 && !inPrivateGroup;
