@@ -209,16 +209,26 @@ void PMFTableWidget::putItem(int row, int column, PowerManagementItem* item)
         setRowCount(row + 1);
     if (column >= columnCount())
         setColumnCount(column + 1);
+    discardItem(row, column);
     setCellWidget(row, column, item);
     keepFreeRow();
+}
+
+void PMFTableWidget::discardItem(int row, int column)
+{
+    // The table deletes a removed cell widget later, from the event loop: hidden now, it never shows
+    // loose over the cells in between.
+    if (QWidget* widget = cellWidget(row, column)) {
+        widget->hide();
+        removeCellWidget(row, column);
+    }
 }
 
 void PMFTableWidget::clearItems()
 {
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columnCount(); ++column)
-            if (cellWidget(row, column))
-                removeCellWidget(row, column);
+            discardItem(row, column);
 }
 
 void PMFTableWidget::keepFreeRow()
@@ -273,7 +283,7 @@ bool PMFTableWidget::dropSymbol(PMFTableWidget* source, const QModelIndex& targe
         putItem(target.row(), target.column(), dragged->clone());
     }
 
-    source->removeCellWidget(from.row(), from.column());
+    source->discardItem(from.row(), from.column());
     clearSelection();
     source->clearSelection();
     return true;
@@ -311,7 +321,7 @@ void PMFTableWidget::ungroupItem()
         part->addData(value);
         parts << part;
     }
-    removeCellWidget(row, column);
+    discardItem(row, column);
 
     // Occupied cells below are skipped, never displaced; the table grows when the column runs out.
     int offset = 0;

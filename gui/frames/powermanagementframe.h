@@ -125,6 +125,8 @@ protected:
 
 private:
     void initialise();
+    /// Takes the symbol item out of the cell and discards it.
+    void discardItem(int row, int column);
     /// Keeps an empty row below the lowest symbol.
     void keepFreeRow();
 

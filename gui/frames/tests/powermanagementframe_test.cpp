@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -562,8 +563,10 @@ TEST_F(Arrangement, aConnectedSymbolMovesFromTheStoreToAnEmptyGridCell)
     device(QStringLiteral("Q1"));
     device(QStringLiteral("Q2"));
     auto dialog = open();
+    QPointer<PowerManagementItem> moved = store(*dialog)->symbolAt(1, 0);
     ASSERT_TRUE(drop(store(*dialog), 1, 0, grid(*dialog), 0, 0));
     EXPECT_EQ(cells(grid(*dialog)), QStringList{"0,0 Q2"});
+    EXPECT_TRUE(!moved || !moved->isVisibleTo(dialog.get())) << "the card left behind is gone at once, not later";
     EXPECT_EQ(cells(store(*dialog)), QStringList{"0,0 Q1"});
     EXPECT_FALSE(store(*dialog)->getDragItemIndex().isValid()) << "the selections are cleared";
     // And back again.
