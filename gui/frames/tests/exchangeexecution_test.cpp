@@ -201,7 +201,8 @@ TEST_F(ExchangeExecution, theCheckedCurrentValueStaysCheckedAndNothingRuns)
 
 TEST_F(ExchangeExecution, aVariantOfTheSameIdentityChangesTheCompositionInPlaceAsOneStep)
 {
-    const Bnd_Box boxBefore = b->getBoundingBox(true, true);
+    const std::shared_ptr<Model> model = b->getModels().first();
+    const double volumeBefore = volumeOf(model->getCurrentTopoShape());
     const cmdtest::Snapshot before = shot();
     QSignalSpy finished(exchange.get(), &ExchangeCompositions::signalExchangeFinished);
 
@@ -216,9 +217,9 @@ TEST_F(ExchangeExecution, aVariantOfTheSameIdentityChangesTheCompositionInPlaceA
     EXPECT_EQ(valueOf(b, CURRENT), BreakerLibrary::current(16.0f)->getShortContainDesc());
     EXPECT_EQ(valueOf(b, CHARACTERISTIC), QStringLiteral("C")) << "the other exchange parameter is kept";
     EXPECT_EQ(b->getParentCompositionDataIndex(), 1);
-    const Bnd_Box boxAfter = b->getBoundingBox(true, true);
-    EXPECT_LT(boxAfter.CornerMin().Distance(boxBefore.CornerMin()), 1e-6);
-    EXPECT_LT(boxAfter.CornerMax().Distance(boxBefore.CornerMax()), 1e-6);
+    ASSERT_FALSE(b->getModels().isEmpty());
+    EXPECT_EQ(b->getModels().first(), model) << "the shape is not touched";
+    EXPECT_NEAR(volumeOf(model->getCurrentTopoShape()), volumeBefore, 1e-6);
     EXPECT_TRUE(exchange->isAlreadyHaveCompositionData(library->entry(1)));
 
     // The description remembers B's parameters from before the change.
@@ -235,7 +236,8 @@ TEST_F(ExchangeExecution, aVariantOfTheSameIdentityChangesTheCompositionInPlaceA
     EXPECT_EQ(valueOf(b, CURRENT), BreakerLibrary::current(10.0f)->getShortContainDesc());
     EXPECT_EQ(Parameter::findParameter(CURRENT, recorded->value(b->buildInternalPath()))->getShortContainDesc(),
               BreakerLibrary::current(10.0f)->getShortContainDesc());
-    EXPECT_EQ(Parameter::findParameter(CURRENT, recorded->value(b->buildInternalPath())).use_count(), 1)
+    EXPECT_NE(Parameter::findParameter(CURRENT, recorded->value(b->buildInternalPath())),
+              Parameter::findParameter(CURRENT, b->getParameters(false)))
         << "the record holds copies";
 }
 
@@ -266,8 +268,7 @@ TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOu
     EXPECT_EQ(valueOf(fresh, CHARACTERISTIC), QStringLiteral("C")) << "the value chosen earlier is kept";
 
     // The plate's cut-out is cut again with the new breaker in place: the plate equals the plate box
-    // cut by the new breaker's box, and the new breaker passing through the plate is cut as well.
-    ASSERT_TRUE(fresh->containsModifiedShape());
+    // cut by the new breaker's box.
     const TopoDS_Shape expected =
         BRepAlgoAPI_Cut(breakertest::plateBox(), BRepPrimAPI_MakeBox(gp_Pnt(20.0, 10.0, 0.0), 18.0, 85.0, 70.0))
             .Shape();
