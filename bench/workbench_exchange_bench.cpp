@@ -96,7 +96,7 @@ void BM_PlateRecut(benchmark::State& state)
     }
     state.counters["recuts"] = times;
 }
-BENCHMARK(BM_PlateRecut)->Arg(1)->Arg(BREAKERS)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlateRecut)->Arg(1)->Arg(BREAKERS)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
