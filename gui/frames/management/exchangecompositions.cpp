@@ -1,6 +1,21 @@
 #include "gui/frames/management/exchangecompositions.h"
 
 #include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/projectgui.h"
+
+#include "command/cmd/commandcontainer.h"
+#include "command/cmd/composition/changeparameters.h"
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/groupelectricalelements.h"
+#include "command/commandmanager.h"
+#include "core/model/compositiongroup.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
+#include "core/model/selectionmanager.h"
+#include "system/exceptions/baseexception.h"
+#include "system/userinfo.h"
 
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -18,12 +33,16 @@
 #include "system/system.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMutexLocker>
 #include <QSet>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <exception>
@@ -122,19 +141,537 @@ void ExchangeCompositions::updateUserSettings()
 
 void ExchangeCompositions::slotExchange(QAction* action)
 {
-    Q_UNUSED(action)
-    emit signalExchangeFinished();
+    if (!action)
+        return;
+    if (action->isCheckable()) {
+        // The current value: the click unchecked it; it stays marked and nothing is exchanged.
+        action->setChecked(!action->isChecked());
+        return;
+    }
+    const ActionPack pack = action->data().value<ActionPack>();
+    exchange(pack.compositionDatas, pack.compositions, pack.parameter);
 }
+
+bool ExchangeCompositions::executeCommand(const std::shared_ptr<cmd::Base>& command)
+{
+    if (!commandManager || !command)
+        return false;
+    // The manager announces every command it queues; one it drops (a published project whose user
+    // declined the change) is never announced.
+    bool queued = false;
+    const QMetaObject::Connection connection = connect(
+        commandManager, &CommandManager::commandAdded, this,
+        [&queued, &command](std::shared_ptr<cmd::Base> added) {
+            if (added == command)
+                queued = true;
+        },
+        Qt::DirectConnection);
+    commandManager->execute(command);
+    disconnect(connection);
+    return queued;
+}
+
+int ExchangeCompositions::entryListIndex(const std::shared_ptr<CompositionData>& entry) const
+{
+    if (!entry)
+        return -1;
+    const std::shared_ptr<Library> library =
+        libraryManager ? libraryManager->getLibraryByLibraryKey(entry->getCUID().getLibraryKey()) : nullptr;
+    const int index = entryIndexOf(library, entry);
+    return index >= 0 ? index : entry->compositionDataIndex;
+}
+
+void ExchangeCompositions::exchange(QList<std::shared_ptr<CompositionData>> datas, QList<CompositionPtr> compositions,
+                                    std::shared_ptr<Parameter> parameter)
+{
+    if (containCompositionFromElectricGroup(compositions) && notCompleteElectricalGroups(compositions)) {
+        const UserInfo::UI_Status answer = UserInfo::questionYES_NO(
+            tr("Parameter value change"),
+            tr("This action may remove an item from electric group.\nDo you want to continue?"), QMessageBox::Yes);
+        if (answer != UserInfo::UI_YES) {
+            emit signalRefreshProjectTree();
+            // Whoever waits for the exchange (the update to the latest versions) learns that it ended.
+            emit signalExchangeFinished();
+            return;
+        }
+    }
+
+    // Pairs without a composition or a target cannot be exchanged at all.
+    QList<std::shared_ptr<CompositionData>> targets;
+    QList<CompositionPtr> toExchange;
+    for (int i = 0; i < compositions.size() && i < datas.size(); ++i) {
+        if (compositions.at(i) && datas.at(i)) {
+            toExchange.append(compositions.at(i));
+            targets.append(datas.at(i));
+        }
+    }
+
+    if (parameter) {
+        const QString key = parameter->getKey();
+        for (int i = 0; i < toExchange.size();) {
+            const CompositionPtr c = toExchange.at(i);
+            const std::shared_ptr<CompositionData> e = targets.at(i);
+            if (c->getCUID() == e->getCUID()) {
+                const ParameterList before = c->getParameters(true);
+                auto command = std::make_shared<cmd::ChangeParameters>(
+                    QList<CompositionPtr>{c}, QList<ParameterList>{e->getParameters(true)},
+                    QList<int>{entryListIndex(e)}, currentDesigner, libraryManager, key);
+                toExchange.removeAt(i);
+                targets.removeAt(i);
+                if (executeCommand(command)) {
+                    addComposition(c, false);
+                    saveExchangeInfoForTechnicalDescriptions(c->buildInternalPath(), before);
+                }
+                continue;
+            }
+            const std::shared_ptr<Parameter> own = c->containsParameter(key) ? c->findParameter(key, false) : nullptr;
+            if (own && own->isInheritedFromOther()) {
+                QList<CompositionPtr> changed;
+                QList<ParameterList> lists;
+                QList<int> indexes;
+                for (const CompositionPtr& inner : c->getAllLevelsCompositions(false)) {
+                    if (inner && inner->getCUID() == e->getCUID()) {
+                        changed.append(inner);
+                        lists.append(e->getParameters(true));
+                        indexes.append(entryListIndex(e));
+                    }
+                }
+                if (!changed.isEmpty()) {
+                    ParameterList parameters = c->getParameters(true);
+                    if (const std::shared_ptr<Parameter> old = Parameter::findParameter(key, parameters))
+                        parameters.removeOne(old);
+                    // The chosen value is shared with the variant cache and other menu actions: only
+                    // the copy that the composition takes is marked as taken from another entry.
+                    const std::shared_ptr<Parameter> chosen = parameter->clone();
+                    chosen->setInheritedFromOther(true);
+                    parameters.append(chosen);
+                    changed.append(c);
+                    lists.append(parameters);
+                    indexes.append(c->getParentCompositionDataIndex());
+                    const ParameterList before = c->getParameters(true);
+                    auto command = std::make_shared<cmd::ChangeParameters>(changed, lists, indexes, currentDesigner,
+                                                                           libraryManager, QString());
+                    toExchange.removeAt(i);
+                    targets.removeAt(i);
+                    if (executeCommand(command)) {
+                        addComposition(c, false);
+                        saveExchangeInfoForTechnicalDescriptions(c->buildInternalPath(), before);
+                    }
+                    continue;
+                }
+            }
+            ++i;
+        }
+    }
+
+    if (toExchange.isEmpty()) {
+        emit signalRefreshProjectTree();
+        emit signalExchangeFinished();
+        return;
+    }
+    if (!loadingManager) {
+        logLine(EMessage::ERR, __LINE__, Q_FUNC_INFO, QStringLiteral("No composition loading manager"));
+        emit signalExchangeFinished();
+        return;
+    }
+    loadingManager->loadComposition(toExchange, targets, currentDesigner, LOAD_EXCHANGE,
+                                    parameter ? parameter->getKey() : QString(), true);
+}
+
+void ExchangeCompositions::updateToLatestVersion(Designer* designer, QList<CompositionPtr> compositions)
+{
+    currentDesigner = designer;
+    QList<std::shared_ptr<CompositionData>> datas;
+    QList<CompositionPtr> withEntry;
+    for (const CompositionPtr& composition : compositions) {
+        if (!composition)
+            continue;
+        const std::shared_ptr<CompositionData> latest =
+            libraryManager ? libraryManager->getCompositionDataByCUID(composition->getCUID(), true) : nullptr;
+        if (!latest) {
+            logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO,
+                    QStringLiteral("No library entry for the composition: ") + composition->getCompositionName());
+            continue;
+        }
+        datas.append(latest);
+        withEntry.append(composition);
+    }
+    exchange(datas, withEntry, nullptr);
+}
+
+void ExchangeCompositions::saveExchangeInfoForTechnicalDescriptions(CompositionPath oldPath, CompositionPath newPath)
+{
+    const ProjectPtr project = currentDesigner ? currentDesigner->getProject() : nullptr;
+    if (!project)
+        return;
+    for (const auto& sheet : *project->getSheets()) {
+        if (!sheet)
+            continue;
+        for (const auto& component : *sheet->getComponents()) {
+            if (!component || component->getType() != SheetComponent::TECHNICAL_DESCRIPTION_TYPE)
+                continue;
+            auto* description = dynamic_cast<TechnicalDescriptionSheet*>(component.get());
+            if (!description)
+                continue;
+            QList<CompositionPath>* replaced = description->getExchangedFromPaths();
+            QList<CompositionPath>* replacements = description->getExchangedToPaths();
+            if (description->hasPath(oldPath)) {
+                const int at = replaced->indexOf(oldPath);
+                if (at >= 0 && at < replacements->size()) {
+                    (*replacements)[at] = newPath;
+                } else {
+                    replaced->append(oldPath);
+                    replacements->append(newPath);
+                }
+            } else {
+                const int at = replacements->indexOf(oldPath);
+                if (at >= 0)
+                    (*replacements)[at] = newPath;
+            }
+        }
+    }
+}
+
+void ExchangeCompositions::saveExchangeInfoForTechnicalDescriptions(CompositionPath path,
+                                                                    QList<std::shared_ptr<Parameter>> parametersBefore)
+{
+    const ProjectPtr project = currentDesigner ? currentDesigner->getProject() : nullptr;
+    if (!project)
+        return;
+    for (const auto& sheet : *project->getSheets()) {
+        if (!sheet)
+            continue;
+        for (const auto& component : *sheet->getComponents()) {
+            if (!component || component->getType() != SheetComponent::TECHNICAL_DESCRIPTION_TYPE)
+                continue;
+            auto* description = dynamic_cast<TechnicalDescriptionSheet*>(component.get());
+            if (!description)
+                continue;
+            QHash<CompositionPath, ParameterList>* recorded = description->getRecordedParameters();
+            if (recorded->contains(path))
+                continue; // the parameters before the first change since the last update stay
+            ParameterList copies;
+            for (const auto& p : parametersBefore)
+                copies.append(p ? p->clone() : nullptr);
+            recorded->insert(path, copies);
+        }
+    }
+}
+
+namespace {
+
+/// The scene position of the centre of the element's symbol.
+QPointF symbolCentre(const std::shared_ptr<ElectricElement>& element)
+{
+    if (!element)
+        return {};
+    const std::shared_ptr<ElectricSymbol> symbol = element->getElectricSymbol();
+    return element->mapToScene(symbol ? symbol->boundingRect().center() : element->boundingRect().center());
+}
+
+/// The project tab that holds the designer, or null.
+ProjectGUI* tabOf(QTabWidget* tabs, Designer* designer)
+{
+    if (!tabs || !designer)
+        return nullptr;
+    for (int i = 0; i < tabs->count(); ++i) {
+        auto* tab = qobject_cast<ProjectGUI*>(tabs->widget(i));
+        if (tab && tab->getDesignersList().contains(designer))
+            return tab;
+    }
+    return nullptr;
+}
+
+/// An electric group to re-form: how many of its members are still to be replaced, which old
+/// compositions (by index) they belong to, and where its symbol stood.
+struct GroupRecord
+{
+    int remaining = 0;
+    QList<int> members;
+    float angle = 0.0f;
+    QPointF centre;
+};
+
+} // namespace
 
 void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* designer, QList<CompositionPtr> oldComp,
                                                                 QList<CompositionPtr> loadComp, bool status,
                                                                 QString exchangeKey)
 {
-    Q_UNUSED(designer)
-    Q_UNUSED(oldComp)
-    Q_UNUSED(loadComp)
-    Q_UNUSED(status)
-    Q_UNUSED(exchangeKey)
+    if (!designer) {
+        logLine(EMessage::ERR, __LINE__, Q_FUNC_INFO, QStringLiteral("Designer is NULL!"));
+        emit signalExchangeFinished();
+        return;
+    }
+    if (!status) {
+        logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO, QStringLiteral("Problem z załadowaniem kompozycji"));
+        emit signalExchangeFinished();
+        return;
+    }
+    const ProjectPtr project = designer->getProject();
+    if (!project || oldComp.size() != loadComp.size()) {
+        logLine(EMessage::ERR, __LINE__, Q_FUNC_INFO, QStringLiteral("Exchange load does not match its request"));
+        emit signalExchangeFinished();
+        return;
+    }
+
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const bool frontsHidden = project->isFrontElementsHide();
+    if (frontsHidden)
+        project->showFrontElements();
+    const std::shared_ptr<SelectionManager> selector = project->selector();
+    const QList<std::shared_ptr<ElectricScheme>> schemes = *project->getElectricSchemes();
+
+    // Electric groups, before anything changes: only groups whose every member is replaced here are
+    // formed again.
+    QList<QHash<ElectricScheme*, ElectricGroup*>> groupsOf;
+    QHash<ElectricGroup*, GroupRecord> groups;
+    QList<std::shared_ptr<ElectricGroup>> keepGroups;
+    for (int i = 0; i < oldComp.size(); ++i) {
+        QHash<ElectricScheme*, ElectricGroup*> bySchemes;
+        for (const auto& scheme : schemes) {
+            const std::shared_ptr<ElectricElement> element =
+                scheme && oldComp.at(i) ? scheme->getElectricElement(oldComp.at(i)) : nullptr;
+            if (!element || !element->isGrouped())
+                continue;
+            const std::shared_ptr<ElectricGroup> group = scheme->findElectricGroup(element);
+            if (!group)
+                continue;
+            bySchemes.insert(scheme.get(), group.get());
+            GroupRecord& record = groups[group.get()];
+            if (record.members.isEmpty()) {
+                keepGroups.append(group);
+                record.angle = group->getPlacement().getRotationAngle();
+                record.centre = symbolCentre(group);
+            }
+            ++record.remaining;
+            record.members.append(i);
+        }
+        groupsOf.append(bySchemes);
+    }
+    for (const auto& group : keepGroups) {
+        if (group->getElementsCount() != groups.value(group.get()).remaining)
+            groups.remove(group.get());
+    }
+
+    auto container = std::make_shared<cmd::CommandContainer>(designer, false);
+    ProjectGUI* tab = tabOf(projectTabs, designer);
+    QList<Designer*> schemeDesigners;
+    if (tab) {
+        for (Designer* d : tab->getDesignersList())
+            if (d && d->getDesignerType() == Designer::DESIGNER_ELECTRIC)
+                schemeDesigners.append(d);
+    }
+
+    QList<CompositionPtr> recutAncestors;
+    QList<QPair<CompositionPath, CompositionPtr>> replacedPaths;
+    for (int j = 0; j < oldComp.size(); ++j) {
+        const CompositionPtr old = oldComp.at(j);
+        const CompositionPtr fresh = loadComp.at(j);
+        if (!old || !fresh)
+            continue;
+        if (selector)
+            selector->unselectAllObjects3D();
+
+        const Placement placement = old->getPlacement();
+        const gp_Pnt oldCentre = old->getCenterOfGravity(true);
+        QHash<ElectricScheme*, QPointF> positions;
+        QHash<ElectricScheme*, float> angles;
+        for (const auto& scheme : schemes) {
+            const std::shared_ptr<ElectricElement> element = scheme ? scheme->getElectricElement(old) : nullptr;
+            if (!element)
+                continue;
+            positions.insert(scheme.get(), symbolCentre(element));
+            angles.insert(scheme.get(), element->getPlacement().getRotationAngle());
+        }
+        const CompositionPath oldPath = old->buildInternalPath();
+        const CompositionPtr parent = old->getParentComposition();
+        const std::shared_ptr<CompositionGroup> compositionGroup = project->findCompositionGroup(old);
+
+        std::shared_ptr<cmd::AddObject3D> add;
+        if (parent)
+            add = std::make_shared<cmd::AddObject3D>(parent, fresh, designer, true, tab);
+        else if (compositionGroup)
+            add = std::make_shared<cmd::AddObject3D>(compositionGroup, fresh, designer, true, tab);
+        else
+            add = std::make_shared<cmd::AddObject3D>(QList<Object3DPtr>{fresh}, designer, libraryManager, false, true,
+                                                     tab, false);
+
+        if (parent) {
+            // The outermost ancestor cuts its holes once, after every replacement of this load.
+            CompositionPtr top = parent;
+            while (const CompositionPtr up = top->getParentComposition())
+                top = up;
+            if (!recutAncestors.contains(top))
+                recutAncestors.append(top);
+        } else {
+            for (const CompositionHole& hole : *old->getCompositionHoles())
+                fresh->addHole(hole);
+            fresh->cutHoles();
+        }
+
+        auto remove = std::make_shared<cmd::RemoveObject3D>(old, designer, true, tab);
+        remove->setUpdateContext(false);
+        remove->executeNow();
+        container->append(remove);
+        container->append(add);
+
+        fresh->transform(placement);
+        const gp_Pnt freshCentre = fresh->getCenterOfGravity(true);
+        fresh->translate(gp_Vec(freshCentre, oldCentre), true);
+        add->executeNow();
+
+        for (Designer* schemeDesigner : schemeDesigners) {
+            const std::shared_ptr<ElectricScheme> scheme = schemeDesigner->getElectricScheme();
+            if (!scheme)
+                continue;
+            const std::shared_ptr<ElectricElement> element = scheme->getElectricElement(fresh);
+            if (element && positions.contains(scheme.get())) {
+                element->rotate(angles.value(scheme.get()));
+                const QPointF recorded = positions.value(scheme.get());
+                const QPointF now = symbolCentre(element);
+                element->translate(Vec2f(float(recorded.x() - now.x()), float(now.y() - recorded.y())), false);
+            }
+            ElectricGroup* oldGroup = j < groupsOf.size() ? groupsOf.at(j).value(scheme.get()) : nullptr;
+            if (!oldGroup || !groups.contains(oldGroup))
+                continue;
+            GroupRecord& record = groups[oldGroup];
+            if (--record.remaining > 0)
+                continue;
+            QList<std::shared_ptr<ElectricElement>> members;
+            for (int index : record.members) {
+                const std::shared_ptr<ElectricElement> member = index < loadComp.size() && loadComp.at(index)
+                                                                    ? scheme->getElectricElement(loadComp.at(index))
+                                                                    : nullptr;
+                if (member && !members.contains(member))
+                    members.append(member);
+            }
+            auto grouping = std::make_shared<cmd::GroupElectricalElements>(members, schemeDesigner);
+            grouping->executeNow();
+            container->append(grouping);
+            const std::shared_ptr<ElectricGroup> regrouped =
+                members.isEmpty() ? nullptr : scheme->findElectricGroup(members.last());
+            if (regrouped) {
+                regrouped->rotate(record.angle);
+                const QPointF now = symbolCentre(regrouped);
+                regrouped->translate(Vec2f(float(record.centre.x() - now.x()), float(now.y() - record.centre.y())),
+                                     false);
+            }
+        }
+
+        container->setName(exchangeKey.isNull() ? tr("Update to latest versions") : tr("Edit properties"));
+
+        for (const auto& p : old->getExchangeParameters()) {
+            if (p && p->getKey() != exchangeKey)
+                fresh->addOrUpdateParameter(p->clone());
+        }
+
+        const ParameterList inherited = old->getInheritedFromOthers(false);
+        if (!inherited.isEmpty() && libraryManager) {
+            for (const CompositionPtr& inner : fresh->getAllLevelsCompositions(false)) {
+                if (!inner)
+                    continue;
+                const ParameterList chosen = Parameter::contains(inherited, inner->getParameters(false));
+                if (chosen.isEmpty())
+                    continue;
+                for (const auto& entry : libraryManager->getCompositionDatas(inner->getCUID())) {
+                    if (!entry)
+                        continue;
+                    const bool fits = std::none_of(chosen.begin(), chosen.end(), [&](const auto& p) {
+                        if (!p || p->getKey() == exchangeKey)
+                            return false;
+                        const std::shared_ptr<Parameter> theirs = entry->findParameter(p->getKey(), false);
+                        return theirs && !sameParameter(theirs, p);
+                    });
+                    if (!fits)
+                        continue;
+                    inner->clearParameters();
+                    try {
+                        entry->loadParameters(inner);
+                    } catch (const BaseException& e) {
+                        logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO, e.getMessage());
+                    }
+                    inner->setParentCompositionDataIndex(entryListIndex(entry));
+                    break;
+                }
+            }
+        }
+
+        if (selector) {
+            selector->unselectAll();
+            selector->selectObject3D(fresh, SelectionModes::SingleSelection);
+            if (designer->getDesignerType() == Designer::DESIGNER_ELECTRIC) {
+                const std::shared_ptr<ElectricScheme> scheme = designer->getElectricScheme();
+                if (const std::shared_ptr<ElectricElement> element =
+                        scheme ? scheme->getElectricElement(fresh) : nullptr)
+                    selector->selectElectricComponent(element, SelectionModes::SingleSelection);
+            }
+        }
+        replacedPaths.append({oldPath, fresh});
+
+        for (const auto& scheme : schemes) {
+            if (const std::shared_ptr<ElectricElement> element = scheme ? scheme->getElectricElement(fresh) : nullptr)
+                element->loadLabelsFromParameters();
+        }
+    }
+
+    for (const CompositionPtr& top : recutAncestors)
+        top->cutHoles();
+
+    const bool recorded = executeCommand(container);
+    if (recorded) {
+        for (const auto& replaced : replacedPaths) {
+            addComposition(replaced.second, false);
+            saveExchangeInfoForTechnicalDescriptions(replaced.first, replaced.second->buildInternalPath());
+        }
+    } else {
+        // The manager has taken the replacement back: the loaded compositions are no longer in the
+        // project, so they leave the selection instead of being selected.
+        for (const CompositionPtr& top : recutAncestors)
+            top->cutHoles();
+        if (selector) {
+            for (const CompositionPtr& fresh : loadComp) {
+                if (!fresh)
+                    continue;
+                selector->unselectObject3D(fresh);
+                for (const auto& scheme : schemes)
+                    if (const auto element = scheme ? scheme->getElectricElement(fresh) : nullptr)
+                        selector->unselectElectricComponent(element);
+            }
+        }
+    }
+
+    if (recorded && selector && currentDesigner) {
+        if (currentDesigner->getDesignerType() == Designer::DESIGNER_3D) {
+            selector->unselectAllObjects3D();
+            for (const CompositionPtr& fresh : loadComp) {
+                if (!fresh)
+                    continue;
+                if (fresh->isGrouped()) {
+                    if (const auto group = project->findCompositionGroup(fresh))
+                        selector->selectObject3D(group, SelectionModes::ControlSelection);
+                } else {
+                    selector->selectObject3D(fresh, SelectionModes::ControlSelection);
+                }
+            }
+        } else if (currentDesigner->getDesignerType() == Designer::DESIGNER_ELECTRIC) {
+            selector->unselectAllElectricComponents();
+            const std::shared_ptr<ElectricScheme> scheme = currentDesigner->getElectricScheme();
+            for (const CompositionPtr& fresh : loadComp) {
+                std::shared_ptr<ElectricElement> element =
+                    scheme && fresh ? scheme->getElectricElement(fresh) : nullptr;
+                if (element && element->isGrouped())
+                    element = scheme->findElectricGroup(element);
+                if (element && !element->isSelected())
+                    selector->selectElectricComponent(element, SelectionModes::SingleSelection);
+            }
+        }
+    }
+
+    if (frontsHidden)
+        project->hideFrontElements();
+    emit signalRefreshProjectTree();
+    QGuiApplication::restoreOverrideCursor();
     emit signalExchangeFinished();
 }
 

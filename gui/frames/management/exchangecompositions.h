@@ -3,6 +3,7 @@
 #include "workbench_export.h"
 
 #include "core/model/projects/composition.h"
+#include "core/model/projects/compositionpath.h"
 #include "core/model/projects/parameters/parameter.h"
 #include "library/libraries/compositiondata.h"
 
@@ -18,12 +19,18 @@
 
 class CommandManager;
 class CompositionLoadingManager;
+class ElectricGroup;
+class ElectricScheme;
 class Designer;
 class Library;
 class LibraryManager;
 class QAction;
 class QMenu;
 class QTabWidget;
+
+namespace cmd {
+class Base;
+}
 
 /// Offers the exchange of selected library compositions for other variants of their library family:
 /// caches the variants of every loaded library entry, decides whether the exchange is offered for a
@@ -78,6 +85,10 @@ public:
     bool isExchange(Designer* designer, QList<CompositionPtr> compositions);
     bool isExchange(Designer* designer, CompositionPtr composition);
 
+    /// Exchanges each composition for the newest version of its library entry (always by loading the
+    /// entry anew). Compositions without a library entry are left as they are.
+    void updateToLatestVersion(Designer* designer, QList<CompositionPtr> compositions);
+
     int getExchangeMode() const { return exchangeMode; }
     Designer* getCurrentDesigner() const { return currentDesigner; }
 
@@ -92,6 +103,18 @@ public slots:
                                               QList<CompositionPtr> loadComp, bool status, QString exchangeKey);
 
 protected:
+    /// Changes in place the compositions whose target entry has their identity (or an inner composition
+    /// of the target's identity, for an inherited parameter) and loads the targets of the rest;
+    /// datas[i] is the target of compositions[i]; a null parameter is an update to the latest version.
+    void exchange(QList<std::shared_ptr<CompositionData>> datas, QList<CompositionPtr> compositions,
+                  std::shared_ptr<Parameter> parameter);
+    /// Notes in every technical description of the project that newPath now takes oldPath's place.
+    void saveExchangeInfoForTechnicalDescriptions(CompositionPath oldPath, CompositionPath newPath);
+    /// Notes the parameters a composition had before its first in-place change since the last update
+    /// of the sheets' projections.
+    void saveExchangeInfoForTechnicalDescriptions(CompositionPath path,
+                                                  QList<std::shared_ptr<Parameter>> parametersBefore);
+
     QList<ChangePack> getChangePackList(std::shared_ptr<CompositionData> entry, bool sameCuidOnly);
     QList<ChangePack> getCommon(const QList<ChangePack>& packs, const QList<ChangePack>& other);
     QList<ChangePack> getCommon(const QList<ChangePack>& packs, const ParameterList& parameters);
@@ -120,6 +143,11 @@ protected:
     getExchangeCompositionData(CompositionPtr composition, std::shared_ptr<Parameter> parameter, bool preferSameEntry);
 
 private:
+    /// Hands the command to the command manager; false when the manager dropped it unqueued (the user
+    /// declined the question of a published project).
+    bool executeCommand(const std::shared_ptr<cmd::Base>& command);
+    /// The position of the entry in its library's entry list, or -1.
+    int entryListIndex(const std::shared_ptr<CompositionData>& entry) const;
     /// The entry of the composition's library at its entry list index; null when there is none.
     std::shared_ptr<CompositionData> libraryEntryOf(const CompositionPtr& composition) const;
     /// The parameter sub-menu of p's key; a new one goes to the top of the exchange menu.
