@@ -299,35 +299,47 @@ void ExchangeCompositions::updateToLatestVersion(Designer* designer, QList<Compo
     exchange(datas, withEntry, nullptr);
 }
 
-void ExchangeCompositions::saveExchangeInfoForTechnicalDescriptions(CompositionPath oldPath, CompositionPath newPath)
+namespace {
+
+/// The technical descriptions on every sheet of the designer's project.
+QList<TechnicalDescriptionSheet*> technicalDescriptions(Designer* designer)
 {
-    const ProjectPtr project = currentDesigner ? currentDesigner->getProject() : nullptr;
+    QList<TechnicalDescriptionSheet*> found;
+    const ProjectPtr project = designer ? designer->getProject() : nullptr;
     if (!project)
-        return;
+        return found;
     for (const auto& sheet : *project->getSheets()) {
         if (!sheet)
             continue;
         for (const auto& component : *sheet->getComponents()) {
             if (!component || component->getType() != SheetComponent::TECHNICAL_DESCRIPTION_TYPE)
                 continue;
-            auto* description = dynamic_cast<TechnicalDescriptionSheet*>(component.get());
-            if (!description)
-                continue;
-            QList<CompositionPath>* replaced = description->getExchangedFromPaths();
-            QList<CompositionPath>* replacements = description->getExchangedToPaths();
-            if (description->hasPath(oldPath)) {
-                const int at = replaced->indexOf(oldPath);
-                if (at >= 0 && at < replacements->size()) {
-                    (*replacements)[at] = newPath;
-                } else {
-                    replaced->append(oldPath);
-                    replacements->append(newPath);
-                }
+            if (auto* description = dynamic_cast<TechnicalDescriptionSheet*>(component.get()))
+                found.append(description);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void ExchangeCompositions::saveExchangeInfoForTechnicalDescriptions(CompositionPath oldPath, CompositionPath newPath)
+{
+    for (TechnicalDescriptionSheet* description : technicalDescriptions(currentDesigner)) {
+        QList<CompositionPath>* replaced = description->getExchangedFromPaths();
+        QList<CompositionPath>* replacements = description->getExchangedToPaths();
+        if (description->hasPath(oldPath)) {
+            const int at = replaced->indexOf(oldPath);
+            if (at >= 0 && at < replacements->size()) {
+                (*replacements)[at] = newPath;
             } else {
-                const int at = replacements->indexOf(oldPath);
-                if (at >= 0)
-                    (*replacements)[at] = newPath;
+                replaced->append(oldPath);
+                replacements->append(newPath);
             }
+        } else {
+            const int at = replacements->indexOf(oldPath);
+            if (at >= 0)
+                (*replacements)[at] = newPath;
         }
     }
 }
@@ -335,26 +347,14 @@ void ExchangeCompositions::saveExchangeInfoForTechnicalDescriptions(CompositionP
 void ExchangeCompositions::saveExchangeInfoForTechnicalDescriptions(CompositionPath path,
                                                                     QList<std::shared_ptr<Parameter>> parametersBefore)
 {
-    const ProjectPtr project = currentDesigner ? currentDesigner->getProject() : nullptr;
-    if (!project)
-        return;
-    for (const auto& sheet : *project->getSheets()) {
-        if (!sheet)
-            continue;
-        for (const auto& component : *sheet->getComponents()) {
-            if (!component || component->getType() != SheetComponent::TECHNICAL_DESCRIPTION_TYPE)
-                continue;
-            auto* description = dynamic_cast<TechnicalDescriptionSheet*>(component.get());
-            if (!description)
-                continue;
-            QHash<CompositionPath, ParameterList>* recorded = description->getRecordedParameters();
-            if (recorded->contains(path))
-                continue; // the parameters before the first change since the last update stay
-            ParameterList copies;
-            for (const auto& p : parametersBefore)
-                copies.append(p ? p->clone() : nullptr);
-            recorded->insert(path, copies);
-        }
+    for (TechnicalDescriptionSheet* description : technicalDescriptions(currentDesigner)) {
+        QHash<CompositionPath, ParameterList>* recorded = description->getRecordedParameters();
+        if (recorded->contains(path))
+            continue; // the parameters before the first change since the last update stay
+        ParameterList copies;
+        for (const auto& p : parametersBefore)
+            copies.append(p ? p->clone() : nullptr);
+        recorded->insert(path, copies);
     }
 }
 

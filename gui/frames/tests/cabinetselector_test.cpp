@@ -163,21 +163,20 @@ protected:
     /// Makes the wizard; once it runs modally the script runs on it and the wizard is closed.
     void open(const Script& script)
     {
-        bool ran = false;
-        zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
-            auto* shown = qobject_cast<CabinetSelector*>(widget);
-            if (!shown)
-                return;
-            script(shown);
-            ran = true;
-            shown->close();
+        runShown(script, [this] {
+            wizard =
+                std::make_unique<CabinetSelector>(manager.get(), frame, taskManager, loading.get(), nullptr, nullptr);
         });
-        wizard = std::make_unique<CabinetSelector>(manager.get(), frame, taskManager, loading.get(), nullptr, nullptr);
-        ZOK_TRY_VERIFY(ran, 30000);
     }
 
     /// Runs the made wizard modally again, as the main window does on a later opening.
     void reopen(const Script& script)
+    {
+        runShown(script, [this] { wizard->exec(); });
+    }
+
+    /// Shows the wizard by the given action, runs the script on it once it is shown and closes it.
+    void runShown(const Script& script, const std::function<void()>& show)
     {
         bool ran = false;
         zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
@@ -188,8 +187,8 @@ protected:
             ran = true;
             shown->close();
         });
-        wizard->exec();
-        EXPECT_TRUE(ran);
+        show();
+        ZOK_TRY_VERIFY(ran, 30000);
     }
 
     docktest::LibraryFolder folder;
