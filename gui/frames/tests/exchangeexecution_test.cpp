@@ -9,6 +9,7 @@
 #include "gui/frames/tests/breakerlibrarysupport.h"
 #include "support/commandtestsupport.h"
 
+#include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/sheetElements/sheet.h"
@@ -239,6 +240,52 @@ TEST_F(ExchangeExecution, aVariantOfTheSameIdentityChangesTheCompositionInPlaceA
     EXPECT_NE(Parameter::findParameter(CURRENT, recorded->value(b->buildInternalPath())),
               Parameter::findParameter(CURRENT, b->getParameters(false)))
         << "the record holds copies";
+}
+
+TEST_F(ExchangeExecution, anInheritedValueChangesTheInnerCompositionInPlaceAndLeavesTheCachedValueAlone)
+{
+    // A module that takes its "Current" from the B breaker it holds.
+    auto module = std::make_shared<Composition>();
+    module->setCompositionName(QStringLiteral("module"));
+    auto inheritedCurrent = BreakerLibrary::current(10.0f);
+    inheritedCurrent->setInheritedFromOther(true);
+    module->addOrUpdateParameter(inheritedCurrent);
+    cmd::AddObject3D(QList<Object3DPtr>{module}, scene->designer3D, nullptr, false, true, scene->tab, false)
+        .executeNow();
+    const CompositionPtr inner = library->compose(0);
+    ASSERT_TRUE(inner);
+    cmd::AddObject3D(module, inner, scene->designer3D, true, scene->tab).executeNow();
+    ASSERT_EQ(module->getCompositions(false), QList<CompositionPtr>{inner});
+
+    // The value offered for 16 A: one object, shared by the variant cache and every menu action
+    // that offers it.
+    const std::shared_ptr<Parameter> cached = BreakerLibrary::current(16.0f);
+
+    const cmdtest::Snapshot before = shot();
+    ActionPack chosen;
+    chosen.compositionDatas = {library->entry(1)};
+    chosen.compositions = {module};
+    chosen.parameter = cached;
+    choose(chosen);
+    ASSERT_TRUE(cmdtest::waitDrained(manager));
+    const cmdtest::Snapshot after = shot();
+
+    ASSERT_EQ(steps(), 1);
+    EXPECT_EQ(lastStepName(), QStringLiteral("Edit properties"));
+    EXPECT_EQ(module->getCompositions(false), QList<CompositionPtr>{inner}) << "changed in place, nothing loaded";
+    EXPECT_EQ(valueOf(inner, CURRENT), BreakerLibrary::current(16.0f)->getShortContainDesc());
+    EXPECT_EQ(inner->getParentCompositionDataIndex(), 1);
+    const std::shared_ptr<Parameter> taken = module->findParameter(CURRENT, false);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->getShortContainDesc(), BreakerLibrary::current(16.0f)->getShortContainDesc());
+    EXPECT_TRUE(taken->isInheritedFromOther()) << "the module still takes its value from the breaker";
+
+    // The module holds a copy of its own; the value shared with the cache is not marked, so the next
+    // offer does not present it as taken from another entry.
+    EXPECT_NE(taken, cached);
+    EXPECT_FALSE(cached->isInheritedFromOther());
+
+    expectUndoRedo(before, after);
 }
 
 TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOutAndSymbol)
