@@ -44,6 +44,8 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <Bnd_Box.hxx>
+
 #include <algorithm>
 #include <exception>
 
@@ -474,6 +476,8 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
             selector->unselectAllObjects3D();
 
         const Placement placement = old->getPlacement();
+        // A composition with nothing to measure (hidden, or cut away entirely by holes) has no centre.
+        const bool oldMeasured = !old->getBoundingBox(true, true).IsVoid();
         const gp_Pnt oldCentre = old->getCenterOfGravity(true);
         QHash<ElectricScheme*, QPointF> positions;
         QHash<ElectricScheme*, float> angles;
@@ -517,8 +521,12 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
         container->append(add);
 
         fresh->transform(placement);
-        const gp_Pnt freshCentre = fresh->getCenterOfGravity(true);
-        fresh->translate(gp_Vec(freshCentre, oldCentre), true);
+        // The centres are made to coincide only when both can be measured; otherwise the placement
+        // alone puts the new composition where the old one stood.
+        if (oldMeasured && !fresh->getBoundingBox(true, true).IsVoid()) {
+            const gp_Pnt freshCentre = fresh->getCenterOfGravity(true);
+            fresh->translate(gp_Vec(freshCentre, oldCentre), true);
+        }
         add->executeNow();
 
         for (Designer* schemeDesigner : schemeDesigners) {

@@ -291,6 +291,7 @@ TEST_F(ExchangeExecution, anInheritedValueChangesTheInnerCompositionInPlaceAndLe
 TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOutAndSymbol)
 {
     const gp_Pnt centre = b->getCenterOfGravity(true);
+    const gp_XYZ place = b->getPlacement().getTransformation().TranslationPart();
     const CompositionPath path = b->buildInternalPath();
     const QPointF symbol = symbolCentre(scene->element(b));
     const float angle = scene->element(b)->getPlacement().getRotationAngle();
@@ -311,11 +312,16 @@ TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOu
     EXPECT_EQ(fresh->getParentComposition(), scene->plate);
     EXPECT_TRUE(fresh->getCUID() == library->entry(2)->getCUID());
     EXPECT_LT(fresh->getCenterOfGravity(true).Distance(centre), 1e-6);
+    // B lies wholly inside the plate's cut-out, which cuts the plate's children too, so B was cut away
+    // and has no centre to measure: the new breaker stands where B's placement put it.
+    EXPECT_LT((fresh->getPlacement().getTransformation().TranslationPart() - place).Modulus(), 1e-6);
     EXPECT_EQ(valueOf(fresh, CURRENT), BreakerLibrary::current(25.0f)->getShortContainDesc());
     EXPECT_EQ(valueOf(fresh, CHARACTERISTIC), QStringLiteral("C")) << "the value chosen earlier is kept";
 
-    // The plate's cut-out is cut again with the new breaker in place: the plate equals the plate box
-    // cut by the new breaker's box.
+    // The plate's cut-out is cut again with the new breaker in place: the new breaker in the cut-out is
+    // cut as B was, and the plate equals the plate box cut by the new breaker's box.
+    EXPECT_TRUE(b->containsModifiedShape());
+    EXPECT_TRUE(fresh->containsModifiedShape());
     const TopoDS_Shape expected =
         BRepAlgoAPI_Cut(breakertest::plateBox(), BRepPrimAPI_MakeBox(gp_Pnt(20.0, 10.0, 0.0), 18.0, 85.0, 70.0))
             .Shape();
