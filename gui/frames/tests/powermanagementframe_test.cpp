@@ -246,9 +246,10 @@ TEST_F(Arrangement, theButtonsAcceptAndRejectTheDialog)
           std::pair<QString, int>{QStringLiteral("toolButtonCancel"), QDialog::Rejected}}) {
         SCOPED_TRACE(button.toStdString());
         PowerManagementFrame dialog;
+        const QString name = button; // a structured binding cannot be captured in C++17
         zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
             if (widget == &dialog)
-                dialog.findChild<QToolButton*>(button)->animateClick(0);
+                dialog.findChild<QToolButton*>(name)->animateClick(0);
         });
         EXPECT_EQ(dialog.exec(), result);
     }
