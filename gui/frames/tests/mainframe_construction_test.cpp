@@ -190,8 +190,11 @@ TEST(MainFrameConstruction, thePreviewFlagBuildsNoLibraryTreeAndTheRestOfTheWind
         Window window(options);
         auto* explorer = window.child<LibrariesExplorer>("widgetLibrariesExplorer");
         ASSERT_TRUE(explorer);
-        const bool treesBuilt =
-            !explorer->getLibraryItemsCopy(QString::fromLatin1(docktest::name::ACCESSORIES)).isEmpty();
+        // The copies belong to the caller.
+        const QList<QTreeWidgetItem*> copies =
+            explorer->getLibraryItemsCopy(QString::fromLatin1(docktest::name::ACCESSORIES));
+        const bool treesBuilt = !copies.isEmpty();
+        qDeleteAll(copies);
         EXPECT_EQ(treesBuilt, !c.preview);
         // setMenu keeps the library menus and disables the item menu; preview never hands them over.
         EXPECT_EQ(window.frame()->getLibraryFrame()->getLibraryMenu() == window.menu("menuLibrary"), !c.preview);
