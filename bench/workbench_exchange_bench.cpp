@@ -31,8 +31,7 @@ struct FiftyBreakers
         manager.addActiveDesigner(scene.schemeDesigner);
         for (int i = 0; i < BREAKERS; ++i) {
             CompositionPtr breaker = library.compose(0);
-            scene.addBreaker(breaker, -45.0 + 19.0 * (i % 10), -45.0 + 60.0 * (i / 10));
-            scene.plate->addHole(breaker, CompositionHole::Box, 0.0f, CompositionHole::Automatic);
+            scene.addBreaker(breaker, -45.0 + 19.0 * (i % 10), -45.0 + 60.0 * (i / 10), true);
             breakers.append(breaker);
         }
         scene.plate->cutHoles();

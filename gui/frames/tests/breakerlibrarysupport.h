@@ -9,12 +9,13 @@
 //   1 "Breaker B16": "Current" 16 A, identity B, composition version 2 (the same identity, newer)
 //   2 "Breaker B25": "Current" 25 A, another identity
 // Every entry carries the exchange parameters "Current" (kind 2, amperes) and "Characteristic"
-// (label "B") and the parameter "exchangeGroup" ("MCB"); every part is an 18 x 85 x 70 mm box with
-// a two-terminal symbol.
+// (label "B") and the parameter "exchangeGroup" ("MCB"); every part is an 18 x 85 mm box with a
+// two-terminal symbol, 70 mm deep, except the 25 A ones, which are 80 mm deep (so a replacement that
+// keeps the centre stands elsewhere than one that keeps the placement).
 //
 // Scene (BreakerScene): a user composition "plate" (200 x 300 x 2 mm, its thin side along Z at
 // z 30..32) at the top level of a switchboard project, holding breakers that pass through it; the
-// plate's cut-out is computed from the first breaker. The project has one electric scheme; the
+// plate's cut-out is computed from the breakers asked for. The project has one electric scheme; the
 // project tab holds a plain 3D designer and the scheme's designer.
 
 #include "gui/frames/projectgui.h"
@@ -66,6 +67,7 @@ public:
     static constexpr double WIDTH = 18.0;
     static constexpr double HEIGHT = 85.0;
     static constexpr double DEPTH = 70.0;
+    static constexpr double DEPTH_25 = 80.0;
 
     /// The exchange parameter "Current" in amperes.
     static std::shared_ptr<PValue> current(float amps)
@@ -98,10 +100,10 @@ public:
         b16.setCompositionVersion(2);
         add(QStringLiteral("Breaker B10"), QStringLiteral("b10"), b10, 10.0f);
         add(QStringLiteral("Breaker B16"), QStringLiteral("b16"), b16, 16.0f);
-        add(QStringLiteral("Breaker B25"), QStringLiteral("b25"), librarytest::makeCuid(KEY, 1), 25.0f);
+        add(QStringLiteral("Breaker B25"), QStringLiteral("b25"), librarytest::makeCuid(KEY, 1), 25.0f, DEPTH_25);
         for (int i = 0; i < extra; ++i)
             add(QStringLiteral("Breaker X%1").arg(i), QStringLiteral("x%1").arg(i), librarytest::makeCuid(KEY, 1),
-                25.0f);
+                25.0f, DEPTH_25);
 
         Library library;
         library.setLibraryKey(KEY);
@@ -140,7 +142,7 @@ public:
     std::unique_ptr<LibraryManager> manager;
 
 private:
-    void add(const QString& name, const QString& file, const CUID& cuid, float amps)
+    void add(const QString& name, const QString& file, const CUID& cuid, float amps, double depth = DEPTH)
     {
         auto data = std::make_shared<CompositionData>();
         data->setCUID(cuid);
@@ -155,7 +157,7 @@ private:
         auto part = std::make_shared<Composition>();
         part->setCompositionName(name);
         auto model = std::make_shared<Model>();
-        model->setTopoShape(BRepPrimAPI_MakeBox(WIDTH, HEIGHT, DEPTH).Shape());
+        model->setTopoShape(BRepPrimAPI_MakeBox(WIDTH, HEIGHT, depth).Shape());
         part->addModel(model);
         part->setElectricSymbol(electrictest::twoTerminalSymbol(), 0);
         part->setCUID(cuid);
@@ -197,17 +199,14 @@ public:
     }
 
     /// Adds the library composition to the plate at (x, y) with its bottom at z = 0, symbol and all.
-    void addBreaker(const CompositionPtr& breaker, double x, double y)
+    /// With a cut-out, the plate takes the breaker's hole first, measured while the breaker is not yet
+    /// the plate's child, so the hole is the plate's own overlap with it; plate->cutHoles() cuts it.
+    void addBreaker(const CompositionPtr& breaker, double x, double y, bool withCutOut = false)
     {
         breaker->translate(gp_Vec(x, y, 0.0), true);
+        if (withCutOut)
+            plate->addHole(breaker, CompositionHole::Box, 0.0f, CompositionHole::Automatic);
         cmd::AddObject3D(plate, breaker, designer3D, true, tab).executeNow();
-    }
-
-    /// The plate's cut-out, computed from the breaker and cut.
-    void cutOutFor(const CompositionPtr& breaker)
-    {
-        plate->addHole(breaker, CompositionHole::Box, 0.0f, CompositionHole::Automatic);
-        plate->cutHoles();
     }
 
     std::shared_ptr<ElectricElement> element(const CompositionPtr& composition) const

@@ -90,9 +90,9 @@ protected:
         other = library->compose(0);
         ASSERT_TRUE(b && other);
         b->addOrUpdateParameter(BreakerLibrary::characteristic(QStringLiteral("C")));
-        scene->addBreaker(b, 20.0, 10.0);
+        scene->addBreaker(b, 20.0, 10.0, true);
         scene->addBreaker(other, 80.0, 10.0);
-        scene->cutOutFor(b);
+        scene->plate->cutHoles();
         ASSERT_TRUE(scene->element(b));
         ASSERT_TRUE(scene->element(other));
         scene->element(b)->rotate(90.0f);
@@ -290,6 +290,12 @@ TEST_F(ExchangeExecution, anInheritedValueChangesTheInnerCompositionInPlaceAndLe
 
 TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOutAndSymbol)
 {
+    // B passes through the plate's cut-out: the cut takes the plate's thickness (and a millimetre
+    // under it) out of B and leaves the rest, so B's centre can be measured.
+    const double cutAway = BreakerLibrary::WIDTH * BreakerLibrary::HEIGHT * 3.0;
+    const double whole = BreakerLibrary::WIDTH * BreakerLibrary::HEIGHT * BreakerLibrary::DEPTH;
+    ASSERT_TRUE(b->containsModifiedShape());
+    ASSERT_NEAR(volumeOf(b->getModels().first()->getCurrentTopoShape()), whole - cutAway, 1e-3);
     const gp_Pnt centre = b->getCenterOfGravity(true);
     const gp_XYZ place = b->getPlacement().getTransformation().TranslationPart();
     const CompositionPath path = b->buildInternalPath();
@@ -311,10 +317,10 @@ TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOu
     EXPECT_FALSE(scene->plate->getCompositions(false).contains(b));
     EXPECT_EQ(fresh->getParentComposition(), scene->plate);
     EXPECT_TRUE(fresh->getCUID() == library->entry(2)->getCUID());
+    // The new breaker is 10 mm deeper: keeping the centre puts it 5 mm lower than B's placement would.
     EXPECT_LT(fresh->getCenterOfGravity(true).Distance(centre), 1e-6);
-    // B lies wholly inside the plate's cut-out, which cuts the plate's children too, so B was cut away
-    // and has no centre to measure: the new breaker stands where B's placement put it.
-    EXPECT_LT((fresh->getPlacement().getTransformation().TranslationPart() - place).Modulus(), 1e-6);
+    const gp_XYZ lower = place - gp_XYZ(0.0, 0.0, (BreakerLibrary::DEPTH_25 - BreakerLibrary::DEPTH) / 2);
+    EXPECT_LT((fresh->getPlacement().getTransformation().TranslationPart() - lower).Modulus(), 1e-6);
     EXPECT_EQ(valueOf(fresh, CURRENT), BreakerLibrary::current(25.0f)->getShortContainDesc());
     EXPECT_EQ(valueOf(fresh, CHARACTERISTIC), QStringLiteral("C")) << "the value chosen earlier is kept";
 
@@ -345,6 +351,25 @@ TEST_F(ExchangeExecution, anotherIdentityReplacesTheCompositionKeepingPlaceCutOu
     EXPECT_TRUE(scene->project->selector()->getSelectedObjects3D().contains(fresh));
 
     expectUndoRedo(before, after);
+}
+
+TEST_F(ExchangeExecution, aCompositionWithNothingToMeasureIsReplacedAtItsPlacement)
+{
+    // B's only model is hidden, so B has no box and no centre: the new breaker takes B's placement
+    // instead of being moved towards the origin.
+    b->getModels().first()->hide();
+    ASSERT_TRUE(b->getBoundingBox(true, true).IsVoid());
+    const gp_XYZ place = b->getPlacement().getTransformation().TranslationPart();
+    QSignalSpy finished(exchange.get(), &ExchangeCompositions::signalExchangeFinished);
+
+    choose(pack(2, {b}, 25.0f));
+    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(cmdtest::waitDrained(manager));
+
+    const CompositionPtr fresh = replacementIn({other});
+    ASSERT_TRUE(fresh);
+    EXPECT_LT((fresh->getPlacement().getTransformation().TranslationPart() - place).Modulus(), 1e-6);
+    EXPECT_TRUE(fresh->containsModifiedShape()) << "the plate's cut-out cuts the new breaker";
 }
 
 TEST_F(ExchangeExecution, aPartOfAnElectricGroupAsksFirstAndAWholeGroupIsFormedAgain)
@@ -449,8 +474,9 @@ TEST_F(ExchangeExecution, decliningThePublishedProjectQuestionRecordsNothing)
         QSignalSpy finished(exchange.get(), &ExchangeCompositions::signalExchangeFinished);
         zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
         choose(pack(c.entry, {b}, c.amps));
-        if (c.loads)
+        if (c.loads) {
             ASSERT_TRUE(finished.wait(30000));
+        }
         ASSERT_TRUE(cmdtest::waitDrained(manager));
         EXPECT_EQ(finished.size(), 1);
         ASSERT_EQ(answerer.seen.size(), 1);
@@ -463,8 +489,9 @@ TEST_F(ExchangeExecution, decliningThePublishedProjectQuestionRecordsNothing)
         EXPECT_TRUE(description->getRecordedParameters()->isEmpty());
         EXPECT_TRUE(description->getExchangedFromPaths()->isEmpty());
         EXPECT_TRUE(description->getExchangedToPaths()->isEmpty());
-        if (!c.loads)
+        if (!c.loads) {
             EXPECT_FALSE(exchange->isAlreadyHaveCompositionData(library->entry(1)));
+        }
         // Nothing taken back out of the project stays selected.
         for (const auto& object : scene->project->selector()->getSelectedObjects3D())
             EXPECT_TRUE(object == b || object == other || object == scene->plate);
