@@ -208,22 +208,26 @@ void ExchangeCompositions::exchange(QList<std::shared_ptr<CompositionData>> data
         }
     }
 
+    // A composition changed in place leaves the lists; the change is remembered only when it ran.
+    const auto changeInPlace = [&](int i, const std::shared_ptr<cmd::ChangeParameters>& command) {
+        const CompositionPtr c = toExchange.at(i);
+        const ParameterList before = c->getParameters(true);
+        toExchange.removeAt(i);
+        targets.removeAt(i);
+        if (executeCommand(command)) {
+            addComposition(c, false);
+            saveExchangeInfoForTechnicalDescriptions(c->buildInternalPath(), before);
+        }
+    };
     if (parameter) {
         const QString key = parameter->getKey();
         for (int i = 0; i < toExchange.size();) {
             const CompositionPtr c = toExchange.at(i);
             const std::shared_ptr<CompositionData> e = targets.at(i);
             if (c->getCUID() == e->getCUID()) {
-                const ParameterList before = c->getParameters(true);
-                auto command = std::make_shared<cmd::ChangeParameters>(
-                    QList<CompositionPtr>{c}, QList<ParameterList>{e->getParameters(true)},
-                    QList<int>{entryListIndex(e)}, currentDesigner, libraryManager, key);
-                toExchange.removeAt(i);
-                targets.removeAt(i);
-                if (executeCommand(command)) {
-                    addComposition(c, false);
-                    saveExchangeInfoForTechnicalDescriptions(c->buildInternalPath(), before);
-                }
+                changeInPlace(i, std::make_shared<cmd::ChangeParameters>(
+                                     QList<CompositionPtr>{c}, QList<ParameterList>{e->getParameters(true)},
+                                     QList<int>{entryListIndex(e)}, currentDesigner, libraryManager, key));
                 continue;
             }
             const std::shared_ptr<Parameter> own = c->containsParameter(key) ? c->findParameter(key, false) : nullptr;
@@ -250,15 +254,8 @@ void ExchangeCompositions::exchange(QList<std::shared_ptr<CompositionData>> data
                     changed.append(c);
                     lists.append(parameters);
                     indexes.append(c->getParentCompositionDataIndex());
-                    const ParameterList before = c->getParameters(true);
-                    auto command = std::make_shared<cmd::ChangeParameters>(changed, lists, indexes, currentDesigner,
-                                                                           libraryManager, QString());
-                    toExchange.removeAt(i);
-                    targets.removeAt(i);
-                    if (executeCommand(command)) {
-                        addComposition(c, false);
-                        saveExchangeInfoForTechnicalDescriptions(c->buildInternalPath(), before);
-                    }
+                    changeInPlace(i, std::make_shared<cmd::ChangeParameters>(changed, lists, indexes, currentDesigner,
+                                                                             libraryManager, QString()));
                     continue;
                 }
             }
