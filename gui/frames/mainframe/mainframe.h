@@ -22,6 +22,7 @@
 
 #include <gp_Vec.hxx>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <unordered_map>
@@ -1127,4 +1128,45 @@ private:
     /// Registers a sheet panel in the tool dock (OK and Cancel, "Edit") and prepares it.
     void openSheetPanel(DesignerSheet* designer, BaseSheetEdit* panel);
     // ---- end sheetactions
+
+    // ---- libraryupdates
+public:
+    /// Exchanges the outdated library parts of the compositions, through their outermost library
+    /// ancestors, for the libraries' current versions once the user agrees. The number of ancestors
+    /// handed to the exchange; 0 when nothing was outdated or the user declined.
+    int updateCompositionsToLatestVersion(QList<CompositionPtr> compositions);
+    /// Gives the elements of the project's first scheme whose symbols the library has replaced the
+    /// current symbols, once the user agrees, as one undo step.
+    void updateElectricSymbolsToLatestVersion(Designer* designer);
+
+protected:
+    /// Runs the command through the command manager and calls then once the command has ended: at once
+    /// when execute ran it, later when the manager queued it behind another command (ended true).
+    /// ended is false when the manager never took the command (the publication question answered No)
+    /// or dropped it unrun.
+    void executeThen(const std::shared_ptr<cmd::Base>& command, std::function<void(bool ended)> then);
+    // ---- end libraryupdates
+
+    // ---- importtargets
+public:
+    /// The electric element a DXF import goes into: the selected one, or one made for the selected,
+    /// the only or a new composition. Waits for the commands that make it.
+    std::shared_ptr<ElectricElement> getElectricElementForImportDXF();
+    /// A new secret model in a new secret composition, the target of a model import.
+    std::shared_ptr<Model> getModelForImport(QString name);
+    /// Starts (shows only the model) or ends the edition of a model.
+    void setEdition(std::shared_ptr<Model> model, bool start, bool refresh);
+    /// Rotates the selected scheme elements, groups and complex elements (not wires, nodes, labels or
+    /// blocks) by the angle in degrees.
+    void rotateElectricElements(float angle);
+
+public slots:
+    /// End of a STEP or IGES import task (the sender): adds what was read as one step.
+    void finishedImport();
+
+protected:
+    /// The target of getElectricElementForImportDXF, handed to ready once the commands that make it
+    /// have ended (empty when none could be found or made).
+    void findElectricElementForImportDXF(std::function<void(std::shared_ptr<ElectricElement>)> ready);
+    // ---- end importtargets
 };

@@ -1,7 +1,384 @@
-// The main window: importing files into a project.
+// The main window: importing files into a project, and the objects an import is read into.
 
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path) {}
+#include "gui/frames/mainframe/itemtype.h"
 
-void MainFrame::import() {}
+#include "ui_mainframe.h"
+
+#include "command/cmd/designer/designer3d/addmodel.h"
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
+#include "command/cmd/rotate.h"
+#include "command/commandmanager.h"
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/model.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/electricElements/electriccomponent.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/projectmanager.h"
+#include "core/model/selectionmanager.h"
+#include "gui/frames/management/tasks/taskmanager.h"
+#include "gui/frames/projectgui.h"
+#include "gui/widgets/qtoverload/treewidget.h"
+#include "gui/widgets/statustip.h"
+#include "io/files/occ/occfile.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHash>
+#include <QInputDialog>
+#include <QPointer>
+
+#include <TopoDS_Shape.hxx>
+
+#include <memory>
+
+namespace {
+
+const QString importFolderKey = QStringLiteral("SETTING_IM");
+/// The data key under which an import task carries its target designer.
+constexpr int importDesignerKey = 999;
+
+/// The element of the composition on the scheme of the tab's designer at index 1.
+std::shared_ptr<ElectricElement> elementOnSecondDesigner(ProjectGUI* tab, const CompositionPtr& composition)
+{
+    Designer* designer = tab ? tab->getDesigner(1) : nullptr;
+    const std::shared_ptr<ElectricScheme> scheme = designer ? designer->getElectricScheme() : nullptr;
+    return scheme && composition ? scheme->getElectricElement(composition) : nullptr;
+}
+
+bool done(const std::weak_ptr<cmd::Base>& command)
+{
+    const std::shared_ptr<cmd::Base> c = command.lock();
+    return c && (c->getStatus() & cmd::STATUS_DONE);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------- DXF import target
+
+void MainFrame::findElectricElementForImportDXF(std::function<void(std::shared_ptr<ElectricElement>)> ready)
+{
+    ProjectGUI* tab = getCurrentPGUI();
+    Designer* designer = tab ? tab->getCurrentDesigner() : nullptr;
+    if (!tab || !designer) {
+        ready(nullptr);
+        return;
+    }
+    const Designer::DesignerType type = designer->getDesignerType();
+    if (type != Designer::DESIGNER_3D && type != Designer::DESIGNER_ELECTRIC) {
+        ready(nullptr);
+        return;
+    }
+    const QString warning = type == Designer::DESIGNER_ELECTRIC
+                                ? QStringLiteral("Problem z utworzeniem elementu elektrycznego (DESIGNER ELECTRIC)")
+                                : QStringLiteral("Problem z utworzeniem elementu elektrycznego");
+    // Every step after a command reads the project only when that command has ended; the tab or the
+    // designer may be closed by then.
+    QPointer<ProjectGUI> guardedTab(tab);
+    QPointer<Designer> guardedDesigner(designer);
+
+    auto giveSymbol = [this, guardedTab, guardedDesigner, ready, warning](const CompositionPtr& composition) {
+        if (!guardedTab || !guardedDesigner) {
+            ZOK_LOG(EMessage::WARN, warning);
+            ready(nullptr);
+            return;
+        }
+        auto add = std::make_shared<cmd::AddElectricalSymbol>(std::make_shared<ElectricSymbol>(), composition,
+                                                              guardedDesigner.data(), guardedTab.data());
+        executeThen(add, [guardedTab, composition, ready, warning](bool) {
+            const auto element = guardedTab ? elementOnSecondDesigner(guardedTab.data(), composition) : nullptr;
+            if (!element)
+                ZOK_LOG(EMessage::WARN, warning);
+            ready(element);
+        });
+    };
+    auto addComposition = [this, ready, warning](const CompositionPtr& composition, Designer* target,
+                                                 std::function<void(const CompositionPtr&)> next) {
+        auto add = std::make_shared<cmd::AddObject3D>(QList<Object3DPtr>{composition}, target, libraryManager, false,
+                                                      false, nullptr, false);
+        std::weak_ptr<cmd::Base> watched = add;
+        executeThen(add, [watched, composition, next, ready, warning](bool) {
+            if (!done(watched)) {
+                ZOK_LOG(EMessage::WARN, warning);
+                ready(nullptr);
+                return;
+            }
+            next(composition);
+        });
+    };
+
+    if (type == Designer::DESIGNER_ELECTRIC) {
+        if (QTreeWidgetItem* item = getSelectedProjectItem(ITEM_ELECTRIC_ELEMENT, projectElectricTree)) {
+            ready(item->data(0, ITEM_ELECTRIC_ELEMENT).value<std::shared_ptr<ElectricElement>>());
+            return;
+        }
+        addComposition(std::make_shared<Composition>(), tab->getDesigner(0), giveSymbol);
+        return;
+    }
+
+    // The 3D designer: the selected composition, else the project's only one, else a new one.
+    auto finish3D = [guardedTab, giveSymbol, ready](const CompositionPtr& composition) {
+        const QList<Designer*> schemes =
+            guardedTab ? guardedTab->getDesignersType(Designer::DESIGNER_ELECTRIC) : QList<Designer*>();
+        const std::shared_ptr<ElectricScheme> scheme =
+            schemes.isEmpty() || !schemes.first() ? nullptr : schemes.first()->getElectricScheme();
+        if (const auto element = scheme ? scheme->getElectricElement(composition) : nullptr)
+            ready(element);
+        else
+            giveSymbol(composition);
+    };
+
+    CompositionPtr composition = getSelectedComposition();
+    if (!composition) {
+        const ProjectPtr project = designer->getProject();
+        const QList<CompositionPtr> all = project ? project->getCompositions(true) : QList<CompositionPtr>();
+        if (all.size() == 1) {
+            composition = all.first();
+        } else {
+            addComposition(std::make_shared<Composition>(), designer, finish3D);
+            return;
+        }
+    }
+    finish3D(composition);
+}
+
+std::shared_ptr<ElectricElement> MainFrame::getElectricElementForImportDXF()
+{
+    // Commands queued behind a running one end later: the result is the element once they have.
+    struct Result
+    {
+        bool ready = false;
+        std::shared_ptr<ElectricElement> element;
+        QPointer<QEventLoop> loop;
+    };
+    auto result = std::make_shared<Result>();
+    findElectricElementForImportDXF([result](std::shared_ptr<ElectricElement> element) {
+        result->ready = true;
+        result->element = std::move(element);
+        if (result->loop)
+            result->loop->quit();
+    });
+    if (!result->ready) {
+        QEventLoop loop;
+        result->loop = &loop;
+        loop.exec();
+    }
+    return result->element;
+}
+
+// ------------------------------------------------------------------------------ model import target
+
+std::shared_ptr<Model> MainFrame::getModelForImport(QString name)
+{
+    ProjectGUI* tab = getCurrentPGUI();
+    Designer* designer = tab ? tab->getCurrentDesigner() : nullptr;
+
+    auto composition = std::make_shared<Composition>();
+    composition->setCompositionName(name);
+    commandManager->execute(std::make_shared<cmd::AddObject3D>(QList<Object3DPtr>{composition}, designer,
+                                                               libraryManager, false, false, nullptr, false));
+    compositionExpanded.set(composition, true);
+    if (const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr())
+        projectExpanded.set(project, true);
+    composition->setSecret(true);
+
+    // The manager runs its queue in order: the model follows the composition even when both wait.
+    auto model = std::make_shared<Model>();
+    commandManager->execute(std::make_shared<cmd::AddModel>(model, composition, designer));
+    modelExpanded.set(model, true);
+    model->setSecret(true);
+    return model;
+}
+
+// -------------------------------------------------------------------------------- model edition
+
+void MainFrame::setEdition(std::shared_ptr<Model> model, bool start, bool refresh)
+{
+    if (model && start) {
+        if (const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr())
+            if (const auto selector = project->selector()) {
+                selector->unselectAllModels();
+                selector->unselectAllObjects3D();
+            }
+        setEnableOneProjectElement(findProjectTreeItem(ITEM_MODEL, model, projectModelTree));
+    } else if (ProjectGUI* tab = getCurrentPGUI()) {
+        if (Designer* designer = tab->getCurrentDesigner())
+            designer->setSelectionMode(Designer::SELECTION_DEFAULT);
+    }
+    if (refresh)
+        refreshProjectTree();
+}
+
+// ------------------------------------------------------------------------ rotating scheme elements
+
+void MainFrame::rotateElectricElements(float angle)
+{
+    const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr();
+    const auto selector = project ? project->selector() : nullptr;
+    if (!selector)
+        return;
+    QList<std::shared_ptr<ElectricComponent>> components;
+    for (const auto& component : *selector->getSelectedElectricComponents()) {
+        if (!component)
+            continue;
+        switch (component->getType()) {
+        case ElectricComponent::ELECTRIC_ELEMENT_TYPE:
+        case ElectricComponent::ELECTRIC_GROUP_TYPE:
+        case ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE:
+            components.append(component);
+            break;
+        default:
+            break;
+        }
+    }
+    if (components.isEmpty())
+        return;
+    ProjectGUI* tab = getCurrentPGUI();
+    commandManager->execute(
+        std::make_shared<cmd::Rotate>(components, angle, tab ? tab->getCurrentDesigner() : nullptr, true));
+}
+
+// ------------------------------------------------------------------------------------ the import
+
+void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path)
+{
+    if (!element) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Brak elementu elektrycznego do importu"));
+        return;
+    }
+    QList<std::shared_ptr<Figure2d>> figures;
+    if (element->importDXF(path, figures)) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("todo: rejestracja polecenia importu dxf"));
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Zaimportowano plik dxf: ") + path);
+    } else if (statusTip) {
+        statusTip->showMessageWarn(tr("Unable to load DXF file: %1").arg(path), QString(), QString());
+    }
+    if (getCurrentDesignerType() != Designer::DESIGNER_ELECTRIC)
+        if (ProjectGUI* tab = getCurrentPGUI())
+            tab->setCurrentTab(1);
+    updateHistory();
+    refreshProjectTree();
+}
+
+void MainFrame::import()
+{
+    newActionStart(true);
+    if (!projectManager || !projectManager->getCurrent())
+        createNewProject(Project::SWITCHBOARD_PROJECT);
+
+    std::shared_ptr<ElectricElement> element;
+    QString filter;
+    if (getCurrentDesignerType() == Designer::DESIGNER_ELECTRIC)
+        if (QTreeWidgetItem* item = getSelectedProjectItem(ITEM_ELECTRIC_ELEMENT, projectElectricTree))
+            element = item->data(0, ITEM_ELECTRIC_ELEMENT).value<std::shared_ptr<ElectricElement>>();
+    if (element)
+        filter = tr("DXF files") + QStringLiteral(" (*.dxf);;") + tr("All files") + QStringLiteral(" (*.*)");
+    else
+        filter = tr("Import files") + QStringLiteral(" (*.step *stp *.iges *.csfdb *.dxf);;") + tr("Step files") +
+                 QStringLiteral(" (*.step *.stp);;") + tr("IGES files") + QStringLiteral(" (*.iges);;") +
+                 tr("DXF files") + QStringLiteral(" (*.dxf);;") + tr("All files") + QStringLiteral(" (*.*)");
+
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Import file ..."), Settings::getInstance()->getValue(importFolderKey).toString(), filter);
+    if (paths.isEmpty())
+        return;
+    const QString first = paths.first();
+    const int separator = first.lastIndexOf(QDir::separator());
+    Settings::getInstance()->setValue(importFolderKey, separator < 0 ? first : first.left(separator));
+
+    const QStringList optionTexts{tr("One composition with multiple child-compositions"),
+                                  tr("One compsition with multiple models"), tr("Multiple compositions")};
+    const QHash<QString, OCCFile::StepImportOption> options{{optionTexts.at(0), OCCFile::ONE_COMPOSITION_MANY_CHILDREN},
+                                                            {optionTexts.at(1), OCCFile::ONE_COMPOSITION_MANY_MODELS},
+                                                            {optionTexts.at(2), OCCFile::MANY_COMPOSITIONS}};
+
+    for (const QString& path : paths) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Import file: ") + path);
+        if (QFileInfo(path).suffix().compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
+            if (element) {
+                importDXF(element, path);
+            } else {
+                // A new element exists only when its commands have ended.
+                QPointer<MainFrame> self(this);
+                findElectricElementForImportDXF([self, path](std::shared_ptr<ElectricElement> target) {
+                    if (self)
+                        self->importDXF(target, path);
+                });
+            }
+            break;
+        }
+        const QString chosen =
+            QInputDialog::getItem(this, tr("STEP import options"), tr("Choose option"), optionTexts, 0, false);
+        auto* task = new OCCFile(path, this, options.value(chosen, OCCFile::ONE_COMPOSITION_MANY_CHILDREN));
+        ProjectGUI* tab = getCurrentPGUI();
+        task->setDataPtr(importDesignerKey, tab ? tab->getDesigner(0) : nullptr);
+        connect(task, &OCCFile::finishedImport, this, &MainFrame::finishedImport);
+        if (taskManager)
+            taskManager->addTaskToQueue(task, 0);
+    }
+}
+
+void MainFrame::finishedImport()
+{
+    auto* task = qobject_cast<OCCFile*>(sender());
+    if (!task) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Import object is NULL"));
+        return;
+    }
+    const OCCFile::StepImportOption option = task->getImportOption();
+    auto* designer = static_cast<Designer*>(task->getDataPtr(importDesignerKey));
+    if (designer && !commandManager->isActive(designer))
+        designer = nullptr; // closed while the file was read
+
+    if (task->getStatus() == OCCFile::COMPLETED) {
+        const QList<TopoDS_Shape> shapes = task->getResults();
+        const ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
+        const bool wasEmpty = project && project->isScene3DEmpty();
+
+        QList<Object3DPtr> compositions;
+        if (option == OCCFile::MANY_COMPOSITIONS) {
+            for (const TopoDS_Shape& shape : shapes) {
+                auto model = std::make_shared<Model>();
+                model->setTopoShape(shape);
+                auto composition = std::make_shared<Composition>();
+                composition->addModel(model);
+                compositions.append(composition);
+            }
+        } else {
+            auto parent = std::make_shared<Composition>();
+            for (const TopoDS_Shape& shape : shapes) {
+                auto model = std::make_shared<Model>();
+                model->setTopoShape(shape);
+                if (option == OCCFile::ONE_COMPOSITION_MANY_CHILDREN) {
+                    auto child = std::make_shared<Composition>();
+                    child->addModel(model);
+                    parent->addComposition(child, true, false);
+                } else {
+                    parent->addModel(model);
+                }
+            }
+            if (!shapes.isEmpty())
+                compositions.append(parent);
+        }
+        if (!compositions.isEmpty() && designer)
+            commandManager->execute(
+                std::make_shared<cmd::AddObject3D>(compositions, designer, nullptr, false, false, nullptr, false));
+        refreshProjectTree();
+        if (designer) {
+            if (wasEmpty)
+                designer->fitViewToScene();
+            else
+                designer->fitDepth();
+        }
+        return;
+    }
+    refreshProjectTree();
+    if (designer)
+        designer->fitDepth();
+}
