@@ -13,6 +13,7 @@
 #include "core/model/tests/electrictestsupport.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "gui/frames/management/exchangecompositions.h"
+#include "gui/toolbox/electric/electricelementsymboledit.h"
 #include "library/libraries/librarysymbols.h"
 #include "testsupport/modalanswerer.h"
 
@@ -131,6 +132,31 @@ TEST_F(MainFrameLibraryUpdates, aTwiceNamedAncestorIsListedOnce)
     EXPECT_EQ((*w)->updateCompositionsToLatestVersion({first, second, first}), 0);
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen.first().detailedText, QStringLiteral("Compositions to update:\nRCD R1"));
+}
+
+TEST_F(MainFrameLibraryUpdates, inTheSchemeDesignerTheSelectedElementsCompositionsAreUpdated)
+{
+    auto project = std::make_shared<SwitchboardProject>(false);
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto outdated = namedComposition(QStringLiteral("RCD R2"), behind(2));
+    auto current = namedComposition(QStringLiteral("RCD R3"), rcd->cuid(3));
+    project->addComposition(outdated, false);
+    project->addComposition(current, false);
+    auto first = placeElementOf(*scheme, 1, 0.0f, 0.0f, current);
+    auto second = placeElementOf(*scheme, 2, 10.0f, 0.0f, outdated);
+    auto orphan = placeElementOf(*scheme, 3, 20.0f, 0.0f, nullptr);
+    project->addElectricScheme(scheme);
+    w->showScheme(project, scheme);
+    (*w)->refreshProjectTree();
+    QList<QTreeWidgetItem*> items;
+    for (const auto& e : {first, second, orphan})
+        items << itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, e.get());
+    selectOnly(w->electricTree(), items);
+
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Cancel));
+    (*w)->findChild<QAction*>(QStringLiteral("actionCompositionUpdate_to_latest_version"))->trigger();
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().detailedText, QStringLiteral("Compositions to update:\nRCD R2"));
 }
 
 // ---------------------------------------------------------------------------- electric symbols
@@ -353,6 +379,25 @@ TEST_F(MainFrameLibraryUpdates, pullingSymbolsRunsOneStepPerSelectedElementWithA
     for (const auto& c : compositions)
         EXPECT_FALSE(c->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL)->isFromLibrary());
     EXPECT_EQ(historyOf(w->get(), project)->getCommandsCount(), 2);
+}
+
+TEST_F(MainFrameLibraryUpdates, assigningALibrarySymbolOpensThePanelForTheElementInFocus)
+{
+    SymbolProject p(manager(), *rcd);
+    w->showScheme(p.project, p.first);
+    (*w)->refreshProjectTree();
+    QAction* action =
+        (*w)->findChild<QAction*>(QStringLiteral("actionElectricElementAssign_the_symbol_from_the_library"));
+
+    w->electricTree()->clearSelection();
+    action->trigger();
+    EXPECT_TRUE(infoMessages(w->get()).contains(action->text() + QStringLiteral(": Electric element is not selected")));
+    EXPECT_EQ((*w)->findChild<ElectricElementSymbolEdit*>(), nullptr);
+
+    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, p.relayFirst.get())});
+    action->trigger();
+    EXPECT_NE((*w)->findChild<ElectricElementSymbolEdit*>(), nullptr);
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo()) << "the panel issues its own commands later";
 }
 
 } // namespace
