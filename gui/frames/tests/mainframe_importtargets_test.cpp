@@ -13,12 +13,20 @@
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/schemetestsupport.h"
 #include "gui/frames/projectgui.h"
+#include "io/files/occ/occfile.h"
 #include "testsupport/logrecords.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
 #include <QTimer>
+#include <STEPControl_Writer.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Trsf.hxx>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +270,68 @@ TEST_F(MainFrameImportTargets, leavingTheModelEditionResetsTheSelectionModeAndRe
     (*w)->setEdition(nullptr, false, false);
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*t.project)));
     EXPECT_FALSE(historyOf(w->get(), t.project)->isUndo());
+}
+
+TEST_F(MainFrameImportTargets, aReadStepFileBecomesCompositionsByTheChosenOptionInOneStep)
+{
+    // Two boxes side by side in one STEP file.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("two boxes.step"));
+    {
+        BRep_Builder builder;
+        TopoDS_Compound compound;
+        builder.MakeCompound(compound);
+        builder.Add(compound, BRepPrimAPI_MakeBox(10, 20, 30).Shape());
+        gp_Trsf shift;
+        shift.SetTranslation(gp_Vec(50, 0, 0));
+        builder.Add(compound, BRepPrimAPI_MakeBox(5, 5, 5).Shape().Moved(TopLoc_Location(shift)));
+        STEPControl_Writer writer;
+        ASSERT_EQ(writer.Transfer(compound, STEPControl_AsIs), IFSelect_RetDone);
+        ASSERT_EQ(writer.Write(path.toUtf8().constData()), IFSelect_RetDone);
+    }
+
+    struct Case
+    {
+        const char* name;
+        OCCFile::StepImportOption option;
+    };
+    for (const Case& c : {Case{"many compositions", OCCFile::MANY_COMPOSITIONS},
+                          Case{"one with models", OCCFile::ONE_COMPOSITION_MANY_MODELS},
+                          Case{"one with children", OCCFile::ONE_COMPOSITION_MANY_CHILDREN}}) {
+        SCOPED_TRACE(c.name);
+        TwoDesigners t(*w, {});
+        w->makeCurrent(t.project, t.designer3D);
+        const cmdtest::Snapshot before = cmdtest::snapshot(*t.project);
+
+        auto* task = new OCCFile(path, w->get(), c.option);
+        task->setDataPtr(999, t.designer3D);
+        QObject::connect(task, &OCCFile::finishedImport, w->get(), &MainFrame::finishedImport);
+        task->import();
+        ASSERT_TRUE(zoktest::waitUntil([&] { return !t.project->getCompositions(true).isEmpty(); }, 60000));
+        ASSERT_TRUE(drained(w->get()));
+        const int shapes = task->getResults().size();
+        ASSERT_GE(shapes, 1);
+
+        const QList<CompositionPtr> top = t.project->getCompositions(false);
+        if (c.option == OCCFile::MANY_COMPOSITIONS) {
+            EXPECT_EQ(top.size(), shapes);
+        } else {
+            ASSERT_EQ(top.size(), 1);
+            if (c.option == OCCFile::ONE_COMPOSITION_MANY_MODELS)
+                EXPECT_EQ(top.first()->getModels().size(), shapes);
+            else
+                EXPECT_EQ(top.first()->getCompositions().size(), shapes);
+        }
+        EXPECT_EQ(commandsOf(t.project), 1);
+        EXPECT_TRUE(
+            static_cast<viewtest::RecordingDesigner*>(t.designer3D)->calls.contains(QStringLiteral("fitViewToScene")))
+            << "the scene was empty";
+        historyOf(w->get(), t.project)->undo();
+        ASSERT_TRUE(drained(w->get()));
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*t.project)));
+        w->close(t.project);
+    }
 }
 
 } // namespace
