@@ -169,6 +169,34 @@ TEST_F(MainFrameImportTargets, theTargetIsReadWhenItsQueuedCommandsHaveEnded)
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Problem z utworzeniem elementu elektrycznego")), 0);
 }
 
+TEST_F(MainFrameImportTargets, aTargetWhoseQueuedCommandIsDroppedUnrunIsEmptyAndLogged)
+{
+    TwoDesigners t(*w, {namedComposition(QStringLiteral("A")), namedComposition(QStringLiteral("B"))});
+    w->makeCurrent(t.project, t.designer3D);
+    (*w)->refreshProjectTree();
+    w->modelTree()->clearSelection();
+
+    CommandManager* manager = w->get()->getCommandManager();
+    auto ledger = std::make_shared<cmdtest::Ledger>();
+    auto running = std::make_shared<cmdtest::StubCommand>(ledger, 1, nullptr, cmd::EXEC_OWN_THREAD);
+    running->gate = std::make_shared<cmdtest::Gate>();
+    manager->execute(running);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return running->gate->reached.load(); }, 10000));
+    manager->execute(std::make_shared<cmdtest::StubCommand>(ledger, 2));
+
+    zoktest::LogRecords log;
+    std::shared_ptr<cmdtest::Gate> gate = running->gate;
+    Designer* designer = t.designer3D;
+    // The queue is dropped (as when the designer's work is stopped) before the new composition was added.
+    QTimer::singleShot(0, [manager, designer, gate] {
+        manager->terminateCommands(designer);
+        gate->open();
+    });
+    EXPECT_EQ((*w)->getElectricElementForImportDXF(), nullptr);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Problem z utworzeniem elementu elektrycznego")), 1);
+    EXPECT_EQ(t.project->getCompositions(true).size(), 2);
+}
+
 TEST_F(MainFrameImportTargets, aDxfFileGoesIntoTheElementAndAnUnreadableOneIsReported)
 {
     auto relay = namedComposition(QStringLiteral("Relay"));
