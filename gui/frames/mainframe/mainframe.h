@@ -1127,4 +1127,13 @@ private:
     /// Registers a sheet panel in the tool dock (OK and Cancel, "Edit") and prepares it.
     void openSheetPanel(DesignerSheet* designer, BaseSheetEdit* panel);
     // ---- end sheetactions
+
+    // ---- electricelements
+public slots:
+    /// In-place rename of the selected electric element in the electric (or complex-scheme) tree; the
+    /// edited name is taken when the tree reports the end of the edit.
+    void slotElectricElementRename();
+    /// Does nothing; nothing connects it.
+    void slotElectricElementProperties();
+    // ---- end electricelements
 };
