@@ -337,6 +337,32 @@ TEST_F(MainFrameElectricElements, groupRunsOneStepAndTheTreeShowsTheGroupOnceThe
     EXPECT_EQ(p.scheme->getElectricGroups().size(), groupsBefore + 1);
 }
 
+TEST_F(MainFrameElectricElements, groupingQueuedBehindARunningEditIsShownOnceItHasRun)
+{
+    SchemeProject p = showSchemeProject();
+    auto first = placeElementOf(*p.scheme, 21, 50.0f, 40.0f, p.userComposition);
+    auto second = placeElementOf(*p.scheme, 22, 60.0f, 40.0f, p.userComposition);
+    (*w)->refreshProjectTree();
+    selectInTree({{ITEM_ELECTRIC_ELEMENT, first.get()}, {ITEM_ELECTRIC_ELEMENT, second.get()}});
+    const int groupsBefore = p.scheme->getElectricGroups().size();
+    // An edit running on its own thread holds the manager: the grouping waits in the queue.
+    auto ledger = std::make_shared<cmdtest::Ledger>();
+    auto running = cmdtest::stub(ledger, 1, power, cmd::EXEC_OWN_THREAD);
+    running->gate = std::make_shared<cmdtest::Gate>();
+    (*w)->getCommandManager()->execute(running);
+    ZOK_TRY_VERIFY(running->gate->reached.load(), 5000);
+
+    (*w)->slotElectricElementGroup();
+
+    EXPECT_EQ((*w)->getCommandManager()->waitingCount(), 1) << "the grouping is queued";
+    EXPECT_EQ(p.scheme->getElectricGroups().size(), groupsBefore);
+    running->gate->open();
+    ASSERT_TRUE(drained(w->get()));
+    ASSERT_EQ(p.scheme->getElectricGroups().size(), groupsBefore + 1);
+    const std::shared_ptr<ElectricGroup> made = p.scheme->getElectricGroups().last();
+    ZOK_TRY_VERIFY(itemFor(w->electricTree(), ITEM_ELECTRIC_GROUP, made.get()) != nullptr, 5000);
+}
+
 TEST_F(MainFrameElectricElements, refusedGroupingShowsTheGroupErrorAndRunsNothing)
 {
     SchemeProject p = showSchemeProject();
