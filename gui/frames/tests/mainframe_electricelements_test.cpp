@@ -19,7 +19,9 @@
 #include "testsupport/modalanswerer.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 #include <functional>
 
@@ -535,6 +537,45 @@ TEST_F(MainFrameElectricElements, customFontOpensOnePageForTheProjectsSelectedEl
     auto* page = qobject_cast<ElectricElementsLabelEdit*>(openPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ((*w)->getDialogManager()->getCurrentTBWidget()->getEditWidgetType(), TBWidget::ElectricFigureType);
+}
+
+TEST_F(MainFrameElectricElements, labelEditOnAGroupItemOpensThePageOfTheGroupsCountLabel)
+{
+    SchemeProject p = showSchemeProject();
+    const auto openLabelPage = [&] {
+        (*w)->getDialogManager()->removeDesignerDialogs({power});
+        selectInTree({{ITEM_ELECTRIC_GROUP, p.group.get()}});
+        const int shownBefore = infoMessages(w->get()).size();
+        (*w)->action("actionEditLabel")->trigger();
+        EXPECT_EQ(infoMessages(w->get()).size(), shownBefore) << "no message either way";
+        return qobject_cast<ElectricElementLabelDraw*>(openPage());
+    };
+    ASSERT_NE(p.group->getGroupLabel(), nullptr);
+    EXPECT_NE(openLabelPage(), nullptr);
+}
+
+// ---- rename
+
+TEST_F(MainFrameElectricElements, renameOpensTheElementsEditorOrOnlyLogs)
+{
+    SchemeProject p = showSchemeProject();
+    QTreeWidgetItem* item = itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, p.userElement.get());
+    ASSERT_NE(item, nullptr);
+    selectOnly(w->electricTree(), {item});
+    QMenu* menu = (*w)->menu("menuElectricElement");
+    menu->setEnabled(true);
+
+    (*w)->slotElectricElementRename();
+
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_EQ(w->electricTree()->viewport()->findChildren<QLineEdit*>().size(), 1) << "no in-place editor";
+    for (QLineEdit* editor : w->electricTree()->viewport()->findChildren<QLineEdit*>())
+        QTest::keyClick(editor, Qt::Key_Escape);
+
+    w->electricTree()->clearSelection();
+    zoktest::LogRecords log;
+    (*w)->slotElectricElementRename();
+    EXPECT_EQ(log.count(EMessage::ERR, noElementLog), 1);
 }
 
 // ---- new designer and new element
