@@ -632,6 +632,7 @@ TEST_F(MainFrameElectricElements, elementsOfASchemeRemovedAfterTheSelectionAreLe
     // The "Power" scheme goes; its items and selection are still there when the actions run.
     p.project->removeElectricScheme(p.scheme);
     w->makeCurrent(p.project, control);
+    p.project->resetChangedFlag();
     const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
 
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
@@ -641,6 +642,7 @@ TEST_F(MainFrameElectricElements, elementsOfASchemeRemovedAfterTheSelectionAreLe
     (*w)->slotElectricElementHideElectricElement(true);
     (*w)->slotElectricElementAddNode();
     (*w)->slotElectricElementSetCustomFont();
+    (*w)->slotElectricElementApplyRotationPermanent();
     ASSERT_TRUE(drained(w->get()));
 
     EXPECT_TRUE(answerer.seen.isEmpty());
@@ -648,6 +650,7 @@ TEST_F(MainFrameElectricElements, elementsOfASchemeRemovedAfterTheSelectionAreLe
     EXPECT_EQ(openPage(), nullptr);
     EXPECT_TRUE(p.userElement->isVisible());
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+    EXPECT_FALSE(p.project->isChangedAny());
 }
 
 } // namespace

@@ -346,7 +346,7 @@ void MainFrame::slotElectricElementApplyRotationPermanent()
         return;
     newActionStart(true);
     ElementPtr element = getSelectedElectricElement();
-    if (!element) {
+    if (!element || !onScheme(getCurrentDesigner(), element)) {
         ZOK_LOG(EMessage::ERR, noElementForAction);
         return;
     }
