@@ -1169,4 +1169,12 @@ protected:
     /// have ended (empty when none could be found or made).
     void findElectricElementForImportDXF(std::function<void(std::shared_ptr<ElectricElement>)> ready);
     // ---- end importtargets
+    // ---- electricelements
+public slots:
+    /// In-place rename of the selected electric element in the electric (or complex-scheme) tree; the
+    /// edited name is taken when the tree reports the end of the edit.
+    void slotElectricElementRename();
+    /// Does nothing; nothing connects it.
+    void slotElectricElementProperties();
+    // ---- end electricelements
 };
