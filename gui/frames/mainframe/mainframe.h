@@ -1127,4 +1127,16 @@ private:
     /// Registers a sheet panel in the tool dock (OK and Cancel, "Edit") and prepares it.
     void openSheetPanel(DesignerSheet* designer, BaseSheetEdit* panel);
     // ---- end sheetactions
+
+    // ---- electricscheme
+public:
+    /// What the PE/PEN crossing handler remembers of the "node" compositions it placed.
+    struct PenCrossingNodes;
+
+private:
+    /// The electric-scheme designer of the current tab after the edit check and the end of the pending
+    /// work; null when the slot has to end.
+    DesignerElectric* beginElectricSchemeAction();
+    std::shared_ptr<PenCrossingNodes> penCrossingNodes;
+    // ---- end electricscheme
 };
