@@ -6,11 +6,14 @@
 
 #include "support/layoutsymbollibrary.h"
 
+#include "command/cmd/designer/designerElectric/mergenodes.h"
 #include "core/model/geometry/geometry.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
+#include "gui/frames/powermanagementframe.h"
 #include "library/libraries/librarymanager.h"
+#include "testsupport/modalanswerer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -214,6 +217,68 @@ TEST_F(MainFrameElectricScheme, disconnectRunsOneCommandPerElementAndSkipsNodesA
     (*w)->slotElectricSchemeDisconnect();
     ASSERT_TRUE(drained(w->get()));
     EXPECT_EQ(commands, start + 2) << "two elements";
+}
+
+TEST_F(MainFrameElectricScheme, unmergeWithThreeNodesUnmergesTheFirstOnly)
+{
+    SchemeProject p = makeSchemeProject();
+    showScheme(p);
+    // Three nodes, each joining an element's terminal and a wire.
+    const QList<std::shared_ptr<ElectricNode>> joined = {p.a2, p.libraryElement->getConnectedNodes().at(1),
+                                                         p.librarySymbolElement->getConnectedNodes().at(0)};
+    select(p.project, {joined.at(0), joined.at(1), joined.at(2)});
+    const std::shared_ptr<ElectricNode> first = p.project->selector()->getSelectedElectricNodes().first();
+    QList<std::shared_ptr<cmd::Base>> handed;
+    QObject::connect(w->get()->getCommandManager(), &CommandManager::commandAdded, &counter,
+                     [&handed](std::shared_ptr<cmd::Base> command) { handed << command; });
+
+    (*w)->slotElectricSchemeUnmergeNodes();
+    ASSERT_TRUE(drained(w->get()));
+
+    ASSERT_EQ(handed.size(), 1);
+    EXPECT_NE(std::dynamic_pointer_cast<cmd::UnmergeNodes>(handed.first()), nullptr);
+    for (const auto& node : joined)
+        EXPECT_EQ(p.scheme->getElectricNodes().contains(node), node != first);
+}
+
+TEST_F(MainFrameElectricScheme, unmergeWithoutNodesRunsNothing)
+{
+    SchemeProject p = makeSchemeProject();
+    showScheme(p);
+    select(p.project, {p.userElement});
+    const int start = commandsFrom();
+    const int shown = warnMessages(w->get()).size() + infoMessages(w->get()).size();
+
+    (*w)->slotElectricSchemeUnmergeNodes();
+
+    EXPECT_EQ(commands, start);
+    EXPECT_EQ(warnMessages(w->get()).size() + infoMessages(w->get()).size(), shown);
+}
+
+// ---- scheme arrangement
+
+TEST_F(MainFrameElectricScheme, aCancelledArrangementChangesNothing)
+{
+    SchemeProject p = makeSchemeProject();
+    showScheme(p);
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const int start = commandsFrom();
+    int dialogs = 0;
+    zoktest::WidgetAnswerer answerer([&dialogs](QWidget* widget) {
+        if (auto* dialog = qobject_cast<PowerManagementFrame*>(widget)) {
+            ++dialogs;
+            dialog->reject();
+        } else if (auto* other = qobject_cast<QDialog*>(widget)) {
+            other->reject();
+        }
+    });
+
+    (*w)->slotElectricSchemeArrangement();
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(commands, start);
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
 }
 
 // ---- wire names
