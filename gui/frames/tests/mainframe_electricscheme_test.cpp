@@ -325,6 +325,22 @@ TEST_F(MainFrameElectricScheme, wireNamesWithoutSelectedWiresSaySoAndRunNothing)
     EXPECT_EQ(commands, start);
 }
 
+// ---- the 3D designer's block
+
+TEST_F(MainFrameElectricScheme, blockOutsideThe3DDesignerAddsNothing)
+{
+    SchemeProject p = makeSchemeProject();
+    showScheme(p);
+    const int before = p.project->getCompositions(true).size();
+    const int start = commandsFrom();
+
+    (*w)->drawBlock();
+    ASSERT_TRUE(drained(w->get()));
+
+    EXPECT_EQ(p.project->getCompositions(true).size(), before);
+    EXPECT_EQ(commands, start);
+}
+
 // ---- closed designers
 
 TEST_F(MainFrameElectricScheme, closingASchemeDesignerRemovesExactlyItsFindEntry)

@@ -469,15 +469,32 @@ void MainFrame::drawBlock()
     Designer* current = getCurrentDesigner();
     if (!checkProjectCanBeEdited(current) || !current || current->getDesignerType() != Designer::DESIGNER_3D)
         return;
-    Designer3D* designer = current->asDesigner3D();
+    QPointer<Designer3D> designer = current->asDesigner3D();
     auto box = std::make_shared<CompositionBox>(CompositionBox::Box, tr("New block"));
     const QList<Object3DPtr> objects{box};
-    commandManager->execute(
-        std::make_shared<cmd::AddObject3D>(objects, designer, libraryManager, false, false, nullptr, false));
-    const ProjectPtr project = designer->getProject();
-    if (project && project->selector())
-        project->selector()->selectObject3D(box, SelectionModes::SelectionMode(0));
-    refreshProjectTree();
-    ui->actionCompositionResizing->trigger();
-    designer->setPastedObjects3D(objects);
+    auto add =
+        std::make_shared<cmd::AddObject3D>(objects, designer.data(), libraryManager, false, false, nullptr, false);
+    // The manager may only queue the command (another edit still runs): the box is selected, resized
+    // and put on the cursor once it is in the project.
+    auto finished = std::make_shared<QMetaObject::Connection>();
+    std::weak_ptr<cmd::AddObject3D> waitedFor = add;
+    *finished = connect(commandManager, &CommandManager::commandFinished, this,
+                        [this, finished, waitedFor, designer, box, objects](std::shared_ptr<cmd::Base> command) {
+                            const auto done = waitedFor.lock();
+                            if (!done || command.get() != done.get())
+                                return;
+                            disconnect(*finished);
+                            if (!(done->getStatus() & cmd::STATUS_DONE) || !designer)
+                                return;
+                            const ProjectPtr project = designer->getProject();
+                            if (project && project->selector())
+                                project->selector()->selectObject3D(box, SelectionModes::SelectionMode(0));
+                            refreshProjectTree();
+                            ui->actionCompositionResizing->trigger();
+                            if (designer)
+                                designer->setPastedObjects3D(objects);
+                        });
+    // A command the manager never takes would leave the wait behind.
+    connect(add.get(), &QObject::destroyed, this, [finished] { disconnect(*finished); });
+    commandManager->execute(add);
 }
