@@ -2,6 +2,7 @@
 // PE/PEN bus crosses a wire, merging and disconnecting, the wire names as one step, and the entry of a
 // closed scheme designer in "Find in electric scheme".
 
+#include "mainframeactionsupport.h"
 #include "mainframecompositionsupport.h"
 
 #include "support/layoutsymbollibrary.h"
@@ -12,6 +13,11 @@
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
 #include "gui/frames/powermanagementframe.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/electric/electricschemeaddblock.h"
+#include "gui/toolbox/electric/electricschemeaddlabel.h"
+#include "gui/toolbox/electric/electricschemeaddwire.h"
+#include "gui/toolbox/tbwidget.h"
 #include "library/libraries/librarymanager.h"
 #include "testsupport/modalanswerer.h"
 
@@ -184,6 +190,63 @@ TEST_F(MainFrameElectricScheme, aCrossingWithoutTheConnectionSymbolInTheLibrarie
     emit designer->wirePENcollision(p.wire, p.wire2, QPointF(5, -4));
     EXPECT_EQ(p.project->getCompositions(true).size(), before);
     EXPECT_FALSE(p.project->isChangedAny());
+}
+
+// ---- drawing pages
+
+TEST_F(MainFrameElectricScheme, eachDrawingActionOpensItsPageInTheToolDock)
+{
+    frametest::setPanelPolicy(settings, false, 0);
+    SchemeProject p = makeSchemeProject();
+    showScheme(p);
+    DialogManager* dock = (*w)->getDialogManager();
+    ASSERT_NE(dock, nullptr);
+    struct Case
+    {
+        const char* name;
+        void (MainFrame::*slot)();
+        std::function<bool(QWidget*)> isPage;
+    };
+    const Case cases[] = {
+        {"block", &MainFrame::slotElectricSchemeAddBlock,
+         [](QWidget* page) { return qobject_cast<ElectricSchemeAddBlock*>(page) != nullptr; }},
+        {"label", &MainFrame::slotElectricSchemeAddElectricLabel,
+         [](QWidget* page) { return qobject_cast<ElectricSchemeAddLabel*>(page) != nullptr; }},
+        {"wire", &MainFrame::slotElectricSchemeAddWire,
+         [](QWidget* page) { return qobject_cast<ElectricSchemeAddWire*>(page) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (w->get()->*c.slot)();
+        TBWidget* frame = dock->getCurrentTBWidget();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(c.isPage(frame->getSourceWidget()));
+        frame->slotCancel(true);
+        ASSERT_TRUE(drained(w->get()));
+    }
+}
+
+TEST_F(MainFrameElectricScheme, wireEditOpensThePageForTheSelectedWireOrSaysThereIsNone)
+{
+    frametest::setPanelPolicy(settings, false, 0);
+    SchemeProject p = makeSchemeProject();
+    showScheme(p);
+    DialogManager* dock = (*w)->getDialogManager();
+    ASSERT_NE(dock, nullptr);
+
+    w->electricTree()->clearSelection();
+    const int shown = infoMessages(w->get()).size();
+    (*w)->slotElectricWireEdit();
+    EXPECT_EQ(infoMessages(w->get()).mid(shown), QStringList{QStringLiteral("Electric wire is not selected")});
+    EXPECT_EQ(dock->getCurrentTBWidget(), nullptr);
+
+    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_WIRE, p.wire.get())});
+    (*w)->slotElectricWireEdit();
+    TBWidget* frame = dock->getCurrentTBWidget();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(qobject_cast<ElectricSchemeAddWire*>(frame->getSourceWidget()), nullptr);
+    frame->slotCancel(true);
+    ASSERT_TRUE(drained(w->get()));
 }
 
 // ---- nodes and disconnecting
