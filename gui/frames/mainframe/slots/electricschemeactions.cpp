@@ -396,6 +396,8 @@ void MainFrame::slotElectricSchemeDisconnect()
     if (!designer)
         return;
     const std::shared_ptr<ElectricScheme> scheme = designer->getElectricScheme();
+    if (!scheme)
+        return; // no scheme (any more) to disconnect in
     for (const auto& component : selectedSchemeComponents(designer->getProject())) {
         if (!designer)
             return;
@@ -456,8 +458,8 @@ void MainFrame::slotProjectAddNewElectricScheme()
         return;
     newActionStart(true);
     ProjectGUI* tab = getCurrentPGUI();
-    if (!tab)
-        return;
+    if (!tab || !tab->getProject())
+        return; // a tab without its project has nothing to add a scheme to
     if (DesignerElectric* designer = tab->addElectricDesigner(false)) {
         initializeDesignerSignals(designer);
         tab->setCurrentTab(designer);
