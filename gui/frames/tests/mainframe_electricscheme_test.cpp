@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,39 @@ TEST_F(MainFrameElectricScheme, aCancelledArrangementChangesNothing)
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(commands, start);
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+}
+
+TEST_F(MainFrameElectricScheme, aDesignerClosedWhileTheArrangementDialogIsOpenEndsCleanly)
+{
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "closed and deleted" : "closed");
+        SchemeProject p = makeSchemeProject();
+        QPointer<DesignerElectric> designer = showScheme(p);
+        cmdtest::Snapshot closed;
+        const int start = commandsFrom();
+        ProjectGUI* tab = w->tab(p.project);
+        zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QDialog*>(widget);
+            if (!dialog)
+                return;
+            if (qobject_cast<PowerManagementFrame*>(dialog) && designer) {
+                tab->removeDesigner(designer);
+                if (deleted)
+                    delete designer.data();
+                closed = cmdtest::snapshot(*p.project);
+            }
+            dialog->accept();
+        });
+
+        (*w)->slotElectricSchemeArrangement();
+        ASSERT_TRUE(drained(w->get()));
+
+        EXPECT_EQ(designer.isNull(), deleted);
+        EXPECT_EQ(commands, start);
+        EXPECT_TRUE(cmdtest::sameSnapshot(closed, cmdtest::snapshot(*p.project))) << "changed after the close";
+        QObject::disconnect(w->get()->getCommandManager(), nullptr, &counter, nullptr);
+        w->close(p.project);
+    }
 }
 
 // ---- wire names
