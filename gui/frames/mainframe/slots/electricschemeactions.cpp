@@ -46,6 +46,7 @@
 #include <QTreeWidgetItem>
 
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -149,6 +150,16 @@ struct MainFrame::PenCrossingNodes
         nodeElements.clear();
         for (const auto& composition : project->getCompositions(true))
             projectCompositions.insert(composition.get());
+        // Schemes and compositions that are gone need no memory.
+        for (auto it = placed.begin(); it != placed.end();) {
+            if (it->first.expired()) {
+                it = placed.erase(it);
+                continue;
+            }
+            for (auto cell = it->second.begin(); cell != it->second.end();)
+                cell = cell->expired() ? it->second.erase(cell) : std::next(cell);
+            ++it;
+        }
         for (const auto& element : scheme->getElectricElements()) {
             if (!element || element->getSpecialElectricSymbolName() != nodeSymbolName)
                 continue;
