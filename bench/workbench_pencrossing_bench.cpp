@@ -132,6 +132,28 @@ void BM_RepeatedParsePlacesNothing(benchmark::State& state)
 }
 BENCHMARK(BM_RepeatedParsePlacesNothing)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
 
+/// The handler alone: the n crossings of a parse reported straight to it, every one already served.
+void BM_RepeatedCrossingsHandlerOnly(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    const int n = int(state.range(0));
+    Stage stage(n, true);
+    stage.parse();
+    const int placed = stage.project->getCompositions(true).size();
+    QList<QPointF> crossings;
+    for (int i = 0; i < n; ++i)
+        crossings << QPointF(4.0 * i + 2.0, 0.0);
+    for (auto _ : state) {
+        for (const QPointF& point : crossings)
+            emit stage.designer->wirePENcollision(nullptr, nullptr, point);
+        QCoreApplication::processEvents();
+    }
+    state.counters["added"] = stage.project->getCompositions(true).size() - placed;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RepeatedCrossingsHandlerOnly)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Complexity();
+
 } // namespace
 
 int main(int argc, char** argv)
