@@ -1177,4 +1177,15 @@ public slots:
     /// Does nothing; nothing connects it.
     void slotElectricElementProperties();
     // ---- end electricelements
+    // ---- electricscheme
+public:
+    /// What the PE/PEN crossing handler remembers of the "node" compositions it placed.
+    struct PenCrossingNodes;
+
+private:
+    /// The electric-scheme designer of the current tab after the edit check and the end of the pending
+    /// work; null when the slot has to end.
+    DesignerElectric* beginElectricSchemeAction();
+    std::shared_ptr<PenCrossingNodes> penCrossingNodes;
+    // ---- end electricscheme
 };

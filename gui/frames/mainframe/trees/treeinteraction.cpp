@@ -371,5 +371,3 @@ void MainFrame::slotshowContextMenuCurrentProjectItem()
     }
 }
 // ---- end clicks64
-
-void MainFrame::slotElectricWireEdit() {}
