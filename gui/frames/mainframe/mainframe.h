@@ -2,6 +2,7 @@
 
 #include "workbench_export.h"
 
+#include "command/cmd/arrangement.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -509,7 +510,8 @@ public slots:
     void arrangeSendToBack();
     void arrangeGroup();
     void arrangeUngroup();
-    void arrangeLock();
+    /// Locks (true) or unlocks the selected sheet components; the lock action locks.
+    void arrangeLock(bool lock = true);
     void arrangeUnlock();
     void alignHorizontal();
     void alignVertical();
@@ -1188,4 +1190,22 @@ private:
     DesignerElectric* beginElectricSchemeAction();
     std::shared_ptr<PenCrossingNodes> penCrossingNodes;
     // ---- end electricscheme
+    // ---- arrange
+protected:
+    /// Arranges the selection of the current designer by the kind: one 3D object or more, two scheme or
+    /// sheet components or more; any other designer only has its project tree refreshed.
+    void arrangeComponents(cmd::Arrangement::ArrangementType type);
+
+private:
+    /// An arrange or align slot: the edit check, the end of pending work, the kind's action as the face
+    /// of its menu (the row of arrangementactions.h), then the arrangement.
+    void runArrangementAction(cmd::Arrangement::ArrangementType type);
+    /// Bring to front (true) or send to back of the selected sheet components.
+    void restackSelectedSheetComponents(bool front);
+    /// Once the grouping of 3D objects has ended: groupSymbolsOfGrouping.
+    void afterGroupingFinished(const std::shared_ptr<cmd::Base>& grouping, ProjectGUI* tab);
+    /// Groups, on every scheme of the tab that shows all grouped compositions, their symbols as well
+    /// (as the setting says, or as the user answers), then refreshes the project tree.
+    void groupSymbolsOfGrouping(const std::shared_ptr<cmd::Base>& grouping, QPointer<ProjectGUI> tab);
+    // ---- end arrange
 };

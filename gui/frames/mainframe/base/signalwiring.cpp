@@ -5,6 +5,7 @@
 // order of the calls. Each row goes through connectChecked, so a signature that no longer matches is logged
 // as ERR with both signatures instead of silently leaving a button or menu entry dead.
 
+#include "gui/frames/mainframe/arrangementactions.h"
 #include "gui/frames/mainframe/mainframe.h"
 
 #include "ui_mainframe.h"
@@ -409,36 +410,6 @@ void MainFrame::initializeSignals()
         {ui->actionSceneDimensioning, SIGNAL(triggered(bool)), self, SLOT(slotSceneDimensioning(bool))},
         {ui->actionSceneDisable_bonds_snapping, SIGNAL(triggered(bool)), self, SLOT(slotSceneDisableSnapping(bool))},
 
-        {ui->actionArrange_horizontal, SIGNAL(triggered()), self, SLOT(arrangeHorizontal())},
-        {ui->actionArrange_horizontally_equal_interspace, SIGNAL(triggered()), self,
-         SLOT(arrangeHorizontalEqualInterspace())},
-        {ui->actionArrange_horizontally_left, SIGNAL(triggered()), self, SLOT(arrangeHorizontaLleft())},
-        {ui->actionArrange_horizontally_right, SIGNAL(triggered()), self, SLOT(arrangeHorizontalRight())},
-        {ui->actionArrange_vertical, SIGNAL(triggered()), self, SLOT(arrangeVertical())},
-        {ui->actionArrange_vertically_equal_interspace, SIGNAL(triggered()), self,
-         SLOT(arrangeVerticalEqualInterspace())},
-        {ui->actionArrange_vertically_top, SIGNAL(triggered()), self, SLOT(arrangeVerticalTop())},
-        {ui->actionArrange_vertically_bottom, SIGNAL(triggered()), self, SLOT(arrangeVerticalBottom())},
-        {ui->actionArrange_along_Z_center, SIGNAL(triggered()), self, SLOT(arrangeAlongZ())},
-        {ui->actionArrange_along_Z_equal_interspace, SIGNAL(triggered()), self, SLOT(arrangeAlongZEqualInterspace())},
-        {ui->actionArrange_along_Z_front, SIGNAL(triggered()), self, SLOT(arrangeAlongZFront())},
-        {ui->actionArrange_along_Z_back, SIGNAL(triggered()), self, SLOT(arrangeAlongZBack())},
-        {ui->actionAlign_horizontal, SIGNAL(triggered()), self, SLOT(alignHorizontal())},
-        {ui->actionAlign_vertical, SIGNAL(triggered()), self, SLOT(alignVertical())},
-        {ui->actionAlign_depth, SIGNAL(triggered()), self, SLOT(alignDepth())},
-        {ui->actionAlign_top, SIGNAL(triggered()), self, SLOT(alignTop())},
-        {ui->actionAlign_bottom, SIGNAL(triggered()), self, SLOT(alignBottom())},
-        {ui->actionAlign_left, SIGNAL(triggered()), self, SLOT(alignLeft())},
-        {ui->actionAlign_right, SIGNAL(triggered()), self, SLOT(alignRight())},
-        {ui->actionAlign_front, SIGNAL(triggered()), self, SLOT(alignFront())},
-        {ui->actionAlign_back, SIGNAL(triggered()), self, SLOT(alignBack())},
-        {ui->actionAlign_to_left_element, SIGNAL(triggered()), self, SLOT(alignToLeftElement())},
-        {ui->actionAlign_to_right_element, SIGNAL(triggered()), self, SLOT(alignToRightElement())},
-        {ui->actionAlign_to_top_element, SIGNAL(triggered()), self, SLOT(alignToTopElement())},
-        {ui->actionAlign_to_bottom_element, SIGNAL(triggered()), self, SLOT(alignToBottomElement())},
-        {ui->actionAlign_to_front_element, SIGNAL(triggered()), self, SLOT(alignToFrontElement())},
-        {ui->actionAlign_to_back_element, SIGNAL(triggered()), self, SLOT(alignToBackElement())},
-
         {ui->actionZoom50percent, SIGNAL(triggered()), self, SLOT(slotZoom50Percent())},
         {ui->actionZoom75percent, SIGNAL(triggered()), self, SLOT(slotZoom75Percent())},
         {ui->actionZoom100percent, SIGNAL(triggered()), self, SLOT(slotZoom100Percent())},
@@ -467,6 +438,12 @@ void MainFrame::initializeSignals()
         if (link.optionalSender && !link.sender)
             continue;
         connectChecked(link.sender, link.signal, link.receiver, link.slot);
+    }
+
+    // The arrange and align actions come from their table, which their slots read as well.
+    for (const ArrangementAction& row : arrangementActions) {
+        const QByteArray slot = QByteArray::number(QSLOT_CODE) + row.slot + "()";
+        connectChecked(findChild<QAction*>(QLatin1String(row.action)), SIGNAL(triggered()), self, slot.constData());
     }
 
     initMenuSignals();
