@@ -2,7 +2,9 @@
 
 #include "ui_basicsettings.h"
 
+#include "core/model/projects/electricElements/electricschemestyler.h"
 #include "core/x/designer/lineedit.h"
+#include "gui/widgets/qtoverload/colorbutton.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
@@ -15,6 +17,7 @@
 #include "system/system.h"
 #include "system/userinfo.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -187,6 +190,25 @@ void BasicSettings::connectButtonGroups()
             &BasicSettings::onbuttonGroupSysUpdateFrequencyUpdateCheck);
     connect(ui->buttonGroupSysErrorsSendingReports, released, this,
             &BasicSettings::onbuttonGroupSysErrorsSendingReports);
+    connect(ui->buttonGroup3DShading, released, this, &BasicSettings::onbuttonGroup3DShading);
+
+    const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui->comboBox3DBackgroundStyle, indexChanged, this, &BasicSettings::onComboBox3DBackgroundStyleChanged);
+    connect(ui->comboBox3DBackgroundGradientFillMethod, indexChanged, this,
+            &BasicSettings::on3DBackgroundGradientFillMethodChanged);
+    connect(ui->comboBox3DBackgroundImageFillMethod, indexChanged, this,
+            &BasicSettings::on3DBackgroundImageFillMethodChanged);
+    connect(ui->comboBox3DGroupElectric, indexChanged, this, &BasicSettings::onComboBox3DGroupElectric);
+    connect(ui->comboBox3DSetElectricSymbol, indexChanged, this, &BasicSettings::onComboBox3DSetElectricSymbol);
+    connect(ui->pushButton3DBackgroundFirstColor, &ColorButton::signalColorChange, this,
+            &BasicSettings::on3DBackgroundFirstColorChanged);
+    connect(ui->pushButton3DBackgroundSecColor, &ColorButton::signalColorChange, this,
+            &BasicSettings::on3DBackgroundSecColorChanged);
+    connect(ui->lineEdit3DBacgroundImagePath, &QLineEdit::textEdited, this, &BasicSettings::on3DBackgroundImageChanged);
+    connect(ui->toolButton3dBackgroundOpenPath, &QToolButton::clicked, this,
+            &BasicSettings::on3DBackgroundImageBtnClicked);
+    for (const auto& button : schemeColorButtons())
+        connect(button.first, &ColorButton::signalColorChange, this, &BasicSettings::onPushButtonEleColorChange);
 }
 
 // ---- reading and recording
@@ -205,6 +227,12 @@ QVariant BasicSettings::readSetting(const QString& key) const
         usable = holdsBool(value);
     else if (kind == QMetaType::QString)
         usable = holdsText(value);
+    else if (kind == QMetaType::Int) {
+        bool ok = false;
+        value.toString().trimmed().toInt(&ok);
+        usable = ok || value.userType() == QMetaType::Int;
+    } else if (kind == QMetaType::QColor)
+        usable = value.value<QColor>().isValid();
     else
         usable = value.userType() == kind || value.canConvert(kind);
     if (usable)
@@ -278,12 +306,19 @@ void BasicSettings::recordDouble(const QString& key, double value)
     addChange(key, QVariant::fromValue(typed));
 }
 
-void BasicSettings::recordPercent(const QString& key, double shown)
+void BasicSettings::recordPercent(const QString& key, double shown, bool wideProduct)
 {
     TypeDouble typed = readSetting(key).value<TypeDouble>();
-    const float product = typed.getMax() * float(shown);
+    const double product = wideProduct ? double(typed.getMax()) * shown : double(typed.getMax() * float(shown));
     typed.setValue(float(product / 100.0));
     addChange(key, QVariant::fromValue(typed));
+}
+
+void BasicSettings::recordListItem(const QString& key, int index)
+{
+    SelectionList list = readSetting(key).value<SelectionList>();
+    list.setCurrent(index);
+    addChange(key, QVariant::fromValue(list));
 }
 
 // ---- number boxes
@@ -355,6 +390,11 @@ void BasicSettings::setSpinBoxValue(QSpinBox* box, const TypeInt& value, bool pe
 }
 
 // ---- the buttons of each choice, in page order, with their item numbers
+
+ButtonItems BasicSettings::shadingButtons() const
+{
+    return {{ui->radioButton3DShadingFlat, 0}, {ui->radioButton3DShadingSmooth, 1}};
+}
 
 ButtonItems BasicSettings::languageButtons() const
 {
@@ -554,6 +594,9 @@ void BasicSettings::loadCurrentSettings()
         ui->radioButtonProExchangeEnableMulti->hide();
     }
     registerPageTexts(2, ui->Project);
+
+    loadDesigner3DPage();
+    loadElectricSchemePage();
 
     // Sheet
     setSpinBoxValue(ui->doubleSpinBoxSheKeyboardMoveStep,
@@ -1050,4 +1093,310 @@ void BasicSettings::on_spinBoxSheDimensionigZoomHidingDelay_valueChanged(int arg
 void BasicSettings::on_spinBoxSheDimensionigZoomShowingDelay_valueChanged(int arg1)
 {
     recordInt(QStringLiteral("Sheets/Dimensioning zoom - showing delay[ms]"), arg1);
+}
+
+// ---- Designer 3D
+
+void BasicSettings::loadDesigner3DPage()
+{
+    setSpinBoxValue(ui->doubleSpinBox3DKeyboardMoveStep,
+                    readSetting(QStringLiteral("Designer3D/Keyboard move step [mm]")).value<TypeDouble>(), false);
+    setSpinBoxValue(ui->doubleSpinBox3DQuality, readSetting(QStringLiteral("Designer3D/Quality")).value<TypeDouble>(),
+                    true);
+    ui->checkBox3DEnableAntialiasing->setChecked(readBool(QStringLiteral("Designer3D/Enable antialising")));
+    setSpinBoxValue(ui->doubleSpinBox3DTransparencyPercent,
+                    readSetting(QStringLiteral("Designer3D/Transparency value")).value<TypeDouble>(), true);
+    ui->checkBox3DDisplayOutlines->setChecked(readBool(QStringLiteral("Designer3D/Display outlines")));
+    ui->groupBox3DGeneralEnableAnimations->setChecked(readBool(QStringLiteral("General/Enable animations")));
+    setSpinBoxValue(ui->doubleSpinBox3DGeneralAnimationFramesPerSecond,
+                    readSetting(QStringLiteral("General/Frames per second")).value<TypeInt>(), false);
+    setSpinBoxValue(ui->doubleSpinBox3DGeneralAnimationFramesPerAnimation,
+                    readSetting(QStringLiteral("General/Frames per animation")).value<TypeInt>(), false);
+    ui->checkBox3DBoundingBoxSelection->setChecked(readBool(QStringLiteral("Designer3D/Bounding box selection")));
+    loadChoice(QStringLiteral("Designer3D/Shading"), shadingButtons(),
+               QStringLiteral("Brak obsługi Designer 3D shading"));
+
+    ui->comboBox3DBackgroundStyle->addItems({tr("Single color"), tr("Gradient"), tr("Image")});
+    const int style = readSetting(QStringLiteral("Designer3D/Background style")).toInt();
+    ui->comboBox3DBackgroundStyle->setCurrentIndex(style);
+    ui->comboBox3DBackgroundGradientFillMethod->addItems({tr("Horizontal"), tr("Vertical"), tr("Diagonal 1"),
+                                                          tr("Diagonal 2"), tr("Corner 1"), tr("Corner 2"),
+                                                          tr("Corner 3"), tr("Corner 4")});
+    ui->comboBox3DBackgroundGradientFillMethod->setCurrentIndex(
+        readSetting(QStringLiteral("Designer3D/Background gradient fill method")).toInt());
+    ui->comboBox3DBackgroundImageFillMethod->addItems({tr("Centered"), tr("Tiled"), tr("Stretch")});
+    ui->comboBox3DBackgroundImageFillMethod->setCurrentIndex(
+        readSetting(QStringLiteral("Designer3D/Background image fill method")).toInt());
+    ui->lineEdit3DBacgroundImagePath->setText(readSetting(QStringLiteral("Designer3D/Background image")).toString());
+    ui->pushButton3DBackgroundFirstColor->setColor(
+        readSetting(QStringLiteral("Designer3D/Background first color")).value<QColor>());
+    ui->pushButton3DBackgroundSecColor->setColor(
+        readSetting(QStringLiteral("Designer3D/Background second color")).value<QColor>());
+    onComboBox3DBackgroundStyleChanged(style);
+
+    setSpinBoxValue(ui->doubleSpinBox3DDisableOptimalizationDelay,
+                    readSetting(QStringLiteral("Designer3D/Disable optimalization delay[ms]")).value<TypeInt>(), false);
+    setSpinBoxValue(
+        ui->doubleSpinBox3DPercentCompositionsDifiningSmallElement,
+        readSetting(QStringLiteral("Designer3D/Percent of compositions volume defining the small element [%]"))
+            .value<TypeDouble>(),
+        true);
+    setSpinBoxValue(
+        ui->doubleSpinBox3DMaximalDimensionSmallElements,
+        readSetting(QStringLiteral("Designer3D/Maximal dimension of small elements [mm]")).value<TypeDouble>(), false);
+    ui->checkBox3DEnableFrontFrameBuffer->setChecked(readBool(QStringLiteral("Designer3D/Enable front frame buffer")));
+
+    const QStringList askItems = {tr("Never"), tr("Always"), tr("Ask")};
+    const QPair<QComboBox*, QString> askLists[] = {
+        {ui->comboBox3DGroupElectric, QStringLiteral("Designer3D/Group electric symbols together with compositions")},
+        {ui->comboBox3DSetElectricSymbol, QStringLiteral("Designer3D/Set electric symbols after merge compositions")}};
+    for (const auto& list : askLists) {
+        const QSignalBlocker blocker(list.first);
+        list.first->addItems(askItems);
+        list.first->setCurrentIndex(readSetting(list.second).value<SelectionList>().getCurrent());
+    }
+    registerPageTexts(3, ui->Designer_3D, {ui->groupBox});
+}
+
+void BasicSettings::on_doubleSpinBox3DKeyboardMoveStep_valueChanged(double arg1)
+{
+    recordDouble(QStringLiteral("Designer3D/Keyboard move step [mm]"), arg1);
+}
+
+void BasicSettings::on_doubleSpinBox3DQuality_valueChanged(double arg1)
+{
+    recordPercent(QStringLiteral("Designer3D/Quality"), arg1, true);
+}
+
+void BasicSettings::on_doubleSpinBox3DTransparencyPercent_valueChanged(double arg1)
+{
+    recordPercent(QStringLiteral("Designer3D/Transparency value"), arg1, true);
+}
+
+void BasicSettings::on_groupBox3DGeneralEnableAnimations_toggled(bool checked)
+{
+    addChange(QStringLiteral("General/Enable animations"), checked);
+}
+
+void BasicSettings::on_doubleSpinBox3DGeneralAnimationFramesPerSecond_valueChanged(double arg1)
+{
+    // Whole numbers are stored: a fraction is cut off, never rounded.
+    recordInt(QStringLiteral("General/Frames per second"), int(arg1));
+}
+
+void BasicSettings::on_doubleSpinBox3DGeneralAnimationFramesPerAnimation_valueChanged(double arg1)
+{
+    recordInt(QStringLiteral("General/Frames per animation"), int(arg1));
+}
+
+void BasicSettings::on_checkBox3DEnableAntialiasing_toggled(bool checked)
+{
+    addChange(QStringLiteral("Designer3D/Enable antialising"), checked);
+}
+
+void BasicSettings::on_checkBox3DDisplayOutlines_toggled(bool checked)
+{
+    addChange(QStringLiteral("Designer3D/Display outlines"), checked);
+}
+
+void BasicSettings::on_checkBox3DBoundingBoxSelection_toggled(bool checked)
+{
+    addChange(QStringLiteral("Designer3D/Bounding box selection"), checked);
+}
+
+void BasicSettings::onbuttonGroup3DShading(QAbstractButton* button)
+{
+    recordChoice(QStringLiteral("Designer3D/Shading"), shadingButtons(), button);
+}
+
+void BasicSettings::on_doubleSpinBox3DDisableOptimalizationDelay_valueChanged(double arg1)
+{
+    recordInt(QStringLiteral("Designer3D/Disable optimalization delay[ms]"), int(arg1));
+}
+
+void BasicSettings::on_doubleSpinBox3DPercentCompositionsDifiningSmallElement_valueChanged(double arg1)
+{
+    recordPercent(QStringLiteral("Designer3D/Percent of compositions volume defining the small element [%]"), arg1,
+                  true);
+}
+
+void BasicSettings::on_doubleSpinBox3DMaximalDimensionSmallElements_valueChanged(double arg1)
+{
+    recordDouble(QStringLiteral("Designer3D/Maximal dimension of small elements [mm]"), arg1);
+}
+
+void BasicSettings::on_checkBox3DEnableFrontFrameBuffer_toggled(bool checked)
+{
+    addChange(QStringLiteral("Designer3D/Enable front frame buffer"), checked);
+}
+
+void BasicSettings::onComboBox3DBackgroundStyleChanged(int index)
+{
+    const bool single = index == 0;
+    const bool gradient = index == 1;
+    const bool image = !single && !gradient;
+    ui->pushButton3DBackgroundFirstColor->setEnabled(single || gradient);
+    ui->pushButton3DBackgroundSecColor->setEnabled(gradient);
+    ui->comboBox3DBackgroundGradientFillMethod->setEnabled(gradient);
+    ui->lineEdit3DBacgroundImagePath->setEnabled(image);
+    ui->toolButton3dBackgroundOpenPath->setEnabled(image);
+    ui->comboBox3DBackgroundImageFillMethod->setEnabled(image);
+    addChange(QStringLiteral("Designer3D/Background style"), index);
+}
+
+void BasicSettings::on3DBackgroundFirstColorChanged()
+{
+    addChange(QStringLiteral("Designer3D/Background first color"), ui->pushButton3DBackgroundFirstColor->getColor());
+}
+
+void BasicSettings::on3DBackgroundSecColorChanged()
+{
+    addChange(QStringLiteral("Designer3D/Background second color"), ui->pushButton3DBackgroundSecColor->getColor());
+}
+
+void BasicSettings::on3DBackgroundGradientFillMethodChanged(int index)
+{
+    addChange(QStringLiteral("Designer3D/Background gradient fill method"), index);
+}
+
+void BasicSettings::on3DBackgroundImageFillMethodChanged(int index)
+{
+    addChange(QStringLiteral("Designer3D/Background image fill method"), index);
+}
+
+void BasicSettings::on3DBackgroundImageChanged(const QString& path)
+{
+    addChange(QStringLiteral("Designer3D/Background image"), path);
+}
+
+void BasicSettings::on3DBackgroundImageBtnClicked()
+{
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("Choose image"), QString(), tr("Images (*.png *.jpg)"));
+    // A closed chooser keeps the image there is.
+    if (chosen.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(chosen);
+    ui->lineEdit3DBacgroundImagePath->setText(path);
+    addChange(QStringLiteral("Designer3D/Background image"), path);
+}
+
+void BasicSettings::onComboBox3DGroupElectric(int index)
+{
+    recordListItem(QStringLiteral("Designer3D/Group electric symbols together with compositions"), index);
+}
+
+void BasicSettings::onComboBox3DSetElectricSymbol(int index)
+{
+    recordListItem(QStringLiteral("Designer3D/Set electric symbols after merge compositions"), index);
+}
+
+// ---- Electric scheme
+
+QList<QPair<ColorButton*, QString>> BasicSettings::schemeColorButtons() const
+{
+    // The order in which the colours are recorded.
+    return {{ui->pushButtonEleBgColor, QStringLiteral("Electric scheme.Background color")},
+            {ui->pushButtonEleGrid, QStringLiteral("Electric scheme.Grid color")},
+            {ui->pushButtonEleElements, QStringLiteral("Electric scheme.Elements color")},
+            {ui->pushButtonEleWires, QStringLiteral("Electric scheme.Wires color")},
+            {ui->pushButtonEleText, QStringLiteral("Electric scheme.Text color")},
+            {ui->pushButtonEleNodes, QStringLiteral("Electric scheme.Nodes color")},
+            {ui->pushButtonEleBlocks, QStringLiteral("Electric scheme.Blocks color")},
+            {ui->pushButtonEleHilightColor, QStringLiteral("Electric scheme.Hilight color")},
+            {ui->pushButtonEleSelectionColor, QStringLiteral("Electric scheme.SelectionColor")}};
+}
+
+void BasicSettings::recordSchemeColors()
+{
+    for (const auto& button : schemeColorButtons())
+        addChange(button.second, button.first->getColor());
+}
+
+void BasicSettings::loadElectricSchemePage()
+{
+    setSpinBoxValue(ui->doubleSpinBoxEleKeyboardMoveStep,
+                    readSetting(QStringLiteral("Electric scheme/Keyboard move step")).value<TypeDouble>(), false);
+    ui->checkBoxEleWireDrawLongerSegmentFirst->setChecked(
+        readBool(QStringLiteral("Electric scheme/Draw longer segment of wire firstly")));
+    setSpinBoxValue(ui->spinBoxEleGridStep, readSetting(QStringLiteral("Electric scheme/Grid level")).value<TypeInt>(),
+                    false);
+    ui->checkBoxEleShowBoundingRects->setChecked(readBool(QStringLiteral("Electric scheme/Show bounding rects")));
+    ui->checkBoxEleDrawElectricID->setChecked(readBool(QStringLiteral("Electric scheme/Draw electric ID")));
+    {
+        const QSignalBlocker blocker(ui->comboBoxElePredefinedStyles);
+        ui->comboBoxElePredefinedStyles->addItems({tr("user-defined"), tr("light"), tr("dark")});
+        ui->comboBoxElePredefinedStyles->setCurrentIndex(
+            readSetting(QStringLiteral("Electric scheme.Predefined style")).value<SelectionList>().getCurrent());
+        for (const auto& button : schemeColorButtons())
+            button.first->setColor(readSetting(button.second).value<QColor>());
+    }
+    registerPageTexts(4, ui->Electric_scheme);
+}
+
+void BasicSettings::on_doubleSpinBoxEleKeyboardMoveStep_valueChanged(double arg1)
+{
+    recordDouble(QStringLiteral("Electric scheme/Keyboard move step"), arg1);
+}
+
+void BasicSettings::on_checkBoxEleWireDrawLongerSegmentFirst_toggled(bool checked)
+{
+    addChange(QStringLiteral("Electric scheme/Draw longer segment of wire firstly"), checked);
+}
+
+void BasicSettings::on_spinBoxEleGridStep_valueChanged(int arg1)
+{
+    recordInt(QStringLiteral("Electric scheme/Grid level"), arg1);
+}
+
+void BasicSettings::on_checkBoxEleShowBoundingRects_toggled(bool checked)
+{
+    addChange(QStringLiteral("Electric scheme/Show bounding rects"), checked);
+}
+
+void BasicSettings::on_checkBoxEleDrawElectricID_toggled(bool checked)
+{
+    addChange(QStringLiteral("Electric scheme/Draw electric ID"), checked);
+}
+
+void BasicSettings::on_comboBoxElePredefinedStyles_currentIndexChanged(int index)
+{
+    recordListItem(QStringLiteral("Electric scheme.Predefined style"), index);
+    ElectricSchemeStyler::getInstance();
+    if (index > 0) {
+        using Type = ElectricSchemeStyler::ComponentType;
+        // The styler answers for its current style only: ask it in the chosen one and put its own back.
+        const ElectricSchemeStyler::Style kept = ElectricSchemeStyler::getCurrentStyle();
+        ElectricSchemeStyler::setCurrentStyle(index == 1 ? ElectricSchemeStyler::LIGHT : ElectricSchemeStyler::DARK);
+        auto normal = [](Type type, const QColor& fallback) {
+            const QColor color = ElectricSchemeStyler::getNormalColor(type);
+            return color.isValid() ? color : fallback;
+        };
+        const QColor hilight = ElectricSchemeStyler::getHilightedColor(ElectricComponent::ELECTRIC_ELEMENT_TYPE);
+        const QColor selection = ElectricSchemeStyler::getSelectedColor(ElectricComponent::ELECTRIC_ELEMENT_TYPE);
+        const QColor colors[] = {ElectricSchemeStyler::getBackgroundColor(),
+                                 ElectricSchemeStyler::getGridColor(),
+                                 normal(ElectricComponent::ELECTRIC_ELEMENT_TYPE, Qt::white),
+                                 normal(ElectricComponent::ELECTRIC_WIRE_TYPE, QColor(0, 255, 0)),
+                                 normal(ElectricComponent::ELECTRIC_LABEL_TYPE, Qt::white),
+                                 normal(ElectricComponent::ELECTRIC_NODE_TYPE, QColor(0, 255, 0)),
+                                 normal(ElectricComponent::ELECTRIC_BLOCK_TYPE, Qt::white),
+                                 hilight.isValid() ? hilight : QColor(255, 255, 0),
+                                 selection.isValid() ? selection : QColor(255, 0, 0)};
+        ElectricSchemeStyler::setCurrentStyle(kept);
+        const auto buttons = schemeColorButtons();
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QSignalBlocker blocker(buttons.at(i).first);
+            buttons.at(i).first->setColor(colors[i]);
+        }
+    }
+    recordSchemeColors();
+}
+
+void BasicSettings::onPushButtonEleColorChange()
+{
+    const QSignalBlocker blocker(ui->comboBoxElePredefinedStyles);
+    ui->comboBoxElePredefinedStyles->setCurrentIndex(0);
+    recordListItem(QStringLiteral("Electric scheme.Predefined style"), 0);
+    recordSchemeColors();
 }

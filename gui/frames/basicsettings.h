@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class LineEditClear;
+class ColorButton;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -112,6 +113,38 @@ private slots:
     void onbuttonGroupProRenamingProjectWhenSaving(QAbstractButton* button);
     void onbuttonGroupProExchangeCompositionMode(QAbstractButton* button);
 
+    // Designer 3D and Electric scheme
+    void on_doubleSpinBox3DKeyboardMoveStep_valueChanged(double arg1);
+    void on_doubleSpinBox3DQuality_valueChanged(double arg1);
+    void on_doubleSpinBox3DTransparencyPercent_valueChanged(double arg1);
+    void on_groupBox3DGeneralEnableAnimations_toggled(bool checked);
+    void on_doubleSpinBox3DGeneralAnimationFramesPerSecond_valueChanged(double arg1);
+    void on_doubleSpinBox3DGeneralAnimationFramesPerAnimation_valueChanged(double arg1);
+    void on_checkBox3DEnableAntialiasing_toggled(bool checked);
+    void on_checkBox3DDisplayOutlines_toggled(bool checked);
+    void on_checkBox3DBoundingBoxSelection_toggled(bool checked);
+    void onbuttonGroup3DShading(QAbstractButton* button);
+    void on_doubleSpinBox3DDisableOptimalizationDelay_valueChanged(double arg1);
+    void on_doubleSpinBox3DPercentCompositionsDifiningSmallElement_valueChanged(double arg1);
+    void on_doubleSpinBox3DMaximalDimensionSmallElements_valueChanged(double arg1);
+    void on_checkBox3DEnableFrontFrameBuffer_toggled(bool checked);
+    void on_doubleSpinBoxEleKeyboardMoveStep_valueChanged(double arg1);
+    void on_checkBoxEleWireDrawLongerSegmentFirst_toggled(bool checked);
+    void on_spinBoxEleGridStep_valueChanged(int arg1);
+    void on_checkBoxEleShowBoundingRects_toggled(bool checked);
+    void on_checkBoxEleDrawElectricID_toggled(bool checked);
+    void on_comboBoxElePredefinedStyles_currentIndexChanged(int index);
+    void onPushButtonEleColorChange();
+    void onComboBox3DBackgroundStyleChanged(int index);
+    void on3DBackgroundFirstColorChanged();
+    void on3DBackgroundSecColorChanged();
+    void on3DBackgroundGradientFillMethodChanged(int index);
+    void on3DBackgroundImageFillMethodChanged(int index);
+    void on3DBackgroundImageChanged(const QString& path);
+    void on3DBackgroundImageBtnClicked();
+    void onComboBox3DGroupElectric(int index);
+    void onComboBox3DSetElectricSymbol(int index);
+
     // Sheet
     void on_doubleSpinBoxSheKeyboardMoveStep_valueChanged(double arg1);
     void on_checkBoxSheHardwareAccelerationNone_toggled(bool checked);
@@ -143,7 +176,14 @@ private:
     void recordChoice(const QString& key, const QList<QPair<QAbstractButton*, int>>& buttons, QAbstractButton* button);
     void recordInt(const QString& key, int value);
     void recordDouble(const QString& key, double value);
-    void recordPercent(const QString& key, double shown);
+    /// Stores maximum x shown / 100; the product is formed in single precision unless wide.
+    void recordPercent(const QString& key, double shown, bool wideProduct = false);
+    void recordListItem(const QString& key, int index);
+    /// The nine colours of the scheme buttons under their keys.
+    void recordSchemeColors();
+    QList<QPair<ColorButton*, QString>> schemeColorButtons() const;
+    void loadDesigner3DPage();
+    void loadElectricSchemePage();
     void recordHardwareAcceleration(QCheckBox* box, int value, bool checked);
     /// The path check of the two library lines; a refused text gets the warning and the line shows
     /// the last accepted value again.
@@ -151,6 +191,7 @@ private:
     void registerPageTexts(int row, QWidget* page, const QList<QWidget*>& excluded = {});
     void connectButtonGroups();
 
+    QList<QPair<QAbstractButton*, int>> shadingButtons() const;
     QList<QPair<QAbstractButton*, int>> languageButtons() const;
     QList<QPair<QAbstractButton*, int>> zoomStyleButtons() const;
     QList<QPair<QAbstractButton*, int>> toolboxTabButtons() const;

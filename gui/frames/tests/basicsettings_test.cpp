@@ -4,6 +4,7 @@
 #include "gui/frames/basicsettings.h"
 
 #include "core/x/designer/lineedit.h"
+#include "gui/widgets/qtoverload/colorbutton.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -18,6 +19,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontComboBox>
@@ -435,6 +437,153 @@ TEST_F(BasicSettingsTest, hardwareAccelerationOfNoBoxLeavesOcclusionQueriesAndRe
     EXPECT_FALSE(form->pendingChanges().contains(QStringLiteral("Sheets/Hardware acceleration")));
 }
 
+// ---- Designer 3D and Electric scheme
+
+TEST_F(BasicSettingsTest, percentBoxesShowShareOfTheMaximumAndRefuseValuesBelowTheMinimum)
+{
+    scope.set("Designer3D/Transparency value", QVariant::fromValue(TypeDouble(0.4f, 0.0f, 1.0f, 2, 0.01f)));
+    open();
+    auto* transparency = child<QDoubleSpinBox>("doubleSpinBox3DTransparencyPercent");
+    EXPECT_EQ(transparency->decimals(), 1);
+    EXPECT_NEAR(transparency->value(), 40.0, 1e-9);
+    EXPECT_NEAR(transparency->singleStep(), 1.0, 1e-6);
+    transparency->setValue(12.5);
+    const TypeDouble stored = pending(QStringLiteral("Designer3D/Transparency value")).value<TypeDouble>();
+    EXPECT_FLOAT_EQ(stored.getValue(), 0.125f);
+    EXPECT_EQ(stored.getPrecision(), 2);
+
+    // Quality runs from 50 to 100: 30 % would lie below the stored minimum.
+    auto* quality = child<QDoubleSpinBox>("doubleSpinBox3DQuality");
+    EXPECT_NEAR(quality->value(), 100.0, 1e-9);
+    EXPECT_NEAR(quality->minimum(), 50.0, 1e-9);
+    quality->setValue(30);
+    EXPECT_NEAR(quality->value(), 50.0, 1e-9);
+    EXPECT_FLOAT_EQ(pending(QStringLiteral("Designer3D/Quality")).value<TypeDouble>().getValue(), 50.0f);
+    EXPECT_FALSE(child<QLabel>("labelRestartInfo")->isHidden());
+
+    // The percent of volume has the maximum 100: the stored number itself.
+    auto* volume = child<QDoubleSpinBox>("doubleSpinBox3DPercentCompositionsDifiningSmallElement");
+    EXPECT_NEAR(volume->value(), 5.0, 1e-4);
+    EXPECT_NEAR(volume->singleStep(), 0.1, 1e-4);
+    EXPECT_EQ(child<QDoubleSpinBox>("doubleSpinBox3DMaximalDimensionSmallElements")->decimals(), 0);
+}
+
+TEST_F(BasicSettingsTest, wholeNumbersCutAFractionOff)
+{
+    open();
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.data(), "on_doubleSpinBox3DGeneralAnimationFramesPerSecond_valueChanged",
+                                          Q_ARG(double, 17.9)));
+    EXPECT_EQ(pending(QStringLiteral("General/Frames per second")).value<TypeInt>().getValue(), 17);
+    ASSERT_TRUE(QMetaObject::invokeMethod(form.data(), "on_doubleSpinBox3DDisableOptimalizationDelay_valueChanged",
+                                          Q_ARG(double, 999.99)));
+    EXPECT_EQ(pending(QStringLiteral("Designer3D/Disable optimalization delay[ms]")).value<TypeInt>().getValue(), 999);
+}
+
+TEST_F(BasicSettingsTest, unknownShadingIsLoggedAndAReleasedButtonShowsTheNotice)
+{
+    SelectionList shading =
+        Settings::getInstance()->getValue(QStringLiteral("Designer3D/Shading")).value<SelectionList>();
+    shading.setCurrent(2);
+    scope.set("Designer3D/Shading", QVariant::fromValue(shading));
+    zoktest::LogRecords log;
+    open();
+    EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Brak obsługi Designer 3D shading")), 1);
+    EXPECT_EQ(child<QButtonGroup>("buttonGroup3DShading")->checkedButton(), nullptr);
+    child<QRadioButton>("radioButton3DShadingFlat")->click();
+    EXPECT_EQ(pendingList(QStringLiteral("Designer3D/Shading")).getCurrent(), 0);
+    EXPECT_FALSE(child<QLabel>("labelRestartInfo")->isHidden());
+}
+
+TEST_F(BasicSettingsTest, backgroundStyleEnablesItsControls)
+{
+    open();
+    auto* style = child<QComboBox>("comboBox3DBackgroundStyle");
+    struct Case
+    {
+        int index;
+        bool first, second, gradient, image;
+    };
+    for (const Case& c :
+         {Case{1, true, true, true, false}, Case{2, false, false, false, true}, Case{0, true, false, false, false}}) {
+        style->setCurrentIndex(c.index);
+        EXPECT_EQ(child<ColorButton>("pushButton3DBackgroundFirstColor")->isEnabled(), c.first) << c.index;
+        EXPECT_EQ(child<ColorButton>("pushButton3DBackgroundSecColor")->isEnabled(), c.second) << c.index;
+        EXPECT_EQ(child<QComboBox>("comboBox3DBackgroundGradientFillMethod")->isEnabled(), c.gradient) << c.index;
+        EXPECT_EQ(child<QLineEdit>("lineEdit3DBacgroundImagePath")->isEnabled(), c.image) << c.index;
+        EXPECT_EQ(child<QToolButton>("toolButton3dBackgroundOpenPath")->isEnabled(), c.image) << c.index;
+        EXPECT_EQ(child<QComboBox>("comboBox3DBackgroundImageFillMethod")->isEnabled(), c.image) << c.index;
+        EXPECT_EQ(pending(QStringLiteral("Designer3D/Background style")), QVariant(c.index));
+        EXPECT_TRUE(child<QLabel>("label3DBackgroundFristColor")->isEnabled());
+    }
+}
+
+TEST_F(BasicSettingsTest, cancelledImageChooserKeepsTheImage)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    scope.set("Designer3D/Background image", QStringLiteral("/pictures/sky.png"));
+    open();
+    child<QComboBox>("comboBox3DBackgroundStyle")->setCurrentIndex(2);
+    {
+        zoktest::FileDialogAnswerer cancel{QString()};
+        child<QToolButton>("toolButton3dBackgroundOpenPath")->click();
+        EXPECT_EQ(cancel.seen, 1);
+    }
+    EXPECT_EQ(child<QLineEdit>("lineEdit3DBacgroundImagePath")->text(), QStringLiteral("/pictures/sky.png"));
+    EXPECT_FALSE(form->pendingChanges().contains(QStringLiteral("Designer3D/Background image")));
+}
+
+TEST_F(BasicSettingsTest, predefinedSchemeStylesSetAndRecordTheNineColours)
+{
+    const char* buttons[] = {"pushButtonEleBgColor", "pushButtonEleGrid",         "pushButtonEleElements",
+                             "pushButtonEleWires",   "pushButtonEleText",         "pushButtonEleNodes",
+                             "pushButtonEleBlocks",  "pushButtonEleHilightColor", "pushButtonEleSelectionColor"};
+    const QStringList keys = {
+        "Electric scheme.Background color", "Electric scheme.Grid color",    "Electric scheme.Elements color",
+        "Electric scheme.Wires color",      "Electric scheme.Text color",    "Electric scheme.Nodes color",
+        "Electric scheme.Blocks color",     "Electric scheme.Hilight color", "Electric scheme.SelectionColor"};
+    const QList<QColor> light = {{255, 255, 255}, {230, 230, 230}, {0, 0, 0},   {0, 0, 200}, {0, 0, 0},
+                                 {0, 0, 200},     {0, 0, 0},       {0, 200, 0}, {255, 0, 0}};
+    open();
+    auto* styles = child<QComboBox>("comboBoxElePredefinedStyles");
+    auto shown = [&] {
+        QList<QColor> colors;
+        for (const char* name : buttons)
+            colors << child<ColorButton>(name)->getColor();
+        return colors;
+    };
+
+    // The stored style is dark: the list starts there.
+    EXPECT_EQ(styles->currentIndex(), 2);
+    styles->setCurrentIndex(1);
+    EXPECT_EQ(shown(), light);
+    for (int i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(pending(keys.at(i)).value<QColor>(), light.at(i)) << keys.at(i).toStdString();
+
+    // The dark colours are the built-in defaults.
+    styles->setCurrentIndex(2);
+    EXPECT_EQ(pendingList(QStringLiteral("Electric scheme.Predefined style")).getCurrent(), 2);
+    for (int i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(pending(keys.at(i)).value<QColor>(), Settings::getInstance()->getValue(keys.at(i)).value<QColor>())
+            << keys.at(i).toStdString();
+        EXPECT_EQ(shown().at(i), pending(keys.at(i)).value<QColor>());
+    }
+
+    styles->setCurrentIndex(1);
+    // A colour picked while "light" is chosen makes the style user-defined without running the list's slot.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    {
+        zoktest::WidgetAnswerer pick(zoktest::WidgetAnswerer::chooseColor(QColor(12, 34, 56)));
+        child<ColorButton>("pushButtonEleGrid")->click();
+    }
+    EXPECT_EQ(styles->currentIndex(), 0);
+    EXPECT_EQ(pendingList(QStringLiteral("Electric scheme.Predefined style")).getCurrent(), 0);
+    QList<QColor> expected = light;
+    expected[1] = QColor(12, 34, 56);
+    EXPECT_EQ(shown(), expected);
+    for (int i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(pending(keys.at(i)).value<QColor>(), expected.at(i)) << keys.at(i).toStdString();
+}
+
 // ---- Libraries: the two paths
 
 TEST_F(BasicSettingsTest, libraryPathsNeedAnExistingFileAndAnExistingFolder)
@@ -600,7 +749,26 @@ TEST_F(BasicSettingsTest, wrongKindsOfStoredValuesOpenTheFormWithDefaults)
                                    "Project/Work with 3D view",
                                    "Project/Save thumbnails when saving project",
                                    "Sheets/Print(or export to PDF) projection as a bitmap",
-                                   "Sheets/Enable dimensioning zoom"};
+                                   "Sheets/Enable dimensioning zoom",
+                                   "Designer3D/Enable antialising",
+                                   "Designer3D/Display outlines",
+                                   "General/Enable animations",
+                                   "Designer3D/Bounding box selection",
+                                   "Designer3D/Enable front frame buffer",
+                                   "Electric scheme/Draw longer segment of wire firstly",
+                                   "Electric scheme/Show bounding rects",
+                                   "Electric scheme/Draw electric ID",
+                                   "Designer3D/Background first color",
+                                   "Designer3D/Background second color",
+                                   "Electric scheme.Background color",
+                                   "Electric scheme.Grid color",
+                                   "Electric scheme.Elements color",
+                                   "Electric scheme.Nodes color",
+                                   "Electric scheme.Wires color",
+                                   "Electric scheme.Text color",
+                                   "Electric scheme.Blocks color",
+                                   "Electric scheme.Hilight color",
+                                   "Electric scheme.SelectionColor"};
     const QStringList typedKeys = {"Environment/Language",
                                    "Mouse/Zoom style",
                                    "Toolbox/Open new tab before close previous",
@@ -625,11 +793,28 @@ TEST_F(BasicSettingsTest, wrongKindsOfStoredValuesOpenTheFormWithDefaults)
                                    "Sheets/Keyboard move step [mm]",
                                    "Sheets/Hardware acceleration",
                                    "Sheets/Dimensioning zoom - hiding delay[ms]",
-                                   "Sheets/Dimensioning zoom - showing delay[ms]"};
+                                   "Sheets/Dimensioning zoom - showing delay[ms]",
+                                   "Designer3D/Keyboard move step [mm]",
+                                   "Designer3D/Quality",
+                                   "Designer3D/Transparency value",
+                                   "General/Frames per second",
+                                   "General/Frames per animation",
+                                   "Designer3D/Shading",
+                                   "Designer3D/Disable optimalization delay[ms]",
+                                   "Designer3D/Percent of compositions volume defining the small element [%]",
+                                   "Designer3D/Maximal dimension of small elements [mm]",
+                                   "Designer3D/Group electric symbols together with compositions",
+                                   "Designer3D/Set electric symbols after merge compositions",
+                                   "Electric scheme/Keyboard move step",
+                                   "Electric scheme/Grid level",
+                                   "Electric scheme.Predefined style"};
+    // Positions of the background lists: a word or a list is no number, a large number selects nothing.
+    const QStringList numberKeys = {"Designer3D/Background style", "Designer3D/Background gradient fill method",
+                                    "Designer3D/Background image fill method"};
     const QVariant wrongKinds[] = {QVariant(QStringLiteral("junk")), QVariant(QStringList{"a", "b"}), QVariant(123456)};
 
     for (const QVariant& wrong : wrongKinds) {
-        for (const QString& key : plainKeys + typedKeys + QStringList{bondsKey, libraryDirKey})
+        for (const QString& key : plainKeys + typedKeys + numberKeys + QStringList{bondsKey, libraryDirKey})
             scope.set(key, wrong);
         zoktest::LogRecords log;
         open();
@@ -641,6 +826,11 @@ TEST_F(BasicSettingsTest, wrongKindsOfStoredValuesOpenTheFormWithDefaults)
                           log.count(EMessage::WARN, QStringLiteral("klucz: ") + key),
                       1)
                 << key.toStdString();
+        for (const QString& key : numberKeys)
+            EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("klucz: ") + key),
+                      wrong.userType() == QMetaType::Int ? 0 : 1)
+                << key.toStdString();
+        EXPECT_EQ(child<ColorButton>("pushButtonEleNodes")->getColor(), QColor(0, 255, 0));
         // Defaults shown: the session box is on, the opacity box at 70 %, the units millimetres.
         EXPECT_TRUE(child<QCheckBox>("checkBoxSysSessionsUseSession")->isChecked());
         EXPECT_FALSE(child<QCheckBox>("checkBoxIntMouseReverseRollDirection")->isChecked());
