@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using zoktest::ModalAnswerer;
 using zoktest::SettingsScope;
 
@@ -92,6 +94,30 @@ protected:
         line->del();
         QTest::keyClicks(line, text);
         QTest::keyClick(line, Qt::Key_Return);
+    }
+
+    /// Runs the step while a folder stands in place of the settings file, which then cannot be written
+    /// over, not even by the superuser; the file comes back afterwards.
+    void withUnwritableStore(const std::function<void()>& step)
+    {
+        const QString file =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVAN"), QStringLiteral("ZOK2"))
+                .fileName();
+        Settings::getInstance()->sync();
+        QFile stored(file);
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        const QByteArray bytes = stored.readAll();
+        stored.close();
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QDir().mkdir(file));
+        step();
+        ASSERT_TRUE(QDir().rmdir(file));
+        QFile restored(file);
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
+        restored.write(bytes);
+        restored.close();
+        // A write after a failed one reads the file again.
+        scope.set("Mouse/Reverse roll direction", false);
     }
 
     SettingsScope scope;
@@ -680,34 +706,15 @@ TEST_F(BasicSettingsTest, choosersChangeNothingWhenCancelledAndRecordAChosenFile
 
 TEST_F(BasicSettingsTest, applyThatCannotWriteKeepsTheFormAndItsChanges)
 {
-    const QString file =
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KORVAN"), QStringLiteral("ZOK2"))
-            .fileName();
-    Settings::getInstance()->sync();
-    QFile stored(file);
-    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    const QByteArray bytes = stored.readAll();
-    stored.close();
-
     open();
     QSignalSpy changed(form.data(), &BasicSettings::signalSettingsChanged);
     QSignalSpy errors(UserInfo::getInstance(), &UserInfo::sigShowMessageError);
     child<QCheckBox>("checkBoxIntMouseReverseRollDirection")->click();
     const QHash<QString, QVariant> before = form->pendingChanges();
-
-    // A folder in place of the file cannot be written over, not even by the superuser.
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkdir(file));
-    child<QToolButton>("toolButtonApply")->click();
-    ASSERT_TRUE(QDir().rmdir(file));
-    {
-        QFile restored(file);
-        ASSERT_TRUE(restored.open(QIODevice::WriteOnly));
-        restored.write(bytes);
-    }
-    // The next write finds the store failed and reads the file again.
     for (const QString& key : before.keys())
         scope.restoreLater(key);
+
+    withUnwritableStore([this] { child<QToolButton>("toolButtonApply")->click(); });
 
     QCoreApplication::processEvents();
     ASSERT_FALSE(form.isNull());
@@ -717,6 +724,25 @@ TEST_F(BasicSettingsTest, applyThatCannotWriteKeepsTheFormAndItsChanges)
     for (const QString& key : before.keys())
         namesAKey = namesAKey || errors.at(0).at(0).toString().contains(key);
     EXPECT_TRUE(namesAKey) << errors.at(0).at(0).toString().toStdString();
+    EXPECT_EQ(form->pendingChanges(), before);
+}
+
+TEST_F(BasicSettingsTest, restoreDefaultThatCannotWriteKeepsTheFormAndItsChanges)
+{
+    open();
+    QSignalSpy changed(form.data(), &BasicSettings::signalSettingsChanged);
+    QSignalSpy errors(UserInfo::getInstance(), &UserInfo::sigShowMessageError);
+    child<QCheckBox>("checkBoxIntMouseReverseRollDirection")->click();
+    const QHash<QString, QVariant> before = form->pendingChanges();
+
+    ModalAnswerer answerer(ModalAnswerer::clickButton(QMessageBox::Yes));
+    withUnwritableStore([this] { child<QToolButton>("toolButtonRestoreDefault")->click(); });
+
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(errors.count(), 1);
     EXPECT_EQ(form->pendingChanges(), before);
 }
 
