@@ -5,12 +5,14 @@
 #include "system/settings/types/typeint.h"
 #include "system/settings/types/unit.h"
 #include "system/settings/types/variantselectionlist.h"
+#include "system/system.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
+#include <QHash>
 #include <QPen>
 
 #include <initializer_list>
@@ -391,4 +393,16 @@ std::vector<SettingsDefaults::Entry> SettingsDefaults::table(const QString& prog
 
         // Edge cases worth testing
     };
+}
+
+QVariant SettingsDefaults::builtInValue(const QString& key)
+{
+    static const QHash<QString, QVariant> values = [] {
+        QHash<QString, QVariant> table;
+        for (const Entry& entry :
+             SettingsDefaults::table(System::getInstance()->getExecuteDirPath(), System::getUserAppDataPath()))
+            table.insert(entry.key, entry.value);
+        return table;
+    }();
+    return values.value(key);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation_export.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -9,7 +11,7 @@
 /// The program's configuration vocabulary: every settings key with its built-in default. The store
 /// accepts exactly these keys, and the settings editor shows them with the editor that the kind of
 /// the default calls for.
-class SettingsDefaults
+class FOUNDATION_EXPORT SettingsDefaults
 {
 public:
     struct Entry
@@ -26,4 +28,7 @@ public:
     /// The library paths that are written into the store when it holds none, so that the stored
     /// path keeps pointing at the same folder when a later program version moves.
     static QStringList libraryPathKeys();
+    /// The built-in default of one key for this program's folders, or an invalid variant for a key
+    /// outside the table. The table is built on the first call.
+    static QVariant builtInValue(const QString& key);
 };

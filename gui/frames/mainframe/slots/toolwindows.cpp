@@ -2,6 +2,9 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
+#include "ui_mainframe.h"
+
+#include "gui/frames/basicsettings.h"
 #include "gui/frames/cabinetselector.h"
 #include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/projectgui.h"
@@ -47,7 +50,17 @@ void MainFrame::showCabinetSelectionWizard()
 
 void MainFrame::checkUpdate() {}
 
-void MainFrame::slotToolBasicSettings() {}
+void MainFrame::slotToolBasicSettings()
+{
+    if (!basicSettingsForm || ui->mainTabs->indexOf(basicSettingsForm) < 0) {
+        auto* form = new BasicSettings(this);
+        basicSettingsForm = form;
+        ui->mainTabs->addTab(form, tr("Basic settings"));
+        connect(form, &BasicSettings::signalSettingsChanged, this, &MainFrame::settingsChange);
+        connect(form, SIGNAL(destroyed()), this, SLOT(slotCloseMainPage()));
+    }
+    ui->mainTabs->setCurrentWidget(basicSettingsForm);
+}
 
 void MainFrame::showLogFile() {}
 
