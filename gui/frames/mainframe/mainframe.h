@@ -1202,8 +1202,6 @@ private:
     void runArrangementAction(cmd::Arrangement::ArrangementType type);
     /// Bring to front (true) or send to back of the selected sheet components.
     void restackSelectedSheetComponents(bool front);
-    /// Once the grouping of 3D objects has ended: groupSymbolsOfGrouping.
-    void afterGroupingFinished(const std::shared_ptr<cmd::Base>& grouping, ProjectGUI* tab);
     /// Groups, on every scheme of the tab that shows all grouped compositions, their symbols as well
     /// (as the setting says, or as the user answers), then refreshes the project tree.
     void groupSymbolsOfGrouping(const std::shared_ptr<cmd::Base>& grouping, QPointer<ProjectGUI> tab);

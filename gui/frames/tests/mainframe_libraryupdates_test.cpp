@@ -42,8 +42,9 @@ protected:
     }
     void TearDown() override
     {
-        if (w)
+        if (w) {
             EXPECT_TRUE(drained(w->get()));
+        }
         w.reset();
         rcd.reset();
     }

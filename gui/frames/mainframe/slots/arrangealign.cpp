@@ -320,8 +320,14 @@ void MainFrame::arrangeGroup()
             return;
         ProjectGUI* tab = getCurrentPGUI();
         auto grouping = std::make_shared<cmd::GroupElements>(objects, tab, designer);
-        afterGroupingFinished(grouping, tab);
-        commandManager->execute(grouping);
+        // The manager may only queue the grouping: the schemes on which its compositions have symbols
+        // are known once it has run.
+        QPointer<ProjectGUI> guardedTab(tab);
+        std::weak_ptr<cmd::Base> weakGrouping = grouping;
+        executeThen(grouping, [this, weakGrouping, guardedTab](bool ended) {
+            if (const std::shared_ptr<cmd::Base> done = weakGrouping.lock(); ended && done)
+                groupSymbolsOfGrouping(done, guardedTab);
+        });
         return;
     }
     default:
@@ -329,32 +335,6 @@ void MainFrame::arrangeGroup()
         logUnsupportedDesigner();
         return;
     }
-}
-
-void MainFrame::afterGroupingFinished(const std::shared_ptr<cmd::Base>& grouping, ProjectGUI* tab)
-{
-    // The manager may only queue the grouping: the schemes on which its compositions have symbols are
-    // known once it has run, so the symbol step waits for its own end and runs once.
-    struct Waiting
-    {
-        QMetaObject::Connection finished;
-        std::weak_ptr<cmd::Base> grouping;
-    };
-    auto waiting = std::make_shared<Waiting>();
-    waiting->grouping = grouping;
-    QPointer<ProjectGUI> guardedTab(tab);
-    waiting->finished = connect(
-        commandManager, &CommandManager::commandFinished, this,
-        [this, waiting, guardedTab](std::shared_ptr<cmd::Base> command) {
-            auto done = waiting->grouping.lock();
-            if (!done || command.get() != done.get())
-                return;
-            disconnect(waiting->finished);
-            groupSymbolsOfGrouping(done, guardedTab);
-        },
-        Qt::QueuedConnection);
-    // A grouping the manager never takes (refused before queueing) would leave the wait behind.
-    connect(grouping.get(), &QObject::destroyed, this, [waiting] { disconnect(waiting->finished); });
 }
 
 void MainFrame::groupSymbolsOfGrouping(const std::shared_ptr<cmd::Base>& command, QPointer<ProjectGUI> tab)

@@ -69,33 +69,6 @@ QList<ElementPtr> onlyOnScheme(Designer* designer, const QList<ElementPtr>& elem
     return kept;
 }
 
-/// Calls then with the command once the manager has finished it: the manager may only have queued
-/// it behind a running command, so nothing it changes may be read when execute returns. A command the
-/// manager never takes leaves no wait behind.
-void whenFinished(CommandManager* manager, QObject* context, const std::shared_ptr<cmd::Base>& command,
-                  std::function<void(const std::shared_ptr<cmd::Base>&)> then)
-{
-    struct Waiting
-    {
-        QMetaObject::Connection finished;
-        std::weak_ptr<cmd::Base> command;
-    };
-    auto waiting = std::make_shared<Waiting>();
-    waiting->command = command;
-    waiting->finished = QObject::connect(
-        manager, &CommandManager::commandFinished, context,
-        [waiting, then](std::shared_ptr<cmd::Base> done) {
-            auto awaited = waiting->command.lock();
-            if (!awaited || done.get() != awaited.get())
-                return;
-            QObject::disconnect(waiting->finished);
-            then(awaited);
-        },
-        Qt::QueuedConnection);
-    QObject::connect(command.get(), &QObject::destroyed, context,
-                     [waiting] { QObject::disconnect(waiting->finished); });
-}
-
 /// An information line of the status messages.
 void showInfo(StatusTip* tip, const QString& text)
 {
@@ -206,8 +179,10 @@ void MainFrame::slotElectricElementGroup()
 
     auto group = std::make_shared<cmd::GroupElectricalElements>(elements, designer);
     // The new group stands in the scheme only once the command has run.
-    whenFinished(commandManager, this, group, [this](const std::shared_ptr<cmd::Base>&) { refreshProjectTree(); });
-    commandManager->execute(group);
+    executeThen(group, [this](bool ended) {
+        if (ended)
+            refreshProjectTree();
+    });
 }
 
 void MainFrame::slotElectricElementHideElectricElement(bool hide)
@@ -446,9 +421,12 @@ void MainFrame::slotElectricGroupUngroup()
         last = std::make_shared<cmd::UngroupElectricalElements>(group, designer);
         // The commands run in order: the tree is refreshed once, after the last has run.
         if (group == groups.last())
-            whenFinished(commandManager, this, last,
-                         [this](const std::shared_ptr<cmd::Base>&) { refreshProjectTree(); });
-        commandManager->execute(last);
+            executeThen(last, [this](bool ended) {
+                if (ended)
+                    refreshProjectTree();
+            });
+        else
+            commandManager->execute(last);
     }
 }
 
@@ -472,8 +450,10 @@ void MainFrame::slotProjectNewElectricElement()
     // The element appears on the schemes only when the command has run; the tab may be gone by then.
     QPointer<ProjectGUI> guardedTab(tab);
     std::weak_ptr<Project> weakProject(project);
-    whenFinished(commandManager, this, add, [this, guardedTab, weakProject, composition](const auto&) {
+    executeThen(add, [this, guardedTab, weakProject, composition](bool ended) {
         ProjectPtr owner = weakProject.lock();
+        if (!ended)
+            return;
         Designer* scheme = guardedTab ? guardedTab->getCurrentDesigner() : nullptr;
         if (!owner || !scheme || scheme->getProject() != owner || !scheme->getElectricScheme())
             return;
@@ -482,7 +462,6 @@ void MainFrame::slotProjectNewElectricElement()
                 owner->selector()->selectElectricComponent(element, SelectionModes::SingleSelection);
         refreshProjectTree();
     });
-    commandManager->execute(add);
 
     projectExpanded.set(project, true);
     if (designer->getDesignerType() != Designer::DESIGNER_ELECTRIC)

@@ -489,25 +489,17 @@ void MainFrame::drawBlock()
         std::make_shared<cmd::AddObject3D>(objects, designer.data(), libraryManager, false, false, nullptr, false);
     // The manager may only queue the command (another edit still runs): the box is selected, resized
     // and put on the cursor once it is in the project.
-    auto finished = std::make_shared<QMetaObject::Connection>();
     std::weak_ptr<cmd::AddObject3D> waitedFor = add;
-    *finished = connect(commandManager, &CommandManager::commandFinished, this,
-                        [this, finished, waitedFor, designer, box, objects](std::shared_ptr<cmd::Base> command) {
-                            const auto done = waitedFor.lock();
-                            if (!done || command.get() != done.get())
-                                return;
-                            disconnect(*finished);
-                            if (!(done->getStatus() & cmd::STATUS_DONE) || !designer)
-                                return;
-                            const ProjectPtr project = designer->getProject();
-                            if (project && project->selector())
-                                project->selector()->selectObject3D(box, SelectionModes::SelectionMode(0));
-                            refreshProjectTree();
-                            ui->actionCompositionResizing->trigger();
-                            if (designer)
-                                designer->setPastedObjects3D(objects);
-                        });
-    // A command the manager never takes would leave the wait behind.
-    connect(add.get(), &QObject::destroyed, this, [finished] { disconnect(*finished); });
-    commandManager->execute(add);
+    executeThen(add, [this, waitedFor, designer, box, objects](bool ended) {
+        const auto done = waitedFor.lock();
+        if (!ended || !done || !(done->getStatus() & cmd::STATUS_DONE) || !designer)
+            return;
+        const ProjectPtr project = designer->getProject();
+        if (project && project->selector())
+            project->selector()->selectObject3D(box, SelectionModes::SelectionMode(0));
+        refreshProjectTree();
+        ui->actionCompositionResizing->trigger();
+        if (designer)
+            designer->setPastedObjects3D(objects);
+    });
 }
