@@ -165,6 +165,7 @@ TEST_F(MainFrameToolPagesGl, cylinderIsAddedOpensResizingAndFollowsTheCursor)
     ModelProject p;
     ASSERT_NO_FATAL_FAILURE(p = show3D());
     const QList<CompositionPtr> existing = p.project->getCompositions(true);
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
 
     (*w)->drawCylinder();
     ASSERT_TRUE(drained(w->get()));
@@ -183,6 +184,8 @@ TEST_F(MainFrameToolPagesGl, cylinderIsAddedOpensResizingAndFollowsTheCursor)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getCompositions(), QList<CompositionPtr>{added.first()});
     currentFrame()->slotCancel(true);
+    ASSERT_TRUE(drained(w->get()));
+    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
 }
 
 TEST_F(MainFrameToolPagesGl, cylinderOnAPublishedProjectAnsweredNoAddsNothing)
