@@ -16,6 +16,7 @@
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTabWidget>
 
@@ -144,6 +145,27 @@ TEST_F(MainFrameToolPages, resizingAnsweredNoKeepsTheHolesAndOpensNothing)
     EXPECT_TRUE(p.user->hasHoles());
     EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 0);
     EXPECT_EQ(infoMessages(w->get()).value(0), QStringLiteral("Suitable composition is not selected"));
+    EXPECT_EQ(currentFrame(), nullptr);
+}
+
+TEST_F(MainFrameToolPages, tabClosedDuringTheHolesQuestionClearsNothingAndOpensNothing)
+{
+    ModelProject p = showModelProject();
+    giveHole(p.user);
+    selectCompositions({p.user});
+    MainFrame* window = w->get();
+    QTabWidget* tabs = w->mainTabs();
+    zoktest::ModalAnswerer answerer([window, tabs](QMessageBox* box) {
+        window->mainTabs_tabClosed(tabs->currentIndex(), false);
+        box->button(QMessageBox::Yes)->click();
+    });
+
+    (*w)->compositionResizing();
+    ASSERT_TRUE(drained(w->get()));
+    w->tabs.clear(); // the window closed the tab itself
+
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_TRUE(p.user->hasHoles());
     EXPECT_EQ(currentFrame(), nullptr);
 }
 
