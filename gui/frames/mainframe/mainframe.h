@@ -939,6 +939,29 @@ private:
     int contextElementKind = 0;
     // ---- end selection63
 
+    // ---- toolpages74
+private:
+    /// The compositions of the selected composition items of the model tree, in selection order.
+    QList<CompositionPtr> selectedModelTreeCompositions();
+    /// The one candidate of a one-composition page; none or several: the status-bar reason and empty.
+    CompositionPtr singleSelectedCompositionForPage(const QList<CompositionPtr>& candidates);
+    /// Registers a private-library page, wires its saving and shows it for editing the name.
+    void openPrivateLibraryPage(class PrivateLibraryEdit* page);
+    // ---- end toolpages74
+
+    // ---- drawing74
+private:
+    /// What a figure slot asks of the window before it draws: no panel of kind 1 open, or the
+    /// electric-scheme designer current.
+    enum class FigureGate { NoKeepingPanelOpen, SchemeDesigner };
+    /// The edit guard, the end of pending actions and the slot's gate; false ends the slot silently.
+    bool startFigureDrawing(FigureGate gate);
+    /// The electric element in focus; none: the status-bar message named after the action.
+    std::shared_ptr<ElectricElement> electricElementToDrawInto(QAction* action);
+    /// Opens the figure panel for the element and keeps the element's tree item expanded.
+    void openFigurePanel(TBChildWidget* panel, const std::shared_ptr<ElectricElement>& element);
+    // ---- end drawing74
+
     // ---- clipview64
 public slots:
     /// No axis blocked: the three block actions unchecked, the current designer's blockade none.

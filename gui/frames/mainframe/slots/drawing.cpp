@@ -1,13 +1,119 @@
 // The main window: drawing actions.
 
+#include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
 
-void MainFrame::drawRectangle() {}
+#include "ui_mainframe.h"
 
-void MainFrame::drawCircle() {}
+#include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/commandmanager.h"
+#include "core/model/projects/compositionbox.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/x/designer/designer3d.h"
+#include "gui/frames/projectgui.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/figure/electric/electricarcdraw.h"
+#include "gui/toolbox/figure/electric/electriccircledraw.h"
+#include "gui/toolbox/figure/electric/electriclinedraw.h"
+#include "gui/toolbox/figure/electric/electricrectangledraw.h"
+#include "gui/toolbox/tbwidget.h"
+#include "gui/widgets/statustip.h"
 
-void MainFrame::drawSegment() {}
+#include <QAction>
+#include <QPointer>
 
-void MainFrame::drawArc() {}
+// ---- figures drawn into the symbol of an electric element
 
-void MainFrame::drawCylinder() {}
+bool MainFrame::startFigureDrawing(FigureGate gate)
+{
+    if (!checkProjectCanBeEdited(getCurrentDesigner()))
+        return false;
+    newActionStart(true);
+    switch (gate) {
+    case FigureGate::NoKeepingPanelOpen: {
+        // Only a panel of kind 1 keeps the dock; the pending panels were finished above.
+        constexpr int keepingKind = 1;
+        TBWidget* current = dialogManager ? dialogManager->getCurrentTBWidget() : nullptr;
+        return !(current && int(current->getEditWidgetType()) == keepingKind);
+    }
+    case FigureGate::SchemeDesigner: {
+        ProjectGUI* tab = getCurrentPGUI();
+        return tab && tab->getCurrentTab() == Designer::DESIGNER_ELECTRIC;
+    }
+    }
+    return false;
+}
+
+std::shared_ptr<ElectricElement> MainFrame::electricElementToDrawInto(QAction* action)
+{
+    auto element =
+        std::dynamic_pointer_cast<ElectricElement>(getProjectElectricElementFromFocus(ITEM_ELECTRIC_ELEMENT));
+    if (!element && statusTip)
+        statusTip->showMessageInfo(tr("%1: Electric element is not selected").arg(action->text()), QString(),
+                                   QString());
+    return element;
+}
+
+void MainFrame::openFigurePanel(TBChildWidget* panel, const std::shared_ptr<ElectricElement>& element)
+{
+    // The element's item stays open at the next tree refresh, so that the new figure shows below it.
+    electricElementExpanded.set(element, true);
+    initEditElectricFigure(panel);
+}
+
+void MainFrame::drawRectangle()
+{
+    if (!startFigureDrawing(FigureGate::SchemeDesigner))
+        return;
+    auto element = electricElementToDrawInto(ui->actionRectangle);
+    if (!element)
+        return;
+    openFigurePanel(new ElectricRectangleDraw(getCurrentDesigner(), element, commandManager, dialogManager), element);
+}
+
+void MainFrame::drawCircle()
+{
+    if (!startFigureDrawing(FigureGate::SchemeDesigner))
+        return;
+    auto element = electricElementToDrawInto(ui->actionCircle);
+    if (!element)
+        return;
+    openFigurePanel(new ElectricCircleDraw(getCurrentDesigner(), element, commandManager, dialogManager), element);
+}
+
+void MainFrame::drawSegment()
+{
+    if (!startFigureDrawing(FigureGate::NoKeepingPanelOpen))
+        return;
+    auto element = electricElementToDrawInto(ui->actionSegment);
+    if (!element)
+        return;
+    openFigurePanel(new ElectricLineDraw(getCurrentDesigner(), element, commandManager, dialogManager), element);
+}
+
+void MainFrame::drawArc()
+{
+    if (!startFigureDrawing(FigureGate::NoKeepingPanelOpen))
+        return;
+    auto element = electricElementToDrawInto(ui->actionArc);
+    if (!element)
+        return;
+    openFigurePanel(new ElectricArcDraw(getCurrentDesigner(), element, commandManager, dialogManager), element);
+}
+
+// ---- cylinder
+
+void MainFrame::drawCylinder()
+{
+    if (!checkProjectCanBeEdited(getCurrentDesigner()) || getCurrentDesignerType() != Designer::DESIGNER_3D)
+        return;
+    QPointer<Designer> designer = getCurrentDesigner();
+
+    auto cylinder = std::make_shared<CompositionBox>(CompositionBox::Cylinder, tr("New cylinder"));
+    commandManager->execute(std::make_shared<cmd::AddObject3D>(QList<Object3DPtr>{cylinder}, designer.data(),
+                                                               libraryManager, false, false, nullptr, false));
+    ui->actionCompositionResizing->trigger();
+    // The resizing page may have asked a question meanwhile: the designer can be gone.
+    if (designer)
+        designer->asDesigner3D()->setPastedObjects3D(QList<std::shared_ptr<Object3D>>{cylinder});
+}
