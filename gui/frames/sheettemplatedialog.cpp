@@ -141,6 +141,9 @@ void SheetTemplateDialog::slotFinishedReadTemplate(std::shared_ptr<BaseFile> fil
             device = stream->device();
             Serializable::observerRegister(device);
             sheet->deserialize(*stream, zokFile->getFileFormatVersion());
+            // Data that ran out or failed part-way is damage, even where the reader did not notice.
+            if (stream->status() != QDataStream::Ok)
+                throw std::runtime_error("template data ends before the sheet");
             Serializable::observerUnregister(device);
             device = nullptr;
 

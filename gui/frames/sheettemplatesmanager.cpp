@@ -275,11 +275,22 @@ void SheetTemplatesManager::on_treeWidgetSystem_currentItemChanged(QTreeWidgetIt
         item->setSelected(false);
 }
 
-void SheetTemplatesManager::on_treeWidgetSystem_itemSelectionChanged() {}
+// A click on the item that is already current selects it again without changing the current item: the
+// selection handlers keep the other tree clear as well.
+void SheetTemplatesManager::on_treeWidgetSystem_itemSelectionChanged()
+{
+    if (ui->treeWidgetSystem->selectedItems().isEmpty())
+        return;
+    for (QTreeWidgetItem* item : ui->treeWidgetUser->selectedItems())
+        item->setSelected(false);
+}
 
 void SheetTemplatesManager::on_treeWidgetUser_itemSelectionChanged()
 {
     const bool any = !ui->treeWidgetUser->selectedItems().isEmpty();
+    if (any)
+        for (QTreeWidgetItem* item : ui->treeWidgetSystem->selectedItems())
+            item->setSelected(false);
     ui->toolButtonExport->setEnabled(any);
     ui->toolButtonRemove->setEnabled(any);
 }
