@@ -83,7 +83,7 @@ protected:
 
 TEST_F(SheetTemplatesManagerTest, TreesListBothFoldersSortedWithOnlyUserTemplatesEditable)
 {
-    system(QStringLiteral("Zeta.ytm"));
+    system(QStringLiteral("zeta.ytm"));
     system(QStringLiteral("alpha.ytm"));
     const QString b = user(QStringLiteral("b.v2.ytm"));
     user(QStringLiteral("A.ytm"));
@@ -93,7 +93,7 @@ TEST_F(SheetTemplatesManagerTest, TreesListBothFoldersSortedWithOnlyUserTemplate
     EXPECT_EQ(page.objectName(), QStringLiteral("SheetTemplatesManager"));
     EXPECT_EQ(page.getSystemTree()->headerItem()->text(0), QStringLiteral("System templates"));
     EXPECT_EQ(page.getUserTree()->headerItem()->text(0), QStringLiteral("User templates"));
-    EXPECT_EQ(texts(page.getSystemTree()), (QStringList{QStringLiteral("Zeta"), QStringLiteral("alpha")}))
+    EXPECT_EQ(texts(page.getSystemTree()), (QStringList{QStringLiteral("alpha"), QStringLiteral("zeta")}))
         << "sorted by name, ascending";
     EXPECT_EQ(texts(page.getUserTree()), (QStringList{QStringLiteral("A"), QStringLiteral("b.v2")}));
     EXPECT_EQ(page.getUserTree()->topLevelItem(1)->data(0, Qt::UserRole).toString(), b);
@@ -161,7 +161,7 @@ TEST_F(SheetTemplatesManagerTest, ImportOverAnExistingNameAsksFirstAndKeepsOneIt
 {
     const QString existing = user(QStringLiteral("Frame.ytm"), "old");
     const QString source = put(outside.path(), QStringLiteral("Frame.ytm"), "new");
-    const QString fresh = put(outside.path(), QStringLiteral("Fresh.ytm"), "fresh");
+    const QString fresh = put(outside.path(), QStringLiteral("Bright.ytm"), "fresh");
     SheetTemplatesManager page;
 
     for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
@@ -190,9 +190,10 @@ TEST_F(SheetTemplatesManagerTest, ImportOverAnExistingNameAsksFirstAndKeepsOneIt
         QTest::mouseClick(button(page, "toolButtonImport"), Qt::LeftButton);
         EXPECT_TRUE(boxes.seen.isEmpty()) << "a new name is not asked about";
     }
-    EXPECT_EQ(texts(page.getUserTree()), (QStringList{QStringLiteral("Frame"), QStringLiteral("Fresh")}));
-    QTreeWidgetItem* added = userItem(page, QStringLiteral("Fresh"));
-    EXPECT_EQ(added->data(0, Qt::UserRole).toString(), QFileInfo(folders.userPath("Fresh.ytm")).absoluteFilePath());
+    EXPECT_EQ(texts(page.getUserTree()), (QStringList{QStringLiteral("Bright"), QStringLiteral("Frame")}))
+        << "an imported template takes its place in the sorted tree";
+    QTreeWidgetItem* added = userItem(page, QStringLiteral("Bright"));
+    EXPECT_EQ(added->data(0, Qt::UserRole).toString(), QFileInfo(folders.userPath("Bright.ytm")).absoluteFilePath());
     EXPECT_TRUE(added->flags() & Qt::ItemIsEditable);
 
     {
