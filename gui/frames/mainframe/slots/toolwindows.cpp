@@ -8,6 +8,7 @@
 #include "gui/frames/cabinetselector.h"
 #include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/projectgui.h"
+#include "gui/frames/sheettemplatesmanager.h"
 #include "gui/widgets/statustip.h"
 #include "system/logger/emessage.h"
 #include "system/system.h"
@@ -66,7 +67,21 @@ void MainFrame::showLogFile() {}
 
 void MainFrame::showSampleSolutions() {}
 
-void MainFrame::showSheetTemplatesManager() {}
+void MainFrame::showSheetTemplatesManager()
+{
+    auto* manager = qobject_cast<SheetTemplatesManager*>(sheetTemplatesManager.data());
+    if (!manager) {
+        manager = new SheetTemplatesManager(ui->mainTabs);
+        sheetTemplatesManager = manager;
+    } else {
+        manager->refresh();
+    }
+    // A page already among the tabs is only brought forward: adding it again would give it a second tab.
+    if (ui->mainTabs->indexOf(manager) < 0)
+        ui->mainTabs->addTab(manager, ui->actionSheet_templates_manager->icon(),
+                             ui->actionSheet_templates_manager->text());
+    ui->mainTabs->setCurrentWidget(manager);
+}
 
 void MainFrame::showHelp() {}
 
@@ -76,6 +91,4 @@ void MainFrame::movrelAvailable() {}
 
 void MainFrame::movrelCloseZok2Request() {}
 
-void MainFrame::on_actionSettings_triggered()
-{
-}
+void MainFrame::on_actionSettings_triggered() {}
