@@ -260,10 +260,12 @@ TEST_F(SheetTemplateDialogTest, CutAndMutatedTemplatesKeepReadingAndCanStillBeCh
         const QString path = tree->topLevelItem(i)->data(0, Qt::UserRole).toString();
         const QString text = tree->topLevelItem(i)->text(0);
         SCOPED_TRACE(path.toStdString());
-        if (cut.contains(path))
+        if (cut.contains(path)) {
             EXPECT_EQ(text, reading) << "a file cut short is never named";
-        if (path == absolute(folders.userPath(QStringLiteral("good.ytm"))))
+        }
+        if (path == absolute(folders.userPath(QStringLiteral("good.ytm")))) {
             EXPECT_EQ(text, QStringLiteral("Good sheet"));
+        }
         if (text == reading)
             ++keptReading;
     }
