@@ -1201,6 +1201,13 @@ public slots:
     void slotElectricElementRename();
     /// Does nothing; nothing connects it.
     void slotElectricElementProperties();
+
+private:
+    /// Opens the page that makePage builds for the electric element in focus on the current scheme;
+    /// without one, says so in the status messages with the action's text.
+    void
+    openFocusedElementPage(const QAction* action,
+                           const std::function<TBChildWidget*(Designer*, std::shared_ptr<ElectricElement>)>& makePage);
     // ---- end electricelements
     // ---- electricscheme
 public:

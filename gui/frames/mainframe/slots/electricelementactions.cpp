@@ -330,7 +330,8 @@ void MainFrame::slotElectricElementApplyRotationPermanent()
     markSchemeChanged(this, getCurrentDesigner());
 }
 
-void MainFrame::slotElectricElementAddNode()
+void MainFrame::openFocusedElementPage(
+    const QAction* action, const std::function<TBChildWidget*(Designer*, std::shared_ptr<ElectricElement>)>& makePage)
 {
     if (!checkProjectCanBeEdited(getCurrentDesigner()))
         return;
@@ -339,25 +340,24 @@ void MainFrame::slotElectricElementAddNode()
     Designer* designer = tab ? tab->getCurrentDesigner() : nullptr;
     auto element = std::static_pointer_cast<ElectricElement>(getProjectElementFromFocus(ITEM_ELECTRIC_ELEMENT));
     if (!element || !onScheme(designer, element)) {
-        showInfo(statusTip, ui->actionElectricElement_Add_node, tr("Electric element is not selected"));
+        showInfo(statusTip, action, tr("Electric element is not selected"));
         return;
     }
-    initEditElectricElement(new ElectricElementNodeDraw(designer, element, commandManager, dialogManager));
+    initEditElectricElement(makePage(designer, element));
+}
+
+void MainFrame::slotElectricElementAddNode()
+{
+    openFocusedElementPage(ui->actionElectricElement_Add_node, [this](Designer* designer, ElementPtr element) {
+        return new ElectricElementNodeDraw(designer, element, commandManager, dialogManager);
+    });
 }
 
 void MainFrame::slotElectricElementAddElectricLabel()
 {
-    if (!checkProjectCanBeEdited(getCurrentDesigner()))
-        return;
-    newActionStart(true);
-    ProjectGUI* tab = getCurrentPGUI();
-    Designer* designer = tab ? tab->getCurrentDesigner() : nullptr;
-    auto element = std::static_pointer_cast<ElectricElement>(getProjectElementFromFocus(ITEM_ELECTRIC_ELEMENT));
-    if (!element || !onScheme(designer, element)) {
-        showInfo(statusTip, ui->actionElectricElement_Add_label, tr("Electric element is not selected"));
-        return;
-    }
-    initEditElectricElement(new ElectricElementLabelDraw(designer, element, commandManager, dialogManager));
+    openFocusedElementPage(ui->actionElectricElement_Add_label, [this](Designer* designer, ElementPtr element) {
+        return new ElectricElementLabelDraw(designer, element, commandManager, dialogManager);
+    });
 }
 
 void MainFrame::slotElectricElement_Remove_electric_representation()
