@@ -42,10 +42,15 @@ QByteArray contents(const QString& path)
 class SheetTemplatesManagerTest : public ::testing::Test
 {
 protected:
-    SheetTemplatesManagerTest()
+    SheetTemplatesManagerTest() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    /// The message instance the page reports to. The spies below are members, built before the
+    /// constructor's body runs, so the instance is made here: in a process of its own no earlier
+    /// test has made it, and a spy on a null object hears nothing.
+    static UserInfo* messages()
     {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         UserInfo::initInstance(nullptr);
+        return UserInfo::getInstance();
     }
 
     /// A template file with the given bytes in the folder.
@@ -75,8 +80,8 @@ protected:
     TemplateFolders folders;
     QTemporaryDir outside;
     zoktest::LogRecords log;
-    QSignalSpy infos{UserInfo::getInstance(), &UserInfo::sigShowMessageInfo};
-    QSignalSpy warnings{UserInfo::getInstance(), &UserInfo::sigShowMessageWarn};
+    QSignalSpy infos{messages(), &UserInfo::sigShowMessageInfo};
+    QSignalSpy warnings{messages(), &UserInfo::sigShowMessageWarn};
 };
 
 } // namespace
@@ -181,6 +186,7 @@ TEST_F(SheetTemplatesManagerTest, ImportOverAnExistingNameAsksFirstAndKeepsOneIt
         EXPECT_EQ(texts(page.getUserTree()), QStringList{QStringLiteral("Frame")});
         EXPECT_EQ(infos.size(), answer == QMessageBox::Yes ? 1 : 0);
     }
+    ASSERT_EQ(infos.size(), 1);
     EXPECT_EQ(infos.first().at(0).toString(), QStringLiteral("Sheet template Frame was imported successfully"));
     EXPECT_EQ(log.count(EMessage::DEBUG, QStringLiteral("Zaimportowano szablon: ") + existing), 1);
 
