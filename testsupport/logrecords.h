@@ -14,6 +14,8 @@ namespace zoktest {
 
 /// Collects the records of the program log from construction on, with their levels: a report collector
 /// is added to the process logger with no level filter, and what it held before is dropped.
+/// The logger adds its collector once per process and not while "System/Error handle/Turn off" reads
+/// true: make the first one before a test stores anything there.
 class LogRecords
 {
 public:

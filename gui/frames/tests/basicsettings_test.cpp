@@ -839,10 +839,14 @@ TEST_F(BasicSettingsTest, wrongKindsOfStoredValuesOpenTheFormWithDefaults)
                                     "Designer3D/Background image fill method"};
     const QVariant wrongKinds[] = {QVariant(QStringLiteral("junk")), QVariant(QStringList{"a", "b"}), QVariant(123456)};
 
+    // The collector must join the log while "System/Error handle/Turn off" still holds its default: the
+    // logger asks that key once per process, and a stored word or number there reads as "turned off".
+    ASSERT_TRUE(zoktest::LogRecords().available());
     for (const QVariant& wrong : wrongKinds) {
         for (const QString& key : plainKeys + typedKeys + numberKeys + QStringList{bondsKey, libraryDirKey})
             scope.set(key, wrong);
         zoktest::LogRecords log;
+        ASSERT_TRUE(log.available());
         open();
         for (const QString& key : plainKeys)
             EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("klucz: ") + key), 1) << key.toStdString();
