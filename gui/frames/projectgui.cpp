@@ -43,7 +43,6 @@
 #include <QPointer>
 #include <QSet>
 
-
 namespace {
 
 const QString tabPositionKey = QStringLiteral("Window/Designers tab position");
@@ -249,9 +248,10 @@ ProjectGUI::~ProjectGUI()
     // The designers go with the tab widget after this body: nothing of theirs may reach back here then.
     disconnect(tabWidget, nullptr, this, nullptr);
     disconnect(tabWidget->getTabBar(), nullptr, this, nullptr);
-    for (QObject* object : tracked)
-        disconnect(object, &QObject::destroyed, this, nullptr);
+    for (auto it = tracked.cbegin(); it != tracked.cend(); ++it)
+        disconnect(it.key(), &QObject::destroyed, this, nullptr);
     tracked.clear();
+    trackedSheets.clear();
     qDeleteAll(sheetTools);
     sheetTools.clear();
     designers.clear();
@@ -381,28 +381,28 @@ void ProjectGUI::track(Designer* designer)
 {
     if (!designer || tracked.contains(designer))
         return;
-    tracked.append(designer);
+    tracked.insert(designer, designer);
+    if (auto* sheet = dynamic_cast<DesignerSheet*>(designer))
+        trackedSheets.insert(designer, sheet);
     connect(designer, &QObject::destroyed, this, &ProjectGUI::designerDestroyed);
 }
 
 void ProjectGUI::designerDestroyed(QObject* object)
 {
-    // Only the address is used: the object is no designer any more.
-    tracked.removeOne(object);
-    designers.removeAll(static_cast<Designer*>(object));
-    if (static_cast<QObject*>(currentDesigner) == object)
+    // The object is no designer any more: only the pointers recorded while it lived are compared.
+    Designer* gone = tracked.take(object);
+    DesignerSheet* goneSheet = trackedSheets.take(object);
+    if (!gone)
+        return;
+    designers.removeAll(gone);
+    if (currentDesigner == gone)
         currentDesigner = nullptr;
-    if (static_cast<QObject*>(lastAddedDesigner) == object)
+    if (lastAddedDesigner == gone)
         lastAddedDesigner = nullptr;
-    if (static_cast<QObject*>(lastRemovedDesigner) == object)
+    if (lastRemovedDesigner == gone)
         lastRemovedDesigner = nullptr;
-    for (auto it = sheetTools.begin(); it != sheetTools.end(); ++it) {
-        if (static_cast<QObject*>(it.key()) == object) {
-            delete it.value();
-            sheetTools.erase(it);
-            break;
-        }
-    }
+    if (goneSheet)
+        delete sheetTools.take(goneSheet);
 }
 
 void ProjectGUI::addDesigner(Designer* designer, const QIcon& icon, const QString& name)

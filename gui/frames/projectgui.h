@@ -178,5 +178,9 @@ private:
     Designer* lastRemovedDesigner = nullptr;
     Designer* currentDesigner = nullptr;
     QHash<DesignerSheet*, DesignerSheetTool*> sheetTools;
-    QList<QObject*> tracked;
+    /// The designers whose destruction is followed, by their object; the sheet designers among them
+    /// also by their sheet type. Both are filled while the designer lives, so that its end is handled
+    /// without converting the dying object's pointer.
+    QHash<QObject*, Designer*> tracked;
+    QHash<QObject*, DesignerSheet*> trackedSheets;
 };
