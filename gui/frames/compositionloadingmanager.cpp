@@ -135,6 +135,12 @@ bool CompositionLoadingManager::loadCompositionToElectricWire(CompositionDataPtr
     return getLoader()->loadCompositionToElectricWire(item, designer, ewire, type, withModels);
 }
 
+void CompositionLoadingManager::forgetExchangeComposition(ExchangeCompositions* module)
+{
+    if (exchange == module)
+        setExchangeComposition(nullptr);
+}
+
 void CompositionLoadingManager::setExchangeComposition(ExchangeCompositions* module)
 {
     exchange = module;

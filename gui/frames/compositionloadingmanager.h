@@ -65,6 +65,9 @@ public:
     bool loadCompositionToElectricWire(CompositionDataPtr item, Designer* designer, ElectricWirePtr ewire,
                                        LoadType type, bool withModels);
     void setExchangeComposition(ExchangeCompositions* exchange);
+    /// Forgets the exchange module when it is the one given; the loaders stop handing compositions to it
+    /// (a hand-over running on a loader thread ends first).
+    void forgetExchangeComposition(ExchangeCompositions* module);
 
     QList<TaskCompositionLoad*> getLoaders() const { return loaders; }
 

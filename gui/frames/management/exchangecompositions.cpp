@@ -121,7 +121,12 @@ ExchangeCompositions::ExchangeCompositions(CompositionLoadingManager* loadingMan
         connect(exchangeMenu, &QMenu::triggered, this, &ExchangeCompositions::slotExchange);
 }
 
-ExchangeCompositions::~ExchangeCompositions() = default;
+ExchangeCompositions::~ExchangeCompositions()
+{
+    // Loads still running hand their compositions to the module: they must not reach it once it is gone.
+    if (loadingManager)
+        loadingManager->forgetExchangeComposition(this);
+}
 
 void ExchangeCompositions::registerWithLoadingManager()
 {

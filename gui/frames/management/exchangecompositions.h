@@ -12,6 +12,7 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -157,7 +158,7 @@ private:
     void addChangePack(std::shared_ptr<Parameter> parameter, ParameterList parameters,
                        std::shared_ptr<CompositionData> candidate, QList<ChangePack>& packs);
 
-    CompositionLoadingManager* loadingManager = nullptr;
+    QPointer<CompositionLoadingManager> loadingManager;
     LibraryManager* libraryManager = nullptr;
     QMenu* exchangeMenu = nullptr;
     CommandManager* commandManager = nullptr;

@@ -85,7 +85,7 @@ TaskCompositionLoad::~TaskCompositionLoad()
 
 void TaskCompositionLoad::setExchangeComposition(ExchangeCompositions* module)
 {
-    QMutexLocker lock(&queueMutex);
+    QMutexLocker lock(&exchangeMutex);
     exchange = module;
 }
 
@@ -377,13 +377,10 @@ void TaskCompositionLoad::hideOverlay(const LoadPackage& package)
 
 void TaskCompositionLoad::handToExchange(const CompositionPtr& composition)
 {
-    ExchangeCompositions* module = nullptr;
-    {
-        QMutexLocker lock(&queueMutex);
-        module = exchange;
-    }
-    if (module && composition)
-        module->addComposition(composition, false);
+    // Under the lock: the module is taken away (when it goes) only after a hand-over has ended.
+    QMutexLocker lock(&exchangeMutex);
+    if (exchange && composition)
+        exchange->addComposition(composition, false);
 }
 
 QList<CompositionPtr> TaskCompositionLoad::loadItems(LoadPackage& package, bool& ok)

@@ -10,9 +10,9 @@
 #include "system/task.h"
 
 #include <QList>
-#include <QPointer>
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
@@ -154,6 +154,9 @@ protected:
     std::atomic<bool> interruptRequested{false};
     mutable QMutex queueMutex; // guards packages, workerActive, currentPackage and currentReported
     QList<LoadPackage> packages;
+    /// Guards exchange, and is held through a hand-over, so that the module is taken away only between
+    /// hand-overs.
+    QMutex exchangeMutex;
     ExchangeCompositions* exchange = nullptr;
     LibraryManager* libraryManager = nullptr;
     std::atomic<int> loadedCount{0};
