@@ -205,10 +205,7 @@ TEST_F(MainFrameImportTargets, aDxfFileGoesIntoTheElementAndAnUnreadableOneIsRep
     w->makeCurrent(t.project, t.designer3D);
     const int figures = element->getElectricSymbol()->getFigures().size();
 
-    const QString circle =
-        QFileInfo(QStringLiteral(__FILE__))
-            .dir()
-            .absoluteFilePath(QStringLiteral("../../../core/model/tests/data/symbol_dxf/circle.dxf"));
+    const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
     ASSERT_TRUE(QFileInfo::exists(circle)) << circle.toStdString();
     (*w)->importDXF(element, circle);
     EXPECT_GT(element->getElectricSymbol()->getFigures().size(), figures);

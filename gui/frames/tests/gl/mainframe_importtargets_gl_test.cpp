@@ -28,10 +28,7 @@ TEST(MainFrameImportTargetsGl, theDxfTargetInTheReal3DDesignerIsTheOnlyCompositi
 {
     viewtest::SettingsScope settings;
     settings.set(QStringLiteral("Project/Visible composition"), true);
-    const QString circle =
-        QFileInfo(QStringLiteral(__FILE__))
-            .dir()
-            .absoluteFilePath(QStringLiteral("../../../../core/model/tests/data/symbol_dxf/circle.dxf"));
+    const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
     ASSERT_TRUE(QFileInfo::exists(circle)) << circle.toStdString();
 
     for (int count : {1, 2}) {
