@@ -71,7 +71,7 @@ ExecutionStatus GroupElements::executeSheet()
     if (!sheet)
         return NOT_EXECUTED;
     if (sheetGroup)
-        sheet->groupComponents(sheetComponents, sheetGroup);
+        sheet->groupComponents(sheetComponents, sheetGroup, formerGroupIndex);
     else
         sheetGroup = sheet->groupComponents(sheetComponents);
     markSheetChanged();

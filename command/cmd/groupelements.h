@@ -62,8 +62,9 @@ public:
     std::shared_ptr<CompositionGroup> getCompositionGroup() const { return compositionGroup; }
     std::shared_ptr<GroupSheet> getSheetGroup() const { return sheetGroup; }
 
-    /// The top-level index at which the refilled group stood before it was dissolved (set by the
-    /// ungrouping whose reversal this is); -1 leaves the group at the end of the list.
+    /// The index at which the refilled group stood, among the project's top-level objects or in the
+    /// sheet's list, before it was dissolved (set by the ungrouping whose reversal this is); -1 leaves the
+    /// group at the end of the list.
     void setFormerGroupIndex(int index) { formerGroupIndex = index; }
 
 private:

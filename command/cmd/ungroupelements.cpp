@@ -55,8 +55,10 @@ ExecutionStatus UngroupElements::execute()
 ExecutionStatus UngroupElements::executeSheet()
 {
     sheetComponents = sheetGroup->getGroupedComponents();
-    if (const std::shared_ptr<Sheet> sheet = designer ? designer->getSheet() : nullptr)
+    if (const std::shared_ptr<Sheet> sheet = designer ? designer->getSheet() : nullptr) {
+        groupIndex = sheet->findIndex(sheetGroup);
         sheet->ungroupComponents(sheetGroup);
+    }
     markSheetChanged();
     return EXECUTED;
 }
@@ -93,8 +95,7 @@ void UngroupElements::putMembersBack(Project& project)
     for (int i = 0; i < objects3D.size(); ++i)
         if (formerMemberIndexes.at(i) >= 0)
             places.append(qMakePair(formerMemberIndexes.at(i), objects3D.at(i)));
-    std::sort(places.begin(), places.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& place : places)
         project.moveObject3DToIndex(place.second, place.first);
 }
@@ -156,7 +157,9 @@ std::shared_ptr<Base> UngroupElements::getReversed()
         makeReversedRelationalCommands(grouping);
         reversed = grouping;
     } else if (sheetGroup) {
-        reversed = std::make_shared<GroupElements>(sheetComponents, sheetGroup, designer);
+        auto grouping = std::make_shared<GroupElements>(sheetComponents, sheetGroup, designer);
+        grouping->setFormerGroupIndex(groupIndex);
+        reversed = grouping;
     }
     if (reversed)
         reversed->setReverse(!isReverse());

@@ -61,7 +61,7 @@ private:
     QList<std::shared_ptr<SheetComponent>> sheetComponents;
     DesignerContainerWidget* containerWidget = nullptr;
     QList<int> formerMemberIndexes;
-    /// Where the group stood among the top-level objects before the last run.
+    /// Where the group stood among the top-level objects, or in the sheet's list, before the last run.
     int groupIndex = -1;
 };
 

@@ -81,7 +81,8 @@ protected:
         Elements elements;
         float x = 0.0f;
         for (const auto& composition : compositions) {
-            auto element = schemetest::placeElement(*electric->getElectricScheme(), quint64(elements.size() + 1), x, 0.0f);
+            auto element =
+                schemetest::placeElement(*electric->getElectricScheme(), quint64(elements.size() + 1), x, 0.0f);
             element->setParentComposition(composition);
             elements << element;
             x += 10.0f;
@@ -189,13 +190,10 @@ TEST_F(GroupsOnDesigners, groupAndUngroupGiveBackTheBytes)
     const QList<Case> cases = {
         {"group two compositions and a group",
          [&](const Compositions3D& f) {
-             return std::make_shared<cmd::GroupElements>(Objects{f.library, f.group, f.user}, container,
-                                                         designer);
+             return std::make_shared<cmd::GroupElements>(Objects{f.library, f.group, f.user}, container, designer);
          }},
         {"ungroup",
-         [&](const Compositions3D& f) {
-             return std::make_shared<cmd::UngroupElements>(f.group, container, designer);
-         }},
+         [&](const Compositions3D& f) { return std::make_shared<cmd::UngroupElements>(f.group, container, designer); }},
         {"ungroup a group that is not the last object",
          [&](const Compositions3D& f) {
              bench.project->addComposition(boxComposition(QStringLiteral("after the group"), 4.0), false);
@@ -214,10 +212,10 @@ TEST_F(GroupsOnDesigners, fewerThanTwoGroupableObjectsGroupNothingAndRecordNothi
     auto f = addCompositions3D(*bench.project);
     const Snapshot before = snapshot(*bench.project);
     const QList<Objects> selections = {
-        {f.user, f.grouped1},  // one free composition and one that is grouped already
-        {f.child, f.library},  // a sub-composition and one free composition
+        {f.user, f.grouped1}, // one free composition and one that is grouped already
+        {f.child, f.library}, // a sub-composition and one free composition
         {f.user},
-        {f.user, f.user},      // one composition twice
+        {f.user, f.user}, // one composition twice
         {},
     };
     for (const Objects& selection : selections) {
@@ -278,12 +276,12 @@ TEST_F(GroupsOnDesigners, ungroupingAsksOnceForTwoSchemesAndYesDissolvesBothElec
 {
     const QList<CompositionPtr> devices = {device(QStringLiteral("a"), 5.0), device(QStringLiteral("b"), 6.0),
                                            device(QStringLiteral("c"), 7.0)};
-    const auto electricGroups = QList<std::shared_ptr<ElectricGroup>>{
-        groupElectrically(electrics[0], place(electrics[0], devices)),
-        groupElectrically(electrics[1], place(electrics[1], devices))};
+    const auto electricGroups =
+        QList<std::shared_ptr<ElectricGroup>>{groupElectrically(electrics[0], place(electrics[0], devices)),
+                                              groupElectrically(electrics[1], place(electrics[1], devices))};
     ASSERT_TRUE(electricGroups[0] && electricGroups[1]);
-    auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, container,
-                                                         designer);
+    auto grouping =
+        std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, container, designer);
     bench.run(grouping);
     const auto group = grouping->getCompositionGroup();
     ASSERT_TRUE(group);
@@ -328,8 +326,8 @@ TEST_F(GroupsOnDesigners, answeringNoLeavesEveryElectricGroup)
                                            device(QStringLiteral("c"), 7.0)};
     for (DesignerElectric* electric : electrics)
         ASSERT_TRUE(groupElectrically(electric, place(electric, devices)));
-    auto grouping = std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, container,
-                                                         designer);
+    auto grouping =
+        std::make_shared<cmd::GroupElements>(Objects{devices[0], devices[1], devices[2]}, container, designer);
     bench.run(grouping);
 
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
@@ -385,6 +383,38 @@ TEST_F(SheetGroups, sheetComponentsGroupIntoOneGroupThatUndoAndRedoKeep)
 
     checkUndoRedo(bench, std::make_shared<cmd::UngroupElements>(group, sheetDesigner.get()),
                   [&] { return snapshot(*bench.project); });
+}
+
+// A group that is not last on the sheet and is selected: dissolving it frees its selection frame, and the
+// undo puts it back where it stood, so the stored sheet is the one of before byte for byte.
+TEST_F(SheetGroups, undoingAnUngroupPutsTheGroupBackInItsPlace)
+{
+    bench.run(std::make_shared<cmd::GroupElements>(SheetList{fixture.components[0], fixture.components[2]},
+                                                   sheetDesigner.get()));
+    const auto group = onlyGroup();
+    ASSERT_TRUE(group);
+    // Another component comes after the group.
+    fixture.sheet->removeComponent(fixture.components[1]);
+    fixture.sheet->addComponent(fixture.components[1]);
+    const int place = fixture.sheet->findIndex(group);
+    ASSERT_LT(place, fixture.sheet->getComponents()->size() - 1);
+    bench.project->selector()->selectSheetComponent(group, SelectionManager::SelectionMode(0));
+    ASSERT_TRUE(group->getGraphicsSelectionRect());
+    const auto before = snapshot(*bench.project);
+
+    bench.run(std::make_shared<cmd::UngroupElements>(group, sheetDesigner.get()));
+    EXPECT_FALSE(fixture.sheet->getComponents()->contains(group));
+    EXPECT_FALSE(group->isSelected());
+    EXPECT_FALSE(group->getGraphicsSelectionRect()) << "the frame leaves the scene with the group";
+    EXPECT_FALSE(bench.project->selector()->getSelectedSheetComponents()->contains(group));
+
+    bench.undo();
+    EXPECT_EQ(fixture.sheet->findIndex(group), place);
+    EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+    bench.redo();
+    EXPECT_FALSE(fixture.sheet->getComponents()->contains(group));
+    bench.undo();
+    EXPECT_EQ(fixture.sheet->findIndex(group), place);
 }
 
 // One component makes no group: nothing is done and nothing is recorded.

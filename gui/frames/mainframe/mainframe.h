@@ -1182,7 +1182,7 @@ public:
     /// Starts (shows only the model) or ends the edition of a model.
     void setEdition(std::shared_ptr<Model> model, bool start, bool refresh);
     /// Rotates the selected scheme elements, groups and complex elements (not wires, nodes, labels or
-    /// blocks) by the angle in degrees.
+    /// blocks) that the current designer's scheme still holds by the angle in degrees, as one command.
     void rotateElectricElements(float angle);
 
 public slots:

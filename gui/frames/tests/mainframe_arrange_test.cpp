@@ -509,15 +509,14 @@ TEST_F(MainFrameArrange, ungroupingOnASheetUngroupsTheSheetGroupsOnly)
     EXPECT_FALSE(p.sheet->getComponents()->contains(p.group));
     EXPECT_TRUE(p.sheet->getComponents()->contains(p.member1));
 
-    // One step: its undo brings the group back on the sheet and its redo dissolves it again. (The sheet
-    // group's own undo puts the group back at the end of the sheet's list, so the bytes are not compared.)
+    // One step: its undo brings the group back in its place on the sheet and its redo dissolves it again.
     CommandsHistory* history = historyOf(w->get(), p.project);
     ASSERT_EQ(history->getCommandsCount(), 1);
     history->undo();
     ASSERT_TRUE(drained(w->get()));
     EXPECT_TRUE(p.sheet->getComponents()->contains(p.group));
     EXPECT_EQ(p.sheet->getComponents()->size(), componentsBefore);
-    EXPECT_EQ(cmdtest::snapshot(*p.project).bytes.size(), before.bytes.size());
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
     history->redo();
     ASSERT_TRUE(drained(w->get()));
     EXPECT_FALSE(p.sheet->getComponents()->contains(p.group));

@@ -299,8 +299,7 @@ protected:
     /// Re-binds an old dimension to the renumbered primitives of its compositions: empty on success,
     /// else the dimension alone (left off the scene, primitives unchanged).
     QList<SheetComponentPtr> updateDimension(std::shared_ptr<DimensionSheet>& dimension,
-                                             std::shared_ptr<Composition>& first,
-                                             std::shared_ptr<Composition>& second,
+                                             std::shared_ptr<Composition>& first, std::shared_ptr<Composition>& second,
                                              std::shared_ptr<CompositionGeomPrimitive>& firstCopy,
                                              std::shared_ptr<CompositionGeomPrimitive>& secondCopy,
                                              PrimitiveTables& tables);
@@ -322,9 +321,11 @@ public:
     /// fewer than two components.
     std::shared_ptr<GroupSheet> groupComponents(QList<SheetComponentPtr> list);
     /// Takes into the group every listed component that is not grouped yet and is no description,
-    /// description arrow or old dimension, then adds the group and selects it. Needs a parent project.
-    void groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group);
-    /// Removes a group from the sheet; its members stay. Other kinds: a warning, nothing else.
+    /// description arrow or old dimension, then adds the group (at `index` of the sheet's list, at its end
+    /// when negative) and selects it. Needs a parent project.
+    void groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group, int index = -1);
+    /// Unselects a group and removes it from the sheet; its members stay. Other kinds: a warning, nothing
+    /// else.
     void ungroupComponents(SheetComponentPtr component);
     /// Releases the group's members (into the outer group when the group is nested); the group stays.
     void ungroupComponentsWithoutRemoving(SheetComponentPtr component);

@@ -250,7 +250,7 @@ std::shared_ptr<GroupSheet> Sheet::groupComponents(QList<SheetComponentPtr> list
     return group;
 }
 
-void Sheet::groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group)
+void Sheet::groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group, int index)
 {
     if (list.size() < 2) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Cannot group less then 2 components"));
@@ -269,7 +269,7 @@ void Sheet::groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<Group
             selection->unselectSheetComponent(component);
         group->connectComponent(component);
     }
-    addComponent(group);
+    insertComponent(index < 0 ? components.size() : index, group);
     if (selection)
         selection->selectSheetComponent(group, SelectionManager::SelectionMode(0));
 }
@@ -294,6 +294,12 @@ void Sheet::ungroupComponents(SheetComponentPtr component)
         ZOK_LOG(EMessage::WARN, QStringLiteral("Wrong component type."));
         return;
     }
+    // A selected group leaves the selection first: its frame, which the scene holds, is freed with it
+    // and no selection list keeps a component that is no longer on the sheet.
+    if (const std::shared_ptr<SelectionManager> selection = parentProject ? parentProject->selector() : nullptr)
+        selection->unselectSheetComponent(component);
+    if (component->isSelected())
+        component->unselect();
     removeComponent(component);
 }
 

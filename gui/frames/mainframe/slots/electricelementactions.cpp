@@ -92,16 +92,19 @@ void markSchemeChanged(MainFrame* window, Designer* designer)
     window->slotProjectChangedFlagChanged(project);
 }
 
-/// Turns the project's selected elements, groups and complex elements on the designer's scheme by
-/// one step; nothing when none is selected.
-void rotateSelectedSchemeElements(CommandManager* manager, Designer* designer, float degrees)
+} // namespace
+
+void MainFrame::rotateElectricElements(float angle)
 {
+    Designer* designer = getCurrentDesigner();
     ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
     std::shared_ptr<SelectionManager> selector = project ? project->selector() : nullptr;
     if (!selector)
         return;
     QList<std::shared_ptr<ElectricComponent>> turned;
     for (const auto& component : *selector->getSelectedElectricComponents()) {
+        if (!component)
+            continue;
         const qint32 type = component->getType();
         if ((type == ElectricComponent::ELECTRIC_ELEMENT_TYPE || type == ElectricComponent::ELECTRIC_GROUP_TYPE ||
              type == ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE) &&
@@ -109,10 +112,8 @@ void rotateSelectedSchemeElements(CommandManager* manager, Designer* designer, f
             turned.append(component);
     }
     if (!turned.isEmpty())
-        manager->execute(std::make_shared<cmd::Rotate>(turned, degrees, designer, true));
+        commandManager->execute(std::make_shared<cmd::Rotate>(turned, angle, designer, true));
 }
-
-} // namespace
 
 void MainFrame::slotEditElectricLabel()
 {
@@ -304,7 +305,7 @@ void MainFrame::slotElectricElementRotateRight()
     if (!checkProjectCanBeEdited(getCurrentDesigner()))
         return;
     newActionStart(true);
-    rotateSelectedSchemeElements(commandManager, getCurrentDesigner(), 45.0f);
+    rotateElectricElements(45.0f);
 }
 
 void MainFrame::slotElectricElementRotateLeft()
@@ -312,7 +313,7 @@ void MainFrame::slotElectricElementRotateLeft()
     if (!checkProjectCanBeEdited(getCurrentDesigner()))
         return;
     newActionStart(true);
-    rotateSelectedSchemeElements(commandManager, getCurrentDesigner(), -45.0f);
+    rotateElectricElements(-45.0f);
 }
 
 void MainFrame::slotElectricElementApplyRotationPermanent()

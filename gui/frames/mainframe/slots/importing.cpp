@@ -9,7 +9,6 @@
 #include "command/cmd/designer/designer3d/addmodel.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
-#include "command/cmd/rotate.h"
 #include "command/commandmanager.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/model.h"
@@ -213,35 +212,6 @@ void MainFrame::setEdition(std::shared_ptr<Model> model, bool start, bool refres
     }
     if (refresh)
         refreshProjectTree();
-}
-
-// ------------------------------------------------------------------------ rotating scheme elements
-
-void MainFrame::rotateElectricElements(float angle)
-{
-    const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr();
-    const auto selector = project ? project->selector() : nullptr;
-    if (!selector)
-        return;
-    QList<std::shared_ptr<ElectricComponent>> components;
-    for (const auto& component : *selector->getSelectedElectricComponents()) {
-        if (!component)
-            continue;
-        switch (component->getType()) {
-        case ElectricComponent::ELECTRIC_ELEMENT_TYPE:
-        case ElectricComponent::ELECTRIC_GROUP_TYPE:
-        case ElectricComponent::ELECTRIC_COMPLEX_ELEMENT_TYPE:
-            components.append(component);
-            break;
-        default:
-            break;
-        }
-    }
-    if (components.isEmpty())
-        return;
-    ProjectGUI* tab = getCurrentPGUI();
-    commandManager->execute(
-        std::make_shared<cmd::Rotate>(components, angle, tab ? tab->getCurrentDesigner() : nullptr, true));
 }
 
 // ------------------------------------------------------------------------------------ the import
