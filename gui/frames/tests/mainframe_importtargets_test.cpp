@@ -249,8 +249,8 @@ TEST_F(MainFrameImportTargets, theModelImportTargetIsASecretModelInASecretCompos
 TEST_F(MainFrameImportTargets, rotatingTurnsElementsOnlyAndWiresAndNodesAloneRunNothing)
 {
     TwoDesigners t(*w, {});
-    // An element standing apart from a wire between two free nodes.
-    auto scheme = std::make_shared<ElectricScheme>();
+    // On the shown scheme, an element standing apart from a wire between two free nodes.
+    const std::shared_ptr<ElectricScheme> scheme = t.scheme;
     const auto element = schemetest::placeElement(*scheme, 1, 0.0f, 0.0f);
     auto node = std::make_shared<ElectricNode>(Vec2f(20.0f, 0.0f));
     auto far = std::make_shared<ElectricNode>(Vec2f(30.0f, 6.0f));
@@ -258,7 +258,6 @@ TEST_F(MainFrameImportTargets, rotatingTurnsElementsOnlyAndWiresAndNodesAloneRun
     scheme->addElectricNode(far);
     const auto wire = schemetest::connect(*scheme, node, far);
     scheme->updateSegmentsList();
-    t.project->addElectricScheme(scheme);
     w->makeCurrent(t.project, t.schemeDesigner);
     const QByteArray wireBefore = [&] {
         QByteArray bytes;
