@@ -92,6 +92,8 @@ protected:
             const SeenRequest request = seen(standIn.requests.at(index));
             if (request.path == QLatin1String(SolutionsViewerWeb2::SERVICE_PATH))
                 return answer(200, request.item(QStringLiteral("fetch")) == QLatin1String("meta") ? meta : data);
+            if (holdThumbnails && request.path.startsWith(QLatin1String("/t/")))
+                return QByteArray(); // answered by the test
             const auto file = files.find(request.path);
             return file != files.end() ? file.value() : answer(404, "missing", "text/plain");
         };
@@ -162,6 +164,7 @@ protected:
     QByteArray meta = META;
     QByteArray data = R"({"page": 0, "num_pages": 0, "projects": []})";
     QHash<QString, QByteArray> files;
+    bool holdThumbnails = false;
     SolutionPermanent panel{nullptr, nullptr};
     std::unique_ptr<SolutionsViewerWeb2> viewer;
 };
@@ -396,4 +399,53 @@ TEST_F(SolutionsViewerWebTest, aProjectThatIsNotAProperServiceAnswerOpensNothing
         EXPECT_TRUE(viewer->getTemporaryFilePath().isEmpty()) << c.what;
         EXPECT_EQ(standIn.requests.size(), before + (c.otherHost ? 0 : 2)) << c.what;
     }
+}
+
+TEST_F(SolutionsViewerWebTest, atMostThreeThumbnailsAreInFlightAndTheRestFollowInOrder)
+{
+    holdThumbnails = true;
+    QStringList projects;
+    for (int i = 0; i < 5; ++i)
+        projects << QStringLiteral(R"({"project_name": "P%1", "thumbnails": [{"name": "3d", "url": "%2"}]})")
+                        .arg(i)
+                        .arg(standIn.address(QStringLiteral("/t/%1.png").arg(i)));
+    data = QStringLiteral(R"({"page": 1, "num_pages": 1, "projects": [%1]})")
+               .arg(projects.join(QLatin1Char(',')))
+               .toUtf8();
+    loadMeta();
+    loadPage(5);
+    EXPECT_EQ(viewer->getThumbsDownloader()->runningCount(), 3);
+    EXPECT_EQ(viewer->getThumbsDownloader()->queuedCount(), 2);
+
+    const QByteArray png = answer(200, pngOf(Qt::green), "image/png");
+    auto thumbnailRequests = [&] {
+        QList<int> found;
+        for (int i = 0; i < standIn.requests.size(); ++i)
+            if (seen(standIn.requests.at(i)).path.startsWith(QLatin1String("/t/")))
+                found << i;
+        return found;
+    };
+    ZOK_TRY_VERIFY(thumbnailRequests().size() == 3, 30000);
+    // Each answered picture lets the next queued address go out.
+    for (int answered = 0; answered < 5; ++answered) {
+        const QList<int> sent = thumbnailRequests();
+        EXPECT_LE(sent.size() - answered, 3);
+        ASSERT_TRUE(standIn.answerRequest(sent.at(answered), png));
+        if (answered + 3 < 5) {
+            ZOK_TRY_VERIFY(thumbnailRequests().size() == answered + 4, 30000);
+        }
+    }
+    QStringList order;
+    for (int index : thumbnailRequests())
+        order << seen(standIn.requests.at(index)).path;
+    ZOK_TRY_VERIFY(viewer->pendingThumbnailCount() == 0, 30000);
+    // The first three go out together (they may reach the server in any order); the rest follow in
+    // queue order, one per answered picture.
+    QStringList first = order.mid(0, 3);
+    first.sort();
+    EXPECT_EQ(first, (QStringList{QStringLiteral("/t/0.png"), QStringLiteral("/t/1.png"), QStringLiteral("/t/2.png")}));
+    EXPECT_EQ(order.mid(3), (QStringList{QStringLiteral("/t/3.png"), QStringLiteral("/t/4.png")}));
+    for (SolutionRecord2* card : viewer->getSolutionsList()->getRecords())
+        EXPECT_TRUE(card->hasThumbnail(0));
+    EXPECT_EQ(viewer->getThumbsDownloader()->runningCount(), 0);
 }
