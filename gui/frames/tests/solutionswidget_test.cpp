@@ -313,7 +313,12 @@ TEST_F(ThumbnailQueue, atMostThreeRunAndTheRestFollowInOrder)
     QCoreApplication::processEvents();
     EXPECT_EQ(service.requests.size(), 3);
 
-    ASSERT_TRUE(service.answerRequest(1, zoktest::HttpStandIn::page(png(Qt::green), "image/png")));
+    // The three connections may reach the server in any order.
+    int second = -1;
+    for (int i = 0; i < service.requests.size(); ++i)
+        if (service.requests[i].contains("/thumb/1.png"))
+            second = i;
+    ASSERT_TRUE(service.answerRequest(second, zoktest::HttpStandIn::page(png(Qt::green), "image/png")));
     ZOK_TRY_VERIFY(delivered.count() == 1, 10000);
     EXPECT_TRUE(delivered.at(0).at(0).toString().endsWith(QStringLiteral("/thumb/1.png")));
     EXPECT_EQ(delivered.at(0).at(1).value<QImage>().pixelColor(0, 0), QColor(Qt::green));
@@ -321,8 +326,9 @@ TEST_F(ThumbnailQueue, atMostThreeRunAndTheRestFollowInOrder)
     EXPECT_TRUE(service.requests[3].contains("/thumb/3.png"));
     EXPECT_EQ(downloader.runningCount(), 3);
 
-    for (int i : {0, 2, 3})
-        service.answerRequest(i, zoktest::HttpStandIn::page(png(Qt::blue), "image/png"));
+    for (int i = 0; i < 4; ++i)
+        if (i != second)
+            service.answerRequest(i, zoktest::HttpStandIn::page(png(Qt::blue), "image/png"));
     ASSERT_TRUE(service.waitForRequests(5));
     service.answerRequest(4, zoktest::HttpStandIn::page(png(Qt::blue), "image/png"));
     ZOK_TRY_VERIFY(delivered.count() == 5, 10000);
