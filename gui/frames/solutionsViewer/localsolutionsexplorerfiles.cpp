@@ -73,12 +73,6 @@ struct Statement
         text += part;
         return *this;
     }
-    Statement& append(const QString& part, const QVariant& value)
-    {
-        text += part;
-        values << value;
-        return *this;
-    }
 };
 
 /// Ids travel as integers when their text is one, as in the file; anything else as text.
@@ -137,7 +131,7 @@ LocalSolutionsExplorerFiles::~LocalSolutionsExplorerFiles() = default;
 
 QMap<QString, QString> LocalSolutionsExplorerFiles::getSolutionsMap() const
 {
-    QMutexLocker lock(&const_cast<QRecursiveMutex&>(callLock));
+    QMutexLocker lock(&callLock);
     return solutionsMap;
 }
 

@@ -7,6 +7,7 @@
 #include "system/serviceaddress.h"
 #include "system/system.h"
 #include "testsupport/httpstandin.h"
+#include "testsupport/logrecords.h"
 #include "testsupport/testenv.h"
 
 #include <QAbstractButton>
@@ -55,6 +56,27 @@ QByteArray png(const QColor& colour)
     buffer.open(QIODevice::WriteOnly);
     picture(colour, QSize(8, 8)).save(&buffer, "PNG");
     return bytes;
+}
+
+/// The head of a PNG picture of 40,000 x 40,000 pixels.
+QByteArray enormousPngHead()
+{
+    auto bigEndian = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char(value >> (24 - 8 * i));
+        return bytes;
+    };
+    const QByteArray chunk = "IHDR" + bigEndian(40000) + bigEndian(40000) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : chunk) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    // The picture data begins but never comes: the reader knows the size from the head alone.
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(~crc) + bigEndian(100000) + "IDAT" +
+           QByteArray(64, '\0');
 }
 
 } // namespace
@@ -356,12 +378,15 @@ TEST_F(ThumbnailQueue, onlyAWholePictureOfTheServiceArrives)
          "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
              QByteArray::number(ThumbsDownloader::MAX_IMAGE_BYTES + 1) + "\r\nConnection: close\r\n\r\n" + picture,
          true},
+        {"enormous picture", service.address(QStringLiteral("/enormous.png")),
+         zoktest::HttpStandIn::page(enormousPngHead(), "image/png"), true},
         {"another host", QStringLiteral("http://localhost:%1/a.png").arg(service.serverPort()), QByteArray(), false},
         {"another scheme", service.address(QStringLiteral("/a.png"), QStringLiteral("https")), QByteArray(), false},
         {"another port", QStringLiteral("http://127.0.0.1:%1/a.png").arg(service.serverPort() == 1 ? 2 : 1),
          QByteArray(), false},
         {"no address", QString(), QByteArray(), false},
     };
+    zoktest::LogRecords log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = service.requests.size();
@@ -375,6 +400,9 @@ TEST_F(ThumbnailQueue, onlyAWholePictureOfTheServiceArrives)
         EXPECT_EQ(service.requests.size() - before, c.requested ? 1 : 0);
         EXPECT_EQ(downloader.runningCount(), 0);
     }
+    // The enormous picture was refused from its head, before anything was decoded.
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("40000 x 40000")), 1);
+
     // The same address twice is fetched twice, and both answers arrive.
     service.setResponse(zoktest::HttpStandIn::page(picture, "image/png"));
     QSignalSpy delivered(&downloader, &ThumbsDownloader::sigThumbDownloaded);
