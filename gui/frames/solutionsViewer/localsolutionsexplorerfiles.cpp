@@ -73,12 +73,6 @@ struct Statement
         text += part;
         return *this;
     }
-    Statement& append(const QString& part, const QVariant& value)
-    {
-        text += part;
-        values << value;
-        return *this;
-    }
 };
 
 /// Ids travel as integers when their text is one, as in the file; anything else as text.
@@ -137,7 +131,7 @@ LocalSolutionsExplorerFiles::~LocalSolutionsExplorerFiles() = default;
 
 QMap<QString, QString> LocalSolutionsExplorerFiles::getSolutionsMap() const
 {
-    QMutexLocker lock(&const_cast<QRecursiveMutex&>(callLock));
+    QMutexLocker lock(&callLock);
     return solutionsMap;
 }
 
@@ -461,27 +455,43 @@ QList<SolutionRecordData> LocalSolutionsExplorerDatabase::getSolutionRecords(int
 
         QSqlQuery query(connection);
         query.setForwardOnly(true);
-        Statement count;
-        count.append(QStringLiteral("SELECT COUNT(*) FROM Project AS p") + where.text);
-        count.values = where.values;
-        qlonglong total = 0;
-        if (!runStatement(query, count) || !query.next()) {
-            showError(query.lastError().text());
-        } else {
+        // Without conditions the count is the table's and costs nothing; with them the page carries the
+        // count of the whole listing, so the conditions are evaluated once.
+        const bool conditioned = !where.text.isEmpty();
+        auto countAll = [&](qlonglong& total) {
+            Statement count;
+            count.append(QStringLiteral("SELECT COUNT(*) FROM Project AS p") + where.text);
+            count.values = where.values;
+            if (!runStatement(query, count) || !query.next()) {
+                showError(query.lastError().text());
+                return false;
+            }
             total = query.value(0).toLongLong();
             query.finish();
+            return true;
+        };
+        qlonglong total = 0;
+        bool ok = conditioned || countAll(total);
+        if (ok) {
             Statement rows;
             rows.append(QStringLiteral("SELECT p.server_id, p.name, p.url, p.sheet_name, p.project_file_path, "
                                        "p.published_date, p.thumbnail_3D_path, p.thumbnail_electric_path, "
-                                       "p.thumbnail_sheet_path FROM Project AS p") +
+                                       "p.thumbnail_sheet_path%1 FROM Project AS p")
+                            .arg(conditioned ? QStringLiteral(", COUNT(*) OVER ()") : QString()) +
                         where.text + QStringLiteral(" ORDER BY p.name, p.server_id LIMIT ? OFFSET ?"));
             rows.values = where.values;
             rows.values << RECORDS_PER_PAGE << qlonglong(used - 1) * RECORDS_PER_PAGE;
             if (!runStatement(query, rows)) {
                 showError(query.lastError().text());
+                ok = false;
                 total = 0;
             } else {
+                bool counted = !conditioned;
                 while (query.next()) {
+                    if (!counted) {
+                        total = query.value(9).toLongLong();
+                        counted = true;
+                    }
                     SolutionRecordData record;
                     record.serverId = query.value(0).toInt();
                     record.name = query.value(1).toString();
@@ -501,6 +511,10 @@ QList<SolutionRecordData> LocalSolutionsExplorerDatabase::getSolutionRecords(int
                     }
                     records << record;
                 }
+                query.finish();
+                // A page past the end holds no row to carry the count.
+                if (!counted && used > 1 && !countAll(total))
+                    total = 0;
             }
         }
         pagesCount.store(int(qMin<qlonglong>((total + RECORDS_PER_PAGE - 1) / RECORDS_PER_PAGE, INT_MAX)));

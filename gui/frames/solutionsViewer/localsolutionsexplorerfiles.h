@@ -120,7 +120,7 @@ protected:
     std::atomic<int> pagesCount{0};
     std::atomic<int> currentPage{0};
     /// Held for the whole of every call of a realisation.
-    QRecursiveMutex callLock;
+    mutable QRecursiveMutex callLock;
 };
 
 /// Sample solutions as sub-folders of "solutions", each with "project.ykp", "metadata.txt" and

@@ -279,8 +279,10 @@ QImage SolutionsViewerLocal2::readThumbnail(const QString& path)
 {
     if (path.isEmpty())
         return QImage();
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QImage image = ThumbsDownloader::readImage(&file);
     if (image.isNull())
         return image;
     return image.scaled(SolutionRecord2::THUMBNAIL_WIDTH, SolutionRecord2::THUMBNAIL_HEIGHT, Qt::KeepAspectRatio,

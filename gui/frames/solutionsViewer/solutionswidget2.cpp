@@ -347,6 +347,19 @@ bool ThumbsDownloader::isServiceAddress(const QUrl& address)
            address.port(defaultPort) == service.port(serviceDefaultPort);
 }
 
+QImage ThumbsDownloader::readImage(QIODevice* device)
+{
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    // The size comes from the picture's head: a small file can announce an enormous picture.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MAX_IMAGE_PIXELS) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Miniatura za duża: %1 x %2").arg(size.width()).arg(size.height()));
+        return QImage();
+    }
+    return reader.read();
+}
+
 void ThumbsDownloader::downloadImage(const QString& address)
 {
     queue.enqueue(address);
@@ -412,9 +425,7 @@ void ThumbsDownloader::downloadingNexImageFinished()
     const bool lengthOk = !length.isValid() || length.toLongLong() <= MAX_IMAGE_BYTES;
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300 && lengthOk &&
         reply->bytesAvailable() <= MAX_IMAGE_BYTES) {
-        QImageReader reader(reply);
-        reader.setDecideFormatFromContent(true);
-        image = reader.read();
+        image = readImage(reply);
     }
     reply->disconnect(this);
     reply->deleteLater();

@@ -24,6 +24,7 @@ class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QGridLayout;
+class QIODevice;
 class QLabel;
 class QLineEdit;
 class QNetworkReply;
@@ -152,6 +153,12 @@ class WORKBENCH_EXPORT ThumbsDownloader : public QObject
 public:
     static constexpr int PARALLEL_DOWNLOADS = 3;
     static constexpr qint64 MAX_IMAGE_BYTES = qint64(64) * 1024 * 1024;
+    /// A picture declaring more pixels than this is not decoded.
+    static constexpr qint64 MAX_IMAGE_PIXELS = qint64(32) * 1024 * 1024;
+
+    /// Decodes the reader's picture, the format taken from the content; null when it is no picture or
+    /// declares more than MAX_IMAGE_PIXELS.
+    static QImage readImage(QIODevice* device);
 
     ThumbsDownloader(NetworkManager* networkManager, QObject* parent = nullptr);
     ~ThumbsDownloader() override;
