@@ -33,7 +33,7 @@ QStringList anonymousNames(const QList<CompositionPtr>& compositions)
 }
 
 /// The list of the project's compositions that come from no library, written beside the project when
-/// there are any.
+/// there are any, in UTF-8 (its Polish headings and the names keep their letters).
 void writeAnonymousList(const ProjectPtr& project, const QDir& folder)
 {
     const QStringList lowest = anonymousNames(project->getLowLevelCompositions());
@@ -48,16 +48,17 @@ void writeAnonymousList(const ProjectPtr& project, const QDir& folder)
     if (text.isEmpty())
         return;
     QSaveFile file(folder.filePath(QString::fromLatin1(ProjectRepair::ANONYMOUS_FILE)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         qCritical().noquote() << QStringLiteral("Problem z otwarciem pliku do zapisu listy kompozycji anonimowych");
 }
 
 /// Records the subfolder as the last one processed; replaced as a whole, so that an interrupted write
-/// leaves the previous name.
+/// leaves the previous name. UTF-8, as the list: a name must read back as it was written, or the next
+/// run would never find where to go on.
 void writeProgress(const QDir& root, const QString& name)
 {
     QSaveFile file(root.filePath(QString::fromLatin1(ProjectRepair::PROGRESS_FILE)));
-    if (!file.open(QIODevice::WriteOnly) || file.write(name.toLatin1()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(name.toUtf8()) < 0 || !file.commit()) {
         qCritical().noquote() << progressProblem;
         return;
     }
@@ -104,7 +105,7 @@ int ProjectRepair::run(MainFrame* mainFrame, ProjectManager* projects, const QSt
     QFile progress(rootDir.filePath(QString::fromLatin1(PROGRESS_FILE)));
     if (progress.exists()) {
         if (progress.open(QIODevice::ReadOnly))
-            resume = QString::fromLatin1(progress.read(URL_FILE_LIMIT)).trimmed();
+            resume = QString::fromUtf8(progress.read(URL_FILE_LIMIT)).trimmed();
         else
             qCritical().noquote() << progressProblem;
     }
