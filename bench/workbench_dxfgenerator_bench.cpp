@@ -93,14 +93,14 @@ struct HousingLibrary
             data->sethierarchy({QStringLiteral("Szafy")});
             data->setDataFileName(QStringLiteral("part_%1").arg(i));
             entries << data;
-            Composition part;
-            part.setCompositionName(data->getname());
+            auto part = std::make_shared<Composition>();
+            part->setCompositionName(data->getname());
             auto model = std::make_shared<Model>();
             model->setTopoShape(shape);
-            part.addModel(model);
-            part.setCUID(cuid);
+            part->addModel(model);
+            part->setCUID(cuid);
             managertest::writePartFile(QDir(QDir(folder.path()).filePath(QString::number(KEY))),
-                                       data->getDataFileName(), part);
+                                       data->getDataFileName(), *part);
         }
         Library library;
         library.setLibraryKey(KEY);
@@ -140,10 +140,15 @@ struct HousingLibrary
     std::unique_ptr<LibraryManager> manager;
 };
 
+std::map<int, std::unique_ptr<HousingLibrary>>& libraries()
+{
+    static std::map<int, std::unique_ptr<HousingLibrary>> made;
+    return made;
+}
+
 HousingLibrary& library(int holes)
 {
-    static std::map<int, std::unique_ptr<HousingLibrary>> libraries;
-    auto& slot = libraries[holes];
+    auto& slot = libraries()[holes];
     if (!slot)
         slot = std::make_unique<HousingLibrary>(holes);
     return *slot;
@@ -227,5 +232,16 @@ BENCHMARK(BM_ExactHiddenLinesPerEntry)->Arg(0)->Arg(10)->Arg(20)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    return runSandboxedWidgetBenchmarks(argc, argv);
+    // runSandboxedWidgetBenchmarks, with the libraries released while the application still stands.
+    QTemporaryDir sandbox;
+    qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("KORVAN"));
+    QApplication::setApplicationName(QStringLiteral("ZOK2"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    libraries().clear();
+    return 0;
 }
