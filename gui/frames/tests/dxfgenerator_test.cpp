@@ -5,6 +5,7 @@
 #include "gui/frames/tests/mainframetestsupport.h"
 #include "gui/frames/tests/toolmessagesupport.h"
 
+#include "core/model/projects/parameters/pbool.h"
 #include "gui/frames/tools/dxfgenerator.h"
 #include "system/settings/types/typeint.h"
 #include "testsupport/modalanswerer.h"
@@ -223,6 +224,48 @@ TEST_F(DxfGeneratorTest, reportThatCannotBeOpenedStopsTheRunBeforeAnything)
 
     EXPECT_EQ(messages.count(QtCriticalMsg, QStringLiteral("Wystąpił problem z otwarciem pliku z raportem!")), 1);
     EXPECT_FALSE(QFileInfo::exists(root() + QStringLiteral("/Obudowy")));
+}
+
+TEST_F(DxfGeneratorTest, onlyTheFrontOpenDrawingHidesAFrontPart)
+{
+    // One set: a door, a box whose composition is marked as a front ("front" true).
+    const CUID cuid = librarytest::makeCuid(SETS_KEY, 1);
+    auto door = std::make_shared<Composition>();
+    door->setCompositionName(QStringLiteral("Drzwi"));
+    door->addModel(compositiontest::boxModel(40, 60, 2));
+    door->addParameter(
+        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerAll, false, QStringLiteral("front"), true));
+    door->setCUID(cuid);
+    const QDir dir(libraryFolder.path());
+    ASSERT_TRUE(
+        managertest::writePartFile(QDir(dir.filePath(QString::number(SETS_KEY))), QStringLiteral("door"), *door));
+    auto data = std::make_shared<CompositionData>();
+    data->setCUID(cuid);
+    data->setname(QStringLiteral("Drzwi"));
+    data->setDataFileName(QStringLiteral("door"));
+    Library sets;
+    sets.setLibraryKey(SETS_KEY);
+    sets.setVersion(1);
+    sets.setName(QStringLiteral("Zestawy"));
+    sets.setMetaData(new Metadata({data}));
+    ASSERT_TRUE(zokfiletest::writeFile(dir.filePath(QStringLiteral("sets.ydb")),
+                                       managertest::libraryFile(librarytest::bodyBytes(sets))));
+    load({});
+
+    DXFGenerator(manager.get(), root()).generate();
+
+    const QString folder = root() + QStringLiteral("/Zestawy/Drzwi/");
+    EXPECT_EQ(QString::fromUtf8(readAll(report())),
+              QStringLiteral("StartZestawy\n%1\nFinished\n").arg(folder.chopped(1)));
+    if (!haveEzdxf()) {
+        ADD_FAILURE() << "python3-ezdxf is needed to read the drawings (scripts/install-deps.sh installs it)";
+        return;
+    }
+    const QString audit = ezdxfAudit({folder + QStringLiteral("front.dxf"), folder + QStringLiteral("front_open.dxf"),
+                                      folder + QStringLiteral("isometric.dxf")});
+    EXPECT_TRUE(audit.contains(folder + QStringLiteral("front.dxf 0 4\n"))) << audit.toStdString();
+    EXPECT_TRUE(audit.contains(folder + QStringLiteral("front_open.dxf 0 0\n"))) << audit.toStdString();
+    EXPECT_TRUE(audit.contains(folder + QStringLiteral("isometric.dxf 0 9\n"))) << audit.toStdString();
 }
 
 TEST(DxfGeneratorFolders, everyNameStaysOneFolderLevelBelowTheRoot)
