@@ -101,6 +101,10 @@ int ProjectRepair::run(MainFrame* mainFrame, ProjectManager* projects, const QSt
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
 
     const QDir rootDir(root);
+    if (!rootDir.exists()) {
+        qCritical().noquote() << QStringLiteral("Folder pobranych rozwiązań nie istnieje:") << root;
+        return -1;
+    }
     QString resume;
     QFile progress(rootDir.filePath(QString::fromLatin1(PROGRESS_FILE)));
     if (progress.exists()) {

@@ -33,7 +33,8 @@ WORKBENCH_EXPORT QString defaultRoot();
 
 /// Runs the batch over the root's subfolders: 0 when every subfolder has been processed, -1 when the
 /// run stopped early (after BATCH_SIZE projects, at a subfolder without a readable "url.txt", or at a
-/// project that could not be saved or did not become ready within readyWaitMs).
+/// project that could not be saved or did not become ready within readyWaitMs) or the root does not
+/// exist.
 ///
 /// A project that cannot be read, or that has no sheet, is skipped with a log line and counts as
 /// processed.

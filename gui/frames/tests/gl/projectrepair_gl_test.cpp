@@ -180,6 +180,22 @@ TEST_F(ProjectRepairGl, projectsWithoutSheetsOrUnreadableAreSkippedWithALogLineA
     EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
 }
 
+TEST_F(ProjectRepairGl, missingRootStopsAtOnceAndAnUnreadableProgressFileStartsFromTheFirstFolder)
+{
+    toolmessages::Recorder messages;
+    EXPECT_EQ(ProjectRepair::run(window.get(), &window.manager, path(QStringLiteral("nowhere")), 60000), -1);
+    EXPECT_EQ(messages.count(QtCriticalMsg, QStringLiteral("Folder pobranych rozwiązań nie istnieje:")), 1);
+
+    // The progress file's place is taken by a folder: it can be neither read nor written, so the run
+    // starts from the first folder. Being a folder without "url.txt", it then stops the run.
+    addSolution(QStringLiteral("a"));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("lastProject.txt")));
+    EXPECT_EQ(run(), -1) << "lastProject.txt is a folder without an address";
+    EXPECT_TRUE(repaired(QStringLiteral("a")));
+    EXPECT_EQ(messages.count(QtCriticalMsg, QStringLiteral("Problem z otwarciem pliku aktualnego progresu")), 2)
+        << "once when read, once when written";
+}
+
 TEST_F(ProjectRepairGl, compositionsFromNoLibraryAreListedBesideTheProject)
 {
     // "Obudowa" holds "Drzwi" (the lowest level lists the child, the top level its parent); "Płyta" stands
