@@ -65,8 +65,6 @@ void MainFrame::slotToolBasicSettings()
 
 void MainFrame::showLogFile() {}
 
-void MainFrame::showSampleSolutions() {}
-
 void MainFrame::showSheetTemplatesManager()
 {
     auto* manager = qobject_cast<SheetTemplatesManager*>(sheetTemplatesManager.data());
