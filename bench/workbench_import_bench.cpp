@@ -82,7 +82,7 @@ void BM_StepReaderAlone(benchmark::State& state)
     }
     state.SetLabel(QStringLiteral("%1 faces").arg(deviceFile().faces).toStdString());
 }
-BENCHMARK(BM_StepReaderAlone)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_StepReaderAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// arg: the import option (0 one composition of models, 1 one with child compositions, 2 many).
 void BM_StepImportThroughTheWindow(benchmark::State& state)
@@ -107,23 +107,27 @@ void BM_StepImportThroughTheWindow(benchmark::State& state)
         while ((w->getTaskManager()->getCountTask() != 0 || manager->runningCount() != 0 ||
                 manager->waitingCount() != 0) &&
                bound.elapsed() < 600000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 
         state.PauseTiming();
-        compositions = project->getCompositions(true).size();
+        compositions = project->getCompositions(false).size();
         w.close(project);
         delete task;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    state.SetLabel(QStringLiteral("%1 faces, %2 compositions").arg(deviceFile().faces).arg(compositions).toStdString());
+    state.SetLabel(
+        QStringLiteral("%1 faces, %2 top-level compositions").arg(deviceFile().faces).arg(compositions).toStdString());
 }
-BENCHMARK(BM_StepImportThroughTheWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_StepImportThroughTheWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    // The window's web views start a browser process, which refuses to run as root inside its sandbox.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     return runOffscreenBenchmarks(argc, argv);
 }
