@@ -100,4 +100,46 @@ TEST(MainFrameExportPrintGl, aStepFileArrivesInTheReal3DDesigner)
     EXPECT_FALSE(project->isScene3DEmpty());
 }
 
+TEST(MainFrameExportPrintGl, withoutAProjectTheImportMakesOneThatStaysWhenTheFileDialogIsCancelled)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("one.stp"));
+    {
+        STEPControl_Writer writer;
+        ASSERT_EQ(writer.Transfer(BRepPrimAPI_MakeBox(5, 5, 5).Shape(), STEPControl_AsIs), IFSelect_RetDone);
+        ASSERT_EQ(writer.Write(path.toUtf8().constData()), IFSelect_RetDone);
+    }
+    SelectionWindow w;
+    ASSERT_EQ(w.manager.getCurrent(), nullptr);
+
+    QString chosen; // empty: the file dialog is cancelled
+    zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
+        if (auto* files = qobject_cast<QFileDialog*>(widget)) {
+            if (chosen.isEmpty()) {
+                files->reject();
+                return;
+            }
+            files->selectFile(chosen);
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* question = qobject_cast<QInputDialog*>(widget)) {
+            question->setTextValue(QStringLiteral("Multiple compositions"));
+            question->accept();
+        }
+    });
+    w->import();
+    const ProjectPtr made = w.manager.getCurrent();
+    ASSERT_NE(made, nullptr) << "a new switchboard project was made first";
+    EXPECT_EQ(made->getProjectType(), Project::SWITCHBOARD_PROJECT);
+    EXPECT_TRUE(w->findChildren<OCCFile*>().isEmpty());
+
+    chosen = path;
+    w->import();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return w->getTaskManager()->getCountTask() == 0; }, 60000));
+    ASSERT_TRUE(cmdtest::waitDrained(*w->getCommandManager()));
+    EXPECT_EQ(w.manager.getCurrent(), made) << "no second project";
+    EXPECT_EQ(made->getCompositions(false).size(), 1);
+}
+
 } // namespace
