@@ -403,6 +403,8 @@ public slots:
     void slotProjectRename();
     void slotProjectRefresh();
     void exportToXML();
+    /// Kept for the recipe upload's end; nothing is connected to it and it does nothing.
+    void finishedExportToXML(std::shared_ptr<BaseFile> file);
     void slotProjectEditParameters();
     void showCabinetSelectionWizard();
     void workWith3dViewChanged(bool checked);

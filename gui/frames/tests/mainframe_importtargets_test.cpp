@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -330,6 +331,7 @@ TEST_F(MainFrameImportTargets, aReadStepFileBecomesCompositionsByTheChosenOption
 
         auto* task = new OCCFile(path, w->get(), c.option);
         task->setDataPtr(999, t.designer3D);
+        task->setDataSharedPtr(999, std::make_shared<QPointer<Designer>>(t.designer3D));
         QObject::connect(task, &OCCFile::finishedImport, w->get(), &MainFrame::finishedImport);
         task->import();
         ASSERT_TRUE(zoktest::waitUntil([&] { return !t.project->getCompositions(true).isEmpty(); }, 60000));

@@ -268,7 +268,10 @@ void MainFrame::import()
                                                             {optionTexts.at(1), OCCFile::ONE_COMPOSITION_MANY_MODELS},
                                                             {optionTexts.at(2), OCCFile::MANY_COMPOSITIONS}};
 
-    for (const QString& path : paths) {
+    // Files the user declined and files after the first DXF file are not imported; they are named.
+    QStringList notImported;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString& path = paths.at(i);
         ZOK_LOG(EMessage::INFO, QStringLiteral("Import file: ") + path);
         if (QFileInfo(path).suffix().compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
             if (element) {
@@ -281,17 +284,29 @@ void MainFrame::import()
                         self->importDXF(target, path);
                 });
             }
+            notImported << paths.mid(i + 1);
             break;
         }
-        const QString chosen =
-            QInputDialog::getItem(this, tr("STEP import options"), tr("Choose option"), optionTexts, 0, false);
-        auto* task = new OCCFile(path, this, options.value(chosen, OCCFile::ONE_COMPOSITION_MANY_CHILDREN));
+        bool chosenOk = false;
+        const QString chosen = QInputDialog::getItem(this, tr("STEP import options"), tr("Choose option"), optionTexts,
+                                                     0, false, &chosenOk);
+        if (!chosenOk || !options.contains(chosen)) {
+            notImported << path;
+            continue;
+        }
+        auto* task = new OCCFile(path, this, options.value(chosen));
         ProjectGUI* tab = getCurrentPGUI();
-        task->setDataPtr(importDesignerKey, tab ? tab->getDesigner(0) : nullptr);
+        Designer* target = tab ? tab->getDesigner(0) : nullptr;
+        task->setDataPtr(importDesignerKey, target);
+        // The tab may close while the file is read: the end of the task reads the target through this.
+        task->setDataSharedPtr(importDesignerKey, std::make_shared<QPointer<Designer>>(target));
         connect(task, &OCCFile::finishedImport, this, &MainFrame::finishedImport);
         if (taskManager)
             taskManager->addTaskToQueue(task, 0);
     }
+    if (!notImported.isEmpty() && statusTip)
+        statusTip->showMessageWarn(tr("Files not imported: %1").arg(notImported.join(QStringLiteral(", "))), QString(),
+                                   QString());
 }
 
 void MainFrame::finishedImport()
@@ -302,9 +317,11 @@ void MainFrame::finishedImport()
         return;
     }
     const OCCFile::StepImportOption option = task->getImportOption();
-    auto* designer = static_cast<Designer*>(task->getDataPtr(importDesignerKey));
+    // A target whose tab closed while the file was read is gone: its result is dropped.
+    const auto guarded = std::static_pointer_cast<QPointer<Designer>>(task->getDataSharedPtr(importDesignerKey));
+    Designer* designer = guarded ? guarded->data() : nullptr;
     if (designer && !commandManager->isActive(designer))
-        designer = nullptr; // closed while the file was read
+        designer = nullptr;
 
     if (task->getStatus() == OCCFile::COMPLETED) {
         const QList<TopoDS_Shape> shapes = task->getResults();

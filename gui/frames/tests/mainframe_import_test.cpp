@@ -1,0 +1,431 @@
+// The import action of the main window, driven through its dialogs: STEP and IGES files written by the
+// modelling kernel's own writers become compositions by the chosen option in one undoable step, on a
+// task of the background queue; a declined option skips its file and the files left out are named;
+// a DXF file goes into the selected electric element; a target tab closed meanwhile drops the result;
+// damaged files end with the task's own message.
+
+#include "mainframecompositionsupport.h"
+
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/model.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "gui/frames/management/tasks/taskmanager.h"
+#include "gui/frames/projectgui.h"
+#include "io/files/occ/occfile.h"
+#include "system/settings/settings.h"
+#include "system/task.h"
+#include "testsupport/logrecords.h"
+#include "testsupport/modalanswerer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Writer.hxx>
+#include <STEPControl_Writer.hxx>
+#include <gp_Pnt.hxx>
+#include <gp_Trsf.hxx>
+
+#include <atomic>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace projecttest;
+using namespace compositiontest;
+
+const QString childrenOption = QStringLiteral("One composition with multiple child-compositions");
+const QString modelsOption = QStringLiteral("One compsition with multiple models");
+const QString compositionsOption = QStringLiteral("Multiple compositions");
+
+/// Small boxes standing apart along x.
+QList<TopoDS_Shape> boxes(int count)
+{
+    QList<TopoDS_Shape> shapes;
+    for (int i = 0; i < count; ++i) {
+        gp_Trsf shift;
+        shift.SetTranslation(gp_Vec(20.0 * i, 0, 0));
+        shapes << BRepPrimAPI_MakeBox(5, 5, 5).Shape().Moved(TopLoc_Location(shift));
+    }
+    return shapes;
+}
+
+bool writeStep(const QString& path, const QList<TopoDS_Shape>& shapes)
+{
+    STEPControl_Writer writer;
+    for (const TopoDS_Shape& shape : shapes)
+        if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone)
+            return false;
+    return writer.Write(path.toUtf8().constData()) == IFSelect_RetDone;
+}
+
+/// Solids stay solids (the writer's B-rep mode), one root each.
+bool writeIges(const QString& path, const QList<TopoDS_Shape>& shapes)
+{
+    IGESControl_Controller::Init();
+    IGESControl_Writer writer("MM", 1);
+    for (const TopoDS_Shape& shape : shapes)
+        if (!writer.AddShape(shape))
+            return false;
+    writer.ComputeModel();
+    return writer.Write(path.toUtf8().constData());
+}
+
+/// What the import's dialogs are answered with: the files chosen (names in the folder) and the options,
+/// in order; an empty option cancels its question. Records the file dialog's filters.
+struct DialogScript
+{
+    QString folder;
+    QStringList files;
+    QStringList options;
+    QStringList filtersSeen;
+    int optionQuestions = 0;
+
+    void answer(QWidget* widget)
+    {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+            filtersSeen = dialog->nameFilters();
+            if (files.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(folder);
+            QStringList quoted;
+            for (const QString& name : qAsConst(files))
+                quoted << QLatin1Char('"') + name + QLatin1Char('"');
+            dialog->selectFile(files.size() == 1 ? files.first() : quoted.join(QLatin1Char(' ')));
+            static_cast<QDialog*>(dialog)->accept();
+        } else if (auto* question = qobject_cast<QInputDialog*>(widget)) {
+            const QString option = optionQuestions < options.size() ? options.at(optionQuestions) : QString();
+            ++optionQuestions;
+            if (option.isEmpty()) {
+                question->reject();
+            } else {
+                question->setTextValue(option);
+                question->accept();
+            }
+        } else if (auto* other = qobject_cast<QDialog*>(widget)) {
+            other->reject();
+        }
+    }
+};
+
+/// A switchboard project shown with a stand-in 3D designer (designer 0 of its tab) and a scheme designer.
+struct ImportProject
+{
+    std::shared_ptr<SwitchboardProject> project = std::make_shared<SwitchboardProject>(false);
+    std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
+    viewtest::RecordingDesigner* designer3D = nullptr;
+    DesignerElectric* schemeDesigner = nullptr;
+
+    ImportProject(selectiontest::SelectionWindow& w, const QList<CompositionPtr>& compositions)
+    {
+        project->setProjectName(QStringLiteral("Import project"));
+        for (const auto& c : compositions)
+            project->addComposition(c, false);
+        scheme->setElectricSchemeName(QStringLiteral("Power"));
+        project->addElectricScheme(scheme);
+        designer3D = w.show3D(project);
+        schemeDesigner = w.showScheme(project, scheme);
+        w.makeCurrent(project, designer3D);
+    }
+};
+
+/// A task of the import queue that holds the queue until it is released.
+class QueueHolder : public Task
+{
+public:
+    QueueHolder() : Task(QStringLiteral("Hold"), QString(), 1) {}
+    ~QueueHolder() override { wait(); }
+    std::atomic<bool> released{false};
+
+protected:
+    void run() override
+    {
+        while (!released.load())
+            msleep(5);
+    }
+};
+
+class MainFrameImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        ASSERT_TRUE(folder.isValid());
+        w = std::make_unique<selectiontest::SelectionWindow>();
+    }
+    void TearDown() override { EXPECT_TRUE(drained(w->get())); }
+
+    QString file(const QString& name) const { return folder.filePath(name); }
+
+    /// Runs the import action with the script answering its dialogs.
+    void runImport(DialogScript& script)
+    {
+        script.folder = folder.path();
+        zoktest::WidgetAnswerer answerer([&script](QWidget* widget) { script.answer(widget); });
+        (*w)->import();
+    }
+
+    /// Waits until every task of the window has ended (its own message answered) and the commands the
+    /// imports queued have run.
+    bool importsEnded()
+    {
+        return zoktest::waitUntil([this] { return w->get()->getTaskManager()->getCountTask() == 0; }, 60000) &&
+               drained(w->get());
+    }
+
+    QStringList warnings() const
+    {
+        QStringList texts;
+        for (MessageTip* message : w->get()->getStatusTip()->getTipFrame()->getMessages())
+            if (message->getLevel() == MessageTip::WARNING)
+                texts << message->getMessageLabel()->text();
+        return texts;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<selectiontest::SelectionWindow> w;
+};
+
+TEST_F(MainFrameImport, stepAndIgesSolidsBecomeCompositionsByTheChosenOptionInOneUndoableStep)
+{
+    struct Case
+    {
+        const char* file;
+        int solids;
+        QString option;
+        std::function<void(const QList<CompositionPtr>&)> check;
+    };
+    const Case cases[] = {
+        {"two.step", 2, childrenOption,
+         [](const QList<CompositionPtr>& top) {
+             ASSERT_EQ(top.size(), 1);
+             EXPECT_TRUE(top.first()->getModels().isEmpty());
+             ASSERT_EQ(top.first()->getCompositions().size(), 2);
+             for (const CompositionPtr& child : top.first()->getCompositions())
+                 EXPECT_EQ(child->getModels().size(), 1);
+         }},
+        {"three.iges", 3, modelsOption,
+         [](const QList<CompositionPtr>& top) {
+             ASSERT_EQ(top.size(), 1);
+             EXPECT_EQ(top.first()->getModels().size(), 3);
+             EXPECT_TRUE(top.first()->getCompositions().isEmpty());
+         }},
+        {"four.stp", 4, compositionsOption,
+         [](const QList<CompositionPtr>& top) {
+             ASSERT_EQ(top.size(), 4);
+             for (const CompositionPtr& c : top)
+                 EXPECT_EQ(c->getModels().size(), 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = file(QString::fromLatin1(c.file));
+        ASSERT_TRUE(OCCFile::isStepFileName(path) ? writeStep(path, boxes(c.solids))
+                                                  : writeIges(path, boxes(c.solids)));
+        ImportProject p(*w, {});
+        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        zoktest::LogRecords log;
+
+        DialogScript script{QString(), {QString::fromLatin1(c.file)}, {c.option}};
+        runImport(script);
+        EXPECT_EQ(script.optionQuestions, 1);
+        ASSERT_TRUE(zoktest::waitUntil([&] { return !p.project->getCompositions(false).isEmpty(); }, 60000));
+        ASSERT_TRUE(importsEnded());
+        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Import file: ") + path), 1);
+
+        c.check(p.project->getCompositions(false));
+        EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1);
+        EXPECT_TRUE(p.designer3D->calls.contains(QStringLiteral("fitViewToScene"))) << "the scene was empty";
+        const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
+        expectUndoRedo(w->get(), p.project, before, after);
+        w->close(p.project);
+    }
+}
+
+TEST_F(MainFrameImport, theImportRunsOnTheBackgroundQueueAndTheFolderIsRemembered)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("one.step")), boxes(1)));
+    ImportProject p(*w, {});
+    TaskManager* tasks = w->get()->getTaskManager();
+    auto* holder = new QueueHolder;
+    holder->setParent(w->get());
+    tasks->addTaskToQueue(holder, 0);
+
+    DialogScript script{QString(), {QStringLiteral("one.step")}, {compositionsOption}};
+    runImport(script);
+    const QList<OCCFile*> imports = w->get()->findChildren<OCCFile*>();
+    ASSERT_EQ(imports.size(), 1);
+    EXPECT_EQ(imports.first()->getType(), 0) << "the task stands in queue 0";
+    EXPECT_EQ(tasks->getTaskId(imports.first()) == TaskManager::noTaskId, false) << "it has a progress row";
+    EXPECT_FALSE(imports.first()->isRunning()) << "it waits for the task before it in the queue";
+    EXPECT_EQ(Settings::getInstance()->getValue(QStringLiteral("SETTING_IM")).toString(), folder.path());
+
+    holder->released = true;
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !p.project->getCompositions(false).isEmpty(); }, 60000));
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(p.project->getCompositions(false).size(), 1);
+}
+
+TEST_F(MainFrameImport, aNonEmptySceneKeepsItsViewAndAFileWithoutSolidsAddsNothing)
+{
+    {
+        // Only an edge: the file reads, but there are no solids or shells to make compositions of.
+        const TopoDS_Shape edge = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0)).Edge();
+        ASSERT_TRUE(writeStep(file(QStringLiteral("edge.step")), {edge}));
+    }
+    ASSERT_TRUE(writeStep(file(QStringLiteral("box.step")), boxes(1)));
+
+    auto existing = namedComposition(QStringLiteral("Existing"));
+    addModel(existing);
+    ImportProject p(*w, {existing});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    QSignalSpy added(w->get()->getCommandManager(), &CommandManager::commandAdded);
+
+    DialogScript empty{QString(), {QStringLiteral("edge.step")}, {childrenOption}};
+    runImport(empty);
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(added.count(), 0) << "no command for a file without shapes";
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+
+    DialogScript box{QString(), {QStringLiteral("box.step")}, {modelsOption}};
+    runImport(box);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 2; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    EXPECT_FALSE(p.designer3D->calls.contains(QStringLiteral("fitViewToScene"))) << "the scene was not empty";
+}
+
+TEST_F(MainFrameImport, aDeclinedOptionSkipsItsFileAndTheFilesLeftOutAreNamed)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("a.step")), boxes(1)));
+    ASSERT_TRUE(writeStep(file(QStringLiteral("b.step")), boxes(2)));
+    ImportProject p(*w, {});
+
+    DialogScript script{
+        QString(), {QStringLiteral("a.step"), QStringLiteral("b.step")}, {QString(), compositionsOption}};
+    runImport(script);
+    EXPECT_EQ(script.optionQuestions, 2) << "each STEP file is asked for";
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !p.project->getCompositions(false).isEmpty(); }, 60000));
+    ASSERT_TRUE(importsEnded());
+    const QList<OCCFile*> tasks = w->get()->findChildren<OCCFile*>();
+    ASSERT_EQ(tasks.size(), 1) << "the declined file is not read";
+    EXPECT_EQ(QFileInfo(tasks.first()->getFileName()).fileName(), QStringLiteral("b.step"));
+    EXPECT_EQ(p.project->getCompositions(false).size(), 2) << "b.step's two boxes, as asked";
+    EXPECT_EQ(warnings(), QStringList{QStringLiteral("Files not imported: ") + file(QStringLiteral("a.step"))});
+}
+
+TEST_F(MainFrameImport, aDxfFileGoesIntoTheSelectedElementOutsideTheHistoryAndTheFilesAfterItAreNamed)
+{
+    const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
+    ASSERT_TRUE(QFile::copy(circle, file(QStringLiteral("b.DXF"))));
+    ASSERT_TRUE(writeStep(file(QStringLiteral("a.stp")), boxes(1)));
+    ASSERT_TRUE(writeIges(file(QStringLiteral("c.iges")), boxes(1)));
+
+    auto relay = namedComposition(QStringLiteral("Relay"));
+    ImportProject p(*w, {relay});
+    auto element = placeElementOf(*p.scheme, 1, 0.0f, 0.0f, relay);
+    w->makeCurrent(p.project, p.schemeDesigner);
+    (*w)->refreshProjectTree();
+    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
+    const int figures = element->getElectricSymbol()->getFigures().size();
+
+    DialogScript script{
+        QString(), {QStringLiteral("a.stp"), QStringLiteral("b.DXF"), QStringLiteral("c.iges")}, {compositionsOption}};
+    runImport(script);
+    EXPECT_EQ(script.filtersSeen,
+              (QStringList{QStringLiteral("DXF files (*.dxf)"), QStringLiteral("All files (*.*)")}));
+    EXPECT_EQ(script.optionQuestions, 1) << "a.stp only";
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !p.project->getCompositions(false).isEmpty(); }, 60000));
+    ASSERT_TRUE(importsEnded());
+
+    EXPECT_GT(element->getElectricSymbol()->getFigures().size(), figures) << "b.DXF went into the element";
+    const QList<OCCFile*> tasks = w->get()->findChildren<OCCFile*>();
+    ASSERT_EQ(tasks.size(), 1);
+    EXPECT_EQ(QFileInfo(tasks.first()->getFileName()).fileName(), QStringLiteral("a.stp"));
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1) << "the STEP step only; the DXF is outside";
+    EXPECT_EQ(warnings(), QStringList{QStringLiteral("Files not imported: ") + file(QStringLiteral("c.iges"))});
+}
+
+TEST_F(MainFrameImport, withoutASelectedElementTheFilterOffersEveryImportKind)
+{
+    ImportProject p(*w, {});
+    DialogScript script; // the file dialog is cancelled
+    runImport(script);
+    EXPECT_EQ(script.filtersSeen,
+              (QStringList{QStringLiteral("Import files (*.step *stp *.iges *.csfdb *.dxf)"),
+                           QStringLiteral("Step files (*.step *.stp)"), QStringLiteral("IGES files (*.iges)"),
+                           QStringLiteral("DXF files (*.dxf)"), QStringLiteral("All files (*.*)")}));
+    EXPECT_EQ(script.optionQuestions, 0);
+    EXPECT_TRUE(w->get()->findChildren<OCCFile*>().isEmpty());
+}
+
+TEST_F(MainFrameImport, aTabClosedWhileItsFileIsReadDropsTheResult)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("late.step")), boxes(2)));
+    ImportProject p(*w, {});
+    auto* holder = new QueueHolder;
+    holder->setParent(w->get());
+    w->get()->getTaskManager()->addTaskToQueue(holder, 0);
+
+    DialogScript script{QString(), {QStringLiteral("late.step")}, {compositionsOption}};
+    runImport(script);
+    ASSERT_EQ(w->get()->findChildren<OCCFile*>().size(), 1);
+    w->close(p.project);
+
+    // A new project in a new tab: the result must go nowhere, not into whatever came in the closed one's place.
+    ImportProject other(*w, {});
+    holder->released = true;
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(w->get()->findChildren<OCCFile*>().first()->getStatus(), OCCFile::COMPLETED) << "the file was read";
+    EXPECT_TRUE(p.project->getCompositions(false).isEmpty());
+    EXPECT_TRUE(other.project->getCompositions(false).isEmpty());
+}
+
+TEST_F(MainFrameImport, truncatedStepAndIgesFilesEndClearlyWithoutCrashOrHang)
+{
+    const QString stepWhole = file(QStringLiteral("whole.step"));
+    const QString igesWhole = file(QStringLiteral("whole.iges"));
+    ASSERT_TRUE(writeStep(stepWhole, boxes(2)));
+    ASSERT_TRUE(writeIges(igesWhole, boxes(2)));
+    QStringList names;
+    for (const QString& whole : {stepWhole, igesWhole}) {
+        QFile in(whole);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        for (const double share : {0.0, 0.05, 0.5, 0.9}) {
+            const QString name = QStringLiteral("cut%1_%2").arg(int(share * 100)).arg(QFileInfo(whole).fileName());
+            QFile out(file(name));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes.left(int(bytes.size() * share)));
+            names << name;
+        }
+    }
+    ImportProject p(*w, {});
+    zoktest::ModalAnswerer answers(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+    for (const QString& name : qAsConst(names)) {
+        SCOPED_TRACE(name.toStdString());
+        DialogScript script{QString(), {name}, {compositionsOption}};
+        runImport(script);
+        ASSERT_TRUE(importsEnded());
+    }
+    // Each file either read (what it still holds is added) or was reported by its task; none is left running.
+    for (OCCFile* task : w->get()->findChildren<OCCFile*>())
+        if (task->getStatus() != OCCFile::COMPLETED)
+            EXPECT_EQ(task->getReadResult(), OCCFile::READ_FAILED) << task->getFileName().toStdString();
+    for (const zoktest::SeenMessageBox& seen : answers.seen)
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot read"))) << seen.text.toStdString();
+    EXPECT_FALSE(answers.seen.isEmpty()) << "an empty file cannot be read";
+}
+
+} // namespace
