@@ -79,7 +79,7 @@ bool MainFrame::waitForProjectTab(const ProjectPtr& project, int limitMs)
     // end made no tab (the project was dropped) ends the wait as well.
     if (compositionLoadingManager)
         connect(compositionLoadingManager, &CompositionLoadingManager::signalfinishedProjectCompositionLoad, &loop,
-                [&check](QList<CompositionPtr>, ProjectPtr, bool) { QTimer::singleShot(0, check); });
+                [&loop, check](QList<CompositionPtr>, ProjectPtr, bool) { QTimer::singleShot(0, &loop, check); });
     deadline.start(qMax(0, limitMs));
     poll.start(POLL_MS);
     loop.exec();
