@@ -17,6 +17,7 @@
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
 #include "io/exportmetadata.h"
+#include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
@@ -160,6 +161,15 @@ void MainFrame::exportToDxf(QStringList paths)
     };
 
     for (const QString& path : qAsConst(paths)) {
+        // A file that cannot be a project is listed before the open would ask about it.
+        const QFileInfo info(path);
+        const int type = ZOKFile::getProjectType(path);
+        if (!info.isFile() || !info.isReadable() ||
+            (type != ZOKFile::ProjectFile && type != ZOKFile::ComplexProjectFile)) {
+            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie wczytano projektu: %1").arg(path));
+            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            continue;
+        }
         const QList<ProjectPtr> before = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
         // No check for an open copy: its question would stop a run that nobody watches; a second copy
         // is matched as a project of its own.

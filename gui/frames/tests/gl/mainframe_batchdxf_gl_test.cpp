@@ -134,13 +134,8 @@ TEST_F(MainFrameBatchDxfGl, anUpperCaseExtensionNeverOverwritesTheProjectFile)
     window->exportToDxf({cab});
 
     EXPECT_EQ(opentest::Files::read(cab), before);
-    const QStringList written = dxfFiles(folder());
-    const QString report = readText(files.path(REPORT));
-    // Either the project opened and its sheet went to Cab.dxf, or it opened nothing and is listed.
-    EXPECT_TRUE(written == QStringList{QStringLiteral("Cab.dxf")} ||
-                (written.isEmpty() && report.contains(QFileInfo(cab).absoluteFilePath())))
-        << written.join(',').toStdString() << "\n"
-        << report.toStdString();
+    EXPECT_EQ(dxfFiles(folder()), QStringList{QStringLiteral("Cab.dxf")});
+    expectAudited(files.path(QStringLiteral("Cab.dxf")));
 }
 
 TEST_F(MainFrameBatchDxfGl, aProjectWithoutSheetsIsLoggedAndClosedWithoutAFile)
@@ -172,7 +167,7 @@ TEST_F(MainFrameBatchDxfGl, aFileThatOpensNoProjectIsListedAndNoOtherProjectIsEx
     EXPECT_TRUE(report.contains(QFileInfo(broken).absoluteFilePath())) << report.toStdString();
     EXPECT_TRUE(report.contains(missing)) << report.toStdString();
     EXPECT_FALSE(report.contains(QFileInfo(good).absoluteFilePath())) << report.toStdString();
-    EXPECT_FALSE(answerer.seen.isEmpty()) << "the open told of the damaged file as usual";
+    EXPECT_TRUE(answerer.seen.isEmpty()) << "nobody answers a box in a batch run: the reasons go to the log";
 }
 
 TEST_F(MainFrameBatchDxfGl, relativePathsAreTakenFromTheStartFolderAndTheReportLandsBesideTheFirstFile)
@@ -215,6 +210,7 @@ TEST_F(MainFrameBatchDxfGl, truncatedAndMutatedProjectFilesEndWithinTheBoundWith
         window->exportToDxf({path});
         EXPECT_LT(clock.elapsed(), 60000);
         EXPECT_EQ(opentest::Files::read(path), damaged.at(i)) << "the project file is only read";
+        EXPECT_TRUE(answerer.seen.isEmpty());
         EXPECT_TRUE(readText(files.path(REPORT)).startsWith(HEADING));
     }
 }
