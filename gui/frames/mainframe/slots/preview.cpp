@@ -113,6 +113,13 @@ int MainFrame::preview(QString path, int designerType, FrameProgramStart* splash
     if (splash)
         splash->close();
     const QPointer<ProjectGUI> shown(tab);
+    // Fitted once more when the dialog stands at its own size: the first fit knew only the hidden tab's.
+    QTimer::singleShot(0, &dialog, [shown] {
+        if (shown)
+            for (Designer* designer : shown->getDesigners())
+                if (designer)
+                    designer->fitViewToScene();
+    });
     const int result = dialog.exec();
     // The tab ends with the dialog: closed as a project tab, so that the project does not keep it.
     if (shown)
