@@ -5,17 +5,25 @@
 #include "librarydocksupport.h"
 
 #include "core/model/projects/projectmanager.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/projects/switchboardproject.h"
 #include "gui/frames/mainframe/catalogueexport.h"
 #include "gui/frames/mainframe/mainframe.h"
+#include "io/files/zokfile.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QTemporaryDir>
 
 namespace {
@@ -102,6 +110,59 @@ TEST_F(CatalogueExportGl, withoutAWindowOrAManagerNothingIsWritten)
     EXPECT_EQ(exportCompositionsToPdf(nullptr, &manager, out.path(), QString()), 0);
     EXPECT_EQ(exportCompositionsToPdf(window.get(), nullptr, out.path(), QString()), 0);
     EXPECT_TRUE(written().isEmpty());
+}
+
+TEST_F(CatalogueExportGl, theCardTemplatesPlaceholderGetsTheEntrysNameAndEachProjectionAPictureBehindIt)
+{
+    // A card template: the placeholder text, another text and a front view of the whole project.
+    const QString templatePath = QDir(out.path()).filePath(QStringLiteral("card.ytm"));
+    {
+        auto project = std::make_shared<SwitchboardProject>();
+        Sheet card(project.get(), 4);
+        card.setType(1);
+        card.addComponent(
+            std::make_shared<TextSheet>(QString::fromUtf8("Kliknij, by wprowadzić..."), QFont(), QColor(Qt::black)));
+        card.addComponent(std::make_shared<TextSheet>(QStringLiteral("Catalogue"), QFont(), QColor(Qt::black)));
+        card.addComponent(std::make_shared<ModelviewProjection>());
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_6);
+        card.serialize(stream);
+        auto writer = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
+        ASSERT_EQ(writer->write(templatePath, bytes, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+    }
+    const QString cards = QDir(out.path()).filePath(QStringLiteral("cards"));
+
+    exportCompositionsToPdf(window.get(), &manager, cards, QStringLiteral("Tester"), templatePath, 60000);
+
+    const QString saved = QDir(cards).filePath(QStringLiteral("OS_01 A.ykp"));
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    ASSERT_TRUE(QFileInfo::exists(QDir(cards).filePath(QStringLiteral("OS_01 A.pdf"))));
+    auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
+    ASSERT_EQ(file->read(saved, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+    auto project = std::make_shared<SwitchboardProject>();
+    std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+    project->deserialize(*in, file->getFileFormatVersion());
+    ASSERT_EQ(in->status(), QDataStream::Ok);
+    ASSERT_EQ(project->getSheets()->size(), 1);
+    QStringList texts;
+    int projections = 0;
+    int pictures = 0;
+    for (const SheetComponentPtr& component : *project->getSheets()->first()->getComponents()) {
+        if (auto text = std::dynamic_pointer_cast<TextSheet>(component))
+            texts << text->getText();
+        if (component->getType() == SheetComponent::SCT_IMAGE_SHEET_TYPE) {
+            ++pictures;
+            EXPECT_EQ(component->getDepth(), 9999.0f);
+        }
+        if (component->getType() == SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE) {
+            ++projections;
+            EXPECT_EQ(component->getDepth(), -10000.0f) << "the projection lies under its picture";
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Set with serial"), QStringLiteral("Catalogue")}));
+    EXPECT_EQ(projections, 1);
+    EXPECT_EQ(pictures, 1) << "the 3D view's picture of the projection";
 }
 
 } // namespace

@@ -152,6 +152,21 @@ TEST_F(MainFramePreviewGl, aFileThatOpensNoProjectEndsAtOnceWithMinusOne)
     }
 }
 
+TEST_F(MainFramePreviewGl, anUnreadableCompositionFileEndsTheWaitAtOnceAndShowsTheNewProject)
+{
+    const QString damaged = files.writeRaw(QStringLiteral("Part.ycf"), QByteArray("not a composition"));
+    window->setEntryWaitLimit(300000);
+    QElapsedTimer clock;
+    clock.start();
+
+    EXPECT_EQ(window->preview(damaged, 4, nullptr), dialogResult);
+
+    EXPECT_LT(clock.elapsed(), 60000) << "the failed read ends the wait";
+    EXPECT_EQ(shown.dialogs, 1);
+    EXPECT_TRUE(shown.tabInDialog);
+    EXPECT_TRUE(shown.types.contains(Designer::DESIGNER_3D));
+}
+
 TEST_F(MainFramePreviewGl, truncatedAndMutatedProjectFilesEndWithinTheBound)
 {
     const QByteArray body = sheetsBody(QStringLiteral("Fuzz"), 2);
