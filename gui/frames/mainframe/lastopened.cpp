@@ -266,6 +266,12 @@ void MainFrame::showFileOpenInformation(QString title, std::shared_ptr<ZOKFile> 
             text = exception->getMessage() + QStringLiteral("\r");
         text += file->getErrorString();
     }
+    if (batchMode) {
+        // Nobody answers a box in the batch export: the reason goes to the log, the export's report
+        // lists the file.
+        ZOK_LOG(EMessage::WARN, title + QStringLiteral(": ") + text);
+        return;
+    }
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
     box.exec();
 }

@@ -1120,8 +1120,25 @@ public:
     /// and shows the designers of the given type (Designer::DesignerType, 4 all) in a modal dialog;
     /// returns the dialog's result, -1 when no project could be opened. Closes the splash (may be null).
     int preview(QString path, int designerType, FrameProgramStart* splash);
-    /// The command-line export of every sheet of the project files to DXF files beside them.
+    /// The command-line export of every sheet of the project files to DXF files beside them: sheet n of
+    /// "Board.ykp" goes to "Board<n>.dxf" (sheet 0 without a number) in the project's folder. Files that
+    /// open no project and sheets that could not be written are listed in "dxfExportReport.txt" in the
+    /// folder of the first file, with the projects whose library compositions did not load.
     void exportToDxf(QStringList paths);
+    /// The longest wait of the preview and the batch export for one file's loads, in ms (300,000).
+    void setEntryWaitLimit(int ms) { entryWaitLimitMs = ms; }
+    int getEntryWaitLimit() const { return entryWaitLimitMs; }
+    /// The DXF file the batch export writes for sheet number index of the project file.
+    static QString batchDxfPath(const QString& projectPath, int index);
+
+private:
+    /// Waits through the event loop until the project stands in its tab, has left the open projects,
+    /// or limitMs has passed; true when it has its tab.
+    bool waitForProjectTab(const ProjectPtr& project, int limitMs);
+    /// Lets the work that a load queued (commands, their rendezvous) run: waits until the command
+    /// manager holds no command, at most limitMs.
+    void waitForCommandsToSettle(int limitMs);
+    int entryWaitLimitMs = 300000;
     // ---- end entry65
 
     // ---- complexplacement

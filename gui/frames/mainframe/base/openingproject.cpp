@@ -322,14 +322,21 @@ ProjectPtr MainFrame::buildReadProject(const std::shared_ptr<ZOKFile>& file)
         const auto observed = Serializable::getObserverStatus(device, true);
         if (stream->status() != QDataStream::Ok)
             ZOK_THROW(0x80000000, 0x08000000, Serializable::SUBCODE_CORRUPT, QStringLiteral("Damaged project data"));
-        if (observed.first == Serializable::OBSERVER_NEWER_DATA &&
+        // The batch export takes the question's default answer: nobody is there to give another.
+        if (observed.first == Serializable::OBSERVER_NEWER_DATA && !batchMode &&
             UserInfo::questionYES_NO(tr("Loading file"), observed.second, QMessageBox::Yes) == UserInfo::UI_NO)
             return ProjectPtr();
         return project;
     } catch (const BaseException& e) {
-        QMessageBox::information(this, title, text + QStringLiteral("\n") + e.getMessage(), QMessageBox::Ok);
+        if (batchMode)
+            ZOK_LOG(EMessage::ERR, title + QStringLiteral(": ") + text + QStringLiteral(" ") + e.getMessage());
+        else
+            QMessageBox::information(this, title, text + QStringLiteral("\n") + e.getMessage(), QMessageBox::Ok);
     } catch (const std::exception&) {
-        QMessageBox::information(this, title, text, QMessageBox::Ok);
+        if (batchMode)
+            ZOK_LOG(EMessage::ERR, title + QStringLiteral(": ") + text);
+        else
+            QMessageBox::information(this, title, text, QMessageBox::Ok);
     }
     return ProjectPtr();
 }

@@ -1,12 +1,245 @@
+// The main window: the batch DXF export of the program entry, and the bounded waits it shares with the
+// preview.
+//
+// The export runs inside the hidden window: each file is opened as the user would open it, the export
+// waits for its loads, then writes every sheet beside the project file. A file is matched to the
+// project it opened by its path, never taken as "the newest project", so that a file that opened
+// nothing cannot have another project exported under its name.
+
 #include "gui/frames/mainframe/mainframe.h"
 
+#include "ui_mainframe.h"
+
+#include "command/cmd/cupdate.h"
+#include "command/commandmanager.h"
+#include "core/model/projects/projectmanager.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/projectgui.h"
+#include "io/exportmetadata.h"
+#include "io/files/zokfile.h"
+#include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
-// The first part of the batch export: the program entry calls it; the export of the sheets comes with
-// the batch export itself.
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+const QString REPORT_NAME = QStringLiteral("dxfExportReport.txt");
+/// How long the export lets the work queued by a load run before it writes the sheets.
+constexpr int SETTLE_LIMIT_MS = 2000;
+/// The interval at which the bounded waits look at their condition besides the signals that end them.
+constexpr int POLL_MS = 50;
+
+/// The open project whose file is the path, among the projects not in before.
+ProjectPtr projectOfPath(const QList<ProjectPtr>& open, const QList<ProjectPtr>& before, const QString& path)
+{
+    const QFileInfo wanted(path);
+    for (const ProjectPtr& project : open)
+        if (project && !before.contains(project) && QFileInfo(project->getFilePath()) == wanted)
+            return project;
+    return ProjectPtr();
+}
+
+} // namespace
+
+QString MainFrame::batchDxfPath(const QString& projectPath, int index)
+{
+    const QFileInfo project(projectPath);
+    const QString number = index > 0 ? QString::number(index) : QString();
+    return project.absoluteDir().filePath(project.completeBaseName() + number + QStringLiteral(".dxf"));
+}
+
+bool MainFrame::waitForProjectTab(const ProjectPtr& project, int limitMs)
+{
+    const auto done = [this, project] {
+        return !project || project->getGUI() || !projectManager || !projectManager->getAllProjects().contains(project);
+    };
+    if (done())
+        return project && project->getGUI();
+
+    QEventLoop loop;
+    const auto check = [&loop, &done] {
+        if (done())
+            loop.quit();
+    };
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, check);
+    connect(this, &MainFrame::signalProjectIsReady, &loop, check);
+    // The window's own handler of the load's end runs first (it was connected earlier); a load whose
+    // end made no tab (the project was dropped) ends the wait as well.
+    if (compositionLoadingManager)
+        connect(compositionLoadingManager, &CompositionLoadingManager::signalfinishedProjectCompositionLoad, &loop,
+                [&loop, check](QList<CompositionPtr>, ProjectPtr, bool) { QTimer::singleShot(0, &loop, check); });
+    deadline.start(qMax(0, limitMs));
+    poll.start(POLL_MS);
+    loop.exec();
+    if (!done())
+        ZOK_LOG(EMessage::WARN, QString::fromUtf8("Przekroczono czas oczekiwania na wczytanie projektu (%1 ms): %2")
+                                    .arg(limitMs)
+                                    .arg(project->getFilePath()));
+    return project->getGUI() != nullptr;
+}
+
+void MainFrame::waitForCommandsToSettle(int limitMs)
+{
+    const auto idle = [this] {
+        return !commandManager || (commandManager->queueEmpty() && commandManager->runningCount() == 0 &&
+                                   commandManager->waitingCount() == 0);
+    };
+    QCoreApplication::processEvents();
+    if (!idle()) {
+        QEventLoop loop;
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&loop, &idle] {
+            if (idle())
+                loop.quit();
+        });
+        deadline.start(qMax(0, limitMs));
+        poll.start(POLL_MS);
+        loop.exec();
+    }
+    QCoreApplication::processEvents();
+}
+
 void MainFrame::exportToDxf(QStringList paths)
 {
     if (paths.isEmpty())
         return;
+    batchMode = true;
     ZOK_LOG(EMessage::INFO, QStringLiteral("Export to dxf files: %1").arg(paths.join(QStringLiteral(", "))));
+
+    ExportMetadata metadata;
+    metadata.creator = QStringLiteral("Korvan Panel Studio 2");
+    metadata.producer = QStringLiteral("ZOK2 + QT4");
+    metadata.keywords = QStringLiteral("Korvan, Korvan Panel Studio, Rozdzielnice, Obudowy, ZOK2");
+
+    // Every path is made absolute against the folder the program started in, and the report gets the
+    // absolute path of the first file's folder: the process's current folder is never changed.
+    for (QString& path : paths)
+        path = QFileInfo(path).absoluteFilePath();
+
+    QFile report(QFileInfo(paths.first()).absoluteDir().filePath(REPORT_NAME));
+    QTextStream reportStream;
+    if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        reportStream.setDevice(&report);
+        reportStream << QString::fromUtf8("Wykryto problemy w projektach (brak kompozycji bibliotecznej):") << '\n';
+    } else {
+        ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie można utworzyć raportu eksportu: %1 (%2)")
+                                    .arg(report.fileName(), report.errorString()));
+    }
+    QStringList failures;
+
+    // The project of the previous file stays open until the next file's project stands, so that the
+    // libraries it loaded are still at hand.
+    ProjectPtr previous;
+    const auto closeProjectOf = [this](const ProjectPtr& project) {
+        if (!project)
+            return;
+        if (auto* tab = qobject_cast<ProjectGUI*>(project->getGUI())) {
+            const int index = ui->mainTabs->indexOf(tab);
+            if (index >= 0) {
+                mainTabs_tabClosed(index, false);
+                return;
+            }
+        }
+        if (projectManager && projectManager->getAllProjects().contains(project))
+            removeProject(project);
+    };
+
+    for (const QString& path : qAsConst(paths)) {
+        // A file that cannot be a project is listed before the open would ask about it.
+        const QFileInfo info(path);
+        const int type = ZOKFile::getProjectType(path);
+        if (!info.isFile() || !info.isReadable() ||
+            (type != ZOKFile::ProjectFile && type != ZOKFile::ComplexProjectFile)) {
+            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie wczytano projektu: %1").arg(path));
+            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            continue;
+        }
+        const QList<ProjectPtr> before = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
+        // No check for an open copy: its question would stop a run that nobody watches; a second copy
+        // is matched as a project of its own.
+        open(path, true, true, false, true);
+        ProjectPtr project =
+            projectManager ? projectOfPath(projectManager->getAllProjects(), before, path) : ProjectPtr();
+        if (!project) {
+            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie wczytano projektu: %1").arg(path));
+            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            continue;
+        }
+
+        const bool hasTab = waitForProjectTab(project, entryWaitLimitMs);
+        waitForCommandsToSettle(SETTLE_LIMIT_MS);
+
+        if (reportStream.device()) {
+            reportStream << batchReport;
+            reportStream.flush();
+        }
+        batchReport.clear();
+
+        if (previous && previous != project)
+            closeProjectOf(previous);
+        previous.reset();
+
+        if (!projectManager || !projectManager->getAllProjects().contains(project)) {
+            // The load ended without the project (it could not be shown): nothing of it is exported.
+            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Projekt nie został wczytany: %1").arg(path));
+            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            continue;
+        }
+        if (!hasTab)
+            failures << QString::fromUtf8("Projekt wczytany niecałkowicie (przekroczony czas): %1").arg(path);
+
+        const QList<std::shared_ptr<Sheet>> sheets = *project->getSheets();
+        if (sheets.isEmpty()) {
+            ZOK_LOG(EMessage::INFO, QString::fromUtf8("Projekt nie zawiera arkusza wydruku: ") + path);
+            closeProjectOf(project);
+            continue;
+        }
+
+        metadata.projectName = project->getProjectName();
+        for (int index = 0; index < sheets.size(); ++index) {
+            const std::shared_ptr<Sheet>& sheet = sheets.at(index);
+            if (!sheet)
+                continue;
+            try {
+                auto update = std::make_shared<cmd::CUpdate>(sheet, nullptr, QList<CompositionPath>(), true);
+                update->executeNow();
+            } catch (const BaseException& e) {
+                zokLog(EMessage(&e));
+            }
+            metadata.title = sheet->getSheetName();
+            const QString output = batchDxfPath(path, index);
+            if (QFileInfo(output) == QFileInfo(path)) {
+                failures << QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output);
+                continue;
+            }
+            if (!sheet->exportToDxf(output, metadata)) {
+                ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output));
+                failures << QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output);
+            }
+        }
+        previous = project;
+    }
+
+    if (reportStream.device()) {
+        for (const QString& failure : qAsConst(failures))
+            reportStream << failure << '\n';
+        reportStream.flush();
+        report.close();
+    }
 }
