@@ -10,6 +10,7 @@
 #include "core/x/designer/designersheet.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/publication.h"
+#include "system/exceptions/baseexception.h"
 #include "system/serviceaddress.h"
 #include "system/system.h"
 #include "system/userinfo.h"
@@ -605,6 +606,33 @@ TEST_F(PublicationTest, aSheetWithoutItsDesignerIsNotPublished)
     EXPECT_FALSE(loose->isPublished());
     EXPECT_TRUE(loose->getCatalogNumber().isEmpty());
     EXPECT_TRUE(otherSheet->canBeSerialized());
+}
+
+/// A component that cannot be stored: the project file of its sheet cannot be written.
+class UnstorableComponent : public sheettest::RectComponent
+{
+public:
+    void serialize(QDataStream&) override
+    {
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0, QStringLiteral("Cannot be stored"));
+    }
+};
+
+TEST_F(PublicationTest, aProjectFileThatCannotBeWrittenEndsThePublicationWithNothingSent)
+{
+    sheet->addComponent(std::make_shared<UnstorableComponent>());
+    server.responder = [](int index) { return textReply(index == 0 ? NUMBER_OK : QByteArray("status=ok\n")); };
+    const Outcome outcome = run(false);
+    EXPECT_EQ(outcome.state, Publication::Terminated);
+    EXPECT_EQ(posts(), 1) << "only the number was asked for";
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Writing project file error")});
+    EXPECT_TRUE(infos.isEmpty());
+    EXPECT_FALSE(sheet->isPublished());
+    EXPECT_TRUE(sheet->getCatalogNumber().isEmpty());
+    EXPECT_TRUE(otherSheet->canBeSerialized());
+    for (const QString& path : outcome.paths)
+        if (!path.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }
 
 TEST_F(PublicationTest, aDeletedPublicationStopsItsThreadAndCleansUp)
