@@ -635,14 +635,27 @@ TEST_F(PublicationTest, aProjectFileThatCannotBeWrittenEndsThePublicationWithNot
             EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
 }
 
-TEST_F(PublicationTest, aDeletedPublicationStopsItsThreadAndCleansUp)
+TEST_F(PublicationTest, aCancelledOrDeletedPublicationStopsItsThreadAndCleansUp)
 {
     server.setHolding(true);
-    auto* publication = new Publication(tab.get(), nullptr);
-    ASSERT_TRUE(publication->publish(sheet));
+    auto* cancelled = new Publication(tab.get(), nullptr);
+    QPointer<Publication> alive(cancelled);
+    Publication::PublicationState state = Publication::Idle;
+    QObject::connect(cancelled, &Task::taskFinished, [&] { state = cancelled->getState(); });
+    ASSERT_TRUE(cancelled->publish(sheet));
     ASSERT_TRUE(server.waitForRequests(1));
-    delete publication;
+    cancelled->cancel();
+    ASSERT_TRUE(waitGone(alive));
+    EXPECT_EQ(state, Publication::Terminated);
     EXPECT_FALSE(Publication::isAnyPublicationSending());
+    EXPECT_EQ(posts(), 1);
+
+    auto* deleted = new Publication(tab.get(), nullptr);
+    ASSERT_TRUE(deleted->publish(sheet));
+    ASSERT_TRUE(waitUntil([&] { return posts() == 2; }));
+    delete deleted;
+    EXPECT_FALSE(Publication::isAnyPublicationSending());
+    EXPECT_FALSE(sheet->isPublished());
 }
 
 } // namespace
