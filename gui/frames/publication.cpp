@@ -109,14 +109,8 @@ Publication::Publication(ProjectGUI* projectGui, QObject* parent)
 
 Publication::~Publication()
 {
-    stopping.store(true);
     if (isRunning()) {
-        state.store(Terminated);
-        {
-            QMutexLocker lock(&loopMutex);
-            if (currentLoop)
-                QMetaObject::invokeMethod(currentLoop, "quit", Qt::QueuedConnection);
-        }
+        cancel();
         wait();
     }
     // A project file still being written keeps the other sheets out of the stored data: let them in.
@@ -230,6 +224,16 @@ void Publication::run()
     bool expected = false;
     if (!sending.compare_exchange_strong(expected, true))
         return;
+    // Also when the thread is stopped by force, which unwinds past the end of this body.
+    struct Release
+    {
+        Publication* publication;
+        ~Release()
+        {
+            publication->removeTemporaryFiles();
+            sending.store(false);
+        }
+    } release{this};
     runGuarded(UNKNOWN_EXCEPTION, [this] {
         setPos(-1);
         setEnd(-1);
@@ -271,8 +275,14 @@ void Publication::run()
                 uploadPublication();
         }
     });
-    removeTemporaryFiles();
-    sending.store(false);
+}
+
+void Publication::cancel()
+{
+    stopping.store(true);
+    QMutexLocker lock(&loopMutex);
+    if (currentLoop)
+        QMetaObject::invokeMethod(currentLoop, "quit", Qt::QueuedConnection);
 }
 
 bool Publication::moveState(PublicationState from, PublicationState to)

@@ -66,6 +66,9 @@ public:
     bool publish(std::shared_ptr<Sheet> sheet);
     /// Starts updating the sheet's publication; false while this task runs.
     bool updatePublication(std::shared_ptr<Sheet> sheet);
+    /// Ends the publication at its next step (Terminated), also while it waits for the service or
+    /// the address dialog; nothing more is sent.
+    void cancel() override;
     /// True while any publication's thread runs.
     static bool isAnyPublicationSending();
 
