@@ -235,12 +235,17 @@ LocalSolutionsExplorerDatabase::LocalSolutionsExplorerDatabase(QObject* parent)
 LocalSolutionsExplorerDatabase::~LocalSolutionsExplorerDatabase()
 {
     QMutexLocker lock(&callLock);
-    if (database.isValid()) {
-        const QString name = database.connectionName();
-        database.close();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
+    closeOwnConnection();
+}
+
+void LocalSolutionsExplorerDatabase::closeOwnConnection()
+{
+    if (!database.isValid())
+        return;
+    const QString name = database.connectionName();
+    database.close();
+    database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
 }
 
 void LocalSolutionsExplorerDatabase::showError(const QString& message)
@@ -307,12 +312,7 @@ bool LocalSolutionsExplorerDatabase::resolveInside(const QString& stored, QStrin
 void LocalSolutionsExplorerDatabase::readMetadata(QList<SolutionCategory>& categories, QList<SolutionFilter>& filters)
 {
     QMutexLocker lock(&callLock);
-    if (database.isValid()) {
-        const QString name = database.connectionName();
-        database.close();
-        database = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-    }
+    closeOwnConnection();
     QString error;
     database = openConnection(connectionPrefix + QStringLiteral("-meta"), &error);
     if (!database.isOpen()) {

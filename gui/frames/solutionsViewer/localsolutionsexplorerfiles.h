@@ -179,6 +179,8 @@ protected:
 
 private:
     QSqlDatabase openConnection(const QString& connectionName, QString* error) const;
+    /// Closes and removes the connection readMetadata opened, if any (the caller holds the call lock).
+    void closeOwnConnection();
     /// The record's path resolved against the solutions folder; false when it lies outside it.
     bool resolveInside(const QString& stored, QString& resolved) const;
 

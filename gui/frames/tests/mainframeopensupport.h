@@ -159,6 +159,25 @@ private:
     QTemporaryDir dir;
 };
 
+/// Damaged project files made from a sound body: its container (written in the folder) cut at each frame end
+/// and three bytes short, then containers of the body mutated by the seeds firstSeed to firstSeed + 5.
+inline QList<QByteArray> damagedProjects(const Files& files, const QByteArray& body, unsigned firstSeed)
+{
+    const QByteArray container = Files::read(files.write(QStringLiteral("Sound.ykp"), ZOKFile::ProjectFile, body));
+    QList<QByteArray> damaged;
+    for (int end : frameEnds(container))
+        if (end < container.size())
+            damaged << container.left(end);
+    damaged << container.left(container.size() - 3);
+    for (unsigned seed = firstSeed; seed < firstSeed + 6; ++seed) {
+        const QString path =
+            files.write(QStringLiteral("M%1.ykp").arg(seed), ZOKFile::ProjectFile, mutated(body, seed));
+        damaged << Files::read(path);
+        QFile::remove(path);
+    }
+    return damaged;
+}
+
 /// Counts the open signals of a window.
 class OpenRecorder
 {

@@ -71,6 +71,17 @@ QByteArray templateBytes(Sheet& sheet, const QString& name)
     return QByteArray();
 }
 
+/// The sheet of the current sheet designer; none, with the log line, in any other designer.
+std::shared_ptr<Sheet> currentDesignerSheet(MainFrame* window)
+{
+    auto* designer = dynamic_cast<DesignerSheet*>(window->getCurrentDesigner());
+    if (window->getCurrentDesignerType() != Designer::DESIGNER_SHEET || !designer || !designer->getSheet()) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Niepoprawny designer"));
+        return nullptr;
+    }
+    return designer->getSheet();
+}
+
 } // namespace
 
 void MainFrame::slotSheetModel3DProjectionExport()
@@ -123,12 +134,9 @@ void MainFrame::slotSheetModel3DProjectionExport()
 void MainFrame::slotSheetSaveAsTemplate()
 {
     newActionStart(true);
-    auto* designer = dynamic_cast<DesignerSheet*>(getCurrentDesigner());
-    if (getCurrentDesignerType() != Designer::DESIGNER_SHEET || !designer || !designer->getSheet()) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Niepoprawny designer"));
+    const std::shared_ptr<Sheet> sheet = currentDesignerSheet(this);
+    if (!sheet)
         return;
-    }
-    const std::shared_ptr<Sheet> sheet = designer->getSheet();
 
     const QString folder = Settings::getInstance()->getValue(TEMPLATE_DIR_KEY).toString();
     FileSaveDialog dialog(tr("Save sheet template"), tr("Template name"), folder, QStringLiteral("(*.ytm)"), this);
@@ -187,8 +195,9 @@ bool refuseWhilePublicationSends()
     return true;
 }
 
-/// A publication task of the current project tab, its warnings shown in the status messages.
-Publication* startPublication(MainFrame* window)
+/// Publishes the sheet (or updates its publication) on a task of the current project tab, its warnings
+/// shown in the status messages; a task that does not start is freed at once.
+void startPublication(MainFrame* window, const std::shared_ptr<Sheet>& sheet, bool update)
 {
     auto* publication = new Publication(window->getCurrentPGUI(), window);
     if (StatusTip* tip = window->getStatusTip())
@@ -196,7 +205,8 @@ Publication* startPublication(MainFrame* window)
                          [tip](QString message) { tip->showMessageWarn(message); });
     if (TaskManager* tasks = window->getTaskManager())
         tasks->addTask(publication);
-    return publication;
+    if (!(update ? publication->updatePublication(sheet) : publication->publish(sheet)))
+        delete publication;
 }
 
 } // namespace
@@ -206,12 +216,9 @@ void MainFrame::slotSheetPublishTemplate()
     if (refuseWhileProjectionsUpdate(this, tr("Project publication")))
         return;
     newActionStart(true);
-    auto* designer = dynamic_cast<DesignerSheet*>(getCurrentDesigner());
-    if (getCurrentDesignerType() != Designer::DESIGNER_SHEET || !designer || !designer->getSheet()) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Niepoprawny designer"));
+    const std::shared_ptr<Sheet> sheet = currentDesignerSheet(this);
+    if (!sheet)
         return;
-    }
-    const std::shared_ptr<Sheet> sheet = designer->getSheet();
     if (!sheet->getCatalogNumber().isEmpty() && sheet->isPublished()) {
         if (UserInfo::questionYES_NO(
                 tr("Sheet already published"),
@@ -226,7 +233,7 @@ void MainFrame::slotSheetPublishTemplate()
     }
     if (refuseWhilePublicationSends())
         return;
-    startPublication(this)->publish(sheet);
+    startPublication(this, sheet, false);
 }
 
 void MainFrame::slotSheetUpdatePublication()
@@ -234,12 +241,9 @@ void MainFrame::slotSheetUpdatePublication()
     if (refuseWhileProjectionsUpdate(this, tr("Project publication update")))
         return;
     newActionStart(true);
-    auto* designer = dynamic_cast<DesignerSheet*>(getCurrentDesigner());
-    if (getCurrentDesignerType() != Designer::DESIGNER_SHEET || !designer || !designer->getSheet()) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Niepoprawny designer"));
+    const std::shared_ptr<Sheet> sheet = currentDesignerSheet(this);
+    if (!sheet)
         return;
-    }
-    const std::shared_ptr<Sheet> sheet = designer->getSheet();
     if (!sheet->isEditionPublicationMode()) {
         UserInfo::getInstance()->showMessageWarn(
             tr("Publication can not be updated! Sheet doesn't have publication edition mode on."), QString(),
@@ -253,18 +257,15 @@ void MainFrame::slotSheetUpdatePublication()
         return;
     if (refuseWhilePublicationSends())
         return;
-    startPublication(this)->updatePublication(sheet);
+    startPublication(this, sheet, true);
 }
 
 void MainFrame::slotSheetEditPublication()
 {
     newActionStart(true);
-    auto* designer = dynamic_cast<DesignerSheet*>(getCurrentDesigner());
-    if (getCurrentDesignerType() != Designer::DESIGNER_SHEET || !designer || !designer->getSheet()) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Niepoprawny designer"));
+    const std::shared_ptr<Sheet> sheet = currentDesignerSheet(this);
+    if (!sheet)
         return;
-    }
-    const std::shared_ptr<Sheet> sheet = designer->getSheet();
     if (!sheet->getCatalogNumber().isEmpty() && sheet->isPublished())
         sheet->setEditionPublicationMode(true);
     else

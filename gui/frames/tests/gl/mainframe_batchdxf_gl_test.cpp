@@ -186,19 +186,7 @@ TEST_F(MainFrameBatchDxfGl, relativePathsAreTakenFromTheStartFolderAndTheReportL
 TEST_F(MainFrameBatchDxfGl, truncatedAndMutatedProjectFilesEndWithinTheBoundWithoutTouchingThem)
 {
     const QByteArray body = sheetsBody(QStringLiteral("Fuzz"), 2);
-    const QString sound = files.write(QStringLiteral("Sound.ykp"), ZOKFile::ProjectFile, body);
-    const QByteArray container = opentest::Files::read(sound);
-    QList<QByteArray> damaged;
-    for (int end : opentest::frameEnds(container))
-        if (end < container.size())
-            damaged << container.left(end);
-    damaged << container.left(container.size() - 3);
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        const QString path =
-            files.write(QStringLiteral("M%1.ykp").arg(seed), ZOKFile::ProjectFile, opentest::mutated(body, seed));
-        damaged << opentest::Files::read(path);
-        QFile::remove(path);
-    }
+    const QList<QByteArray> damaged = opentest::damagedProjects(files, body, 1);
     ASSERT_GT(damaged.size(), 3);
 
     window->setEntryWaitLimit(20000);

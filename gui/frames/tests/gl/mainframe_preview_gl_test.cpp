@@ -170,17 +170,7 @@ TEST_F(MainFramePreviewGl, anUnreadableCompositionFileEndsTheWaitAtOnceAndShowsT
 TEST_F(MainFramePreviewGl, truncatedAndMutatedProjectFilesEndWithinTheBound)
 {
     const QByteArray body = sheetsBody(QStringLiteral("Fuzz"), 2);
-    const QString sound = files.write(QStringLiteral("Sound.ykp"), ZOKFile::ProjectFile, body);
-    const QByteArray container = opentest::Files::read(sound);
-    QList<QByteArray> damaged;
-    for (int end : opentest::frameEnds(container))
-        if (end < container.size())
-            damaged << container.left(end);
-    for (unsigned seed = 11; seed <= 16; ++seed) {
-        const QString path =
-            files.write(QStringLiteral("M%1.ykp").arg(seed), ZOKFile::ProjectFile, opentest::mutated(body, seed));
-        damaged << opentest::Files::read(path);
-    }
+    const QList<QByteArray> damaged = opentest::damagedProjects(files, body, 11);
     ASSERT_GT(damaged.size(), 3);
     window->setEntryWaitLimit(20000);
     for (int i = 0; i < damaged.size(); ++i) {
