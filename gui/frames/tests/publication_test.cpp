@@ -123,7 +123,6 @@ protected:
         history.createProjectHistory(project);
         tab = std::make_unique<ProjectGUI>(nullptr, project, &manager);
         tab->resize(800, 500);
-        tab->addDesigner(new DesignerSheet(project, sheet, nullptr, nullptr));
     }
 
     void TearDown() override

@@ -113,7 +113,6 @@ TEST_F(PublicationGl, aSwitchboardPublicationCarriesThe3DPictureAndTheCompositio
     project->addSheet(sheet);
     if (!open())
         GTEST_SKIP() << "No 3D view here: " << reason.toStdString();
-    tab->addDesigner(new DesignerSheet(project, sheet, nullptr, nullptr));
     const QMap<QString, QString> entries = project->getCompositionsData();
     ASSERT_TRUE(entries.contains(QStringLiteral("elem2_cuid")));
 
