@@ -203,8 +203,6 @@ void MainFrame::showLogFile()
         dialog->deleteLater();
 }
 
-void MainFrame::showSampleSolutions() {}
-
 void MainFrame::showSheetTemplatesManager()
 {
     auto* manager = qobject_cast<SheetTemplatesManager*>(sheetTemplatesManager.data());
