@@ -11,12 +11,15 @@
 #include "gui/frames/welcomewidget.h"
 #include "system/serviceaddress.h"
 #include "system/task.h"
+#include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/testenv.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -279,6 +282,17 @@ TEST(MainFrameSettingsGl, theSettingsEditorHasOneTabAndAfterItsRejectionANewOneI
     EXPECT_EQ(passedOn.count(), 1);
 }
 
+TEST(MainFrameSettingsGl, openSettingsTabsGoWithTheWindow)
+{
+    UpdaterWindow w;
+    w.action("actionSettings")->trigger();
+    w.action("actionBasicSettings")->trigger();
+    ASSERT_GE(w.tabs()->count(), 2);
+
+    w.window.reset(); // their destroyed() reaches a window whose form has gone
+    SUCCEED();
+}
+
 // ---- help, welcome page and log
 
 TEST(MainFrameToolWindowsGl, theHelpPageLivesOnTheServicesAddressHttpsByDefault)
@@ -357,6 +371,37 @@ TEST(MainFrameToolWindowsGl, theLogViewerIsAModalDialogOfItsOwnThatGoesWhenClose
     EXPECT_TRUE(parentless);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown.isNull());
+}
+
+TEST(MainFrameToolWindowsGl, aCancelledSolutionsSourceOpensNoTabAndIsLogged)
+{
+    UpdaterWindow w;
+    // A Polish interface, solutions installed beside the program and no stored choice: the source is
+    // asked for.
+    LanguageRestore restore;
+    w.scope.restoreLater(QStringLiteral("Environment/Language"));
+    storeChoice(QStringLiteral("Environment/Language"), QLocale::Polish);
+    System::getInstance()->settingsChange();
+    ASSERT_TRUE(QDir(w.program.path()).mkpath(QStringLiteral("solutions/door 1")));
+    w.scope.restoreLater(QStringLiteral("Library/Sample solutions source"));
+    storeChoice(QStringLiteral("Library/Sample solutions source"), 0);
+    const int tabsBefore = w.tabs()->count();
+    QWidget* currentBefore = w.tabs()->currentWidget();
+    int asked = 0;
+    zoktest::WidgetAnswerer answerer([&asked](QWidget* widget) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+            ++asked;
+            dialog->reject();
+        }
+    });
+    zoktest::LogRecords log;
+
+    w.action("actionSample_solutions")->trigger();
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.tabs()->count(), tabsBefore);
+    EXPECT_EQ(w.tabs()->currentWidget(), currentBefore);
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Przerwano wyświetlenie przykładowych rozwiązań")), 1);
 }
 
 // ---- the updater
