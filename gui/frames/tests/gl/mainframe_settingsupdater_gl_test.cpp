@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -506,6 +507,10 @@ TEST(MainFrameUpdaterGl, anAgreedRestartStopsTheUpdaterAndStartsItsWindow)
     EXPECT_FALSE(w.updater->isRunning()) << "stopped once the quit was agreed";
     EXPECT_TRUE(Settings::getInstance()->getValue(QStringLiteral("MOVREL_PROGRAM_RESTART")).toBool());
     System::setProgramRunning(true);
+    // The restart ended the application's event loop for good (every later loop would return at once):
+    // a run of the application's own loop takes that back for the tests that follow.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace
