@@ -190,6 +190,13 @@ void CheckMovrel::runGui()
                                                     : QStringLiteral("Run movrel gui failed"));
 }
 
+void CheckMovrel::cancel()
+{
+    QMutexLocker lock(&mutex);
+    stopRequested = true;
+    wake.wakeAll();
+}
+
 // ---------------------------------------------------------------------------------------- status
 
 void CheckMovrel::updateStatusFromFile()

@@ -50,6 +50,9 @@ public:
     void startUpdater();
     /// Starts the updater's own window over the current status file.
     void runGui();
+    /// Asks the watching loop to end at its next safe point (at once while it waits); the updater
+    /// program itself keeps running. Does not wait: wait() for the thread.
+    void cancel() override;
 
     /// True when the "UPDATED" status says "False" (a newer version exists).
     bool isNewVersionAvailable() const;

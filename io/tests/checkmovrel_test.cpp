@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -275,6 +277,26 @@ TEST(CheckMovrel, closeRequestIsRepeatedUntilTheLauncherStops)
         EXPECT_EQ(program.starts().size(), 1);
     } // the destructor ends the long wait at once
     EXPECT_EQ(seen.closeRequests, 1);
+}
+
+TEST(CheckMovrel, cancelEndsTheLongWaitForTheCloseAtOnceWithoutForce)
+{
+    ProgramFolder program;
+    program.setStatusLines("PROGRESS 100 Installing\nCLOSE\n");
+    CheckMovrel launcher;
+    Signals seen;
+    watch(launcher, seen);
+    QSignalSpy terminated(&launcher, &Task::sigTerminated);
+    launcher.runUpdate();
+    ASSERT_TRUE(waitUntil([&] { return seen.closeRequests >= 1; }));
+
+    QElapsedTimer clock;
+    clock.start();
+    launcher.cancel();
+    ASSERT_TRUE(launcher.wait(10000));
+    EXPECT_LT(clock.elapsed(), CheckMovrel::CLOSE_POLL_INTERVAL_MS) << "not the five-minute poll";
+    EXPECT_EQ(terminated.count(), 0) << "stopped at its safe point, not by force";
+    EXPECT_EQ(launcher.getCurrentStatus(), CheckMovrel::IDLE);
 }
 
 TEST(CheckMovrel, updaterThatCannotStartIsAnError)

@@ -1255,4 +1255,16 @@ private:
     /// (as the setting says, or as the user answers), then refreshes the project tree.
     void groupSymbolsOfGrouping(const std::shared_ptr<cmd::Base>& grouping, QPointer<ProjectGUI> tab);
     // ---- end arrange
+    // ---- settingsupdater
+private slots:
+    /// Takes the generic settings editor's tab out of mainTabs (its destroyed() and rejected()).
+    void slotSettingsClose();
+
+private:
+    /// Stops the updater's watching thread at its next safe point and waits for it (bounded); used only
+    /// once the program is certain to close.
+    void stopUpdaterTask();
+    /// True while the updater's restart question is open: a second request asks nothing.
+    bool restartQuestionOpen = false;
+    // ---- end settingsupdater
 };

@@ -5,6 +5,7 @@
 #include "ui_mainframe.h"
 
 #include "core/model/projects/projectmanager.h"
+#include "gui/frames/basicsettings.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/management/tasks/taskviewer.h"
 #include "gui/frames/projectgui.h"
@@ -62,16 +63,15 @@ bool MainFrame::quit(bool noFinalQuestion)
         return false;
     }
 
-    // 1. An updater that waits for the program to end.
-    if (checkMovrel && checkMovrel->isUpdateWaitingForclose() && checkMovrel->isRunning()) {
-        ZOK_LOG(EMessage::DEBUG, QStringLiteral("Movrel is waiting for zok2 close. Terminate movrel task"));
-        checkMovrel->terminate();
-        checkMovrel->wait();
-        ZOK_LOG(EMessage::DEBUG, QStringLiteral("Movrel terminated"));
-    }
+    // 1. An updater that waits for the program to end is no work to ask about; it keeps watching until
+    // the quit is agreed (a refused quit leaves it waiting) and is stopped at the end.
+    const bool updaterWaits = checkMovrel && checkMovrel->isUpdateWaitingForclose() && checkMovrel->isRunning();
+    int runningTasks = taskManager ? taskManager->getCountTask() : 0;
+    if (updaterWaits && taskManager->getTaskId(checkMovrel) != TaskManager::noTaskId)
+        --runningTasks;
 
     // 2. Running tasks.
-    if (taskManager && taskManager->getCountTask() > 0) {
+    if (runningTasks > 0) {
         const auto answer = QMessageBox::question(
             this, tr("Closing ZOK2..."),
             tr("Application is currently executing tasks. Do you want to break all tasks and force to quit?"),
@@ -84,7 +84,7 @@ bool MainFrame::quit(bool noFinalQuestion)
         QList<QPointer<Task>> toStop;
         for (TaskWidget* row : taskManager->getViewer()->getRows()) {
             Task* task = row ? taskManager->getActiveTask(row->getID()) : nullptr;
-            if (task && !qobject_cast<BaseFile*>(task))
+            if (task && !qobject_cast<BaseFile*>(task) && !(updaterWaits && task == checkMovrel))
                 toStop << task;
         }
         for (const QPointer<Task>& task : toStop) {
@@ -112,7 +112,8 @@ bool MainFrame::quit(bool noFinalQuestion)
                 ui->mainTabs->setCurrentWidget(page);
             askedAboutProject = true;
             box.setStandardButtons(projectButtons);
-            box.setText(tr("The project: \"%1\" has been modified since the last save.").arg(project->getProjectName()));
+            box.setText(
+                tr("The project: \"%1\" has been modified since the last save.").arg(project->getProjectName()));
             box.setInformativeText(tr("Do you want to save now?"));
             box.setDefaultButton(QMessageBox::Yes);
             const int answer = box.exec();
@@ -143,8 +144,12 @@ bool MainFrame::quit(bool noFinalQuestion)
     if (!waitForRunningWrites(quitWriteWaitLimitMs))
         ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
 
+    if (updaterWaits)
+        ZOK_LOG(EMessage::DEBUG, QStringLiteral("Movrel is waiting for zok2 close. Stop movrel task"));
+    stopUpdaterTask();
+
     // 6. The window layout.
-    if (!SettingsFrame::isRestoreDefault()) {
+    if (!SettingsFrame::isRestoreDefault() && !BasicSettings::isRestoreDefault()) {
         Settings* settings = Settings::getInstance();
         settings->setValue(QStringLiteral("MainFrame.state"), saveState(0));
         settings->setValue(QStringLiteral("MainFrame.geometry"), saveGeometry());

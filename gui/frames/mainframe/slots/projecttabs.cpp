@@ -429,8 +429,9 @@ void MainFrame::slotProjectChange()
 
 void MainFrame::slotCloseMainPage()
 {
+    // A page's destroyed() also comes while the window itself is being taken down, its form gone.
     auto* page = qobject_cast<QWidget*>(sender());
-    if (!page)
+    if (!page || !ui)
         return;
     const int index = ui->mainTabs->indexOf(page);
     if (index >= 0)

@@ -4,20 +4,145 @@
 
 #include "ui_mainframe.h"
 
+#include "core/model/projects/projectmanager.h"
 #include "gui/frames/basicsettings.h"
 #include "gui/frames/cabinetselector.h"
 #include "gui/frames/libraries/libraryframe2.h"
+#include "gui/frames/logdialog.h"
+#include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/projectgui.h"
+#include "gui/frames/settingsframe.h"
 #include "gui/frames/sheettemplatesmanager.h"
+#include "gui/frames/welcomewidget.h"
+#include "gui/toolbox/dialogmanager.h"
+#include "gui/toolbox/permanent/complexschemepermanent.h"
+#include "gui/toolbox/permanent/electricpermament.h"
 #include "gui/widgets/statustip.h"
+#include "io/checkmovrel.h"
+#include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
+#include "system/logger/logger.h"
+#include "system/serviceaddress.h"
+#include "system/settings/settings.h"
 #include "system/system.h"
 
-void MainFrame::setVisibleLibraryMiniatureWidget(bool visible) {}
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QToolBar>
+#include <QUrl>
+#include <QUrlQuery>
 
-void MainFrame::settingsChange() {}
+// The help desk of the BRUX edition's provider; the maker's own help lives on its web service.
+#ifndef ZOK2_BRUX_HELPDESK_URL
+#define ZOK2_BRUX_HELPDESK_URL "https://helpdesk.brux.example/"
+#endif
 
-void MainFrame::slotCloseLoadFrame() {}
+namespace {
+
+bool settingBool(const QString& key)
+{
+    return Settings::getInstance()->getValue(key).toBool();
+}
+
+/// How long the program waits for the updater's watching thread to end once it was asked to.
+constexpr unsigned long UPDATER_STOP_LIMIT_MS = 10000;
+
+} // namespace
+
+void MainFrame::setVisibleLibraryMiniatureWidget(bool visible)
+{
+    ui->toolButtonShowHideLibraryMiniature->setArrowType(visible ? Qt::DownArrow : Qt::UpArrow);
+    ui->toolButtonShowHideLibraryMiniature->setToolTip(visible ? tr("Hide composition preview")
+                                                               : tr("Show composition preview"));
+    Settings::getInstance()->setValue(QStringLiteral("Library/Show miniature"), visible);
+    ui->widgetLibMiniature->setVisible(visible);
+}
+
+void MainFrame::settingsChange()
+{
+    refreshDesignerWithTree = settingBool(QStringLiteral("Efficiency/Refresh designer with project tree"));
+
+    const bool visible = settingBool(QStringLiteral("Project/Visible composition"));
+    if (visible != visibleComposition) {
+        visibleComposition = visible;
+        refreshProjectTree();
+    }
+
+    if (currentChoice(QStringLiteral("Window/Toolbars style")) != int(ui->toolBarView->toolButtonStyle()))
+        setToolBarsButtonStyle();
+
+    if (const std::shared_ptr<Logger> logger = System::getInstance()->getLogger(0))
+        logger->setLogTypeFilter(Logger::RAPORT,
+                                 quint16(currentChoice(QStringLiteral("System/Error handle/Raporting level"))));
+
+    switch (currentChoice(QStringLiteral("Library/Display name of the composition according to"))) {
+    case 0:
+        ui->actionLibrariesShowCompositionName->setChecked(true);
+        break;
+    case 1:
+        ui->actionLibrariesShowCompositionCatalog_number->setChecked(true);
+        break;
+    default:
+        break;
+    }
+
+    if (libraryManager)
+        libraryManager->settingsChange();
+    if (checkMovrel)
+        checkMovrel->reloadSettings();
+
+    setVisibleLibraryMiniatureWidget(settingBool(QStringLiteral("Library/Show miniature")));
+
+    System* system = System::getInstance();
+    const QLocale before = system->getLocale();
+    system->settingsChange();
+    if (system->getLocale() != before && projectManager)
+        projectManager->updateLanguage();
+
+    if (dialogManager) {
+        if (ElectricPermament* electric = dialogManager->getElectricPermanent())
+            electric->loadCurrentSettings();
+        if (ComplexSchemePermanent* complex = dialogManager->getComplexSchemePermanent())
+            complex->loadCurrentSettings();
+    }
+
+    emit signalSettingsChange();
+}
+
+void MainFrame::slotCloseLoadFrame()
+{
+    // Nothing to do: the loading frame closes itself.
+}
+
+void MainFrame::on_actionSettings_triggered()
+{
+    if (System::isBruxProvider()) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Blocked for BRUX"));
+        return;
+    }
+    if (!settingsEditor || ui->mainTabs->indexOf(settingsEditor) < 0) {
+        auto* editor = new SettingsFrame(getActions(true, false), this);
+        settingsEditor = editor;
+        ui->mainTabs->addTab(editor, tr("Settings"));
+        connect(editor, &QObject::destroyed, this, &MainFrame::slotSettingsClose);
+        connect(editor, &QDialog::rejected, this, &MainFrame::slotSettingsClose);
+        connect(editor, &SettingsFrame::settingsChange, this, &MainFrame::settingsChange);
+    }
+    ui->mainTabs->setCurrentWidget(settingsEditor);
+}
+
+void MainFrame::slotSettingsClose()
+{
+    // The editor's destroyed() also comes while the window itself is being taken down, its form gone.
+    if (!ui)
+        return;
+    const int index = settingsEditor ? ui->mainTabs->indexOf(settingsEditor) : -1;
+    if (index >= 0)
+        ui->mainTabs->removeTab(index);
+}
 
 void MainFrame::showCabinetSelectionWizard()
 {
@@ -49,7 +174,12 @@ void MainFrame::showCabinetSelectionWizard()
         wizard->exec();
 }
 
-void MainFrame::checkUpdate() {}
+void MainFrame::checkUpdate()
+{
+    newActionStart(true);
+    if (checkMovrel)
+        checkMovrel->checkUpdate(true);
+}
 
 void MainFrame::slotToolBasicSettings()
 {
@@ -63,7 +193,15 @@ void MainFrame::slotToolBasicSettings()
     ui->mainTabs->setCurrentWidget(basicSettingsForm);
 }
 
-void MainFrame::showLogFile() {}
+void MainFrame::showLogFile()
+{
+    QPointer<LogDialog> dialog(new LogDialog(nullptr));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+    // A dialog the close did not delete (hidden by done()) goes now.
+    if (dialog)
+        dialog->deleteLater();
+}
 
 void MainFrame::showSheetTemplatesManager()
 {
@@ -81,12 +219,83 @@ void MainFrame::showSheetTemplatesManager()
     ui->mainTabs->setCurrentWidget(manager);
 }
 
-void MainFrame::showHelp() {}
+void MainFrame::showHelp()
+{
+    newActionStart(true);
+    QUrl address;
+    if (System::isBruxProvider()) {
+        address = QUrl(QStringLiteral(ZOK2_BRUX_HELPDESK_URL));
+    } else {
+        address = ServiceAddress::resolve(QStringLiteral("help"));
+        address.setQuery(QStringLiteral("ZOK2"));
+    }
+    if (!QDesktopServices::openUrl(address))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie można otworzyć strony pomocy: %1").arg(address.toString()));
+}
 
-void MainFrame::showWelcomeScreen() {}
+void MainFrame::showWelcomeScreen()
+{
+    newActionStart(true);
+    if (!welcomeWidget)
+        return;
+    if (ui->mainTabs->indexOf(welcomeWidget) < 0)
+        ui->mainTabs->addTab(welcomeWidget, tr("Welcome!"));
+    for (QWidget* child : welcomeWidget->findChildren<QWidget*>())
+        child->setEnabled(true);
+    welcomeWidget->resetWaiting();
+    ui->mainTabs->setCurrentWidget(welcomeWidget);
+}
 
-void MainFrame::movrelAvailable() {}
+void MainFrame::movrelAvailable()
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("new updates available"));
+    if (!checkMovrel)
+        return;
+    QMessageBox box(QMessageBox::Question, tr("Updater"), tr("New updates available."),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setInformativeText(checkMovrel->isUnstableVersion() ? tr("Do you want to start update now to testing version?")
+                                                            : tr("Do you want to start update now to stable version?"));
+    const double megabytes = double(checkMovrel->getBytesToDownloadCount()) / 1024.0 / 1024.0;
+    box.setDetailedText(tr("Required download: \ndata size: %1MB").arg(megabytes, 0, 'g', 6));
+    if (box.exec() == QMessageBox::Yes && checkMovrel)
+        checkMovrel->runUpdate();
+}
 
-void MainFrame::movrelCloseZok2Request() {}
+void MainFrame::movrelCloseZok2Request()
+{
+    // The updater repeats its request while it waits: one question at a time.
+    if (restartQuestionOpen)
+        return;
+    restartQuestionOpen = true;
+    ui->actionCheck_Update->setEnabled(false);
 
-void MainFrame::on_actionSettings_triggered() {}
+    QMessageBox box(QMessageBox::Question, tr("Updater"),
+                    tr("Downloading updates is finished. Changes will be applied after program restart."),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setInformativeText(tr("Do you want to restart now?"));
+    box.setDefaultButton(QMessageBox::Yes);
+    // The updater keeps watching until the program is certain to close: a refused quit leaves it
+    // waiting, and it is stopped at a safe point, never cut off.
+    if (box.exec() == QMessageBox::Yes && quit(true)) {
+        stopUpdaterTask();
+        if (checkMovrel)
+            checkMovrel->runGui();
+        Settings::getInstance()->setValue(QStringLiteral("MOVREL_PROGRAM_RESTART"), true);
+        if (projectManager)
+            projectManager->closeSession();
+        QCoreApplication::exit(0);
+    }
+    restartQuestionOpen = false;
+}
+
+void MainFrame::stopUpdaterTask()
+{
+    if (!checkMovrel || !checkMovrel->isRunning())
+        return;
+    checkMovrel->cancel();
+    if (!checkMovrel->wait(UPDATER_STOP_LIMIT_MS)) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Wątek aktualizatora nie zakończył się, zostaje przerwany"));
+        checkMovrel->terminate();
+    }
+}
