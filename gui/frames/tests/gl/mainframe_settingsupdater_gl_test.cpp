@@ -238,6 +238,11 @@ TEST(MainFrameSettingsGl, aLanguageChangeRetranslatesEveryOpenProjectAndAnotherS
         items.push_back(item);
     }
 
+    // A first change takes the stored language over, whatever the locale the process started with.
+    w->settingsChange();
+    for (const auto& item : items)
+        item->name = QStringLiteral("stale");
+
     w.scope.set("Library/Show miniature", false);
     w->settingsChange();
     for (const auto& item : items)

@@ -125,13 +125,14 @@ TEST_F(ProjectRepairGl, fiftyTwoFoldersStopAfterFiftyAndTheNextRunResumesAfterTh
     EXPECT_EQ(messages.count(QtDebugMsg, QStringLiteral("Zakończono aktualizację projektów")), 1);
     EXPECT_EQ(messages.count(QtDebugMsg, QStringLiteral("Naprawa projektu: solution51")), 1);
 
-    // The repaired project is the old one with its first sheet published under the folder's address.
+    // The repaired project is the old one. Its first sheet was marked published under the folder's address,
+    // so the complete update asked the publication question; its default answer, Yes, let the update run,
+    // and the update took the publication off again, as every change of a published project does.
     const ProjectPtr project = reopen(names.at(50));
     ASSERT_TRUE(project);
     EXPECT_EQ(project->getProjectName(), names.at(50));
     ASSERT_EQ(project->getSheets()->size(), 1);
-    EXPECT_TRUE(project->getSheets()->first()->isPublished());
-    EXPECT_EQ(project->getSheets()->first()->getPublicationAddress(), address.arg(names.at(50)));
+    EXPECT_FALSE(project->getSheets()->first()->isPublished());
 }
 
 TEST_F(ProjectRepairGl, folderWithoutAnAddressStopsTheRunBeforeItsProjectIsOpened)
