@@ -36,15 +36,7 @@ QStringList anonymousNames(const QList<CompositionPtr>& compositions)
 /// there are any, in UTF-8 (its Polish headings and the names keep their letters).
 void writeAnonymousList(const ProjectPtr& project, const QDir& folder)
 {
-    const QStringList lowest = anonymousNames(project->getLowLevelCompositions());
-    const QStringList top = anonymousNames(project->getCompositions(true));
-    QString text;
-    if (!lowest.isEmpty())
-        text = QStringLiteral("Lista kompozycji anonimowych najniższego poziomu: \n%1")
-                   .arg(lowest.join(QLatin1Char('\n')));
-    if (!top.isEmpty())
-        text += QStringLiteral("\n\nLista kompozycji anonimowych najwyższego poziomu: \n%1")
-                    .arg(top.join(QLatin1Char('\n')));
+    const QString text = ProjectRepair::anonymousCompositionsReport(*project);
     if (text.isEmpty())
         return;
     QSaveFile file(folder.filePath(QString::fromLatin1(ProjectRepair::ANONYMOUS_FILE)));
@@ -66,6 +58,20 @@ void writeProgress(const QDir& root, const QString& name)
 }
 
 } // namespace
+
+QString ProjectRepair::anonymousCompositionsReport(Project& project)
+{
+    const QStringList lowest = anonymousNames(project.getLowLevelCompositions());
+    const QStringList top = anonymousNames(project.getCompositions(true));
+    QString text;
+    if (!lowest.isEmpty())
+        text = QStringLiteral("Lista kompozycji anonimowych najniższego poziomu: \n%1")
+                   .arg(lowest.join(QLatin1Char('\n')));
+    if (!top.isEmpty())
+        text += QStringLiteral("\n\nLista kompozycji anonimowych najwyższego poziomu: \n%1")
+                    .arg(top.join(QLatin1Char('\n')));
+    return text;
+}
 
 QString ProjectRepair::defaultRoot()
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 class MainFrame;
+class Project;
 class ProjectManager;
 
 /// A developer's batch that brings a folder of downloaded sample solutions up to date in the running
@@ -27,6 +28,11 @@ constexpr const char* PROGRESS_FILE = "lastProject.txt";
 constexpr int BATCH_SIZE = 50;
 /// The longest wait for an opened project to stand ready, in ms.
 constexpr int READY_WAIT_MS = 300000;
+
+/// The list of the project's compositions that come from no library, as the complete project update shows
+/// it and the batch writes it: the lowest-level ones, then the top-level ones (with grouped compositions),
+/// each part under its Polish heading and left out when empty; empty when there are none.
+WORKBENCH_EXPORT QString anonymousCompositionsReport(Project& project);
 
 /// "downloaded_solutions" in the per-user data folder.
 WORKBENCH_EXPORT QString defaultRoot();

@@ -1,6 +1,7 @@
 // The main window: complete project update.
 
 #include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/tools/projectrepair.h"
 
 #include "command/commandmanager.h"
 #include "command/historymanager.h"
@@ -126,16 +127,6 @@ void waitForCommandsIdle(CommandManager* manager, int limitMs)
     loop.exec();
 }
 
-/// The names of the compositions that come from no library, in list order, repeats kept.
-QStringList anonymousNames(const QList<CompositionPtr>& compositions)
-{
-    QStringList names;
-    for (const CompositionPtr& composition : compositions)
-        if (composition && !composition->isFromLibrary())
-            names << composition->getCompositionName();
-    return names;
-}
-
 } // namespace
 
 void MainFrame::slotUpdatePublishedProject_QA()
@@ -187,13 +178,7 @@ void MainFrame::slotUpdatePublishedProject_QA()
         historyManager->clearProjectHistory(project);
     refreshProjectTree();
 
-    const QStringList lowest = anonymousNames(project->getLowLevelCompositions());
-    const QStringList top = anonymousNames(project->getCompositions(true));
-    QString details;
-    if (!lowest.isEmpty())
-        details = QStringLiteral("Lista kompozycji anonimowych najniższego poziomu: \n%1").arg(lowest.join('\n'));
-    if (!top.isEmpty())
-        details += QStringLiteral("\n\nLista kompozycji anonimowych najwyższego poziomu: \n%1").arg(top.join('\n'));
+    const QString details = ProjectRepair::anonymousCompositionsReport(*project);
     if (statusTip)
         statusTip->showMessageInfo(
             QStringLiteral("Kompleksowa aktualizacja projektu (kompozycje, symbole, czcionki) została zakończona"),
