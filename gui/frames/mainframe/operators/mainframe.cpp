@@ -216,6 +216,10 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
 
 MainFrame::~MainFrame()
 {
+    // The settings pages report their end to the window's slots: they go while the window is still whole,
+    // not among its children after its own destructor has run.
+    delete settingsEditor.data();
+    delete basicSettingsForm.data();
     // The wizard's loader reads the library manager: the wizard goes first.
     delete cabinetSelectionWizard.data();
     delete exchangeCompositions;

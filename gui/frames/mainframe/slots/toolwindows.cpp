@@ -128,7 +128,12 @@ void MainFrame::on_actionSettings_triggered()
         settingsEditor = editor;
         ui->mainTabs->addTab(editor, tr("Settings"));
         connect(editor, &QObject::destroyed, this, &MainFrame::slotSettingsClose);
-        connect(editor, &QDialog::rejected, this, &MainFrame::slotSettingsClose);
+        // A rejected editor is finished with: its tab closes and it goes, reporting nothing more to the window.
+        connect(editor, &QDialog::rejected, this, [this, editor] {
+            slotSettingsClose();
+            disconnect(editor, nullptr, this, nullptr);
+            editor->deleteLater();
+        });
         connect(editor, &SettingsFrame::settingsChange, this, &MainFrame::settingsChange);
     }
     ui->mainTabs->setCurrentWidget(settingsEditor);
