@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -19,7 +20,7 @@
 namespace {
 
 /// Tries a writer makes to put its list in place while other writers keep getting there first.
-constexpr int MAX_SAVE_ROUNDS = 16;
+constexpr int MAX_SAVE_ROUNDS = 256;
 
 QString errnoText(int error)
 {
@@ -266,7 +267,9 @@ bool OpenLaterWatcher::save()
         if (::link(written.constData(), target.constData()) == 0) {
             ::unlink(written.constData());
         } else if (errno == EEXIST) {
+            // Another writer placed its list first: let it (or the reader) go on before the next round.
             ::unlink(written.constData());
+            QThread::yieldCurrentThread();
             continue;
         } else if (::rename(written.constData(), target.constData()) != 0) {
             // A file system without hard links: replace instead.
