@@ -65,7 +65,8 @@ export QT_QPA_PLATFORM=offscreen
 
 start=$SECONDS
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: see scripts/test.sh.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     env ${preload:+LD_PRELOAD=$preload${LD_PRELOAD:+:$LD_PRELOAD}} ctest --test-dir "$build" --output-on-failure -j"$jobs" -LE "no-$kind" "$@" || status=$?
 echo "$kind run: $((SECONDS - start)) s of tests"
 exit $status
