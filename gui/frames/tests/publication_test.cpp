@@ -150,6 +150,19 @@ protected:
         return n;
     }
 
+    /// The place of a recorded request among the posts (0 for the first), or -1 for any other request. A
+    /// cancelled post leaves a DELETE that may reach the stand-in late, during the next run, or never (the
+    /// publication's network manager goes with it); answers by post keep their order either way.
+    int postIndex(int index) const
+    {
+        if (index < 0 || index >= server.requests.size() || !server.requests[index].startsWith("POST "))
+            return -1;
+        int n = 0;
+        for (int i = 0; i < index; ++i)
+            n += server.requests[i].startsWith("POST ") ? 1 : 0;
+        return n;
+    }
+
     /// Starts the publication (or update) and waits until its thread has ended and it is gone.
     Outcome run(bool update, Publication** made = nullptr)
     {
@@ -507,7 +520,7 @@ TEST_F(PublicationTest, aSilentServiceEndsThePublicationAndTheNextOneWorks)
     // Also a service that goes silent on the upload.
     server.setHolding(false);
     server.requests.clear();
-    server.responder = [](int index) { return index == 0 ? textReply(NUMBER_OK) : QByteArray(); };
+    server.responder = [this](int index) { return postIndex(index) == 0 ? textReply(NUMBER_OK) : QByteArray(); };
     const Outcome silentUpload = run(false);
     EXPECT_EQ(silentUpload.state, Publication::Terminated);
     EXPECT_EQ(posts(), 2);
@@ -516,7 +529,10 @@ TEST_F(PublicationTest, aSilentServiceEndsThePublicationAndTheNextOneWorks)
 
     Publication::setReplyTimeout(Publication::DEFAULT_REPLY_TIMEOUT_MS);
     server.requests.clear();
-    server.responder = [](int index) { return textReply(index == 0 ? NUMBER_OK : QByteArray("status=ok\n")); };
+    server.responder = [this](int index) {
+        const int post = postIndex(index);
+        return post < 0 ? QByteArray() : textReply(post == 0 ? NUMBER_OK : QByteArray("status=ok\n"));
+    };
     const Outcome next = run(false);
     EXPECT_EQ(next.state, Publication::Finished);
     EXPECT_TRUE(sheet->isPublished());
