@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 
 CommandManager::CommandManager()
@@ -66,6 +67,69 @@ void CommandManager::execute(std::shared_ptr<cmd::Base> command)
         ~Restore() { slot = value; }
     } restore{handedOver, outer};
     executeNext();
+}
+
+void CommandManager::executeThen(const std::shared_ptr<cmd::Base>& command, QObject* context,
+                                 std::function<void(bool ended)> then)
+{
+    if (!command || !context) {
+        if (then)
+            then(false);
+        return;
+    }
+    struct Pending
+    {
+        std::weak_ptr<cmd::Base> command;
+        std::function<void(bool)> then;
+        QMetaObject::Connection added, finished, destroyed;
+        bool taken = false;
+        bool done = false;
+
+        void end(bool ended)
+        {
+            if (done)
+                return;
+            done = true;
+            QObject::disconnect(added);
+            QObject::disconnect(finished);
+            QObject::disconnect(destroyed);
+            std::function<void(bool)> f = std::move(then);
+            if (f)
+                f(ended);
+        }
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->command = command;
+    pending->then = std::move(then);
+    const cmd::Base* raw = command.get();
+    pending->added =
+        connect(this, &CommandManager::commandAdded, context, [pending, raw](std::shared_ptr<cmd::Base> added) {
+            if (added.get() == raw)
+                pending->taken = true;
+        });
+    pending->finished =
+        connect(this, &CommandManager::commandFinished, context, [pending](std::shared_ptr<cmd::Base> finished) {
+            const std::shared_ptr<cmd::Base> mine = pending->command.lock();
+            if (mine && finished.get() == mine.get())
+                pending->end(true);
+        });
+    // A command dropped from the queue unrun never reports an end: its destruction does. The follow-up
+    // then runs from the event loop, not from inside the command's destructor.
+    QPointer<QObject> guard(context);
+    pending->destroyed = connect(command.get(), &QObject::destroyed, context, [guard, pending] {
+        if (guard)
+            QMetaObject::invokeMethod(
+                guard.data(), [pending] { pending->end(false); }, Qt::QueuedConnection);
+    });
+
+    struct StopListening
+    {
+        std::shared_ptr<Pending> pending;
+        ~StopListening() { QObject::disconnect(pending->added); }
+    } stop{pending};
+    execute(command);
+    if (!pending->taken)
+        pending->end(false);
 }
 
 void CommandManager::executeNext()

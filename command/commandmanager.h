@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class Designer;
@@ -33,6 +34,11 @@ public:
 
     /// The entry point for every command.
     void execute(std::shared_ptr<cmd::Base> command);
+    /// Executes the command and calls then once with this manager's own end report of this very command
+    /// (it runs at once or after queueing): true when it finished or was stopped; false at once when the
+    /// manager never took it (the publication question answered No), or later when it was dropped from
+    /// the queue unrun. Nothing is called once context is gone.
+    void executeThen(const std::shared_ptr<cmd::Base>& command, QObject* context, std::function<void(bool ended)> then);
     /// Starts (true) or only records (false: applied before) the command; connect ties its end
     /// signals to the manager. Also the way a container runs its parts.
     bool executeCommand(std::shared_ptr<cmd::Base> command, bool connect);

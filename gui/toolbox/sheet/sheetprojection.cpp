@@ -856,26 +856,18 @@ void SheetProjection::reloadModelviewProjections(bool wait)
         }
         // The wait ends with the manager's own end report of this update (finished or stopped), not
         // the command's: the manager records the update only after the command's signal, and the
-        // confirmation that follows must find it recorded.
+        // confirmation that follows must find it recorded. An update the manager never took (the
+        // publication question answered No) ends at once.
         QEventLoop loop;
-        bool taken = false;
-        bool finished = false;
-        const cmd::Base* raw = update.get();
-        connect(commandManager, &CommandManager::commandAdded, &loop,
-                [&taken, raw](std::shared_ptr<cmd::Base> added) { taken = taken || added.get() == raw; });
-        connect(commandManager, &CommandManager::commandFinished, &loop,
-                [&finished, &loop, raw](std::shared_ptr<cmd::Base> ended) {
-                    if (ended.get() != raw)
-                        return;
-                    finished = true;
-                    loop.quit();
-                });
+        bool ended = false;
         // A designer closed meanwhile ends the wait: nothing of it may be touched afterwards.
         connect(designer.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
         reloadLoop = &loop;
-        commandManager->execute(update);
-        // An update the manager never took (the publication question answered No) has nothing to wait for.
-        if (taken && !finished && self && designer)
+        commandManager->executeThen(update, &loop, [&ended, &loop](bool) {
+            ended = true;
+            loop.quit();
+        });
+        if (!ended && self && designer)
             loop.exec();
         if (!self)
             return;

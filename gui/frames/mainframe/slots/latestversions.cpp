@@ -56,67 +56,12 @@ QString nameList(const QList<CompositionPtr>& compositions)
 
 void MainFrame::executeThen(const std::shared_ptr<cmd::Base>& command, std::function<void(bool ended)> then)
 {
-    if (!command || !commandManager) {
+    if (!commandManager) {
         if (then)
             then(false);
         return;
     }
-    // The manager runs the command at once, queues it behind a running command that shares its groups,
-    // or never takes it (the publication question answered No). The follow-up waits for the manager's
-    // own end report of this very command, whichever comes, and runs once.
-    struct Pending
-    {
-        std::weak_ptr<cmd::Base> command;
-        std::function<void(bool)> then;
-        QMetaObject::Connection added, finished, destroyed;
-        bool taken = false;
-        bool done = false;
-
-        void end(bool ended)
-        {
-            if (done)
-                return;
-            done = true;
-            QObject::disconnect(added);
-            QObject::disconnect(finished);
-            QObject::disconnect(destroyed);
-            std::function<void(bool)> f = std::move(then);
-            if (f)
-                f(ended);
-        }
-    };
-    auto pending = std::make_shared<Pending>();
-    pending->command = command;
-    pending->then = std::move(then);
-    const cmd::Base* raw = command.get();
-    pending->added =
-        connect(commandManager, &CommandManager::commandAdded, this, [pending, raw](std::shared_ptr<cmd::Base> added) {
-            if (added.get() == raw)
-                pending->taken = true;
-        });
-    pending->finished =
-        connect(commandManager, &CommandManager::commandFinished, this, [pending](std::shared_ptr<cmd::Base> finished) {
-            const std::shared_ptr<cmd::Base> mine = pending->command.lock();
-            if (mine && finished.get() == mine.get())
-                pending->end(true);
-        });
-    // A command dropped from the queue unrun never reports an end: its destruction does. The follow-up
-    // then runs from the event loop, not from inside the command's destructor.
-    QPointer<MainFrame> self(this);
-    pending->destroyed = connect(command.get(), &QObject::destroyed, this, [self, pending] {
-        if (self)
-            QMetaObject::invokeMethod(
-                self.data(), [pending] { pending->end(false); }, Qt::QueuedConnection);
-    });
-
-    struct StopListening
-    {
-        std::shared_ptr<Pending> pending;
-        ~StopListening() { QObject::disconnect(pending->added); }
-    } stop{pending};
-    commandManager->execute(command);
-    if (!pending->taken)
-        pending->end(false);
+    commandManager->executeThen(command, this, std::move(then));
 }
 
 // ---------------------------------------------------------------------------------- the updates
