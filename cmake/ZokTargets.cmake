@@ -19,8 +19,8 @@ function(zok_add_library NAME)
 endfunction()
 
 # zok_add_tests(<name> FOLDER <dir> LINKS <targets...> [ENVIRONMENT <k=v...>])
-# One GoogleTest executable from <dir>/*.cpp, linked with the shared test main; every test case
-# becomes a ctest test, discovered when ctest runs.
+# One GoogleTest executable from <dir>/*.cpp, linked with the shared test main; every test suite
+# (or shard of a large one) becomes a ctest test, discovered when ctest runs (see _zok_discover_suites).
 function(zok_add_tests NAME)
     cmake_parse_arguments(ARG "" "FOLDER" "LINKS;ENVIRONMENT" ${ARGN})
     if(NOT ZOK2_BUILD_TESTS)
@@ -53,9 +53,12 @@ function(zok_add_display_tests NAME)
 endfunction()
 
 # What every test executable shares: the test main and GoogleTest, the ThreadSanitizer hooks, the
-# time limit and the discovery of its cases as ctest tests with the given environment.
+# time limit and the discovery of its suites as ctest tests with the given environment.
 function(_zok_test_executable NAME ENVIRONMENT)
     target_link_libraries(${NAME} PRIVATE zok_testmain ${ARGN} Qt5::Test GTest::gtest GTest::gmock)
+    # The tests' own code is compiled without optimisation: the code under test is in the libraries,
+    # which keep theirs, and optimising the test bodies took a third of the tree's compile time.
+    target_compile_options(${NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
     if(ZOK2_SANITIZE STREQUAL "thread")
         # Makes Qt's locks visible to ThreadSanitizer (see the file); exported so that the calls of
         # our libraries bind to it.
@@ -68,10 +71,7 @@ function(_zok_test_executable NAME ENVIRONMENT)
     if(ZOK2_SANITIZE)
         set(_timeout 1500)
     endif()
-    gtest_discover_tests(${NAME}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${ENVIRONMENT}" TIMEOUT ${_timeout})
+    _zok_discover_suites(${NAME} "${ENVIRONMENT}" ${_timeout})
 endfunction()
 
 # zok_label_tests(<test executable> LABELS <labels...> REASON <why> TESTS <Suite.case...>)
@@ -95,6 +95,8 @@ function(zok_label_tests TARGET)
     endif()
     math(EXPR _count "${_count} + 1")
     set_property(TARGET ${TARGET} PROPERTY ZOK_LABEL_FILE_COUNT ${_count})
+    # A labelled case keeps a ctest test (and a process) of its own, so the label names exactly it.
+    set_property(TARGET ${TARGET} APPEND PROPERTY ZOK_SOLO_TESTS ${ARG_TESTS})
 
     string(REPLACE "\n" "\n# " _reason "${ARG_REASON}")
     string(REPLACE ";" "\\;" _labels "${ARG_LABELS}")
@@ -137,4 +139,40 @@ function(zok_precompile NAME)
         list(APPEND _headers <gtest/gtest.h> <gmock/gmock.h>)
     endif()
     target_precompile_headers(${NAME} PRIVATE ${_headers})
+endfunction()
+
+# _zok_discover_suites(<test executable> <environment> <seconds per case>)
+# Registers, for ctest time, the listing of the executable's cases and one ctest test per suite or
+# shard (cmake/ZokSuiteDiscovery.cmake). ZOK2_TEST_SHARD is the most cases one process runs.
+set(ZOK2_TEST_SHARD 40 CACHE STRING "Most test cases of one suite run in one test process")
+function(_zok_discover_suites NAME ENVIRONMENT TIMEOUT)
+    set(_out "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_suites.cmake")
+    set(_file "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_discover.cmake")
+    file(GENERATE OUTPUT "${_file}" CONTENT "set(ZOK_EXE [==[$<TARGET_FILE:${NAME}>]==])
+set(ZOK_TARGET ${NAME})
+set(ZOK_ENV [==[${ENVIRONMENT}]==])
+set(ZOK_TIMEOUT ${TIMEOUT})
+set(ZOK_SOLO [==[$<TARGET_PROPERTY:${NAME},ZOK_SOLO_TESTS>]==])
+set(ZOK_ISOLATED [==[$<TARGET_PROPERTY:${NAME},ZOK_SUITES_ONE_PROCESS_EACH>]==])
+set(ZOK_SHARD ${ZOK2_TEST_SHARD})
+set(ZOK_RESULTS [==[${CMAKE_BINARY_DIR}/test-results]==])
+set(ZOK_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(ZOK_OUT [==[${_out}]==])
+set(ZOK_SELF [==[${_file}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/ZokSuiteDiscovery.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_file}")
+endfunction()
+
+# zok_isolate_tests(<test executable> SUITES <suite...> REASON <why>)
+# Runs every case of the named suites in a process of its own: crash, lock, child-process and
+# environment tests that need a fresh process. Call it after zok_add_tests / zok_add_display_tests.
+function(zok_isolate_tests TARGET)
+    cmake_parse_arguments(ARG "" "REASON" "SUITES" ${ARGN})
+    if(NOT ARG_SUITES OR NOT ARG_REASON)
+        message(FATAL_ERROR "zok_isolate_tests(${TARGET}): SUITES and REASON are both needed")
+    endif()
+    if(TARGET ${TARGET})
+        set_property(TARGET ${TARGET} APPEND PROPERTY ZOK_SUITES_ONE_PROCESS_EACH ${ARG_SUITES})
+    endif()
 endfunction()

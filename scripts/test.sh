@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything with its tests and runs every test.
+# Installs what is needed, builds everything with its tests and runs every test. Ends with the time of
+# each phase and GoogleTest's own count of the cases run (one ctest test runs a whole suite or a shard).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+phases=$(mktemp)
+trap 'rm -f "$phases"' EXIT
+
+start=$SECONDS
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build" -DZOK2_BUILD_TESTS=ON
+echo "install $((SECONDS - start))" >>"$phases"
+ZOK2_PHASE_LOG=$phases "$root/scripts/build.sh" "$build" -DZOK2_BUILD_TESTS=ON
+
 export QT_QPA_PLATFORM=offscreen
+rm -rf "$build/test-results"
+tests_start=$SECONDS
+status=0
 # Tests that render through OpenGL need an X display; Xvfb with Mesa serves them all. Without -noreset
 # the server resets whenever its last client leaves, and a test process that connects during the reset
 # is turned away (Qt then aborts before the first test runs).
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    ctest --test-dir "$root/build" --output-on-failure --timeout 600 -j"$(nproc)" "$@"
+    ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" "$@" || status=$?
+echo "tests $((SECONDS - tests_start))" >>"$phases"
+
+python3 "$root/scripts/phase_times.py" "$phases" "$build/test-results" || true
+exit $status

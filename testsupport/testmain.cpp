@@ -119,6 +119,13 @@ int main(int argc, char** argv)
         QApplication::setApplicationName(QStringLiteral("ZOK2"));
         result = RUN_ALL_TESTS();
     }
+    // A run whose every case skipped (no display, a missing outside program) tells ctest so by its
+    // exit code: one process runs a whole suite, and a text match on "SKIPPED" would also hide a
+    // failure of another case in it.
+    const auto* unit = ::testing::UnitTest::GetInstance();
+    if (result == 0 && unit->skipped_test_count() > 0 && unit->successful_test_count() == 0
+        && unit->failed_test_count() == 0)
+        result = 77;
     if (!std::getenv("ZOK2_KEEP_TEST_SANDBOX"))
         QDir(QString::fromLocal8Bit(root.c_str())).removeRecursively();
     return result;
