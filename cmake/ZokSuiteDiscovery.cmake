@@ -7,13 +7,15 @@
 #   - their suite is named in ZOK_SUITES_ONE_PROCESS_EACH (zok_isolate_tests: crash, lock, child-process
 #     and environment tests), or
 #   - they carry a label (zok_label_tests): the labels name exact cases, so those stay ctest tests.
-# A suite entry is named "<suite>.*" (a shard "<suite>.*[k/n]"); a failing case is named in the output
+# A suite entry is named "<suite>.*" (a shard "<suite>.*[k/n]"); suites of fewer than ZOK_SMALL cases
+# are packed together with their neighbours ("<suite>.*+<suite>.*"); a failing case is named in the output
 # by GoogleTest's own "[  FAILED  ] Suite.case" lines, which ctest shows with --output-on-failure.
 # Every process writes GoogleTest's XML report under <build>/test-results/, which scripts/test.sh adds
 # up into the count of cases run.
 #
 # Input variables: ZOK_EXE, ZOK_TARGET, ZOK_ENV (list), ZOK_TIMEOUT (seconds per case),
 # ZOK_SOLO (exact case names), ZOK_ISOLATED (suite names), ZOK_SHARD (most cases in one process),
+# ZOK_SMALL (suites below this many cases are packed), ZOK_PACK (most suites in one pack),
 # ZOK_RESULTS (folder of the XML reports), ZOK_OUT (the file of generated test commands), ZOK_SELF (the
 # file that set these).
 
@@ -67,6 +69,8 @@ set(_script "")
 set(_count 0)
 macro(_zok_add NAME FILTER CASES)
     string(MAKE_C_IDENTIFIER "${NAME}" _xml)
+    string(SUBSTRING "${_xml}" 0 100 _xml)
+    set(_xml "${_count}_${_xml}")
     string(APPEND _script "add_test([==[${NAME}]==] [==[${ZOK_EXE}]==] [==[--gtest_filter=${FILTER}]==] "
         "[==[--gtest_output=xml:${ZOK_RESULTS}/${ZOK_TARGET}/${_xml}.xml]==])\n")
     math(EXPR _limit "${ZOK_TIMEOUT} + (${CASES} - 1) * 60")
@@ -76,6 +80,32 @@ macro(_zok_add NAME FILTER CASES)
     string(APPEND _script "set_tests_properties([==[${NAME}]==] PROPERTIES ENVIRONMENT [==[${ZOK_ENV}]==] "
         "TIMEOUT ${_limit} SKIP_RETURN_CODE 77 WORKING_DIRECTORY [==[${ZOK_WORKDIR}]==])\n")
     math(EXPR _count "${_count} + 1")
+endmacro()
+
+# A pack of small suites: one process for up to ZOK_SHARD cases of at most ZOK_PACK suites, named by
+# its suites joined with '+', so that "ctest -R Suite" still finds each of them.
+set(_pack_names)
+set(_pack_filters)
+set(_pack_cases 0)
+macro(_zok_flush_pack)
+    if(_pack_names)
+        string(REPLACE ";" "+" _pack_name "${_pack_names}")
+        string(REPLACE ";" ":" _pack_filter "${_pack_filters}")
+        _zok_add("${_pack_name}" "${_pack_filter}" ${_pack_cases})
+    endif()
+    set(_pack_names)
+    set(_pack_filters)
+    set(_pack_cases 0)
+endmacro()
+macro(_zok_pack NAME FILTER CASES)
+    list(LENGTH _pack_names _pack_suites)
+    math(EXPR _pack_after "${_pack_cases} + ${CASES}")
+    if(_pack_after GREATER ${ZOK_SHARD} OR _pack_suites GREATER_EQUAL ${ZOK_PACK})
+        _zok_flush_pack()
+    endif()
+    list(APPEND _pack_names "${NAME}")
+    list(APPEND _pack_filters "${FILTER}")
+    math(EXPR _pack_cases "${_pack_cases} + ${CASES}")
 endmacro()
 
 foreach(_suite IN LISTS _suites)
@@ -109,14 +139,17 @@ foreach(_suite IN LISTS _suites)
         continue()
     endif()
     list(LENGTH "_cases_${_suite}" _all)
-    if(_n LESS_EQUAL ${ZOK_SHARD})
-        if(_n EQUAL _all)
-            _zok_add("${_suite}.*" "${_suite}.*" ${_n})
-        else()
-            list(TRANSFORM _grouped PREPEND "${_suite}." OUTPUT_VARIABLE _names)
-            string(REPLACE ";" ":" _filter "${_names}")
-            _zok_add("${_suite}.*" "${_filter}" ${_n})
-        endif()
+    if(_n EQUAL _all)
+        set(_filter "${_suite}.*")
+    else()
+        list(TRANSFORM _grouped PREPEND "${_suite}." OUTPUT_VARIABLE _names)
+        string(REPLACE ";" ":" _filter "${_names}")
+    endif()
+    if(_n LESS ${ZOK_SMALL})
+        # Small suites share a process with their neighbours in the listing.
+        _zok_pack("${_suite}.*" "${_filter}" ${_n})
+    elseif(_n LESS_EQUAL ${ZOK_SHARD})
+        _zok_add("${_suite}.*" "${_filter}" ${_n})
     else()
         # Shards of at most ZOK_SHARD cases in listing order, each named by an explicit filter.
         math(EXPR _shards "(${_n} + ${ZOK_SHARD} - 1) / ${ZOK_SHARD}")
@@ -134,5 +167,6 @@ foreach(_suite IN LISTS _suites)
     endif()
 endforeach()
 
+_zok_flush_pack()
 file(WRITE "${ZOK_OUT}" "${_script}")
 include("${ZOK_OUT}")

@@ -143,8 +143,11 @@ endfunction()
 
 # _zok_discover_suites(<test executable> <environment> <seconds per case>)
 # Registers, for ctest time, the listing of the executable's cases and one ctest test per suite or
-# shard (cmake/ZokSuiteDiscovery.cmake). ZOK2_TEST_SHARD is the most cases one process runs.
+# shard, small suites packed together (cmake/ZokSuiteDiscovery.cmake). ZOK2_TEST_SHARD is the most
+# cases one process runs.
 set(ZOK2_TEST_SHARD 40 CACHE STRING "Most test cases of one suite run in one test process")
+set(ZOK2_TEST_SMALL_SUITE 8 CACHE STRING "Suites with fewer test cases share a test process with their neighbours")
+set(ZOK2_TEST_PACK 10 CACHE STRING "Most small suites in one test process")
 function(_zok_discover_suites NAME ENVIRONMENT TIMEOUT)
     set(_out "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_suites.cmake")
     set(_file "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_discover.cmake")
@@ -155,6 +158,8 @@ set(ZOK_TIMEOUT ${TIMEOUT})
 set(ZOK_SOLO [==[$<TARGET_PROPERTY:${NAME},ZOK_SOLO_TESTS>]==])
 set(ZOK_ISOLATED [==[$<TARGET_PROPERTY:${NAME},ZOK_SUITES_ONE_PROCESS_EACH>]==])
 set(ZOK_SHARD ${ZOK2_TEST_SHARD})
+set(ZOK_SMALL ${ZOK2_TEST_SMALL_SUITE})
+set(ZOK_PACK ${ZOK2_TEST_PACK})
 set(ZOK_RESULTS [==[${CMAKE_BINARY_DIR}/test-results]==])
 set(ZOK_WORKDIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(ZOK_OUT [==[${_out}]==])

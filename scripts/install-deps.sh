@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config git
+    build-essential cmake ninja-build ccache mold pkg-config git
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5opengl5-dev
     libqt5sql5-sqlite qtwebengine5-dev
     libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
