@@ -2,6 +2,8 @@
 // temporary folders, so no test sees the settings or files of another, and widgets run offscreen.
 #include <gtest/gtest.h>
 
+#include <tbb/global_control.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <execinfo.h>
 #include <string>
 #include <sys/stat.h>
@@ -111,6 +114,17 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+
+    // ctest runs as many test processes as there are cores. The kernel's parallel loops (meshing) would
+    // start a TBB worker per core in each of them, and idle workers spin before they sleep: most of a
+    // main-window suite's system time, taken from the other test processes. One thread per test process
+    // unless ZOK2_TEST_KERNEL_THREADS asks for more (0: the kernel's own choice).
+    const char* kernelThreads = std::getenv("ZOK2_TEST_KERNEL_THREADS");
+    const long threads = kernelThreads && *kernelThreads ? std::strtol(kernelThreads, nullptr, 10) : 1;
+    std::unique_ptr<tbb::global_control> threadCap;
+    if (threads > 0)
+        threadCap = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism,
+                                                          static_cast<size_t>(threads));
 
     int result = 0;
     {
