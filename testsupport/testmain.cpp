@@ -116,9 +116,9 @@ int main(int argc, char** argv)
         setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
 
     // ctest runs as many test processes as there are cores. The kernel's parallel loops (meshing) would
-    // start a TBB worker per core in each of them, and idle workers spin before they sleep: most of a
-    // main-window suite's system time, taken from the other test processes. One thread per test process
-    // unless ZOK2_TEST_KERNEL_THREADS asks for more (0: the kernel's own choice).
+    // start a TBB worker per core in each of them, and idle workers spin (sched_yield) before they sleep,
+    // taking processor time from the other test processes. One thread per test process unless
+    // ZOK2_TEST_KERNEL_THREADS asks for more (0: the kernel's own choice).
     const char* kernelThreads = std::getenv("ZOK2_TEST_KERNEL_THREADS");
     const long threads = kernelThreads && *kernelThreads ? std::strtol(kernelThreads, nullptr, 10) : 1;
     std::unique_ptr<tbb::global_control> threadCap;
