@@ -59,8 +59,13 @@ function(_zok_test_executable NAME ENVIRONMENT)
     # The tests' own code is compiled without optimisation: the code under test is in the libraries,
     # which keep theirs, and optimising the test bodies took a third of the tree's compile time.
     target_compile_options(${NAME} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>)
-    # Test files share most of their headers (fixtures, support headers): larger batches pay.
+    # Test files share most of their headers (fixtures, support headers): larger batches pay. In a batch
+    # GCC takes each included test file for a header and warns that its fixtures (in the unnamed
+    # namespace) are bases of the classes TEST_F makes, which is how those fixtures are meant to be used.
     set_target_properties(${NAME} PROPERTIES UNITY_BUILD_BATCH_SIZE ${ZOK2_UNITY_TEST_BATCH})
+    if(ZOK2_UNITY_BUILD)
+        target_compile_options(${NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
     if(ZOK2_SANITIZE STREQUAL "thread")
         # Makes Qt's locks visible to ThreadSanitizer (see the file); exported so that the calls of
         # our libraries bind to it.
