@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints the phases of scripts/test.sh and the GoogleTest totals of its run.
 
-Usage: phase_times.py <phase file> <folder of GoogleTest XML reports>
+Usage: phase_times.py <phase file> <folder of GoogleTest XML reports> [<exit status of ctest>]
 
 The phase file has lines "<phase> <seconds>" and one "ninja_log <path> <first line>" line; the build's
 compile and link figures are read from the Ninja log lines this run added: the summed time of the
@@ -25,7 +25,7 @@ def union_length(intervals):
 
 
 def ninja_steps(path, first_line):
-    kinds = {"compile": [], "link": [], "other": []}
+    kinds = {"compile": [], "link": []}
     with open(path, encoding="utf-8", errors="replace") as log:
         for number, line in enumerate(log, 1):
             if number <= first_line or line.startswith("#"):
@@ -35,12 +35,9 @@ def ninja_steps(path, first_line):
                 continue
             start, end, output = int(fields[0]), int(fields[1]), fields[3]
             if output.endswith((".o", ".gch")):
-                kind = "compile"
+                kinds["compile"].append((start / 1000.0, end / 1000.0))
             elif output.endswith((".so", ".a")) or "/bin/" in output or output.startswith("bin/"):
-                kind = "link"
-            else:
-                kind = "other"
-            kinds[kind].append((start / 1000.0, end / 1000.0))
+                kinds["link"].append((start / 1000.0, end / 1000.0))
     return kinds
 
 
@@ -77,8 +74,11 @@ def main():
         else:
             print(f"  {fields[0]:9} {int(fields[1]):6} s")
     tests, failed, skipped = gtest_totals(results)
-    if tests:
-        # Cases that never wrote a report (a crashed process) are counted by ctest's own line above.
+    ctest_failed = len(sys.argv) > 3 and sys.argv[3] != "0"
+    if ctest_failed and not failed:
+        # A process that crashed or timed out wrote no report: no count here may say that nothing failed.
+        print(f"GoogleTest: {tests} cases reported, but a test process ended without its report (see ctest above)")
+    elif tests:
         print(f"GoogleTest: {tests - failed - skipped} passed, {failed} failed, {skipped} skipped")
 
 

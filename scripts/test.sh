@@ -23,5 +23,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" "$@" || status=$?
 echo "tests $((SECONDS - tests_start))" >>"$phases"
 
-python3 "$root/scripts/phase_times.py" "$phases" "$build/test-results" || true
+python3 "$root/scripts/phase_times.py" "$phases" "$build/test-results" "$status" || true
 exit $status
