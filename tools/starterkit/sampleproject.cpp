@@ -1,0 +1,10 @@
+#include "tools/starterkit/sampleproject.h"
+
+namespace starterkit {
+
+bool writeSampleProject(const SampleOptions&, QString*)
+{
+    return true;
+}
+
+} // namespace starterkit
