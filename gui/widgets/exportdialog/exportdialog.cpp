@@ -24,7 +24,6 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <utility>
 #include <vector>
@@ -104,8 +103,9 @@ ExportDialog::ExportDialog(Designer* designer, QWidget* parent)
     if (designer && designer->getProject())
         ui->lineEditFileName->setText(ZOKFile::correctFileName(designer->getProject()->getProjectName()));
 
-    QPushButton* exportButton = ui->buttonBox->addButton(tr("Export"), QDialogButtonBox::YesRole);
-    connect(exportButton, &QPushButton::clicked, this, &ExportDialog::accept);
+    // A yes-role button makes the box emit accepted(), which the form connects to accept(): a second
+    // connection of its own would export again and then ask about the file just written.
+    ui->buttonBox->addButton(tr("Export"), QDialogButtonBox::YesRole);
 
     const int type = designer ? int(designer->getDesignerType()) : -1;
     const QString key = directoryKey(type);

@@ -21,12 +21,14 @@
 #include "testsupport/modalanswerer.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -217,6 +219,27 @@ TEST_F(SheetExport, APdfOfTwoPagesIsWrittenAndTheGridAndCursorReturn)
     ASSERT_FALSE(report.isEmpty()) << "pdfinfo could not read " << target.toStdString();
     EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << report.toStdString();
     EXPECT_TRUE(report.contains(QRegularExpression(QStringLiteral("Page size:.*\\(A4\\)")))) << report.toStdString();
+}
+
+TEST_F(SheetExport, TheExportButtonWritesOnceAndNeverAsksAboutTheFileItJustWrote)
+{
+    QSignalSpy infos(UserInfo::getInstance(), &UserInfo::sigShowMessageInfo);
+    ExportDialog dialog(designer.get());
+    const QString target = dialog.getExportFile().absoluteFilePath();
+    ASSERT_FALSE(QFileInfo::exists(target));
+    QPushButton* exportButton = nullptr;
+    for (QAbstractButton* button : dialog.getUi()->buttonBox->buttons())
+        if (button->text() == QStringLiteral("Export"))
+            exportButton = qobject_cast<QPushButton*>(button);
+    ASSERT_NE(exportButton, nullptr);
+
+    zoktest::ModalAnswerer answer(zoktest::ModalAnswerer::clickButton(QMessageBox::Cancel));
+    const int result = runWith(dialog, [&] { exportButton->click(); });
+    EXPECT_EQ(result, int(QDialog::Accepted));
+    EXPECT_TRUE(answer.seen.isEmpty()) << "asked: " << answer.seen.value(0).text.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    ASSERT_EQ(infos.count(), 1) << "one export, one report";
+    EXPECT_EQ(infos.first().at(0).toString(), QStringLiteral("Export to file %1 finished successfully").arg(target));
 }
 
 TEST_F(SheetExport, AFailedExportStoresTheFolderReportsTheErrorAndCloses)
