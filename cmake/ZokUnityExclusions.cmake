@@ -124,6 +124,13 @@ zok_unity_exclude(gui/frames
     tests/sheettemplatesmanager_test.cpp
     tests/solutionsviewerweb2_test.cpp
 )
+zok_unity_exclude(tools/starterkit
+    starterlibrary.cpp
+    startershapes.cpp
+    startersymbols.cpp
+    startertable.cpp
+    starterthumbnails.cpp
+)
 
 # ---- hidden helpers
 # Every file below calls, unqualified, a helper that a test-support namespace brings in with a

@@ -414,7 +414,21 @@ QByteArray ZOKFile::getPublicKey()
 
 int ZOKFile::setSignature(QDataStream& stream)
 {
-    return Signature::writeEmptyBlock(stream);
+    if (privateKey.isEmpty() || fileType != LibraryDataFile)
+        return Signature::writeEmptyBlock(stream);
+    // The body follows the header as it is (format 25 on), so the signature covers exactly the bytes
+    // of the devices about to be written. A key that cannot sign throws before anything is written.
+    QByteArray body;
+    for (QIODevice* device : qAsConst(devices)) {
+        if (!device || !device->seek(0))
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, 1,
+                      QStringLiteral("The library data to sign could not be read"));
+        body += device->readAll();
+    }
+    const QByteArray signature = Signature::signData(body, privateKey);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream << qint32(0) << signature;
+    return 8 + signature.size();
 }
 
 bool ZOKFile::unserializeSignature(QDataStream& stream)

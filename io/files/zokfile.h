@@ -181,6 +181,8 @@ public:
     static QByteArray signData(const QByteArray& data, const QByteArray& privateKeyPem);
     static bool checkSignature(const QByteArray& data, const QByteArray& signature, const QByteArray& publicKeyPem);
     static QByteArray getPublicKey();
+    /// The unencrypted PEM private key that signs the body of a library data base written next; without
+    /// one the header carries no signature.
     void setPrivateKey(const QByteArray& pem) { privateKey = pem; }
 
 protected:
@@ -199,7 +201,8 @@ protected:
     int checkHeader(QDataStream& stream);
     /// The file name with the type's extension ensured.
     QString checkFilename();
-    /// Writes the empty signature block; returns its width (8).
+    /// Writes the signature block: the signature of the body with the private key when one is set (library
+    /// data only), else the empty block; returns its width.
     int setSignature(QDataStream& stream);
     /// Reads a signature block into signature; never fails (a damaged block fails the stream).
     bool unserializeSignature(QDataStream& stream);

@@ -14,9 +14,9 @@ constexpr int STARTER_LIBRARY_VERSION = 1;
 
 struct LibraryOptions
 {
-    QString tablePath;          ///< the table of parts (starter_library.csv)
-    QString outputDir;          ///< the library folder to write (emptied of the starter's files first)
-    QByteArray signingKeyPem;   ///< unencrypted PEM private key the data bases are signed with
+    QString tablePath;        ///< the table of parts (starter_library.csv)
+    QString outputDir;        ///< the library folder to write (emptied of the starter's files first)
+    QByteArray signingKeyPem; ///< unencrypted PEM private key the data bases are signed with
 };
 
 /// Entries that the sample project and the tests reach by name (the "name" column of the table).
