@@ -191,9 +191,10 @@ ParameterList partParameters(const TablePart& part)
         break;
     }
 
+    // A terminal is exchanged for another cross-section; its rated current follows from it.
     if (part.current > 0.0)
-        list << value(exchangeable, QStringLiteral("Rated current"), part.current, PValue::ElectricCurrent,
-                      PValue::NoPrefix, 0);
+        list << value(part.kind == PartKind::Terminal ? C : exchangeable, QStringLiteral("Rated current"), part.current,
+                      PValue::ElectricCurrent, PValue::NoPrefix, part.current < 10.0 ? 1 : 0);
     if (part.kind == PartKind::Modular && !part.characteristic.isEmpty())
         list << label(exchangeable, QStringLiteral("Characteristic"), part.characteristic);
     if (part.poles > 0 && part.kind == PartKind::Modular)

@@ -281,8 +281,7 @@ PartGeometry rail(const TablePart& p)
     g.pieces.append({prismX(profile, length), GALVANISED});
     g.bonds << segment(gp_Pnt(0.0, h / 2.0, d), gp_Pnt(length, h / 2.0, d), bondtype::RAIL, types({bondtype::ON_RAIL}),
                        0)
-            << segment(gp_Pnt(0.0, h / 2.0, 0.0), gp_Pnt(length, h / 2.0, 0.0), bondtype::ON_PLATE,
-                       types({bondtype::PLATE_FACE}));
+            << point(gp_Pnt(length / 2.0, h / 2.0, 0.0), bondtype::ON_PLATE, types({bondtype::PLATE_FACE}));
     g.stretchFrom = 12.5;
     g.stretchTo = length - 12.5;
     return g;
@@ -295,10 +294,9 @@ PartGeometry duct(const TablePart& p)
     PartGeometry g;
     const QList<QPointF> profile{{0.0, 0.0}, {h, 0.0}, {h, d}, {h - t, d}, {h - t, t}, {t, t}, {t, d}, {0.0, d}};
     g.pieces.append({prismX(profile, length), DUCT_GREY});
-    g.bonds << segment(gp_Pnt(0.0, h / 2.0, 0.0), gp_Pnt(length, h / 2.0, 0.0), bondtype::ON_PLATE,
-                       types({bondtype::PLATE_FACE}))
+    g.bonds << point(gp_Pnt(length / 2.0, h / 2.0, 0.0), bondtype::ON_PLATE, types({bondtype::PLATE_FACE}))
             << segment(gp_Pnt(0.0, h / 2.0, d), gp_Pnt(length, h / 2.0, d), bondtype::DUCT_TOP,
-                       types({bondtype::COVER_BACK}));
+                       types({bondtype::COVER_BACK}), 0);
     g.stretchFrom = 12.5;
     g.stretchTo = length - 12.5;
     return g;
@@ -313,8 +311,7 @@ PartGeometry ductCover(const TablePart& p)
         {0.0, d - t},       {t, d - t},   {t, 0.0},       {t + 1.5, 0.0}, {t + 1.5, d - t}, {h - t - 1.5, d - t},
         {h - t - 1.5, 0.0}, {h - t, 0.0}, {h - t, d - t}, {h, d - t},     {h, d},           {0.0, d}};
     g.pieces.append({prismX(profile, length), DUCT_GREY});
-    g.bonds << segment(gp_Pnt(0.0, h / 2.0, 0.0), gp_Pnt(length, h / 2.0, 0.0), bondtype::COVER_BACK,
-                       types({bondtype::DUCT_TOP}));
+    g.bonds << point(gp_Pnt(length / 2.0, h / 2.0, 0.0), bondtype::COVER_BACK, types({bondtype::DUCT_TOP}));
     g.stretchFrom = 12.5;
     g.stretchTo = length - 12.5;
     return g;

@@ -1,0 +1,618 @@
+// The starter library: the folder the build wrote beside the program (bin/db) read by the real library
+// manager, its parts snapped together through the project's own snapping, its exchange families offered
+// by the exchange module, and the generator's refusal of bad tables and keys.
+
+#include "tools/starterkit/starterlibrary.h"
+#include "tools/starterkit/startershapes.h"
+#include "tools/starterkit/startertable.h"
+
+#include "gui/frames/management/exchangecompositions.h"
+
+#include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/point3.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/compositionbond.h"
+#include "core/model/projects/pricemanager.h"
+#include "core/model/projects/switchboardproject.h"
+#include "core/model/selectionmanager.h"
+#include "core/model/selectionmodes.h"
+#include "io/files/libraryfile.h"
+#include "io/files/signature.h"
+#include "io/files/zokfile.h"
+#include "library/libraries/compositiondata.h"
+#include "library/libraries/library.h"
+#include "library/libraries/libraryinfo.h"
+#include "library/libraries/librarymanager.h"
+#include "system/logger/emessage.h"
+#include "system/settings/settings.h"
+#include "system/userinfo.h"
+#include "testsupport/logrecords.h"
+#include "testsupport/settingsscope.h"
+
+#include "bondsnapsupport.h"
+#include "compositionshapes.h"
+
+#include <gtest/gtest.h>
+
+#include <BRepBndLib.hxx>
+#include <Bnd_Box.hxx>
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#ifndef ZOK2_LIBRARY_SIGNING_KEY_FILE
+#define ZOK2_LIBRARY_SIGNING_KEY_FILE ZOK2_PROGRAM_DIR "/../keys/library_signing.pem"
+#endif
+
+namespace {
+
+using starterkit::TablePart;
+using BondPtr = std::shared_ptr<CompositionBond>;
+
+const QString STARTER_DB = QStringLiteral(ZOK2_PROGRAM_DIR "/db");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The build's own signing key, the one whose public half the program holds.
+QByteArray buildKey()
+{
+    return readAll(QStringLiteral(ZOK2_LIBRARY_SIGNING_KEY_FILE));
+}
+
+/// Every file below the folder with its bytes.
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), readAll(path));
+    }
+    return files;
+}
+
+QList<TablePart> starterTable()
+{
+    QList<TablePart> parts;
+    QString error;
+    EXPECT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
+    return parts;
+}
+
+/// The library folder the build wrote, read once per test process by a real manager.
+class StarterFolder : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        compositiontest::silenceKernel();
+        UserInfo::initInstance(nullptr);
+        settings = new zoktest::SettingsScope();
+        settings->set("Library/Data base dir", STARTER_DB);
+        settings->set("Library/Bonds type file path", STARTER_DB + QStringLiteral("/bonds.ycb"));
+        settings->set("System/Memory/Use memory system", false);
+        log = new zoktest::LogRecords();
+        manager = new LibraryManager(false);
+        manager->loadAll();
+        // As the library dock does when it lists the entries: the special symbols are found by their names.
+        for (const auto& library : *manager->getlibraries())
+            for (const auto& data : *library->getCompositionDataList())
+                if (data->findParameter(QStringLiteral("electricSymbol")))
+                    manager->addElectricSymbol(data);
+    }
+    static void TearDownTestSuite()
+    {
+        delete manager;
+        manager = nullptr;
+        delete log;
+        log = nullptr;
+        delete settings;
+        settings = nullptr;
+    }
+
+    static std::shared_ptr<CompositionData> entry(const QString& name)
+    {
+        for (const auto& library : *manager->getlibraries())
+            for (const auto& data : *library->getCompositionDataList())
+                if (data->getname() == name)
+                    return data;
+        return nullptr;
+    }
+    static std::shared_ptr<CompositionData> entry(const char* name) { return entry(QString::fromUtf8(name)); }
+
+    /// A new composition of the entry as a library drop loads it.
+    static CompositionPtr compose(const std::shared_ptr<CompositionData>& data)
+    {
+        bool ok = false;
+        auto composition =
+            data ? manager->getCompositionFromLibraryAndUpdate(data, ok, nullptr, nullptr, false, true, true, false)
+                 : nullptr;
+        return ok ? composition : nullptr;
+    }
+
+    static zoktest::SettingsScope* settings;
+    static zoktest::LogRecords* log;
+    static LibraryManager* manager;
+};
+
+zoktest::SettingsScope* StarterFolder::settings = nullptr;
+zoktest::LogRecords* StarterFolder::log = nullptr;
+LibraryManager* StarterFolder::manager = nullptr;
+
+// ---- the folder as the program reads it
+
+using StarterLibraryLoad = StarterFolder;
+
+TEST_F(StarterLibraryLoad, folderLoadsSignedWithoutAWordOfComplaint)
+{
+    EXPECT_EQ(manager->getStatus(), LibraryManager::StatusOk);
+    EXPECT_EQ(manager->getErrorReports(), QString());
+    EXPECT_TRUE(manager->containLibraryInfo());
+    QStringList complaints;
+    for (const EMessage& m : log->records())
+        if (m.getType() >= EMessage::WARN)
+            complaints << m.getMessage();
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString();
+
+    // One data base per family, each on the pages the dock gives its key, at the starter's version.
+    const QList<QPair<int, QString>> libraries{{696284742, QStringLiteral("Obudowy")},
+                                               {1095401450, QStringLiteral("Accessories")},
+                                               {5275, QStringLiteral("Electrical equipment")},
+                                               {1658848360, QStringLiteral("Electrical symbols")},
+                                               {1766050201, QStringLiteral("Base electrical symbols")}};
+    for (const auto& expected : libraries) {
+        const auto library = manager->getLibraryByLibraryKey(expected.first);
+        ASSERT_TRUE(library) << expected.second.toStdString();
+        EXPECT_EQ(library->getName(), expected.second);
+        EXPECT_EQ(int(library->getVersion()), starterkit::STARTER_LIBRARY_VERSION);
+    }
+    EXPECT_EQ(LibraryManager::getTopLibraryVersion(), starterkit::STARTER_LIBRARY_VERSION);
+}
+
+TEST_F(StarterLibraryLoad, everyTableLineIsAnEntryWithItsModelsSymbolsPicturesAndPrice)
+{
+    const QList<TablePart> parts = starterTable();
+    ASSERT_GE(parts.size(), 60);
+    const PriceManager prices = PriceManager::fromFile(STARTER_DB + QStringLiteral("/prices.csv"));
+    for (const TablePart& part : parts) {
+        SCOPED_TRACE(part.name.toStdString());
+        const auto data = entry(part.name);
+        ASSERT_TRUE(data);
+        const CompositionPtr composition = compose(data);
+        ASSERT_TRUE(composition);
+        EXPECT_EQ(composition->getCompositionName(), part.name);
+        const bool body = part.kind != starterkit::PartKind::SchemeOnly;
+        EXPECT_EQ(composition->hasModel(), body);
+        EXPECT_FALSE(manager->getCompositionThumbnailFromLibrary(data, -1).isNull());
+
+        const bool symbol = !part.symbol.isEmpty();
+        EXPECT_EQ(data->isContainElectricSymbol(), symbol);
+        if (symbol) {
+            const auto drawn = composition->getElectricSymbol(ElectricSymbol::FIRST_SYMBOL);
+            ASSERT_TRUE(drawn);
+            EXPECT_GT(drawn->getSymbolId(), 0);
+            EXPECT_FALSE(drawn->getNodePositions().isEmpty());
+            EXPECT_FALSE(drawn->getFigures().isEmpty());
+            EXPECT_FALSE(manager->getElectricThumbnailFromLibrary(data).isNull()) << "no picture on the symbols page";
+        }
+        if (part.family == starterkit::Family::BaseSymbols) {
+            const CompositionPtr special = manager->getElectricSymbolByName(part.symbol);
+            ASSERT_TRUE(special);
+            EXPECT_EQ(special->getCUID(), data->getCUID());
+        }
+
+        float price = 0.0f;
+        QString currency;
+        if (!part.price.isEmpty()) {
+            const auto code = composition->findParameter(QStringLiteral("cdn_code"));
+            ASSERT_TRUE(code);
+            EXPECT_EQ(code->getShortContainDesc(), part.order);
+            ASSERT_TRUE(prices.getPrice(part.order, price, currency));
+            EXPECT_FLOAT_EQ(price, part.price.toFloat());
+            EXPECT_EQ(currency, QStringLiteral("PLN"));
+        }
+    }
+}
+
+TEST_F(StarterLibraryLoad, theNamesTheSampleProjectUsesAreEntries)
+{
+    for (const char* name :
+         {starterkit::names::ENCLOSURE, starterkit::names::PLATE, starterkit::names::DOOR, starterkit::names::RAIL,
+          starterkit::names::DUCT, starterkit::names::DUCT_COVER, starterkit::names::END_BRACKET,
+          starterkit::names::MAIN_SWITCH, starterkit::names::RCD, starterkit::names::MCB_B10_1P,
+          starterkit::names::MCB_B16_1P, starterkit::names::MCB_C16_3P, starterkit::names::TERMINAL_4,
+          starterkit::names::PE_TERMINAL_4, starterkit::names::N_TERMINAL_4})
+        EXPECT_TRUE(compose(entry(name))) << name;
+}
+
+TEST_F(StarterLibraryLoad, partsCutToLengthShrinkAndTheCabinetWizardFindsItsParameters)
+{
+    for (const char* name : {starterkit::names::RAIL, starterkit::names::DUCT, starterkit::names::DUCT_COVER}) {
+        SCOPED_TRACE(name);
+        const CompositionPtr part = compose(entry(name));
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->isXmutable());
+        EXPECT_FALSE(part->isYmutable());
+        EXPECT_NEAR(part->getOriginalXdimension(), 1000.0f, 0.01f);
+        EXPECT_TRUE(part->setXdimension(450.0f, false));
+        EXPECT_NEAR(part->getXdimension(), 450.0f, 0.01f);
+    }
+    // The wizard takes its candidates from the library "Obudowy" and asks these keys in turn.
+    const auto cabinets = manager->getLibraryByName(QStringLiteral("Obudowy"));
+    ASSERT_TRUE(cabinets);
+    const QStringList steps{QStringLiteral("wysoko\u015b\u0107"),
+                            QStringLiteral("szeroko\u015b\u0107"),
+                            QStringLiteral("g\u0142\u0119boko\u015b\u0107"),
+                            QStringLiteral("ilo\u015b\u0107 kom\u00f3r"),
+                            QStringLiteral("daszek"),
+                            QStringLiteral("typ powierzchni")};
+    QSet<QString> widths;
+    for (const char* name : {"Wall enclosure 400x500x200", "Wall enclosure 600x800x250", "Wall enclosure 800x1000x300",
+                             "Distribution board 2x12 modules"}) {
+        SCOPED_TRACE(name);
+        QHash<QString, std::shared_ptr<Parameter>> byKey;
+        for (const auto& p : manager->getAllExchangeParameters(entry(name)))
+            byKey.insert(p->getKey(), p);
+        for (const QString& step : steps)
+            EXPECT_TRUE(byKey.contains(step)) << step.toStdString();
+        if (byKey.contains(steps.at(1)))
+            widths.insert(byKey.value(steps.at(1))->getShortContainDesc());
+    }
+    EXPECT_EQ(widths.size(), 4) << "each cabinet answers the width question with a value of its own";
+}
+
+// ---- mounting bonds, through the project's snapping
+
+/// The bond of the composition's own list of that type.
+BondPtr bondOfType(const CompositionPtr& composition, const char* type)
+{
+    for (const BondPtr& bond : *composition->getCompositionBonds())
+        if (bond->getBondComplexType().getTypes().contains(QString::fromLatin1(type)))
+            return bond;
+    return nullptr;
+}
+
+/// A point of the bond's figure in project space.
+gp_Pnt anchor(const BondPtr& bond)
+{
+    const TopoDS_Shape shape = bond->get3dShape();
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box);
+    return box.IsVoid() ? gp_Pnt() : gp_Pnt((box.CornerMin().XYZ() + box.CornerMax().XYZ()) / 2.0);
+}
+
+class StarterLibraryBonds : public StarterFolder
+{
+protected:
+    void SetUp() override { bondsnaptest::resetSnapping(); }
+    void TearDown() override
+    {
+        bondsnaptest::resetSnapping();
+        CompositionBond::initializeSnappingMechanism();
+    }
+
+    /// Puts the moving part beside the resting one (its bond offset from the target's anchor by the
+    /// offset), selects it and drags it a little as the 3D view does, looking along the view
+    /// direction. True when the drag snapped; the distance of the two bonds afterwards in gap.
+    bool snap(const CompositionPtr& resting, const char* targetType, const CompositionPtr& moving,
+              const char* movingType, const gp_Vec& offset, const gp_Vec& view, const gp_Vec& drag, float* gap)
+    {
+        auto project = std::make_shared<SwitchboardProject>(true);
+        project->addComposition(resting, false);
+        const BondPtr target = bondOfType(resting, targetType);
+        const BondPtr mover = bondOfType(moving, movingType);
+        if (!target || !mover)
+            return false;
+        moving->translate(gp_Vec(anchor(mover), anchor(target)) + offset, true);
+        project->addComposition(moving, false);
+        bondsnaptest::resetSnapping(view);
+        project->selector()->selectObject3D(moving, SelectionModes::ControlSelection);
+        project->initializeSnappingLists();
+        if (!project->getSnappedList().contains(mover) || !project->getSnappToList().contains(target))
+            return false;
+        project->translateSelectedCompositions(drag);
+        const bool snapped = CompositionBond::getBondState() == CompositionBond::Snapped;
+        *gap = mover->distance3d(target);
+        project->clearSnappingLists();
+        return snapped;
+    }
+};
+
+TEST_F(StarterLibraryBonds, everyPartWithARailClipSnapsOntoTheRail)
+{
+    int devices = 0;
+    for (const TablePart& part : starterTable()) {
+        const CompositionPtr device = compose(entry(part.name));
+        if (!device || !bondOfType(device, starterkit::bondtype::ON_RAIL))
+            continue;
+        SCOPED_TRACE(part.name.toStdString());
+        ++devices;
+        float gap = -1.0f;
+        // A millimetre below the rail's axis, looking at the front: the drag along the rail snaps the clip
+        // onto the axis.
+        EXPECT_TRUE(snap(compose(entry(starterkit::names::RAIL)), starterkit::bondtype::RAIL, device,
+                         starterkit::bondtype::ON_RAIL, gp_Vec(0, -1.0, 0), gp_Vec(0, 0, 1), gp_Vec(0.3, 0, 0), &gap));
+        EXPECT_LT(gap, 0.01f);
+    }
+    EXPECT_GE(devices, 90);
+}
+
+TEST_F(StarterLibraryBonds, railsDuctsCoversPlatesAndDoorsSnapWhereTheyBelong)
+{
+    struct Case
+    {
+        const char* resting;
+        const char* targetType;
+        const char* moving;
+        const char* movingType;
+        gp_Vec offset;
+        gp_Vec view;
+    };
+    using namespace starterkit;
+    const Case cases[] = {
+        // Seen face-on, a plate takes whatever lies over it onto its face.
+        {names::PLATE, bondtype::PLATE_FACE, names::RAIL, bondtype::ON_PLATE, gp_Vec(40, -60, 3.0), gp_Vec(0, 0, 1)},
+        {names::PLATE, bondtype::PLATE_FACE, names::DUCT, bondtype::ON_PLATE, gp_Vec(-40, 60, 3.0), gp_Vec(0, 0, 1)},
+        {names::DUCT, bondtype::DUCT_TOP, names::DUCT_COVER, bondtype::COVER_BACK, gp_Vec(0, 1.0, 0), gp_Vec(0, 0, 1)},
+        {names::ENCLOSURE, bondtype::PLATE_SEAT, names::PLATE, bondtype::PLATE_BACK, gp_Vec(0.8, -0.8, 0),
+         gp_Vec(0, 0, 1)},
+        {names::ENCLOSURE, bondtype::DOOR_SEAT, names::DOOR, bondtype::DOOR_BACK, gp_Vec(-0.8, 0.8, 0),
+         gp_Vec(0, 0, 1)},
+        {"Distribution board 2x12 modules", bondtype::RAIL, names::MCB_B16_1P, bondtype::ON_RAIL, gp_Vec(0, 1.0, 0),
+         gp_Vec(0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.moving) + " on " + c.resting);
+        const CompositionPtr resting = compose(entry(c.resting));
+        const CompositionPtr moving = compose(entry(c.moving));
+        ASSERT_TRUE(resting && moving);
+        float gap = -1.0f;
+        EXPECT_TRUE(snap(resting, c.targetType, moving, c.movingType, c.offset, c.view, gp_Vec(0.2, 0, 0), &gap));
+        EXPECT_LT(gap, 0.01f);
+    }
+}
+
+// ---- exchange families, through the exchange module
+
+/// Opens the steps the exchange menu is built from.
+class ExchangeProbe : public ExchangeCompositions
+{
+public:
+    using ExchangeCompositions::ExchangeCompositions;
+    using ExchangeCompositions::getChangePackList;
+};
+
+QStringList valueTexts(const QMenu* menu, const QString& title)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (action->menu() && action->menu()->title() == title)
+            for (const QAction* value : action->menu()->actions())
+                texts << value->text();
+    return texts;
+}
+
+using StarterLibraryExchange = StarterFolder;
+
+TEST_F(StarterLibraryExchange, storedVariantsAreThoseTheExchangeModuleFindsInTheLibrary)
+{
+    QMenu menu;
+    ExchangeProbe exchange(nullptr, manager, &menu, nullptr, nullptr);
+    manager->updateParameterToCompositionMap();
+    const auto info = manager->getLibraryInfo();
+    int families = 0;
+    for (const auto& library : *manager->getlibraries()) {
+        for (const auto& data : *library->getCompositionDataList()) {
+            if (!data->findParameter(QStringLiteral("exchangeGroup")))
+                continue;
+            SCOPED_TRACE(data->getname().toStdString());
+            ++families;
+            EXPECT_EQ(info->getCompositionChangePackIndexes(library->getLibraryKey(), data->compositionDataIndex)
+                          .getRecords(),
+                      exchange.createChangePackIndexes(data, nullptr).getRecords());
+        }
+    }
+    EXPECT_GE(families, 90);
+}
+
+TEST_F(StarterLibraryExchange, aBreakerIsOfferedItsOtherCurrentsCharacteristicAndPoles)
+{
+    struct Case
+    {
+        const char* name;
+        QList<QPair<QString, int>> values; ///< menu title -> values it offers, the entry's own included
+    };
+    const Case cases[] = {
+        {starterkit::names::MCB_B16_1P,
+         {{QStringLiteral("Rated current"), 10}, {QStringLiteral("Characteristic"), 2}, {QStringLiteral("Poles"), 4}}},
+        {starterkit::names::RCD, {{QStringLiteral("Rated current"), 3}, {QStringLiteral("Poles"), 2}}},
+        {starterkit::names::MAIN_SWITCH, {{QStringLiteral("Rated current"), 2}}},
+        {starterkit::names::TERMINAL_4, {{QStringLiteral("Cross-section"), 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMenu menu;
+        ExchangeProbe exchange(nullptr, manager, &menu, nullptr, nullptr);
+        const CompositionPtr placed = compose(entry(c.name));
+        ASSERT_TRUE(placed);
+        exchange.addComposition(placed, false);
+        int variants = 0;
+        for (const auto& value : c.values)
+            variants += value.second - 1;
+        EXPECT_EQ(exchange.getChangePackList(entry(c.name), false).size(), variants);
+        ASSERT_TRUE(exchange.isExchange(nullptr, QList<CompositionPtr>{placed}));
+        for (const auto& value : c.values)
+            EXPECT_EQ(valueTexts(&menu, value.first).size(), value.second) << value.first.toStdString();
+    }
+}
+
+// ---- the generator's refusals
+
+/// A table of the few parts the refusal cases need.
+QByteArray smallTable(const QByteArray& extraLine = QByteArray())
+{
+    return "# a small starter table\n"
+           "cabinets;plate;Plate;P-1;Plates;100;100;2;;;;;;;;;;;;10.00\n"
+           "accessories;rail;Rail;R-1;Rails;200;35;7.5;;;;;;;;;;;;5.00\n"
+           "equipment;modular;MCB B16 1P;M-1;Breakers;17.5;85;70;1;16;B;;;;;;;MCB;breaker;12.00\n"
+           "equipment;modular;MCB B10 1P;M-2;Breakers;17.5;85;70;1;10;B;;;;;;;MCB;breaker;12.00\n" +
+           extraLine;
+}
+
+class StarterGenerator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        compositiontest::silenceKernel();
+        ASSERT_TRUE(folder.isValid());
+        key = buildKey();
+        ASSERT_FALSE(key.isEmpty()) << "the build's signing key " ZOK2_LIBRARY_SIGNING_KEY_FILE " cannot be read";
+    }
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+    QString writeTable(const QByteArray& bytes) const
+    {
+        QFile file(path(QStringLiteral("table.csv")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    bool generate(const QByteArray& table, QString* error, const QByteArray& withKey = QByteArray())
+    {
+        starterkit::LibraryOptions options;
+        options.tablePath = writeTable(table);
+        options.outputDir = path(QStringLiteral("db"));
+        options.signingKeyPem = withKey.isEmpty() ? key : withKey;
+        return starterkit::writeStarterLibrary(options, error);
+    }
+
+    /// The folder's entries apart from the table: nothing of a failed run may stay beside the library.
+    QStringList leftovers() const
+    {
+        QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.removeAll(QStringLiteral("table.csv"));
+        return names;
+    }
+
+    QTemporaryDir folder;
+    QByteArray key;
+};
+
+TEST_F(StarterGenerator, badTablesAreRefusedWithTheLineAndColumnAndTheOldLibraryStays)
+{
+    QString error;
+    ASSERT_TRUE(generate(smallTable(), &error)) << error.toStdString();
+    // A file of the user's own in the library folder is kept through every run.
+    QFile own(path(QStringLiteral("db/notes.txt")));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("mine");
+    own.close();
+    const QMap<QString, QByteArray> before = snapshot(path(QStringLiteral("db")));
+    ASSERT_GT(before.size(), 8);
+
+    struct Case
+    {
+        const char* what;
+        QByteArray line;
+        QString expected; ///< what the error must name
+    };
+    const Case cases[] = {
+        {"a missing column", "equipment;modular;Short;S-1;X;17.5;85;70;1;16;B;;;;;;;MCB;breaker\n",
+         QStringLiteral("table.csv:6: 19 columns where the table has 20")},
+        {"a bad number", "equipment;modular;Bad;B-1;X;17,5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+         QStringLiteral("table.csv:6: column 6 (width): \"17,5\" is not a number")},
+        {"an unknown family", "gadgets;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+         QStringLiteral("table.csv:6: column 1 (family): unknown family \"gadgets\"")},
+        {"an unknown kind", "equipment;widget;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+         QStringLiteral("table.csv:6: column 2 (kind): unknown kind \"widget\"")},
+        {"a name used twice", "equipment;modular;Rail;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+         QStringLiteral("table.csv:6: column 3 (name): the name \"Rail\" is used twice")},
+        {"a price without an order number", "equipment;modular;Odd;;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+         QStringLiteral("table.csv:6: column 20 (price): a price needs an order number")},
+        // Found only while the data bases are written, after the first part files: the folder still stays.
+        {"an unknown symbol", "equipment;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;gizmo;1.00\n",
+         QStringLiteral("line 6 (\"Odd\"), column 19 (symbol): unknown symbol \"gizmo\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        error.clear();
+        EXPECT_FALSE(generate(smallTable(c.line), &error));
+        EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
+        EXPECT_EQ(snapshot(path(QStringLiteral("db"))), before);
+        EXPECT_EQ(leftovers(), QStringList{QStringLiteral("db")});
+    }
+
+    // A good table replaces the starter's files and keeps the user's.
+    ASSERT_TRUE(generate(smallTable("accessories;bracket;Bracket;E-1;Rails;9.5;45;35;;;;;;;;;;;;1.00\n"), &error))
+        << error.toStdString();
+    EXPECT_EQ(readAll(path(QStringLiteral("db/notes.txt"))), QByteArray("mine"));
+    EXPECT_TRUE(readAll(path(QStringLiteral("db/prices.csv"))).contains("E-1;1.00;PLN"));
+    EXPECT_EQ(leftovers(), QStringList{QStringLiteral("db")});
+}
+
+TEST_F(StarterGenerator, aKeyThatTheProgramCannotVerifyIsRefusedBeforeAnythingIsWritten)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        GTEST_SKIP() << "the openssl tool makes the foreign key";
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:1024")});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    const QByteArray foreign = openssl.readAllStandardOutput();
+    ASSERT_TRUE(foreign.contains("PRIVATE KEY"));
+
+    struct Case
+    {
+        const char* what;
+        QByteArray key;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the half of another pair", foreign, QStringLiteral("does not match the public key built into the program")},
+        {"no key at all", QByteArray("not a key"), QStringLiteral("the signing key cannot be used")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        EXPECT_FALSE(generate(smallTable(), &error, c.key));
+        EXPECT_TRUE(error.contains(c.expected)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("ZOK2_LIBRARY_SIGNING_KEY"))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("ZOK2_LIBRARY_PUBLIC_KEY"))) << error.toStdString();
+        EXPECT_TRUE(leftovers().isEmpty());
+    }
+}
+
+TEST_F(StarterGenerator, writtenDataBasesCarryTheSignatureOfTheirBytes)
+{
+    QString error;
+    ASSERT_TRUE(generate(smallTable(), &error)) << error.toStdString();
+    const QStringList bases = QDir(path(QStringLiteral("db"))).entryList({QStringLiteral("*.ydb")}, QDir::Files);
+    ASSERT_EQ(bases.size(), 3);
+    for (const QString& name : bases) {
+        SCOPED_TRACE(name.toStdString());
+        LibraryFile header;
+        ASSERT_TRUE(header.readLibraryHeaderData(path(QStringLiteral("db/") + name)));
+        const qint64 bodyStart = header.getFile().pos();
+        header.getFile().close();
+        const QByteArray bytes = readAll(path(QStringLiteral("db/") + name));
+        EXPECT_TRUE(Signature::checkSignature(bytes.mid(bodyStart), header.getSignature(), Signature::getPublicKey()));
+        EXPECT_EQ(header.getLibraryHeaderData()->version, starterkit::STARTER_LIBRARY_VERSION);
+    }
+}
+
+} // namespace
