@@ -6,7 +6,11 @@
 #include "tools/starterkit/startershapes.h"
 #include "tools/starterkit/startertable.h"
 
+#include "gui/frames/libraries/explorer/librariesexplorer.h"
+#include "gui/frames/libraries/explorer/librarypage.h"
+#include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/management/exchangecompositions.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
 
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/point3.h"
@@ -31,6 +35,7 @@
 
 #include "bondsnapsupport.h"
 #include "compositionshapes.h"
+#include "librarydocksupport.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +49,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 
 #include <memory>
 
@@ -271,6 +278,77 @@ TEST_F(StarterLibraryLoad, partsCutToLengthShrinkAndTheCabinetWizardFindsItsPara
             widths.insert(byKey.value(steps.at(1))->getShortContainDesc());
     }
     EXPECT_EQ(widths.size(), 4) << "each cabinet answers the width question with a value of its own";
+}
+
+/// Titles of the entries below the item, depth first.
+QStringList titlesBelow(QTreeWidgetItem* item)
+{
+    QStringList titles;
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem* child = item->child(i);
+        if (child->type() == LibraryPage::EntryType)
+            titles.append(child->text(0));
+        titles += titlesBelow(child);
+    }
+    return titles;
+}
+
+TEST_F(StarterLibraryLoad, theLibraryDockListsEveryFamilyOnItsPages)
+{
+    // The dock as the main window builds it, over the manager of the folder, for the program's own provider.
+    docktest::ProviderScope provider(QStringLiteral("KORVAN"));
+    docktest::DockForm form;
+    LibraryFrame2 frame(form.explorer, nullptr, manager, &form.widget);
+    frame.createLibraryTree();
+    frame.setVisible(Designer::DESIGNER_3D);
+    auto* tabs = form.explorer->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    ASSERT_TRUE(tabs);
+    auto titlesOn = [&](const QString& page) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->objectName() == page)
+                return titlesBelow(qobject_cast<LibraryPage*>(tabs->widget(i))->getTreeWidget()->invisibleRootItem());
+        return QStringList();
+    };
+    struct Case
+    {
+        const char* page;
+        QStringList shown;
+        QStringList notShown;
+    };
+    const Case cases[] = {
+        {"cabinets",
+         {QStringLiteral("Wall enclosure 600x800x250"), QStringLiteral("Mounting plate 600x800"),
+          QStringLiteral("Distribution board 2x12 modules")},
+         {QStringLiteral("TS 35x7.5 rail")}},
+        {"accessories",
+         {QStringLiteral("TS 35x7.5 rail"), QStringLiteral("Cable duct cover 40"),
+          QStringLiteral("PE terminal bar 12-way")},
+         {QStringLiteral("MCB B16 1P")}},
+        {"electricalEquipment",
+         {QStringLiteral("MCB B16 1P"), QStringLiteral("Feed-through terminal 4 mm2"),
+          QStringLiteral("Supply 3/N/PE 400V")},
+         {QStringLiteral("Feed")}},
+        // The symbols page shows what has a symbol picture; an entry without one would be dropped.
+        {"electricalSymbols",
+         {QStringLiteral("MCB C16 3P"), QStringLiteral("Surge arrester T2 3P+N"), QStringLiteral("Contactor coil")},
+         {QStringLiteral("Wall enclosure 600x800x250")}},
+        {"electricalBaseSymbols",
+         {QStringLiteral("Wire crossing"), QStringLiteral("Circuit exit"), QStringLiteral("Earth"),
+          QStringLiteral("Feed")},
+         {QStringLiteral("MCB B16 1P")}},
+        {"other", {}, {QStringLiteral("MCB B16 1P"), QStringLiteral("Feed")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        const QStringList titles = titlesOn(QString::fromLatin1(c.page));
+        for (const QString& name : c.shown)
+            EXPECT_TRUE(titles.contains(name)) << name.toStdString();
+        for (const QString& name : c.notShown)
+            EXPECT_FALSE(titles.contains(name)) << name.toStdString();
+    }
+    const QStringList equipment = titlesOn(QStringLiteral("electricalEquipment"));
+    EXPECT_EQ(titlesOn(QStringLiteral("electricalSymbols")).size(), equipment.size())
+        << "every device and scheme element has its symbol picture";
 }
 
 // ---- mounting bonds, through the project's snapping
