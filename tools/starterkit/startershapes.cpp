@@ -490,6 +490,9 @@ std::shared_ptr<CompositionBond> makeBond(const BondDef& def)
     bond->setConnectsWith(joins);
     bond->setDepth(BondDepth(1, BondDepth::GreaterOrEqual));
     bond->setMaxConnectionNumber(def.maxConnections);
+    // Parts placed by hand or by numbers stand within a fraction of a millimetre of their seat: that
+    // still counts as mounted.
+    bond->setConnectionRadius(CONNECTION_RADIUS);
     return bond;
 }
 

@@ -66,6 +66,9 @@ struct PartGeometry
 /// The geometry of a part of the table. Throws a text naming the failure when the kernel fails.
 PartGeometry buildGeometry(const TablePart& part);
 
+/// The distance (mm) below which two starter bonds that may join count as joined.
+constexpr float CONNECTION_RADIUS = 0.5f;
+
 /// A bond made from its definition: new-format types, offered at every depth of a composition tree.
 std::shared_ptr<CompositionBond> makeBond(const BondDef& def);
 

@@ -383,7 +383,8 @@ protected:
 
     /// Puts the moving part beside the resting one (its bond offset from the target's anchor by the
     /// offset), selects it and drags it a little as the 3D view does, looking along the view
-    /// direction. True when the drag snapped; the distance of the two bonds afterwards in gap.
+    /// direction. True when the drag snapped and the project then finds the two bonds joined; the
+    /// distance of the two bonds afterwards in gap.
     bool snap(const CompositionPtr& resting, const char* targetType, const CompositionPtr& moving,
               const char* movingType, const gp_Vec& offset, const gp_Vec& view, const gp_Vec& drag, float* gap)
     {
@@ -404,7 +405,9 @@ protected:
         const bool snapped = CompositionBond::getBondState() == CompositionBond::Snapped;
         *gap = mover->distance3d(target);
         project->clearSnappingLists();
-        return snapped;
+        // Where the drag left it, the part counts as mounted on its carrier.
+        project->parseBondsConnectionStatus();
+        return snapped && mover->isConnectedWith(target) && target->isConnectedWith(mover);
     }
 };
 
