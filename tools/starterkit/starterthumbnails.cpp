@@ -146,7 +146,7 @@ QImage paintThumbnail(const QList<ShapePiece>& pieces, int size)
     if (bounds.IsVoid())
         return QImage();
     const double diagonal = std::sqrt(bounds.SquareExtent());
-    BRepMesh_IncrementalMesh(all, std::max(0.05, diagonal / 400.0), false, 0.35, false);
+    BRepMesh_IncrementalMesh(all, std::max(0.05, diagonal / 200.0), false, 0.5, false);
 
     const View view;
     std::vector<Triangle> triangles;
