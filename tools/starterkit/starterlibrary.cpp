@@ -212,6 +212,8 @@ ParameterList partParameters(const TablePart& part)
                       PValue::NoPrefix, 1);
     if (part.family == Family::BaseSymbols)
         list << label(C, QStringLiteral("electricSymbol"), part.symbol);
+    // The name the symbols' labels show on the scheme.
+    list << label(C, QStringLiteral("compositionName"), part.name);
     QStringList words{part.name.toLower()};
     if (!part.order.isEmpty())
         words << part.order;

@@ -124,7 +124,9 @@ SymbolDrawing breaker(int poles)
         link(d, poles);
     const double right = (poles - 1) * PITCH / G + 0.6;
     d.rectangle(-0.9, -1.75, -0.5, -1.35);
-    d.label(right, -0.6, QStringLiteral("$DYNcompositionName$"));
+    d.label(right, -0.6, QStringLiteral("$compositionName$"));
+    // The breaker's rating as it is printed on the device: characteristic and rated current ("C16").
+    d.label(right, -1.6, QStringLiteral("$Characteristic$$Rated current$"));
     return d.done(QStringLiteral("Circuit breaker %1").arg(poleText(poles)),
                   QStringLiteral("Miniature circuit breaker, %1, thermal and magnetic release").arg(poleText(poles)));
 }
@@ -142,7 +144,7 @@ SymbolDrawing residualCurrentDevice(int poles)
     d.line(-0.35, -2.45, -0.9, -2.45);
     d.line(-0.9, -2.45, -0.9, -1.55);
     d.rectangle(-1.2, -1.75, -0.6, -1.35);
-    d.label(last + 0.6, -0.6, QStringLiteral("$DYNcompositionName$"));
+    d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
     d.label(-1.35, -2.7, QStringLiteral("I\u0394n"), 6);
     return d.done(
         QStringLiteral("Residual current device %1").arg(poleText(poles)),
@@ -160,7 +162,7 @@ SymbolDrawing switchDisconnector(int poles)
     }
     if (poles > 1)
         link(d, poles);
-    d.label((poles - 1) * PITCH / G + 0.6, -0.6, QStringLiteral("$DYNcompositionName$"));
+    d.label((poles - 1) * PITCH / G + 0.6, -0.6, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Switch-disconnector %1").arg(poleText(poles)),
                   QStringLiteral("Switch-disconnector, %1, load break").arg(poleText(poles)));
 }
@@ -181,7 +183,7 @@ SymbolDrawing contactorContacts(int poles)
     d.node(aux, 0, QStringLiteral("13"));
     d.node(aux, -3, QStringLiteral("14"));
     link(d, poles, 1.0 + PITCH / G);
-    d.label(aux + 0.6, -0.6, QStringLiteral("$DYNcompositionName$"));
+    d.label(aux + 0.6, -0.6, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Contactor %1 + NO").arg(poleText(poles)),
                   QStringLiteral("Contactor main contacts, %1, with one normally open auxiliary contact 13-14")
                       .arg(poleText(poles)));
@@ -195,7 +197,7 @@ SymbolDrawing contactorCoil()
     d.line(0, -2, 0, -3);
     d.node(0, 0, QStringLiteral("A1"));
     d.node(0, -3, QStringLiteral("A2"));
-    d.label(1.1, -1.1, QStringLiteral("$DYNcompositionName$"));
+    d.label(1.1, -1.1, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Contactor coil"), QStringLiteral("Operating coil of a contactor or relay, A1-A2"));
 }
 
@@ -212,7 +214,7 @@ SymbolDrawing auxiliaryContact(bool normallyOpen)
     d.line(0, -2, 0, -3);
     d.node(0, 0, normallyOpen ? QStringLiteral("13") : QStringLiteral("21"));
     d.node(0, -3, normallyOpen ? QStringLiteral("14") : QStringLiteral("22"));
-    d.label(0.7, -0.8, QStringLiteral("$DYNcompositionName$"));
+    d.label(0.7, -0.8, QStringLiteral("$compositionName$"));
     return normallyOpen ? d.done(QStringLiteral("Auxiliary contact NO"), QStringLiteral("Normally open contact"))
                         : d.done(QStringLiteral("Auxiliary contact NC"), QStringLiteral("Normally closed contact"));
 }
@@ -225,7 +227,7 @@ SymbolDrawing terminal()
     d.line(0, -1.15, 0, -2);
     d.node(0, 0, QStringLiteral("1"));
     d.node(0, -2, QStringLiteral("2"));
-    d.label(0.4, -0.7, QStringLiteral("$DYNcompositionName$"));
+    d.label(0.4, -0.7, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Terminal"), QStringLiteral("Feed-through terminal"));
 }
 
@@ -247,7 +249,7 @@ SymbolDrawing protectiveEarthTerminal()
     earthSign(d, 0.6, -1.0);
     d.node(0, 0, QStringLiteral("1"));
     d.node(0, -2, QStringLiteral("2"));
-    d.label(1.2, -0.7, QStringLiteral("$DYNcompositionName$"));
+    d.label(1.2, -0.7, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("PE terminal"), QStringLiteral("Protective earth terminal"));
 }
 
@@ -266,7 +268,7 @@ SymbolDrawing powerSupply()
     d.node(2, -4, QStringLiteral("-"));
     d.label(-0.3, -1.1, QStringLiteral("~"), 8);
     d.label(1.6, -2.3, QStringLiteral("="), 8);
-    d.label(2.9, -1.2, QStringLiteral("$DYNcompositionName$"));
+    d.label(2.9, -1.2, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Power supply AC/DC"), QStringLiteral("Power supply unit, AC input, DC output"));
 }
 
@@ -285,7 +287,7 @@ SymbolDrawing surgeArrester(int poles)
     d.line(0, -2.5, std::max(last, 0.0), -2.5);
     d.line(0, -2.5, 0, -3);
     d.node(0, -3, QStringLiteral("PE"));
-    d.label(last + 0.6, -0.6, QStringLiteral("$DYNcompositionName$"));
+    d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Surge arrester %1").arg(poleText(poles)),
                   QStringLiteral("Surge protective device, %1, to protective earth").arg(poleText(poles)));
 }
@@ -305,7 +307,7 @@ SymbolDrawing supply(int poles)
         d.node(x, 0, names.at(i));
         d.label(x + 0.1, 0.9, names.at(i), 6);
     }
-    d.label(-0.5, 2.0, QStringLiteral("$DYNcompositionName$"));
+    d.label(-0.5, 2.0, QStringLiteral("$compositionName$"));
     return d.done(poles >= 3 ? QStringLiteral("Supply 3/N/PE") : QStringLiteral("Supply 1/N/PE"),
                   poles >= 3 ? QStringLiteral("Three-phase supply with neutral and protective earth")
                              : QStringLiteral("Single-phase supply with neutral and protective earth"));
@@ -322,7 +324,7 @@ SymbolDrawing motor()
     d.circle(PITCH / G, -2.4, 1.4);
     d.label(PITCH / G - 0.35, -1.7, QStringLiteral("M"), 10);
     d.label(PITCH / G - 0.35, -2.5, QStringLiteral("3~"), 7);
-    d.label(2 * PITCH / G + 1.2, -1.0, QStringLiteral("$DYNcompositionName$"));
+    d.label(2 * PITCH / G + 1.2, -1.0, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Motor 3~"), QStringLiteral("Three-phase motor"));
 }
 
@@ -337,7 +339,7 @@ SymbolDrawing lamp(bool signal)
     d.line(0, -2.6, 0, -4);
     d.node(0, 0, QStringLiteral("X1"));
     d.node(0, -4, QStringLiteral("X2"));
-    d.label(0.9, -1.8, QStringLiteral("$DYNcompositionName$"));
+    d.label(0.9, -1.8, QStringLiteral("$compositionName$"));
     return signal ? d.done(QStringLiteral("Signal lamp"), QStringLiteral("Indicator lamp"))
                   : d.done(QStringLiteral("Lighting circuit"), QStringLiteral("Lighting load"));
 }
@@ -352,7 +354,7 @@ SymbolDrawing socket()
                                                 QPointF(2.3 * G, -1.5 * G), QPointF(1.0 * G, -1.5 * G)));
     d.node(0, 0, QStringLiteral("L"));
     d.node(2, 0, QStringLiteral("N"));
-    d.label(2.7, -1.0, QStringLiteral("$DYNcompositionName$"));
+    d.label(2.7, -1.0, QStringLiteral("$compositionName$"));
     return d.done(QStringLiteral("Socket circuit"), QStringLiteral("Socket-outlet circuit"));
 }
 

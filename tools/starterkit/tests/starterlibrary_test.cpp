@@ -6,6 +6,7 @@
 #include "tools/starterkit/startershapes.h"
 #include "tools/starterkit/startertable.h"
 
+#include "command/commandmanager.h"
 #include "gui/frames/libraries/explorer/librariesexplorer.h"
 #include "gui/frames/libraries/explorer/librarypage.h"
 #include "gui/frames/libraries/libraryframe2.h"
@@ -16,6 +17,8 @@
 #include "core/model/models/figures/point3.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/pricemanager.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/selectionmanager.h"
@@ -34,6 +37,7 @@
 #include "testsupport/settingsscope.h"
 
 #include "bondsnapsupport.h"
+#include "breakerlibrarysupport.h"
 #include "compositionshapes.h"
 #include "librarydocksupport.h"
 
@@ -48,6 +52,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -465,6 +470,54 @@ TEST_F(StarterLibraryBonds, railsDuctsCoversPlatesAndDoorsSnapWhereTheyBelong)
     }
 }
 
+// ---- electric symbols on a scheme
+
+TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminalsOntoTheScheme)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList nodes;
+    };
+    const Case cases[] = {
+        {starterkit::names::MCB_C16_3P,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+          QStringLiteral("6")}},
+        {starterkit::names::RCD,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+          QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}},
+        {"Contactor 3P 25A 1NO 230V",
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+          QStringLiteral("6"), QStringLiteral("13"), QStringLiteral("14")}},
+        {starterkit::names::PE_TERMINAL_4, {QStringLiteral("1"), QStringLiteral("2")}},
+        {"Supply 3/N/PE 400V",
+         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N"), QStringLiteral("PE")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommandManager commands;
+        breakertest::BreakerScene scene(&commands);
+        const CompositionPtr device = compose(entry(c.name));
+        ASSERT_TRUE(device);
+        scene.addBreaker(device, 20.0, 10.0);
+        const auto element = scene.element(device);
+        ASSERT_TRUE(element);
+        ASSERT_TRUE(element->getElectricSymbol());
+        QStringList nodes = element->getElectricSymbol()->getNodeNames();
+        QStringList expected = c.nodes;
+        nodes.sort();
+        expected.sort();
+        EXPECT_EQ(nodes, expected);
+        // The element's label shows the part it stands for.
+        QStringList texts;
+        for (const auto& label : element->getAllElectricLabels())
+            texts << label->getLabel();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.name))) << texts.join(QStringLiteral(" | ")).toStdString();
+        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("MCB")))
+            EXPECT_TRUE(texts.contains(QStringLiteral("C16"))) << texts.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 // ---- exchange families, through the exchange module
 
 /// Opens the steps the exchange menu is built from.
@@ -643,6 +696,32 @@ TEST_F(StarterGenerator, badTablesAreRefusedWithTheLineAndColumnAndTheOldLibrary
     EXPECT_EQ(readAll(path(QStringLiteral("db/notes.txt"))), QByteArray("mine"));
     EXPECT_TRUE(readAll(path(QStringLiteral("db/prices.csv"))).contains("E-1;1.00;PLN"));
     EXPECT_EQ(leftovers(), QStringList{QStringLiteral("db")});
+}
+
+TEST(StarterTable, damagedTablesGiveAnErrorNamingALineOrLoadNeverACrash)
+{
+    const QByteArray good = smallTable();
+    QRandomGenerator random(20261218);
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = good;
+        if (round % 4 == 0) {
+            bytes.truncate(int(random.bounded(bytes.size())));
+        } else {
+            for (int i = 0; i < 1 + round % 5; ++i)
+                bytes[int(random.bounded(bytes.size()))] = char(random.bounded(256));
+        }
+        QList<TablePart> parts;
+        QString error;
+        if (starterkit::parseTable(bytes, QStringLiteral("damaged.csv"), &parts, &error)) {
+            EXPECT_FALSE(parts.isEmpty());
+        } else {
+            ++refused;
+            EXPECT_TRUE(error.startsWith(QStringLiteral("damaged.csv:"))) << error.toStdString();
+            EXPECT_TRUE(parts.isEmpty());
+        }
+    }
+    EXPECT_GT(refused, 100);
 }
 
 TEST_F(StarterGenerator, aKeyThatTheProgramCannotVerifyIsRefusedBeforeAnythingIsWritten)
