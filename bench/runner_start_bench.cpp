@@ -1,6 +1,6 @@
-// Cold start of ZOK2 to its mapped main window on the X display (run under xvfb-run), over a store
-// holding a fixture library of 20,000 entries, against a bare application that maps an empty main
-// window. Each iteration starts a new process; the time ends when the X server reports the window
+// Cold start of ZOK2 to its mapped main window on the X display (run under xvfb-run), over the starter
+// library that the build writes beside the program and over a store holding a fixture library of
+// 20,000 entries, against a bare application that maps an empty main window. Each iteration starts a new process; the time ends when the X server reports the window
 // viewable. ZOK2 is then ended by an interrupt (an orderly session end), the bare one by SIGTERM.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/runner_start_bench
@@ -100,6 +100,30 @@ void endProcess(QProcess& process, int signal)
         process.waitForFinished(TIMEOUT_MS);
     }
 }
+
+void BM_Zok2ColdStartOnTheStarterLibrary(benchmark::State& state)
+{
+    // The defaults of a fresh installation: the library folder "db" beside the program.
+    Settings* settings = Settings::getInstance();
+    settings->setValue(QStringLiteral("Confirmation messages showing/Quit"), false);
+    settings->setValue(QStringLiteral("Update/The frequency of update check"), runnertest::updateCheckNever());
+    settings->setValue(QStringLiteral("Library/Data base dir"), programDir() + QStringLiteral("/db"));
+    settings->sync();
+    for (auto _ : state) {
+        prepareSession();
+        QProcess process;
+        const double seconds = timeToMappedWindow(process, programDir() + "/ZOK2", {}, QStringLiteral("ZOK 2"));
+        endProcess(process, SIGINT);
+        if (seconds < 0) {
+            state.SkipWithError("the main window did not map");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    settings->restoreValue(QStringLiteral("Library/Data base dir"));
+    settings->sync();
+}
+BENCHMARK(BM_Zok2ColdStartOnTheStarterLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Zok2ColdStartToMappedMainWindow(benchmark::State& state)
 {

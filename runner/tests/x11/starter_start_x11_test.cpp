@@ -1,0 +1,187 @@
+// The program as a new user first meets it: ZOK2 started with a home folder of its own (no settings,
+// no log, no session) on the starter library that the build wrote beside it. The main window maps alone
+// (no error box, no question), and the log of the run holds no warning or error about the libraries.
+
+#include "x11windows.h"
+
+#include "tools/starterkit/starterlibrary.h"
+
+#include "testsupport/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+
+// A named namespace: the unity batches put this file together with the other start tests.
+namespace starterstarttest {
+
+constexpr int CHILD_TIMEOUT_MS = 120000;
+const QString MAIN_WINDOW_TITLE = QStringLiteral("ZOK 2");
+
+QString programDir()
+{
+    return QStringLiteral(ZOK2_PROGRAM_DIR);
+}
+
+QString describe(const QList<x11test::TopLevel>& windows)
+{
+    QStringList texts;
+    for (const auto& w : windows)
+        texts << QStringLiteral("\"%1\" %2x%3").arg(w.title).arg(w.geometry.width()).arg(w.geometry.height());
+    return texts.join(QStringLiteral(", "));
+}
+
+int colourCount(const QImage& image, int enough)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < enough; ++y)
+        for (int x = 0; x < image.width() && colours.size() < enough; ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+/// A home of the child's own: HOME and the XDG folders below one temporary folder.
+class FreshHome
+{
+public:
+    FreshHome()
+    {
+        for (const char* sub : {"home", "config", "data", "cache", "runtime", "tmp"}) {
+            QDir().mkpath(path(sub));
+            QFile::setPermissions(path(sub), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+    }
+    QString path(const char* sub) const { return QDir(root.path()).filePath(QString::fromLatin1(sub)); }
+    void applyTo(QProcessEnvironment& environment) const
+    {
+        environment.insert(QStringLiteral("HOME"), path("home"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), path("cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
+        environment.insert(QStringLiteral("TMPDIR"), path("tmp"));
+    }
+    /// The program's log of the run.
+    QString log() const
+    {
+        return QString::fromUtf8(zoktest::readFile(QDir(path("config")).filePath(QStringLiteral("KORVAN/ZOK2/logger.log"))));
+    }
+    bool isValid() const { return root.isValid(); }
+
+private:
+    QTemporaryDir root;
+};
+
+class StarterStartX11 : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished(CHILD_TIMEOUT_MS);
+        }
+    }
+
+    void start(const QStringList& arguments, const QString& display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display.isEmpty() ? QStringLiteral("offscreen")
+                                                                                 : QStringLiteral("xcb"));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.remove(QStringLiteral("XAUTHORITY"));
+        home.applyTo(environment);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(programDir() + QStringLiteral("/ZOK2"), arguments);
+        ASSERT_TRUE(child.waitForStarted(CHILD_TIMEOUT_MS)) << child.errorString().toStdString();
+    }
+
+    std::string outputTail() { return output.right(3000).toStdString(); }
+
+    FreshHome home;
+    QProcess child;
+    QByteArray output;
+};
+
+TEST_F(StarterStartX11, versionNamesTheStarterLibrary)
+{
+    ASSERT_TRUE(home.isValid());
+    start({QStringLiteral("--version")}, QString());
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << outputTail();
+    EXPECT_TRUE(output.contains(QByteArray("Library: ") + QByteArray::number(starterkit::STARTER_LIBRARY_VERSION)))
+        << outputTail();
+}
+
+TEST_F(StarterStartX11, aFreshStartShowsTheMainWindowAloneAndLogsNoLibraryWarning)
+{
+    ASSERT_TRUE(home.isValid());
+    x11test::PrivateDisplay display;
+    ASSERT_TRUE(display.isReady()) << "Xvfb did not start";
+    const QImage empty = x11test::grabRoot(display.name());
+    ASSERT_FALSE(empty.isNull());
+
+    start({}, display.name());
+    x11test::TopLevel mainWindow;
+    const bool mapped = zoktest::waitUntil(
+        [&] {
+            for (const auto& w : x11test::viewableTopLevels(display.name()))
+                if (w.title == MAIN_WINDOW_TITLE && !w.geometry.isEmpty()) {
+                    mainWindow = w;
+                    return true;
+                }
+            return child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    output += child.readAll();
+    ASSERT_TRUE(mapped && mainWindow.window != 0)
+        << "no main window; mapped: " << describe(x11test::viewableTopLevels(display.name())).toStdString()
+        << "; exit " << child.exitCode() << "; output:\n"
+        << outputTail();
+
+    // Painted, and alone: no error box about the libraries, no question waits.
+    const QRect area = mainWindow.geometry.intersected(empty.rect());
+    ASSERT_FALSE(area.isEmpty());
+    QImage shown;
+    EXPECT_TRUE(zoktest::waitUntil(
+        [&] {
+            shown = x11test::grabRoot(display.name()).copy(area);
+            return colourCount(shown, 16) >= 16;
+        },
+        CHILD_TIMEOUT_MS));
+    QList<x11test::TopLevel> others;
+    for (const auto& w : x11test::viewableTopLevels(display.name()))
+        if (w.window != mainWindow.window)
+            others << w;
+    EXPECT_TRUE(others.isEmpty()) << "other windows: " << describe(others).toStdString();
+
+    // What start-up logged is on disk (every record is flushed); a fresh profile asks before it quits, so
+    // the run ends here.
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    output += child.readAll();
+
+    const QString log = home.log();
+    ASSERT_FALSE(log.isEmpty()) << "no log written; output:\n" << outputTail();
+    // Every library of the folder was read, and nothing about the libraries was worse than information.
+    const QRegularExpression level(QStringLiteral("\\b(WARN|ERR|CRIT)\\b"));
+    const QRegularExpression aboutLibraries(QStringLiteral("librar|\\.ydb|\\.ycb|\\.ydi|\\.ysy|prices\\.csv|symbol|bond"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QStringList complaints;
+    for (const QString& line : log.split(QLatin1Char('\n')))
+        if (level.match(line).hasMatch() && aboutLibraries.match(line).hasMatch())
+            complaints << line;
+    EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace starterstarttest
