@@ -18,6 +18,7 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/userfolders.h"
 
 #include <QAction>
 #include <QDir>
@@ -172,9 +173,10 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
     QStringList files;
     const bool chosen = path.isEmpty();
     if (chosen) {
-        files = QFileDialog::getOpenFileNames(this, tr("Open composition ..."),
-                                              Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString(),
-                                              tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
+        files = QFileDialog::getOpenFileNames(
+            this, tr("Open composition ..."),
+            UserFolders::startFolder(Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString()),
+            tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
     } else {
         files << path;
     }

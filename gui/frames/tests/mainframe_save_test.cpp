@@ -9,6 +9,7 @@
 #include "core/model/selectionmanager.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <atomic>
@@ -199,6 +200,37 @@ TEST_F(MainFrameSave, SaveAsProposesTheSafeNameInTheProjectFolderWithTheFilterOf
             EXPECT_TRUE(back.complexHeader != nullptr) << "a complex project is written with its header";
         }
         EXPECT_EQ(back.project->getProjectName(), c.name) << "renaming is off";
+    }
+}
+
+TEST_F(MainFrameSave, WithoutARememberedFolderTheDialogStartsBesideTheProjectOrInTheDocumentsNotAtTheRoot)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("older"))));
+    struct Case
+    {
+        const char* what;
+        QString file;
+        QString expectedFolder;
+    };
+    const Case cases[] = {
+        {"a project without a file", QString(), documents},
+        {"save as of a project with a file", path(QStringLiteral("older/Rack.ykp")), path(QStringLiteral("older"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.set("SETTING_PROJECT_DIR", QString());
+        auto project = changedProject(QStringLiteral("Rack"), c.file);
+        dialogs.seen.clear();
+        dialogs.answers.clear(); // cancelled: only the dialog's start matters here
+
+        EXPECT_FALSE(frame()->saveProject(project, true));
+
+        ASSERT_EQ(dialogs.seen.size(), 1);
+        const QFileInfo proposed(dialogs.seen.first().proposed);
+        EXPECT_EQ(proposed.fileName().toStdString(), "Rack");
+        EXPECT_EQ(proposed.absolutePath().toStdString(), QDir(c.expectedFolder).absolutePath().toStdString());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "io/files/zokfile.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/userfolders.h"
 #include "system/userinfo.h"
 
 #include <QApplication>
@@ -109,8 +110,14 @@ ExportDialog::ExportDialog(Designer* designer, QWidget* parent)
 
     const int type = designer ? int(designer->getDesignerType()) : -1;
     const QString key = directoryKey(type);
-    if (!key.isEmpty())
-        exportDirectory = QDir(Settings::getInstance()->getValue(key).toString());
+    if (!key.isEmpty()) {
+        // Before the first export of its kind: beside the project's file, else in the documents.
+        QString projectFolder;
+        if (designer->getProject() && !designer->getProject()->getFilePath().isEmpty())
+            projectFolder = QFileInfo(designer->getProject()->getFilePath()).absolutePath();
+        exportDirectory =
+            QDir(UserFolders::startFolder(Settings::getInstance()->getValue(key).toString(), projectFolder));
+    }
 
     const std::vector<Entry> images = {{tr("Image JPG"), QStringLiteral("jpg")},
                                        {tr("Image PNG"), QStringLiteral("png")},

@@ -127,6 +127,52 @@ TEST_F(SheetExport, OffersImagesDxfAndPdfWithoutPostScriptAndProposesAFolderAndA
     EXPECT_EQ(dialog.getExportFile().fileName(), QStringLiteral("Rozdzielnia 1_2.png"));
 }
 
+TEST_F(SheetExport, WithoutARememberedFolderTheTargetLiesBesideTheProjectOrInTheDocuments)
+{
+    // The process's working folder is no place for a user's file: started from a desktop menu it is
+    // often the root.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    const bool hadDocuments = QFileInfo(documents).isDir();
+    QDir(documents).removeRecursively();
+    QDir(dir.path()).mkpath(QStringLiteral("projects"));
+    const QString projectFolder = QDir(dir.path()).absoluteFilePath(QStringLiteral("projects"));
+
+    struct Case
+    {
+        const char* what;
+        QString remembered;
+        QString projectFile;
+        bool documentsExist;
+        QString expectedFolder;
+    };
+    const Case cases[] = {
+        {"no project file, documents", QString(), QString(), true, documents},
+        {"no project file, no documents folder", QString(), QString(), false, QDir::homePath()},
+        {"the project's folder", QString(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true, projectFolder},
+        {"the folder last used wins", dir.path(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true,
+         dir.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.documentsExist)
+            ASSERT_TRUE(QDir().mkpath(documents));
+        else
+            QDir(documents).removeRecursively();
+        settings.set(QStringLiteral("_SETTING_EXPORT_SHEET_DIR"), c.remembered);
+        project->setFilePath(c.projectFile);
+        ExportDialog dialog(designer.get());
+        EXPECT_EQ(dialog.getExportDirectory().absolutePath(), QDir(c.expectedFolder).absolutePath());
+        EXPECT_EQ(dialog.getUi()->labelFilePath->text(),
+                  QDir(c.expectedFolder).absoluteFilePath(QStringLiteral("Rozdzielnia 1_2.pdf")));
+    }
+    project->setFilePath(QString());
+    if (hadDocuments)
+        QDir().mkpath(documents);
+    else
+        QDir(documents).removeRecursively();
+}
+
 TEST_F(SheetExport, APickedFileKeepsTheChosenFormatsSuffixAndBecomesTheFolder)
 {
     QDir(dir.path()).mkpath(QStringLiteral("picked"));

@@ -36,6 +36,7 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/userfolders.h"
 #include "system/userinfo.h"
 
 #include <QAction>
@@ -116,8 +117,9 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
                                    ? tr("ZOK Project files (*%1)").arg(ZOKFile::getProjectExtension())
                                    : tr("ZOK Project files (*%1 *%2)")
                                          .arg(ZOKFile::getProjectExtension(), ZOKFile::getComplexProjectExtension());
-        path = QFileDialog::getOpenFileName(this, tr("Open project ..."),
-                                            Settings::getInstance()->getValue(PROJECT_DIR_KEY).toString(), filter);
+        path = QFileDialog::getOpenFileName(
+            this, tr("Open project ..."),
+            UserFolders::startFolder(Settings::getInstance()->getValue(PROJECT_DIR_KEY).toString()), filter);
         if (path.isEmpty())
             return;
     }

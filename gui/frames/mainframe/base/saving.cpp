@@ -37,6 +37,7 @@
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
+#include "system/userfolders.h"
 #include "system/userinfo.h"
 
 #include <QCheckBox>
@@ -208,7 +209,11 @@ QString MainFrame::askProjectSavePath(ProjectPtr project)
     const QString filter = tr("ZOK Project files ")
                            + (project->isComplex() ? QStringLiteral("(*.ydp)") : QStringLiteral("(*.ykp)"));
     const QString safeName = ZOKFile::correctFileName(project->getProjectName());
-    const QString proposed = setting(KEY_PROJECT_DIR).toString() + QDir::separator() + safeName;
+    // Without a remembered folder the empty text would make the proposal "/name": the root.
+    const QString projectFolder =
+        project->getFilePath().isEmpty() ? QString() : QFileInfo(project->getFilePath()).absolutePath();
+    const QString proposed = UserFolders::startFolder(setting(KEY_PROJECT_DIR).toString(), projectFolder) +
+                             QDir::separator() + safeName;
     QString path = QFileDialog::getSaveFileName(this, tr("Save project"), proposed, filter);
     if (path.isEmpty())
         return QString();
@@ -531,8 +536,8 @@ void MainFrame::saveComposition(bool saveAs)
 
     QString path = composition->getFilePath();
     if (path.isEmpty() || saveAs) {
-        const QString proposed = setting(KEY_COMPOSITION_DIR).toString() + QDir::separator()
-                                 + ZOKFile::correctFileName(composition->getCompositionName());
+        const QString proposed = UserFolders::startFolder(setting(KEY_COMPOSITION_DIR).toString()) +
+                                 QDir::separator() + ZOKFile::correctFileName(composition->getCompositionName());
         path = QFileDialog::getSaveFileName(this, tr("Save composition"), proposed,
                                             tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
         if (path.isEmpty())

@@ -32,6 +32,7 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/userfolders.h"
 #include "system/userinfo.h"
 
 #include <QAction>
@@ -153,9 +154,10 @@ void MainFrame::slotCompositionOpenComposition()
         return;
     newActionStart(true);
 
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open composition ..."),
-                                                      Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString(),
-                                                      tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open composition ..."),
+        UserFolders::startFolder(Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString()),
+        tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
     if (!canOpenFile(path))
         return;
     const int separator = path.lastIndexOf(QDir::separator());

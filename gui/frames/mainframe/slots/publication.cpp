@@ -18,6 +18,7 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/userfolders.h"
 #include "system/userinfo.h"
 
 #include <QDataStream>
@@ -109,7 +110,8 @@ void MainFrame::slotSheetModel3DProjectionExport()
         return;
     }
 
-    const QString folder = Settings::getInstance()->getValue(EXPORT_SHEET_DIR_KEY).toString();
+    const QString folder =
+        UserFolders::startFolder(Settings::getInstance()->getValue(EXPORT_SHEET_DIR_KEY).toString());
     const QString path = QFileDialog::getSaveFileName(this, title, folder, QStringLiteral("DXF (*.dxf)"));
     if (path.isEmpty())
         return;
