@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 
 namespace {
 
@@ -85,6 +86,7 @@ void CheckMovrel::checkUpdate(bool force)
     storeSetting("START_AFTER_UPDATED", false);
     storeSetting("UPDATER_LAST_CHECKING_TIME", QDateTime::currentDateTime());
     mode = 0;
+    userAsked = force;
     initStart();
     ZOK_LOG(EMessage::INFO, QStringLiteral("Start movrel: --check"));
     runMovrelScript(true);
@@ -96,6 +98,7 @@ void CheckMovrel::runUpdate()
     if (isRunning())
         return;
     mode = 1;
+    userAsked = true;
     initStart();
     ZOK_LOG(EMessage::INFO, QStringLiteral("Start movrel: --update"));
     runMovrelScript(false);
@@ -104,6 +107,7 @@ void CheckMovrel::runUpdate()
 
 void CheckMovrel::startUpdater()
 {
+    userAsked = false;
     runMovrelScript(false);
 }
 
@@ -172,12 +176,35 @@ void CheckMovrel::runMovrelScript(bool onlyCheck)
     else if (!info.isExecutable())
         reason = QStringLiteral("Permission denied");
     const QString text = QStringLiteral("Movrel starts error from path: %1: %2").arg(program, reason);
+    if (!info.exists() && !userAsked) {
+        // A program installed without its updater (a distribution's package, a build tree) meets this
+        // at every start: nothing is broken and nobody asked, so it is noted once and shown to nobody.
+        // The error status still ends the watching loop on its first poll.
+        noteMissingUpdaterOnce(program);
+        QMutexLocker lock(&mutex);
+        errorText = text;
+        currentStatus = ERROR_OCCURRED;
+        return;
+    }
     {
         QMutexLocker lock(&mutex);
         errorText = text;
     }
     ZOK_LOG(EMessage::WARN, text);
     setCurrentStatus(ERROR_OCCURRED);
+}
+
+void CheckMovrel::noteMissingUpdaterOnce(const QString& program)
+{
+    static QMutex guard;
+    static QSet<QString> noted;
+    {
+        QMutexLocker lock(&guard);
+        if (noted.contains(program))
+            return;
+        noted.insert(program);
+    }
+    ZOK_LOG(EMessage::INFO, QStringLiteral("No updater installed at %1").arg(program));
 }
 
 void CheckMovrel::runGui()

@@ -106,9 +106,13 @@ protected slots:
 private:
     void startWatching();
     void showWarning(const QString& text);
+    /// One INFO record per updater path and process: the updater is not installed.
+    static void noteMissingUpdaterOnce(const QString& program);
 
     std::atomic<bool> unstableVersions{false};
-    int mode = 0;         // 0 check, 1 update
+    int mode = 0; // 0 check, 1 update
+    /// The current start was asked for by the user: a forced check or an update.
+    bool userAsked = false;
     mutable QMutex mutex; // guards the fields below, shared by the watching thread and the owner
     QString statusFilePath;
     UpdateStatus currentStatus = IDLE;

@@ -3,6 +3,7 @@
 #include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 #include "system/userinfo.h"
+#include "testsupport/logrecords.h"
 #include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +319,48 @@ TEST(CheckMovrel, updaterThatCannotStartIsAnError)
     alone.startUpdater();
     EXPECT_EQ(alone.getCurrentStatus(), CheckMovrel::ERROR_OCCURRED);
     EXPECT_EQ(alone.getErrorText(), expected);
+}
+
+TEST(CheckMovrel, aMissingUpdaterIsNotedOnceAndShownToNobodyUnlessTheUserAsked)
+{
+    zoktest::LogRecords log;
+    setCheckFrequency(1);
+    ProgramFolder program(false);
+    const QString error =
+        QStringLiteral("Movrel starts error from path: %1: No such file or directory").arg(program.updater());
+    Signals seen;
+    // Two starts of the program: the check at start-up and the start without a window.
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        setSetting("UPDATER_LAST_CHECKING_TIME", QDateTime());
+        CheckMovrel launcher;
+        watch(launcher, seen);
+        launcher.checkUpdate(false);
+        ASSERT_TRUE(launcher.wait(30000)) << "the watching loop ends on its first poll";
+        CheckMovrel alone;
+        alone.startUpdater();
+        EXPECT_EQ(alone.getCurrentStatus(), CheckMovrel::ERROR_OCCURRED);
+        EXPECT_EQ(alone.getErrorText(), error);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.warnings.isEmpty()) << seen.warnings.join(QLatin1Char('\n')).toStdString();
+    if (log.available()) {
+        EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Movrel starts error")), 0);
+        EXPECT_EQ(log.count(EMessage::INFO, program.updater()), 1);
+    }
+
+    // An updater that is there but cannot run is broken: that is shown even when nobody asked.
+    QFile::copy(QStringLiteral(ZOK_TEST_DATA_DIR "/movrel/movrel2_stub.sh"), program.updater());
+    QFile::setPermissions(program.updater(), QFile::ReadOwner | QFile::WriteOwner);
+    setSetting("UPDATER_LAST_CHECKING_TIME", QDateTime());
+    CheckMovrel broken;
+    watch(broken, seen);
+    broken.checkUpdate(false);
+    ASSERT_TRUE(broken.wait(30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.warnings,
+              QStringList{QStringLiteral("Updater: Movrel starts error from path: %1: Permission denied")
+                              .arg(program.updater())});
 }
 
 TEST(CheckMovrel, checkIsDueByCalendarDays)
