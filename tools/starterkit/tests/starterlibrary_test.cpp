@@ -60,9 +60,6 @@
 
 #include <memory>
 
-#ifndef ZOK2_LIBRARY_SIGNING_KEY_FILE
-#define ZOK2_LIBRARY_SIGNING_KEY_FILE ZOK2_PROGRAM_DIR "/../keys/library_signing.pem"
-#endif
 
 namespace {
 
