@@ -42,11 +42,29 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+#include <QTabBar>
 
 namespace {
 
 const QString tabPositionKey = QStringLiteral("Window/Designers tab position");
 const QString closeConfirmationKey = QStringLiteral("Confirmation messages showing/Designer close");
+
+/// Whether a close request for the designer's tab can remove it (the rules of tabCloseRequested): the
+/// 3D view, the complex scheme and the project's first electric scheme stay.
+bool designerTabClosable(const QList<Designer*>& designers, Designer* designer)
+{
+    switch (designer->getDesignerType()) {
+    case Designer::DESIGNER_SHEET:
+    case Designer::DESIGNER_TABLE:
+    case Designer::DESIGNER_PRICE:
+        return true;
+    case Designer::DESIGNER_ELECTRIC:
+        return designers.indexOf(designer) > 1;
+    default:
+        return false;
+    }
+}
+
 const char* const notRemovable = QT_TRANSLATE_NOOP("ProjectGUI", "This designer cannot be removed");
 
 QIcon iconOf(int type)
@@ -434,7 +452,17 @@ void ProjectGUI::addDesigner(Designer* designer, const QIcon& icon, const QStrin
             }
         }
     }
-    tabWidget->addTab(designer, icon, name);
+    const int tab = tabWidget->addTab(designer, icon, name);
+    // A close button that could only answer "cannot be removed" is not shown.
+    if (!designerTabClosable(designers, designer)) {
+        QTabBar* bar = tabWidget->tabBar();
+        for (QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+            if (QWidget* button = bar->tabButton(tab, side)) {
+                bar->setTabButton(tab, side, nullptr);
+                button->deleteLater();
+            }
+        }
+    }
 }
 
 void ProjectGUI::addDesigner(Designer* designer)

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 #include <memory>
@@ -60,6 +61,10 @@ TEST_F(ComplexProjectTab, TheComplexSchemeDesignerComesFirstAndCannotBeClosed)
     EXPECT_EQ(tab->getDesignersType(Designer::DESIGNER_COMPLEX), QList<Designer*>{first});
     EXPECT_TRUE(tab->getDesignersType(Designer::DESIGNER_SHEET).isEmpty());
     EXPECT_EQ(tab->getDesignersList(), tab->getDesigners());
+
+    QTabBar* bar = tab->getTabWidget()->tabBar();
+    EXPECT_EQ(bar->tabButton(0, QTabBar::LeftSide), nullptr) << "no close button that only refuses";
+    EXPECT_EQ(bar->tabButton(0, QTabBar::RightSide), nullptr) << "no close button that only refuses";
 
     figuretest::LogCapture log;
     QSignalSpy statement(tab.get(), &ProjectGUI::signalStatement);

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -158,6 +159,16 @@ public:
 
     int tabOf(Designer* designer) const { return tab->getTabWidget()->indexOf(designer); }
 
+    /// The close button of the designer's tab, on whichever side the style puts it; null when none.
+    QAbstractButton* closeButton(Designer* designer) const
+    {
+        QTabBar* bar = tab->getTabWidget()->tabBar();
+        for (QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide})
+            if (auto* button = qobject_cast<QAbstractButton*>(bar->tabButton(tabOf(designer), side)))
+                return button;
+        return nullptr;
+    }
+
     CommandsHistory* projectHistory() { return history.getProjectHistory(project); }
 
     void undo()
@@ -231,6 +242,10 @@ TEST_F(ProjectTab, AHidden3DViewKeepsItsDesignerFirstWithoutATab)
     QSignalSpy changes(tab.get(), &ProjectGUI::signalCurrentTabChange);
     tab->setDesigner3DVisible(true);
     EXPECT_EQ(tabOf(designer3D), 3) << "appended last";
+    EXPECT_EQ(closeButton(designer3D), nullptr) << "placed again, still without a close button";
+    EXPECT_EQ(closeButton(tab->getDesigner(1)), nullptr) << "the first scheme may not be closed";
+    EXPECT_NE(closeButton(tab->getDesigner(2)), nullptr);
+    EXPECT_NE(closeButton(tab->getDesigner(3)), nullptr);
     EXPECT_EQ(tab->getCurrentDesigner(), designer3D);
     EXPECT_TRUE(manager.isActive(designer3D));
     ASSERT_FALSE(changes.isEmpty());
@@ -326,10 +341,16 @@ TEST_F(ProjectTab, CloseRequestsFollowTheDesignerTypeAndTheConfirmation)
         QSignalSpy statement(tab.get(), &ProjectGUI::signalStatement);
         figuretest::LogCapture log;
         zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(c.answer));
-        QAbstractButton* close =
-            qobject_cast<QAbstractButton*>(tab->getTabWidget()->tabBar()->tabButton(tabOf(target), QTabBar::RightSide));
-        ASSERT_NE(close, nullptr);
-        close->click();
+        // A tab that may not be closed shows no close button; the request can still come (from the
+        // tab menu) and is refused.
+        QAbstractButton* close = closeButton(target);
+        if (c.statement == refused) {
+            EXPECT_EQ(close, nullptr) << "a close button that only refuses";
+            emit tab->getTabWidget()->tabCloseRequested(tabOf(target));
+        } else {
+            ASSERT_NE(close, nullptr);
+            close->click();
+        }
         ASSERT_TRUE(waitDrained(manager));
 
         if (c.boxTitle.isEmpty()) {
