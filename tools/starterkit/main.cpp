@@ -9,6 +9,10 @@
 #include "tools/starterkit/sampleproject.h"
 #include "tools/starterkit/starterlibrary.h"
 
+#include "system/logger/emessage.h"
+#include "system/logger/logger.h"
+#include "system/system.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -35,7 +39,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return fail(QStringLiteral("cannot make a temporary folder for the settings"));
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, QFile::encodeName(home.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -44,6 +48,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("KORVAN"));
     QApplication::setApplicationName(QStringLiteral("ZOK2"));
+
+    // A build step says only what went wrong: the program's information records stay in its log file.
+    if (const auto logger = System::getInstance()->getLogger(0))
+        logger->setLogTypeFilter(Logger::CONSOLE, EMessage::WARN);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes the starter library and the sample project."));
