@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace sheettest;
 
 namespace {
@@ -267,6 +269,52 @@ TEST_F(SheetOutput, pdfFailuresGiveFalseAndLeaveNoFile)
     Sheet unshown(PaperSheet::A4);
     EXPECT_FALSE(unshown.exportToPDF(file("unshown.pdf"), 1, metadata));
     EXPECT_FALSE(QFile::exists(file("unshown.pdf")));
+}
+
+TEST_F(SheetOutput, aPdfGetsTheModeOfTheUsersFilesOrKeepsTheOneOfTheFileItReplaces)
+{
+    // The PDF takes shape in a private file beside the target: what the user finds must be an ordinary
+    // file of theirs, as the CSV and DXF exports are.
+    Sheet& s = makeSheet(PaperSheet::A4, PaperSheet::PORTRAIT, 1);
+    ExportMetadata metadata;
+    struct Case
+    {
+        const char* what;
+        mode_t mask;
+        QFile::Permissions existing; // none: no file before
+        QFile::Permissions expected;
+    };
+    const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions group = QFile::ReadGroup;
+    const QFile::Permissions others = QFile::ReadOther;
+    const Case cases[] = {
+        {"new file, mask 022", 022, {}, rw | group | others},
+        {"new file, mask 027", 027, {}, rw | group},
+        {"new file, mask 077", 077, {}, rw},
+        {"replaced file keeps its mode", 022, rw | QFile::WriteGroup | group, rw | QFile::WriteGroup | group},
+    };
+    const mode_t before = ::umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = file(QStringLiteral("mode.pdf"));
+        QFile::remove(pdf);
+        if (c.existing) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_TRUE(QFile::setPermissions(pdf, c.existing));
+        }
+        ::umask(c.mask);
+        const bool written = s.exportToPDF(pdf, 1, metadata);
+        ::umask(022);
+        ASSERT_TRUE(written);
+        // Only the bits a mode holds (the owner/user pair of Qt's flags is the same on this system).
+        const QFile::Permissions modeBits = rw | QFile::ExeOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        EXPECT_EQ(QFile::permissions(pdf) & modeBits, c.expected);
+        EXPECT_EQ(filesInFolder(), QStringList{QStringLiteral("mode.pdf")}) << "no private file left beside it";
+    }
+    ::umask(before);
 }
 
 // ---- print-outs

@@ -30,6 +30,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 const QString Sheet::QR_PLACEHOLDER = QStringLiteral(":/icons/img/ico/www_qr_code.png");
 
 namespace {
@@ -81,6 +83,26 @@ QPageSize pageSizeOf(const PaperSheet& paper)
     return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
+/// The process's file-creation mask. Read from the kernel's status of the process: setting the mask
+/// to read it back would change it for a moment under the other threads' files.
+mode_t fileCreationMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 /// A file beside the target that takes the output until it is complete, then replaces the target.
 class SiblingFile
 {
@@ -109,7 +131,14 @@ public:
     {
         if (name == target)
             return committed = true;
-        committed = std::rename(QFile::encodeName(name).constData(), QFile::encodeName(target).constData()) == 0;
+        // The reserved file is private to its owner; the user's file gets the mode of the file it
+        // replaces, or the one the file-creation mask gives a new file, as a file saved in place would.
+        const QByteArray targetName = QFile::encodeName(target);
+        struct stat existing;
+        const mode_t mode =
+            ::stat(targetName.constData(), &existing) == 0 ? (existing.st_mode & 07777) : (0666 & ~fileCreationMask());
+        ::chmod(QFile::encodeName(name).constData(), mode);
+        committed = std::rename(QFile::encodeName(name).constData(), targetName.constData()) == 0;
         return committed;
     }
 
