@@ -7,10 +7,33 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+/// The form places "Version:" and the version for a smaller interface font than this system may have:
+/// both labels grow to their texts, the version starts after its caption, and the line stays inside
+/// the frame (moving left when it must).
+void fitVersionLine(QLabel* caption, QLabel* version, int frameWidth)
+{
+    constexpr int gap = 4;
+    const int captionWidth = std::max(caption->width(), caption->sizeHint().width());
+    const int versionWidth = std::max(version->width(), version->sizeHint().width());
+    const int height = std::max({caption->height(), caption->sizeHint().height(), version->sizeHint().height()});
+    const int captionX = std::max(0, std::min(caption->x(), frameWidth - (captionWidth + gap + versionWidth)));
+    const int afterCaption = captionX + captionWidth + gap;
+    const int versionX =
+        std::max(afterCaption, std::min(std::max(version->x(), afterCaption), frameWidth - versionWidth));
+    caption->setGeometry(captionX, caption->y(), captionWidth, height);
+    version->setGeometry(versionX, caption->y(), std::min(versionWidth, frameWidth - versionX), height);
+}
+
+} // namespace
 
 FrameProgramStart::FrameProgramStart(QWidget* parent) : QFrame(parent), ui(new Ui::FrameProgramStart)
 {
@@ -28,6 +51,7 @@ FrameProgramStart::FrameProgramStart(QWidget* parent) : QFrame(parent), ui(new U
     }
 
     ui->label_version->setText(System::getInstance()->getZOKStringVersion());
+    fitVersionLine(ui->label_2, ui->label_version, width());
     chooseStartPicture();
 }
 

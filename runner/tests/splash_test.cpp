@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -94,6 +95,33 @@ TEST_F(Splash, FormFollowsItsLayout)
 
     // The task line lies on top of everything else.
     EXPECT_EQ(label(splash, "label_TaskInfo")->parentWidget()->children().last(), label(splash, "label_TaskInfo"));
+}
+
+TEST_F(Splash, TheVersionLineIsShownWholeWhateverTheFont)
+{
+    // The form's places were measured for another system's smaller interface font.
+    choose(QLocale::English, QStringLiteral("KORVAN"));
+    const QString before = System::getInstance()->getZOKStringVersion();
+    const QString versions[] = {QStringLiteral("2.2.5322_64-bit"), QStringLiteral("2.10.12345_64-bit (test)")};
+    for (const QString& version : versions) {
+        SCOPED_TRACE(version.toStdString());
+        System::getInstance()->setZOKStringVersion(version);
+        FrameProgramStart splash;
+        QLabel* caption = label(splash, "label_2");
+        QLabel* shown = label(splash, "label_version");
+        ASSERT_TRUE(caption && shown);
+        EXPECT_EQ(shown->text(), version);
+        for (QLabel* line : {caption, shown}) {
+            const QFontMetrics metrics(line->font());
+            EXPECT_GE(line->width(), metrics.horizontalAdvance(line->text())) << line->objectName().toStdString();
+            EXPECT_GE(line->height(), metrics.height()) << line->objectName().toStdString();
+            EXPECT_LE(line->geometry().right(), splash.width() - 1) << line->objectName().toStdString();
+        }
+        const int captionEnd = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+        EXPECT_GT(shown->x(), captionEnd) << "the version does not run into its caption";
+        EXPECT_EQ(shown->geometry().center().y(), caption->geometry().center().y()) << "one line";
+    }
+    System::getInstance()->setZOKStringVersion(before);
 }
 
 TEST_F(Splash, StartPictureFollowsLanguageAndProvider)
