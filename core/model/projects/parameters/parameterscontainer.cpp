@@ -11,6 +11,8 @@
 #include <QDataStream>
 #include <QRegExp>
 
+#include <algorithm>
+
 namespace {
 
 const QString optionKey = QStringLiteral("libraryProviderOption");
@@ -389,7 +391,14 @@ void ParametersContainer::setLibraryElementBruxProvider(bool brux)
 
 ParameterList ParametersContainer::getParametersToSerialize() const
 {
-    return select(false, [](const Parameter& p) { return !p.isDynamic(); });
+    // In key order: the table's own order changes with every process (the hash seed), and the same
+    // project saved twice must give the same bytes.
+    ParameterList stored = select(false, [](const Parameter& p) { return !p.isDynamic(); });
+    std::stable_sort(stored.begin(), stored.end(),
+                     [](const std::shared_ptr<Parameter>& a, const std::shared_ptr<Parameter>& b) {
+                         return a->getKey() < b->getKey();
+                     });
+    return stored;
 }
 
 void ParametersContainer::serializeParameters(QDataStream& stream) const

@@ -86,7 +86,7 @@ public:
     /// The option becomes 3 (maker and BRUX) or 1 (maker only).
     void setLibraryElementBruxProvider(bool brux);
 
-    /// An int32 count, then each own non-dynamic parameter's block, in table order.
+    /// An int32 count, then each own non-dynamic parameter's block, in key order.
     void serializeParameters(QDataStream& stream) const;
     /// Replaces the table by the stored list; a repeated key keeps its last parameter.
     void unserializeParameters(QDataStream& stream, int version);
