@@ -1,0 +1,637 @@
+// The sample solution the build installs beside the program (bin/solutions): read back by the
+// program's project reader and brought up to date with the starter library as opening a project does;
+// its board, scheme, valuation, sheet exports and stored bytes; its listing by the local
+// sample-solutions explorer; and the generator's handling of a build that fails.
+
+#include "tools/starterkit/samplebuilder.h"
+#include "tools/starterkit/samplefile.h"
+#include "tools/starterkit/sampleproject.h"
+#include "tools/starterkit/samplethumbnails.h"
+#include "tools/starterkit/starterlibrary.h"
+
+#include "command/cmd/cupdate.h"
+#include "core/model/projects/composition.h"
+#include "core/model/projects/compositionbond.h"
+#include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricschemeparser.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/parameters/parameter.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
+#include "core/model/projects/switchboardproject.h"
+#include "core/x/designer/designerprice.h"
+#include "core/x/designer/designersheet.h"
+#include "gui/frames/solutionsViewer/localsolutionsexplorerfiles.h"
+#include "io/exportmetadata.h"
+#include "io/files/zokfile.h"
+#include "library/libraries/librarymanager.h"
+#include "system/settings/types/typeint.h"
+#include "system/system.h"
+#include "testsupport/settingsscope.h"
+
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QProcess>
+#include <QQueue>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace starterkit;
+
+namespace {
+
+QString programDir()
+{
+    return QStringLiteral(ZOK2_PROGRAM_DIR);
+}
+
+QString libraryDir()
+{
+    return programDir() + QStringLiteral("/db");
+}
+
+QString sampleFolder()
+{
+    return programDir() + QStringLiteral("/solutions/") + QLatin1String(SAMPLE_FOLDER);
+}
+
+QString projectPath()
+{
+    return sampleFolder() + QStringLiteral("/project.ykp");
+}
+
+/// The price list read on its own: catalogue code to price in cents. Columns are found by their
+/// names, fields split at ";" and trimmed, a decimal comma accepted.
+QHash<QString, qint64> readPriceList(const QString& path)
+{
+    QHash<QString, qint64> prices;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return prices;
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    const QStringList header = in.readLine().split(QLatin1Char(';'));
+    int code = -1, price = -1;
+    for (int i = 0; i < header.size(); ++i) {
+        if (header.at(i).trimmed() == QLatin1String("Kod"))
+            code = i;
+        if (header.at(i).trimmed() == QLatin1String("Cena"))
+            price = i;
+    }
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(';'));
+        if (code < 0 || price < 0 || fields.size() <= std::max(code, price))
+            continue;
+        const QString key = fields.at(code).trimmed();
+        if (!prices.contains(key))
+            prices.insert(
+                key,
+                qRound64(fields.at(price).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 100.0));
+    }
+    return prices;
+}
+
+/// "1234.56" (any text around the number) in cents; -1 when there is no such number.
+qint64 cents(const QString& text)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("(\\d+)\\.(\\d\\d)")).match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toLongLong() * 100 + match.captured(2).toLongLong();
+}
+
+/// Runs a program to its end; its standard output, or the reason it did not run.
+QString runProgram(const QString& program, const QStringList& arguments, bool* ok)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    *ok = process.waitForStarted(30000) && process.waitForFinished(120000) &&
+          process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const QString output = QString::fromUtf8(process.readAll());
+    return *ok ? output : QStringLiteral("%1 failed: %2 %3").arg(program, process.errorString(), output);
+}
+
+/// The settings the program would run the sample with: its library beside it, projections without
+/// OpenGL (no display here), sheets and schemes calibrated as the main window does.
+class ProgramSettings
+{
+public:
+    ProgramSettings()
+    {
+        const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
+        if (!messenger.IsNull())
+            messenger->ChangePrinters().Clear();
+        settings.set(QStringLiteral("Library/Data base dir"), libraryDir());
+        settings.set(QStringLiteral("Library/Price list file"), libraryDir() + QStringLiteral("/prices.csv"));
+        const QStringList bonds = QDir(libraryDir()).entryList({QStringLiteral("*.ycb")}, QDir::Files);
+        if (!bonds.isEmpty())
+            settings.set(QStringLiteral("Library/Bonds type file path"),
+                         libraryDir() + QLatin1Char('/') + bonds.first());
+        settings.set(QStringLiteral("Sheets/Hardware acceleration"), QVariant::fromValue(TypeInt(0, 0, 2, 1)));
+        settings.set(QStringLiteral("General/Enable animations"), false);
+        settings.set(QStringLiteral("System/Memory/Use memory system"), false);
+        Sheet::calibrate();
+        ElectricScheme::calibrate();
+    }
+
+private:
+    zoktest::SettingsScope settings;
+};
+
+/// The sample as opening it in the program gives it: read, then brought up to date with the library.
+class SampleSolution : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        settings = new ProgramSettings();
+        libraries = new LibraryManager(false);
+        libraries->loadAll();
+    }
+    static void TearDownTestSuite()
+    {
+        delete libraries;
+        libraries = nullptr;
+        delete settings;
+        settings = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_EQ(libraries->getStatus(), LibraryManager::StatusOk) << libraries->getErrorInfo().toStdString();
+        QString error;
+        project = readProjectFile(projectPath(), &error);
+        ASSERT_TRUE(project) << error.toStdString();
+        ASSERT_TRUE(loadProjectCompositions(project, libraries, &error)) << error.toStdString();
+    }
+
+    static ProgramSettings* settings;
+    static LibraryManager* libraries;
+    std::shared_ptr<SwitchboardProject> project;
+    QTemporaryDir scratch;
+};
+
+ProgramSettings* SampleSolution::settings = nullptr;
+LibraryManager* SampleSolution::libraries = nullptr;
+
+int countOf(const QMap<QString, int>& counts, const char* name)
+{
+    return counts.value(QString::fromUtf8(name));
+}
+
+TEST_F(SampleSolution, opensWithTheBoardAsBuilt)
+{
+    EXPECT_EQ(project->getProjectName(), QString::fromUtf8(SAMPLE_NAME));
+    QMap<QString, int> counts;
+    const auto compositions = project->getCompositions(true);
+    for (const auto& composition : compositions) {
+        ++counts[composition->getCompositionName()];
+        EXPECT_TRUE(composition->hasModel())
+            << composition->getCompositionName().toStdString() << " has no body after loading";
+    }
+    // The enclosure with plate and door; two rails, three ducts with covers; the main switch, the
+    // residual current device and eight breakers; supply and outgoing terminals between brackets.
+    const QMap<QString, int> built{
+        {QString::fromUtf8(names::ENCLOSURE), 1},    {QString::fromUtf8(names::PLATE), 1},
+        {QString::fromUtf8(names::DOOR), 1},         {QString::fromUtf8(names::RAIL), 2},
+        {QString::fromUtf8(names::DUCT), 3},         {QString::fromUtf8(names::DUCT_COVER), 3},
+        {QString::fromUtf8(names::MAIN_SWITCH), 1},  {QString::fromUtf8(names::RCD), 1},
+        {QString::fromUtf8(names::MCB_B10_1P), 3},   {QString::fromUtf8(names::MCB_B16_1P), 4},
+        {QString::fromUtf8(names::MCB_C16_3P), 1},   {QString::fromUtf8(names::TERMINAL_4), 13},
+        {QString::fromUtf8(names::N_TERMINAL_4), 8}, {QString::fromUtf8(names::PE_TERMINAL_4), 9},
+        {QString::fromUtf8(names::END_BRACKET), 3}};
+    EXPECT_EQ(counts, built);
+    EXPECT_EQ(countOf(counts, names::TERMINAL_4) + countOf(counts, names::N_TERMINAL_4) +
+                  countOf(counts, names::PE_TERMINAL_4),
+              30);
+
+    // The header the welcome page and the file dialogs read says the same.
+    ZOKFile header(ZOKFile::ProjectFile);
+    ASSERT_TRUE(header.readProjectHeaderData(projectPath()));
+    EXPECT_EQ(header.getProjectHeaderData()->count, compositions.size());
+    EXPECT_EQ(header.getProjectHeaderData()->name, QString::fromUtf8(SAMPLE_NAME));
+}
+
+TEST_F(SampleSolution, schemeIsCleanAndWiredFromTheSupplyToTheTerminals)
+{
+    ASSERT_EQ(project->getElectricSchemes()->size(), 1);
+    const auto scheme = project->getElectricSchemes()->first();
+    QString report;
+    ElectricSchemeParser::parser()->checkTopology(scheme, report, false);
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+
+    // The nodes reachable from a node: along wires, and through a pole of an element (terminal 2k-1 to
+    // 2k, the numbering of contacts and terminals).
+    QHash<ElectricNode*, QList<ElectricNode*>> next;
+    for (const auto& wire : scheme->getElectricWires()) {
+        ElectricNode* a = wire->getNodeNo(0).get();
+        ElectricNode* b = wire->getNodeNo(1).get();
+        ASSERT_TRUE(a && b) << "a wire with a free end";
+        next[a] << b;
+        next[b] << a;
+    }
+    QList<ElectricNode*> supplyInputs;
+    QList<ElectricNode*> outgoingOutputs;
+    QList<ElectricNode*> unwired;
+    for (const auto& element : scheme->getElectricElements()) {
+        QHash<QString, ElectricNode*> byName;
+        for (const auto& node : element->getConnectedNodes())
+            byName.insert(node->getNodeName(), node.get());
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+            bool number = false;
+            const int terminal = it.key().toInt(&number);
+            if (number && terminal % 2 == 1 && byName.contains(QString::number(terminal + 1))) {
+                next[it.value()] << byName.value(QString::number(terminal + 1));
+                next[byName.value(QString::number(terminal + 1))] << it.value();
+            }
+            if (!it.value()->isConnectedWithWire())
+                unwired << it.value();
+        }
+        // A terminal open at its top is a supply terminal, one open at its bottom an outgoing one.
+        if (byName.size() == 2 && byName.contains(QStringLiteral("1")) && byName.contains(QStringLiteral("2"))) {
+            if (!byName.value(QStringLiteral("1"))->isConnectedWithWire())
+                supplyInputs << byName.value(QStringLiteral("1"));
+            if (!byName.value(QStringLiteral("2"))->isConnectedWithWire())
+                outgoingOutputs << byName.value(QStringLiteral("2"));
+        }
+    }
+    EXPECT_EQ(supplyInputs.size(), 5) << "L1, L2, L3, N and PE come in";
+    EXPECT_EQ(outgoingOutputs.size(), 25) << "seven single-phase circuits with N and PE, one three-phase with PE";
+    // Apart from those, every terminal of every symbol is wired.
+    EXPECT_EQ(unwired.size(), supplyInputs.size() + outgoingOutputs.size());
+
+    QSet<ElectricNode*> reached;
+    QQueue<ElectricNode*> queue;
+    for (ElectricNode* node : supplyInputs) {
+        reached.insert(node);
+        queue.enqueue(node);
+    }
+    while (!queue.isEmpty())
+        for (ElectricNode* node : next.value(queue.dequeue()))
+            if (!reached.contains(node)) {
+                reached.insert(node);
+                queue.enqueue(node);
+            }
+    for (ElectricNode* node : outgoingOutputs)
+        EXPECT_TRUE(reached.contains(node)) << "an outgoing terminal gets no supply";
+}
+
+TEST_F(SampleSolution, valuationTotalIsTheSumOfThePriceListLinesOfItsParts)
+{
+    const QHash<QString, qint64> prices = readPriceList(libraryDir() + QStringLiteral("/prices.csv"));
+    ASSERT_FALSE(prices.isEmpty());
+    qint64 expected = 0;
+    for (const auto& composition : project->getCompositions(true)) {
+        const auto code = composition->findParameter(QStringLiteral("cdn_code"), false);
+        ASSERT_TRUE(code) << composition->getCompositionName().toStdString() << " has no catalogue code";
+        ASSERT_TRUE(prices.contains(code->getShortContainDesc()))
+            << code->getShortContainDesc().toStdString() << " is not in the price list";
+        expected += prices.value(code->getShortContainDesc());
+    }
+
+    DesignerPrice valuation(project);
+    valuation.updateValuation();
+    QTreeWidget* table = valuation.getValuationTable();
+    ASSERT_GE(table->topLevelItemCount(), 2);
+    QTreeWidgetItem* total = table->topLevelItem(table->topLevelItemCount() - 1);
+    EXPECT_EQ(total->text(3), QStringLiteral("SUMA:"));
+    EXPECT_EQ(cents(total->text(4)), expected) << total->text(4).toStdString();
+}
+
+TEST_F(SampleSolution, sheetExportsToAPdfPageThatShowsTheDrawing)
+{
+    ASSERT_EQ(project->getSheets()->size(), 1);
+    const auto sheet = project->getSheets()->first();
+    DesignerSheet designer(project, sheet, nullptr, nullptr);
+    // As the batch export does after opening a project: the views are drawn again.
+    std::make_shared<cmd::CUpdate>(sheet, &designer, QList<CompositionPath>(), true)->executeNow();
+    for (const auto& projection : sheet->getModelviewProjections())
+        EXPECT_FALSE(projection->getLines().isEmpty()) << "a view of the sheet draws nothing";
+
+    const QString pdf = scratch.filePath(QStringLiteral("sheet.pdf"));
+    ExportMetadata metadata;
+    metadata.title = sheet->getSheetName();
+    ASSERT_TRUE(sheet->exportToPDF(pdf, 1, metadata));
+
+    bool ok = false;
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {pdf}, &ok);
+    ASSERT_TRUE(ok) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    // A3 landscape: 420 x 297 mm.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+1191(\\.\\d+)? x 842(\\.\\d+)? pts"))))
+        << info.toStdString();
+
+    const QString png = scratch.filePath(QStringLiteral("page"));
+    const QString rendered = runProgram(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png},
+        &ok);
+    ASSERT_TRUE(ok) << rendered.toStdString();
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(hasDrawing(page, 0.02)) << "the page is blank";
+}
+
+TEST_F(SampleSolution, sheetExportsToADxfThatAuditsClean)
+{
+    const auto sheet = project->getSheets()->first();
+    DesignerSheet designer(project, sheet, nullptr, nullptr);
+    std::make_shared<cmd::CUpdate>(sheet, &designer, QList<CompositionPath>(), true)->executeNow();
+    const QString dxf = scratch.filePath(QStringLiteral("sheet.dxf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(sheet->exportToDxf(dxf, metadata));
+
+    const char* script = R"(
+import sys
+from ezdxf import recover
+doc, auditor = recover.readfile(sys.argv[1])
+auditor = doc.audit()
+lines = sum(1 for e in doc.modelspace() if e.dxftype() == "LINE")
+texts = sum(1 for e in doc.modelspace() if e.dxftype() in ("TEXT", "MTEXT"))
+print("errors", len(auditor.errors))
+import collections
+print(collections.Counter(e.dxftype() for e in doc.modelspace()))
+print("lines", lines)
+print("texts", texts)
+)";
+    bool ok = false;
+    const QString output =
+        runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), dxf}, &ok);
+    ASSERT_TRUE(ok) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("errors 0\n"))) << output.toStdString();
+    const QRegularExpressionMatch lines = QRegularExpression(QStringLiteral("lines (\\d+)")).match(output);
+    ASSERT_TRUE(lines.hasMatch()) << output.toStdString();
+    EXPECT_GT(lines.captured(1).toInt(), 500) << "the views hold the board's edges";
+    const QRegularExpressionMatch texts = QRegularExpression(QStringLiteral("texts (\\d+)")).match(output);
+    ASSERT_TRUE(texts.hasMatch()) << output.toStdString();
+    EXPECT_GT(texts.captured(1).toInt(), 0) << "the description, the table and the dimensions write text";
+}
+
+TEST_F(SampleSolution, savingTheReopenedProjectKeepsTheBytesOfItsBody)
+{
+    QString error;
+    const QByteArray installed = readProjectFileBody(projectPath(), &error);
+    ASSERT_FALSE(installed.isEmpty()) << error.toStdString();
+    const QString again = scratch.filePath(QStringLiteral("again.ykp"));
+    ASSERT_TRUE(writeProjectFile(project, again, QImage(), &error)) << error.toStdString();
+    const QByteArray saved = readProjectFileBody(again, &error);
+    ASSERT_FALSE(saved.isEmpty()) << error.toStdString();
+    int first = 0;
+    while (first < installed.size() && first < saved.size() && installed.at(first) == saved.at(first))
+        ++first;
+    EXPECT_EQ(installed.size(), saved.size());
+    EXPECT_TRUE(installed == saved) << "the bodies differ from byte " << first << ": "
+                                    << installed.mid(first - 40, 120).toHex(' ').toStdString() << "\n"
+                                    << saved.mid(first - 40, 120).toHex(' ').toStdString();
+}
+
+/// The program seems to run from the build's program folder while the scope lives.
+class ProgramFolderScope
+{
+public:
+    ProgramFolderScope() : saved(QFile::encodeName(System::getInstance()->getExecuteFilePath()))
+    {
+        System::getInstance()->initialize(QFile::encodeName(programDir() + QStringLiteral("/ZOK2")).constData());
+    }
+    ~ProgramFolderScope() { System::getInstance()->initialize(saved.constData()); }
+    ProgramFolderScope(const ProgramFolderScope&) = delete;
+    ProgramFolderScope& operator=(const ProgramFolderScope&) = delete;
+
+private:
+    QByteArray saved;
+};
+
+TEST(SampleSolutionListing, theLocalExplorerListsItWithItsNameSheetAndPictures)
+{
+    ProgramFolderScope folder;
+    LocalSolutionsExplorerFiles explorer;
+    const QList<SolutionRecordData> all = explorer.getSolutionRecords(1, QString(), QVariant(), {});
+    const SolutionRecordData* sample = nullptr;
+    for (const SolutionRecordData& record : all)
+        if (record.name == QString::fromUtf8(SAMPLE_NAME))
+            sample = &record;
+    ASSERT_TRUE(sample) << "the sample is not listed";
+    EXPECT_EQ(QFileInfo(sample->projectFilePath).canonicalFilePath(), QFileInfo(projectPath()).canonicalFilePath());
+    EXPECT_EQ(sample->sheetName, QString::fromUtf8(SAMPLE_SHEET_NAME));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$")).match(sample->publishedDate).hasMatch())
+        << sample->publishedDate.toStdString();
+    for (const QString& path : {sample->thumbnail3DPath, sample->thumbnailElectricPath, sample->thumbnailSheetPath}) {
+        const QImage picture(path);
+        EXPECT_FALSE(picture.isNull()) << path.toStdString();
+        EXPECT_TRUE(hasDrawing(picture, 0.02)) << path.toStdString() << " shows nothing";
+    }
+
+    // Found by words of its name in any order and letter case, and not by others.
+    EXPECT_EQ(explorer.getSolutionRecords(1, QStringLiteral("400 BOARD"), QVariant(), {}).size(), 1);
+    EXPECT_TRUE(explorer.getSolutionRecords(1, QStringLiteral("board 230"), QVariant(), {}).isEmpty());
+}
+
+// ---- the build itself
+
+/// The sample as the generator builds it, before it is written.
+class SampleBuild : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        settings = new ProgramSettings();
+        libraries = new LibraryManager(false);
+        libraries->loadAll();
+        builder = new SampleBuilder(libraries);
+        built = builder->build(&error);
+    }
+    static void TearDownTestSuite()
+    {
+        delete builder;
+        builder = nullptr;
+        delete libraries;
+        libraries = nullptr;
+        delete settings;
+        settings = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(built) << error.toStdString(); }
+
+    static ProgramSettings* settings;
+    static LibraryManager* libraries;
+    static SampleBuilder* builder;
+    static bool built;
+    static QString error;
+};
+
+ProgramSettings* SampleBuild::settings = nullptr;
+LibraryManager* SampleBuild::libraries = nullptr;
+SampleBuilder* SampleBuild::builder = nullptr;
+bool SampleBuild::built = false;
+QString SampleBuild::error;
+
+TEST_F(SampleBuild, everyPartIsSnappedOntoItsCarrierByItsMountingBond)
+{
+    // The part each kind of part must be bonded to.
+    const QHash<QString, QString> carrier{{QString::fromUtf8(names::PLATE), QString::fromUtf8(names::ENCLOSURE)},
+                                          {QString::fromUtf8(names::DOOR), QString::fromUtf8(names::ENCLOSURE)},
+                                          {QString::fromUtf8(names::RAIL), QString::fromUtf8(names::PLATE)},
+                                          {QString::fromUtf8(names::DUCT), QString::fromUtf8(names::PLATE)},
+                                          {QString::fromUtf8(names::DUCT_COVER), QString::fromUtf8(names::DUCT)},
+                                          {QString::fromUtf8(names::MAIN_SWITCH), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::RCD), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::MCB_B10_1P), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::MCB_B16_1P), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::MCB_C16_3P), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::TERMINAL_4), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::N_TERMINAL_4), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::PE_TERMINAL_4), QString::fromUtf8(names::RAIL)},
+                                          {QString::fromUtf8(names::END_BRACKET), QString::fromUtf8(names::RAIL)}};
+    // The connections as the project works them out from where its parts stand.
+    builder->getProject()->parseBondsConnectionStatus();
+    const auto compositions = builder->getProject()->getCompositions(true);
+    ASSERT_EQ(compositions.size(), 54);
+    for (const auto& composition : compositions) {
+        const QString name = composition->getCompositionName();
+        if (name == QString::fromUtf8(names::ENCLOSURE))
+            continue;
+        ASSERT_TRUE(carrier.contains(name)) << name.toStdString();
+        bool held = false;
+        for (const auto& bond : composition->getCompositionBondsByAttributes(1, false))
+            for (const auto& partner : bond->getConnectedCompositionBonds()) {
+                const auto other = partner ? partner->getParentComposition() : nullptr;
+                if (other && other->getCompositionName() == carrier.value(name))
+                    held = true;
+            }
+        EXPECT_TRUE(held) << name.toStdString() << " is not bonded to a " << carrier.value(name).toStdString();
+    }
+}
+
+TEST_F(SampleBuild, sheetListsEveryKindOfPartOnceWithItsCount)
+{
+    QMap<QString, int> counts;
+    for (const auto& composition : builder->getProject()->getCompositions(true))
+        ++counts[composition->getCompositionName()];
+    const auto sheet = builder->getSheetDesigner()->getSheet();
+    QMap<QString, int> described;
+    int descriptions = 0;
+    for (const auto& component : *sheet->getComponents())
+        if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component)) {
+            ++descriptions;
+            for (const auto& item : *description->getItems())
+                described[item->name] += item->amount;
+        }
+    EXPECT_EQ(descriptions, 1);
+    EXPECT_EQ(described, counts);
+
+    const SampleSummary summary = builder->getSummary();
+    EXPECT_EQ(summary.projections, 2) << "front and side";
+    EXPECT_GE(summary.dimensions, 4) << "width and height of the front, depth and height of the side";
+    EXPECT_EQ(summary.tableRows, counts.size() + 1) << "a header and one row per kind of part";
+}
+
+// ---- the generator
+
+/// A solutions folder of the test with an earlier sample in it.
+class EarlierSample
+{
+public:
+    EarlierSample()
+    {
+        QDir(dir.path()).mkpath(QLatin1String(SAMPLE_FOLDER));
+        QFile marker(markerPath());
+        if (marker.open(QIODevice::WriteOnly))
+            marker.write("the earlier sample\n");
+    }
+    QString solutions() const { return dir.path(); }
+    QString markerPath() const { return dir.filePath(QLatin1String(SAMPLE_FOLDER) + QStringLiteral("/marker.txt")); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+struct FailingLibrary
+{
+    const char* what;
+    bool makeFolder;
+    QByteArray damagedFile; ///< written into the folder as a library data base when not empty
+};
+
+class SampleProjectWriterFailure : public ::testing::TestWithParam<FailingLibrary>
+{
+};
+
+TEST_P(SampleProjectWriterFailure, leavesTheEarlierSampleAsItWasAndSaysWhy)
+{
+    const FailingLibrary& wanted = GetParam();
+    QTemporaryDir base;
+    const QString library = base.filePath(QStringLiteral("db"));
+    if (wanted.makeFolder)
+        QDir(base.path()).mkpath(QStringLiteral("db"));
+    if (!wanted.damagedFile.isEmpty()) {
+        QFile damaged(library + QStringLiteral("/starter.ydb"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(wanted.damagedFile);
+    }
+    EarlierSample earlier;
+    ProgramSettings settings;
+
+    SampleOptions options;
+    options.libraryDir = library;
+    options.solutionsDir = earlier.solutions();
+    QString error;
+    EXPECT_FALSE(writeSampleProject(options, &error)) << wanted.what;
+    EXPECT_TRUE(error.contains(library)) << wanted.what << ": " << error.toStdString();
+    QFile marker(earlier.markerPath());
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly)) << wanted.what;
+    EXPECT_EQ(marker.readAll(), QByteArray("the earlier sample\n"));
+    EXPECT_EQ(earlier.entries(), QStringList{QLatin1String(SAMPLE_FOLDER)}) << "something was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, SampleProjectWriterFailure,
+                         ::testing::Values(FailingLibrary{"no library folder", false, QByteArray()},
+                                           FailingLibrary{"a damaged library", true,
+                                                          QByteArray("ZOK2\0 this is no library", 24)}));
+
+TEST(SampleProjectWriter, aNewSampleTakesThePlaceOfTheEarlierOne)
+{
+    EarlierSample earlier;
+    // What a run killed half way leaves: its hidden folder beside the sample.
+    ASSERT_TRUE(
+        QDir(earlier.solutions()).mkpath(QStringLiteral(".%1.new-killed/part").arg(QLatin1String(SAMPLE_FOLDER))));
+    ProgramSettings settings;
+    SampleOptions options;
+    options.libraryDir = libraryDir();
+    options.solutionsDir = earlier.solutions();
+    QString error;
+    ASSERT_TRUE(writeSampleProject(options, &error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(earlier.markerPath()));
+    EXPECT_EQ(earlier.entries(), QStringList{QLatin1String(SAMPLE_FOLDER)}) << "something was left behind";
+    EXPECT_EQ(QFileInfo(earlier.solutions() + QLatin1Char('/') + QLatin1String(SAMPLE_FOLDER)).permissions() &
+                  QFileDevice::ReadOther,
+              QFileDevice::ReadOther)
+        << "the sample must be readable by every user of the program";
+    const QDir sample(earlier.solutions() + QLatin1Char('/') + QLatin1String(SAMPLE_FOLDER));
+    EXPECT_EQ(
+        sample.entryList(QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("metadata.txt"), QStringLiteral("project.ykp"), QStringLiteral("thumb_3d.png"),
+                     QStringLiteral("thumb_electric.png"), QStringLiteral("thumb_sheet.png")}));
+}
+
+} // namespace
