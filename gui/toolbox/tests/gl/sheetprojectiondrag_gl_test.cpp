@@ -307,6 +307,42 @@ TEST_F(SheetProjectionDragTest, WithOnePlacedComponentOnlyAViewFollowsAPointerOn
         << describe({placed().first()->getCenterOfGravity()}).toStdString();
 }
 
+TEST_F(SheetProjectionDragTest, ADropReplacesOnlyWhatItsOwnSessionPlacedNeverAConfirmedProjection)
+{
+    openPanel();
+    panel->getProperties()->setSelectedCompositions(boxes);
+    panel->slotDragModelviewProjection(ModelviewProjection::PT_FRONT, onPage(0, 200, 200));
+    waitIdle();
+    ASSERT_EQ(placed().size(), 1);
+    const SheetComponentPtr confirmed = placed().first();
+    host->ok();
+    waitIdle();
+
+    // The next session places its own projection; a further drop in it takes that one's place (as a
+    // further view button re-orients it), never the projection an earlier session confirmed.
+    openPanel();
+    panel->getProperties()->setSelectedCompositions(boxes);
+    panel->slotDragModelviewProjection(ModelviewProjection::PT_TOP, onPage(0, 500, 500));
+    waitIdle();
+    ASSERT_EQ(placed().size(), 1);
+    const SheetComponentPtr replaced = placed().first();
+    panel->slotDragModelviewProjection(ModelviewProjection::PT_LEFT, onPage(0, 600, 300));
+    waitIdle();
+    ASSERT_EQ(placed().size(), 1);
+    const SheetComponentPtr kept = placed().first();
+    EXPECT_FALSE(sheet->getComponents()->contains(replaced));
+    EXPECT_TRUE(sheet->getComponents()->contains(confirmed));
+    host->ok();
+    waitIdle();
+
+    EXPECT_TRUE(sheet->getComponents()->contains(confirmed));
+    EXPECT_TRUE(sheet->getComponents()->contains(kept));
+    int views = 0;
+    for (const SheetComponentPtr& component : *sheet->getComponents())
+        views += component->getType() == SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE ? 1 : 0;
+    EXPECT_EQ(views, 2);
+}
+
 TEST_F(SheetProjectionDragTest, ADropOnAClonedTableReplacesTheFamilyUnderThePointer)
 {
     addPage();
