@@ -173,6 +173,11 @@ TEST_F(StarterStartX11, aFreshStartShowsTheMainWindowAloneAndLogsNoLibraryWarnin
 
     const QString log = home.log();
     ASSERT_FALSE(log.isEmpty()) << "no log written; output:\n" << outputTail();
+    // Every family's data base of the folder was read.
+    const QStringList bases = QDir(programDir() + QStringLiteral("/db")).entryList({QStringLiteral("*.ydb")});
+    EXPECT_GE(bases.size(), 5);
+    for (const QString& base : bases)
+        EXPECT_TRUE(log.contains(QStringLiteral("Loading library: ") + base)) << base.toStdString();
     // Every library of the folder was read, and nothing about the libraries was worse than information.
     const QRegularExpression level(QStringLiteral("\\b(WARN|ERR|CRIT)\\b"));
     const QRegularExpression aboutLibraries(QStringLiteral("librar|\\.ydb|\\.ycb|\\.ydi|\\.ysy|prices\\.csv|symbol|bond"),
