@@ -54,6 +54,18 @@ bool ensurePrivateFolder(const QString& path)
     return true;
 }
 
+// Creates every missing folder of the path with mode 0700, as the per-user base folders are made.
+bool makeMissingFolders(const QString& path)
+{
+    QString current;
+    for (const QString& part : QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        current += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(current).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
 // Fields of a /proc file of "Key: value kB" lines, in kB.
 QHash<QByteArray, quint64> readProcFields(const char* path)
 {
@@ -223,6 +235,20 @@ QString System::getTempPath()
         return QString();
     }();
     return fallback;
+}
+
+QString System::getSessionPath()
+{
+    // A relative XDG_STATE_HOME is no valid setting and is ignored.
+    QString base = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString path = QDir::cleanPath(base) + QStringLiteral("/zok2");
+    if (makeMissingFolders(base) && ensurePrivateFolder(path))
+        return path;
+    // A state folder that is not ours or cannot be made: the private temporary folder still serves
+    // while the machine runs.
+    return getTempPath();
 }
 
 QString System::getLockFilePath()

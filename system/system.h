@@ -42,6 +42,10 @@ public:
     static QString getHomePath();
     /// The private per-user temporary folder (mode 0700, owned by this user).
     static QString getTempPath();
+    /// The private per-user folder of the crash-recovery session files, on disk so that they outlive a
+    /// reboot: "zok2" in $XDG_STATE_HOME, or in ~/.local/state when that is unset or not absolute (mode
+    /// 0700, owned by this user). The temporary folder when that folder cannot be made private.
+    static QString getSessionPath();
     /// The updater's lock file ".zok2_lock" in the temporary folder.
     static QString getLockFilePath();
     /// The per-user data folder: the folder of the settings file plus "/ZOK2", created on demand.

@@ -104,6 +104,7 @@ int main(int argc, char** argv)
     makeFolder(root + "/tmp", "TMPDIR");
     makeFolder(root + "/data", "XDG_DATA_HOME");
     makeFolder(root + "/cache", "XDG_CACHE_HOME");
+    makeFolder(root + "/state", "XDG_STATE_HOME");
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // No test reaches the maker's web service: pages and posts of the program go to a closed port

@@ -133,6 +133,51 @@ TEST(SystemPaths, tempFolderOfAnotherUserIsRefused)
     EXPECT_NE(System::getTempPath(), foreign);
 }
 
+// Session files are what a recovery after a power cut or a reboot reads: they live on disk in the
+// per-user state folder, never in the runtime folder (a memory file system on desktops).
+TEST(SystemPaths, sessionFolderIsThePrivateStateFolderOnDisk)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/home-XXXXXX"));
+    QTemporaryDir state(QDir::tempPath() + QStringLiteral("/state-XXXXXX"));
+    ASSERT_TRUE(home.isValid() && state.isValid());
+    EnvGuard homeEnv("HOME", QFile::encodeName(home.path()));
+    struct Case
+    {
+        const char* name;
+        QByteArray stateHome; // null: unset
+        QString expected;
+    };
+    const Case cases[] = {
+        {"XDG_STATE_HOME set", QFile::encodeName(state.path()), state.path() + QStringLiteral("/zok2")},
+        {"XDG_STATE_HOME unset", QByteArray(), home.path() + QStringLiteral("/.local/state/zok2")},
+        {"XDG_STATE_HOME relative", QByteArrayLiteral("relative/state"),
+         home.path() + QStringLiteral("/.local/state/zok2")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnvGuard stateEnv("XDG_STATE_HOME", c.stateHome);
+        const QString folder = System::getSessionPath();
+        EXPECT_EQ(folder, c.expected);
+        struct stat st = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << "private";
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_FALSE(folder.startsWith(QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR")))) << "not in memory";
+    }
+    struct stat base = {};
+    ASSERT_EQ(::stat(QFile::encodeName(home.path() + QStringLiteral("/.local")).constData(), &base), 0);
+    EXPECT_EQ(base.st_mode & 0777, 0700u) << "missing base folders are made private";
+
+    // A session folder that is a link is not taken: the files would land where the link points.
+    QTemporaryDir elsewhere(QDir::tempPath() + QStringLiteral("/target-XXXXXX"));
+    QTemporaryDir linked(QDir::tempPath() + QStringLiteral("/linked-XXXXXX"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), linked.path() + QStringLiteral("/zok2")));
+    EnvGuard stateEnv("XDG_STATE_HOME", QFile::encodeName(linked.path()));
+    EXPECT_NE(System::getSessionPath(), linked.path() + QStringLiteral("/zok2"));
+    EXPECT_FALSE(QFileInfo(System::getSessionPath()).isSymLink());
+}
+
 TEST(SystemLoggers, programLogAndNumberedLoggers)
 {
     System* s = System::getInstance();

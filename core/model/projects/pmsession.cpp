@@ -113,7 +113,7 @@ bool PMSession::isClosed() const
 QString PMSession::getFolder() const
 {
     QMutexLocker lock(&stateMutex);
-    return folder.isEmpty() ? System::getTempPath() : folder;
+    return folder.isEmpty() ? System::getSessionPath() : folder;
 }
 
 void PMSession::setFolder(const QString& path)

@@ -18,7 +18,8 @@
 class ZOKFile;
 
 /// The crash-recovery session of the open projects: written as a container of type 7 into the
-/// private temporary folder under ".zok2_session_<seconds since the epoch>".
+/// private session folder (System::getSessionPath, on disk) under ".zok2_session_<seconds since the
+/// epoch>".
 ///
 /// save may run on any thread; the projects themselves are only read on the thread the session
 /// lives on (the user-interface thread), which hands each project's type and stored record over as
@@ -89,7 +90,7 @@ public:
     /// True when one was pending.
     bool servePendingCopy();
 
-    /// The folder the session files go to: the private temporary folder unless set otherwise.
+    /// The folder the session files go to: the private session folder unless set otherwise.
     QString getFolder() const;
     void setFolder(const QString& folder);
     /// The file name for the seconds since the epoch.

@@ -275,7 +275,7 @@ TEST_F(SessionFiles, clearOldKeepsTheNewestFiles)
         PMSession session;
         EXPECT_EQ(session.clearOld(86400, c.keep), c.deleted);
         QStringList left =
-            QDir(System::getTempPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden);
+            QDir(System::getSessionPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden);
         left.sort();
         QStringList expected = c.left;
         expected.sort();
@@ -283,25 +283,34 @@ TEST_F(SessionFiles, clearOldKeepsTheNewestFiles)
     }
 }
 
-TEST_F(SessionFiles, sessionFilesStayInThePrivateTemporaryFolder)
+/// Session files are what a recovery after a power cut or a reboot reads: they go to the private
+/// per-user state folder on disk, not to the runtime folder (a memory file system on desktops).
+TEST_F(SessionFiles, sessionFilesStayOnDiskInThePrivateStateFolder)
 {
     auto session = std::make_shared<PMSession>();
-    EXPECT_EQ(session->getFolder(), System::getTempPath());
-    const QFileInfo folder(System::getTempPath());
+    const QString stateFolder = QString::fromLocal8Bit(qgetenv("XDG_STATE_HOME")) + QStringLiteral("/zok2");
+    EXPECT_EQ(session->getFolder(), stateFolder);
+    EXPECT_EQ(session->getFolder(), System::getSessionPath());
+    const QFileInfo folder(stateFolder);
     EXPECT_EQ(folder.ownerId(), ::geteuid());
     EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
-    EXPECT_NE(QDir::cleanPath(System::getTempPath()), QDir::cleanPath(QDir::tempPath()))
-        << "not the shared temporary folder";
 
     session->setProjects({named(QStringLiteral("saved"))});
     const QString path = session->save();
     ASSERT_FALSE(path.isEmpty());
-    EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(System::getTempPath()).absoluteFilePath());
-    EXPECT_EQ(QDir(System::getTempPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QFileInfo(path).absolutePath(), folder.absoluteFilePath());
+    EXPECT_EQ(QDir(stateFolder).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(path).fileName()})
         << "the sibling file the container wrote through is gone";
+    EXPECT_TRUE(QDir(System::getTempPath())
+                    .entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty())
+        << "nothing in the runtime folder";
+    PMSession reader;
+    ASSERT_TRUE(reader.load(false));
+    EXPECT_EQ(projectNames(reader.getProjects()), QStringList{QStringLiteral("saved")});
 }
 
 /// Files planted by someone else: a link to a good session elsewhere and another user's file are
@@ -370,7 +379,7 @@ TEST_F(SessionFiles, saveThatCannotWriteReturnsNothingAndKeepsTheOldFile)
     session->setFolder(dir.filePath(QStringLiteral("file/sessions")));
     EXPECT_TRUE(session->save().isEmpty());
 
-    EXPECT_EQ(QDir(System::getTempPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(System::getSessionPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden),
               QStringList{PMSession::fileName(1000)});
     EXPECT_EQ(zoktest::readFile(old), oldBytes);
     PMSession reader;

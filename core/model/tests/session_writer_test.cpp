@@ -35,7 +35,7 @@ namespace {
 using projecttest::OpenProject;
 
 /// The finished session files (a file being written has a suffix of its own), oldest first.
-QStringList sessionFiles(const QString& folder = System::getTempPath())
+QStringList sessionFiles(const QString& folder = System::getSessionPath())
 {
     const QStringList names =
         QDir(folder).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden, QDir::Name);
@@ -94,7 +94,7 @@ protected:
         setDelay(1);
         setting(QStringLiteral("Sessions/Use session system"), true);
         for (const QString& name : sessionFiles())
-            QFile::remove(QDir(System::getTempPath()).filePath(name));
+            QFile::remove(QDir(System::getSessionPath()).filePath(name));
     }
     void TearDown() override
     {
@@ -117,7 +117,7 @@ protected:
         return project;
     }
 
-    static QString path(const QString& name) { return QDir(System::getTempPath()).filePath(name); }
+    static QString path(const QString& name) { return QDir(System::getSessionPath()).filePath(name); }
 };
 
 TEST_F(SessionWriterTest, writerSavesEverySecondAndKeepsOnlyItsLatestFile)

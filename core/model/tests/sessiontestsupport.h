@@ -26,21 +26,21 @@
 namespace sessiontest {
 
 /// The session files of the folder (finished ones only: a file being written has a suffix), sorted.
-inline QStringList sessionFiles(const QString& folder = System::getTempPath())
+inline QStringList sessionFiles(const QString& folder = System::getSessionPath())
 {
     const QStringList names = QDir(folder).entryList({QStringLiteral(".zok2_session_*")},
                                                      QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     return names.filter(QRegularExpression(QStringLiteral("^\\.zok2_session_-?\\d+$")));
 }
 
-inline void removeSessionFiles(const QString& folder = System::getTempPath())
+inline void removeSessionFiles(const QString& folder = System::getSessionPath())
 {
     for (const QString& name :
          QDir(folder).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden | QDir::System))
         QFile::remove(QDir(folder).filePath(name));
 }
 
-inline QString sessionPath(const QString& name, const QString& folder = System::getTempPath())
+inline QString sessionPath(const QString& name, const QString& folder = System::getSessionPath())
 {
     return QDir(folder).filePath(name);
 }
@@ -157,7 +157,7 @@ inline QByteArray container(int formatVersion, const QByteArray& body)
 
 /// Writes a session file of the number into the folder; its path.
 inline QString writeSession(qint64 number, int formatVersion, const QByteArray& body,
-                            const QString& folder = System::getTempPath())
+                            const QString& folder = System::getSessionPath())
 {
     const QString path = QDir(folder).filePath(PMSession::fileName(number));
     if (!zokfiletest::writeFile(path, container(formatVersion, body)))
@@ -167,7 +167,7 @@ inline QString writeSession(qint64 number, int formatVersion, const QByteArray& 
 
 /// A current session file holding the projects.
 inline QString writeSession(qint64 number, const QList<ProjectPtr>& projects,
-                            const QString& folder = System::getTempPath())
+                            const QString& folder = System::getSessionPath())
 {
     QList<StoredProject> stored;
     for (const auto& p : projects)

@@ -39,7 +39,7 @@ const QString LAST_OPENED_KEY = QStringLiteral("LAST OPENED PROJECTS");
 
 QStringList sessionFiles()
 {
-    QStringList names = QDir(System::getTempPath())
+    QStringList names = QDir(System::getSessionPath())
                             .entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden, QDir::Name);
     return names;
 }
@@ -47,7 +47,7 @@ QStringList sessionFiles()
 void removeSessionFiles()
 {
     for (const QString& name : sessionFiles())
-        QFile::remove(QDir(System::getTempPath()).filePath(name));
+        QFile::remove(QDir(System::getSessionPath()).filePath(name));
 }
 
 QStringList projectNames(const QList<ProjectPtr>& projects)
@@ -363,7 +363,8 @@ TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
         ASSERT_FALSE(newest.isEmpty());
         const qint64 number = PMSession::sessionNumber(newest);
         for (int age = 1; age < 7; ++age)
-            ASSERT_TRUE(QFile::copy(newest, QDir(System::getTempPath()).filePath(PMSession::fileName(number - age))));
+            ASSERT_TRUE(
+                QFile::copy(newest, QDir(System::getSessionPath()).filePath(PMSession::fileName(number - age))));
         ASSERT_EQ(sessionFiles().size(), 7);
         settings.set(SESSIONS_KEY, c.sessions);
 
