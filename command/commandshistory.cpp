@@ -24,6 +24,10 @@ int historyLength()
 CommandsHistory::CommandsHistory(CommandManager* manager, ProjectPtr project)
     : commandManager(manager), project(std::move(project))
 {
+    // A project that differs from its file from the start (one brought back from a crash session) has
+    // no state in its history that equals the file: no undo may take its changed mark away.
+    if (this->project && this->project->isChangedAny())
+        cleanIndex = -1;
 }
 
 CommandsHistory::~CommandsHistory() = default;

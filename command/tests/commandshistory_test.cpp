@@ -104,6 +104,30 @@ TEST(CommandsHistory, cleanPointMovesWithASave)
     EXPECT_FALSE(bench.project->isChangedAny());
 }
 
+/// A project brought back from a crash session differs from its file from the start: undoing every
+/// change made since must not make it look saved.
+TEST(CommandsHistory, projectChangedFromTheStartStaysChangedAfterEveryUndo)
+{
+    ProjectPtr restored = viewtest::makeProject();
+    restored->markUnsaved();
+    Bench bench(restored);
+    EXPECT_EQ(bench.projectHistory()->getCleanIndex(), -1);
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 2);
+    bench.undo();
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+    bench.redo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+
+    bench.project->resetChangedFlag(); // the save
+    bench.history.projectSaved(bench.project);
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+    bench.redo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "once saved, the saved step is clean";
+}
+
 TEST(CommandsHistory, stepWithoutReversalThrowsBeforeAnythingChanges)
 {
     Bench bench;

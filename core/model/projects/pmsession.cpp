@@ -182,6 +182,9 @@ void PMSession::serialize(QDataStream& stream)
         stream.writeRawData(copy.record.constData(), copy.record.size());
     }
     stream << true;
+    stream << qint32(copies.size());
+    for (const ProjectCopy& copy : copies)
+        stream << copy.path;
     write_end(stream);
 }
 
@@ -292,12 +295,33 @@ void PMSession::deserialize(QDataStream& stream, int version)
             publish();
             return;
         }
+        if (v >= 103)
+            readFilePaths(stream, read);
     }
 
+    // A project read back is no longer what its file holds, if it has one: it stays changed until it
+    // is saved, so that closing or quitting asks to save it.
+    for (const ProjectPtr& project : read)
+        project->markUnsaved();
     publish();
     ZOK_LOG(EMessage::DEBUG,
             QStringLiteral("unserialized session: ") + time.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     read_end(stream);
+}
+
+void PMSession::readFilePaths(QDataStream& stream, const QList<ProjectPtr>& read)
+{
+    qint32 count = 0;
+    stream >> count;
+    requireReadable(stream);
+    if (count != read.size())
+        throwDamaged(QStringLiteral("the file paths do not match the projects"));
+    for (const ProjectPtr& project : read) {
+        QString path;
+        stream >> path;
+        requireReadable(stream);
+        project->setFilePath(path);
+    }
 }
 
 int PMSession::projectDataVersionOf(int sessionVersion)
@@ -506,6 +530,7 @@ void PMSession::copyProjectsTo(QList<PMSession::ProjectCopy>* copies)
                 continue;
             ProjectCopy copy;
             copy.type = project->getProjectType();
+            copy.path = project->getFilePath();
             QDataStream out(&copy.record, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_4_6);
             project->serialize(out);

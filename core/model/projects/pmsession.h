@@ -21,6 +21,9 @@ class ZOKFile;
 /// private session folder (System::getSessionPath, on disk) under ".zok2_session_<seconds since the
 /// epoch>".
 ///
+/// A project read back from a session keeps the file path it had and is marked changed: it may
+/// differ from its file, or have none, until it is saved.
+///
 /// save may run on any thread; the projects themselves are only read on the thread the session
 /// lives on (the user-interface thread), which hands each project's type and stored record over as
 /// bytes while the writing thread waits. A thread that waits for a writer on the session's own
@@ -34,14 +37,16 @@ class CORPUS_EXPORT PMSession : public QObject, public Serializable, public std:
     Q_OBJECT
 
 public:
-    static constexpr int VERSION = 102;
+    /// 103 adds the projects' file paths after the completion mark, where readers of 102 skip them.
+    static constexpr int VERSION = 103;
     static constexpr int COMPATIBLE_VERSION = 102;
 
-    /// One project as the session writes it: its type and its stored record.
+    /// One project as the session writes it: its type, its stored record and its file path.
     struct ProjectCopy
     {
         qint32 type = 0;
         QByteArray record;
+        QString path;
     };
 
     PMSession();
@@ -62,8 +67,8 @@ public:
     /// or the write failed (a previous file is then the last good one).
     QString save();
 
-    /// The record: block 102/102, session time, closed, the count twice, each project's type and
-    /// record, and a completion mark.
+    /// The record: block 103/102, session time, closed, the count twice, each project's type and
+    /// record, a completion mark, then the count again and each project's file path (empty for none).
     void serialize(QDataStream& stream) override;
     /// Reads the record of any known version; with count only set (see load) no project is built.
     /// Throws BaseException on a damaged record or a project type it cannot build.
@@ -117,6 +122,8 @@ private:
     static bool removeOwnFile(const QString& path);
     /// One attempt of load on the file: true when it was read whole.
     bool readSessionFile(const QString& path, bool countOnly);
+    /// Reads the file paths that follow the completion mark into the projects read.
+    static void readFilePaths(QDataStream& stream, const QList<ProjectPtr>& read);
 
     /// One permit: taken by the writing thread, given back by the thread that copied.
     QSemaphore copyHandshake{1};

@@ -103,8 +103,8 @@ void Project::setProjectName(const QString& name)
 
 void Project::setFilePath(const QString& path)
 {
-    // The path is never written into project or session files: it keeps the separators of this
-    // system, so that it names the file here.
+    // The path is never written into project files (the crash session keeps it beside the record): it
+    // keeps the separators of this system, so that it names the file here.
     filePath = QDir::toNativeSeparators(path);
 }
 

@@ -146,6 +146,13 @@ public:
     quint32 getChangedFlag() const { return changedFlag; }
     bool isChangedAny() const { return changedFlag != 0; }
     void resetChangedFlag() { changedFlag = 0; }
+    /// Marks every part as changed, without the side effects of updateChangedFlag: for a project that
+    /// differs from its file, or has none, from the start (one brought back from a crash session).
+    void markUnsaved()
+    {
+        changedFlag |= CHANGED_3D_VIEW | CHANGED_ELECTRIC_SCHEME | CHANGED_SHEET | CHANGED_TABLE_EXPORT |
+                       CHANGED_VALUATION | CHANGED_PROJECT_INFORMATION;
+    }
     void setEnableChangedFlag(bool value) { changedFlagEnabled = value; }
     bool isEmpty() const { return objects3D.isEmpty(); }
     void initialize() {}

@@ -89,6 +89,65 @@ TEST_F(SessionRecovery, recoveryKeepsSchemesPowerTreesValuationsAndExports)
     EXPECT_TRUE(std::dynamic_pointer_cast<SwitchboardProject>(read.at(0))->isModelViewVisible());
 }
 
+/// A project brought back after a crash may differ from its file, or have none: it keeps the file it
+/// came from and stays changed until it is saved, so that closing or quitting asks to save it.
+TEST_F(SessionRecovery, restoredProjectsKeepTheirFilesAndStayChangedUntilSaved)
+{
+    const QString file = zoktest::sandboxRoot() + QStringLiteral("/projects/Rozdzielnica A.ydp");
+    const auto saved = richProject(QStringLiteral("Rozdzielnica A"));
+    saved->setFilePath(file);
+    saved->resetChangedFlag(); // unchanged when the session was saved
+    const auto unsaved = richProject(QStringLiteral("Nowa rozdzielnica"));
+    auto session = std::make_shared<PMSession>();
+    session->setProjects({saved, unsaved});
+    ASSERT_FALSE(session->save().isEmpty());
+
+    PMSession reader;
+    ASSERT_TRUE(reader.load(false));
+    const QList<ProjectPtr> read = reader.getProjects();
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_EQ(read.at(0)->getFilePath(), file);
+    EXPECT_TRUE(read.at(1)->getFilePath().isEmpty());
+    for (const ProjectPtr& project : read)
+        EXPECT_TRUE(project->isChangedAny()) << project->getProjectName().toStdString();
+    expectSameProject(read.at(0), saved);
+    expectSameProject(read.at(1), unsaved);
+
+    // Sessions written by earlier builds carry no paths: their projects come back changed, without a file.
+    removeSessionFiles();
+    writeSession(1700000000, QList<ProjectPtr>{saved});
+    PMSession earlier;
+    ASSERT_TRUE(earlier.load(false));
+    ASSERT_EQ(earlier.getProjects().size(), 1);
+    EXPECT_TRUE(earlier.getProjects().first()->getFilePath().isEmpty());
+    EXPECT_TRUE(earlier.getProjects().first()->isChangedAny());
+}
+
+/// The paths follow the completion mark, so that a reader of the earlier record version reads the new
+/// one as it always did and skips them.
+TEST_F(SessionRecovery, theRecordStaysReadableByReadersOfTheEarlierVersion)
+{
+    const auto project = richProject();
+    project->setFilePath(QStringLiteral("/srv/projekty/R1.ydp"));
+    auto session = std::make_shared<PMSession>();
+    session->setProjects({project});
+    const QByteArray bytes = projecttest::written(*session);
+
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_6);
+    qint32 version = 0;
+    qint32 compatible = 0;
+    qint64 length = 0;
+    in >> version >> compatible >> length;
+    EXPECT_EQ(version, 103);
+    EXPECT_EQ(compatible, 102);
+    EXPECT_EQ(length, bytes.size() - Serializable::HEAD_SIZE);
+    const QByteArray earlier = record(102, {{project->getProjectType(), projecttest::written(*project)}}, true, false,
+                                      session->getSessionTime())
+                                   .mid(Serializable::HEAD_SIZE);
+    EXPECT_TRUE(bytes.mid(Serializable::HEAD_SIZE).startsWith(earlier)) << "the earlier record comes first, unchanged";
+}
+
 /// The writer thread saves while the user-interface thread runs its event loop and serves the copy;
 /// a save on the user-interface thread copies at once.
 TEST_F(SessionRecovery, savesOnTheUserInterfaceThreadAndFromTheWriterBothComplete)

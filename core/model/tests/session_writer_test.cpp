@@ -137,7 +137,7 @@ TEST_F(SessionWriterTest, writerSavesEverySecondAndKeepsOnlyItsLatestFile)
     const SessionRecord r = readSession(path(first));
     EXPECT_EQ(r.containerType, int(ZOKFile::SessionFile));
     EXPECT_EQ(r.formatVersion, 102);
-    EXPECT_EQ(r.version, 102);
+    EXPECT_EQ(r.version, 103) << "the projects' file paths follow the record of 102";
     EXPECT_EQ(r.compatible, 102);
     EXPECT_FALSE(r.closed);
     EXPECT_TRUE(r.time.isValid());

@@ -338,6 +338,46 @@ TEST_F(WelcomePage, ACrashedSessionIsOfferedAndYesOpensItsProjectsInOrder)
     EXPECT_TRUE(window->manager.getSessionWriter()->isRunning());
 }
 
+/// A restored project is not what its file holds, or has no file: it keeps its file, shows as changed
+/// and closing it asks to save it, so that the restored work is not thrown away a second time.
+TEST_F(WelcomePage, RestoredProjectsKeepTheirFilesAndAskToBeSavedOnClose)
+{
+    settings.set(SESSIONS_KEY, true);
+    settings.set(CLOSE_OK_KEY, false);
+    settings.set("Confirmation messages showing/Project save", true);
+    const QString file = QDir(zoktest::sandboxRoot()).filePath(QStringLiteral("Hall A.ydp"));
+    {
+        auto session = std::make_shared<PMSession>();
+        const auto kept = opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Hall A"));
+        kept->setFilePath(file);
+        const auto fresh = opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Hall B"));
+        session->setProjects({kept, fresh});
+        ASSERT_FALSE(session->save().isEmpty());
+    }
+    auto window = makeWindow();
+    answers = {QMessageBox::Yes};
+    (*window)->setProjectManager(&window->manager, true);
+
+    const QList<ProjectPtr> restored = window->manager.getAllProjects();
+    ASSERT_EQ(projectNames(restored), (QStringList{QStringLiteral("Hall A"), QStringLiteral("Hall B")}));
+    EXPECT_EQ(restored.at(0)->getFilePath(), file);
+    EXPECT_TRUE(restored.at(1)->getFilePath().isEmpty());
+    ASSERT_EQ(window->mainTabs()->count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(restored.at(i)->isChangedAny());
+        EXPECT_TRUE(window->mainTabs()->tabText(i).endsWith(QLatin1Char('*'))) << "the tab shows the change";
+    }
+
+    answerer.seen.clear();
+    answers = {QMessageBox::No};
+    window->mainTabs()->setCurrentIndex(0);
+    (*window)->closeProject(false);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().text,
+              QStringLiteral("The project: \"Hall A\" has been modified since the last save."));
+}
+
 TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
 {
     struct Case

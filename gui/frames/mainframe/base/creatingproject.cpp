@@ -140,6 +140,8 @@ void MainFrame::showNewProjectTab(const ProjectPtr& project, ProjectGUI* tab)
     projectExpanded.set(project, true);
 
     ui->mainTabs->addTab(tab, getProjectIcon(project), project->getFileName());
+    // A project changed from the start (one brought back from a crash session) shows it at once.
+    setProjectTabText(project);
     ui->mainTabs->setCurrentWidget(tab);
     initializePguiSignals(tab);
     setCurrentDockWidget(ui->projectPanel);
