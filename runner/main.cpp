@@ -94,18 +94,35 @@ void applyLogLevel(const ProgramArguments& arguments)
         logger->setLogTypeFilter(static_cast<quint16>(level));
 }
 
-// A session that neither closed in order nor left an error report gets the report program for the
-// previous session; the flag then always speaks of the one session before.
-void checkPreviousSession()
+// Whether the previous session neither closed in order nor left an error report, so that it gets the
+// report program; the flag then always speaks of the one session before.
+bool previousSessionNeedsReport()
 {
     Settings* settings = Settings::getInstance();
-    if (!settings->getValue(SESSION_CLOSE_OK).toBool() && !settings->getValue(SESSION_ERROR_REPORT).toBool()) {
+    const bool needed =
+        !settings->getValue(SESSION_CLOSE_OK).toBool() && !settings->getValue(SESSION_ERROR_REPORT).toBool();
+    settings->setValue(SESSION_ERROR_REPORT, false);
+    return needed;
+}
+
+// The report program of the previous session, once at most.
+class PreviousSessionReport
+{
+public:
+    explicit PreviousSessionReport(bool due) : due(due) {}
+    void start()
+    {
+        if (!due)
+            return;
+        due = false;
         const QString program =
             QDir::toNativeSeparators(System::getInstance()->getExecuteDirPath() + QStringLiteral("/ZOK2_er"));
         QProcess::startDetached(program, QStringList());
     }
-    settings->setValue(SESSION_ERROR_REPORT, false);
-}
+
+private:
+    bool due;
+};
 
 int run(int& argc, char** argv, TopLevel& top)
 {
@@ -156,7 +173,13 @@ int run(int& argc, char** argv, TopLevel& top)
     // Only the instance that holds the lock cleans: a running report program keeps its files locked.
     ErrRaportManager::clearReportFiles();
 
-    checkPreviousSession();
+    PreviousSessionReport report(previousSessionNeedsReport());
+    // The report program opens a window of its own. Where the main window's welcome page asks whether
+    // to restore the crashed session, the report starts once that question is answered, so that
+    // neither window opens over the other; every other mode starts it at once.
+    if (arguments->hasOption(QStringLiteral("--check-updates")) || arguments->hasOption(QStringLiteral("--settings")) ||
+        arguments->hasOption(QStringLiteral("--preview")))
+        report.start();
 
     top.qtTranslator = std::make_unique<QTranslator>();
     top.interfaceTranslator = std::make_unique<QTranslator>();
@@ -201,6 +224,7 @@ int run(int& argc, char** argv, TopLevel& top)
 
     top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden, false, nullptr);
     top.window->setProjectManager(top.projects.get(), true);
+    report.start();
     splash->close();
     splash->deleteLater();
 

@@ -12,6 +12,8 @@
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
+#include "core/model/projects/complexproject.h"
+#include "core/model/projects/pmsession.h"
 #include "system/application.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -87,7 +89,7 @@ protected:
         }
     }
 
-    void start(const QStringList& arguments)
+    void start(const QStringList& arguments, const QString& executable = program())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -97,7 +99,7 @@ protected:
         child.setProcessChannelMode(QProcess::MergedChannels);
         // The program's output, kept by the test's own log folder for a failure's explanation.
         child.setStandardOutputFile(outputPath());
-        child.start(program(), arguments);
+        child.start(executable, arguments);
         ASSERT_TRUE(child.waitForStarted(CHILD_TIMEOUT_MS)) << child.errorString().toStdString();
     }
 
@@ -174,6 +176,67 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
     EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
     EXPECT_FALSE(storedValue(QStringLiteral("MainFrame.state")).toByteArray().isEmpty()) << "window state stored";
     EXPECT_FALSE(Application::isRunning());
+}
+
+// After a crash the welcome page asks whether to restore the session, and the crashed session gets the
+// report program, whose window stays on top: it waits until the question is answered, so that it
+// never hides the question's buttons.
+TEST_F(StartX11Test, TheReportOfACrashedSessionWaitsUntilTheRestoreQuestionIsAnswered)
+{
+    docktest::DockLibrary library;
+    ASSERT_TRUE(library.ready());
+    // A copy of the program whose report program only records that it was started.
+    const QString folder = QDir(zoktest::sandboxRoot()).absoluteFilePath(QStringLiteral("restore-program"));
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(program(), folder + QStringLiteral("/ZOK2")));
+    const QString started = folder + QStringLiteral("/report-started");
+    {
+        QFile script(folder + QStringLiteral("/ZOK2_er"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QByteArray("#!/bin/sh\ntouch \"") + QFile::encodeName(started) + "\"\n");
+    }
+    QFile::setPermissions(folder + QStringLiteral("/ZOK2_er"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    // What a killed program leaves: a session with a project, not closed in order, no report.
+    settings.set("Sessions/Use session system", true);
+    settings.set("System.Last session close ok", false);
+    settings.set("System.Last session ended with error report", false);
+    Settings::getInstance()->sync();
+    auto project = std::make_shared<ComplexProject>();
+    project->initProject();
+    project->setProjectName(QStringLiteral("Hall A"));
+    auto session = std::make_shared<PMSession>();
+    session->setProjects({project});
+    ASSERT_FALSE(session->save().isEmpty());
+    const auto removeSessions = [] {
+        const QDir dir(System::getSessionPath());
+        for (const QString& name :
+             dir.entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(dir.filePath(name));
+    };
+
+    start({}, folder + QStringLiteral("/ZOK2"));
+    bool asked = false;
+    zoktest::waitUntil(
+        [&] {
+            for (const auto& w : viewable())
+                if (w.title == QStringLiteral("Restore session?"))
+                    asked = true;
+            return asked || child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    ASSERT_TRUE(asked) << "no restore question; mapped: " << describe(viewable()).toStdString() << "; output:\n"
+                       << outputTail();
+    EXPECT_FALSE(QFile::exists(started)) << "the report program started while the question is open";
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGINT); // closes the question as the user would: No
+    ZOK_TRY_VERIFY(QFile::exists(started), CHILD_TIMEOUT_MS);
+
+    child.kill();
+    child.waitForFinished(CHILD_TIMEOUT_MS);
+    removeSessions();
 }
 
 TEST_F(StartX11Test, CheckRunningMapsNoWindow)
