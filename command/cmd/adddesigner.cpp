@@ -62,6 +62,14 @@ AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr proje
                     owner->addExport(baseExport);
             }
             break;
+        case Designer::DESIGNER_PRICE:
+            // The valuation the designer's removal took out of the project comes back with it.
+            if (auto* price = dynamic_cast<DesignerPrice*>(existing)) {
+                ProjectPtr owner = project ? project : existing->getProject();
+                if (owner && price->getValuation())
+                    owner->addValuation(price->getValuation());
+            }
+            break;
         default:
             break;
         }

@@ -248,6 +248,19 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
             track(designer);
             addDesigner(designer, getTableIcon(), designer->getDesignerName());
         }
+        // The valuations the user made come back as their designers.
+        for (const auto& valuation : project->getValuations()) {
+            DesignerPrice* designer = nullptr;
+            try {
+                designer = new DesignerPrice(project, valuation, tabWidget);
+            } catch (...) {
+                ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta wyceny"));
+                continue;
+            }
+            designers.append(designer);
+            track(designer);
+            addDesigner(designer, getValuationIcon(), designer->getDesignerName());
+        }
     }
 
     PGTabBar* bar = tabWidget->getTabBar();
@@ -527,6 +540,9 @@ Designer* ProjectGUI::runAddCommand(const std::shared_ptr<cmd::Base>& command)
     if (built && !designers.contains(built) && !tracked.contains(built)) {
         if (commandManager)
             commandManager->removeActiveDesigner(built);
+        // A valuation designer put its valuation into the project when it was built.
+        if (auto* price = dynamic_cast<DesignerPrice*>(built))
+            project->removeValuation(price->getValuation());
         delete built;
     }
     before.restore(*project);

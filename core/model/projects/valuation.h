@@ -96,6 +96,8 @@ public:
     void setGrouped(bool value);
     QList<ValuationItem> getItems() const { return items; }
     QList<CompositionPath> getPaths() const { return paths; }
+    /// The compositions the valuation covers, as the valuation designer's tree has them ticked; stored.
+    void setPaths(const QList<CompositionPath>& value) { paths = value; }
     /// The first item made for group n; null when none. Valid until the items change.
     ValuationItem* getItemNo(int n);
     /// Groups of the current or last pass whose request failed, in pass order. Not stored.

@@ -2,6 +2,7 @@
 #include "core/x/designer/designercsvfile_p.h"
 
 #include "core/model/projects/parameters/pmoney.h"
+#include "core/model/projects/valuation.h"
 #include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "io/files/otherfile.h"
 #include "system/settings/settings.h"
@@ -197,6 +198,33 @@ DesignerPrice::DesignerPrice(ProjectPtr projectPtr, QWidget* parent, bool)
     includeHeader = false;
     csvSeparator = QStringLiteral(";");
     grouping = true;
+    // The valuation the user makes here is part of the project: saved with it and read back with it.
+    valuation = std::make_shared<Valuation>();
+    valuation->setName(designerName);
+    valuation->setGrouped(grouping);
+    if (project)
+        project->addValuation(valuation);
+    updateValuation();
+}
+
+DesignerPrice::DesignerPrice(ProjectPtr projectPtr, std::shared_ptr<Valuation> stored, QWidget* parent)
+    : Designer(std::move(projectPtr), parent, false), valuation(std::move(stored))
+{
+    buildForm();
+    designerType = DESIGNER_PRICE;
+    xcore = nullptr;
+    designerName = valuation ? valuation->getName() : tr("Valuation");
+    widgetProjectComponents->hide();
+    projectComponents->setProject(project, CTreeWidgetCompositions::VisibleLevels);
+    const QList<CompositionPath> ticked = valuation ? valuation->getPaths() : QList<CompositionPath>();
+    if (ticked.isEmpty())
+        projectComponents->selectAllComposition();
+    else
+        projectComponents->selectCompositionsByZokID(ticked);
+    initConnections();
+    includeHeader = false;
+    csvSeparator = QStringLiteral(";");
+    grouping = valuation ? valuation->getGrouped() : true;
     updateValuation();
 }
 
@@ -210,6 +238,22 @@ void DesignerPrice::initConnections()
     connect(showProjectComponentsButton, &QToolButton::clicked, this, &DesignerPrice::showProjectComponents);
     connect(projectComponents, &CTreeWidgetCompositions::sigCompositionSelectionChange, this,
             &DesignerPrice::updateValuation);
+    connect(projectComponents, &CTreeWidgetCompositions::sigCompositionSelectionChange, this,
+            &DesignerPrice::storeSelection);
+}
+
+void DesignerPrice::storeSelection()
+{
+    if (!valuation)
+        return;
+    const QList<CompositionPath> ticked = projectComponents->getSelectionMode() == CTreeWidgetCompositions::SelectAll
+                                              ? QList<CompositionPath>()
+                                              : projectComponents->getCompositionPathSelectedCompositions();
+    if (ticked == valuation->getPaths())
+        return;
+    valuation->setPaths(ticked);
+    if (project)
+        project->updateChangedFlag(Project::CHANGED_VALUATION);
 }
 
 // ---- Designer operations
@@ -236,7 +280,14 @@ gp_Pnt DesignerPrice::cursorToScenePosition(int, int)
 }
 
 void DesignerPrice::finishAction() {}
-void DesignerPrice::closeDesigner() {}
+
+void DesignerPrice::closeDesigner()
+{
+    // A removed designer takes its valuation out of the project; putting the designer back (an undo)
+    // brings it back.
+    if (project && valuation)
+        project->removeValuation(valuation);
+}
 
 QString DesignerPrice::getDesignerName()
 {
@@ -246,6 +297,8 @@ QString DesignerPrice::getDesignerName()
 void DesignerPrice::setDesignerName(QString name)
 {
     designerName = name;
+    if (valuation)
+        valuation->setName(name);
 }
 
 // ---- options
@@ -259,6 +312,8 @@ void DesignerPrice::showProjectComponents(bool checked)
 void DesignerPrice::setGrouping(bool value)
 {
     grouping = value;
+    if (valuation)
+        valuation->setGrouped(value);
     updateValuation();
 }
 

@@ -12,6 +12,7 @@
 
 class BaseFile;
 class CTreeWidgetCompositions;
+class Valuation;
 class QHBoxLayout;
 class QLabel;
 class QSplitter;
@@ -22,15 +23,25 @@ class QVBoxLayout;
 /// The valuation designer (type 5): prices the compositions ticked in its composition tree, one row
 /// per entry (per CUID when grouping) and a total row, and writes the table as CSV through a file task.
 /// Amounts are kept in whole cents; totals are given per currency.
+///
+/// What the user made of it is kept in the project as a Valuation, saved and read with the project:
+/// its name, its grouping and the ticked compositions (none stored while every composition is ticked,
+/// the tree's own default).
 class VIEWCRAFT_EXPORT DesignerPrice : public Designer
 {
     Q_OBJECT
 
 public:
-    /// The third argument has no effect.
+    /// A new valuation: its Valuation (named like the designer, grouped, every composition ticked) is
+    /// added to the project. The third argument has no effect.
     DesignerPrice(ProjectPtr project, QWidget* parent = nullptr, bool flag = false);
+    /// The designer of a valuation the project holds (read with it): name, grouping and ticked
+    /// compositions come from the valuation; nothing is added to the project.
+    DesignerPrice(ProjectPtr project, std::shared_ptr<Valuation> valuation, QWidget* parent = nullptr);
     ~DesignerPrice() override;
 
+    /// The project's record of this designer.
+    std::shared_ptr<Valuation> getValuation() const { return valuation; }
     void setGrouping(bool value);
     bool isGrouping() const { return grouping; }
     /// Takes effect at the next serializeToCsv; nothing is rebuilt.
@@ -74,12 +85,15 @@ protected:
 private:
     void buildForm();
     void initConnections();
+    /// Keeps the ticked compositions in the valuation (none while the tree ticks all of them).
+    void storeSelection();
 
     QStringList columnTitles;
     bool includeHeader = false;
     QString csvSeparator;
     QString designerName;
     bool grouping = true;
+    std::shared_ptr<Valuation> valuation;
     /// Set when a file task reported its end (a write refused at once may report before it returns).
     bool writeReported = false;
 

@@ -5,6 +5,7 @@
 #include "viewtestsupport.h"
 
 #include "core/x/designer/component/ctreewidgetcompositions.h"
+#include "core/model/projects/valuation.h"
 #include "core/x/designer/designerprice.h"
 #include "system/task.h"
 
@@ -167,6 +168,64 @@ TEST_F(Valuation, TickingInTheTreeRebuildsTheTable)
     EXPECT_EQ(row(0), (QStringList{"1.", "Door", "10.00", "1", "10.00"}));
     EXPECT_EQ(row(1), (QStringList{"2.", "Hinge", "###", "1", "###"}));
     EXPECT_EQ(total(), QStringLiteral("10.00"));
+}
+
+/// The valuation the user makes is part of the project, so that it is saved and read back with it: a
+/// designer read back shows the name, grouping and ticked compositions it was left with.
+TEST_F(Valuation, TheValuationIsKeptInTheProjectAndReadBackAsItWasLeft)
+{
+    CompositionPtr box = comp(QStringLiteral("Box"));
+    CompositionPtr door = addChild(box, comp(QStringLiteral("Door")));
+    label(door, QStringLiteral("cdn_code"), QStringLiteral("P-10"));
+    addChild(box, comp(QStringLiteral("Hinge")));
+    proj->addComposition(box, false);
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 2);
+    open();
+    ASSERT_EQ(proj->getValuations().size(), 1);
+    const std::shared_ptr<::Valuation> kept = proj->getValuations().first();
+    EXPECT_EQ(kept, designer->getValuation());
+    EXPECT_EQ(kept->getName(), designer->getDesignerName());
+    EXPECT_TRUE(kept->getPaths().isEmpty()) << "every composition ticked: the tree's default";
+
+    designer->setDesignerName(QStringLiteral("Offer A"));
+    designer->setGrouping(false);
+    QTreeWidget* view = designer->getCompositionTree()->getTreeWidget();
+    view->setCurrentItem(view->topLevelItem(0));
+    QTest::keyClick(view, Qt::Key_Space); // untick Box: its parts get the ticks
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 5; }, 5000));
+    QStringList shown;
+    for (int i = 0; i < rows(); ++i)
+        shown << row(i).join(QLatin1Char('|'));
+    EXPECT_EQ(kept->getName(), QStringLiteral("Offer A"));
+    EXPECT_FALSE(kept->getGrouped());
+    EXPECT_EQ(kept->getPaths().size(), 4) << "Door, Hinge and the two breakers";
+
+    // Stored and read back as the project does it.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        kept->serialize(out);
+    }
+    auto read = std::make_shared<::Valuation>();
+    {
+        QDataStream in(bytes);
+        read->deserialize(in, Project::VERSION);
+    }
+    DesignerPrice reopened(proj, read, nullptr);
+    EXPECT_EQ(reopened.getDesignerName(), QStringLiteral("Offer A"));
+    EXPECT_FALSE(reopened.isGrouping());
+    EXPECT_EQ(reopened.getValuation(), read);
+    ASSERT_EQ(reopened.getValuationTable()->topLevelItemCount(), rows());
+    for (int i = 0; i < rows(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << reopened.getValuationTable()->topLevelItem(i)->text(c);
+        EXPECT_EQ(cells.join(QLatin1Char('|')), shown.at(i)) << i;
+    }
+    EXPECT_EQ(proj->getValuations().size(), 1) << "reading a designer back adds nothing";
+
+    designer->closeDesigner();
+    EXPECT_TRUE(proj->getValuations().isEmpty()) << "a removed designer takes its valuation out";
 }
 
 TEST_F(Valuation, CsvFieldsEndWithTheSeparator)

@@ -8,6 +8,7 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/projects/valuation.h"
 #include "core/model/tests/compositionshapes.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
@@ -112,6 +113,40 @@ TEST_F(MainFrameOpenGl, SavedSwitchboardProjectOpensFromTheCommandLineIntoItsTab
     EXPECT_TRUE(shownDesignerTypes(tab).contains(Designer::DESIGNER_3D));
     EXPECT_FALSE(project->isChangedAny()) << "opening is no change";
     EXPECT_TRUE(answerer.seen.isEmpty());
+}
+
+/// The valuation a user makes is saved with the project and its tab comes back when the file is opened.
+TEST_F(MainFrameOpenGl, AValuationMadeInTheWindowIsSavedAndReopensAsItsTab)
+{
+    settings.set(workWith3d, true);
+    window->newSwitchboardProject();
+    const ProjectPtr made = window.manager.getCurrent();
+    ASSERT_TRUE(made);
+    window->slotProjectAddNewValuation();
+    auto* tab = qobject_cast<ProjectGUI*>(made->getGUI());
+    ASSERT_TRUE(tab);
+    const QList<Designer*> valuations = tab->getDesignersType(Designer::DESIGNER_PRICE);
+    ASSERT_EQ(valuations.size(), 1);
+    EXPECT_TRUE(made->isChangedAny()) << "a new valuation is work to save";
+    ASSERT_EQ(made->getValuations().size(), 1);
+    const QString name = valuations.first()->getDesignerName();
+    EXPECT_EQ(made->getValuations().first()->getName(), name);
+
+    const QString path = files.path(QStringLiteral("Priced.ykp"));
+    made->setFilePath(path);
+    ASSERT_TRUE(window->saveProjectAndWaitForFinished(made));
+    window->closeProject(true);
+    ASSERT_TRUE(window.manager.getAllProjects().isEmpty());
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+    auto* reopened = qobject_cast<ProjectGUI*>(recorder.ready.first()->getGUI());
+    ASSERT_TRUE(reopened);
+    const QList<Designer*> back = reopened->getDesignersType(Designer::DESIGNER_PRICE);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back.first()->getDesignerName(), name);
+    EXPECT_TRUE(shownDesignerTypes(reopened).contains(Designer::DESIGNER_PRICE)) << "the Valuation tab is shown";
+    EXPECT_FALSE(recorder.ready.first()->isChangedAny());
 }
 
 TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAndRecordsNoUndo)

@@ -375,6 +375,9 @@ TEST_F(ProjectTab, CloseRequestsFollowTheDesignerTypeAndTheConfirmation)
         if (scheme) {
             EXPECT_EQ(project->getElectricSchemes()->contains(scheme), !c.removed);
         }
+        if (c.target == ValuationTab) {
+            EXPECT_EQ(project->getValuations().isEmpty(), c.removed) << "the valuation goes with its designer";
+        }
         if (c.statement.isEmpty()) {
             EXPECT_TRUE(statement.isEmpty());
         } else {
@@ -398,6 +401,7 @@ TEST_F(ProjectTab, DesignerCommandsGiveTheProjectBytesBackOnUndoAndRedo)
         std::function<void(ProjectTab&)> run;
     };
     const Case cases[] = {{"add sheet", [](ProjectTab& t) { ASSERT_NE(t.tab->addSheetDesigner(nullptr), nullptr); }},
+                          {"add valuation", [](ProjectTab& t) { ASSERT_NE(t.tab->addPriceDesigner(), nullptr); }},
                           {"remove second electric",
                            [](ProjectTab& t) {
                                t.settings.set(closeConfirmation, false);
