@@ -33,17 +33,19 @@ inline bool run(const QString& program, const QStringList& arguments, QString* o
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-/// LibreCAD's print of the file, fitted to its page, rasterised without anti-aliasing to a fixed
-/// size. A null image, with the reason in error, when a step failed.
-inline QImage render(const QString& dxf, QString* error)
+/// LibreCAD's print of the file, fitted to its page (or, with fit false, as its default print
+/// places it), rasterised without anti-aliasing to a fixed size. A null image, with the reason in
+/// error, when a step failed.
+inline QImage render(const QString& dxf, QString* error, bool fit = true)
 {
     // LibreCAD names its output after the drawing, whatever the suffix asked for.
     const QFileInfo info(dxf);
     const QString pdf = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-    if (!run(QStringLiteral("librecad"),
-             {QStringLiteral("dxf2pdf"), QStringLiteral("--fit"), QStringLiteral("--monochrome"),
-              QStringLiteral("--margins"), QStringLiteral("10,10,10,10"), QStringLiteral("--outfile"), pdf, dxf},
-             error) ||
+    QStringList arguments{QStringLiteral("dxf2pdf"), QStringLiteral("--monochrome")};
+    if (fit)
+        arguments << QStringLiteral("--fit") << QStringLiteral("--margins") << QStringLiteral("10,10,10,10");
+    arguments << QStringLiteral("--outfile") << pdf << dxf;
+    if (!run(QStringLiteral("librecad"), arguments, error) ||
         !QFile::exists(pdf)) {
         *error = QStringLiteral("librecad dxf2pdf: ") + *error;
         return QImage();

@@ -321,3 +321,97 @@ TEST_F(ProjectionDxf, everyKindPassesTheAuditLoadsInDxflibAndPrintsLikeItsEzdxfT
     EXPECT_GT(c.darkOurs, 2000) << c;
     EXPECT_LE(c.differing, c.darkTwin / 200) << c;
 }
+
+namespace {
+
+/// The dark pixels of a picture and the rectangle they span.
+struct Ink
+{
+    long dark = 0;
+    QRect span;
+};
+
+Ink inkOf(const QImage& picture)
+{
+    Ink ink;
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* row = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            if (row[x] < 128) {
+                ++ink.dark;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (ink.dark > 0)
+        ink.span = QRect(QPoint(left, top), QPoint(right, bottom));
+    return ink;
+}
+
+} // namespace
+
+/// A reader that prints the drawing as it lies, not fitted to the page, finds the first page of a
+/// sheet on its paper at full size, and a projection alone on its paper a margin from the corner.
+TEST_F(ProjectionDxf, librecadsDefaultPrintFindsTheSheetAndTheProjectionOnThePaper)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("librecad")).isEmpty())
+        GTEST_SKIP() << "librecad is not installed (Debian package librecad)";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed (Debian package poppler-utils)";
+
+    // A frame 5 mm inside the edges of an A4 page in portrait: all four sides are on the paper only
+    // when the page is printed at full size from the paper's corner.
+    Sheet sheet(PaperSheet::A4);
+    sheet.setPaperOrientation(PaperSheet::PORTRAIT);
+    const double c = double(Sheet::calibrationMultiplier);
+    const QPointF corner = sheet.getSiteNo(0).getPosition();
+    sheet.addComponent(figure(Figure::RECTANGLE, QRectF(0, 0, 200 * c, 287 * c), corner + QPointF(5 * c, 5 * c)));
+    sheet.setScene(&scene);
+    sheet.updateComponents(true);
+    const QString ofSheet = dir.filePath("sheet.dxf");
+    ExportMetadata metadata;
+    ASSERT_TRUE(sheet.exportToDxf(ofSheet, metadata));
+
+    const auto header = section(ofSheet, "HEADER");
+    const auto point = [&header](const char* name) {
+        for (const Record& r : header)
+            if (r.kind == name)
+                return QPointF(r.number(10), r.number(20));
+        ADD_FAILURE() << name << " missing";
+        return QPointF();
+    };
+    EXPECT_TRUE(near(point("$EXTMIN"), QPointF(0, -297 * c)));
+    EXPECT_TRUE(near(point("$EXTMAX"), QPointF(210 * c, 0)));
+    EXPECT_TRUE(near(point("$LIMMIN"), QPointF(0, -297 * c)));
+    EXPECT_TRUE(near(point("$LIMMAX"), QPointF(210 * c, 0)));
+    EXPECT_TRUE(near(point("$PLIMMAX"), QPointF(210, 297)));
+    EXPECT_TRUE(near(point("$PINSBASE"), QPointF(0, 297)));
+
+    QString error;
+    const QImage printed = librecadrender::render(ofSheet, &error, false);
+    ASSERT_FALSE(printed.isNull()) << error.toStdString();
+    const Ink frame = inkOf(printed);
+    EXPECT_GT(frame.dark, 1000) << "a blank page";
+    // The frame's sides lie 5 mm in from the edges of the 210 x 297 mm paper.
+    EXPECT_GT(frame.span.width(), printed.width() * 8 / 10) << frame.span.width() << " of " << printed.width();
+    EXPECT_GT(frame.span.height(), printed.height() * 8 / 10) << frame.span.height() << " of " << printed.height();
+    EXPECT_GT(frame.span.left(), 0);
+    EXPECT_GT(frame.span.top(), 0);
+    EXPECT_LT(frame.span.right(), printed.width() - 1);
+    EXPECT_LT(frame.span.bottom(), printed.height() - 1);
+
+    auto projection = view(ModelviewProjection::PT_FRONT, &scene);
+    const QString alone = dir.filePath("projection.dxf");
+    DxfWriter writer(alone);
+    ASSERT_TRUE(writer.write(std::make_shared<SheetDxfInterface>(projection)));
+    const QImage printedAlone = librecadrender::render(alone, &error, false);
+    ASSERT_FALSE(printedAlone.isNull()) << error.toStdString();
+    const Ink drawing = inkOf(printedAlone);
+    EXPECT_GT(drawing.dark, 1000) << "a blank page";
+    // 205 mm of drawing on the 297 mm wide paper.
+    EXPECT_GT(drawing.span.width(), printedAlone.width() / 2);
+    EXPECT_GT(drawing.span.left(), 0);
+}

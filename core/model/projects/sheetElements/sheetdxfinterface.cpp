@@ -33,6 +33,26 @@ constexpr double TOLERANCE = 1e-5;
 /// largest six-digit value below it leaves a gap of 5e-6 radians, which no print shows.
 constexpr double FULL_TURN = 6.28318;
 
+/// Where the print of a projection alone starts on the paper, in millimetres from its corner.
+constexpr double PRINT_MARGIN = 10.0;
+
+/// Puts the first page where a reader's default print looks for the drawing. The entities lie
+/// below the x axis (y negated), in scene units: the drawing limits are the page, the paper is the
+/// page's paper, and the paper's insertion base and scale put the page on the paper at full size.
+/// Readers that print the limits take the first pair; LibreCAD prints its paper from the paper
+/// limits, insertion base and scale.
+void placeOnPaper(DxfHeader& data, double w, double h, double wMM, double hMM)
+{
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
+        return;
+    data.addCoord(QStringLiteral("$LIMMIN"), DxfCoord(0, -h, 0));
+    data.addCoord(QStringLiteral("$LIMMAX"), DxfCoord(w, 0, 0));
+    data.addCoord(QStringLiteral("$PLIMMIN"), DxfCoord(0, 0, 0));
+    data.addCoord(QStringLiteral("$PLIMMAX"), DxfCoord(wMM, hMM, 0));
+    data.addCoord(QStringLiteral("$PINSBASE"), DxfCoord(0, hMM, 0));
+    data.addDouble(QStringLiteral("$PSVPSCALE"), wMM / w);
+}
+
 bool finite(const QPointF& p)
 {
     return std::isfinite(p.x()) && std::isfinite(p.y());
@@ -122,13 +142,21 @@ void SheetDxfInterface::writeHeader(DxfHeader& data)
         }
         data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(minX, minY, 0));
         data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(maxX, maxY, 0));
+        if (minX <= maxX && minY <= maxY) {
+            // Millimetres at full size; the drawing's lower left corner a margin in from the paper's.
+            data.addCoord(QStringLiteral("$LIMMIN"), DxfCoord(minX, minY, 0));
+            data.addCoord(QStringLiteral("$LIMMAX"), DxfCoord(maxX, maxY, 0));
+            data.addCoord(QStringLiteral("$PINSBASE"), DxfCoord(PRINT_MARGIN - minX, PRINT_MARGIN - minY, 0));
+            data.addDouble(QStringLiteral("$PSVPSCALE"), 1.0);
+        }
     } else if (sheet) {
-        double w = 0, h = 0;
-        sheet->getPaperSizeMM(w, h);
-        w *= double(Sheet::calibrationMultiplier);
-        h *= double(Sheet::calibrationMultiplier);
+        double wMM = 0, hMM = 0;
+        sheet->getPaperSizeMM(wMM, hMM);
+        const double w = wMM * double(Sheet::calibrationMultiplier);
+        const double h = hMM * double(Sheet::calibrationMultiplier);
         data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(0, -h, 0));
         data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(w, 0, 0));
+        placeOnPaper(data, w, h, wMM, hMM);
     }
     data.addInt(QStringLiteral("$ORTHOMODE"), 1);
 }
