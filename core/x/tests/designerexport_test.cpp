@@ -534,6 +534,19 @@ TEST_F(TableCsv, FieldsAreQuotedAndSeparated)
     EXPECT_EQ(lines.first(), QStringLiteral("\"No.\"::\"Name\""));
 }
 
+TEST_F(TableCsv, ANewTableWritesItsColumnTitlesAsTheFirstLine)
+{
+    // As the export panel offers it ("Include a header row" ticked) until the user says otherwise.
+    EXPECT_TRUE(designer->getBaseExport()->includeHeaderRow());
+    const QStringList lines = QString::fromUtf8(csv()).split(QStringLiteral("\r\n"));
+    QStringList titles;
+    for (int c = 0; c < table()->columnCount(); ++c)
+        titles << QLatin1Char('"') + table()->headerItem()->text(c) + QLatin1Char('"');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.first(), titles.join(designer->getBaseExport()->getSeparator()));
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("\"No.\""))) << lines.first().toStdString();
+}
+
 TEST_F(TableCsv, PythonReadsBackTheDisplayedCells)
 {
     if (python().isEmpty())

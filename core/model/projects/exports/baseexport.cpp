@@ -134,8 +134,11 @@ BaseExport::BaseExport()
     registerColumnType();
 }
 
-BaseExport::BaseExport(const QString& name) : name(name), exportedScheme(0), separator(QStringLiteral(","))
+BaseExport::BaseExport(const QString& name)
+    : name(name), exportedScheme(0), headerRow(true), separator(QStringLiteral(","))
 {
+    // A new table's CSV starts with its column titles, as the export panel's "Include a header row"
+    // offers; a stored definition keeps the choice it was saved with.
     registerColumnType();
 }
 
