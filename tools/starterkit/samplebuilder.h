@@ -31,6 +31,7 @@ class DesignerSheet;
 class ElectricNode;
 class HistoryManager;
 class LibraryManager;
+class ModelviewProjection;
 class ProjectGUI;
 class QTabWidget;
 class SheetComponent;
@@ -114,10 +115,14 @@ private:
     void checkScheme();
 
     // ---- sheet (samplebuilder_sheet.cpp)
-    void addProjection(int type, const QList<std::shared_ptr<Composition>>& shown, const QPointF& position,
-                       float scale);
+    std::shared_ptr<ModelviewProjection> addProjection(int type, const QList<std::shared_ptr<Composition>>& shown,
+                                                       const QPointF& position, float scale);
     void addMainDimensions();
     void addTechnicalDescription(const QPointF& position);
+    /// Gives every item of the description its arrow, as the technical description panel does for a
+    /// click on the item's composition in a view: the front view, or the side view for what the front
+    /// view leaves out (the door).
+    void pointDescriptionArrows();
     void addPartsTable(const QPointF& position);
     void addText(const QString& text, int points, bool bold, const QPointF& position);
     void moveTopLeft(const std::shared_ptr<SheetComponent>& component, const QPointF& position);
@@ -141,6 +146,8 @@ private:
     DesignerSheet* sheetDesigner = nullptr;
     DesignerExport* tableDesigner = nullptr;
     DesignerPrice* valuationDesigner = nullptr;
+    std::shared_ptr<ModelviewProjection> frontView;
+    std::shared_ptr<ModelviewProjection> sideView;
 
     QString step; ///< the step in progress, named in failures
     SampleSummary summary;

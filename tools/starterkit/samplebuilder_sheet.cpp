@@ -14,6 +14,7 @@
 #include "command/commandmanager.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/exports/baseexport.h"
+#include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/papersheet.h"
@@ -23,6 +24,7 @@
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/selectionmanager.h"
 #include "core/x/designer/designerexport.h"
 #include "core/x/designer/designerprice.h"
 #include "core/x/designer/designersheet.h"
@@ -31,10 +33,23 @@
 #include "gui/toolbox/component/cprojectionproperties.h"
 #include "gui/toolbox/component/csheettechnicaldescitems.h"
 #include "gui/toolbox/component/ctechnicaldescripton.h"
+#include "gui/toolbox/sheet/sheettechnicaldescription.h"
+
+#include <Bnd_Box.hxx>
+#include <IntCurvesFace_ShapeIntersector.hxx>
+#include <Precision.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Quaternion.hxx>
+#include <gp_Trsf.hxx>
 
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
+#include <QLineF>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace starterkit {
 
@@ -48,6 +63,168 @@ double mm(double value)
 
 /// The drawing scale of the views: 1:5.
 constexpr float VIEW_SCALE = 0.2f;
+
+/// Where a click in a model-view projection hits a composition: the compositions the view shows are
+/// looked at along the view's direction. A spot of a composition is seen when nothing the view shows
+/// stands in front of it there, and covered when the composition lies under the spot behind another.
+class ViewPicker
+{
+public:
+    ViewPicker(std::shared_ptr<ModelviewProjection> view, const QList<std::shared_ptr<Composition>>& shown)
+        : view(std::move(view))
+    {
+        // Sheet points are (k x, -k y) of the view frame, in which the viewer looks down its z axis.
+        toView.SetRotation(this->view->getProjectionQuaternion());
+        toWorld = toView.Inverted();
+        for (const auto& composition : shown) {
+            const Bnd_Box box = composition ? composition->getBoundingBox(true, true) : Bnd_Box();
+            if (box.IsVoid())
+                continue;
+            Body body;
+            body.composition = composition;
+            double x0, y0, z0, x1, y1, z1;
+            box.Get(x0, y0, z0, x1, y1, z1);
+            for (int corner = 0; corner < 8; ++corner)
+                body.box.Add(
+                    gp_Pnt((corner & 1) ? x1 : x0, (corner & 2) ? y1 : y0, (corner & 4) ? z1 : z0).Transformed(toView));
+            bodies.push_back(std::move(body));
+        }
+    }
+
+    std::shared_ptr<ModelviewProjection> getView() const { return view; }
+
+    /// The rectangle the composition covers on the sheet; empty when the view does not show it.
+    QRectF outlineOf(const std::shared_ptr<Composition>& target) const
+    {
+        for (const Body& body : bodies)
+            if (body.composition == target)
+                return outline(body.box);
+        return QRectF();
+    }
+
+    /// The rectangle the whole view covers on the sheet.
+    QRectF outline() const
+    {
+        QRectF all;
+        for (const Body& body : bodies)
+            all |= outline(body.box);
+        return all;
+    }
+
+    /// The sheet point of a spot of the composition, the one nearest to the middle of its outline in
+    /// the view and at least apart from every point of taken; seen: only a spot where nothing covers
+    /// the composition. None when there is no such spot.
+    std::optional<QPointF> pointOf(const std::shared_ptr<Composition>& target, bool seen, const QList<QPointF>& taken,
+                                   double apart)
+    {
+        const auto own = std::find_if(bodies.begin(), bodies.end(),
+                                      [&target](const Body& body) { return body.composition == target; });
+        if (own == bodies.end())
+            return std::nullopt;
+        double u0, v0, w0, u1, v1, w1;
+        own->box.Get(u0, v0, w0, u1, v1, w1);
+        for (int cell : cellOrder()) {
+            const double u = u0 + (u1 - u0) * ((cell % CELLS) + 0.5) / CELLS;
+            const double v = v0 + (v1 - v0) * ((cell / CELLS) + 0.5) / CELLS;
+            const QPointF point = view->mapFrom3D(gp_Pnt(u, v, 0.0).Transformed(toWorld));
+            if (std::any_of(taken.begin(), taken.end(),
+                            [&](const QPointF& other) { return QLineF(point, other).length() < apart; }))
+                continue;
+            gp_Pnt hit;
+            if (seen ? nearestBody(u, v, hit) == &*own : meets(*own, line(u, v), hit))
+                return view->mapFrom3D(hit);
+        }
+        return std::nullopt;
+    }
+
+private:
+    struct Body
+    {
+        std::shared_ptr<Composition> composition;
+        Bnd_Box box; ///< in the view frame
+        std::shared_ptr<IntCurvesFace_ShapeIntersector> faces;
+    };
+
+    QRectF outline(const Bnd_Box& box) const
+    {
+        double u0, v0, w0, u1, v1, w1;
+        box.Get(u0, v0, w0, u1, v1, w1);
+        return QRectF(view->mapFrom3D(gp_Pnt(u0, v0, 0.0).Transformed(toWorld)),
+                      view->mapFrom3D(gp_Pnt(u1, v1, 0.0).Transformed(toWorld)))
+            .normalized();
+    }
+
+    /// Cells of a grid over an outline, from the middle outwards.
+    static constexpr int CELLS = 24;
+    static std::vector<int> cellOrder()
+    {
+        std::vector<std::pair<double, int>> order;
+        for (int i = 0; i < CELLS * CELLS; ++i) {
+            const double du = (i % CELLS + 0.5) / CELLS - 0.5;
+            const double dv = (i / CELLS + 0.5) / CELLS - 0.5;
+            order.emplace_back(du * du + dv * dv, i);
+        }
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<int> cells;
+        for (const auto& entry : order)
+            cells.push_back(entry.second);
+        return cells;
+    }
+
+    /// The line of sight through (u, v) of the view frame, running towards the viewer: along it the
+    /// largest parameter is the point seen first.
+    gp_Lin line(double u, double v) const
+    {
+        return gp_Lin(gp_Pnt(u, v, 0.0).Transformed(toWorld), gp_Dir(gp_Vec(0.0, 0.0, 1.0).Transformed(toWorld)));
+    }
+
+    /// Whether the line meets the body; hit: where the viewer would meet it first.
+    static bool meets(Body& body, const gp_Lin& sight, gp_Pnt& hit, double* parameter = nullptr)
+    {
+        if (!body.faces) {
+            body.faces = std::make_shared<IntCurvesFace_ShapeIntersector>();
+            body.faces->Load(body.composition->makeCompoundShape(false, true, true), Precision::Confusion());
+        }
+        body.faces->Perform(sight, -Precision::Infinite(), Precision::Infinite());
+        if (!body.faces->IsDone() || body.faces->NbPnt() == 0)
+            return false;
+        int first = 1;
+        for (int i = 2; i <= body.faces->NbPnt(); ++i)
+            if (body.faces->WParameter(i) > body.faces->WParameter(first))
+                first = i;
+        hit = body.faces->Pnt(first);
+        if (parameter)
+            *parameter = body.faces->WParameter(first);
+        return true;
+    }
+
+    /// The body the viewer sees first through (u, v), with the point where it is seen.
+    const Body* nearestBody(double u, double v, gp_Pnt& hit)
+    {
+        const gp_Lin sight = line(u, v);
+        const Body* nearest = nullptr;
+        double best = -Precision::Infinite();
+        for (Body& body : bodies) {
+            double bu0, bv0, bw0, bu1, bv1, bw1;
+            body.box.Get(bu0, bv0, bw0, bu1, bv1, bw1);
+            if (u < bu0 || u > bu1 || v < bv0 || v > bv1 || bw1 <= best)
+                continue;
+            gp_Pnt point;
+            double parameter = 0.0;
+            if (meets(body, sight, point, &parameter) && parameter > best) {
+                best = parameter;
+                hit = point;
+                nearest = &body;
+            }
+        }
+        return nearest;
+    }
+
+    std::shared_ptr<ModelviewProjection> view;
+    gp_Trsf toView;
+    gp_Trsf toWorld;
+    std::vector<Body> bodies;
+};
 
 } // namespace
 
@@ -84,13 +261,14 @@ void SampleBuilder::drawSheet()
     const double depth = mm(sample::boxOf(door).z1 * VIEW_SCALE);
     const QPointF frontCentre = corner + QPointF(mm(25.0) + frontWidth / 2.0, mm(30.0) + frontHeight / 2.0);
     const QPointF sideCentre = frontCentre + QPointF(frontWidth / 2.0 + mm(40.0) + depth / 2.0, 0.0);
-    addProjection(ModelviewProjection::PT_FRONT, front, frontCentre, VIEW_SCALE);
-    addProjection(ModelviewProjection::PT_LEFT, side, sideCentre, VIEW_SCALE);
+    frontView = addProjection(ModelviewProjection::PT_FRONT, front, frontCentre, VIEW_SCALE);
+    sideView = addProjection(ModelviewProjection::PT_LEFT, side, sideCentre, VIEW_SCALE);
     addMainDimensions();
 
-    // The description at the top right, the parts table under it.
+    // The description at the top right, its arrows on the views, the parts table under it.
     const double right = sideCentre.x() + depth / 2.0 + mm(25.0);
     addTechnicalDescription(QPointF(right, corner.y() + mm(20.0)));
+    pointDescriptionArrows();
     double below = corner.y() + mm(20.0);
     for (const auto& component : *sheet->getComponents())
         if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
@@ -117,8 +295,9 @@ QList<std::shared_ptr<Composition>> SampleBuilder::getInterior() const
     return shown;
 }
 
-void SampleBuilder::addProjection(int type, const QList<std::shared_ptr<Composition>>& shown, const QPointF& position,
-                                  float scale)
+std::shared_ptr<ModelviewProjection> SampleBuilder::addProjection(int type,
+                                                                  const QList<std::shared_ptr<Composition>>& shown,
+                                                                  const QPointF& position, float scale)
 {
     // What the projections tool hands to its command, with the tool's own defaults.
     CProjectionProperties properties;
@@ -134,6 +313,7 @@ void SampleBuilder::addProjection(int type, const QList<std::shared_ptr<Composit
     // The drawing must hold the board's edges, not only a placeholder.
     if (made.first()->isUpdating() || made.first()->getLines().isEmpty())
         fail(QStringLiteral("the projection of type %1 is empty").arg(type));
+    return made.first();
 }
 
 void SampleBuilder::addMainDimensions()
@@ -178,6 +358,111 @@ void SampleBuilder::addTechnicalDescription(const QPointF& position)
     if (summary.descriptionItems == 0)
         fail(QStringLiteral("the technical description lists nothing"));
     moveTopLeft(description, position);
+}
+
+void SampleBuilder::pointDescriptionArrows()
+{
+    auto sheet = sheetDesigner->getSheet();
+    std::shared_ptr<TechnicalDescriptionSheet> description;
+    for (const auto& component : *sheet->getComponents())
+        if ((description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component)))
+            break;
+    if (!description || !frontView || !sideView)
+        fail(QStringLiteral("no description and views to point at"));
+
+    // The panel opens on the sheet's description; the designer reports to it what a user's clicks
+    // give: the click on a composition in a view (the point and the composition under it), the moves
+    // of the mouse that carry the arrow's number to its place, the click that leaves it there.
+    SheetTechnicalDescription panel(sheetDesigner, commands.get());
+    if (panel.getDescriptionEditor()->getDescItemsManager()->getTechcnicalDescSheet() != description)
+        fail(QStringLiteral("the technical description panel does not open on the sheet's description"));
+    if (!panel.getDescriptionEditor()->drawArrow())
+        fail(QStringLiteral("the technical description panel draws no arrows"));
+    // What each view shows, as it keeps it.
+    auto shownIn = [this](const std::shared_ptr<ModelviewProjection>& view) {
+        QList<std::shared_ptr<Composition>> shown;
+        for (const CompositionPath& path : view->getCompositionPaths())
+            if (const auto composition = project->getCompositionByCompositionPath(path))
+                shown << composition;
+        return shown;
+    };
+    ViewPicker front(frontView, shownIn(frontView));
+    ViewPicker side(sideView, shownIn(sideView));
+    // Each arrow on a spot of its own where there is one: a part seen in the front view, else in the
+    // side view, else where it lies under what covers it in the front view (a duct under its cover).
+    struct Try
+    {
+        ViewPicker* picker;
+        bool seen;
+        bool apart;
+    };
+    const Try tries[] = {{&front, true, true}, {&side, true, true},   {&front, true, false},
+                         {&side, true, false}, {&front, false, true}, {&front, false, false}};
+    QList<QPointF> tips;
+    QList<QRectF> labels;
+    QSizeF labelSize(mm(4.0), mm(4.0));
+
+    const QList<std::shared_ptr<DescriptionItem>> items = *description->getItems();
+    for (const auto& item : items) {
+        if (!item)
+            continue;
+        // A group of equal parts is pointed at through the first of them that the view shows.
+        std::shared_ptr<Composition> target;
+        const Try* attempt = nullptr;
+        std::optional<QPointF> tip;
+        for (const Try& each : tries) {
+            for (const CompositionPath& path : qAsConst(item->paths)) {
+                const auto composition = project->getCompositionByCompositionPath(path);
+                if (composition &&
+                    (tip = each.picker->pointOf(composition, each.seen, tips, each.apart ? mm(10.0) : 0.0))) {
+                    target = composition;
+                    attempt = &each;
+                    break;
+                }
+            }
+            if (tip)
+                break;
+        }
+        if (!tip)
+            fail(QStringLiteral("no view shows \"%1\"").arg(item->name));
+        tips << *tip;
+
+        // The number stands where it leaves the drawing readable: beside the tip on the open plate for
+        // the enclosure and the plate, which hold everything else; to the right of a part as tall as
+        // the view (the door seen from the side); above every other part, its arrow straight down.
+        const QRectF part = attempt->picker->outlineOf(target);
+        const QRectF whole = attempt->picker->outline();
+        QPointF text;
+        if (part.width() > whole.width() / 2.0 && part.height() > whole.height() / 2.0)
+            text = *tip + QPointF(mm(6.0), -mm(6.0));
+        else if (part.height() > whole.height() / 2.0)
+            text = QPointF(part.right() + mm(5.0), tip->y() - mm(3.0));
+        else
+            text = QPointF(tip->x(), part.top() - mm(4.0));
+        // Never on a number placed before.
+        for (int moved = 0; moved < 8; ++moved) {
+            const QRectF room(text - QPointF(labelSize.width(), labelSize.height()) / 2.0, labelSize);
+            if (std::none_of(labels.begin(), labels.end(),
+                             [&room](const QRectF& other) { return other.intersects(room); }))
+                break;
+            text.ry() -= labelSize.height();
+        }
+
+        const int before = item->arrows.size();
+        emit sheetDesigner->signalNewDescriptionItem(*tip, QList<std::shared_ptr<Composition>>{target},
+                                                     attempt->picker->getView());
+        emit sheetDesigner->signalMoveTo(gp_Pnt(text.x(), text.y(), 0.0));
+        emit sheetDesigner->signalClicked(gp_Pnt(text.x(), text.y(), 0.0));
+        if (item->arrows.size() != before + 1 || !item->arrows.last() ||
+            !sheet->getComponents()->contains(item->arrows.last()))
+            fail(QStringLiteral("\"%1\" got no arrow").arg(item->name));
+        const QRectF placed = item->arrows.last()->getGlobalBoundingRect();
+        labels << placed;
+        labelSize = labelSize.expandedTo(placed.size());
+    }
+    // OK: the arrows become one step.
+    panel.slotClose();
+    project->selector()->unselectAll();
 }
 
 void SampleBuilder::addText(const QString& text, int points, bool bold, const QPointF& position)

@@ -148,6 +148,17 @@ QString numberText(double v)
     return QString::number(v, 'g', 6);
 }
 
+/// The mark of a terminal on the scheme: PE for a protective earth terminal, N for a neutral one
+/// (blue), X (the letter of terminals) for a feed-through one.
+QString terminalDesignation(const TablePart& part)
+{
+    if (part.symbol == QLatin1String("pe") || part.characteristic == QLatin1String("green-yellow"))
+        return QStringLiteral("PE");
+    if (part.characteristic == QLatin1String("blue"))
+        return QStringLiteral("N");
+    return QStringLiteral("X");
+}
+
 /// The parameters of an entry: what the parts table, the valuation, the exchange and the cabinet
 /// wizard read.
 ParameterList partParameters(const TablePart& part)
@@ -212,6 +223,10 @@ ParameterList partParameters(const TablePart& part)
                       PValue::NoPrefix, 1);
     if (part.family == Family::BaseSymbols)
         list << label(C, QStringLiteral("electricSymbol"), part.symbol);
+    // What a terminal's symbol shows on the scheme: the short mark of the terminal (a terminal strip
+    // reads X X X N PE), not its name, which would run over the terminals beside it.
+    if (part.kind == PartKind::Terminal)
+        list << label(C, QString::fromLatin1(TERMINAL_DESIGNATION_KEY), terminalDesignation(part));
     // The name the symbols' labels show on the scheme.
     list << label(C, QStringLiteral("compositionName"), part.name);
     QStringList words{part.name.toLower()};

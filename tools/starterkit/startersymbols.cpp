@@ -61,8 +61,8 @@ public:
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(points);
         auto label = std::make_shared<ElectricLabel>(text, font, gp_Pnt(x * G, y * G, 0.0));
-        if (text.contains(QLatin1Char('$')))
-            label->setExpression(text);
+        // The expression is what the symbol stores and what an element shows: a plain text too.
+        label->setExpression(text);
         symbol->addElectricLabel(label);
     }
 
@@ -219,6 +219,13 @@ SymbolDrawing auxiliaryContact(bool normallyOpen)
                         : d.done(QStringLiteral("Auxiliary contact NC"), QStringLiteral("Normally closed contact"));
 }
 
+/// Terminals stand two grid steps apart on a strip: the label is the terminal's short mark, which
+/// fits between it and the next one.
+QString terminalLabel()
+{
+    return QStringLiteral("$%1|compositionName$").arg(QLatin1String(TERMINAL_DESIGNATION_KEY));
+}
+
 SymbolDrawing terminal()
 {
     Drawing d;
@@ -227,7 +234,7 @@ SymbolDrawing terminal()
     d.line(0, -1.15, 0, -2);
     d.node(0, 0, QStringLiteral("1"));
     d.node(0, -2, QStringLiteral("2"));
-    d.label(0.4, -0.7, QStringLiteral("$compositionName$"));
+    d.label(0.4, -0.7, terminalLabel());
     return d.done(QStringLiteral("Terminal"), QStringLiteral("Feed-through terminal"));
 }
 
@@ -249,7 +256,8 @@ SymbolDrawing protectiveEarthTerminal()
     earthSign(d, 0.6, -1.0);
     d.node(0, 0, QStringLiteral("1"));
     d.node(0, -2, QStringLiteral("2"));
-    d.label(1.2, -0.7, QStringLiteral("$compositionName$"));
+    // Above the branch to the earth sign, clear of the next terminal of the strip.
+    d.label(0.3, -0.3, terminalLabel());
     return d.done(QStringLiteral("PE terminal"), QStringLiteral("Protective earth terminal"));
 }
 

@@ -20,6 +20,10 @@ namespace starterkit {
 /// Grid step of the symbol drawings (the scheme grid step of grid level 7).
 constexpr double GRID = 1.89 / 8.0;
 
+/// The parameter of a terminal entry that its symbol's label shows: a short mark ("X", "N", "PE").
+/// A part without it shows its name.
+constexpr const char* TERMINAL_DESIGNATION_KEY = "Designation";
+
 /// One symbol drawing of the library's symbol file.
 struct SymbolDrawing
 {

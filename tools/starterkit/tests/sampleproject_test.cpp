@@ -13,11 +13,13 @@
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricschemeparser.h"
 #include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/parameters/parameter.h"
+#include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
@@ -28,6 +30,9 @@
 #include "io/exportmetadata.h"
 #include "io/files/zokfile.h"
 #include "library/libraries/librarymanager.h"
+#include "system/logger/emessage.h"
+#include "system/logger/errorraportlog.h"
+#include "system/logger/logger.h"
 #include "system/settings/types/typeint.h"
 #include "system/system.h"
 #include "testsupport/settingsscope.h"
@@ -41,6 +46,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QPolygonF>
 #include <QProcess>
 #include <QQueue>
 #include <QRegularExpression>
@@ -156,6 +162,46 @@ private:
     zoktest::SettingsScope settings;
 };
 
+/// The records of the program log at WARN level or above, from construction on, each as
+/// "LEVEL text (file:line)".
+class LoggedProblems
+{
+public:
+    LoggedProblems()
+    {
+        const auto logger = System::getInstance()->getLogger(0);
+        logger->addLogOutput(Logger::RAPORT, QString());
+        logger->setLogTypeFilter(Logger::RAPORT, 0);
+        for (const auto& output : logger->getOutputs())
+            if (auto found = std::dynamic_pointer_cast<ErrorRaportLog>(output))
+                collector = found;
+        if (collector)
+            collector->takeRaports();
+    }
+
+    bool available() const { return collector != nullptr; }
+
+    QStringList take()
+    {
+        QStringList problems;
+        if (collector)
+            for (const EMessage& record : collector->takeRaports())
+                if (record.getType() >= EMessage::WARN) {
+                    // The collector's records carry the time in front of the text.
+                    static const QRegularExpression time(
+                        QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}"));
+                    problems << QStringLiteral("%1 %2 (%3:%4)")
+                                    .arg(EMessage::levelName(record.getType()), record.getMessage().remove(time),
+                                         QFileInfo(record.getFileName()).fileName())
+                                    .arg(record.getLineNumber());
+                }
+        return problems;
+    }
+
+private:
+    std::shared_ptr<ErrorRaportLog> collector;
+};
+
 /// The sample as opening it in the program gives it: read, then brought up to date with the library.
 class SampleSolution : public ::testing::Test
 {
@@ -230,6 +276,25 @@ TEST_F(SampleSolution, opensWithTheBoardAsBuilt)
     EXPECT_EQ(header.getProjectHeaderData()->name, QString::fromUtf8(SAMPLE_NAME));
 }
 
+TEST_F(SampleSolution, opensWithoutAWarningOrAnErrorInTheLog)
+{
+    LoggedProblems log;
+    ASSERT_TRUE(log.available()) << "the program log has no report collector";
+    // Opening: the file read, its compositions brought up to date with the library, the sheet shown
+    // with its views drawn again.
+    QString error;
+    const auto opened = readProjectFile(projectPath(), &error);
+    ASSERT_TRUE(opened) << error.toStdString();
+    ASSERT_TRUE(loadProjectCompositions(opened, libraries, &error)) << error.toStdString();
+    ASSERT_EQ(opened->getSheets()->size(), 1);
+    const auto sheet = opened->getSheets()->first();
+    DesignerSheet designer(opened, sheet, nullptr, nullptr);
+    std::make_shared<cmd::CUpdate>(sheet, &designer, QList<CompositionPath>(), true)->executeNow();
+    const QStringList problems = log.take();
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " records:\n"
+                                    << problems.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(SampleSolution, schemeIsCleanAndWiredFromTheSupplyToTheTerminals)
 {
     ASSERT_EQ(project->getElectricSchemes()->size(), 1);
@@ -292,6 +357,45 @@ TEST_F(SampleSolution, schemeIsCleanAndWiredFromTheSupplyToTheTerminals)
             }
     for (ElectricNode* node : outgoingOutputs)
         EXPECT_TRUE(reached.contains(node)) << "an outgoing terminal gets no supply";
+}
+
+TEST_F(SampleSolution, schemeLabelsStandClearOfEachOtherAndTerminalsShowTheirMarks)
+{
+    const auto scheme = project->getElectricSchemes()->first();
+    const QHash<QString, QString> marks{{QString::fromUtf8(names::TERMINAL_4), QStringLiteral("X")},
+                                        {QString::fromUtf8(names::N_TERMINAL_4), QStringLiteral("N")},
+                                        {QString::fromUtf8(names::PE_TERMINAL_4), QStringLiteral("PE")}};
+    struct Placed
+    {
+        QRectF rect;
+        QString text;
+    };
+    QList<Placed> placed;
+    int terminals = 0;
+    for (const auto& element : scheme->getElectricElements()) {
+        const auto composition = element->getParentComposition();
+        ASSERT_TRUE(composition);
+        const QString name = composition->getCompositionName();
+        const auto labels = element->getAllElectricLabels();
+        const QList<QRectF>* rects = element->getLabelsBRects();
+        ASSERT_EQ(rects->size(), labels.size()) << name.toStdString();
+        for (int i = 0; i < labels.size(); ++i)
+            placed << Placed{element->mapRectToScene(rects->at(i)), labels.at(i)->getLabel()};
+        if (marks.contains(name)) {
+            ++terminals;
+            ASSERT_EQ(labels.size(), 1) << name.toStdString();
+            EXPECT_EQ(labels.first()->getLabel(), marks.value(name)) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(terminals, 30);
+    // Along the terminal strips, as everywhere on the scheme, no text runs into another.
+    for (int i = 0; i < placed.size(); ++i) {
+        EXPECT_FALSE(placed.at(i).rect.isEmpty()) << placed.at(i).text.toStdString();
+        for (int j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed.at(i).rect.intersects(placed.at(j).rect))
+                << "\"" << placed.at(i).text.toStdString() << "\" runs into \"" << placed.at(j).text.toStdString()
+                << "\"";
+    }
 }
 
 TEST_F(SampleSolution, valuationTotalIsTheSumOfThePriceListLinesOfItsParts)
@@ -540,6 +644,43 @@ TEST_F(SampleBuild, sheetListsEveryKindOfPartOnceWithItsCount)
     EXPECT_EQ(summary.projections, 2) << "front and side";
     EXPECT_GE(summary.dimensions, 4) << "width and height of the front, depth and height of the side";
     EXPECT_EQ(summary.tableRows, counts.size() + 1) << "a header and one row per kind of part";
+}
+
+TEST_F(SampleBuild, everyDescriptionItemPointsAtItsPartInTheFrontViewOrTheDoorInTheSide)
+{
+    const auto sheet = builder->getSheetDesigner()->getSheet();
+    const auto views = sheet->getModelviewProjections();
+    ASSERT_EQ(views.size(), 2);
+    std::shared_ptr<TechnicalDescriptionSheet> description;
+    for (const auto& component : *sheet->getComponents())
+        if (auto found = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
+            description = found;
+    ASSERT_TRUE(description);
+    ASSERT_FALSE(description->getItems()->isEmpty());
+    for (const auto& item : *description->getItems()) {
+        SCOPED_TRACE(item->name.toStdString());
+        ASSERT_EQ(item->arrows.size(), 1);
+        const auto arrow = item->arrows.first();
+        ASSERT_TRUE(sheet->getComponents()->contains(arrow));
+        EXPECT_EQ(arrow->getDescription(), item->index);
+        EXPECT_TRUE(item->paths.contains(arrow->getPath()));
+        const auto view = arrow->getModelviewProjection();
+        const bool door = item->name == QString::fromUtf8(names::DOOR);
+        EXPECT_EQ(view, door ? views.at(1) : views.at(0)) << "the front view leaves only the door out";
+        // The tip stands on the part's place in that view.
+        const auto part = builder->getProject()->getCompositionByCompositionPath(arrow->getPath());
+        ASSERT_TRUE(part);
+        const Bnd_Box box = part->getBoundingBox(true, true);
+        ASSERT_FALSE(box.IsVoid());
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        QPolygonF corners;
+        for (int corner = 0; corner < 8; ++corner)
+            corners << view->mapFrom3D(gp_Pnt((corner & 1) ? x1 : x0, (corner & 2) ? y1 : y0, (corner & 4) ? z1 : z0));
+        const QRectF place = corners.boundingRect();
+        EXPECT_TRUE(place.adjusted(-0.5, -0.5, 0.5, 0.5).contains(arrow->getArrowPoint()))
+            << "the arrow points beside its part";
+    }
 }
 
 // ---- the generator

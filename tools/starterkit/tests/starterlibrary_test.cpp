@@ -60,7 +60,6 @@
 
 #include <memory>
 
-
 namespace {
 
 using starterkit::TablePart;
@@ -475,20 +474,30 @@ TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminals
     {
         const char* name;
         QStringList nodes;
+        QStringList labels; ///< what the element's labels show
     };
+    const QStringList terminals{QStringLiteral("1"), QStringLiteral("2")};
     const Case cases[] = {
         {starterkit::names::MCB_C16_3P,
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-          QStringLiteral("6")}},
+          QStringLiteral("6")},
+         {QString::fromUtf8(starterkit::names::MCB_C16_3P), QStringLiteral("C16")}},
         {starterkit::names::RCD,
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-          QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")}},
+          QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
+         {QString::fromUtf8(starterkit::names::RCD), QStringLiteral("I\u0394n")}},
         {"Contactor 3P 25A 1NO 230V",
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-          QStringLiteral("6"), QStringLiteral("13"), QStringLiteral("14")}},
-        {starterkit::names::PE_TERMINAL_4, {QStringLiteral("1"), QStringLiteral("2")}},
+          QStringLiteral("6"), QStringLiteral("13"), QStringLiteral("14")},
+         {QStringLiteral("Contactor 3P 25A 1NO 230V")}},
+        // Terminals stand side by side on a strip: each shows its short mark, not its name.
+        {starterkit::names::TERMINAL_4, terminals, {QStringLiteral("X")}},
+        {starterkit::names::N_TERMINAL_4, terminals, {QStringLiteral("N")}},
+        {starterkit::names::PE_TERMINAL_4, terminals, {QStringLiteral("PE")}},
         {"Supply 3/N/PE 400V",
-         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N"), QStringLiteral("PE")}},
+         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N"), QStringLiteral("PE")},
+         {QStringLiteral("Supply 3/N/PE 400V"), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+          QStringLiteral("N"), QStringLiteral("PE")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -505,13 +514,13 @@ TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminals
         nodes.sort();
         expected.sort();
         EXPECT_EQ(nodes, expected);
-        // The element's label shows the part it stands for.
         QStringList texts;
         for (const auto& label : element->getAllElectricLabels())
             texts << label->getLabel();
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.name))) << texts.join(QStringLiteral(" | ")).toStdString();
-        if (QString::fromUtf8(c.name).startsWith(QStringLiteral("MCB")))
-            EXPECT_TRUE(texts.contains(QStringLiteral("C16"))) << texts.join(QStringLiteral(" | ")).toStdString();
+        texts.sort();
+        QStringList labels = c.labels;
+        labels.sort();
+        EXPECT_EQ(texts, labels) << texts.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
