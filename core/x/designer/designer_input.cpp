@@ -205,7 +205,8 @@ void Designer::dragEnterEvent(QDragEnterEvent* event)
     currentDragIdentity = data.uuid;
     dragAnnounced = false;
 
-    if (data.offersCompositionFile()) {
+    // A STEP or IGES model dropped on the 3D view is imported into the project.
+    if (data.offersCompositionFile() || (getDesignerType() == DESIGNER_3D && data.offersModelFile())) {
         event->acceptProposedAction();
         return;
     }

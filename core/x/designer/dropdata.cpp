@@ -20,6 +20,19 @@ bool DropData::offersCompositionFile() const
     return offeredFile().endsWith(QStringLiteral(".ycf"), Qt::CaseInsensitive);
 }
 
+bool DropData::offersModelFile() const
+{
+    return isModelFileName(offeredFile());
+}
+
+bool DropData::isModelFileName(const QString& name)
+{
+    for (const char* suffix : {".step", ".stp", ".iges", ".igs"})
+        if (name.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 DropData decodeDropData(const QMimeData* data)
 {
     DropData result;

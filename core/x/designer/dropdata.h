@@ -39,6 +39,11 @@ struct VIEWCRAFT_EXPORT DropData
     QString offeredFile() const { return hasUrls ? urlFile : fileName; }
     /// The offered file is a composition file (".ycf" in any case).
     bool offersCompositionFile() const;
+    /// The offered file is a STEP or IGES model (".step", ".stp", ".iges", ".igs" in any case), which
+    /// the 3D view imports.
+    bool offersModelFile() const;
+    /// The same test on a file name.
+    static bool isModelFileName(const QString& name);
 };
 
 /// Reads every format a designer understands; never throws.

@@ -172,6 +172,38 @@ TEST_F(DesignerDrops, compositionFilesByNameAndByPath)
     EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("file drop:/p/Rail.ycf")), 1);
 }
 
+TEST_F(DesignerDrops, stepAndIgesModelsAreTakenOnlyByThe3DView)
+{
+    struct Case
+    {
+        const char* file;
+        Designer::DesignerType type;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"/m/Relay.step", Designer::DESIGNER_3D, true},        {"/m/LED.STP", Designer::DESIGNER_3D, true},
+        {"/m/Holder.iges", Designer::DESIGNER_3D, true},       {"/m/Holder.IGS", Designer::DESIGNER_3D, true},
+        {"/m/Relay.step", Designer::DESIGNER_ELECTRIC, false}, {"/m/Relay.step", Designer::DESIGNER_TABLE, false},
+        {"/m/Relay.step.txt", Designer::DESIGNER_3D, false},   {"/m/notastep", Designer::DESIGNER_3D, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(int(c.type));
+        designer = std::make_unique<RecordingDesigner>(project, c.type);
+        designer->resize(300, 200);
+        designer->show();
+        QSignalSpy dropped(designer.get(), &Designer::signalDropComposition);
+        QMimeData urls;
+        urls.setUrls({QUrl::fromLocalFile(QString::fromLatin1(c.file))});
+        EXPECT_EQ(enter(&urls), c.taken);
+        if (!c.taken)
+            continue;
+        drop(&urls);
+        ASSERT_EQ(dropped.count(), 1) << "the window imports what is dropped";
+        EXPECT_EQ(dropped.at(0).at(0).toString(), QString::fromLatin1(c.file));
+    }
+}
+
 TEST_F(DesignerDrops, cutIdentityIsLoggedOnceAndNeitherAnnouncedNorDropped)
 {
     // Mended: the identity reader threw through the event handlers on a cut stream.

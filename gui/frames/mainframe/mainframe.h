@@ -266,6 +266,10 @@ public slots:
     void saveAll();
     void print();
     void import();
+    /// Imports the files as the import action does once they are chosen: STEP and IGES files into the
+    /// current tab's 3D view (each asks for its option), the first DXF file into the element's symbol
+    /// (the selected or a new element when none is given); the files left out are named.
+    void importFiles(const QStringList& paths, std::shared_ptr<ElectricElement> element = nullptr);
     void slotExport();
     void closeProject();
     void slotFinishedWriteComposition(std::shared_ptr<BaseFile> file);

@@ -14,8 +14,10 @@
 #include "io/files/occ/occfile.h"
 #include "system/settings/settings.h"
 #include "system/task.h"
+#include "system/userfolders.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/settingsscope.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,12 +90,14 @@ struct DialogScript
     QStringList files;
     QStringList options;
     QStringList filtersSeen;
+    QString folderSeen;
     int optionQuestions = 0;
 
     void answer(QWidget* widget)
     {
         if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
             filtersSeen = dialog->nameFilters();
+            folderSeen = dialog->directory().absolutePath();
             if (files.isEmpty()) {
                 dialog->reject();
                 return;
@@ -368,6 +372,58 @@ TEST_F(MainFrameImport, withoutASelectedElementTheFilterOffersEveryImportKind)
                            QStringLiteral("DXF files (*.dxf)"), QStringLiteral("All files (*.*)")}));
     EXPECT_EQ(script.optionQuestions, 0);
     EXPECT_TRUE(w->get()->findChildren<OCCFile*>().isEmpty());
+}
+
+TEST_F(MainFrameImport, theFileDialogStartsInTheRememberedFolderElseBesideTheProjectElseInTheDocuments)
+{
+    QTemporaryDir projectFolder;
+    QTemporaryDir remembered;
+    ASSERT_TRUE(projectFolder.isValid() && remembered.isValid());
+    struct Case
+    {
+        const char* what;
+        QString remembered;
+        QString projectFile;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"nothing remembered, no project file", QString(), QString(), UserFolders::documents()},
+        {"nothing remembered, a saved project", QString(), projectFolder.filePath(QStringLiteral("Board.ykp")),
+         projectFolder.path()},
+        {"a remembered folder", remembered.path(), projectFolder.filePath(QStringLiteral("Board.ykp")),
+         remembered.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zoktest::SettingsScope settings;
+        settings.set(QStringLiteral("SETTING_IM"), c.remembered);
+        ImportProject p(*w, {});
+        p.project->setFilePath(c.projectFile);
+        DialogScript script; // the file dialog is cancelled
+        runImport(script);
+        EXPECT_EQ(QDir(script.folderSeen), QDir(c.expected));
+        w->close(p.project);
+    }
+}
+
+TEST_F(MainFrameImport, aStepOrIgesFileDroppedOnThe3DViewIsImportedWithItsOptionAsked)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("Relay.STEP")), boxes(2)));
+    ASSERT_TRUE(writeIges(file(QStringLiteral("Holder.igs")), boxes(1)));
+    ImportProject p(*w, {});
+    DialogScript script{folder.path(), {}, {compositionsOption, modelsOption}};
+    zoktest::WidgetAnswerer answerer([&script](QWidget* widget) { script.answer(widget); });
+
+    (*w)->slotDesignerDropCompositionFile(file(QStringLiteral("Relay.STEP")), Qt::LeftButton);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 2; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    (*w)->slotDesignerDropCompositionFile(file(QStringLiteral("Holder.igs")), Qt::LeftButton);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 3; }, 60000));
+    ASSERT_TRUE(importsEnded());
+
+    EXPECT_EQ(script.optionQuestions, 2);
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 2) << "one undoable step per file";
+    EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MainFrameImport, aTabClosedWhileItsFileIsReadDropsTheResult)

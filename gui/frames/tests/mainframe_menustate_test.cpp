@@ -372,7 +372,7 @@ TEST_F(SheetMenuState, AComplexProjectHidesWhatOnlySwitchboardsOffer)
     selectAndUpdate({});
     EXPECT_TRUE(w.menu("menuComplexProjectAdd_scheme_from_project")->menuAction()->isVisible());
     for (const char* name : {"actionProject_Add_new_electric_sheme", "actionProject_New_composition",
-                             "actionProject_Open_composition", "actionProject_new_electric_element"}) {
+                             "actionProject_Open_composition", "actionProject_new_electric_element", "actionImport"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(w.action(name)->isVisible());
     }
@@ -458,6 +458,27 @@ TEST(MenuStateOnBuiltTrees, FindInSchemeOffersOnlyTheSchemesOfTheCurrentTab)
         SCOPED_TRACE(cases[i].what);
         EXPECT_EQ(entries[i]->isVisible(), cases[i].visible);
     }
+}
+
+TEST(MenuStateOnBuiltTrees, FileImportIsOfferedWhileASwitchboardProjectIsOpen)
+{
+    projecttest::ProjectWindow w;
+    QAction* import = w->findChild<QAction*>(QStringLiteral("actionImport"));
+    ASSERT_NE(import, nullptr);
+    w->updateMenu();
+    EXPECT_FALSE(import->isVisible()) << "no project";
+
+    const projecttest::ModelProject p = projecttest::makeModelProject();
+    w.show3D(p.project);
+    w->updateMenu();
+    EXPECT_TRUE(import->isVisible()) << "the 3D view of a switchboard";
+    w.showScheme(p.project, std::make_shared<ElectricScheme>());
+    w->updateMenu();
+    EXPECT_TRUE(import->isVisible()) << "a scheme, where a DXF goes into the selected element's symbol";
+
+    w.close(p.project);
+    w->updateMenu();
+    EXPECT_FALSE(import->isVisible()) << "the last project closed";
 }
 
 TEST(MenuStateOnBuiltTrees, TheBruxEditionKeepsValuationExportAndWizardHidden)

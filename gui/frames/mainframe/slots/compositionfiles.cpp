@@ -22,6 +22,7 @@
 #include "core/model/projects/projectmanager.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designer.h"
+#include "core/x/designer/dropdata.h"
 #include "core/x/xcore/xcore.h"
 #include "gui/frames/projectgui.h"
 #include "gui/widgets/qtoverload/treewidget.h"
@@ -41,6 +42,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <exception>
@@ -112,8 +114,20 @@ Designer* MainFrame::beginDroppedRead()
 void MainFrame::slotDesignerDropCompositionFile(QString path, Qt::MouseButtons buttons)
 {
     Q_UNUSED(buttons)
-    if (Designer* designer = beginDroppedRead())
-        projectOpenComposition(path, designer);
+    Designer* designer = beginDroppedRead();
+    if (!designer)
+        return;
+    if (designer->getDesignerType() == Designer::DESIGNER_3D && DropData::isModelFileName(path)) {
+        // A STEP or IGES model is imported; its option is asked in a modal box, which waits until the
+        // drop has returned to its source.
+        QPointer<MainFrame> self(this);
+        QTimer::singleShot(0, this, [self, path] {
+            if (self)
+                self->importFiles(QStringList{path});
+        });
+        return;
+    }
+    projectOpenComposition(path, designer);
 }
 
 void MainFrame::slotDesignerDropCompositionGroupFile(QString path, Qt::MouseButtons buttons)

@@ -24,6 +24,7 @@
 #include "io/files/occ/occfile.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/userfolders.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -254,14 +255,22 @@ void MainFrame::import()
                  QStringLiteral(" (*.step *.stp);;") + tr("IGES files") + QStringLiteral(" (*.iges);;") +
                  tr("DXF files") + QStringLiteral(" (*.dxf);;") + tr("All files") + QStringLiteral(" (*.*)");
 
+    const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr();
+    const QString projectFolder =
+        project && !project->getFilePath().isEmpty() ? QFileInfo(project->getFilePath()).absolutePath() : QString();
     const QStringList paths = QFileDialog::getOpenFileNames(
-        this, tr("Import file ..."), Settings::getInstance()->getValue(importFolderKey).toString(), filter);
+        this, tr("Import file ..."),
+        UserFolders::startFolder(Settings::getInstance()->getValue(importFolderKey).toString(), projectFolder), filter);
     if (paths.isEmpty())
         return;
     const QString first = paths.first();
     const int separator = first.lastIndexOf(QDir::separator());
     Settings::getInstance()->setValue(importFolderKey, separator < 0 ? first : first.left(separator));
+    importFiles(paths, element);
+}
 
+void MainFrame::importFiles(const QStringList& paths, std::shared_ptr<ElectricElement> element)
+{
     const QStringList optionTexts{tr("One composition with multiple child-compositions"),
                                   tr("One compsition with multiple models"), tr("Multiple compositions")};
     const QHash<QString, OCCFile::StepImportOption> options{{optionTexts.at(0), OCCFile::ONE_COMPOSITION_MANY_CHILDREN},

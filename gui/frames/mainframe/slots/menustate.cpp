@@ -134,6 +134,7 @@ void MainFrame::updateMenu()
     const ProjectPtr current = projectManager ? projectManager->getCurrent() : ProjectPtr();
     if (!current || ui->mainTabs->count() == 0) {
         setMenuEnable(ui->menuProject, false);
+        ui->actionImport->setVisible(false);
     } else {
         setMenuEnable(ui->menuArrange, false);
         setMenuEnable(ui->menuAlign_to_element, false);
@@ -147,6 +148,8 @@ void MainFrame::updateMenu()
                                 ui->actionProject_Open_composition, ui->actionProject_Find_similar,
                                 ui->actionProject_new_electric_element})
             action->setVisible(!complex);
+        // File > Import reads into a switchboard's 3D view or an element's symbol: shown while one is open.
+        ui->actionImport->setVisible(!complex);
         // The BRUX edition keeps these hidden: it offers no valuation, no CSV export and no wizard.
         if (!System::isBruxProvider()) {
             ui->actionProjectExportToCsv->setVisible(!complex);
