@@ -10,6 +10,8 @@
 #include <QDesktopServices>
 #include <QHttpMultiPart>
 #include <QHttpPart>
+#include <QLabel>
+#include <QLayout>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -89,6 +91,21 @@ Messages::Messages(QWidget* parent, const QString& baseAddress)
     auto* page = new NewsPage(QUrl(baseAddress), ui->webView);
     ui->webView->setPage(page);
     connect(page, &WebEnginePage::linkClicked, this, &Messages::slotLinkClicked);
+
+    offlineLabel = new QLabel(tr("News are not available offline."), this);
+    offlineLabel->setObjectName(QStringLiteral("offlineLabel"));
+    offlineLabel->setAlignment(Qt::AlignCenter);
+    offlineLabel->setWordWrap(true);
+    offlineLabel->hide();
+    layout()->addWidget(offlineLabel);
+    // A page that cannot be loaded would show the engine's error page: our own short text stands in
+    // for it until a page loads.
+    connect(ui->webView, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        ui->webView->setVisible(ok);
+        offlineLabel->setVisible(!ok);
+        if (!ok)
+            ZOK_LOG(EMessage::INFO, QStringLiteral("News page not loaded: %1").arg(ui->webView->url().toString()));
+    });
 }
 
 Messages::~Messages()

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QLabel;
 class QNetworkReply;
 class QWebEngineView;
 
@@ -41,6 +42,9 @@ public:
     QUrl pageAddress(const QString& clientId, const QLocale& locale) const;
 
     QWebEngineView* getView() const;
+    /// The short text shown in place of the web view while the news page cannot be loaded (offline, or
+    /// the service does not answer): never the web engine's own error page.
+    QLabel* getOfflineLabel() const { return offlineLabel; }
     /// The reply of the last notification post (owned by the widget's network managers).
     QNetworkReply* getLastReply() const { return lastReply; }
 
@@ -58,4 +62,5 @@ private:
     QUrl pendingPage;
     QNetworkReply* lastReply = nullptr;
     QString baseAddress;
+    QLabel* offlineLabel = nullptr;
 };

@@ -210,10 +210,7 @@ void LocalSolutionsExplorerFiles::readMetadata(QList<SolutionCategory>& categori
     QMutexLocker lock(&callLock);
     categories.clear();
     filters.clear();
-    if (System::getInstance()->getLocale().country() != QLocale::Poland) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Brak dostępnych rozwiązań dla innych lokalizacji niż Polska"));
-        return;
-    }
+    // The installed solutions are read in every language (the web service alone is kept to Poland).
     const QDir solutions(solutionsFolderPath());
     if (!solutions.exists()) {
         ZOK_LOG(EMessage::INFO,

@@ -82,10 +82,8 @@ SolutionsViewerLocal2::~SolutionsViewerLocal2()
 
 bool SolutionsViewerLocal2::hasLocalSolutions()
 {
-    if (System::getInstance()->getLocale().country() != QLocale::Poland) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Brak dostępnych rozwiązań dla innych lokalizacji niż Polska"));
-        return false;
-    }
+    // Solutions installed beside the program are offered in every language: only the maker's web
+    // service keeps its solutions to Poland.
     const QDir folder(LocalSolutionsExplorerBase::solutionsFolderPath());
     return folder.exists() && !folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
 }

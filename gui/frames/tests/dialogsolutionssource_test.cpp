@@ -98,7 +98,7 @@ TEST_F(SolutionsSourceTest, answersWithoutTheDialogWhenOnlyTheNetworkIsThereOrAC
     }
 }
 
-TEST_F(SolutionsSourceTest, outsidePolandTheInstalledFolderDoesNotCount)
+TEST_F(SolutionsSourceTest, outsidePolandTheInstalledFolderCountsToo)
 {
     install();
     store(2);
@@ -108,7 +108,7 @@ TEST_F(SolutionsSourceTest, outsidePolandTheInstalledFolderDoesNotCount)
     settings.set("Environment/Language", QVariant::fromValue(language));
     System::getInstance()->initLocale();
     DialogSolutionsSource dialog;
-    EXPECT_EQ(dialog.getSolutionsSource(), DialogSolutionsSource::Network);
+    EXPECT_EQ(dialog.getSolutionsSource(), DialogSolutionsSource::Local) << "the stored choice of the local source";
 }
 
 TEST_F(SolutionsSourceTest, closingTheDialogGivesNoSourceAndARememberedCloseStoresUndefined)

@@ -152,7 +152,7 @@ TEST_F(FolderExplorer, theLaterFolderOfTwoWithOneNameWins)
     EXPECT_TRUE(records[0].projectFilePath.contains(QStringLiteral("/beta/")));
 }
 
-TEST_F(FolderExplorer, outsidePolandReadMetadataOnlyEmptiesTheListsButListingsStillWork)
+TEST_F(FolderExplorer, outsidePolandTheInstalledSolutionsAreReadAsInPoland)
 {
     const QString solutions = program.makeSolutions();
     makeSolution(solutions, QStringLiteral("a"), metadata(QStringLiteral("A")));
@@ -161,12 +161,12 @@ TEST_F(FolderExplorer, outsidePolandReadMetadataOnlyEmptiesTheListsButListingsSt
     QList<SolutionCategory> categories{SolutionCategory{}};
     QList<SolutionFilter> filters{SolutionFilter{}};
     explorer.readMetadata(categories, filters);
-    EXPECT_TRUE(categories.isEmpty());
+    EXPECT_TRUE(categories.isEmpty()) << "the folder layout has no categories";
     EXPECT_TRUE(filters.isEmpty());
-    EXPECT_EQ(explorer.getPagesCount(), 0);
-    EXPECT_EQ(explorer.getCurrentPage(), 0);
+    EXPECT_EQ(explorer.getPagesCount(), 1);
+    EXPECT_EQ(explorer.getCurrentPage(), 1);
     EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Brak dostępnych rozwiązań dla innych lokalizacji niż Polska")),
-              1);
+              0);
     EXPECT_EQ(explorer.getSolutionRecords(1, QString(), {}, {}).size(), 1);
 }
 

@@ -245,14 +245,15 @@ TEST_F(LocalViewer, aCorruptIndexIsReportedAndShowsNoCards)
     EXPECT_EQ(view->getStackedWidget()->currentIndex(), SolutionsWidget2::NOT_FOUND_PAGE);
 }
 
-TEST_F(LocalViewer, localSolutionsAreOfferedInPolandWhenTheFolderExists)
+TEST_F(LocalViewer, localSolutionsAreOfferedInEveryLanguageWhenTheFolderExists)
 {
     EXPECT_TRUE(SolutionsViewerLocal2::hasLocalSolutions()); // an empty folder qualifies
-    {
-        InterfaceLanguage english(QLocale::English);
+    for (QLocale::Language language : {QLocale::English, QLocale::German}) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        InterfaceLanguage other(language);
         zoktest::LogRecords log;
-        EXPECT_FALSE(SolutionsViewerLocal2::hasLocalSolutions());
-        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Brak dostępnych rozwiązań dla innych lokalizacji")), 1);
+        EXPECT_TRUE(SolutionsViewerLocal2::hasLocalSolutions()) << "the solutions installed beside the program";
+        EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Brak dostępnych rozwiązań dla innych lokalizacji")), 0);
     }
     QDir(solutions).removeRecursively();
     EXPECT_FALSE(SolutionsViewerLocal2::hasLocalSolutions());

@@ -4,7 +4,9 @@
 
 #include "mainframeopensupport.h"
 #include "mainframeprojectsupport.h"
+#include "solutionstestsupport.h"
 
+#include "gui/frames/solutionsViewer/solutionsviewerlocal2.h"
 #include "gui/frames/solutionsViewer/solutionsviewerweb2.h"
 #include "system/serviceaddress.h"
 #include "system/settings/settings.h"
@@ -20,7 +22,9 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -171,4 +175,43 @@ TEST_F(MainFrameSampleSolutionsGl, aProjectAnsweredWithStatus404OpensNothing)
     EXPECT_EQ(window.manager.getAllProjects().size(), projectsBefore);
     EXPECT_TRUE(viewer->getTemporaryFilePath().isEmpty());
     EXPECT_EQ(pathOf(standIn.requests.last()), QStringLiteral("/p/gone.ykp"));
+}
+
+/// The sample installed beside the program is offered whatever the interface language: in an English
+/// interface the command asks for the source, and the local viewer shows the sample's card.
+TEST(MainFrameLocalSampleSolutionsGl, anEnglishInterfaceShowsTheInstalledSampleInTheLocalViewer)
+{
+    solutionstest::ensureUserInfo();
+    solutionstest::ProgramFolder program;
+    solutionstest::InterfaceLanguage english(QLocale::English);
+    zoktest::SettingsScope settings;
+    settings.set(QStringLiteral("LAST OPENED PROJECTS"), QStringList());
+    SelectionList source =
+        Settings::getInstance()->getValue(QStringLiteral("Library/Sample solutions source")).value<SelectionList>();
+    source.setCurrent(0);
+    settings.set(QStringLiteral("Library/Sample solutions source"), QVariant::fromValue(source));
+    const QString solutions = program.makeSolutions();
+    solutionstest::makeSolution(solutions, QStringLiteral("distribution-board-3x400V"),
+                                "[General]\ndate=2026-12-18 14:35:46\nname=Distribution board 3 x 400 V\n\n"
+                                "[SHEET_1]\nname=Distribution board - general arrangement\n");
+    ASSERT_EQ(System::getInstance()->getLocale().language(), QLocale::English);
+
+    projecttest::ProjectWindow window;
+    int asked = 0;
+    zoktest::WidgetAnswerer answerer([&asked](QWidget* widget) {
+        if (auto* local = widget->findChild<QToolButton*>(QStringLiteral("toolButtonLocal"))) {
+            ++asked;
+            local->click();
+        }
+    });
+    window->showSampleSolutions();
+    EXPECT_EQ(asked, 1) << "both sources are offered";
+
+    auto* viewer = qobject_cast<SolutionsViewerLocal2*>(window.mainTabs()->currentWidget());
+    ASSERT_TRUE(viewer) << "the local viewer is shown";
+    ZOK_TRY_VERIFY(viewer->getSolutionsList()->getRecords().size() == 1 && viewer->runningTasks() == 0, 30000);
+    SolutionRecord2* card = viewer->getSolutionsList()->getRecords().first();
+    EXPECT_EQ(card->getName(), QStringLiteral("Distribution board 3 x 400 V"));
+    EXPECT_EQ(QFileInfo(card->getProjectFilePath()).fileName(), QStringLiteral("project.ykp"));
+    EXPECT_EQ(viewer->getStackedWidget()->currentIndex(), SolutionsWidget2::SOLUTIONS_PAGE);
 }

@@ -12,8 +12,10 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QList>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -172,6 +174,8 @@ TEST_F(NewsView, ThePageAndTheNotificationGoToTheServiceInTheProgramsLanguage)
         EXPECT_EQ(QUrl::fromPercentEncoding(target),
                   QStringLiteral("/%1/news:%2").arg(QLatin1String(c.code), clientId));
         EXPECT_EQ(news.getView()->url(), news.pageAddress(clientId, c.locale));
+        EXPECT_TRUE(news.getView()->isVisible());
+        EXPECT_FALSE(news.getOfflineLabel()->isVisible());
 
         ZOK_TRY_VERIFY(!requestsStarting("POST /messages/0/ ").isEmpty(), 30000);
         const QList<FormPart> parts = formParts(requestsStarting("POST /messages/0/ ").first());
@@ -191,6 +195,27 @@ TEST_F(NewsView, ThePageAndTheNotificationGoToTheServiceInTheProgramsLanguage)
             EXPECT_TRUE(parts.at(i).headers.contains("form-data; name=\"" + expected.at(i).first + "\"")) << i;
         }
     }
+}
+
+TEST_F(NewsView, OfflineAShortTextStandsInForTheEnginesErrorPage)
+{
+    // A port that was free a moment ago: the connection is refused, as without a network.
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    Messages news(nullptr, QStringLiteral("http://127.0.0.1:%1").arg(port));
+    QSignalSpy loaded(news.getView(), &QWebEngineView::loadFinished);
+    news.resize(500, 400);
+    news.show();
+    news.showMessage(QStringLiteral("c-1"), QLocale(QLocale::English));
+    if (!loaded.wait(60000))
+        GTEST_SKIP() << "The web engine reported no load here";
+    ASSERT_FALSE(loaded.first().first().toBool());
+    EXPECT_TRUE(news.getOfflineLabel()->isVisible());
+    EXPECT_EQ(news.getOfflineLabel()->text(), QStringLiteral("News are not available offline."));
+    EXPECT_FALSE(news.getView()->isVisible()) << "the engine's error page is not shown";
 }
 
 TEST_F(NewsView, AHiddenViewLoadsItsPageWhenItIsFirstShown)
