@@ -191,6 +191,12 @@ void SheetTemplatesManager::on_toolButtonImport_released()
     QString path = QFileDialog::getOpenFileName(this, caption, QString(), QStringLiteral("(*.ytm)"));
     if (path.isEmpty())
         return;
+    // The dialog takes any name typed in; New sheet offers only the user folder's "*.ytm" files (in any
+    // case), so anything else would be copied in and reported as imported, never to be seen again.
+    if (!path.endsWith(QLatin1String(".ytm"), Qt::CaseInsensitive)) {
+        showWarn(tr("Only sheet template files (*.ytm) can be imported as sheet templates!"), path);
+        return;
+    }
     const QString name = QFileInfo(path).completeBaseName();
     // The name comes from the disk: it is shown as plain text, never as markup.
     if (findUserItem(name) &&

@@ -228,6 +228,28 @@ TEST_F(SheetTemplatesManagerTest, AFailedImportWarnsWithTheChosenPathAndKeepsThe
     EXPECT_TRUE(infos.isEmpty());
 }
 
+TEST_F(SheetTemplatesManagerTest, AFileThatIsNoTemplateIsRefusedAndNothingIsCopied)
+{
+    user(QStringLiteral("Kept.ytm"));
+    SheetTemplatesManager page;
+    for (const char* name : {"Plan.dxf", "Plan", "Frame.ytm.dxf"}) {
+        SCOPED_TRACE(name);
+        warnings.clear();
+        const QString source = put(outside.path(), QString::fromLatin1(name), "0\nSECTION\n2\nHEADER\n");
+        zoktest::FileDialogAnswerer files(source);
+        zoktest::ModalAnswerer boxes(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
+        QTest::mouseClick(button(page, "toolButtonImport"), Qt::LeftButton);
+        ASSERT_EQ(files.seen, 1);
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_EQ(warnings.first().at(0).toString(),
+                  QStringLiteral("Only sheet template files (*.ytm) can be imported as sheet templates!"));
+        EXPECT_EQ(warnings.first().at(1).toString(), source);
+        EXPECT_TRUE(infos.isEmpty()) << "nothing is reported as imported";
+        EXPECT_FALSE(QFileInfo::exists(QDir(folders.userFolder()).filePath(QString::fromLatin1(name))));
+        EXPECT_EQ(texts(page.getUserTree()), QStringList{QStringLiteral("Kept")});
+    }
+}
+
 TEST_F(SheetTemplatesManagerTest, ExportCopiesTheSelectedUserTemplate)
 {
     user(QStringLiteral("Frame.ytm"), "frame bytes");
