@@ -5,6 +5,7 @@
 #include "tablestestsupport.h"
 #include "viewtestsupport.h"
 
+#include "core/model/models/electricsymbol.h"
 #include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "core/x/designer/component/treewidgeteditable.h"
 #include "core/x/designer/designerexport.h"
@@ -187,6 +188,28 @@ TEST_F(TableDesigner, VirtualCompositionsGiveTheRowsOfTheirPartsAndIdenticalRows
     EXPECT_EQ(cells(column(BaseExport::ORDINAL_ID)), (QStringList{"1", "2", "3", "4"}));
     designer->groupCompositions(false);
     EXPECT_EQ(table()->topLevelItemCount(), 5);
+}
+
+TEST_F(TableDesigner, AnElementMadeInTheSchemeIsARowWhileAUsersAssemblyGivesItsParts)
+{
+    // What "New electric element" adds to the project: a composition of its own, from no library,
+    // without models, holding a symbol. It is a part of the board as the valuation lists it.
+    auto element = std::make_shared<Composition>();
+    element->setElectricSymbol(std::make_shared<ElectricSymbol>(), ElectricSymbol::FIRST_SYMBOL);
+    element->setCompositionName(QStringLiteral("Relay"));
+    ASSERT_TRUE(element->isUser());
+    // A composition of the user's that holds parts lists its parts.
+    auto assembly = std::make_shared<Composition>();
+    assembly->setCompositionName(QStringLiteral("Assembly"));
+    addChild(assembly, comp(QStringLiteral("Clamp")));
+    ASSERT_TRUE(assembly->isUser());
+    for (const CompositionPtr& c : {comp(QStringLiteral("Box")), element, assembly})
+        proj->addComposition(c, false);
+
+    open();
+    QStringList rows = cells(column(BaseExport::COMPOSITION_NAME_ID));
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{"Box", "Clamp", "Relay"}));
 }
 
 TEST_F(TableDesigner, WireRowsShowTheirLengthInTheProjectUnitAndMergeByName)

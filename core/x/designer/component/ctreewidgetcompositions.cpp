@@ -243,7 +243,9 @@ void CTreeWidgetCompositions::saveAsSelect(QList<CompositionPtr> list, bool valu
             saveAsSelect(children, value, recursive, keepVirtual, includeUser);
             continue;
         }
-        if (c->isUser() && !includeUser) {
+        // A composition of the user's stands for its parts; one without parts (an element made in
+        // the scheme) is itself the part.
+        if (c->isUser() && !includeUser && !children.isEmpty()) {
             saveAsSelect(children, value, recursive, keepVirtual, false);
             continue;
         }
