@@ -9,10 +9,12 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/edgegraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/figuregraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/linegraphicsitem.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/pointgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/temporarydimnesionarrow.h"
 #include "core/model/tests/sheetitemspixels.h"
 #include "core/model/tests/sheettestsupport.h"
+#include "testsupport/settingsscope.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -22,6 +24,7 @@
 #include <gp_Circ.hxx>
 
 #include <QGraphicsView>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +168,58 @@ TEST_F(SheetItems, levelArrowWithoutHeadIsDrawnWhereItIsExposed)
     vertical->setPos(-10, 0);
     scene.addItem(vertical);
     EXPECT_GT(count(rendered(scene, QRectF(-15, -5, 10, 10), 10.0), dark), 0);
+}
+
+TEST_F(SheetItems, thinLinesAreOnePixelOnScreenAndKeepTheirWidthInOutput)
+{
+    // A 0.1 mm dimension shaft and a 0.1 mm projection line, recorded at half scale (under a pixel
+    // wide), then played back forty times larger: a cosmetic pen stays one pixel there, a real width
+    // grows with the playback (0.378 scene units * 0.5 * 40 = 7.6 pixels).
+    zoktest::SettingsScope settings;
+    settings.set(QStringLiteral("Sheets/Print(or export to PDF) projection as a bitmap"), false);
+    QGraphicsScene scene(0, 0, 100, 40);
+    auto* arrow = new ArrowGraphicsItem(QPointF(5, 10), QPointF(95, 10), ArrowGraphicsItem::AS_NONE, false);
+    scene.addItem(arrow);
+    auto* projection = new ModelviewProjectionGraphicsItem(QRectF(0, 20, 100, 20), QRectF(0, 20, 100, 20),
+                                                           {QLineF(0, 30, 100, 30)}, {});
+    projection->setLineWidth(0.1f);
+    scene.addItem(projection);
+    // Rows a line covers in the column at x = 50 scene units.
+    auto thickness = [](const QImage& image, double sceneY) {
+        const int x = image.width() / 2;
+        int n = 0;
+        for (int y = int(sceneY * 20) - 20; y <= int(sceneY * 20) + 20; ++y)
+            if (y >= 0 && y < image.height() && dark(image.pixelColor(x, y)))
+                ++n;
+        return n;
+    };
+    const bool before = Sheet::drawingMode;
+    for (const bool onScreen : {true, false}) {
+        Sheet::drawingMode = onScreen;
+        QPicture picture;
+        {
+            QPainter recorder(&picture);
+            scene.render(&recorder, QRectF(0, 0, 50, 20), QRectF(0, 0, 100, 40));
+        }
+        QImage image(2000, 800, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter player(&image);
+            player.scale(40, 40);
+            player.drawPicture(0, 0, picture);
+        }
+        const char* what = onScreen ? "on screen" : "in output";
+        if (onScreen) {
+            EXPECT_GE(thickness(image, 10), 1) << "the shaft " << what;
+            EXPECT_LE(thickness(image, 10), 2) << "the shaft " << what;
+            EXPECT_GE(thickness(image, 30), 1) << "the projection line " << what;
+            EXPECT_LE(thickness(image, 30), 2) << "the projection line " << what;
+        } else {
+            EXPECT_NEAR(thickness(image, 10), 7.6, 1.5) << "the shaft " << what;
+            EXPECT_NEAR(thickness(image, 30), 7.6, 1.5) << "the projection line " << what;
+        }
+    }
+    Sheet::drawingMode = before;
 }
 
 TEST_F(SheetItems, arrowPaintsInItsColour)

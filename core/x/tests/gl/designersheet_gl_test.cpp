@@ -13,6 +13,7 @@
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/projectiondimmanager.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/arrowgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/selectionmanager.h"
@@ -210,6 +211,72 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
     EXPECT_NEAR(right - w.x(), 25, 1.5);
     EXPECT_NEAR(w.y() - top, 25, 1.5);
     EXPECT_NEAR(bottom - w.y(), 25, 1.5);
+}
+
+TEST_F(SheetDesignerOnX, thinProjectionAndDimensionLinesShowOnScreenAtEveryZoom)
+{
+    // Sheet views are made with 0.1 mm lines and dimensions drawn 0.1 mm wide: at most zooms thinner than
+    // a pixel, which the OpenGL viewport left out (an empty projection frame, arrowheads without shafts)
+    // while the PDF had them.
+    placeFrontView();
+    projection->setLineWidth(0.1f);
+    auto* arrow = new ArrowGraphicsItem(QPointF(300, 260), QPointF(400, 260), ArrowGraphicsItem::AS_TRIANGLE, true);
+    core->scene()->addItem(arrow);
+    zoktest::PointerBlind blind;
+    core->viewport()->installEventFilter(&blind);
+    core->installEventFilter(&blind);
+    designer->getCursor()->setVisible(false);
+    designer->move(0, 0);
+
+    QImage shot;
+    // A dark pixel within two of the point across the line (the line's direction given by along).
+    auto darkNear = [&](QPointF scenePoint, bool horizontal) {
+        const QPoint w = core->viewport()->mapTo(designer->window(), core->mapFromScene(scenePoint));
+        for (int d = -2; d <= 2; ++d) {
+            const QPoint p = horizontal ? QPoint(w.x(), w.y() + d) : QPoint(w.x() + d, w.y());
+            if (QRect(QPoint(0, 0), shot.size()).contains(p) && qGray(shot.pixel(p)) < 200)
+                return true;
+        }
+        return false;
+    };
+    struct Line
+    {
+        const char* what;
+        QPointF point;
+        bool horizontal;
+    };
+    const Line lines[] = {
+        {"the left edge of the front view", QPointF(200, 287.5), false},
+        {"its right edge", QPointF(250, 287.5), false},
+        {"its top edge", QPointF(225, 275), true},
+        {"its bottom edge", QPointF(225, 300), true},
+        {"the dimension arrow's shaft", QPointF(350, 260), true},
+    };
+    for (const float zoom : {4.0f, 2.84f, 1.0f, 0.73f, 0.7f, 0.68f}) {
+        core->setZoom(zoom);
+        core->centerOn(QPointF(270, 280));
+        core->redraw();
+        QApplication::processEvents();
+        QStringList missing;
+        auto allShown = [&] {
+            designer->window()->raise();
+            QApplication::processEvents();
+            shot = designer->windowHandle()->screen()->grabWindow(designer->winId()).toImage();
+            missing.clear();
+            for (const Line& line : lines)
+                if (shot.isNull() || !darkNear(line.point, line.horizontal))
+                    missing << QString::fromLatin1(line.what);
+            return missing.isEmpty();
+        };
+        EXPECT_TRUE(zoktest::waitUntil(allShown, 10000))
+            << "at zoom " << zoom << " missing: " << missing.join(", ").toStdString();
+        EXPECT_GT(
+            qGray(shot.pixel(core->viewport()->mapTo(designer->window(), core->mapFromScene(QPointF(225, 287.5))))),
+            200)
+            << "the paper inside the view stays white at zoom " << zoom;
+    }
+    core->scene()->removeItem(arrow);
+    delete arrow;
 }
 
 TEST_F(SheetDesignerOnX, aRealSheetIsPickedWithMouseClicks)

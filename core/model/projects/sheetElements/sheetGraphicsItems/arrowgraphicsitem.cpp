@@ -1,6 +1,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/arrowgraphicsitem.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/screenpen.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/typedouble.h"
 
@@ -138,7 +139,7 @@ QRectF ArrowGraphicsItem::boundingRect() const
 
 void ArrowGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->setPen(pen);
+    painter->setPen(screenPen(painter, pen));
     painter->setBrush(brush);
     painter->drawPath(shaft);
     painter->setPen(Qt::NoPen);

@@ -1,6 +1,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/figuregraphicsitem.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/screenpen.h"
 
 #include <QPainter>
 
@@ -28,7 +29,7 @@ void FigureGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
 {
     QPen pen = figurePen;
     pen.setWidthF(figurePen.widthF() * double(Sheet::calibrationMultiplier));
-    painter->setPen(pen);
+    painter->setPen(screenPen(painter, pen));
     painter->setBrush(brush);
     switch (figureType) {
     case Figure::ELLIPSE:

@@ -1,6 +1,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/linegraphicsitem.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/screenpen.h"
 
 #include <QPainter>
 
@@ -89,11 +90,11 @@ void LineGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     linePen.setWidthF(double(width));
     QPen shapePen = headPen;
     shapePen.setWidthF(double(width));
-    painter->setPen(linePen);
+    painter->setPen(screenPen(painter, linePen));
     painter->drawLine(line());
     if (filled)
         painter->setBrush(QBrush(pen().color(), Qt::SolidPattern));
-    painter->setPen(shapePen);
+    painter->setPen(screenPen(painter, shapePen));
     if (firstStyle != LGS_NONE)
         painter->drawPath(heads[0]);
     if (secondStyle != LGS_NONE)

@@ -1,6 +1,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/screenpen.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 
@@ -197,10 +198,10 @@ void ModelviewProjectionGraphicsItem::drawVector(QPainter* painter, const QPen& 
                                                  float fit, float zoom)
 {
     painter->save();
-    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->translate(getInternalTranslation());
     painter->scale(fit, fit);
+    painter->setPen(screenPen(painter, pen));
     painter->drawPath(path);
     if (withHidden && drawHiddenLines) {
         QPen dashed(pen);

@@ -1,5 +1,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/tablegraphicsitem.h"
 
+#include "core/model/projects/sheetElements/sheetGraphicsItems/screenpen.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
@@ -160,13 +162,13 @@ void TableGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         QPen cells(linesColor);
         cells.setWidth(int(cellsLineWidth));
         cells.setStyle(cellsLineStyle);
-        painter->setPen(cells);
+        painter->setPen(screenPen(painter, cells));
         for (const QLineF& line : qAsConst(cellLines))
             painter->drawLine(line);
         QPen table(linesColor);
         table.setWidth(int(tableLineWidth));
         table.setStyle(tableLineStyle);
-        painter->setPen(table);
+        painter->setPen(screenPen(painter, table));
         painter->drawRect(rect);
         for (const QLineF& line : qAsConst(tableLines))
             painter->drawLine(line);
