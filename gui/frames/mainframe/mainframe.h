@@ -270,6 +270,9 @@ public slots:
     /// current tab's 3D view (each asks for its option), the first DXF file into the element's symbol
     /// (the selected or a new element when none is given); the files left out are named.
     void importFiles(const QStringList& paths, std::shared_ptr<ElectricElement> element = nullptr);
+    /// STEP or IGES files opened from the files panel: imported into the current switchboard project (a
+    /// new one when none is open); a complex project has no 3D view, and the files are named as not imported.
+    void importModelFiles(QStringList paths);
     void slotExport();
     void closeProject();
     void slotFinishedWriteComposition(std::shared_ptr<BaseFile> file);

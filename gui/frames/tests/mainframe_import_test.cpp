@@ -11,6 +11,7 @@
 #include "core/model/projects/electricElements/electricelement.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/projectgui.h"
+#include "gui/widgets/fileexplorer/fileexplorer.h"
 #include "io/files/occ/occfile.h"
 #include "system/settings/settings.h"
 #include "system/task.h"
@@ -424,6 +425,22 @@ TEST_F(MainFrameImport, aStepOrIgesFileDroppedOnThe3DViewIsImportedWithItsOption
     EXPECT_EQ(script.optionQuestions, 2);
     EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 2) << "one undoable step per file";
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(MainFrameImport, aStepFileOpenedFromTheFilesPanelIsImportedIntoTheCurrentProject)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("Relay.stp")), boxes(2)));
+    ImportProject p(*w, {});
+    auto* panel = w->get()->findChild<FileExplorer*>();
+    ASSERT_NE(panel, nullptr);
+    DialogScript script{folder.path(), {}, {modelsOption}};
+    zoktest::WidgetAnswerer answerer([&script](QWidget* widget) { script.answer(widget); });
+
+    emit panel->sigImportFiles({file(QStringLiteral("Relay.stp"))});
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 1; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(script.optionQuestions, 1);
+    EXPECT_EQ(p.project->getCompositions(false).first()->getModels().size(), 2);
 }
 
 TEST_F(MainFrameImport, aTabClosedWhileItsFileIsReadDropsTheResult)

@@ -141,6 +141,9 @@ void FileExplorer::openFile(const QModelIndex& index)
         emit sigOpenProjects(QStringList{path});
     else if (endsWithExtension(path, ZOKFile::getCompositionExtension()))
         emit sigOpenCompositions(QStringList{path});
+    else if (QStringList{QStringLiteral("step"), QStringLiteral("stp"), QStringLiteral("iges"), QStringLiteral("igs")}
+                 .contains(info.suffix(), Qt::CaseInsensitive))
+        emit sigImportFiles(QStringList{path});
 }
 
 void FileExplorer::on_toolButtonToMyComputer_released()

@@ -42,6 +42,8 @@ public:
 signals:
     void sigOpenProjects(QStringList paths);
     void sigOpenCompositions(QStringList paths);
+    /// A STEP or IGES model was activated: the main window imports it.
+    void sigImportFiles(QStringList paths);
 
 private slots:
     void on_treeView_activated(const QModelIndex& index);

@@ -115,10 +115,16 @@ TEST_F(Explorer, ActivationOpensProjectsAndCompositionsWhateverTheCaseOfTheSuffi
     ASSERT_TRUE(writeContainer(ZOKFile::CompositionFile, path("projects/b.ycf"), Qt::blue));
     ASSERT_TRUE(QFile::rename(path("projects/b.ycf"), path("projects/B.YCF")));
     ASSERT_TRUE(writeContainer(ZOKFile::ComplexProjectFile, path("projects/c.ydp"), Qt::green));
+    for (const char* name : {"projects/Relay.STEP", "projects/led.stp", "projects/holder.iges", "projects/h.IGS"}) {
+        QFile model(path(name));
+        ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+        model.write("ISO-10303-21;");
+    }
     set(PROJECT_DIR_KEY, path(QStringLiteral("projects")));
     FileExplorer explorer;
     QSignalSpy projects(&explorer, &FileExplorer::sigOpenProjects);
     QSignalSpy compositions(&explorer, &FileExplorer::sigOpenCompositions);
+    QSignalSpy imports(&explorer, &FileExplorer::sigImportFiles);
     QTreeView* view = explorer.getUi()->treeView;
     QFileSystemModel* model = explorer.getModel();
 
@@ -143,6 +149,16 @@ TEST_F(Explorer, ActivationOpensProjectsAndCompositionsWhateverTheCaseOfTheSuffi
         if (c.compositions) {
             EXPECT_EQ(compositions.first().first().toStringList(), expected);
         }
+    }
+    EXPECT_EQ(imports.count(), 0);
+    // STEP and IGES models are handed over for import.
+    for (const char* name : {"projects/Relay.STEP", "projects/led.stp", "projects/holder.iges", "projects/h.IGS"}) {
+        SCOPED_TRACE(name);
+        imports.clear();
+        emit view->activated(model->index(path(QString::fromLatin1(name))));
+        ASSERT_EQ(imports.count(), 1);
+        EXPECT_EQ(imports.first().first().toStringList(), QStringList{path(QString::fromLatin1(name))});
+        EXPECT_EQ(projects.count() + compositions.count(), 0);
     }
     // The complex project opens nothing but shows its thumbnail.
     EXPECT_EQ(centre(FileIconProvider().icon(QFileInfo(path("projects/c.ydp")))), QColor(Qt::green));

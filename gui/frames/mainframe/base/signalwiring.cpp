@@ -222,6 +222,7 @@ void MainFrame::initializeSignals()
         {ui->widgetFileExplorer, SIGNAL(sigOpenProjects(QStringList)), self, SLOT(openProjects(QStringList))},
         {ui->widgetFileExplorer, SIGNAL(sigOpenCompositions(QStringList)), self,
          SLOT(openCompositionsToNewProject(QStringList))},
+        {ui->widgetFileExplorer, SIGNAL(sigImportFiles(QStringList)), self, SLOT(importModelFiles(QStringList))},
         {libraryFrame, SIGNAL(signalDropCurrentItemRequest(bool)), self,
          SLOT(slotLibraryAddCompositionToCurrentProject(bool))},
         {self, SIGNAL(signalSettingsChange()), libraryFrame, SLOT(slotSettingsChange())},

@@ -269,6 +269,21 @@ void MainFrame::import()
     importFiles(paths, element);
 }
 
+void MainFrame::importModelFiles(QStringList paths)
+{
+    newActionStart(true);
+    if (!projectManager || !projectManager->getCurrent())
+        createNewProject(Project::SWITCHBOARD_PROJECT);
+    const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr();
+    if (!project || project->isComplex()) {
+        if (statusTip)
+            statusTip->showMessageWarn(tr("Files not imported: %1").arg(paths.join(QStringLiteral(", "))), QString(),
+                                       QString());
+        return;
+    }
+    importFiles(paths);
+}
+
 void MainFrame::importFiles(const QStringList& paths, std::shared_ptr<ElectricElement> element)
 {
     const QStringList optionTexts{tr("One composition with multiple child-compositions"),
