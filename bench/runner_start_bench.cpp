@@ -3,7 +3,9 @@
 // 20,000 entries, against a bare application that maps an empty main window. Each iteration starts a new process; the time ends when the X server reports the window
 // viewable. ZOK2 is then ended by an interrupt (an orderly session end), the bare one by SIGTERM.
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/runner_start_bench
+//   xvfb-run -a -s "-ac -screen 0 1280x1024x24" build/bin/runner_start_bench
+//
+// (-ac: the children run with the bench's own home folder, where the display's cookie is not found.)
 
 #include "runner/tests/runnertestsupport.h"
 #include "runner/tests/x11/x11windows.h"
@@ -68,7 +70,10 @@ double timeToMappedWindow(QProcess& process, const QString& program, const QStri
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
+    // ZOK2_BENCH_CHILD_OUTPUT names a file for the children's output, to see why a window did not come.
+    process.setStandardOutputFile(qEnvironmentVariableIsSet("ZOK2_BENCH_CHILD_OUTPUT")
+                                      ? qEnvironmentVariable("ZOK2_BENCH_CHILD_OUTPUT")
+                                      : QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
