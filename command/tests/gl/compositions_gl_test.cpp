@@ -12,10 +12,16 @@
 #include "core/model/tests/electrictestsupport.h"
 #include "core/x/tests/gl/glsupport.h"
 #include "core/x/xcore/xoc3dcore.h"
+#include "testsupport/testenv.h"
 
+#include <AIS_InteractiveContext.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <V3d_View.hxx>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
 
 using namespace cmdtest;
 
@@ -125,6 +131,49 @@ TEST_F(CompositionDrops, oneObjectWithANullParentChangesNeitherSelectionNorView)
     v->Eye(x1, y1, z1);
     EXPECT_TRUE(gp_Pnt(x0, y0, z0).IsEqual(gp_Pnt(x1, y1, z1), 1e-9));
     EXPECT_DOUBLE_EQ(v->Scale(), scale);
+}
+
+TEST_F(CompositionDrops, theFirstObjectOfAProjectIsFittedIntoTheViewAndPresetViewsRefit)
+{
+    // A block or a cylinder from the menu comes without a drop point: before, the camera stayed where
+    // it was and sat inside a large block, the view looking empty until Fit view.
+    auto block = boxComposition("block", 2000);
+    block->translate(gp_Vec(3000, -1500, 800), true);
+    const Handle(V3d_View) v = view()->getView();
+    const QSize size = view()->getXOC3DCore()->size();
+    auto shownWhole = [&] {
+        double x0, y0, z0, x1, y1, z1;
+        block->getBoundingBox(true, true).Get(x0, y0, z0, x1, y1, z1);
+        int umin = INT_MAX, vmin = INT_MAX, umax = INT_MIN, vmax = INT_MIN;
+        for (int corner = 0; corner < 8; ++corner) {
+            int u = 0, w = 0;
+            v->Convert((corner & 1) ? x1 : x0, (corner & 2) ? y1 : y0, (corner & 4) ? z1 : z0, u, w);
+            umin = std::min(umin, u);
+            vmin = std::min(vmin, w);
+            umax = std::max(umax, u);
+            vmax = std::max(vmax, w);
+        }
+        // Every corner in the view and the block not a speck in it.
+        return umin >= 0 && vmin >= 0 && umax <= size.width() && vmax <= size.height() &&
+               std::max(umax - umin, vmax - vmin) > std::min(size.width(), size.height()) / 3;
+    };
+    // The project shows its compositions in the designer's view, as an open project's do.
+    bench.project->setContext(view()->getContext(), view()->getContextMutex());
+    bench.project->setView(view()->getView());
+    ASSERT_TRUE(bench.project->isScene3DEmpty());
+    bench.run(std::make_shared<cmd::AddObject3D>(Objects{block}, view(), nullptr, false, false, nullptr, false));
+    ASSERT_TRUE(bench.project->contains(block));
+    EXPECT_TRUE(zoktest::waitUntil(shownWhole, 10000)) << "the first object is fitted into the view";
+
+    // A preset view turns the camera and fits again, here after the view was moved off the block.
+    for (const Designer::CameraView preset : {Designer::VIEW_LEFT, Designer::VIEW_TOP, Designer::VIEW_ISOMETRIC}) {
+        v->SetScale(v->Scale() * 20.0);
+        v->Panning(5000, 5000);
+        ASSERT_FALSE(shownWhole());
+        view()->setCameraView(preset);
+        EXPECT_TRUE(zoktest::waitUntil(shownWhole, 10000)) << "preset view " << int(preset);
+    }
+    view()->getContext()->RemoveAll(false);
 }
 
 TEST_F(CompositionDrops, symbolsReachBothRealElectricDesignersAndLeaveOnUndo)

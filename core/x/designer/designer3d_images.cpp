@@ -72,6 +72,9 @@ void Designer3D::setCameraView(CameraView cameraView)
     gp_Vec up;
     if (cameraViewVectors(cameraView, proj, up)) {
         auto* animation = new ViewAnimation(getFramesPerAnimation(), getFramesPerSecond(), isAnimationEnabled());
+        // The turn keeps the scene's centre but not its extent in view: the turned camera is fitted to
+        // the scene once the turn has ended (the animation deletes itself then).
+        connect(animation, &QObject::destroyed, this, [this] { fitViewToScene(); });
         animation->animateProjection(core, proj, up);
     }
     const Handle(V3d_View) view = getView();

@@ -391,7 +391,9 @@ void AddObject3D::addCompositions()
                 if (sceneWasEmpty)
                     if (auto electric = dynamic_cast<DesignerElectric*>(designer))
                         electric->centerView();
-            } else if (sceneWasEmpty && designer->getDesignerType() != Designer::DESIGNER_3D) {
+            } else if (sceneWasEmpty && (designer->getDesignerType() != Designer::DESIGNER_3D || dropPoint.isNull())) {
+                // The drop placement fits an empty 3D scene; the first object added without a drop point
+                // (a block or a cylinder from the menu) is fitted here, or the camera may sit inside it.
                 designer->fitViewToScene();
             } else {
                 designer->fitDepth();
