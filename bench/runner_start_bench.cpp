@@ -106,6 +106,22 @@ void endProcess(QProcess& process, int signal)
     }
 }
 
+/// Iterations of ZOK2's cold start to its mapped main window, each ended by an interrupt.
+void timeZok2Starts(benchmark::State& state)
+{
+    for (auto _ : state) {
+        prepareSession();
+        QProcess process;
+        const double seconds = timeToMappedWindow(process, programDir() + "/ZOK2", {}, QStringLiteral("ZOK 2"));
+        endProcess(process, SIGINT);
+        if (seconds < 0) {
+            state.SkipWithError("the main window did not map");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
 void BM_Zok2ColdStartOnTheStarterLibrary(benchmark::State& state)
 {
     // The defaults of a fresh installation: the library folder "db" beside the program.
@@ -114,17 +130,7 @@ void BM_Zok2ColdStartOnTheStarterLibrary(benchmark::State& state)
     settings->setValue(QStringLiteral("Update/The frequency of update check"), runnertest::updateCheckNever());
     settings->setValue(QStringLiteral("Library/Data base dir"), programDir() + QStringLiteral("/db"));
     settings->sync();
-    for (auto _ : state) {
-        prepareSession();
-        QProcess process;
-        const double seconds = timeToMappedWindow(process, programDir() + "/ZOK2", {}, QStringLiteral("ZOK 2"));
-        endProcess(process, SIGINT);
-        if (seconds < 0) {
-            state.SkipWithError("the main window did not map");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    timeZok2Starts(state);
     settings->restoreValue(QStringLiteral("Library/Data base dir"));
     settings->sync();
 }
@@ -133,17 +139,7 @@ BENCHMARK(BM_Zok2ColdStartOnTheStarterLibrary)->UseManualTime()->Unit(benchmark:
 void BM_Zok2ColdStartToMappedMainWindow(benchmark::State& state)
 {
     static Store store;
-    for (auto _ : state) {
-        prepareSession();
-        QProcess process;
-        const double seconds = timeToMappedWindow(process, programDir() + "/ZOK2", {}, QStringLiteral("ZOK 2"));
-        endProcess(process, SIGINT);
-        if (seconds < 0) {
-            state.SkipWithError("the main window did not map");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    timeZok2Starts(state);
     state.counters["entries"] = ENTRIES;
 }
 BENCHMARK(BM_Zok2ColdStartToMappedMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -32,6 +32,9 @@
 
 namespace {
 
+using x11test::colourCount;
+using x11test::describe;
+
 constexpr int CHILD_TIMEOUT_MS = 120000;
 const QString MAIN_WINDOW_TITLE = QStringLiteral("ZOK 2");
 
@@ -46,22 +49,7 @@ QVariant storedValue(const QString& key)
     return Settings::getInstance()->getValue(key);
 }
 
-int colourCount(const QImage& image, int enough)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height() && colours.size() < enough; ++y)
-        for (int x = 0; x < image.width() && colours.size() < enough; ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
 
-QString describe(const QList<x11test::TopLevel>& windows)
-{
-    QStringList texts;
-    for (const auto& w : windows)
-        texts << QStringLiteral("\"%1\" %2x%3").arg(w.title).arg(w.geometry.width()).arg(w.geometry.height());
-    return texts.join(QStringLiteral(", "));
-}
 
 class StartX11Test : public ::testing::Test
 {

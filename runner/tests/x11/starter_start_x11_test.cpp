@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,29 +21,15 @@
 // A named namespace: the unity batches put this file together with the other start tests.
 namespace starterstarttest {
 
+using x11test::colourCount;
+using x11test::describe;
+
 constexpr int CHILD_TIMEOUT_MS = 120000;
 const QString MAIN_WINDOW_TITLE = QStringLiteral("ZOK 2");
 
 QString programDir()
 {
     return QStringLiteral(ZOK2_PROGRAM_DIR);
-}
-
-QString describe(const QList<x11test::TopLevel>& windows)
-{
-    QStringList texts;
-    for (const auto& w : windows)
-        texts << QStringLiteral("\"%1\" %2x%3").arg(w.title).arg(w.geometry.width()).arg(w.geometry.height());
-    return texts.join(QStringLiteral(", "));
-}
-
-int colourCount(const QImage& image, int enough)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height() && colours.size() < enough; ++y)
-        for (int x = 0; x < image.width() && colours.size() < enough; ++x)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
 }
 
 /// A home of the child's own: HOME and the XDG folders below one temporary folder.

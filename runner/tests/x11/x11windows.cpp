@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
+#include <QStringList>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -232,6 +234,23 @@ QList<TopLevel> MapWatch::mappedSoFar()
     XSync(d->display, False);
     XSetErrorHandler(previous);
     return d->mapped;
+}
+
+QString describe(const QList<TopLevel>& windows)
+{
+    QStringList texts;
+    for (const auto& w : windows)
+        texts << QStringLiteral("\"%1\" %2x%3").arg(w.title).arg(w.geometry.width()).arg(w.geometry.height());
+    return texts.join(QStringLiteral(", "));
+}
+
+int colourCount(const QImage& image, int enough)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < enough; ++y)
+        for (int x = 0; x < image.width() && colours.size() < enough; ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
 }
 
 } // namespace x11test

@@ -46,6 +46,12 @@ private:
 /// The viewable children of the root window of the display (empty name: DISPLAY), with their titles.
 QList<TopLevel> viewableTopLevels(const QString& display = QString());
 
+/// "title" WxH of each window, for failure messages.
+QString describe(const QList<TopLevel>& windows);
+
+/// The number of different colours in the picture, counted up to enough.
+int colourCount(const QImage& image, int enough);
+
 /// The content of the display's root window (what the screen shows); null when it cannot be read.
 QImage grabRoot(const QString& display = QString());
 
