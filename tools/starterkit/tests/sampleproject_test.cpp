@@ -31,10 +31,10 @@
 #include "io/files/zokfile.h"
 #include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
-#include "system/logger/errorraportlog.h"
 #include "system/logger/logger.h"
 #include "system/settings/types/typeint.h"
 #include "system/system.h"
+#include "testsupport/logrecords.h"
 #include "testsupport/settingsscope.h"
 
 #include <Message.hxx>
@@ -167,39 +167,24 @@ private:
 class LoggedProblems
 {
 public:
-    LoggedProblems()
-    {
-        const auto logger = System::getInstance()->getLogger(0);
-        logger->addLogOutput(Logger::RAPORT, QString());
-        logger->setLogTypeFilter(Logger::RAPORT, 0);
-        for (const auto& output : logger->getOutputs())
-            if (auto found = std::dynamic_pointer_cast<ErrorRaportLog>(output))
-                collector = found;
-        if (collector)
-            collector->takeRaports();
-    }
-
-    bool available() const { return collector != nullptr; }
+    bool available() const { return records.available(); }
 
     QStringList take()
     {
+        // The collector's records carry the time in front of the text.
+        static const QRegularExpression time(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}"));
         QStringList problems;
-        if (collector)
-            for (const EMessage& record : collector->takeRaports())
-                if (record.getType() >= EMessage::WARN) {
-                    // The collector's records carry the time in front of the text.
-                    static const QRegularExpression time(
-                        QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}"));
-                    problems << QStringLiteral("%1 %2 (%3:%4)")
-                                    .arg(EMessage::levelName(record.getType()), record.getMessage().remove(time),
-                                         QFileInfo(record.getFileName()).fileName())
-                                    .arg(record.getLineNumber());
-                }
+        for (const EMessage& record : records.records())
+            if (record.getType() >= EMessage::WARN)
+                problems << QStringLiteral("%1 %2 (%3:%4)")
+                                .arg(EMessage::levelName(record.getType()), QString(record.getMessage()).remove(time),
+                                     QFileInfo(record.getFileName()).fileName())
+                                .arg(record.getLineNumber());
         return problems;
     }
 
 private:
-    std::shared_ptr<ErrorRaportLog> collector;
+    zoktest::LogRecords records;
 };
 
 /// The sample as opening it in the program gives it: read, then brought up to date with the library.
