@@ -168,7 +168,7 @@ TEST_F(TechnicalDescriptions, plainLinesFillTheLayoutWidthWithDots)
     const int dot = metrics.horizontalAdvance(QLatin1Char('.'));
     ASSERT_GT(dot, 0);
     const QString full = QStringLiteral("4. Bolt M8  12pcs");
-    const int fullWidth = metrics.horizontalAdvance(full);
+    const double fullWidth = metrics.horizontalAdvance(full);
     const struct
     {
         const char* what;
