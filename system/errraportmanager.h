@@ -97,6 +97,8 @@ protected:
     void createReportFile(const QString& path);
     void serializeReports(const QList<EMessage>& records);
     void run() override;
+    /// Ends the collecting loop at its next slice.
+    void onCancelRequested() override { forceFinish(); }
 
 private:
     void serializeReportsLocked(const QList<EMessage>& records);

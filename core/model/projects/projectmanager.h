@@ -42,12 +42,16 @@ signals:
 
 protected:
     void run() override;
+    void onCancelRequested() override { requestStop(); }
 
 private:
     friend class ProjectManager;
     /// Clears the flag and wakes the thread; false when it was cleared already.
     bool requestStop();
+    /// The manager goes while the thread still runs: the thread reads it no more.
+    void forgetManager();
 
+    QMutex managerMutex; // guards manager against forgetManager
     ProjectManager* manager;
     QTimer* timer;
     std::atomic<bool> running{true};
@@ -60,8 +64,9 @@ class CORPUS_EXPORT ProjectManager
 {
 public:
     ProjectManager();
-    /// Clears the projects' display, stops the writer (it is never deleted while it runs) and drops
-    /// the session.
+    /// Clears the projects' display, stops the writer (waiting at most 30 s; a writer still running then
+    /// is cut off from the manager and left to delete itself, it is never deleted while it runs) and
+    /// drops the session.
     ~ProjectManager();
     ProjectManager(const ProjectManager&) = delete;
     ProjectManager& operator=(const ProjectManager&) = delete;

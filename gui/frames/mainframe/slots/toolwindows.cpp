@@ -299,8 +299,8 @@ void MainFrame::stopUpdaterTask()
     if (!checkMovrel || !checkMovrel->isRunning())
         return;
     checkMovrel->cancel();
-    if (!checkMovrel->wait(UPDATER_STOP_LIMIT_MS)) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Wątek aktualizatora nie zakończył się, zostaje przerwany"));
-        checkMovrel->terminate();
-    }
+    // Never killed: a thread stopped by force may hold a lock. It ends at its next check; its
+    // destructor waits for that.
+    if (!checkMovrel->wait(UPDATER_STOP_LIMIT_MS))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Wątek aktualizatora nie zakończył się w czasie"));
 }
