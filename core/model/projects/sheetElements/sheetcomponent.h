@@ -208,7 +208,8 @@ public:
     /// as an invalid colour instead of an out-of-range value inside QColor.
     static QColor readColor(QDataStream& stream);
 
-    /// Ids handed back by destroyed components, oldest first, and the next never-used id.
+    /// Ids handed back by destroyed components, oldest first, and the next never-used id; guarded by a
+    /// lock of their own (components are made on worker threads too).
     static QList<unsigned int> availableIds;
     static unsigned int nexId;
 
