@@ -170,6 +170,46 @@ TEST_F(MainFrameImportTargets, theTargetIsReadWhenItsQueuedCommandsHaveEnded)
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Problem z utworzeniem elementu elektrycznego")), 0);
 }
 
+TEST_F(MainFrameImportTargets, theWaitForATargetEndsAtItsBoundOrWhenTheProjectIsClosed)
+{
+    struct Case
+    {
+        const char* name;
+        bool closeTab;
+    };
+    for (const Case& c : {Case{"bound", false}, Case{"project closed", true}}) {
+        SCOPED_TRACE(c.name);
+        TwoDesigners t(*w, {namedComposition(QStringLiteral("A")), namedComposition(QStringLiteral("B"))});
+        w->makeCurrent(t.project, t.designer3D);
+        (*w)->refreshProjectTree();
+        w->modelTree()->clearSelection();
+
+        // A long task ahead in the queue never ends while the import waits for its target.
+        CommandManager* manager = w->get()->getCommandManager();
+        auto ledger = std::make_shared<cmdtest::Ledger>();
+        auto running = std::make_shared<cmdtest::StubCommand>(ledger, 1, nullptr, cmd::EXEC_OWN_THREAD);
+        running->gate = std::make_shared<cmdtest::Gate>();
+        manager->execute(running);
+        ASSERT_TRUE(zoktest::waitUntil([&] { return running->gate->reached.load(); }, 10000));
+
+        zoktest::LogRecords log;
+        (*w)->importTargetWaitMs = c.closeTab ? 10 * 60 * 1000 : 200;
+        if (c.closeTab) {
+            selectiontest::SelectionWindow* window = w.get();
+            const ProjectPtr project = t.project;
+            QTimer::singleShot(0, [window, project] { window->close(project); });
+        }
+        EXPECT_EQ((*w)->getElectricElementForImportDXF(), nullptr);
+        EXPECT_EQ(
+            log.count(EMessage::WARN, QStringLiteral("The electric element for the DXF import was not made in time")),
+            1);
+        running->gate->open();
+        EXPECT_TRUE(drained(w->get()));
+        if (!c.closeTab)
+            w->close(t.project);
+    }
+}
+
 TEST_F(MainFrameImportTargets, aTargetWhoseQueuedCommandIsDroppedUnrunIsEmptyAndLogged)
 {
     TwoDesigners t(*w, {namedComposition(QStringLiteral("A")), namedComposition(QStringLiteral("B"))});
