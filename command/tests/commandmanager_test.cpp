@@ -252,6 +252,47 @@ TEST(CommandManager, oneTemporaryConfirmedIsRecordedUnderTheName)
     EXPECT_EQ(ledger->value.load(), 3);
 }
 
+TEST(CommandManager, temporaryCommandsBelongToThePanelTheyWereAddedFor)
+{
+    // Two panels preview at once (one per designer tab): one panel's end must leave the other's previews.
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    QObject first;
+    QObject second;
+    auto preview = [&](QObject* owner, int delta) {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, owner);
+        auto command = stub(ledger, delta, &bench.designer);
+        command->setTemporary(true);
+        bench.run(command);
+    };
+    preview(&first, 1);
+    preview(&second, 10);
+    preview(&first, 100);
+    ASSERT_EQ(ledger->value.load(), 111);
+
+    bench.manager.rejectTemporaryOf(&first); // the first panel goes without a close
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 10) << "the second panel's preview stays";
+    EXPECT_EQ(bench.manager.temporaryCount(), 1);
+
+    {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, &first);
+        bench.manager.rejectAllTemporary(); // a refused frame cancels: it has nothing of its own
+    }
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 10);
+
+    {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, &second);
+        bench.manager.confirmTemporaryAsOne(QStringLiteral("Second"), true, &bench.designer);
+    }
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 1);
+    EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Second"));
+    EXPECT_EQ(bench.manager.getTemporaryOwner(), nullptr) << "the scope gave the previous owner back";
+    EXPECT_TRUE(bench.manager.queueEmpty());
+}
+
 TEST(CommandManager, rejectAllTemporaryRejectsOnlyWhatWasNotAbsorbed)
 {
     Bench bench;
