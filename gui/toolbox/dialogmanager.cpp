@@ -1,5 +1,6 @@
 #include "gui/toolbox/dialogmanager.h"
 
+#include "command/commandmanager.h"
 #include "core/model/mainwidget.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designermenu.h"
