@@ -29,6 +29,14 @@ protected:
         w->realSwitchboardTabs = true;
     }
 
+    /// Shows the project in its own 3D designer; the resizing action the new shapes are handed to.
+    QAction* show(const ModelProject& p, Designer*& designer)
+    {
+        showOwn3D(*w, p.project, designer);
+        (*w)->refreshProjectTree();
+        return (*w)->findChild<QAction*>(QStringLiteral("actionCompositionResizing"));
+    }
+
     viewtest::SettingsScope settings;
     std::unique_ptr<selectiontest::SelectionWindow> w;
 };
@@ -37,9 +45,8 @@ TEST_F(MainFrameElectricSchemeGl, blockAddsANewBoxSelectedForResizingAndOnTheCur
 {
     ModelProject p = makeModelProject();
     Designer* designer = nullptr;
-    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, p.project, designer));
-    (*w)->refreshProjectTree();
-    auto* resizing = (*w)->findChild<QAction*>(QStringLiteral("actionCompositionResizing"));
+    QAction* resizing = nullptr;
+    ASSERT_NO_FATAL_FAILURE(resizing = show(p, designer));
     ASSERT_NE(resizing, nullptr);
     QSignalSpy resizingRequests(resizing, &QAction::triggered);
     const QList<CompositionPtr> before = p.project->getCompositions(true);
@@ -76,9 +83,8 @@ TEST_F(MainFrameElectricSchemeGl, aQueuedBlockOrCylinderIsSelectedAndResizedOnly
         w->realSwitchboardTabs = true;
         ModelProject p = makeModelProject();
         Designer* designer = nullptr;
-        ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, p.project, designer));
-        (*w)->refreshProjectTree();
-        auto* resizing = (*w)->findChild<QAction*>(QStringLiteral("actionCompositionResizing"));
+        QAction* resizing = nullptr;
+        ASSERT_NO_FATAL_FAILURE(resizing = show(p, designer));
         ASSERT_NE(resizing, nullptr);
         QSignalSpy resizingRequests(resizing, &QAction::triggered);
         const int before = p.project->getCompositions(true).size();
