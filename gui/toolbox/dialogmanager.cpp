@@ -95,11 +95,25 @@ void DialogManager::disconnectPanelKeys(TBChildWidget* panel)
     disconnect(this, &DialogManager::sigMainFramePressDelete, panel, &TBChildWidget::mainFramePressDelete);
 }
 
+namespace {
+
+/// The panel inside the frame: it makes and ends the temporary commands.
+const QObject* previewOwner(TBWidget* frame)
+{
+    if (!frame)
+        return nullptr;
+    if (TBChildWidget* panel = frame->getSourceWidget())
+        return panel;
+    return frame;
+}
+
+} // namespace
+
 void DialogManager::setCurrentFrame(TBWidget* frame)
 {
     currentFrame = frame;
     if (commandManager)
-        commandManager->setTemporaryOwner(frame);
+        commandManager->setTemporaryOwner(previewOwner(frame));
 }
 
 void DialogManager::makeCurrentTabWidget(QTabWidget* tabWidget)
@@ -146,7 +160,7 @@ void DialogManager::createNewDialog(Designer* designer, TBWidget* frame, QString
         ZOK_LOG(EMessage::WARN, refusedOpening);
         {
             // The refused frame ends its own previews only: the open frame's stay.
-            CommandManager::TemporaryOwnerScope owner(commandManager, frame);
+            CommandManager::TemporaryOwnerScope owner(commandManager, previewOwner(frame));
             frame->slotCancel(false);
         }
         // The refused frame is never shown: it leaves the dock's keys and goes away.
