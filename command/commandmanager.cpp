@@ -610,6 +610,31 @@ void CommandManager::terminateCommands(Designer* designer)
         command->terminateCommand();
 }
 
+void CommandManager::dropCommandsOf(const QList<Designer*>& designers)
+{
+    if (designers.isEmpty())
+        return;
+    QList<std::shared_ptr<cmd::Base>> running;
+    QList<std::shared_ptr<cmd::Base>> dropped; // released after the lock: their destruction reports their end
+    {
+        QMutexLocker lock(&queueLock);
+        for (const auto& command : runningSet)
+            if (designers.contains(command->getDesigner())) {
+                running.append(command);
+                stoppedProjects.insert(command.get(), command->getDesigner()->getProject());
+            }
+        for (auto it = waitingQueue.begin(); it != waitingQueue.end();)
+            if (designers.contains((*it)->getDesigner())) {
+                dropped.append(*it);
+                it = waitingQueue.erase(it);
+            } else {
+                ++it;
+            }
+    }
+    for (const auto& command : running)
+        command->terminateCommand();
+}
+
 // --------------------------------------------------------------------------------------- questions
 
 bool CommandManager::containCommandQueue(qint32 group)

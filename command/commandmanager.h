@@ -74,6 +74,9 @@ public:
     };
     /// Drops the waiting commands and stops the running commands of the designer.
     void terminateCommands(Designer* designer);
+    /// Drops the waiting commands of the given designers (those of other designers stay queued) and
+    /// stops their running ones: the designers are about to go with their project tab.
+    void dropCommandsOf(const QList<Designer*>& designers);
 
     bool containCommandQueue(qint32 group);
     bool containExecuted(qint32 group);

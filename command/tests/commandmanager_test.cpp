@@ -153,6 +153,29 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
 }
 
+TEST(CommandManager, theCommandsOfAClosingTabGoAndTheOthersStayQueued)
+{
+    auto project = viewtest::makeProject();
+    Bench bench(project);
+    viewtest::RecordingDesigner other(project, Designer::DESIGNER_3D);
+    bench.manager.addActiveDesigner(&other);
+    auto ledger = std::make_shared<Ledger>();
+    auto running = gated(ledger, 10, &bench.designer, cmd::GROUP_EDIT);
+    auto waitingHere = stub(ledger, 100, &bench.designer);
+    auto waitingThere = stub(ledger, 1000, &other);
+    SignalCounter terminated(running.get(), &cmd::Base::commandTerminated);
+    bench.manager.execute(running);
+    bench.manager.execute(waitingHere);
+    bench.manager.execute(waitingThere);
+    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+
+    bench.manager.dropCommandsOf({&bench.designer});
+    EXPECT_EQ(bench.manager.waitingCount(), 1) << "only the other tab's command waits on";
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(terminated.count(), 1);
+    EXPECT_EQ(ledger->value.load(), 1000) << "nothing of the closed tab ran; the other tab's command did";
+}
+
 TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
 {
     Bench bench;
