@@ -100,8 +100,9 @@ def slovakia(u, v):
         return base
     if not inside(cx, cy, 0.08):
         return WHITE  # the white rim
-    # Blue hills at the bottom.
-    if cy > 0.72 + 0.08 * abs(((cx * 3.0) % 1.0) - 0.5) * -2.0 + 0.04:
+    # Three blue hills at the bottom, each highest in its middle.
+    bump = 1.0 - 2.0 * abs((cx * 3.0) % 1.0 - 0.5)
+    if cy > 0.76 - 0.08 * bump:
         return SK_BLUE
     # The double cross: a post and two bars, the upper one shorter.
     if abs(cx - 0.5) <= 0.06 and 0.14 <= cy <= 0.76:
