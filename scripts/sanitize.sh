@@ -29,6 +29,9 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 if [ ! -f "$build/build.ninja" ]; then
     CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DZOK2_BUILD_TESTS=ON -DZOK2_SANITIZE="$sanitizer" >/dev/null
+else
+    # Configured again first, so that the refresh below sees the files that globs found since.
+    cmake "$build" >/dev/null
 fi
 "$root/scripts/refresh_autogen.sh" "$build"
 cmake --build "$build" -- -j"$jobs"
