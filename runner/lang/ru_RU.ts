@@ -2347,7 +2347,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add new electric sheme</source>
+        <source>Add new electric scheme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2640,10 +2640,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add etiquette</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -545,6 +545,7 @@ public slots:
     void showSampleSolutions();
     void showSheetTemplatesManager();
     void showHelp();
+    void showAbout();
     void showWelcomeScreen();
     void updateError(QString text);
     void movrelAvailable();
@@ -635,6 +636,7 @@ private:
     QPointer<QWidget> cabinetSelectionWizard;
     QPointer<QWidget> settingsEditor;
     QPointer<QWidget> basicSettingsForm;
+    QPointer<QWidget> userGuideViewer;
 
     // Which project-tree items are expanded, per kind of object (found by the object's address, held
     // weakly: see ExpansionTable).
