@@ -507,14 +507,20 @@ protected:
     }
 };
 
-TEST_F(StarterLibraryBonds, everyPartWithARailClipSnapsOntoTheRail)
+TEST_F(StarterLibraryBonds, everyDeviceTerminalBarAndBracketHasARailClipAndSnapsOntoTheRail)
 {
     int devices = 0;
     for (const TablePart& part : starterTable()) {
-        const CompositionPtr device = compose(entry(part.name));
-        if (!device || !bondOfType(device, starterkit::bondtype::ON_RAIL))
+        using starterkit::PartKind;
+        // What stands on a rail: every modular device, terminal, terminal bar and end bracket.
+        const bool onRail = part.kind == PartKind::Modular || part.kind == PartKind::Terminal ||
+                            part.kind == PartKind::TerminalBar || part.kind == PartKind::EndBracket;
+        if (!onRail)
             continue;
         SCOPED_TRACE(part.name.toStdString());
+        const CompositionPtr device = compose(entry(part.name));
+        ASSERT_TRUE(device);
+        ASSERT_TRUE(bondOfType(device, starterkit::bondtype::ON_RAIL)) << "no rail clip";
         ++devices;
         float gap = -1.0f;
         // A millimetre below the rail's axis, looking at the front: the drag along the rail snaps the clip
