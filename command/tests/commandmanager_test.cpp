@@ -131,7 +131,7 @@ TEST(CommandManager, ownThreadCommandOfAClosedDesignerIsNotRecorded)
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
 }
 
-TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
+TEST(CommandManager, terminateStopsRunningDropsWaitingAndKeepsTheHistory)
 {
     Bench bench;
     auto ledger = std::make_shared<Ledger>();
@@ -150,7 +150,9 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
     EXPECT_EQ(running->getStatus(), 0x48);
     EXPECT_EQ(waiting->getStatus(), 0x08);
     EXPECT_EQ(ledger->value.load(), 1);
-    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 1) << "the edit before the stopped one stays undoable";
+    bench.undo();
+    EXPECT_EQ(ledger->value.load(), 0);
 }
 
 TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
@@ -195,6 +197,30 @@ TEST(CommandManager, publishedProjectAsksOnceYesClearsThePublication)
     bench.undo();
     bench.redo();
     EXPECT_EQ(answerer.seen.size(), 1) << "undo and redo never ask";
+}
+
+TEST(CommandManager, publishedProjectAsksAlsoBeforeAChangeThatIsNotUndoable)
+{
+    Bench bench;
+    auto sheet = addThreePageSheet(*bench.project);
+    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+    auto ledger = std::make_shared<Ledger>();
+
+    // An update that only follows the model does not ask.
+    auto follows = stub(ledger, 1, &bench.designer);
+    follows->setUndoable(false);
+    follows->setAsksOnPublishedProject(false);
+    bench.run(follows);
+    EXPECT_TRUE(answerer.seen.isEmpty());
+
+    auto notUndoable = stub(ledger, 2, &bench.designer);
+    notUndoable->setUndoable(false);
+    bench.run(notUndoable);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
+    EXPECT_EQ(ledger->value.load(), 1) << "No: the change is not made";
+    EXPECT_TRUE(sheet.sheet->isPublished());
 }
 
 TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)

@@ -76,6 +76,7 @@ struct Ledger
     QMutex mutex;
     QStringList log;
     std::atomic<int> runs{0};
+    std::atomic<int> reversalsBuilt{0};
 
     void note(const QString& entry)
     {
@@ -115,7 +116,9 @@ public:
     {
         if (noReversal)
             return {};
+        ledger->reversalsBuilt.fetch_add(1);
         auto reversed = std::make_shared<StubCommand>(ledger, -delta, designer, getCommandExecTime(), getGroup());
+        reversed->gate = reversalGate;
         reversed->bits = bits;
         reversed->viaSynchronize = viaSynchronize;
         reversed->absorbs = absorbs;
@@ -198,6 +201,7 @@ public:
     bool refreshOnDispose = false;
     qint32 bits = 0x01;
     std::shared_ptr<Gate> gate;
+    std::shared_ptr<Gate> reversalGate;     // the gate of the reversals built from this command
     std::function<void(StubCommand&)> hand; // runs at the end of a successful execute
     std::atomic<quintptr> stackAddress{0};
     std::atomic<QThread*> executingThread{nullptr};
