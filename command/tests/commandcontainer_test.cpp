@@ -107,18 +107,14 @@ TEST(CommandContainer, appendedPartsKeepTheGroupsOfEveryPart)
     container->append(stub(ledger, 2, &bench.designer, cmd::EXEC_CALLER_THREAD, 0x04));
     EXPECT_EQ(container->getGroup(), 0x05);
 
-    auto running = stub(ledger, 10, &bench.designer, cmd::EXEC_OWN_THREAD, 0x01);
-    running->gate = std::make_shared<Gate>();
-    running->setUndoable(false);
-    bench.manager.execute(running);
-    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+    auto running = holdRunning(bench.manager, 0x01, &bench.designer);
     EXPECT_FALSE(bench.manager.canExecute(container)) << "its first part conflicts with the running command";
     container->setUndoable(true);
     bench.manager.execute(container);
     EXPECT_EQ(ledger->value.load(), 0) << "the container waits";
     running->gate->open();
     ASSERT_TRUE(waitDrained(bench.manager));
-    EXPECT_EQ(ledger->value.load(), 13);
+    EXPECT_EQ(ledger->value.load(), 3);
 }
 
 TEST(CommandContainer, listOfDifferingGroupsStaysEmptyWithAWarning)

@@ -148,18 +148,14 @@ TEST(CommandsHistory, undoThatMayNotRunYetChangesNothing)
     Bench bench;
     auto ledger = std::make_shared<Ledger>();
     appendSteps(bench, ledger, 1);
-    auto running = stub(ledger, 10, &bench.designer, cmd::EXEC_OWN_THREAD);
-    running->gate = std::make_shared<Gate>();
-    running->setUndoable(false);
-    bench.manager.execute(running);
-    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+    auto running = holdRunning(bench.manager, cmd::GROUP_EDIT, &bench.designer);
     bench.projectHistory()->undo();
     EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1);
     // Building a reversal may already touch the project (the re-adding of a designer does).
     EXPECT_EQ(ledger->reversalsBuilt.load(), 0) << "a refused undo builds no reversal";
     running->gate->open();
     ASSERT_TRUE(waitDrained(bench.manager));
-    EXPECT_EQ(ledger->value.load(), 11);
+    EXPECT_EQ(ledger->value.load(), 1);
 }
 
 TEST(HistoryManager, currentHistoryFollowsTheProjects)
@@ -226,12 +222,7 @@ TEST(CommandsHistory, aRedoThatRunsLaterMarksTheProjectWhenItHasRun)
         ASSERT_FALSE(bench.project->isChangedAny());
 
         // A projection update runs; an edit of both groups waits for it, and the redo behind the edit.
-        auto running = stub(std::make_shared<Ledger>(), 0, &bench.designer, cmd::EXEC_OWN_THREAD, 0x20);
-        running->gate = std::make_shared<Gate>();
-        running->setUndoable(false);
-        running->bits = 0;
-        bench.manager.execute(running);
-        ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+        auto running = holdRunning(bench.manager, 0x20, &bench.designer);
         auto waiting = stub(std::make_shared<Ledger>(), 0, &bench.designer, cmd::EXEC_CALLER_THREAD, 0x24);
         waiting->setUndoable(false);
         waiting->bits = 0;

@@ -241,12 +241,7 @@ TEST_F(DesignerTabs, aRemovedSheetComesBackOnlyWhenTheUndoRuns)
     removing->getReversed();
     EXPECT_EQ(storedBytes(*bench.project), removed) << "a reversal that has not run changed the project";
 
-    auto ledger = std::make_shared<Ledger>();
-    auto running = stub(ledger, 1, nullptr, cmd::EXEC_OWN_THREAD, cmd::GROUP_EDIT);
-    running->gate = std::make_shared<Gate>();
-    running->setUndoable(false);
-    bench.manager.execute(running);
-    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+    auto running = holdRunning(bench.manager, cmd::GROUP_EDIT);
     bench.projectHistory()->undo();
     EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1) << "refused while an edit runs";
     EXPECT_EQ(storedBytes(*bench.project), removed);

@@ -14,26 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QDataStream>
 
 #include <functional>
 #include <string>
 
 namespace cmdtest {
-
-/// The project as its own writer stores it in the file.
-inline QByteArray storedBytes(Project& project)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    project.serialize(out);
-    return bytes;
-}
 
 /// How a round trip works the program. Every call returns once the program is idle again (the
 /// commands it started have ended).

@@ -5,31 +5,14 @@
 
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/valuation.h"
+#include "core/model/tests/objectstreams.h"
 #include "core/x/designer/designerexport.h"
 #include "core/x/designer/designerprice.h"
-
-#include <QBuffer>
-#include <QDataStream>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
-
-namespace {
-
-QByteArray storedBytes(Project& project)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    project.serialize(out);
-    return bytes;
-}
-
-} // namespace
 
 TEST(DesignerLifetime, destroyingAViewKeepsItsDataInTheProjectClosingTakesItOut)
 {
@@ -71,10 +54,10 @@ TEST(DesignerLifetime, destroyingAViewKeepsItsDataInTheProjectClosingTakesItOut)
         auto project = viewtest::makeProject();
         std::unique_ptr<Designer> view(c.make(project));
         ASSERT_TRUE(c.held(*project));
-        const QByteArray before = storedBytes(*project);
+        const QByteArray before = objectstest::storedBytes(*project);
         view.reset();
         EXPECT_TRUE(c.held(*project)) << "the view went, its data stays";
-        EXPECT_EQ(storedBytes(*project), before);
+        EXPECT_EQ(objectstest::storedBytes(*project), before);
         EXPECT_FALSE(project->isChangedAny());
 
         view.reset(c.make(project));
