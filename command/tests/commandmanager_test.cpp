@@ -24,6 +24,14 @@ std::shared_ptr<StubCommand> gated(const std::shared_ptr<Ledger>& ledger, int de
 
 using CompositionList = QList<CompositionPtr>;
 
+/// Gives the bench's project a published sheet.
+std::shared_ptr<Sheet> publishedSheet(Bench& bench)
+{
+    auto sheet = addThreePageSheet(*bench.project).sheet;
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    return sheet;
+}
+
 } // namespace
 
 TEST(CommandManager, conflictingGroupsWaitOthersStartBeside)
@@ -184,15 +192,14 @@ TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
 TEST(CommandManager, publishedProjectAsksOnceYesClearsThePublication)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
     auto ledger = std::make_shared<Ledger>();
     bench.run(stub(ledger, 1, &bench.designer));
     bench.run(stub(ledger, 2, &bench.designer));
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
-    EXPECT_FALSE(sheet.sheet->isPublished());
+    EXPECT_FALSE(sheet->isPublished());
     EXPECT_EQ(ledger->value.load(), 3);
     bench.undo();
     bench.redo();
@@ -202,8 +209,7 @@ TEST(CommandManager, publishedProjectAsksOnceYesClearsThePublication)
 TEST(CommandManager, publishedProjectAsksAlsoBeforeAChangeThatIsNotUndoable)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
     auto ledger = std::make_shared<Ledger>();
 
@@ -220,14 +226,13 @@ TEST(CommandManager, publishedProjectAsksAlsoBeforeAChangeThatIsNotUndoable)
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
     EXPECT_EQ(ledger->value.load(), 1) << "No: the change is not made";
-    EXPECT_TRUE(sheet.sheet->isPublished());
+    EXPECT_TRUE(sheet->isPublished());
 }
 
 TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
     auto ledger = std::make_shared<Ledger>();
     ledger->value = 7; // as if a drag had applied the edit already
@@ -236,7 +241,7 @@ TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)
     bench.manager.execute(applied);
     EXPECT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(ledger->value.load(), 0);
-    EXPECT_TRUE(sheet.sheet->isPublished());
+    EXPECT_TRUE(sheet->isPublished());
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
     EXPECT_TRUE(bench.manager.queueEmpty());
 }
