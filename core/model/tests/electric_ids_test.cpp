@@ -231,3 +231,66 @@ TEST(ElectricIDManager, manyReleasesAndReRegistrationsStayConsistent)
     copy.registerComponent(b);
     EXPECT_EQ(a->getElectricComponentID(), b->getElectricComponentID());
 }
+
+TEST(ElectricIDManager, storedNumbersBeyondWhatASchemeCanHoldAreRenumbered)
+{
+    // A crafted file may carry any number: such a number is no id of a real scheme, and the component gets a
+    // fresh one instead of the manager reserving a slot for every number up to it.
+    const struct
+    {
+        const char* stored;
+        const char* expected;
+    } cases[] = {
+        {"e_1000000000", "e_1"},
+        {"e_2147483647", "e_1"},
+        {"e_2147483648", "e_1"},
+        {"e_1000001", "e_1"},
+    };
+    for (const auto& c : cases) {
+        ElectricIDManager ids;
+        auto element = carrier(ElectricComponent::ELECTRIC_ELEMENT_TYPE, QString::fromLatin1(c.stored));
+        ids.synchronizeWithComponents({element});
+        EXPECT_EQ(element->getElectricComponentID(), QString::fromLatin1(c.expected)) << c.stored;
+        EXPECT_EQ(ids.getNextNumber(ElectricComponent::ELECTRIC_ELEMENT_TYPE), 2) << c.stored;
+        EXPECT_TRUE(ids.getFreeNumbers(ElectricComponent::ELECTRIC_ELEMENT_TYPE).isEmpty()) << c.stored;
+    }
+}
+
+TEST(ElectricIDManager, aHighStoredNumberKeepsItsIdAndLeavesOneSparseGap)
+{
+    // The highest number a scheme may carry is kept; the numbers below it become free without one entry each,
+    // and are handed out from the top of the gap, each once.
+    ElectricIDManager ids;
+    const QString highest = QStringLiteral("w_%1").arg(ElectricIDManager::MAX_NUMBER);
+    auto high = carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, highest);
+    auto low = carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, QStringLiteral("w_3"));
+    ids.synchronizeWithComponents({high, low});
+    EXPECT_EQ(high->getElectricComponentID(), highest);
+    EXPECT_EQ(ids.getNextNumber(ElectricComponent::ELECTRIC_WIRE_TYPE), ElectricIDManager::MAX_NUMBER + 1);
+    EXPECT_EQ(ids.getFreeRangeCount(ElectricComponent::ELECTRIC_WIRE_TYPE), 2) << "1-2 and 4-999999";
+
+    QSet<QString> handed;
+    for (int i = 0; i < 4; ++i) {
+        auto wire = std::make_shared<ElectricWire>();
+        ids.registerComponent(wire);
+        handed.insert(wire->getElectricComponentID());
+    }
+    const int top = ElectricIDManager::MAX_NUMBER - 1;
+    EXPECT_EQ(handed, (QSet<QString>{QStringLiteral("w_%1").arg(top), QStringLiteral("w_%1").arg(top - 1),
+                                     QStringLiteral("w_%1").arg(top - 2), QStringLiteral("w_%1").arg(top - 3)}));
+
+    // A component that comes back with a number inside the gap keeps it and splits the gap; releasing it
+    // makes the number free again, once.
+    auto middle = carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, QStringLiteral("w_500"));
+    ids.registerComponent(middle);
+    EXPECT_EQ(middle->getElectricComponentID(), QStringLiteral("w_500"));
+    EXPECT_EQ(ids.getFreeRangeCount(ElectricComponent::ELECTRIC_WIRE_TYPE), 3);
+    ids.releaseComponent(middle);
+    ids.releaseComponent(middle);
+    auto again = std::make_shared<ElectricWire>();
+    ids.registerComponent(again);
+    EXPECT_EQ(again->getElectricComponentID(), QStringLiteral("w_500"));
+    auto next = std::make_shared<ElectricWire>();
+    ids.registerComponent(next);
+    EXPECT_NE(next->getElectricComponentID(), QStringLiteral("w_500"));
+}
