@@ -532,7 +532,7 @@ TEST_F(TechnicalDescriptions, handlesMoveTheBottomRightCorner)
     }
 }
 
-TEST_F(TechnicalDescriptions, cloneHasItemsWithoutArrowsAndNoGivenNames)
+TEST_F(TechnicalDescriptions, cloneHasItemsWithoutArrowsAndTheGivenNames)
 {
     auto description = std::make_shared<OpenDescription>(dejaVu(12), 150, QStringLiteral("Parts"));
     auto item = itemOf(QStringLiteral("1"), QStringLiteral("Bolt"), 2, {pathOf(1), pathOf(2)});
