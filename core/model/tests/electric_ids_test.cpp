@@ -7,6 +7,9 @@
 #include "core/model/projects/electricElements/electricidmanager.h"
 #include "core/model/tests/electrictestsupport.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 /// A component of the given kind carrying the given id, as a record reader would leave it.
@@ -293,4 +296,63 @@ TEST(ElectricIDManager, aHighStoredNumberKeepsItsIdAndLeavesOneSparseGap)
     auto next = std::make_shared<ElectricWire>();
     ids.registerComponent(next);
     EXPECT_NE(next->getElectricComponentID(), QStringLiteral("w_500"));
+}
+
+TEST(ElectricIDManager, seededEditsKeepIdsUniqueAndFreeNumbersOutOfUse)
+{
+    // Loads with gaps, removals, re-insertions (undo) and new components in random order: no two components
+    // share an id, a free number is never one in use, and after a load the free numbers are exactly the
+    // gaps below the counter.
+    std::mt19937 random(106);
+    for (int round = 0; round < 20; ++round) {
+        ElectricIDManager ids;
+        QSet<int> numbers;
+        while (numbers.size() < 30)
+            numbers.insert(1 + int(random() % 200));
+        QList<int> ordered = numbers.values();
+        std::sort(ordered.begin(), ordered.end());
+        std::shuffle(ordered.begin(), ordered.end(), random); // one order per seed, whatever the set's
+        QList<std::shared_ptr<ElectricComponent>> loaded;
+        for (const int n : ordered)
+            loaded.append(carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, QStringLiteral("w_%1").arg(n)));
+        ids.synchronizeWithComponents(loaded);
+        QSet<int> used;
+        for (const auto& c : loaded)
+            used.insert(c->getElectricComponentID().mid(2).toInt());
+        QSet<int> gaps;
+        for (int n = 1; n < ids.getNextNumber(ElectricComponent::ELECTRIC_WIRE_TYPE); ++n)
+            if (!used.contains(n))
+                gaps.insert(n);
+        ASSERT_EQ(ids.getFreeNumbers(ElectricComponent::ELECTRIC_WIRE_TYPE), gaps) << "round " << round;
+
+        QList<std::shared_ptr<ElectricComponent>> present = loaded;
+        QList<std::shared_ptr<ElectricComponent>> removed;
+        for (int step = 0; step < 300; ++step) {
+            const unsigned pick = random() % 3;
+            if (pick == 0 && !present.isEmpty()) {
+                auto c = present.takeAt(int(random() % unsigned(present.size())));
+                ids.releaseComponent(c);
+                removed.append(c);
+            } else if (pick == 1 && !removed.isEmpty()) {
+                auto c = removed.takeAt(int(random() % unsigned(removed.size())));
+                ids.registerComponent(c);
+                present.append(c);
+            } else {
+                auto c = std::make_shared<ElectricWire>();
+                ids.registerComponent(c);
+                present.append(c);
+            }
+            QSet<QString> seen;
+            QSet<int> inUse;
+            for (const auto& c : present) {
+                ASSERT_FALSE(seen.contains(c->getElectricComponentID())) << "round " << round << " step " << step;
+                seen.insert(c->getElectricComponentID());
+                inUse.insert(c->getElectricComponentID().mid(2).toInt());
+            }
+            const QSet<int> free = ids.getFreeNumbers(ElectricComponent::ELECTRIC_WIRE_TYPE);
+            ASSERT_FALSE(free.intersects(inUse)) << "round " << round << " step " << step;
+            for (const int n : free)
+                ASSERT_LT(n, ids.getNextNumber(ElectricComponent::ELECTRIC_WIRE_TYPE));
+        }
+    }
 }
