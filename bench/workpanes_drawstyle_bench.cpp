@@ -158,6 +158,10 @@ void BM_PlainButtonRowsResizes(benchmark::State& state)
         auto* button = new QToolButton();
         button->setText(QStringLiteral("Category %1").arg(i));
         button->setCheckable(true);
+        // As the category buttons: the rows may be narrower than their texts.
+        QSizePolicy policy = button->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        button->setSizePolicy(policy);
         row->addWidget(button);
     }
     plain.show();
