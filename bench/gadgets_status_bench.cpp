@@ -93,11 +93,12 @@ void BM_TenThousandMessages(benchmark::State& state)
             tip->showMessageInfo(QStringLiteral("Message %1").arg(i), QStringLiteral("detail"));
         QApplication::processEvents();
         tip->getTipFrame()->showAll();
+        benchsupport::waitUntil([tip] { return !tip->getTipFrame()->isRevealing(); });
         QApplication::processEvents();
         state.PauseTiming();
         state.counters["ui_pause_ms"] = probe.stop();
         state.counters["KiB_per_1000_messages"] = double(residentKiB() - before) * 1000.0 / double(state.range(0));
-        state.counters["rows"] = tip->getTipFrame()->getMessages().size();
+        state.counters["rows"] = tip->getTipFrame()->messageCount();
         window.reset();
         state.ResumeTiming();
     }
@@ -132,7 +133,7 @@ void BM_TenThousandQueuedMessages(benchmark::State& state)
         QApplication::processEvents();
         state.PauseTiming();
         state.counters["ui_pause_ms"] = probe.stop();
-        state.counters["rows"] = tip->getTipFrame()->getMessages().size();
+        state.counters["rows"] = tip->getTipFrame()->messageCount();
         window.reset();
         state.ResumeTiming();
     }
