@@ -99,6 +99,26 @@ void BM_LogDialogRefresh(benchmark::State& state)
 }
 BENCHMARK(BM_LogDialogRefresh)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// One slice of the records before the shown ones, put on top of an open viewer.
+void BM_LogDialogEarlierSlice(benchmark::State& state)
+{
+    preparedLog();
+    LogDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    double pause = 0;
+    for (auto _ : state) {
+        benchsupport::StallProbe probe;
+        probe.start();
+        dialog.showEarlierRecords();
+        QCoreApplication::processEvents();
+        pause = std::max(pause, probe.stop());
+    }
+    state.counters["ui_pause_ms"] = pause;
+    state.SetBytesProcessed(state.iterations() * LogDialog::EARLIER_BYTES);
+}
+BENCHMARK(BM_LogDialogEarlierSlice)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv)
