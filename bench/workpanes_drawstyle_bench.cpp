@@ -53,8 +53,10 @@ void BM_BuildDrawSettings(benchmark::State& state)
 BENCHMARK(BM_BuildDrawSettings)->Unit(benchmark::kMillisecond);
 
 /// A plain form with the widgets a drawing-style editor holds: six lists (five of 3 to 5 items, one of
-/// 13), a number field, three colour buttons and the labels, without pictures.
-std::unique_ptr<QWidget> plainDrawForm()
+/// 13), a number field, three colour buttons and the labels, without pictures; styled (state.range(0)
+/// 1): the colour buttons show their colours and the lists are white through style sheets, as the
+/// editor's are.
+std::unique_ptr<QWidget> plainDrawForm(bool styled)
 {
     auto form = std::make_unique<QWidget>();
     auto* grid = new QGridLayout(form.get());
@@ -64,13 +66,18 @@ std::unique_ptr<QWidget> plainDrawForm()
     grid->addWidget(new QDoubleSpinBox(), row++, 1);
     for (int c = 0; c < 3; ++c) {
         grid->addWidget(new QLabel(QStringLiteral("Color ")), row, 0);
-        grid->addWidget(new QPushButton(), row++, 1);
+        auto* button = new QPushButton();
+        if (styled)
+            button->setStyleSheet(QStringLiteral("background-color: rgb(128, 128, 128 );"));
+        grid->addWidget(button, row++, 1);
     }
     for (int count : counts) {
         grid->addWidget(new QLabel(QStringLiteral("Style ")), row, 0);
         auto* list = new QComboBox();
         for (int i = 0; i < count; ++i)
             list->addItem(QStringLiteral("Item %1").arg(i), i);
+        if (styled)
+            list->setStyleSheet(QStringLiteral("background:white; selection-background-color: white;"));
         grid->addWidget(list, row++, 1);
     }
     grid->addWidget(new QLabel(), row++, 1);
@@ -82,13 +89,15 @@ void BM_BuildPlainForms(benchmark::State& state)
 {
     for (auto _ : state) {
         std::vector<std::unique_ptr<QWidget>> built;
-        for (int i = 0; i < editors; ++i)
-            built.push_back(plainDrawForm());
+        for (int i = 0; i < editors; ++i) {
+            built.push_back(plainDrawForm(state.range(0) != 0));
+            QCoreApplication::processEvents();
+        }
         benchmark::DoNotOptimize(built.data());
     }
     state.SetItemsProcessed(state.iterations() * editors);
 }
-BENCHMARK(BM_BuildPlainForms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildPlainForms)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The pictures a drawing-style editor paints when built: 5 pen styles, 3 caps, 3 joins, 2 x 4 heads
 // and 13 fills, 200 x 30 each.
