@@ -67,6 +67,7 @@ class LoadFrame;
 class Model;
 class ProjectGUI;
 class ProjectManager;
+class ProjectTreeSelection;
 class QAction;
 class QColor;
 class QContextMenuEvent;
@@ -614,9 +615,10 @@ private:
     CheckMovrel* checkMovrel = nullptr;
 
     bool previewMode = false;
-    bool visibleComposition = true;       // "Project/Visible composition"
-    bool refreshDesignerWithTree = true;  // "Efficiency/Refresh designer with project tree"
-    QAction* currentViewAction = nullptr; // the view action shown on the view menu's button
+    bool visibleComposition = true;                // "Project/Visible composition"
+    bool refreshDesignerWithTree = true;           // "Efficiency/Refresh designer with project tree"
+    ProjectTreeSelection* treeSelection = nullptr; // made with the first selection of several items
+    QAction* currentViewAction = nullptr;          // the view action shown on the view menu's button
     QAction* currentSceneModeAction = nullptr;
     int pendingOperation = OPERATION_NONE;
     QAction* pendingOperationAction = nullptr;
@@ -735,6 +737,11 @@ public:
     QTreeWidgetItem* getParentItem(ItemType type, QTreeWidgetItem* item);
     /// Selects each item below the item exactly when its object is selected (roles 1500 and 1501).
     void updateSelectionInProjectTree(QTreeWidgetItem* item);
+    /// Gives the current project tree the selection a rebuild would give it, without building it again:
+    /// every item is selected exactly when its object is (the project root when the project is, items
+    /// without an object never), the selected items are revealed, the designer refreshed and the menus
+    /// updated. A tree without items is built.
+    void refreshProjectTreeSelection();
 
 protected:
     // Branch builders: each appends items below the parent; a null list adds nothing.
