@@ -615,10 +615,11 @@ private:
     CheckMovrel* checkMovrel = nullptr;
 
     bool previewMode = false;
-    bool visibleComposition = true;                // "Project/Visible composition"
-    bool refreshDesignerWithTree = true;           // "Efficiency/Refresh designer with project tree"
-    ProjectTreeSelection* treeSelection = nullptr; // made with the first selection of several items
-    QAction* currentViewAction = nullptr;          // the view action shown on the view menu's button
+    /// The project tree's selection taken from the objects; made with the first selection of several items.
+    ProjectTreeSelection* treeSelection = nullptr;
+    bool visibleComposition = true;       // "Project/Visible composition"
+    bool refreshDesignerWithTree = true;  // "Efficiency/Refresh designer with project tree"
+    QAction* currentViewAction = nullptr; // the view action shown on the view menu's button
     QAction* currentSceneModeAction = nullptr;
     int pendingOperation = OPERATION_NONE;
     QAction* pendingOperationAction = nullptr;
