@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,14 +72,21 @@ void BM_RefreshTabels(benchmark::State& state)
 {
     Table table(tableProject());
     double pause = 0;
+    double returned = 0;
     for (auto _ : state) {
         benchsupport::StallProbe probe;
         probe.start();
+        QElapsedTimer call;
+        call.start();
         table.refreshTabels();
+        returned += call.nsecsElapsed() / 1e6;
+        // Until the columns have their widths too.
+        benchsupport::waitUntil([&] { return !table.getTableWidget()->isSizingColumns(); });
         QCoreApplication::processEvents();
         pause = std::max(pause, probe.stop());
     }
     state.counters["ui_pause_ms"] = pause;
+    state.counters["returned_ms"] = returned / double(state.iterations());
     state.counters["rows"] = table.getTableWidget()->topLevelItemCount();
     state.counters["columns"] = table.getTableWidget()->columnCount();
 }
