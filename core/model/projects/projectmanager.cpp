@@ -107,7 +107,6 @@ void SessionWriter::run()
     runGuarded(ZOK_TASK_UNKNOWN_EXCEPTION("void SessionWriter::run()"), [this] {
         if (!sessionSystemOn(true))
             return;
-        QString lastPath;
         QEventLoop loop;
         const auto tick = connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         const auto stop = connect(this, &SessionWriter::stopLoop, &loop, &QEventLoop::quit);
@@ -223,11 +222,19 @@ void ProjectManager::close(ProjectPtr project)
 void ProjectManager::closeSession()
 {
     const bool ended = stopWriter(STOP_TIMEOUT_MS);
-    session->setProjects(getAllProjects());
+    const QList<ProjectPtr> open = getAllProjects();
+    session->setProjects(open);
     session->close();
     if (!ended) {
         ZOK_LOG(EMessage::ERR,
                 QStringLiteral("Nie udało się zatrzymać wątku sesji, sesja nie zapisana przy zamknięciu!"));
+        return;
+    }
+    if (open.isEmpty()) {
+        // The writer has ended: its last path is settled.
+        if (!sessionWriter->lastPath.isEmpty() && QFile::remove(sessionWriter->lastPath))
+            ZOK_LOG(EMessage::DEBUG, QStringLiteral("session of closed projects removed"));
+        sessionWriter->lastPath.clear();
         return;
     }
     if (sessionSystemOn(false))

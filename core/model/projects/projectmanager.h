@@ -55,6 +55,8 @@ private:
     ProjectManager* manager;
     QTimer* timer;
     std::atomic<bool> running{true};
+    /// The file of the writer's latest save; written by the thread, read once it has ended.
+    QString lastPath;
 };
 
 /// The projects open in the program, in the order they were opened, the current one, and the
@@ -75,7 +77,9 @@ public:
     void addProject(ProjectPtr project);
     /// Removes one occurrence; a project not open is logged.
     void close(ProjectPtr project);
-    /// Stops the writer and saves the session once more, marked closed.
+    /// Stops the writer and saves the session once more, marked closed. With no project open the
+    /// writer's latest file goes instead: it holds projects the user closed, and a session ended in
+    /// order leaves no snapshot that reads as unfinished.
     void closeSession();
     bool containComplexProject() const;
     /// A new switchboard (0) or complex (1) project, appended and initialised; not made current.

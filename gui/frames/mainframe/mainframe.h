@@ -546,6 +546,7 @@ public slots:
     void showSampleSolutions();
     void showSheetTemplatesManager();
     void showHelp();
+    void showAbout();
     void showWelcomeScreen();
     void updateError(QString text);
     void movrelAvailable();
@@ -638,6 +639,7 @@ private:
     QPointer<QWidget> cabinetSelectionWizard;
     QPointer<QWidget> settingsEditor;
     QPointer<QWidget> basicSettingsForm;
+    QPointer<QWidget> userGuideViewer;
 
     // Which project-tree items are expanded, per kind of object (found by the object's address, held
     // weakly: see ExpansionTable).

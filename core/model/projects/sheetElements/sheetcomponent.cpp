@@ -98,6 +98,12 @@ bool SheetComponent::isMainComponent() const
 
 QString SheetComponent::buildName() const
 {
+    return QApplication::tr(kindName()) + QLatin1Char('_') +
+           QString::number(sheetNumber ? sheetNumber : sheetComponentId);
+}
+
+const char* SheetComponent::kindName() const
+{
     const char* name = "Component";
     switch (type) {
     case SCT_ELECTRIC_SCHEME_PROJECTION_TYPE:
@@ -142,7 +148,7 @@ QString SheetComponent::buildName() const
     default:
         break;
     }
-    return QApplication::tr(name) + QLatin1Char('_') + QString::number(sheetComponentId);
+    return name;
 }
 
 QString SheetComponent::typeName(SheetComponentType type)

@@ -608,7 +608,10 @@ TEST_F(ProjectTab, AnAddQueuedBehindARunningCommandPlacesItsDesignerWhenItRuns)
         // A command of the designer tabs' group holds the queue on its own thread.
         auto ledger = std::make_shared<cmdtest::Ledger>();
         auto running = cmdtest::stub(ledger, 1, tab->getDesigner(0), cmd::EXEC_OWN_THREAD, 0x08);
+        running->bits = 0; // it only holds the queue; the project stays as opened
         running->gate = std::make_shared<cmdtest::Gate>();
+        // A new table asks to refresh itself when it is first shown on a changed project.
+        zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
         manager.execute(running);
         ZOK_TRY_VERIFY(running->gate->reached.load(), 30000);
 
