@@ -72,18 +72,30 @@ void BM_PopUpDecisionPerMove(benchmark::State& state)
 }
 BENCHMARK(BM_PopUpDecisionPerMove)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+/// A shown, active main window with the status dock and the message centre on it.
+struct ShownCentre
+{
+    ShownCentre()
+    {
+        auto* dock = new StatusDockWidget(QStringLiteral("Information"), window.get());
+        dock->init();
+        window->addDockWidget(Qt::BottomDockWidgetArea, dock);
+        tip = new StatusTip(dock, window.get());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
+    StatusTip* tip = nullptr;
+};
+
 void BM_TenThousandMessages(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<QMainWindow>();
-        auto* dock = new StatusDockWidget(QStringLiteral("Information"), window.get());
-        dock->init();
-        window->addDockWidget(Qt::BottomDockWidgetArea, dock);
-        auto* tip = new StatusTip(dock, window.get());
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
+        auto centre = std::make_unique<ShownCentre>();
+        StatusTip* tip = centre->tip;
         const long before = residentKiB();
         benchsupport::StallProbe probe;
         probe.start();
@@ -99,7 +111,7 @@ void BM_TenThousandMessages(benchmark::State& state)
         state.counters["ui_pause_ms"] = probe.stop();
         state.counters["KiB_per_1000_messages"] = double(residentKiB() - before) * 1000.0 / double(state.range(0));
         state.counters["rows"] = tip->getTipFrame()->messageCount();
-        window.reset();
+        centre.reset();
         state.ResumeTiming();
     }
 }
@@ -111,14 +123,8 @@ void BM_TenThousandQueuedMessages(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<QMainWindow>();
-        auto* dock = new StatusDockWidget(QStringLiteral("Information"), window.get());
-        dock->init();
-        window->addDockWidget(Qt::BottomDockWidgetArea, dock);
-        auto* tip = new StatusTip(dock, window.get());
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
+        auto centre = std::make_unique<ShownCentre>();
+        StatusTip* tip = centre->tip;
         int delivered = 0;
         QObject::connect(tip, &StatusTip::signalMessageAdded, [&delivered] { ++delivered; });
         benchsupport::StallProbe probe;
@@ -134,7 +140,7 @@ void BM_TenThousandQueuedMessages(benchmark::State& state)
         state.PauseTiming();
         state.counters["ui_pause_ms"] = probe.stop();
         state.counters["rows"] = tip->getTipFrame()->messageCount();
-        window.reset();
+        centre.reset();
         state.ResumeTiming();
     }
 }

@@ -65,6 +65,16 @@ private:
     qint64 longest = 0;
 };
 
+/// The longest pause, in milliseconds, of the action and the events it leaves for the next turn.
+inline double pauseOf(const std::function<void()>& action)
+{
+    StallProbe probe;
+    probe.start();
+    action();
+    QCoreApplication::processEvents();
+    return probe.stop();
+}
+
 /// Runs the event loop until the condition holds (at most the limit, in milliseconds); whether it held.
 inline bool waitUntil(const std::function<bool()>& condition, int limitMs = 120000)
 {

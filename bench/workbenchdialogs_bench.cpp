@@ -59,15 +59,13 @@ void BM_LogDialogBuild(benchmark::State& state)
     preparedLog();
     double pause = 0;
     for (auto _ : state) {
-        benchsupport::StallProbe probe;
-        probe.start();
-        LogDialog dialog;
-        dialog.show();
-        QCoreApplication::processEvents();
-        pause = std::max(pause, probe.stop());
-        benchmark::DoNotOptimize(&dialog);
+        std::unique_ptr<LogDialog> dialog;
+        pause = std::max(pause, benchsupport::pauseOf([&] {
+                             dialog = std::make_unique<LogDialog>();
+                             dialog->show();
+                         }));
         state.PauseTiming();
-        dialog.hide();
+        dialog.reset();
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
@@ -88,11 +86,7 @@ void BM_LogDialogRefresh(benchmark::State& state)
         state.PauseTiming();
         output.write(QStringLiteral("[now] INFO one more record %1").arg(++record));
         state.ResumeTiming();
-        benchsupport::StallProbe probe;
-        probe.start();
-        dialog.updateLogContain();
-        QCoreApplication::processEvents();
-        pause = std::max(pause, probe.stop());
+        pause = std::max(pause, benchsupport::pauseOf([&] { dialog.updateLogContain(); }));
     }
     state.counters["ui_pause_ms"] = pause;
     state.SetBytesProcessed(state.iterations() * logBytes);
@@ -107,13 +101,8 @@ void BM_LogDialogEarlierSlice(benchmark::State& state)
     dialog.show();
     QCoreApplication::processEvents();
     double pause = 0;
-    for (auto _ : state) {
-        benchsupport::StallProbe probe;
-        probe.start();
-        dialog.showEarlierRecords();
-        QCoreApplication::processEvents();
-        pause = std::max(pause, probe.stop());
-    }
+    for (auto _ : state)
+        pause = std::max(pause, benchsupport::pauseOf([&] { dialog.showEarlierRecords(); }));
     state.counters["ui_pause_ms"] = pause;
     state.SetBytesProcessed(state.iterations() * LogDialog::EARLIER_BYTES);
 }
