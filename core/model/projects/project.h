@@ -8,16 +8,16 @@
 #include "io/files/serializable.h"
 
 #include <AIS_InteractiveContext.hxx>
-#include <Standard_Handle.hxx>
 #include <Bnd_Box.hxx>
+#include <Standard_Handle.hxx>
 #include <V3d_View.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Quaternion.hxx>
 #include <gp_Vec.hxx>
 
+#include <QColor>
 #include <QDateTime>
 #include <QFont>
-#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -107,6 +107,8 @@ public:
     /// Reads a project block of any version up to 107 into this project, adding to what it holds.
     /// version is the format version of the container.
     void deserialize(QDataStream& stream, int version) override;
+    /// The models whose shapes serialize writes, of every composition of the project.
+    virtual QList<std::shared_ptr<Model>> getStoredModels() const;
     /// Runs once on every new project and clone right after construction; nothing here.
     virtual void initProject() {}
     virtual ProjectPtr clone() = 0;
