@@ -1,5 +1,9 @@
 #pragma once
 
+// The gadgets library (gui/widgets/): widgets and dialogs shared by the tool panels and the main window.
+// The status-bar message centre, library and symbol trees, value editors of settings, task rows, the
+// export, print and file dialogs, the file explorer and display texts of model elements.
+
 #include "gadgets_export.h"
 
 #include "core/x/designer/designer.h"

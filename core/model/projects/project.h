@@ -1,5 +1,9 @@
 #pragma once
 
+// The corpus library (core/model/): the document model, usable without a window. Figures, library
+// models, compositions with their bonds and holes, projects and their sessions, electric schemes, sheets
+// with their components and hidden-line projections, parts tables and valuations.
+
 #include "corpus_export.h"
 
 #include "core/model/projects/cuid.h"
