@@ -15,7 +15,7 @@ PACKAGES=(
     fonts-liberation fonts-dejavu
     openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils
     clang llvm libjpeg-turbo-progs
-    qttranslations5-l10n xdotool x11-utils
+    qttranslations5-l10n xdotool x11-utils x11-apps openbox
 )
 
 missing=()

@@ -1702,6 +1702,17 @@ In the next steps please select appropriate parameters.</source>
     </message>
 </context>
 <context>
+    <name>CheckMovrel</name>
+    <message>
+        <source>Updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current version is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColorButton</name>
     <message>
         <source>Select color</source>
@@ -1873,6 +1884,33 @@ In the next steps please select appropriate parameters.</source>
     </message>
     <message>
         <source>Rotate left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Composition</name>
+    <message>
+        <source>UNDEFINED INTERNALID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REPEATED INTERNALID!!! IN THE COMPOSITION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem with the internalID of a composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem with the internalID of the updated composition was found. The internalID-CUID pairs of the old and the new composition do not match. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The problem may make the projects that use these compositions work incorrectly, if the composition is a virtual composition. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to assign the internalIDs automatically?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5265,6 +5303,14 @@ data size: %1MB</source>
         <source>Do you want to restart now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Display electric wire name enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display electric wire name disable</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -6002,6 +6048,110 @@ Error code: </source>
         <source>New group</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric schemes group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface of revolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>
@@ -6699,6 +6849,10 @@ Error code: </source>
         <source>Successful rename user sheet template</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SheetText</name>
@@ -6944,6 +7098,13 @@ Error code: </source>
     </message>
     <message>
         <source>Loading 3d models</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewer</name>
+    <message>
+        <source>Active TasksOperation: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7248,6 +7409,10 @@ File: %1, required version: %2, your version: %3</source>
         <source>Add description item</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No description item</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmd::AddDesigner</name>
@@ -7320,6 +7485,10 @@ File: %1, required version: %2, your version: %3</source>
         <source>Add new page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmd::AddNodeToSymbol</name>
@@ -7351,6 +7520,10 @@ File: %1, required version: %2, your version: %3</source>
     </message>
     <message>
         <source>Add sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7507,6 +7680,10 @@ File: %1, required version: %2, your version: %3</source>
         <source>Merge compositions</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmd::CUpdate</name>
@@ -7527,6 +7704,10 @@ File: %1, required version: %2, your version: %3</source>
     </message>
     <message>
         <source>Edit properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing parameter set or data index for %1 of %2 compositions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7613,11 +7794,19 @@ File: %1, required version: %2, your version: %3</source>
         <source>Edit description item</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No description item</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmd::EditDesignerSettings</name>
     <message>
         <source>Designer settings change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No designer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7646,6 +7835,10 @@ File: %1, required version: %2, your version: %3</source>
     <name>cmd::EditSheetComponent</name>
     <message>
         <source>Edit sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7912,6 +8105,10 @@ File: %1, required version: %2, your version: %3</source>
         <source>Remove description item</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No description item</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmd::RemoveDesigner</name>
@@ -7994,11 +8191,19 @@ File: %1, required version: %2, your version: %3</source>
         <source>Remove page</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmd::RemoveSheetComponent</name>
     <message>
         <source>Remove sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
