@@ -10,7 +10,7 @@
 #   BUILD    the build folder (default: build)
 #   OUT      the folder for the pictures (default: <build>/language-screenshots)
 #   SIZE     the screen size (default: 1600x1000)
-#   PROJECT  the project to open (default: the sample project beside the program)
+#   PROJECT  the project to open (default: the sample project beside the program; empty: none, the welcome page)
 #   QM       a compiled translation used in place of the program's own for this run (for example one with
 #            pseudo-translations, to see where longer texts are cut); the program's file is put back after
 #
@@ -20,7 +20,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${BUILD:-$root/build}" && pwd)
 program=$build/bin/ZOK2
-project=${PROJECT:-$build/bin/solutions/distribution-board-3x400V/project.ykp}
+project=${PROJECT-$build/bin/solutions/distribution-board-3x400V/project.ykp}
 out=${OUT:-$build/language-screenshots}
 size=${SIZE:-1600x1000}
 
@@ -34,7 +34,7 @@ for tool in Xvfb xwd xdotool xdpyinfo python3; do
         exit 1
     fi
 done
-if [ ! -x "$program" ] || [ ! -f "$project" ]; then
+if [ ! -x "$program" ] || { [ -n "$project" ] && [ ! -f "$project" ]; }; then
     echo "Build the program and its sample first: scripts/build.sh $build" >&2
     exit 1
 fi
@@ -124,7 +124,7 @@ shot() {
     env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE "${sandbox[@]}" \
         DISPLAY="$display" LANG="$locale.UTF-8" HOME="$home" XDG_CONFIG_HOME="$home/config" \
         XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp" ZOK2_SERVICE_URL=http://127.0.0.1:9 \
-        "$program" "$project" >"$home/program.log" 2>&1 &
+        "$program" ${project:+"$project"} >"$home/program.log" 2>&1 &
     local program_pid=$!
     pids+=("$program_pid")
 

@@ -7,7 +7,11 @@
 //
 // ZOK2_TEST_LANG_DIR names another folder of compiled translations (default: the build's bin/lang) and
 // ZOK2_TEST_TS_DIR another folder of .ts files (default: runner/lang of the sources), for a trial run with
-// pseudo-translations. The cases carry the ctest label "translations" (gui/frames/CMakeLists.txt).
+// pseudo-translations. For a developer looking for texts that bypass the translations: ZOK2_TEST_SHOWN_TEXTS
+// (a file) receives every text met and where, ZOK2_TEST_RECORD_LOOKUPS (a file) every lookup the .ts file
+// cannot answer, ZOK2_TEST_PICTURES (a folder) a picture of every dialog, tab and tool panel read, and
+// ZOK2_TEST_TRACE_ACTIONS prints each action before it is triggered. The cases carry the ctest label
+// "translations" (gui/frames/CMakeLists.txt).
 
 #include "gui/frames/tests/mainframelibaddsupport.h"
 #include "mainframetestsupport.h"
@@ -15,6 +19,7 @@
 #include "core/x/designer/designer.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
+#include "gui/widgets/qtoverload/treewidget.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
@@ -24,6 +29,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileSystemModel>
@@ -39,15 +45,19 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #ifndef ZOK2_LANG_DIR
@@ -201,6 +211,19 @@ private:
     mutable QFile file;
     mutable QSet<QString> written;
 };
+
+/// With ZOK2_TEST_PICTURES naming a folder, a picture of the widget as shown, named after the place: for a look
+/// at clipped texts in a run with longer pseudo-translations.
+void savePicture(QWidget* widget, const QString& place)
+{
+    const QString folder = qEnvironmentVariable("ZOK2_TEST_PICTURES");
+    if (folder.isEmpty() || !widget)
+        return;
+    QString name = place;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name.left(120) + QStringLiteral(".png")));
+}
 
 /// The toolkit's own dialogs (files, colours, fonts, printing, progress) show the toolkit's translations.
 bool isToolkitDialog(const QWidget* widget)
@@ -448,8 +471,10 @@ private:
             return;
         }
         auto* dialog = qobject_cast<QDialog*>(widget);
-        if (!isToolkitDialog(widget))
+        if (!isToolkitDialog(widget)) {
             texts.addWidgets(widget, where + QStringLiteral(" › ") + className, true);
+            savePicture(widget, where + QStringLiteral(" › ") + className);
+        }
         if (!dialog) {
             widget->close();
             return;
@@ -525,11 +550,13 @@ const QSet<QString>& untriggeredActions()
     return names;
 }
 
-/// Actions the walk with a project leaves alone as well: it made its project and designers itself, and read
-/// what these open in the walk without a project.
+/// Actions the walk with a project leaves alone as well: it made its project and designers itself (and read
+/// what these open in the walk without a project), and an undo would take its part away.
 const QSet<QString>& projectMakingActions()
 {
     static const QSet<QString> names{
+        QStringLiteral("actionUndo"),
+        QStringLiteral("actionRedo"),
         QStringLiteral("actionNew_project"),
         QStringLiteral("actionNew_switchboard_project"),
         QStringLiteral("actionNew_complex_scheme_project"),
@@ -581,7 +608,8 @@ protected:
     /// Actions of the menu "Operations" act on the current designer's selection and are triggered in every
     /// designer; the others once per walk (done collects them).
     static void triggerMenuActions(MainFrame* frame, ShownTexts& texts, DialogReader& reader, const QString& where,
-                                   QSet<QAction*>& done, const QSet<QString>& skipped)
+                                   QSet<QAction*>& done, const QSet<QString>& skipped,
+                                   const std::function<void()>& select = {})
     {
         QList<QAction*> actions;
         QList<QMenu*> menus;
@@ -613,9 +641,14 @@ protected:
                     else
                         designerActions.insert(action);
         }
+        // The designer's own actions first, each on the selection made anew (an action before may have changed it).
+        std::stable_partition(actions.begin(), actions.end(),
+                              [&designerActions](QAction* action) { return designerActions.contains(action); });
         for (QAction* action : actions) {
             if (untriggeredActions().contains(action->objectName()) || skipped.contains(action->objectName()))
                 continue;
+            if (select && designerActions.contains(action))
+                select();
             if (done.contains(action) && !designerActions.contains(action))
                 continue;
             done.insert(action);
@@ -624,12 +657,19 @@ protected:
                 continue;
             const QString place = where + QStringLiteral(" › ") + action->objectName();
             reader.setPlace(place);
+            if (qEnvironmentVariableIsSet("ZOK2_TEST_TRACE_ACTIONS"))
+                fprintf(stderr, "action %s\n", qPrintable(place));
             action->trigger();
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
             if (DialogManager* manager = frame->getDialogManager()) {
-                if (QTabWidget* dock = manager->getCurrentTabWidget())
+                if (QTabWidget* dock = manager->getCurrentTabWidget()) {
                     texts.addWidgets(dock, place + QStringLiteral(" › tool dock"), true);
+                    if (dock->isVisible() && dock->count() > 0)
+                        savePicture(dock, place + QStringLiteral(" › tool dock"));
+                }
+                // Escape ends a drawing tool or a picking the action began, as the user ends it.
+                QTest::keyClick(frame, Qt::Key_Escape);
                 for (int guard = 0; manager->getCurrentTBWidget() && guard < 10; ++guard)
                     manager->removeCurrentDialog();
             }
@@ -648,6 +688,7 @@ protected:
                 texts.add(mainTabs->tabText(i), place + QStringLiteral(" › main tab"));
                 mainTabs->setCurrentIndex(i);
                 texts.addWidgets(page, place + QStringLiteral(" › main tab"), true);
+                savePicture(page, place + QStringLiteral(" › main tab"));
                 QMetaObject::invokeMethod(frame, "mainTabs_tabClosed", Q_ARG(int, i));
                 QCoreApplication::processEvents();
             }
@@ -760,12 +801,21 @@ protected:
             tab->setCurrentTab(designer);
             QCoreApplication::processEvents();
             const QString where = QStringLiteral("designer ") + readable(designers->tabText(i));
-            if (QAction* all = frame->findChild<QAction*>(QStringLiteral("actionSelect_all")))
-                if (all->isEnabled())
-                    all->trigger();
+            // The parts of the project tree selected, as a user selects them, so that their actions open.
+            const auto select = [frame] {
+                if (QTreeWidget* tree = frame->getCurrentProjectTree()) {
+                    if (QTreeWidgetItem* root = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr) {
+                        tree->clearSelection();
+                        for (int child = 0; child < root->childCount(); ++child)
+                            root->child(child)->setSelected(true);
+                    }
+                    frame->updateMenu(); // as the tree's own clicks do
+                }
+            };
+            select();
             QCoreApplication::processEvents();
             texts.addWidgets(frame, where, false);
-            triggerMenuActions(frame, texts, reader, where, done, projectMakingActions());
+            triggerMenuActions(frame, texts, reader, where, done, projectMakingActions(), select);
             ZOK_TRY_VERIFY(window.loadersIdle(), 30000);
         }
         for (const zoktest::SeenMessageBox& box : window.boxAnswerer.seen) {
