@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -2226,6 +2226,42 @@ In the next steps please select appropriate parameters.</source>
         <source>CSV file is not saved!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>Lp.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Unit price [PLN]</source>
+        <translation>Cena za sztukę[PLN]</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Price [PLN]</source>
+        <translation>Cena[PLN]</translation>
+    </message>
+    <message>
+        <source>Price typed in: double-click to change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the price list: double-click to type a price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>SUMA:</translation>
+    </message>
+    <message>
+        <source>Not a price: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignerSheet</name>
@@ -2648,7 +2684,7 @@ In the next steps please select appropriate parameters.</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Display name</source>
@@ -3220,7 +3256,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3242,7 +3278,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Key words</source>
@@ -3311,7 +3347,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Composition</source>
@@ -5311,6 +5347,10 @@ data size: %1MB</source>
         <source>Display electric wire name disable</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>STEP and IGES models</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5954,11 +5994,11 @@ Error code: </source>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ilość</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lp.</translation>
     </message>
     <message>
         <source>Registered user name</source>
@@ -6010,7 +6050,7 @@ Error code: </source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Loading library: %1 (%2 of %3)</source>
@@ -7197,7 +7237,7 @@ Error code: </source>
     <name>WExchange</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nazwa</translation>
     </message>
     <message>
         <source>Value</source>

@@ -2226,6 +2226,42 @@ In the next steps please select appropriate parameters.</source>
         <source>CSV file is not saved!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit price [PLN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price [PLN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price typed in: double-click to change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the price list: double-click to type a price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a price: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignerSheet</name>
@@ -5309,6 +5345,10 @@ data size: %1MB</source>
     </message>
     <message>
         <source>Display electric wire name disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEP and IGES models</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QNetworkReply>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -189,6 +190,66 @@ ValuationItem* Valuation::getItemNo(int n)
             return &item;
     }
     return nullptr;
+}
+
+bool Valuation::chosenPrice(const CompositionPath& path, float* net) const
+{
+    if (net)
+        *net = 0;
+    for (const ValuationItem& item : items) {
+        if (!item.paths.contains(path))
+            continue;
+        for (const ValuationVariant& variant : item.variants) {
+            if (!variant.selected || !variant.priceValid || !std::isfinite(variant.netPrice))
+                continue;
+            if (net)
+                *net = variant.netPrice;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Valuation::clearChosenPrice(const QList<CompositionPath>& taken)
+{
+    for (int i = items.size() - 1; i >= 0; --i) {
+        ValuationItem& item = items[i];
+        const int before = item.paths.size();
+        for (const CompositionPath& path : taken)
+            item.paths.removeAll(path);
+        if (item.paths.size() == before)
+            continue;
+        if (item.paths.isEmpty())
+            items.removeAt(i);
+        else
+            item.count = item.paths.size();
+    }
+}
+
+void Valuation::setChosenPrice(const QList<CompositionPath>& given, const QString& itemName, const QString& symbol,
+                               float net)
+{
+    clearChosenPrice(given);
+    if (given.isEmpty())
+        return;
+    ValuationVariant offer;
+    offer.selected = true;
+    offer.priceValid = true;
+    offer.symbol = symbol;
+    offer.name = itemName;
+    offer.netPrice = net;
+    offer.netPriceText = priceFormat(net);
+    offer.grossPrice = calculateGrossPrice(net, 0.0f);
+    offer.grossPriceText = priceFormat(offer.grossPrice) + QString::fromUtf8("zł");
+    ValuationItem item;
+    // The next number no item carries: getItemNo finds the item again.
+    for (const ValuationItem& other : qAsConst(items))
+        item.number = std::max(item.number, other.number + 1);
+    item.name = itemName;
+    item.paths = given;
+    item.count = given.size();
+    item.variants.append(offer);
+    items.append(item);
 }
 
 void Valuation::updateItems(const CompositionList& list)

@@ -297,6 +297,73 @@ TEST_F(SheetStorage, sheetOfEveryKindComesBackWithEveryReference)
     EXPECT_TRUE(back->getTechnicalDescriptionFlag());
 }
 
+/// The names the project tree shows ("3D model_1") are numbered per kind on the sheet: read again, in
+/// this process or another, the sheet names its components as it did when it was written, whatever ids
+/// the process hands out meanwhile.
+TEST_F(SheetStorage, componentNamesAreTheSameWhenTheSheetIsReadAgain)
+{
+    auto names = [](Sheet& sheet) {
+        QStringList list;
+        for (const SheetComponentPtr& c : *sheet.getComponents())
+            list << c->buildName();
+        return list;
+    };
+    QStringList before;
+    QByteArray bytes;
+    {
+        EveryKind source(project.get(), scheme);
+        before = names(source.sheet);
+        bytes = writtenSheet(source.sheet);
+    }
+    EXPECT_TRUE(before.contains(QStringLiteral("3D model_1")));
+    EXPECT_EQ(before.count(QStringLiteral("3D model_1")), 1);
+    // Ids taken and given back in another order than they were made: the pool no longer matches.
+    {
+        QList<SheetComponentPtr> held;
+        for (int i = 0; i < 7; ++i)
+            held << text(QString::number(i));
+        for (int i = held.size() - 1; i >= 0; i -= 2)
+            held.removeAt(i);
+        auto back = readSheet(bytes, project.get());
+        EXPECT_EQ(names(*back), before);
+        auto again = readSheet(writtenSheet(*back), project.get());
+        EXPECT_EQ(names(*again), before);
+        // A copy of the project's sheet (a save, a session) names them alike.
+        Sheet copy(*back);
+        EXPECT_EQ(names(copy), before);
+    }
+}
+
+/// Numbers of one kind are given lowest first; a removed component leaves its number free, and put
+/// back (an undo) it has it again unless another took it.
+TEST_F(SheetStorage, numbersOfAKindAreGivenLowestFirstAndComeBackWithAnUndo)
+{
+    Sheet sheet(project.get(), 0);
+    auto first = text(QStringLiteral("a"));
+    auto second = text(QStringLiteral("b"));
+    auto figure = std::make_shared<FigureSheet>(Figure::FigureType(16), QRectF(0, 0, 20, 10), QPen(Qt::red), QBrush());
+    for (const SheetComponentPtr& c : QList<SheetComponentPtr>{first, figure, second})
+        sheet.addComponent(c);
+    EXPECT_EQ(first->buildName(), QStringLiteral("Text_1"));
+    EXPECT_EQ(second->buildName(), QStringLiteral("Text_2"));
+    EXPECT_EQ(figure->buildName(), QStringLiteral("Rectangle_1"));
+
+    sheet.removeComponent(first);
+    sheet.insertComponent(0, first);
+    EXPECT_EQ(first->buildName(), QStringLiteral("Text_1")) << "put back, it has its number";
+
+    sheet.removeComponent(first);
+    auto third = text(QStringLiteral("c"));
+    sheet.addComponent(third);
+    EXPECT_EQ(third->buildName(), QStringLiteral("Text_1")) << "the lowest free number";
+    sheet.addComponent(first);
+    EXPECT_EQ(first->buildName(), QStringLiteral("Text_3")) << "its number was taken meanwhile";
+
+    // Outside a sheet a component is named by its id.
+    auto loose = text(QStringLiteral("d"));
+    EXPECT_EQ(loose->buildName(), QStringLiteral("Text_") + QString::number(loose->getSheetComponentId()));
+}
+
 TEST_F(SheetStorage, arrowThatNoItemHoldsIsGoneAfterReading)
 {
     Sheet sheet(project.get(), 0);

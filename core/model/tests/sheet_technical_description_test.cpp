@@ -176,9 +176,9 @@ TEST_F(TechnicalDescriptions, plainLinesFillTheLayoutWidthWithDots)
         QString line;
     } cases[] = {
         {"narrower than the line", fullWidth / 2.0, QStringLiteral("4. Bolt M8  12pcs")},
-        {"exactly the line", fullWidth, QStringLiteral("4. Bolt M8  12pcs")},
+        {"exactly the line", double(fullWidth), QStringLiteral("4. Bolt M8  12pcs")},
         {"room for one dot", fullWidth + dot * 1.5, QStringLiteral("4. Bolt M8 . 12pcs")},
-        {"room for five dots", fullWidth + dot * 5, QStringLiteral("4. Bolt M8 ..... 12pcs")},
+        {"room for five dots", fullWidth + dot * 5.0, QStringLiteral("4. Bolt M8 ..... 12pcs")},
     };
     for (const auto& c : cases) {
         OpenDescription description(dejaVu(), 100, QStringLiteral("Parts"));

@@ -98,7 +98,17 @@ bool SheetComponent::isMainComponent() const
 
 QString SheetComponent::buildName() const
 {
+<<<<<<< HEAD
     const char* name = QT_TRANSLATE_NOOP("QApplication", "Component");
+=======
+    return QApplication::tr(kindName()) + QLatin1Char('_') +
+           QString::number(sheetNumber ? sheetNumber : sheetComponentId);
+}
+
+const char* SheetComponent::kindName() const
+{
+    const char* name = "Component";
+>>>>>>> main
     switch (type) {
     case SCT_ELECTRIC_SCHEME_PROJECTION_TYPE:
         name = QT_TRANSLATE_NOOP("QApplication", "Electric scheme");
@@ -142,7 +152,7 @@ QString SheetComponent::buildName() const
     default:
         break;
     }
-    return QApplication::tr(name) + QLatin1Char('_') + QString::number(sheetComponentId);
+    return name;
 }
 
 QString SheetComponent::typeName(SheetComponentType type)
