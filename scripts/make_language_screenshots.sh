@@ -43,16 +43,23 @@ mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
 swapped=""
-cleanup() {
+# Ends the processes of a run (the program, the window manager, the X server) and puts the program's own
+# translation back.
+stop_run() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     for pid in "${pids[@]}"; do
         wait "$pid" 2>/dev/null || true
     done
+    pids=()
     if [ -n "$swapped" ]; then
         mv -f "$swapped.program" "$swapped"
+        swapped=""
     fi
+}
+cleanup() {
+    stop_run
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -148,18 +155,7 @@ shot() {
     xwd -root -silent -display "$display" >"$home/screen.xwd"
     python3 "$root/scripts/xwd_to_png.py" "$home/screen.xwd" "$out/$language.png"
     echo "$out/$language.png"
-
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    pids=()
-    if [ -n "$swapped" ]; then
-        mv -f "$swapped.program" "$swapped"
-        swapped=""
-    fi
+    stop_run
 }
 
 for language in "$@"; do

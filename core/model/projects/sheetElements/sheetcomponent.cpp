@@ -98,17 +98,13 @@ bool SheetComponent::isMainComponent() const
 
 QString SheetComponent::buildName() const
 {
-<<<<<<< HEAD
-    const char* name = QT_TRANSLATE_NOOP("QApplication", "Component");
-=======
     return QApplication::tr(kindName()) + QLatin1Char('_') +
            QString::number(sheetNumber ? sheetNumber : sheetComponentId);
 }
 
 const char* SheetComponent::kindName() const
 {
-    const char* name = "Component";
->>>>>>> main
+    const char* name = QT_TRANSLATE_NOOP("QApplication", "Component");
     switch (type) {
     case SCT_ELECTRIC_SCHEME_PROJECTION_TYPE:
         name = QT_TRANSLATE_NOOP("QApplication", "Electric scheme");

@@ -701,6 +701,23 @@ protected:
 
     static QSet<QWidget*> toSet(const QWidgetList& list) { return QSet<QWidget*>(list.begin(), list.end()); }
 
+    /// The language's catalogue read and its translations installed (until the case ends).
+    void useLanguage(const Language& language)
+    {
+        ASSERT_NO_FATAL_FAILURE(readCatalogue(language, catalogue));
+        scope = std::make_unique<LanguageScope>(language);
+        ASSERT_TRUE(scope->interfaceLoaded) << language.name << ".qm is missing";
+        lookups = std::make_unique<LookupRecorder>(catalogue);
+    }
+
+    static void addMessageBoxes(ShownTexts& texts, const QList<zoktest::SeenMessageBox>& boxes)
+    {
+        for (const zoktest::SeenMessageBox& box : boxes) {
+            texts.add(box.title, QStringLiteral("message box (title)"));
+            texts.add(box.text, QStringLiteral("message box"));
+        }
+    }
+
     static void expectTranslated(const ShownTexts& texts, const Catalogue& catalogue, const Language& language)
     {
         texts.writeWhenAsked();
@@ -713,11 +730,7 @@ protected:
     /// The window without a project: the welcome page, the docks, the menus and what opens without a project.
     void walkWithoutProject(const Language& language)
     {
-        Catalogue catalogue;
-        ASSERT_NO_FATAL_FAILURE(readCatalogue(language, catalogue));
-        LanguageScope scope(language);
-        ASSERT_TRUE(scope.interfaceLoaded) << language.name << ".qm is missing";
-        LookupRecorder recorder(catalogue);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
 
         mainframetest::Window window;
         MainFrame* frame = window.frame();
@@ -732,10 +745,7 @@ protected:
             QSet<QAction*> done;
             triggerMenuActions(frame, texts, reader, QStringLiteral("without project"), done, {});
         }
-        for (const zoktest::SeenMessageBox& box : window.boxes()) {
-            texts.add(box.title, QStringLiteral("message box (title)"));
-            texts.add(box.text, QStringLiteral("message box"));
-        }
+        addMessageBoxes(texts, window.boxes());
         for (const QString& text : window.informativeTexts())
             texts.add(text, QStringLiteral("message box (informative text)"));
         expectTranslated(texts, catalogue, language);
@@ -745,11 +755,7 @@ protected:
     /// designer's tab with the part selected and every action of the menus triggered on it.
     void walkWithProject(const Language& language)
     {
-        Catalogue catalogue;
-        ASSERT_NO_FATAL_FAILURE(readCatalogue(language, catalogue));
-        LanguageScope scope(language);
-        ASSERT_TRUE(scope.interfaceLoaded) << language.name << ".qm is missing";
-        LookupRecorder lookups(catalogue);
+        ASSERT_NO_FATAL_FAILURE(useLanguage(language));
 
         libaddtest::Window window;
         // A new tool panel takes the place of the open one without asking.
@@ -818,14 +824,15 @@ protected:
             triggerMenuActions(frame, texts, reader, where, done, projectMakingActions(), select);
             ZOK_TRY_VERIFY(window.loadersIdle(), 30000);
         }
-        for (const zoktest::SeenMessageBox& box : window.boxAnswerer.seen) {
-            texts.add(box.title, QStringLiteral("message box (title)"));
-            texts.add(box.text, QStringLiteral("message box"));
-        }
+        addMessageBoxes(texts, window.boxAnswerer.seen);
         expectTranslated(texts, catalogue, language);
     }
 
     QByteArray savedService;
+    // Destroyed after the window of the case: its texts are looked up until it is gone.
+    Catalogue catalogue;
+    std::unique_ptr<LanguageScope> scope;
+    std::unique_ptr<LookupRecorder> lookups;
 };
 
 TEST_F(TranslatedWindowGl, polishWindowWithoutProject)
