@@ -325,7 +325,10 @@ void Valuation::addItemForCurrentGroup(const QList<PriceRow>& rows)
             variant.supplier = row.value(KEY_SUPPLIER);
             variant.symbol = row.value(KEY_SYMBOL);
             variant.name = row.value(KEY_NAME);
-            variant.vatRate = QString(variant.vatText).remove(QLatin1Char('%')).toFloat() / 100;
+            // "23%", "23,5%" and "23.5 %" alike: either decimal mark, 0 when it does not read.
+            float vatPercent = 0;
+            readDecimal(QString(variant.vatText).remove(QLatin1Char('%')), vatPercent);
+            variant.vatRate = vatPercent / 100;
             variant.priceValid = readPrice(variant.netPriceText, variant.netPrice);
             if (variant.priceValid) {
                 variant.grossPrice = calculateGrossPrice(variant.netPrice, variant.vatRate);
@@ -473,6 +476,14 @@ void Valuation::startDownloadingValuation(const QString& symbol, const QString& 
     QNetworkReply* reply = networkManager->sendPost();
     currentReply = reply;
     connect(reply, &QNetworkReply::finished, this, &Valuation::postFinished);
+    // The limit holds while the answer arrives: an oversized page is dropped before the toolkit has
+    // buffered all of it (the abort finishes the reply with an error, and the group counts as failed).
+    const auto limit = [reply](qint64 received, qint64 total) {
+        if (received > MAX_REPLY_BYTES || total > MAX_REPLY_BYTES)
+            reply->abort();
+    };
+    connect(reply, &QNetworkReply::downloadProgress, this, limit);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, limit] { limit(reply->bytesAvailable(), -1); });
 }
 
 void Valuation::postFinished()

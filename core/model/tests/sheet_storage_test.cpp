@@ -3,6 +3,7 @@
 
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
+#include "core/model/projects/compositionarc.h"
 #include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
@@ -20,6 +21,7 @@
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/objectstreams.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
@@ -31,6 +33,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <gp_Circ.hxx>
+
+#include <cmath>
 
 using namespace sheettest;
 
@@ -472,6 +480,50 @@ TEST_F(SheetStorage, oldDimensionConvertsToTheNewKindWithTheSamePoints)
     lost->setPath(projecttest::composition(QStringLiteral("elsewhere"))->buildInternalPath());
     old->setSecondPrimitive(lost);
     EXPECT_FALSE(Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
+}
+
+TEST_F(SheetStorage, anOldDimensionOnACircleWithABadStoredRadiusIsLeftAsItIs)
+{
+    // A file may carry any radius: a negative or not-a-number one must not throw out of the conversion
+    // (which runs in the dimension pass of every refresh); the old dimension is kept as it is.
+    auto box = projecttest::composition(QStringLiteral("box"));
+    project->addComposition(box, false);
+    auto projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_ISOMETRIC, gp_Vec(),
+                                                            gp_Vec(), false, false);
+    projection->init();
+    const gp_Circ circle(gp_Ax2(gp_Pnt(100, 40, 0), gp_Dir(0, 0, 1)), 7.25);
+    CompositionArc healthy(BRepAdaptor_Curve(BRepBuilderAPI_MakeEdge(circle).Edge()));
+    ASSERT_TRUE(healthy.isClosed());
+    const QByteArray stored = objectstest::storedBytes(healthy);
+    QByteArray radiusBytes;
+    QDataStream(&radiusBytes, QIODevice::WriteOnly) << 7.25;
+    ASSERT_EQ(stored.count(radiusBytes), 1);
+
+    for (const double radius : {-7.25, std::nan(""), double(INFINITY), 0.0}) {
+        SCOPED_TRACE(radius);
+        QByteArray badBytes;
+        QDataStream(&badBytes, QIODevice::WriteOnly) << radius;
+        QByteArray crafted = stored;
+        crafted.replace(radiusBytes, badBytes);
+        auto arc = std::make_shared<CompositionArc>();
+        objectstest::readBytes(*arc, crafted, CompositionArc::VERSION);
+        ASSERT_TRUE(arc->isClosed());
+        arc->setPath(box->buildInternalPath());
+        auto old = std::make_shared<DimensionSheet>();
+        old->setModelviewProjection(projection);
+        old->setFirstPrimitive(arc);
+        std::shared_ptr<DimensionSheet2> converted;
+        EXPECT_NO_THROW(converted = Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
+        EXPECT_FALSE(converted);
+    }
+
+    // The stored radius itself converts.
+    auto arc = std::make_shared<CompositionArc>(healthy);
+    arc->setPath(box->buildInternalPath());
+    auto old = std::make_shared<DimensionSheet>();
+    old->setModelviewProjection(projection);
+    old->setFirstPrimitive(arc);
+    EXPECT_TRUE(Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
 }
 
 // --- scheme projections ---

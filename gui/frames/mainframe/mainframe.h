@@ -957,8 +957,10 @@ private:
     QList<CompositionPtr> selectedModelTreeCompositions();
     /// The one candidate of a one-composition page; none or several: the status-bar reason and empty.
     CompositionPtr singleSelectedCompositionForPage(const QList<CompositionPtr>& candidates);
-    /// Registers a private-library page, wires its saving and shows it for editing the name.
-    void openPrivateLibraryPage(class PrivateLibraryEdit* page);
+    /// Registers a private-library page, wires its saving and shows it for editing the name. The buttons
+    /// are TBWidget button flags: Save and Cancel for a page that saves, OK and Cancel for editing the folder.
+    void openPrivateLibraryPage(class PrivateLibraryEdit* page,
+                                int buttons = TBWidget::ButtonSave | TBWidget::ButtonCancel);
     // ---- end toolpages74
 
     // ---- drawing74
