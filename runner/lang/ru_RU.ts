@@ -2168,6 +2168,10 @@ In the next steps please select appropriate parameters.</source>
         <source>Export to DXF</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The scheme could not be exported to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignerExport</name>
