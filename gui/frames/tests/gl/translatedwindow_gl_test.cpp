@@ -110,7 +110,6 @@ const QMap<QString, QString>& allowedTexts()
         {QStringLiteral("cm"), QStringLiteral("a unit")},
         {QStringLiteral("m"), QStringLiteral("a unit")},
         {QStringLiteral("km"), QStringLiteral("a unit")},
-        {QStringLiteral("%"), QStringLiteral("a unit")},
         {QStringLiteral("TS 35"), QStringLiteral("the standard name of the rail")},
         {QStringLiteral("Qt"), QStringLiteral("the toolkit's name")},
         {QStringLiteral("3D"), QStringLiteral("an abbreviation used as it is in every language")},
@@ -118,7 +117,6 @@ const QMap<QString, QString>& allowedTexts()
         {QStringLiteral("X"), QStringLiteral("an axis")},
         {QStringLiteral("Y"), QStringLiteral("an axis")},
         {QStringLiteral("Z"), QStringLiteral("an axis")},
-        {QStringLiteral("..."), QStringLiteral("the button that opens a chooser")},
         {QStringLiteral("OK"),
          QStringLiteral("the same word in the languages of the program (and the toolkit's button)")},
     };
