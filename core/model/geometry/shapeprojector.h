@@ -31,9 +31,9 @@ class Task;
 /// lives on the user-interface thread, which creates and destroys its off-screen surface on request
 /// while the projecting thread waits. That thread must therefore keep serving events while a worker
 /// constructs or deletes a projector. Those requests are addressed to the application object, not to
-/// the projector, so a worker may delete the projector the moment its surface is gone. The static pmutex serialises every constructor and every pass
-/// of the process; on the user-interface thread the wait for it keeps serving events, so a projector
-/// made there while a worker projects cannot dead-lock.
+/// the projector, so a worker may delete the projector the moment its surface is gone. The static pmutex serialises
+/// every constructor and every pass of the process; on the user-interface thread the wait for it keeps serving events,
+/// so a projector made there while a worker projects cannot dead-lock.
 class CORPUS_EXPORT ShapeProjector : public QObject
 {
     Q_OBJECT
@@ -63,6 +63,14 @@ public:
     /// a shell of their own: the polygonal algorithm then treats them as one body, not as thousands.
     TopoDS_Shape buildVisibleShape() const;
     QPair<QList<TopoDS_Face>, QList<gp_Trsf>> getVisibleFaces() const;
+    /// The shapes a pass tests with their placements; after a pass without separated see-through
+    /// models those are among them, at the end.
+    const QList<TopoDS_Shape>& getTestedShapes() const { return testedShapes; }
+    const QList<gp_Trsf>& getTestedTransformations() const { return testedTransformations; }
+    const QList<TopoDS_Shape>& getSeeThroughShapes() const { return seeThroughShapes; }
+    const QList<gp_Trsf>& getSeeThroughTransformations() const { return seeThroughTransformations; }
+    /// The indices (into the tested shapes, ascending) of the shapes of which a face was found visible.
+    QVector<int> getVisibleShapeIndices() const;
     /// Takes over the other projector's composition, shapes and visible faces; the OpenGL resources
     /// and the flags stay this projector's own.
     void initializeFromOther(const ShapeProjector& other);
