@@ -28,6 +28,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
+#include <TopoDS_Shell.hxx>
 
 #include <algorithm>
 #include <array>
@@ -221,7 +222,8 @@ struct Line
 struct Prototype
 {
     QList<TopoDS_Shape> shapes;
-    gp_Trsf rotation; // view turn and placement turn, no translation
+    QList<QVector<int>> faces; // per shape: the faces taken (indices of its face map), empty for all
+    gp_Trsf rotation;          // view turn and placement turn, no translation
     std::vector<Line> lines;
     std::vector<Point3> triangles; // three corners each, in the frame of the projection
     Box box;
@@ -302,6 +304,23 @@ void splitFreeEdges(const TopoDS_Shape& shape, QList<TopoDS_Shape>& faces, QList
     }
 }
 
+/// The shape, or the faces taken of it in one shell: faces of one shape keep their locations, so that
+/// they share their edges and the polygonal algorithm treats them as one body.
+TopoDS_Shape takenFaces(const TopoDS_Shape& shape, const QVector<int>& taken)
+{
+    if (taken.isEmpty())
+        return shape;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (int index : taken)
+        if (index >= 1 && index <= faces.Extent())
+            builder.Add(shell, faces(index));
+    return shell;
+}
+
 void appendRounded(QByteArray& key, double value)
 {
     const qint64 q = qint64(std::llround(value / ROTATION_QUANTUM));
@@ -309,12 +328,13 @@ void appendRounded(QByteArray& key, double value)
 }
 
 /// What makes two parts share a projection: the same shapes (the same kernel shapes with the same
-/// locations and orientations) in the same orientation.
-QByteArray prototypeKey(const QList<TopoDS_Shape>& shapes, const gp_Trsf& rotation)
+/// locations and orientations, the same faces of them) in the same orientation.
+QByteArray prototypeKey(const QList<TopoDS_Shape>& shapes, const QList<QVector<int>>& faces, const gp_Trsf& rotation)
 {
     QByteArray key;
     key.reserve(shapes.size() * (sizeof(void*) + 1 + 12 * 8) + 9 * 8);
-    for (const TopoDS_Shape& shape : shapes) {
+    for (int i = 0; i < shapes.size(); ++i) {
+        const TopoDS_Shape& shape = shapes.at(i);
         const void* tshape = shape.TShape().get();
         key.append(reinterpret_cast<const char*>(&tshape), sizeof(tshape));
         key.append(char(shape.Orientation()));
@@ -322,6 +342,10 @@ QByteArray prototypeKey(const QList<TopoDS_Shape>& shapes, const gp_Trsf& rotati
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 4; ++c)
                 appendRounded(key, own.Value(r, c));
+        const QVector<int>& taken = faces.at(i);
+        const int count = taken.size();
+        key.append(reinterpret_cast<const char*>(&count), sizeof(count));
+        key.append(reinterpret_cast<const char*>(taken.constData()), int(sizeof(int)) * count);
     }
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
@@ -336,8 +360,8 @@ void project(Prototype& p)
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     QList<TopoDS_Shape> loaded;
-    for (const TopoDS_Shape& shape : qAsConst(p.shapes)) {
-        loaded.append(readableByKernel(shape));
+    for (int i = 0; i < p.shapes.size(); ++i) {
+        loaded.append(readableByKernel(takenFaces(p.shapes.at(i), p.faces.at(i))));
         builder.Add(compound, loaded.last());
     }
 
@@ -497,6 +521,14 @@ template <typename Work> void parallelFor(int count, int threads, Work work)
     std::mutex failureLock;
     bool failed = false;
     std::string failure;
+    // The first failure is kept; the others stop where they are.
+    auto fail = [&](const std::string& why) {
+        std::lock_guard<std::mutex> lock(failureLock);
+        if (!failed)
+            failure = why;
+        failed = true;
+        next = count;
+    };
     auto run = [&] {
         OCCSignalGuard guard;
         try {
@@ -504,15 +536,11 @@ template <typename Work> void parallelFor(int count, int threads, Work work)
             for (int i = next++; i < count; i = next++)
                 work(i);
         } catch (const Standard_Failure& error) {
-            std::lock_guard<std::mutex> lock(failureLock);
-            failed = true;
-            failure = error.GetMessageString() ? error.GetMessageString() : "";
-            next = count;
+            fail(error.GetMessageString() ? error.GetMessageString() : "");
         } catch (const std::exception& error) {
-            std::lock_guard<std::mutex> lock(failureLock);
-            failed = true;
-            failure = error.what();
-            next = count;
+            fail(error.what());
+        } catch (...) {
+            fail("unknown failure");
         }
     };
     std::vector<std::thread> pool;
@@ -564,6 +592,7 @@ struct HiddenLineProjection::Data
     struct Part
     {
         QList<TopoDS_Shape> shapes;
+        QList<QVector<int>> faces; // per shape, empty for all of its faces
         gp_Trsf placement;
     };
     struct FreeShape
@@ -593,6 +622,41 @@ void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_T
             splitFreeEdges(shape, part.shapes, free);
     for (const TopoDS_Shape& shape : qAsConst(free))
         d->free.append({shape, placement});
+    for (int i = 0; i < part.shapes.size(); ++i)
+        part.faces.append(QVector<int>());
+    if (!part.shapes.isEmpty())
+        d->parts.append(part);
+}
+
+void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement,
+                                   const QList<QVector<int>>& faces)
+{
+    Data::Part part;
+    part.placement = placement;
+    for (int i = 0; i < shapes.size() && i < faces.size(); ++i) {
+        const TopoDS_Shape& shape = shapes.at(i);
+        if (shape.IsNull())
+            continue;
+        QList<TopoDS_Shape> faceBearing;
+        QList<TopoDS_Shape> free;
+        splitFreeEdges(shape, faceBearing, free);
+        for (const TopoDS_Shape& edges : qAsConst(free))
+            d->free.append({edges, placement});
+        QVector<int> taken = faces.at(i);
+        if (taken.isEmpty())
+            continue;
+        std::sort(taken.begin(), taken.end());
+        taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+        TopTools_IndexedMapOfShape all;
+        TopExp::MapShapes(shape, TopAbs_FACE, all);
+        // A shape mostly taken goes whole: the algorithm is exact on a closed solid (an open shell of
+        // faces can leave lines of its rim to be hidden by the faces alone), and leaving a few faces out
+        // saves little. Faces are left out where they are many and hidden (the inside of a cabinet).
+        if (2 * taken.size() >= all.Extent())
+            taken.clear();
+        part.shapes.append(shape);
+        part.faces.append(taken);
+    }
     if (!part.shapes.isEmpty())
         d->parts.append(part);
 }
@@ -620,7 +684,8 @@ int HiddenLineProjection::getProjectionCount() const
 
 int HiddenLineProjection::maxThreads()
 {
-    return std::clamp(QThread::idealThreadCount(), 1, 8);
+    // One processor stays with the user-interface thread, which keeps drawing while a worker projects.
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 8);
 }
 
 void HiddenLineProjection::compute(const gp_Trsf& view)
@@ -637,7 +702,7 @@ void HiddenLineProjection::compute(const gp_Trsf& view)
         const gp_Trsf place = view * part.placement;
         gp_Trsf rotation = place;
         rotation.SetTranslationPart(gp_Vec(0.0, 0.0, 0.0));
-        const QByteArray key = prototypeKey(part.shapes, rotation);
+        const QByteArray key = prototypeKey(part.shapes, part.faces, rotation);
         auto found = byKey.constFind(key);
         int index = 0;
         if (found == byKey.constEnd()) {
@@ -645,6 +710,7 @@ void HiddenLineProjection::compute(const gp_Trsf& view)
             byKey.insert(key, index);
             prototypes.emplace_back();
             prototypes.back().shapes = part.shapes;
+            prototypes.back().faces = part.faces;
             prototypes.back().rotation = rotation;
         } else {
             index = found.value();

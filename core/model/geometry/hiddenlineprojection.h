@@ -3,6 +3,7 @@
 #include "corpus_export.h"
 
 #include <QList>
+#include <QVector>
 
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
@@ -47,6 +48,11 @@ public:
     /// Adds a part: its faces hide, its edges and outlines are drawn where they can be seen. Edges and
     /// wires that stand on their own among the shapes are drawn whole, as free edges.
     void addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement);
+    /// Adds a part of some faces of its shapes: for each shape the indices (from 1, in the kernel's
+    /// indexed map order of the shape's faces) of the faces taken; a shape of no face is left out, a
+    /// shape of which at least half the faces are taken goes whole. Only the faces taken hide and are
+    /// drawn; free edges of the shapes are drawn whole.
+    void addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement, const QList<QVector<int>>& faces);
     /// Adds edges drawn whole: every edge of the shape, curves in straight pieces.
     void addFreeEdges(const TopoDS_Shape& shape, const gp_Trsf& placement);
     bool isEmpty() const;

@@ -288,16 +288,6 @@ QPair<QList<TopoDS_Face>, QList<gp_Trsf>> ShapeProjector::getVisibleFaces() cons
     return qMakePair(visibleFaces, visibleTransformations);
 }
 
-QVector<int> ShapeProjector::getVisibleShapeIndices() const
-{
-    QVector<int> indices;
-    for (int shape : visibleShapes)
-        indices.append(shape);
-    std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    return indices;
-}
-
 void ShapeProjector::initializeFromOther(const ShapeProjector& other)
 {
     composition = other.composition;

@@ -69,8 +69,8 @@ public:
     const QList<gp_Trsf>& getTestedTransformations() const { return testedTransformations; }
     const QList<TopoDS_Shape>& getSeeThroughShapes() const { return seeThroughShapes; }
     const QList<gp_Trsf>& getSeeThroughTransformations() const { return seeThroughTransformations; }
-    /// The indices (into the tested shapes, ascending) of the shapes of which a face was found visible.
-    QVector<int> getVisibleShapeIndices() const;
+    /// For every visible face (in the order of getVisibleFaces) the index of its tested shape.
+    const QList<int>& getVisibleFaceShapes() const { return visibleShapes; }
     /// Takes over the other projector's composition, shapes and visible faces; the OpenGL resources
     /// and the flags stay this projector's own.
     void initializeFromOther(const ShapeProjector& other);

@@ -30,27 +30,45 @@ namespace projectiontest {
 /// Classes of the kernel's visible lines, as the kernel's shape conversion sorts them.
 enum KernelClass : unsigned { KernelSharp = 1, KernelOutline = 2, KernelSmooth = 4, KernelSewn = 8, KernelAll = 15 };
 
-/// Normals on every triangulation of the shape, as the 3D view's shaded display computes them.
-inline void addDisplayNormals(const TopoDS_Shape& shape)
+/// Calls visit(face, triangulation) for every face of the shape that carries a triangulation.
+template <typename Visit> void forEachTriangulation(const TopoDS_Shape& shape, Visit visit)
 {
     for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
         TopLoc_Location location;
         const TopoDS_Face& face = TopoDS::Face(e.Current());
         const Handle(Poly_Triangulation)& t = BRep_Tool::Triangulation(face, location);
-        if (!t.IsNull() && !t->HasNormals())
-            StdPrs_ToolTriangulatedShape::ComputeNormals(face, t);
+        if (!t.IsNull())
+            visit(face, t);
     }
+}
+
+/// Normals on every triangulation of the shape, as the 3D view's shaded display computes them.
+inline void addDisplayNormals(const TopoDS_Shape& shape)
+{
+    forEachTriangulation(shape, [](const TopoDS_Face& face, const Handle(Poly_Triangulation) & t) {
+        if (!t->HasNormals())
+            StdPrs_ToolTriangulatedShape::ComputeNormals(face, t);
+    });
 }
 
 inline bool hasNormals(const TopoDS_Shape& shape)
 {
-    for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next()) {
-        TopLoc_Location location;
-        const Handle(Poly_Triangulation)& t = BRep_Tool::Triangulation(TopoDS::Face(e.Current()), location);
-        if (!t.IsNull() && t->HasNormals())
-            return true;
-    }
-    return false;
+    bool found = false;
+    forEachTriangulation(shape, [&found](const TopoDS_Face&, const Handle(Poly_Triangulation) & t) {
+        found = found || t->HasNormals();
+    });
+    return found;
+}
+
+inline double distanceToSegment(const QPointF& p, const QLineF& s)
+{
+    const QPointF d = s.p2() - s.p1();
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    double t = 0.0;
+    if (length2 > 0.0)
+        t = std::clamp(((p.x() - s.p1().x()) * d.x() + (p.y() - s.p1().y()) * d.y()) / length2, 0.0, 1.0);
+    const QPointF q = s.p1() + t * d;
+    return std::hypot(p.x() - q.x(), p.y() - q.y());
 }
 
 /// The kernel's visible (or hidden) lines of the shape placed in the world and seen from +Z, in scene
@@ -60,12 +78,7 @@ inline QVector<QLineF> kernelLines(const TopoDS_Shape& shape, const gp_Trsf& pla
                                    unsigned classes = KernelAll, bool visible = true)
 {
     const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, true, true).Shape();
-    for (TopExp_Explorer e(copy, TopAbs_FACE); e.More(); e.Next()) {
-        TopLoc_Location location;
-        const Handle(Poly_Triangulation)& t = BRep_Tool::Triangulation(TopoDS::Face(e.Current()), location);
-        if (!t.IsNull())
-            t->RemoveNormals();
-    }
+    forEachTriangulation(copy, [](const TopoDS_Face&, const Handle(Poly_Triangulation) & t) { t->RemoveNormals(); });
     Handle(HLRBRep_PolyAlgo) algorithm = new HLRBRep_PolyAlgo();
     algorithm->Load(copy.Moved(TopLoc_Location(placement)));
     algorithm->Projector(HLRAlgo_Projector());
@@ -136,20 +149,10 @@ public:
                 if (found == cells.end())
                     continue;
                 for (int i : found->second)
-                    if (distance(p, segments.at(i)) <= tolerance)
+                    if (distanceToSegment(p, segments.at(i)) <= tolerance)
                         return true;
             }
         return false;
-    }
-
-    static double distance(const QPointF& p, const QLineF& s)
-    {
-        const QPointF d = s.p2() - s.p1();
-        const double length2 = d.x() * d.x() + d.y() * d.y();
-        double t = 0.0;
-        if (length2 > 0.0)
-            t = std::clamp(((p.x() - s.x1()) * d.x() + (p.y() - s.y1()) * d.y()) / length2, 0.0, 1.0);
-        return std::hypot(p.x() - (s.x1() + t * d.x()), p.y() - (s.y1() + t * d.y()));
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "system/settings/types/typeint.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -21,8 +22,10 @@
 #include <GeomAbs_CurveType.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
@@ -66,18 +69,31 @@ QString failureText(const Standard_Failure& failure)
     return QString::fromLocal8Bit(failure.GetMessageString());
 }
 
-/// The placed shapes that a projector's pass tested, as parts: consecutive shapes with one placement
-/// belong to one composition. A part goes to hidden-line removal whole when a face of any of its
-/// shapes was found visible: its faces then hide one another as in the solid, and copies of one part
-/// share their projection. The edges of separated see-through shapes are drawn whole.
+/// The faces a projector's pass found visible, as parts for hidden-line removal: consecutive tested
+/// shapes with one placement belong to one composition. Each shape gives its visible faces, in one
+/// location, so that they keep their shared edges; copies that show the same faces share their
+/// projection. The edges of separated see-through shapes are drawn whole.
 void addVisibleParts(const ShapeProjector& projector, HiddenLineProjection& projection)
 {
     const QList<TopoDS_Shape>& shapes = projector.getTestedShapes();
     const QList<gp_Trsf>& placements = projector.getTestedTransformations();
-    QVector<bool> seen(shapes.size(), false);
-    for (int index : projector.getVisibleShapeIndices())
-        if (index >= 0 && index < seen.size())
-            seen[index] = true;
+    const QList<TopoDS_Face>& faces = projector.getVisibleFaces().first;
+    const QList<int>& owners = projector.getVisibleFaceShapes();
+    QVector<QVector<int>> seen(shapes.size());
+    QHash<int, std::shared_ptr<TopTools_IndexedMapOfShape>> maps;
+    for (int i = 0; i < faces.size() && i < owners.size(); ++i) {
+        const int owner = owners.at(i);
+        if (owner < 0 || owner >= shapes.size())
+            continue;
+        auto& map = maps[owner];
+        if (!map) {
+            map = std::make_shared<TopTools_IndexedMapOfShape>();
+            TopExp::MapShapes(shapes.at(owner), TopAbs_FACE, *map);
+        }
+        const int index = map->FindIndex(faces.at(i));
+        if (index > 0)
+            seen[owner].append(index);
+    }
     auto samePlacement = [](const gp_Trsf& a, const gp_Trsf& b) {
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 4; ++c)
@@ -87,13 +103,10 @@ void addVisibleParts(const ShapeProjector& projector, HiddenLineProjection& proj
     };
     for (int first = 0; first < shapes.size();) {
         int last = first + 1;
-        bool visible = seen.at(first);
-        while (last < shapes.size() && samePlacement(placements.at(last), placements.at(first))) {
-            visible = visible || seen.at(last);
+        while (last < shapes.size() && samePlacement(placements.at(last), placements.at(first)))
             ++last;
-        }
-        if (visible)
-            projection.addPart(shapes.mid(first, last - first), placements.at(first));
+        projection.addPart(shapes.mid(first, last - first), placements.at(first),
+                           QList<QVector<int>>::fromVector(seen.mid(first, last - first)));
         first = last;
     }
     const QList<TopoDS_Shape>& seeThrough = projector.getSeeThroughShapes();
