@@ -5,9 +5,7 @@
 // on the sheet holds the silhouettes and edges that the kernel's polygonal algorithm draws on the
 // placed solid and nothing else, and so does the exported page.
 
-#include "core/x/tests/gl/glsupport.h"
-
-#include "gui/frames/tests/mainframesheetsupport.h"
+#include "shownwindowsupport.h"
 
 #include "core/model/projects/compositionbox.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
@@ -15,16 +13,14 @@
 #include "core/model/tests/projector/kernelreference.h"
 #include "core/x/designer/designer3d.h"
 #include "gui/toolbox/component/cbuttonsgroup.h"
-#include "gui/toolbox/component/ctabeditors.h"
 #include "gui/toolbox/component/clength.h"
+#include "gui/toolbox/component/ctabeditors.h"
 #include "gui/toolbox/composition/operation/compositionresizing.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/sheet/sheetprojection.h"
 #include "gui/toolbox/tbwidget.h"
 #include "gui/widgets/exportdialog/exportdialog.h"
-#include "testsupport/settingsscope.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -41,55 +37,15 @@ using namespace projectiontest;
 
 constexpr int LONG_WAIT = 120000;
 
-class MainFrameCylinderDrawingGl : public ::testing::Test
+class MainFrameCylinderDrawingGl : public placementtest::ShownWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        silenceKernel();
-        settings.set(QStringLiteral("General/Enable animations"), false);
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "No X display (run under xvfb-run)";
-        w = std::make_unique<placementtest::Window>();
-        w->realSwitchboardTabs = true;
-        (*w)->resize(1200, 800);
-        (*w)->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->get(), gltest::exposeTimeoutMs));
-        boxes = std::make_unique<zoktest::ModalAnswerer>(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
-    }
-
-    void TearDown() override
-    {
-        if (w)
-            drained(w->get());
-        boxes.reset();
-        w.reset();
-    }
-
-    /// The project in a real tab wired as the window wires its tabs, its 3D designer current.
-    Designer* openReal(const std::shared_ptr<SwitchboardProject>& project)
-    {
-        project->setModelview3dVisible(true);
-        Designer* designer = w->showReal3D(project);
-        ProjectGUI* tab = w->tab(project);
-        project->setGUI(tab);
-        (*w)->initializePguiSignals(tab);
-        for (Designer* d : tab->getDesigners())
-            (*w)->initializeDesignerSignals(d);
-        return designer;
-    }
-
     TBWidget* currentFrame() const { return (*w)->getDialogManager()->getCurrentTBWidget(); }
     template <typename T> T* currentPage() const
     {
         TBWidget* frame = currentFrame();
         return frame ? qobject_cast<T*>(frame->getSourceWidget()) : nullptr;
     }
-
-    viewtest::SettingsScope settings;
-    std::unique_ptr<placementtest::Window> w;
-    std::unique_ptr<zoktest::ModalAnswerer> boxes;
-    placementtest::DialogAnswers dialogs;
 };
 
 /// The page of the PDF rendered by poppler at 300 dpi; null when poppler is not installed.
@@ -148,7 +104,7 @@ TEST_F(MainFrameCylinderDrawingGl, aCylinderSizedAndMovedInTheWindowIsDrawnWithI
 {
     auto project = std::make_shared<SwitchboardProject>(true);
     project->setProjectName(QStringLiteral("Cylinder"));
-    Designer* designer = openReal(project);
+    Designer* designer = openReal(project)->getDesigner(0);
     ASSERT_NE(designer, nullptr);
 
     // Draw › Cylinder: the cylinder is added and follows the cursor, the resize panel is open.
