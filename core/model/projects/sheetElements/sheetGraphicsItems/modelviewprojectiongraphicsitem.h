@@ -142,5 +142,10 @@ private:
     QPainterPath hiddenPath;
     bool drawHiddenLines = false;
     float lineWidth = 1.0f;
+    // The last segment end put into each point set while results are converted.
+    QPointF lastVisibleEnd;
+    QPointF lastHiddenEnd;
+    bool anyVisibleEnd = false;
+    bool anyHiddenEnd = false;
     QColor color = QColor(0, 0, 0, 255);
 };

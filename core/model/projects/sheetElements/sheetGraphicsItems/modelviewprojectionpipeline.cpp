@@ -284,18 +284,32 @@ void ModelviewProjectionGraphicsItem::clearResults()
     hiddenPoints.clear();
     lines.clear();
     hiddenLines.clear();
+    anyVisibleEnd = false;
+    anyHiddenEnd = false;
 }
+
+namespace {
+
+/// Inserts the ends of a segment into a point set. A polyline's segment starts where the one before
+/// ended: an end equal to the last end inserted is in the set already and is not looked up again.
+void insertEnds(QSet<ProjectionPoint>& set, const QPointF& a, const QPointF& b, QPointF& last, bool& any)
+{
+    if (!any || a != last)
+        set.insert(ProjectionPoint(a));
+    set.insert(ProjectionPoint(b));
+    last = b;
+    any = true;
+}
+
+} // namespace
 
 void ModelviewProjectionGraphicsItem::addVisible(QPointF a, QPointF b)
 {
     // Ends closer than the points' own equality are one point: no segment. The hash alone would also
     // drop real segments whose distant ends happen to hash alike.
-    const ProjectionPoint first(a);
-    const ProjectionPoint second(b);
-    if (first == second)
+    if (ProjectionPoint(a) == ProjectionPoint(b))
         return;
-    points.insert(first);
-    points.insert(second);
+    insertEnds(points, a, b, lastVisibleEnd, anyVisibleEnd);
     if (a.x() > b.x())
         std::swap(a, b);
     lines.append(QLineF(a, b));
@@ -303,8 +317,7 @@ void ModelviewProjectionGraphicsItem::addVisible(QPointF a, QPointF b)
 
 void ModelviewProjectionGraphicsItem::addHidden(const QPointF& a, const QPointF& b)
 {
-    hiddenPoints.insert(ProjectionPoint(a));
-    hiddenPoints.insert(ProjectionPoint(b));
+    insertEnds(hiddenPoints, a, b, lastHiddenEnd, anyHiddenEnd);
     hiddenLines.append(QLineF(a, b));
 }
 
