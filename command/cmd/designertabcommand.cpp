@@ -39,6 +39,10 @@ void DesignerTabCommand::markDesignerChanged(int designerType)
     case Designer::DESIGNER_SHEET:
         markSheetChanged();
         break;
+    case Designer::DESIGNER_TABLE:
+        // The export definition is stored with the project as well.
+        markTableExportChanged();
+        break;
     case Designer::DESIGNER_PRICE:
         // The valuation is stored with the project: adding or removing it is a change to save.
         markValuationChanged();

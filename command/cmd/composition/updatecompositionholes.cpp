@@ -17,6 +17,7 @@ UpdateCompositionHoles::UpdateCompositionHoles(std::shared_ptr<Composition> comp
     setGroup(GROUP_EDIT);
     setExecTime(EXEC_OWN_THREAD);
     setUndoable(false);
+    setAsksOnPublishedProject(false); // follows the model
     if (this->composition)
         zokId = this->composition->getZOKID();
 }

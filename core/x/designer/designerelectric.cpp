@@ -92,8 +92,12 @@ DesignerElectric::~DesignerElectric()
         delete xqtCore;
         xqtCore = nullptr;
     }
-    if (!closed)
-        closeDesigner();
+    // A view that goes only detaches: the scheme stays in the project and the sheets keep their
+    // publication. Taking a scheme out is the close command's work, which can be undone.
+    if (!closed) {
+        closed = true;
+        emit designerClosed();
+    }
     if (electricScheme && designerType != DESIGNER_COMPLEX)
         ElectricSchemeStyler::unregisterScheme(electricScheme);
     snapSegments.clear();

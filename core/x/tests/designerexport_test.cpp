@@ -151,10 +151,11 @@ TEST_F(TableDesigner, ANewTableOffersTheProjectsParameterKeys)
     // Scheme -1: no wire rows, the button unchecked.
     EXPECT_EQ(table()->topLevelItemCount(), 1);
     EXPECT_FALSE(designer->getShowWiresButton()->isChecked());
-    // The definition entered the project's export list and leaves it with the designer.
+    // The definition entered the project's export list; it leaves it when the designer is closed, not
+    // when the view goes.
     EXPECT_TRUE(proj->getExports()->contains(definition));
     designer.reset();
-    EXPECT_FALSE(proj->getExports()->contains(definition));
+    EXPECT_TRUE(proj->getExports()->contains(definition));
 }
 
 // ---- rows

@@ -137,7 +137,7 @@ TEST_F(ElectricDesignerTest, withoutASchemeNothingIsAddedOrRegistered)
     EXPECT_EQ(project->getElectricSchemes()->size(), before);
 }
 
-TEST_F(ElectricDesignerTest, closingTwiceActsOnce)
+TEST_F(ElectricDesignerTest, closingTwiceActsOnceAndDestroyingOnlyDetaches)
 {
     make();
     auto sheet = std::make_shared<Sheet>();
@@ -152,12 +152,18 @@ TEST_F(ElectricDesignerTest, closingTwiceActsOnce)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(project->isChangedAny()) << "removing the scheme records no change";
 
-    // A designer destroyed without having been closed still closes.
+    // A view destroyed without having been closed only detaches: it says it goes, but the scheme stays
+    // in the project and the sheets keep their publication.
     make();
+    project->getSheets()->append(sheet);
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/7"));
+    project->resetChangedFlag();
     QSignalSpy again(designer.get(), &DesignerElectric::designerClosed);
     designer.reset();
     EXPECT_EQ(again.count(), 1);
-    EXPECT_FALSE(project->getElectricSchemes()->contains(builder.scheme));
+    EXPECT_TRUE(project->getElectricSchemes()->contains(builder.scheme));
+    EXPECT_TRUE(sheet->isPublished());
+    EXPECT_FALSE(project->isChangedAny());
 }
 
 TEST_F(ElectricDesignerTest, settingsSelectStylesGridAndRadii)
