@@ -115,12 +115,82 @@ ExecutionStatus ShowHide::execute()
     return EXECUTED;
 }
 
+void ShowHide::rememberLooks(const QList<CompositionPtr>& working)
+{
+    formerLooks.clear();
+    formerGroupLooks.clear();
+    for (const auto& composition : working) {
+        if (!composition)
+            continue;
+        CompositionVisibilityState look;
+        look.transparent = composition->isTransparencyOn();
+        look.visible = composition->Hideable::isVisible();
+        look.userVisible = composition->getUserVisibility();
+        formerLooks.append(qMakePair(composition, look));
+    }
+    for (const auto& group : compositionGroups)
+        if (group)
+            formerGroupLooks.append(qMakePair(group, group->Hideable::isVisible()));
+}
+
+void ShowHide::restoreLooks()
+{
+    if (transparency) {
+        QList<CompositionPtr> transparent;
+        QList<CompositionPtr> opaque;
+        for (const auto& entry : formerLooks)
+            (entry.second.transparent ? transparent : opaque).append(entry.first);
+        if (!designer) {
+            for (const auto& composition : transparent)
+                composition->setTransparency();
+            for (const auto& composition : opaque)
+                composition->resetTransparency();
+            return;
+        }
+        Designer3D* designer3D = designer->asDesigner3D();
+        const bool animations = designer->isAnimationEnabled();
+        designer->setAnimationsEnabled(false);
+        if (!transparent.isEmpty())
+            designer3D->setTransparency(transparent);
+        if (!opaque.isEmpty())
+            designer3D->resetTransparency(opaque);
+        designer->setAnimationsEnabled(animations);
+        return;
+    }
+    for (const auto& entry : formerLooks) {
+        const CompositionPtr& composition = entry.first;
+        if (userVisibility) {
+            if (entry.second.userVisible)
+                composition->userShow();
+            else
+                composition->userHide();
+        } else if (entry.second.visible) {
+            composition->show(false);
+        } else {
+            composition->hide();
+        }
+    }
+    for (const auto& entry : formerGroupLooks) {
+        if (entry.second)
+            entry.first->Hideable::show();
+        else
+            entry.first->hide();
+    }
+}
+
 void ShowHide::showCompositions()
 {
     QList<CompositionPtr> working = compositions;
     for (const auto& group : compositionGroups)
         if (group)
             working.append(group->getAllCompositions());
+    if (!fronts) {
+        if (restoring) {
+            restoreLooks();
+            return;
+        }
+        rememberLooks(working);
+    }
 
     if (transparency) {
         if (!designer) {
@@ -212,6 +282,13 @@ std::shared_ptr<Base> ShowHide::getReversed()
         reversed = std::make_shared<ShowHide>(designer, compositionGroups, !hide);
     } else {
         reversed = std::make_shared<ShowHide>(compositionGroups, !hide, userVisibility, fronts, designer);
+    }
+    // The undo of a run that noted the looks gives each its own back; the redo of that undo (built
+    // without them) runs the edit again.
+    if (!restoring && (!formerLooks.isEmpty() || !formerGroupLooks.isEmpty())) {
+        reversed->restoring = true;
+        reversed->formerLooks = formerLooks;
+        reversed->formerGroupLooks = formerGroupLooks;
     }
     reversed->setReverse(!isReverse());
     return reversed;

@@ -13,6 +13,7 @@
 #include "command/cmd/designer/designerElectric/electricelementedits.h"
 #include "command/cmd/setprojectlabel.h"
 #include "command/cmd/sheetcomponentstate.h"
+#include "command/cmd/showhide.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/compositionhole.h"
@@ -289,6 +290,34 @@ TEST(InPlaceEdits, theConnectionSymbolOfACrossingStandsOffItAndComesBackExactly)
         cmd::CentreCrossingSymbol::crossingOffset(std::hypot(double(b.x() - a.x()), double(b.y() - a.y())));
     EXPECT_NEAR((a.x() + b.x()) / 2.0, crossing.x() + g, 1e-4);
     EXPECT_NEAR((a.y() + b.y()) / 2.0, crossing.y() - g, 1e-4);
+}
+
+TEST(InPlaceEdits, hidingOrShowingAMixedSelectionUndoesToWhatEachOneWas)
+{
+    struct Case
+    {
+        const char* name;
+        bool hide;
+        bool transparency;
+    };
+    for (const Case& c : {Case{"hide", true, false}, Case{"show", false, false}, Case{"transparent", true, true},
+                          Case{"opaque", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Bench bench;
+        const Compositions3D f = addCompositions3D(*bench.project);
+        // One of the two already has the look the edit gives, the other has not.
+        if (c.transparency) {
+            (c.hide ? f.user : f.parent)->setTransparency();
+        } else {
+            (c.hide ? f.user : f.parent)->userHide();
+        }
+        const QList<CompositionPtr> both{f.user, f.parent};
+        // Without a designer the transparency form sets the compositions' own flags (no view to fade).
+        const std::shared_ptr<cmd::Base> edit =
+            c.transparency ? std::make_shared<cmd::ShowHide>(nullptr, both, c.hide)
+                           : std::make_shared<cmd::ShowHide>(both, c.hide, true, false, &bench.designer);
+        checkUndoRedo(bench, edit, [&] { return snapshot(*bench.project); });
+    }
 }
 
 } // namespace

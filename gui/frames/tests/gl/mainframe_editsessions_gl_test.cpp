@@ -48,6 +48,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -247,7 +248,8 @@ struct SessionWindow
         frame->_initTaskCompositionLoad();
         QObject::connect(frame.get(), &MainFrame::signalProjectIsReady, &context,
                          [this](ProjectPtr project) { ready << project; });
-        frame->resize(1400, 900);
+        // Small: every change of the 3D view is drawn by the software renderer.
+        frame->resize(480, 360);
         frame->show();
     }
 };
@@ -525,11 +527,11 @@ protected:
             return false;
         before = storedBytes(*project);
         EXPECT_TRUE(sameBytes(untouched, before))
-            << "showing a designer and selecting in it changed stored bytes; " << trail() << ", then " << action.name;
+            << "showing a designer and selecting in it changed stored bytes; " << trail() << ", then " << placed(action).toStdString();
         QAction* qaction = frame()->findChild<QAction*>(QString::fromLatin1(action.name));
         if (!qaction || !qaction->isEnabled() || !qaction->isVisible())
             return false;
-        steps << QString::fromLatin1(action.name);
+        steps << placed(action);
         qaction->trigger();
         settle();
         finishPage();
@@ -621,12 +623,17 @@ protected:
     /// action that fails; the unsaved mark and the end of the session are not checked then.
     static bool exploring() { return qEnvironmentVariableIntValue("ZOK2_EDIT_SESSION_EXPLORE") == 1; }
 
-    static bool isSkipped(const Action& action)
+    /// The action's name with the kind of designer it runs in ("actionRemove@scheme").
+    static QString placed(const Action& action)
     {
         static const char* const places[] = {"3d", "scheme", "sheet", "any"};
-        const QString name = QString::fromLatin1(action.name);
+        return QString::fromLatin1(action.name) + QLatin1Char('@') + QLatin1String(places[action.where]);
+    }
+
+    static bool isSkipped(const Action& action)
+    {
         const QStringList skip = skipped();
-        return skip.contains(name) || skip.contains(name + QLatin1Char('@') + QLatin1String(places[action.where]));
+        return skip.contains(QString::fromLatin1(action.name)) || skip.contains(placed(action));
     }
 
     /// One step of the session.
@@ -653,24 +660,32 @@ protected:
         if (isSkipped(action))
             return;
         QByteArray before;
-        const QStringList partsBefore = debugParts();
+        QElapsedTimer clock;
+        clock.start();
+        struct Timing
+        {
+            QElapsedTimer& clock;
+            QString name;
+            ~Timing() { qInfo("TIMING %s %lld", qPrintable(name), clock.elapsed()); }
+        } timing{clock, placed(action)};
+        const QStringList partsBefore = exploring() ? debugParts() : QStringList();
         const int indexBefore = history()->getCurrentIndex();
         if (!runAction(action, before))
             return;
         const QByteArray after = storedBytes(*project);
-        const QStringList partsAfterAction = debugParts();
+        const QStringList partsAfterAction = exploring() ? debugParts() : QStringList();
         const int added = history()->getCurrentIndex() - indexBefore;
         checkMark("after the action");
         if (added <= 0) {
             EXPECT_TRUE(sameBytes(before, after))
-                << action.name << " changed stored bytes without an undo step; " << trail();
+                << placed(action).toStdString() << " changed stored bytes without an undo step; " << trail();
             return;
         }
         for (int i = 0; i < added; ++i)
             undo();
         EXPECT_TRUE(sameBytes(before, storedBytes(*project)))
-            << action.name << ": the undo differs from before; " << trail();
-        if (before != storedBytes(*project)) {
+            << placed(action).toStdString() << ": the undo differs from before; " << trail();
+        if (exploring() && before != storedBytes(*project)) {
             const QStringList partsAfter = debugParts();
             for (int i = 0; i < partsBefore.size() && i < partsAfter.size(); ++i)
                 if (partsBefore.at(i) != partsAfter.at(i))
@@ -681,8 +696,8 @@ protected:
         for (int i = 0; i < added; ++i)
             redo();
         EXPECT_TRUE(sameBytes(after, storedBytes(*project)))
-            << action.name << ": the redo differs from after; " << trail();
-        if (after != storedBytes(*project)) {
+            << placed(action).toStdString() << ": the redo differs from after; " << trail();
+        if (exploring() && after != storedBytes(*project)) {
             const QStringList partsNow = debugParts();
             for (int i = 0; i < partsAfterAction.size() && i < partsNow.size(); ++i)
                 if (partsAfterAction.at(i) != partsNow.at(i))
