@@ -9,6 +9,34 @@
 
 namespace cmd {
 
+namespace {
+
+std::shared_ptr<CompositionVisibilityState> lookOf(const CompositionPtr& composition)
+{
+    auto state = std::make_shared<CompositionVisibilityState>();
+    state->transparent = composition->isTransparencyOn();
+    state->visible = composition->Hideable::isVisible();
+    state->userVisible = composition->getUserVisibility();
+    return state;
+}
+
+/// Whether a composition no longer looks as noted (entry i of the looks belongs to composition i).
+bool anyLookChanged(const QList<CompositionPtr>& compositions,
+                    const QList<std::shared_ptr<CompositionVisibilityState>>& looks)
+{
+    for (int i = 0; i < compositions.size() && i < looks.size(); ++i) {
+        if (!compositions.at(i) || !looks.at(i))
+            continue;
+        const auto now = lookOf(compositions.at(i));
+        if (now->transparent != looks.at(i)->transparent || now->visible != looks.at(i)->visible ||
+            now->userVisible != looks.at(i)->userVisible)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // ------------------------------------------------------------------------------------------ ShowHide
 
 ShowHide::ShowHide(Designer* designer, const QList<CompositionPtr>& list, bool hide)
@@ -122,11 +150,7 @@ void ShowHide::rememberLooks(const QList<CompositionPtr>& working)
     for (const auto& composition : working) {
         if (!composition)
             continue;
-        CompositionVisibilityState look;
-        look.transparent = composition->isTransparencyOn();
-        look.visible = composition->Hideable::isVisible();
-        look.userVisible = composition->getUserVisibility();
-        formerLooks.append(qMakePair(composition, look));
+        formerLooks.append(qMakePair(composition, *lookOf(composition)));
     }
     for (const auto& group : compositionGroups)
         if (group)
@@ -326,27 +350,32 @@ ExecutionStatus ShowAllComponents::execute()
 {
     if (!designer || designer->getDesignerType() != Designer::DESIGNER_3D)
         return EXECUTED;
+    changedLooks = false;
     synchronize(static_cast<BasePtr>(&ShowAllComponents::showAllCompositions));
-    return shouldStop() ? NOT_EXECUTED : EXECUTED;
+    // Everything was shown already: nothing changed and nothing is recorded.
+    return shouldStop() || !changedLooks ? NOT_EXECUTED : EXECUTED;
 }
 
 void ShowAllComponents::showAllCompositions()
 {
     ProjectPtr project = designer->getProject();
+    // The project is marked only when a composition's look changed: showing what is shown stores
+    // nothing new.
     if (!restoring) {
         if (!project)
             return;
         compositions = project->getAllCompositions();
         states.clear();
-        for (const auto& composition : compositions) {
-            auto state = std::make_shared<CompositionVisibilityState>();
-            state->transparent = composition->isTransparencyOn();
-            state->visible = composition->Hideable::isVisible();
-            state->userVisible = composition->getUserVisibility();
-            states.append(state);
-        }
+        for (const auto& composition : compositions)
+            states.append(lookOf(composition));
         project->userShowAllCompositions();
+        changedLooks = anyLookChanged(compositions, states);
+        if (changedLooks)
+            markView3DChanged();
     } else {
+        QList<std::shared_ptr<CompositionVisibilityState>> shownLooks;
+        for (const auto& composition : compositions)
+            shownLooks.append(composition ? lookOf(composition) : nullptr);
         for (int i = 0; i < compositions.size() && i < states.size(); ++i) {
             const auto& composition = compositions.at(i);
             const auto& state = states.at(i);
@@ -360,6 +389,9 @@ void ShowAllComponents::showAllCompositions()
             else if (!state->visible)
                 composition->hide();
         }
+        changedLooks = anyLookChanged(compositions, shownLooks);
+        if (changedLooks)
+            markView3DChanged();
     }
     refreshProjectTree();
 }

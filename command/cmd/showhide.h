@@ -107,6 +107,7 @@ private:
     QList<CompositionPtr> compositions;
     QList<std::shared_ptr<CompositionVisibilityState>> states;
     bool restoring = false;
+    bool changedLooks = false; ///< the last run changed a composition's look
 };
 
 } // namespace cmd

@@ -320,4 +320,22 @@ TEST(InPlaceEdits, hidingOrShowingAMixedSelectionUndoesToWhatEachOneWas)
     }
 }
 
+TEST(InPlaceEdits, showingAllIsAStepThatMarksTheProjectOnlyWhenSomethingWasHidden)
+{
+    Bench bench;
+    const Compositions3D f = addCompositions3D(*bench.project);
+    // All shown: nothing changes, nothing is marked or recorded.
+    bench.project->resetChangedFlag();
+    bench.run(std::make_shared<cmd::ShowAllComponents>(&bench.designer));
+    EXPECT_EQ(bench.project->getChangedFlag(), 0u);
+    EXPECT_FALSE(bench.projectHistory()->isUndo());
+
+    f.user->userHide();
+    bench.project->resetChangedFlag();
+    checkUndoRedo(bench, std::make_shared<cmd::ShowAllComponents>(&bench.designer),
+                  [&] { return snapshot(*bench.project); });
+    bench.redo();
+    EXPECT_TRUE(bench.project->getChangedFlag() & Project::CHANGED_3D_VIEW);
+}
+
 } // namespace

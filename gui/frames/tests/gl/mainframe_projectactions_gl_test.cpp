@@ -209,6 +209,48 @@ TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
     EXPECT_TRUE(cmdtest::sameSnapshot(shown, cmdtest::snapshot(*project))) << "both steps undone";
 }
 
+TEST_F(MainFrameProjectActionsGl, afterAnUndoTheFrontsCheckFollowsTheProjectAndTheNextClickHidesAgain)
+{
+    auto project = manyCompositionsProject(0, true);
+    auto front = namedComposition(QStringLiteral("Door"));
+    auto model = std::make_shared<Model>();
+    model->setTopoShape(BRepPrimAPI_MakeBox(10.0, 2.0, 20.0).Shape());
+    front->addModel(model);
+    front->addParameter(
+        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
+    project->addComposition(front, false);
+    Designer* designer = nullptr;
+    w->realSwitchboardTabs = true;
+    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
+    (*w)->refreshProjectTree();
+    QAction* action = (*w)->action("actionProjectHide_fronts");
+    action->setCheckable(true);
+    const cmdtest::Snapshot shown = cmdtest::snapshot(*project);
+
+    action->trigger(); // on
+    ASSERT_TRUE(drained(w->get()));
+    const cmdtest::Snapshot hidden = cmdtest::snapshot(*project);
+    CommandsHistory* history = historyOf(w->get(), project);
+    (*w)->slotEditUndo();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_FALSE(project->isFrontElementsHide());
+    EXPECT_FALSE(action->isChecked()) << "the check shows the fronts the undo gave back";
+
+    // The next click hides them again: one step, whose undo shows them.
+    action->trigger();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_TRUE(project->isFrontElementsHide());
+    EXPECT_TRUE(cmdtest::sameSnapshot(hidden, cmdtest::snapshot(*project)));
+    EXPECT_EQ(history->getCommandsCount(), 1);
+    expectUndoRedo(w->get(), project, shown, hidden);
+
+    // Asking for the state the fronts have makes no step.
+    (*w)->slotProjectHideFronts(true);
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_EQ(history->getCommandsCount(), 1);
+    EXPECT_TRUE(action->isChecked());
+}
+
 // ---- parameters
 
 TEST_F(MainFrameProjectActionsGl, editingTheParametersOpensTheirPanelAndShowsTheToolDock)
