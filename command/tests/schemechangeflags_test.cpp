@@ -241,7 +241,7 @@ TEST(SchemeChangeFlags, aRemovalRefusedForItsDesignerLeavesEveryConnection)
     s.path({{2, 0}, {2, 5}, {9, 5}});
     SchemeDesigner view3D(bench.project, bench.scheme, Designer::DESIGNER_3D);
     bench.manager.addActiveDesigner(&view3D);
-    const QByteArray before = storedBytes(*bench.project);
+    const QByteArray before = cmdtest::storedBytes(*bench.project);
     const auto terminal = element->getConnectedNodes().at(1);
     ASSERT_EQ(terminal->getConnectedComponentsCount(), 2);
 
@@ -249,7 +249,7 @@ TEST(SchemeChangeFlags, aRemovalRefusedForItsDesignerLeavesEveryConnection)
                  BaseException);
     ASSERT_TRUE(waitDrained(bench.manager));
     EXPECT_EQ(terminal->getConnectedComponentsCount(), 2) << "the wire and the element still meet";
-    EXPECT_EQ(storedBytes(*bench.project), before);
+    EXPECT_EQ(cmdtest::storedBytes(*bench.project), before);
     EXPECT_TRUE(schemetest::consistentScheme(*bench.scheme));
     bench.manager.removeActiveDesigner(&view3D);
 }

@@ -83,7 +83,7 @@ protected:
 
 // ---------------------------------------------------------------------------------------- designers
 
-TEST_F(DesignerTabs, aTableDesignerMarksTheTableExportAndItsUndoPutsItsExportBackOnRedo)
+TEST_F(DesignerTabs, aTableDesignerMarksTheProjectAndItsUndoPutsItsExportBackOnRedo)
 {
     QSignalSpy added(&bench.manager, &CommandManager::sigCmdAddDesigner);
     QSignalSpy removed(&bench.manager, &CommandManager::sigCmdRemoveDesigner);
@@ -98,7 +98,8 @@ TEST_F(DesignerTabs, aTableDesignerMarksTheTableExportAndItsUndoPutsItsExportBac
     EXPECT_EQ(definition->getExportName(), QStringLiteral("Parts"));
 
     run(command);
-    EXPECT_EQ(command->getChangeBits(), 0x08) << "the export definition is stored with the project";
+    EXPECT_EQ(command->getChangeBits(), 0x20) << "the export definition is stored with the project";
+    EXPECT_FALSE(definition->projectIsChange()) << "no table is asked to refresh: none of their content changed";
     EXPECT_EQ(tab.shown, QList<Designer*>{table});
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(command->getReversed()->getName(), QStringLiteral("Remove table"));
@@ -198,7 +199,8 @@ TEST_F(DesignerTabs, everyDesignerAddAndRemovalMarksItsPartAndGivesBackTheBytes)
         std::function<Designer*()> make; ///< a designer of the kind, shown in the tab
     };
     const QList<Case> cases{
-        {"table", Project::CHANGED_TABLE_EXPORT, [&] { return new DesignerExport(bench.project, parent.get()); }},
+        {"table", Project::CHANGED_PROJECT_INFORMATION,
+         [&] { return new DesignerExport(bench.project, parent.get()); }},
         {"valuation", Project::CHANGED_VALUATION, [&] { return new DesignerPrice(bench.project, parent.get(), true); }},
         {"sheet", Project::CHANGED_SHEET,
          [&] {
@@ -236,15 +238,15 @@ TEST_F(DesignerTabs, aRemovedSheetComesBackOnlyWhenTheUndoRuns)
     auto removing = std::make_shared<cmd::RemoveDesigner>(designer, &tab);
     run(removing);
     ASSERT_FALSE(bench.project->getSheets()->contains(sheet));
-    const QByteArray removed = storedBytes(*bench.project);
+    const QByteArray removed = cmdtest::storedBytes(*bench.project);
 
     removing->getReversed();
-    EXPECT_EQ(storedBytes(*bench.project), removed) << "a reversal that has not run changed the project";
+    EXPECT_EQ(cmdtest::storedBytes(*bench.project), removed) << "a reversal that has not run changed the project";
 
     auto running = holdRunning(bench.manager, cmd::GROUP_EDIT);
     bench.projectHistory()->undo();
     EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1) << "refused while an edit runs";
-    EXPECT_EQ(storedBytes(*bench.project), removed);
+    EXPECT_EQ(cmdtest::storedBytes(*bench.project), removed);
     running->gate->open();
     ASSERT_TRUE(waitDrained(bench.manager));
 

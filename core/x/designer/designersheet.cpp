@@ -150,6 +150,10 @@ void DesignerSheet::closeDesigner()
     if (closed || !sheet)
         return;
     closed = true;
+    // The components take their items out of this view's scene: they own them again, as a closed
+    // sheet that an undo brings back shows them anew.
+    if (auto* core = getSheetCore(); core && sheet->getScene() == core->getScene())
+        sheet->clearScene();
     sheet->close();
     if (project)
         project->removeSheet(sheet);
