@@ -61,10 +61,10 @@ ExecutionStatus SheetComponentState::execute()
 {
     if (components.isEmpty())
         return NOT_EXECUTED;
-    if (replay) {
-        putStates(target);
+    if (states.replay) {
+        putStates(states.after);
     } else {
-        before = takeStates();
+        states.before = takeStates();
         switch (kind) {
         case BRING_TO_FRONT:
         case SEND_TO_BACK: {
@@ -89,7 +89,7 @@ ExecutionStatus SheetComponentState::execute()
             }
             break;
         }
-        after = takeStates();
+        states.after = takeStates();
     }
     markSheetChanged();
     return EXECUTED;
@@ -98,10 +98,7 @@ ExecutionStatus SheetComponentState::execute()
 std::shared_ptr<Base> SheetComponentState::getReversed()
 {
     auto reversed = std::make_shared<SheetComponentState>(components, kind, designer);
-    reversed->before = after;
-    reversed->after = before;
-    reversed->replay = true;
-    reversed->target = before;
+    reversed->states = states.reversed();
     reversed->setReverse(!isReverse());
     return reversed;
 }

@@ -3,6 +3,7 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/recordedstates.h"
 
 #include <QList>
 
@@ -49,11 +50,7 @@ private:
 
     Kind kind;
     QList<std::shared_ptr<SheetComponent>> components;
-    QList<State> before;
-    QList<State> after;
-    /// Set on a reversal and on a redo: the run puts target back.
-    bool replay = false;
-    QList<State> target;
+    RecordedStates<QList<State>> states;
 };
 
 } // namespace cmd

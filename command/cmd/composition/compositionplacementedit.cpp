@@ -159,7 +159,7 @@ void CompositionPlacementEdit::detachForBake(const std::shared_ptr<Composition>&
 
 void CompositionPlacementEdit::firstRun()
 {
-    before = takeStates();
+    states.before = takeStates();
     for (const auto& composition : compositions) {
         switch (kind) {
         case SET_AS_BASE:
@@ -176,13 +176,13 @@ void CompositionPlacementEdit::firstRun()
             break;
         }
     }
-    after = takeStates();
+    states.after = takeStates();
 }
 
 ExecutionStatus CompositionPlacementEdit::execute()
 {
-    if (replay) {
-        restorePlacementStates(target);
+    if (states.replay) {
+        restorePlacementStates(states.after);
     } else {
         if (roots().isEmpty())
             return NOT_EXECUTED;
@@ -195,10 +195,7 @@ ExecutionStatus CompositionPlacementEdit::execute()
 std::shared_ptr<Base> CompositionPlacementEdit::getReversed()
 {
     auto reversed = std::make_shared<CompositionPlacementEdit>(compositions, kind, designer);
-    reversed->before = after;
-    reversed->after = before;
-    reversed->replay = true;
-    reversed->target = before;
+    reversed->states = states.reversed();
     reversed->setReverse(!isReverse());
     return reversed;
 }

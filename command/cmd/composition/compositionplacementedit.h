@@ -3,6 +3,7 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/recordedstates.h"
 #include "core/model/placement.h"
 #include "core/model/projects/compositionhole.h"
 
@@ -88,11 +89,7 @@ private:
 
     Kind kind;
     QList<std::shared_ptr<Composition>> compositions;
-    QList<CompositionPlacementState> before;
-    QList<CompositionPlacementState> after;
-    /// Set on a reversal and on a redo: the run puts target back instead of editing.
-    bool replay = false;
-    QList<CompositionPlacementState> target;
+    RecordedStates<QList<CompositionPlacementState>> states;
 };
 
 } // namespace cmd

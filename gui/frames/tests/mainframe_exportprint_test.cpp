@@ -47,6 +47,32 @@ struct OutputProject
     }
 };
 
+/// A stand-in of the web service that takes recipes ("status=ok"), the service address pointed at it
+/// while it lives.
+struct RecipeService
+{
+    static QByteArray reply()
+    {
+        const QByteArray body = QByteArrayLiteral("status=ok\n");
+        return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: ") +
+               QByteArray::number(body.size()) + QByteArrayLiteral("\r\nConnection: close\r\n\r\n") + body;
+    }
+
+    bool start()
+    {
+        if (!standIn.start())
+            return false;
+        qputenv("ZOK2_SERVICE_URL", standIn.address(QString()).toUtf8());
+        return true;
+    }
+    ~RecipeService() { previous.isNull() ? qunsetenv("ZOK2_SERVICE_URL") : qputenv("ZOK2_SERVICE_URL", previous); }
+
+    zoktest::HttpStandIn standIn{reply()};
+    const QByteArray previous = qgetenv("ZOK2_SERVICE_URL");
+    bool waitForRequests(int count) { return standIn.waitForRequests(count); }
+    QList<QByteArray>& requests() { return standIn.requests; }
+};
+
 class MainFrameExportPrint : public ::testing::Test
 {
 protected:
@@ -233,18 +259,8 @@ TEST_F(MainFrameExportPrint, theRecipeProposesTheStoredCodeAndACancelSendsNothin
 
 TEST_F(MainFrameExportPrint, aConfirmedCodeIsStoredAndArrivesEscapedInThePostedRecipe)
 {
-    const QByteArray body = QByteArrayLiteral("status=ok\n");
-    zoktest::HttpStandIn service(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: ") +
-                                 QByteArray::number(body.size()) + QByteArrayLiteral("\r\nConnection: close\r\n\r\n") +
-                                 body);
+    RecipeService service;
     ASSERT_TRUE(service.start());
-    const QByteArray previous = qgetenv("ZOK2_SERVICE_URL");
-    qputenv("ZOK2_SERVICE_URL", service.address(QString()).toUtf8());
-    struct Restore
-    {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("ZOK2_SERVICE_URL") : qputenv("ZOK2_SERVICE_URL", value); }
-    } restore{previous};
 
     OutputProject p(*w, 0, 0);
     publish(p.project);
@@ -265,7 +281,7 @@ TEST_F(MainFrameExportPrint, aConfirmedCodeIsStoredAndArrivesEscapedInThePostedR
     EXPECT_EQ(code->getShortContainDesc(), QStringLiteral("A<&>1")) << "stored before the recipe is written";
 
     ASSERT_TRUE(service.waitForRequests(1));
-    const QByteArray request = service.requests.first();
+    const QByteArray request = service.requests().first();
     EXPECT_TRUE(request.contains("A&lt;&amp;&gt;1")) << request.toStdString();
     EXPECT_FALSE(request.contains("A<&>1"));
     EXPECT_TRUE(request.contains("K-7")) << "the publication number goes with it";
@@ -318,18 +334,8 @@ TEST_F(MainFrameExportPrint, anEmptyOrMalformedCodeIsRefusedWithAMessageAndChang
 
 TEST_F(MainFrameExportPrint, aNewCodeIsOneUndoableStepThatKeepsThePublication)
 {
-    const QByteArray body = QByteArrayLiteral("status=ok\n");
-    zoktest::HttpStandIn service(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: ") +
-                                 QByteArray::number(body.size()) + QByteArrayLiteral("\r\nConnection: close\r\n\r\n") +
-                                 body);
+    RecipeService service;
     ASSERT_TRUE(service.start());
-    const QByteArray previous = qgetenv("ZOK2_SERVICE_URL");
-    qputenv("ZOK2_SERVICE_URL", service.address(QString()).toUtf8());
-    struct Restore
-    {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("ZOK2_SERVICE_URL") : qputenv("ZOK2_SERVICE_URL", value); }
-    } restore{previous};
 
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored ? "stored code changed" : "new code");

@@ -39,19 +39,19 @@ ExecutionStatus CentreCrossingSymbol::execute()
             p.nodes.append(node->getPosition());
         return p;
     };
-    if (replay) {
-        element->setPlacement(target.placement);
-        for (int i = 0; i < nodes.size() && i < target.nodes.size(); ++i)
-            nodes.at(i)->setPosition(target.nodes.at(i));
+    if (places.replay) {
+        element->setPlacement(places.after.placement);
+        for (int i = 0; i < nodes.size() && i < places.after.nodes.size(); ++i)
+            nodes.at(i)->setPosition(places.after.nodes.at(i));
     } else {
-        before = place();
+        places.before = place();
         const Vec2f a = nodes.at(0)->getPosition();
         const Vec2f b = nodes.at(1)->getPosition();
         const double g = crossingOffset(Geometry::pointPointDistance(QPointF(a.x(), a.y()), QPointF(b.x(), b.y())));
         const double dx = crossing.x() + g - (double(a.x()) + b.x()) / 2.0;
         const double dy = crossing.y() - g - (double(a.y()) + b.y()) / 2.0;
         element->translate(Vec2f(float(dx), float(dy)), false);
-        after = place();
+        places.after = place();
     }
     markElectricalSchemeChanged();
     return EXECUTED;
@@ -60,10 +60,7 @@ ExecutionStatus CentreCrossingSymbol::execute()
 std::shared_ptr<Base> CentreCrossingSymbol::getReversed()
 {
     auto reversed = std::make_shared<CentreCrossingSymbol>(composition, crossing, designer);
-    reversed->before = after;
-    reversed->after = before;
-    reversed->replay = true;
-    reversed->target = before;
+    reversed->places = places.reversed();
     reversed->setReverse(!isReverse());
     return reversed;
 }

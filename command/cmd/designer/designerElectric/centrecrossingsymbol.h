@@ -3,6 +3,7 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/recordedstates.h"
 #include "core/model/geometry/vec2f.h"
 #include "core/model/projects/electricElements/electricplacement.h"
 
@@ -43,11 +44,7 @@ private:
 
     std::shared_ptr<Composition> composition;
     QPointF crossing;
-    Place before;
-    Place after;
-    /// Set on a reversal and on a redo: the run puts the element at target.
-    bool replay = false;
-    Place target;
+    RecordedStates<Place> places;
 };
 
 } // namespace cmd

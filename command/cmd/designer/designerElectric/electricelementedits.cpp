@@ -73,8 +73,8 @@ void ApplyElectricRotation::putStates(const QList<State>& states)
 
 ExecutionStatus ApplyElectricRotation::execute()
 {
-    if (replay) {
-        putStates(target);
+    if (states.replay) {
+        putStates(states.after);
         markElectricalSchemeChanged();
         return EXECUTED;
     }
@@ -83,12 +83,12 @@ ExecutionStatus ApplyElectricRotation::execute()
         withSymbol = withSymbol || element->getElectricSymbol();
     if (!withSymbol)
         return NOT_EXECUTED;
-    before = takeStates();
+    states.before = takeStates();
     for (const auto& element : elements)
         element->applyRotationPermanent();
-    after = takeStates();
+    states.after = takeStates();
     // The stored angle is 0 now: the item shows the turned figures unturned.
-    putStates(after);
+    putStates(states.after);
     markElectricalSchemeChanged();
     return EXECUTED;
 }
@@ -96,10 +96,7 @@ ExecutionStatus ApplyElectricRotation::execute()
 std::shared_ptr<Base> ApplyElectricRotation::getReversed()
 {
     auto reversed = std::make_shared<ApplyElectricRotation>(elements, designer);
-    reversed->before = after;
-    reversed->after = before;
-    reversed->replay = true;
-    reversed->target = before;
+    reversed->states = states.reversed();
     reversed->setReverse(!isReverse());
     return reversed;
 }

@@ -3,6 +3,7 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/recordedstates.h"
 #include "core/model/projects/electricElements/electricplacement.h"
 
 #include <QList>
@@ -42,10 +43,7 @@ private:
     void putStates(const QList<State>& states);
 
     QList<std::shared_ptr<ElectricElement>> elements;
-    QList<State> before;
-    QList<State> after;
-    bool replay = false;
-    QList<State> target;
+    RecordedStates<QList<State>> states;
 };
 
 /// Hides or shows elements on the designer's scheme ("Hide electric element", "Show electric element").

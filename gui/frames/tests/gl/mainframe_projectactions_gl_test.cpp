@@ -172,7 +172,8 @@ TEST_F(MainFrameProjectActionsGl, refreshingASheetRunsOneSheetUpdateAndRebuildsT
 
 // ---- fronts
 
-TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
+/// A project of one composition marked as a front (a door).
+std::shared_ptr<SwitchboardProject> frontProject()
 {
     auto project = manyCompositionsProject(0, true);
     auto front = namedComposition(QStringLiteral("Door"));
@@ -182,6 +183,12 @@ TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
     front->addParameter(
         std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
     project->addComposition(front, false);
+    return project;
+}
+
+TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
+{
+    auto project = frontProject();
     Designer* designer = nullptr;
     w->realSwitchboardTabs = true;
     ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
@@ -211,14 +218,7 @@ TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
 
 TEST_F(MainFrameProjectActionsGl, afterAnUndoTheFrontsCheckFollowsTheProjectAndTheNextClickHidesAgain)
 {
-    auto project = manyCompositionsProject(0, true);
-    auto front = namedComposition(QStringLiteral("Door"));
-    auto model = std::make_shared<Model>();
-    model->setTopoShape(BRepPrimAPI_MakeBox(10.0, 2.0, 20.0).Shape());
-    front->addModel(model);
-    front->addParameter(
-        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
-    project->addComposition(front, false);
+    auto project = frontProject();
     Designer* designer = nullptr;
     w->realSwitchboardTabs = true;
     ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
