@@ -53,8 +53,10 @@ void CommandManager::execute(std::shared_ptr<cmd::Base> command)
     {
         QMutexLocker lock(&queueLock);
         waitingQueue.append(command);
-        if (command->isTemporary())
+        if (command->isTemporary()) {
             temporaryList.append(command);
+            temporaryOwners.insert(command.get(), temporaryOwner);
+        }
     }
     for (auto link = command; link; link = link->getFinishedCommand())
         emit commandAdded(link);
@@ -455,14 +457,11 @@ void CommandManager::confirmTemporaryAsOne(const QString& name, bool undoable, D
     QList<std::shared_ptr<cmd::Base>> temporaries;
     {
         QMutexLocker lock(&queueLock);
-        temporaries = temporaryList;
+        temporaries = ownedTemporaries(temporaryOwner);
+        forgetTemporaries(temporaries);
     }
     if (temporaries.size() == 1) {
         auto command = temporaries.first();
-        {
-            QMutexLocker lock(&queueLock);
-            temporaryList.clear();
-        }
         command->confirm();
         command->setExecuteFirstTime(false);
         command->setUndoable(undoable);
@@ -474,10 +473,6 @@ void CommandManager::confirmTemporaryAsOne(const QString& name, bool undoable, D
         for (const auto& command : temporaries) {
             command->confirm();
             container->append(command);
-        }
-        {
-            QMutexLocker lock(&queueLock);
-            temporaryList.clear();
         }
         container->setName(name);
         container->setUndoable(undoable);
@@ -534,10 +529,20 @@ void CommandManager::rejectAfterFinished(std::shared_ptr<cmd::Base> command)
 
 void CommandManager::rejectAllTemporary()
 {
+    const QObject* owner = nullptr;
+    {
+        QMutexLocker lock(&queueLock);
+        owner = temporaryOwner;
+    }
+    rejectTemporaryOf(owner);
+}
+
+void CommandManager::rejectTemporaryOf(const QObject* owner)
+{
     QList<std::shared_ptr<cmd::Base>> temporaries;
     {
         QMutexLocker lock(&queueLock);
-        temporaries = temporaryList;
+        temporaries = ownedTemporaries(owner);
     }
     QList<std::shared_ptr<cmd::Base>> kept;
     for (const auto& command : temporaries) {
@@ -548,7 +553,63 @@ void CommandManager::rejectAllTemporary()
     for (int i = kept.size() - 1; i >= 0; --i)
         reject(kept.at(i));
     QMutexLocker lock(&queueLock);
-    temporaryList.clear();
+    forgetTemporaries(temporaries);
+}
+
+void CommandManager::setTemporaryOwner(const QObject* owner)
+{
+    QMutexLocker lock(&queueLock);
+    temporaryOwner = owner;
+}
+
+const QObject* CommandManager::getTemporaryOwner()
+{
+    QMutexLocker lock(&queueLock);
+    return temporaryOwner;
+}
+
+QList<std::shared_ptr<cmd::Base>> CommandManager::ownedTemporaries(const QObject* owner) const
+{
+    // Without an owner every preview is meant (the manager used without panels); a command added
+    // without an owner belongs to whoever ends the previews.
+    QList<std::shared_ptr<cmd::Base>> owned;
+    for (const auto& command : temporaryList) {
+        const QObject* of = temporaryOwners.value(command.get(), nullptr);
+        if (!owner || !of || of == owner)
+            owned.append(command);
+    }
+    return owned;
+}
+
+void CommandManager::forgetTemporaries(const QList<std::shared_ptr<cmd::Base>>& commands)
+{
+    for (const auto& command : commands) {
+        temporaryList.removeAll(command);
+        temporaryOwners.remove(command.get());
+    }
+    // Commands that left the list elsewhere (confirmed or rejected one by one) leave no owner behind.
+    for (auto it = temporaryOwners.begin(); it != temporaryOwners.end();) {
+        bool listed = false;
+        for (const auto& command : temporaryList)
+            if (command.get() == it.key()) {
+                listed = true;
+                break;
+            }
+        it = listed ? std::next(it) : temporaryOwners.erase(it);
+    }
+}
+
+CommandManager::TemporaryOwnerScope::TemporaryOwnerScope(CommandManager* manager, const QObject* owner)
+    : manager(manager), previous(manager ? manager->getTemporaryOwner() : nullptr)
+{
+    if (manager)
+        manager->setTemporaryOwner(owner);
+}
+
+CommandManager::TemporaryOwnerScope::~TemporaryOwnerScope()
+{
+    if (manager)
+        manager->setTemporaryOwner(previous);
 }
 
 void CommandManager::terminateCommands(Designer* designer)
@@ -562,6 +623,31 @@ void CommandManager::terminateCommands(Designer* designer)
                 stoppedProjects.insert(command.get(), designer ? designer->getProject() : ProjectPtr());
             }
         waitingQueue.clear();
+    }
+    for (const auto& command : running)
+        command->terminateCommand();
+}
+
+void CommandManager::dropCommandsOf(const QList<Designer*>& designers)
+{
+    if (designers.isEmpty())
+        return;
+    QList<std::shared_ptr<cmd::Base>> running;
+    QList<std::shared_ptr<cmd::Base>> dropped; // released after the lock: their destruction reports their end
+    {
+        QMutexLocker lock(&queueLock);
+        for (const auto& command : runningSet)
+            if (designers.contains(command->getDesigner())) {
+                running.append(command);
+                stoppedProjects.insert(command.get(), command->getDesigner()->getProject());
+            }
+        for (auto it = waitingQueue.begin(); it != waitingQueue.end();)
+            if (designers.contains((*it)->getDesigner())) {
+                dropped.append(*it);
+                it = waitingQueue.erase(it);
+            } else {
+                ++it;
+            }
     }
     for (const auto& command : running)
         command->terminateCommand();

@@ -1,5 +1,9 @@
 #pragma once
 
+// The editkit library (command/): every change to a project as an undoable command. The command
+// manager and its queue, the per-project undo history, the commands of compositions, schemes and
+// sheets, the clipboard and the ERP recipe.
+
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
@@ -49,11 +53,37 @@ public:
     bool canExecuteGroups(qint32 group);
 
     void confirm(std::shared_ptr<cmd::Base> command);
+    /// Confirms the temporary commands of the current temporary owner (with none set: all of them) as
+    /// one undo step.
     void confirmTemporaryAsOne(const QString& name, bool undoable, Designer* designer);
     void reject(std::shared_ptr<cmd::Base> command);
+    /// Rejects the temporary commands of the current temporary owner (with none set: all of them).
     void rejectAllTemporary();
+    /// Rejects the temporary commands that owner added (and those of no owner).
+    void rejectTemporaryOf(const QObject* owner);
+    /// The panel whose previews the temporary commands added from now on are; the panel in work sets
+    /// itself here, so that one panel's OK, Cancel or end never takes another panel's previews.
+    void setTemporaryOwner(const QObject* owner);
+    const QObject* getTemporaryOwner();
+
+    /// Makes owner the temporary owner for its lifetime, then gives the previous one back.
+    class EDITKIT_EXPORT TemporaryOwnerScope
+    {
+    public:
+        TemporaryOwnerScope(CommandManager* manager, const QObject* owner);
+        ~TemporaryOwnerScope();
+        TemporaryOwnerScope(const TemporaryOwnerScope&) = delete;
+        TemporaryOwnerScope& operator=(const TemporaryOwnerScope&) = delete;
+
+    private:
+        CommandManager* manager;
+        const QObject* previous;
+    };
     /// Drops the waiting commands and stops the running commands of the designer.
     void terminateCommands(Designer* designer);
+    /// Drops the waiting commands of the given designers (those of other designers stay queued) and
+    /// stops their running ones: the designers are about to go with their project tab.
+    void dropCommandsOf(const QList<Designer*>& designers);
 
     bool containCommandQueue(qint32 group);
     bool containExecuted(qint32 group);
@@ -116,6 +146,13 @@ private:
     QList<std::shared_ptr<cmd::Base>> waitingQueue;
     QSet<std::shared_ptr<cmd::Base>> runningSet;
     QList<std::shared_ptr<cmd::Base>> temporaryList;
+    /// The owner each temporary command was added under, and the owner of those added now (queue lock).
+    QHash<const cmd::Base*, const QObject*> temporaryOwners;
+    const QObject* temporaryOwner = nullptr;
+    /// The temporary commands the current owner may confirm or reject, in their order (queue lock held).
+    QList<std::shared_ptr<cmd::Base>> ownedTemporaries(const QObject* owner) const;
+    /// Takes the commands out of the temporary list and their owners (queue lock held).
+    void forgetTemporaries(const QList<std::shared_ptr<cmd::Base>>& commands);
     HistoryManager* historyManager = nullptr;
     QSet<Designer*> activeDesigners;
     /// The project of each command that terminateCommands stopped, taken while its designer was still

@@ -175,6 +175,8 @@ private slots:
 protected:
     void run() override;
     void runTerminated() override;
+    /// A cancel of the task row stops the command as terminateCommand does.
+    void onCancelRequested() override;
 
     /// True when the designer-activity check is off, else when the manager lists the designer.
     bool isActive(Designer* target) const;

@@ -163,6 +163,29 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndKeepsTheHistory)
     EXPECT_EQ(ledger->value.load(), 0);
 }
 
+TEST(CommandManager, theCommandsOfAClosingTabGoAndTheOthersStayQueued)
+{
+    auto project = viewtest::makeProject();
+    Bench bench(project);
+    viewtest::RecordingDesigner other(project, Designer::DESIGNER_3D);
+    bench.manager.addActiveDesigner(&other);
+    auto ledger = std::make_shared<Ledger>();
+    auto running = gated(ledger, 10, &bench.designer, cmd::GROUP_EDIT);
+    auto waitingHere = stub(ledger, 100, &bench.designer);
+    auto waitingThere = stub(ledger, 1000, &other);
+    SignalCounter terminated(running.get(), &cmd::Base::commandTerminated);
+    bench.manager.execute(running);
+    bench.manager.execute(waitingHere);
+    bench.manager.execute(waitingThere);
+    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+
+    bench.manager.dropCommandsOf({&bench.designer});
+    EXPECT_EQ(bench.manager.waitingCount(), 1) << "only the other tab's command waits on";
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(terminated.count(), 1);
+    EXPECT_EQ(ledger->value.load(), 1000) << "nothing of the closed tab ran; the other tab's command did";
+}
+
 TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
 {
     Bench bench;
@@ -281,6 +304,47 @@ TEST(CommandManager, oneTemporaryConfirmedIsRecordedUnderTheName)
     ASSERT_TRUE(waitDrained(bench.manager));
     EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Y"));
     EXPECT_EQ(ledger->value.load(), 3);
+}
+
+TEST(CommandManager, temporaryCommandsBelongToThePanelTheyWereAddedFor)
+{
+    // Two panels preview at once (one per designer tab): one panel's end must leave the other's previews.
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    QObject first;
+    QObject second;
+    auto preview = [&](QObject* owner, int delta) {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, owner);
+        auto command = stub(ledger, delta, &bench.designer);
+        command->setTemporary(true);
+        bench.run(command);
+    };
+    preview(&first, 1);
+    preview(&second, 10);
+    preview(&first, 100);
+    ASSERT_EQ(ledger->value.load(), 111);
+
+    bench.manager.rejectTemporaryOf(&first); // the first panel goes without a close
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 10) << "the second panel's preview stays";
+    EXPECT_EQ(bench.manager.temporaryCount(), 1);
+
+    {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, &first);
+        bench.manager.rejectAllTemporary(); // a refused frame cancels: it has nothing of its own
+    }
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 10);
+
+    {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, &second);
+        bench.manager.confirmTemporaryAsOne(QStringLiteral("Second"), true, &bench.designer);
+    }
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 1);
+    EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Second"));
+    EXPECT_EQ(bench.manager.getTemporaryOwner(), nullptr) << "the scope gave the previous owner back";
+    EXPECT_TRUE(bench.manager.queueEmpty());
 }
 
 TEST(CommandManager, rejectAllTemporaryRejectsOnlyWhatWasNotAbsorbed)

@@ -55,11 +55,7 @@ ExecutionStatus UpdateCompositionHoles::execute()
     if (shouldStop() || !newComposition)
         return NOT_EXECUTED;
     newComposition->setZOKId(zokId);
-    try {
-        newComposition->cutHoles();
-    } catch (const Standard_Failure& failure) {
-        throwCutFailure(failure);
-    }
+    cutHolesOrThrow(*newComposition);
     setPos(90);
     if (shouldStop())
         return NOT_EXECUTED;

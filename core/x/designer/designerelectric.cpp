@@ -16,6 +16,7 @@
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typedouble.h"
 #include "system/settings/types/typeint.h"
+#include "system/userinfo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -362,7 +363,11 @@ void DesignerElectric::exportToDxf()
     settings->setValue(QStringLiteral("_SETTING_EXPORT_TABLE_DIR"), QFileInfo(file).absoluteDir().path());
     if (electricScheme) {
         ExportMetadata metadata;
-        electricScheme->exportToDxf(file, metadata);
+        if (!electricScheme->exportToDxf(file, metadata)) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Eksport schematu do DXF nieudany: %1").arg(file));
+            if (UserInfo* messages = UserInfo::getInstance())
+                messages->showMessageError(tr("The scheme could not be exported to %1").arg(file), QString(), caption);
+        }
     }
 }
 

@@ -8,13 +8,14 @@
 #define ZOK_TEST_DATA_DIR ""
 #endif
 
-#include "core/model/tests/complextestsupport.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/complextestsupport.h"
 #include "core/x/designer/designercomplex.h"
 #include "io/exportmetadata.h"
-#include "testsupport/modalanswerer.h"
 #include "system/exceptions/baseexception.h"
+#include "system/userinfo.h"
+#include "testsupport/modalanswerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,6 +252,20 @@ TEST_F(ElectricDesignerTest, imagesExportsAndTheDxfDialog)
                                                  QStringLiteral("import ezdxf,sys; ezdxf.readfile(sys.argv[1])"), file});
         ASSERT_TRUE(reader.waitForFinished(60000));
         EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    }
+
+    // A file that cannot be written is not passed over in silence: one error message, no file.
+    {
+        UserInfo::initInstance(nullptr);
+        QSignalSpy errors(UserInfo::getInstance(), &UserInfo::sigShowMessageError);
+        const QString unwritable = folder.filePath(QStringLiteral("missing/scheme.dxf"));
+        zoktest::FileDialogAnswerer choose(unwritable);
+        designer->exportToDxf();
+        EXPECT_EQ(choose.seen, 1);
+        EXPECT_FALSE(QFile::exists(unwritable));
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_TRUE(errors.first().at(0).toString().contains(unwritable))
+            << errors.first().at(0).toString().toStdString();
     }
 
     // The PDF leaves nothing selected.
