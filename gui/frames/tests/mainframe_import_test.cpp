@@ -145,6 +145,26 @@ struct ImportProject
     }
 };
 
+/// An import project of one relay whose element stands on the scheme, which is current, with the element
+/// selected in the scheme's tree; stored, the element's symbol is the relay's own (the project stores it).
+struct SymbolImportProject : ImportProject
+{
+    CompositionPtr relay;
+    std::shared_ptr<ElectricElement> element;
+
+    SymbolImportProject(selectiontest::SelectionWindow& w, bool stored)
+        : ImportProject(w, {namedComposition(QStringLiteral("Relay"))})
+    {
+        relay = project->getCompositions(false).first();
+        element = placeElementOf(*scheme, 1, 0.0f, 0.0f, relay);
+        if (stored)
+            relay->setElectricSymbol(element->getElectricSymbol(), ElectricSymbol::FIRST_SYMBOL);
+        w.makeCurrent(project, schemeDesigner);
+        w->refreshProjectTree();
+        selectOnly(w.electricTree(), {itemFor(w.electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
+    }
+};
+
 /// A task of the import queue that holds the queue until it is released.
 class QueueHolder : public Task
 {
@@ -337,12 +357,8 @@ TEST_F(MainFrameImport, aDxfFileGoesIntoTheSelectedElementAsOneStepAndTheFilesAf
     ASSERT_TRUE(writeStep(file(QStringLiteral("a.stp")), boxes(1)));
     ASSERT_TRUE(writeIges(file(QStringLiteral("c.iges")), boxes(1)));
 
-    auto relay = namedComposition(QStringLiteral("Relay"));
-    ImportProject p(*w, {relay});
-    auto element = placeElementOf(*p.scheme, 1, 0.0f, 0.0f, relay);
-    w->makeCurrent(p.project, p.schemeDesigner);
-    (*w)->refreshProjectTree();
-    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
+    SymbolImportProject p(*w, false);
+    const auto element = p.element;
     const int figures = element->getElectricSymbol()->getFigures().size();
 
     DialogScript script{
@@ -366,14 +382,9 @@ TEST_F(MainFrameImport, theDrawingOfADxfFileIsOneStepThatMarksTheSchemeAndUndoes
 {
     const QString mixed = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/mixed.dxf");
     ASSERT_TRUE(QFile::copy(mixed, file(QStringLiteral("mixed.dxf"))));
-    auto relay = namedComposition(QStringLiteral("Relay"));
-    ImportProject p(*w, {relay});
-    auto element = placeElementOf(*p.scheme, 1, 0.0f, 0.0f, relay);
     // The element shows its composition's symbol, which the project stores.
-    relay->setElectricSymbol(element->getElectricSymbol(), ElectricSymbol::FIRST_SYMBOL);
-    w->makeCurrent(p.project, p.schemeDesigner);
-    (*w)->refreshProjectTree();
-    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
+    SymbolImportProject p(*w, true);
+    const auto element = p.element;
     p.project->resetChangedFlag();
     const int figures = element->getElectricSymbol()->getFigures().size();
     const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
@@ -402,13 +413,8 @@ TEST_F(MainFrameImport, fileImportIsOfferedInTheSchemeDesignerAndReadsADxfIntoTh
 {
     const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
     ASSERT_TRUE(QFile::copy(circle, file(QStringLiteral("circle.dxf"))));
-    auto relay = namedComposition(QStringLiteral("Relay"));
-    ImportProject p(*w, {relay});
-    auto element = placeElementOf(*p.scheme, 1, 0.0f, 0.0f, relay);
-    relay->setElectricSymbol(element->getElectricSymbol(), ElectricSymbol::FIRST_SYMBOL);
-    w->makeCurrent(p.project, p.schemeDesigner);
-    (*w)->refreshProjectTree();
-    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
+    SymbolImportProject p(*w, true);
+    const auto element = p.element;
     (*w)->updateMenu();
     const int figures = element->getElectricSymbol()->getFigures().size();
 

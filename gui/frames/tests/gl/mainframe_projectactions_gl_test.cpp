@@ -186,20 +186,35 @@ std::shared_ptr<SwitchboardProject> frontProject()
     return project;
 }
 
-TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
+/// The project of a front on its own 3D view with the fronts action ready; the fronts hidden by one click.
+class MainFrameFrontsGl : public MainFrameProjectActionsGl
 {
-    auto project = frontProject();
-    Designer* designer = nullptr;
-    w->realSwitchboardTabs = true;
-    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
-    (*w)->refreshProjectTree();
-    QAction* action = (*w)->action("actionProjectHide_fronts");
-    action->setCheckable(true);
-    const cmdtest::Snapshot shown = cmdtest::snapshot(*project);
+protected:
+    void SetUp() override
+    {
+        MainFrameProjectActionsGl::SetUp();
+        project = frontProject();
+        Designer* designer = nullptr;
+        w->realSwitchboardTabs = true;
+        ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
+        (*w)->refreshProjectTree();
+        action = (*w)->action("actionProjectHide_fronts");
+        action->setCheckable(true);
+        shown = cmdtest::snapshot(*project);
 
-    action->trigger(); // on
-    ASSERT_TRUE(drained(w->get()));
-    const cmdtest::Snapshot hidden = cmdtest::snapshot(*project);
+        action->trigger(); // on
+        ASSERT_TRUE(drained(w->get()));
+        hidden = cmdtest::snapshot(*project);
+    }
+
+    std::shared_ptr<SwitchboardProject> project;
+    QAction* action = nullptr;
+    cmdtest::Snapshot shown;
+    cmdtest::Snapshot hidden;
+};
+
+TEST_F(MainFrameFrontsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
+{
     EXPECT_EQ(historyOf(w->get(), project)->undoName(), QStringLiteral("Hide fronts"));
     action->trigger(); // off
     ASSERT_TRUE(drained(w->get()));
@@ -216,20 +231,8 @@ TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
     EXPECT_TRUE(cmdtest::sameSnapshot(shown, cmdtest::snapshot(*project))) << "both steps undone";
 }
 
-TEST_F(MainFrameProjectActionsGl, afterAnUndoTheFrontsCheckFollowsTheProjectAndTheNextClickHidesAgain)
+TEST_F(MainFrameFrontsGl, afterAnUndoTheFrontsCheckFollowsTheProjectAndTheNextClickHidesAgain)
 {
-    auto project = frontProject();
-    Designer* designer = nullptr;
-    w->realSwitchboardTabs = true;
-    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
-    (*w)->refreshProjectTree();
-    QAction* action = (*w)->action("actionProjectHide_fronts");
-    action->setCheckable(true);
-    const cmdtest::Snapshot shown = cmdtest::snapshot(*project);
-
-    action->trigger(); // on
-    ASSERT_TRUE(drained(w->get()));
-    const cmdtest::Snapshot hidden = cmdtest::snapshot(*project);
     CommandsHistory* history = historyOf(w->get(), project);
     (*w)->slotEditUndo();
     ASSERT_TRUE(drained(w->get()));
