@@ -1,6 +1,7 @@
 #include "command/cmd/designer/designerElectric/electricelementedits.h"
 
 #include "command/cmd/designer/designerElectric/makerelation.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/figure2d.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -12,17 +13,6 @@
 
 namespace cmd {
 
-namespace {
-
-void setUp(Base& command, const QString& name)
-{
-    command.setName(name);
-    command.setGroup(GROUP_EDIT);
-    command.setExecTime(EXEC_CALLER_THREAD);
-}
-
-} // namespace
-
 // ------------------------------------------------------------------------------ ApplyElectricRotation
 
 ApplyElectricRotation::ApplyElectricRotation(const QList<std::shared_ptr<ElectricElement>>& elements,
@@ -30,7 +20,7 @@ ApplyElectricRotation::ApplyElectricRotation(const QList<std::shared_ptr<Electri
     : Base(designer), elements(elements)
 {
     this->elements.removeAll(nullptr);
-    setUp(*this, tr("Apply rotation permanently"));
+    schemecmd::setUpEdit(*this, tr("Apply rotation permanently"));
 }
 
 QList<ApplyElectricRotation::State> ApplyElectricRotation::takeStates() const
@@ -121,7 +111,7 @@ HideElectricElements::HideElectricElements(const QList<std::shared_ptr<ElectricE
     : Base(designer), elements(elements), hide(hide), scheme(designer ? designer->getElectricScheme() : nullptr)
 {
     this->elements.removeAll(nullptr);
-    setUp(*this, hide ? tr("Hide electric element") : tr("Show electric element"));
+    schemecmd::setUpEdit(*this, hide ? tr("Hide electric element") : tr("Show electric element"));
 }
 
 QList<HideElectricElements::State> HideElectricElements::takeStates() const
