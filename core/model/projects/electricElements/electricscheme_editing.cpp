@@ -180,6 +180,8 @@ void ElectricScheme::unconnectElementLeaveNodes(std::shared_ptr<ElectricElement>
 
 std::shared_ptr<ElectricWire> ElectricScheme::getWireWithSegment(std::shared_ptr<Segment> segment) const
 {
+    if (segmentsOwed)
+        const_cast<ElectricScheme*>(this)->makeSegmentsTable();
     return segmentsToWires.value(segment);
 }
 
@@ -209,11 +211,13 @@ void ElectricScheme::removeElectricElement(std::shared_ptr<ElectricElement> elem
 
 void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
 {
-    const int index = node ? nodes.indexOf(node) : -1;
+    const int index = indexOfElectricNode(node);
     if (index < 0) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot remove electric node"));
         return;
     }
+    nodeSet.removed(node.get(), nodes.size());
+    nodePositions.removing(node.get(), nodes.size());
     nodes.removeAt(index);
     idManager.releaseComponent(node);
     departedcomponents::noteDeparted(this, node);
@@ -222,11 +226,13 @@ void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
 
 void ElectricScheme::removeElectricWire(std::shared_ptr<ElectricWire> wire)
 {
-    const int index = wire ? wires.indexOf(wire) : -1;
+    const int index = indexOfElectricWire(wire);
     if (index < 0) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot remove electric wire"));
         return;
     }
+    wireSet.removed(wire.get(), wires.size());
+    wirePositions.removing(wire.get(), wires.size());
     wires.removeAt(index);
     idManager.releaseComponent(wire);
     departedcomponents::noteDeparted(this, wire);
