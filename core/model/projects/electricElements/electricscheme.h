@@ -349,6 +349,7 @@ private:
                 ++counts[held.get()];
             total = list.size();
         }
+        void invalidate() { total = -1; }
         void inserted(const T* held, int sizeBefore)
         {
             if (total != sizeBefore)

@@ -376,6 +376,11 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
         }
     }
 
+    // The lists change here past the membership and position indexes: they start again from the lists.
+    nodeSet.invalidate();
+    wireSet.invalidate();
+    nodePositions.invalidate();
+    wirePositions.invalidate();
     for (const auto& node : takeOut(nodes, wantedNodes)) {
         idManager.releaseComponent(node);
         departedcomponents::noteDeparted(this, node);

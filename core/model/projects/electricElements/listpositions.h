@@ -20,6 +20,9 @@ public:
         return it == slotOf.constEnd() ? -1 : before(it.value());
     }
 
+    /// To be told when the list was changed in any other way: the next question starts from the list.
+    void invalidate() { valid = false; }
+
     /// To be told before the object is inserted at the index of a list of the given size.
     void inserting(const T* object, int index, int sizeBefore)
     {
