@@ -32,8 +32,11 @@ public:
             if (first.empty() || !end || *end != '\0' || !(size > 0))
                 continue;
             const std::string rest = cut == std::string::npos ? std::string() : args.substr(cut);
-            const std::string key =
-                run.run_name.function_name + " */" + rest.substr(rest.empty() ? 0 : 1) + " " + run.run_name.threads;
+            std::string key = run.run_name.function_name;
+            if (!rest.empty())
+                key += " */" + rest.substr(1);
+            if (!run.run_name.threads.empty())
+                key += " " + run.run_name.threads;
             Series& series = bySeries[key];
             if (series.points.empty())
                 order.push_back(key);

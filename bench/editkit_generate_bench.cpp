@@ -180,7 +180,7 @@ int main(int argc, char** argv)
     auto special = std::make_unique<cmdtest::LayoutSymbolLibrary>();
     specialLibrary = special.get();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     benchmark::Shutdown();
     specialLibrary = nullptr;
     special.reset();
