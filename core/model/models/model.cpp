@@ -2,6 +2,7 @@
 
 #include "core/model/ais_interactiveshape.h"
 #include "core/model/geometry/geometry.h"
+#include "core/model/geometry/gridcell.h"
 #include "core/model/material.h"
 #include "core/model/models/figures/figure.h"
 #include "core/model/models/figures/figureshape.h"
@@ -186,23 +187,26 @@ TopoDS_Compound emptyCompound()
               QCoreApplication::translate("QApplication", "File is corrupted."));
 }
 
-/// Index of points under the equality of points closer than 0.5: cells of 0.5 on every axis, a point
-/// being looked for in its own cell and the 26 around it, so that points of one equality class always
-/// meet whatever grid line lies between them.
+/// Index of points under the equality of points closer than 0.5: cells of 1 on every axis, a point
+/// being looked for in the cells that the cube of 0.5 around it meets (at most two on each axis), so
+/// that points of one equality class always meet whatever grid line lies between them.
 class PointIndex
 {
 public:
     explicit PointIndex(QList<gp_Pnt>& points) : points(points) {}
 
-    /// The position of p in points, appending p when no point closer than 0.5 is there yet.
+    /// The position of p in points, appending p when no point closer than 0.5 is there yet; of
+    /// several such points, the first.
     int add(const gp_Pnt& p)
     {
-        const Cell c = cellOf(p);
         int found = -1;
-        for (qint64 dx = -1; dx <= 1; ++dx)
-            for (qint64 dy = -1; dy <= 1; ++dy)
-                for (qint64 dz = -1; dz <= 1; ++dz) {
-                    auto it = cells.find(Cell{c.x + dx, c.y + dy, c.z + dz});
+        const qint64 x0 = coordinate(p.X() - 0.5), x1 = coordinate(p.X() + 0.5);
+        const qint64 y0 = coordinate(p.Y() - 0.5), y1 = coordinate(p.Y() + 0.5);
+        const qint64 z0 = coordinate(p.Z() - 0.5), z1 = coordinate(p.Z() + 0.5);
+        for (qint64 x = x0; x <= x1; ++x)
+            for (qint64 y = y0; y <= y1; ++y)
+                for (qint64 z = z0; z <= z1; ++z) {
+                    auto it = cells.find(GridCell{x, y, z});
                     if (it == cells.end())
                         continue;
                     for (int index : it->second) {
@@ -214,41 +218,15 @@ public:
             return found;
         points.append(p);
         const int index = points.size() - 1;
-        cells[c].push_back(index);
+        cells[GridCell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}].push_back(index);
         return index;
     }
 
 private:
-    struct Cell
-    {
-        qint64 x, y, z;
-        bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
-    };
-    struct CellHash
-    {
-        size_t operator()(const Cell& c) const
-        {
-            quint64 h = quint64(c.x) * 0x9E3779B97F4A7C15ull;
-            h ^= quint64(c.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-            h ^= quint64(c.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
-            return size_t(h);
-        }
-    };
-
-    static qint64 coordinate(double v)
-    {
-        // Far and non-finite coordinates share the outermost cells; equality is still tested exactly.
-        const double cell = std::floor(v * 2.0);
-        if (!(cell > -1e15))
-            return qint64(-1e15);
-        if (!(cell < 1e15))
-            return qint64(1e15);
-        return qint64(cell);
-    }
-    static Cell cellOf(const gp_Pnt& p) { return Cell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}; }
+    static qint64 coordinate(double v) { return GridCell::coordinate(v, 1.0); }
 
     QList<gp_Pnt>& points;
-    std::unordered_map<Cell, std::vector<int>, CellHash> cells;
+    std::unordered_map<GridCell, std::vector<int>, GridCellHash> cells;
 };
 
 } // namespace

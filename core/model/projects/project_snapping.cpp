@@ -1,6 +1,7 @@
 // The project's snapping lists and the connection status of its bonds.
 
 #include "core/model/compositiongroup.h"
+#include "core/model/geometry/gridcell.h"
 #include "core/model/models/figures/figure.h"
 #include "core/model/object3d.h"
 #include "core/model/projects/composition.h"
@@ -121,7 +122,7 @@ public:
 
     void add(const Box& b, int index)
     {
-        forCells(b, [&](const Key& key) { cells[key].push_back(index); });
+        forCells(b, [&](const GridCell& key) { cells[key].push_back(index); });
     }
     void addEverywhere(int index) { everywhere.push_back(index); }
 
@@ -134,7 +135,7 @@ public:
                 out.push_back(index);
             }
         };
-        forCells(b, [&](const Key& key) {
+        forCells(b, [&](const GridCell& key) {
             const auto it = cells.find(key);
             if (it != cells.end())
                 for (int index : it->second)
@@ -145,35 +146,19 @@ public:
     }
 
 private:
-    struct Key
-    {
-        qint64 x, y, z;
-        bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
-    };
-    struct KeyHash
-    {
-        size_t operator()(const Key& k) const
-        {
-            quint64 h = quint64(k.x) * 0x9E3779B97F4A7C15ull;
-            h ^= quint64(k.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-            h ^= quint64(k.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
-            return size_t(h);
-        }
-    };
-
     template <class F> void forCells(const Box& b, F&& f) const
     {
-        const qint64 x0 = qint64(std::floor(b.min[0] / cell)), x1 = qint64(std::floor(b.max[0] / cell));
-        const qint64 y0 = qint64(std::floor(b.min[1] / cell)), y1 = qint64(std::floor(b.max[1] / cell));
-        const qint64 z0 = qint64(std::floor(b.min[2] / cell)), z1 = qint64(std::floor(b.max[2] / cell));
+        const qint64 x0 = GridCell::coordinate(b.min[0], cell), x1 = GridCell::coordinate(b.max[0], cell);
+        const qint64 y0 = GridCell::coordinate(b.min[1], cell), y1 = GridCell::coordinate(b.max[1], cell);
+        const qint64 z0 = GridCell::coordinate(b.min[2], cell), z1 = GridCell::coordinate(b.max[2], cell);
         for (qint64 x = x0; x <= x1; ++x)
             for (qint64 y = y0; y <= y1; ++y)
                 for (qint64 z = z0; z <= z1; ++z)
-                    f(Key{x, y, z});
+                    f(GridCell{x, y, z});
     }
 
     double cell = 1.0;
-    std::unordered_map<Key, std::vector<int>, KeyHash> cells;
+    std::unordered_map<GridCell, std::vector<int>, GridCellHash> cells;
     std::vector<int> everywhere;
 };
 
