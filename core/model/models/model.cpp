@@ -49,6 +49,7 @@
 #include <QDataStream>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -189,7 +190,9 @@ TopoDS_Compound emptyCompound()
 
 /// Index of points under the equality of points closer than 0.5: cells of 1 on every axis, a point
 /// being looked for in the cells that the cube of 0.5 around it meets (at most two on each axis), so
-/// that points of one equality class always meet whatever grid line lies between them.
+/// that points of one equality class always meet whatever grid line lies between them. The cells are
+/// an open-addressed table of chains through the points, so that a large model costs no allocation per
+/// cell and few cache misses per point.
 class PointIndex
 {
 public:
@@ -200,33 +203,78 @@ public:
     int add(const gp_Pnt& p)
     {
         int found = -1;
-        const qint64 x0 = coordinate(p.X() - 0.5), x1 = coordinate(p.X() + 0.5);
-        const qint64 y0 = coordinate(p.Y() - 0.5), y1 = coordinate(p.Y() + 0.5);
-        const qint64 z0 = coordinate(p.Z() - 0.5), z1 = coordinate(p.Z() + 0.5);
-        for (qint64 x = x0; x <= x1; ++x)
-            for (qint64 y = y0; y <= y1; ++y)
-                for (qint64 z = z0; z <= z1; ++z) {
-                    auto it = cells.find(GridCell{x, y, z});
-                    if (it == cells.end())
-                        continue;
-                    for (int index : it->second) {
-                        if ((found < 0 || index < found) && points.at(index).SquareDistance(p) < 0.25)
-                            found = index;
-                    }
-                }
+        if (!added.empty()) {
+            const qint64 x0 = coordinate(p.X() - 0.5), x1 = coordinate(p.X() + 0.5);
+            const qint64 y0 = coordinate(p.Y() - 0.5), y1 = coordinate(p.Y() + 0.5);
+            const qint64 z0 = coordinate(p.Z() - 0.5), z1 = coordinate(p.Z() + 0.5);
+            for (qint64 x = x0; x <= x1; ++x)
+                for (qint64 y = y0; y <= y1; ++y)
+                    for (qint64 z = z0; z <= z1; ++z)
+                        for (int k = head(GridCell{x, y, z}); k >= 0; k = added[size_t(k)].next)
+                            if ((found < 0 || added[size_t(k)].index < found) &&
+                                added[size_t(k)].point.SquareDistance(p) < 0.25)
+                                found = added[size_t(k)].index;
+        }
         if (found >= 0)
             return found;
         points.append(p);
         const int index = points.size() - 1;
-        cells[GridCell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}].push_back(index);
+        insert(GridCell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}, p, index);
         return index;
     }
 
 private:
     static qint64 coordinate(double v) { return GridCell::coordinate(v, 1.0); }
 
+    struct Added
+    {
+        gp_Pnt point;
+        int index;
+        int next; ///< the point added before it in its cell, -1 for none
+    };
+    struct Slot
+    {
+        GridCell cell;
+        int last = -1; ///< the last point added in the cell, -1 for an empty slot
+    };
+
+    size_t slotOf(const GridCell& cell) const
+    {
+        const size_t mask = table.size() - 1;
+        size_t at = GridCellHash()(cell) & mask;
+        while (table[at].last >= 0 && !(table[at].cell == cell))
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    int head(const GridCell& cell) const { return table[slotOf(cell)].last; }
+
+    void insert(const GridCell& cell, const gp_Pnt& p, int index)
+    {
+        if ((used + 1) * 2 > table.size())
+            grow();
+        Slot& slot = table[slotOf(cell)];
+        if (slot.last < 0) {
+            slot.cell = cell;
+            ++used;
+        }
+        added.push_back(Added{p, index, slot.last});
+        slot.last = int(added.size()) - 1;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(64, table.size() * 2));
+        old.swap(table);
+        for (const Slot& slot : old)
+            if (slot.last >= 0)
+                table[slotOf(slot.cell)] = slot;
+    }
+
     QList<gp_Pnt>& points;
-    std::unordered_map<GridCell, std::vector<int>, GridCellHash> cells;
+    std::vector<Added> added;
+    std::vector<Slot> table;
+    size_t used = 0;
 };
 
 } // namespace
