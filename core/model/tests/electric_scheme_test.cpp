@@ -15,6 +15,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <algorithm>
+#include <random>
 
 using electrictest::SwitchesGuard;
 
@@ -511,4 +512,66 @@ TEST(ElectricScheme, positionsAndMembershipFollowInsertionsRemovalsAndDoubles)
     EXPECT_EQ(scheme->indexOfElectricWire(w), -1);
     scheme->addElectricWire(w);
     EXPECT_EQ(scheme->indexOfElectricWire(w), 0);
+}
+
+TEST(ElectricScheme, removingFewOrManyComponentsTakesTheFirstEntriesAndKeepsTheIndexesRight)
+{
+    // Removals of one to three components (taken out one by one) and of many (one walk of the lists),
+    // against plain lists, with the answers of the position lookups checked after each.
+    std::mt19937 random(31u);
+    auto scheme = std::make_shared<ElectricScheme>();
+    QList<std::shared_ptr<ElectricNode>> nodes;
+    QList<std::shared_ptr<ElectricWire>> wires;
+    for (int i = 0; i < 1500; ++i) {
+        nodes.append(node(float(i), 0));
+        scheme->addElectricNode(nodes.last());
+    }
+    for (int i = 0; i + 1 < nodes.size(); i += 2) {
+        wires.append(wire(nodes.at(i), nodes.at(i + 1)));
+        scheme->addElectricWire(wires.last());
+    }
+    QList<std::shared_ptr<ElectricNode>> expectedNodes = nodes;
+    QList<std::shared_ptr<ElectricWire>> expectedWires = wires;
+    for (int step = 0; step < 300; ++step) {
+        QList<std::shared_ptr<ElectricComponent>> request;
+        const int count = step % 25 == 0 ? 120 : 1 + int(random() % 3);
+        for (int k = 0; k < count; ++k) {
+            if (random() % 2 && !wires.isEmpty())
+                request << wires.at(int(random() % unsigned(wires.size())));
+            else
+                request << nodes.at(int(random() % unsigned(nodes.size())));
+        }
+        QSet<const ElectricComponent*> once;
+        for (const auto& c : request) {
+            if (once.contains(c.get()))
+                continue;
+            once.insert(c.get());
+            if (c->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+                expectedWires.removeOne(std::static_pointer_cast<ElectricWire>(c));
+            else
+                expectedNodes.removeOne(std::static_pointer_cast<ElectricNode>(c));
+        }
+        QList<std::shared_ptr<ElectricComponent>> unique;
+        for (const auto& c : request)
+            if (!unique.contains(c))
+                unique << c;
+        scheme->removeElectricComponents(&unique);
+        ASSERT_EQ(scheme->getElectricNodes(), expectedNodes) << "step " << step;
+        ASSERT_EQ(scheme->getElectricWires(), expectedWires) << "step " << step;
+        for (int probe = 0; probe < 5; ++probe) {
+            const auto n = nodes.at(int(random() % unsigned(nodes.size())));
+            ASSERT_EQ(scheme->indexOfElectricNode(n), expectedNodes.indexOf(n)) << "step " << step;
+            ASSERT_EQ(scheme->lastIndexOfElectricComponent(n), expectedNodes.lastIndexOf(n));
+            const auto w = wires.at(int(random() % unsigned(wires.size())));
+            ASSERT_EQ(scheme->indexOfElectricWire(w), expectedWires.indexOf(w)) << "step " << step;
+        }
+        // What left can come back, once.
+        if (step % 7 == 0) {
+            const auto w = wires.at(int(random() % unsigned(wires.size())));
+            scheme->addElectricWire(w);
+            if (!expectedWires.contains(w))
+                expectedWires.append(w);
+            ASSERT_EQ(scheme->getElectricWires(), expectedWires) << "step " << step;
+        }
+    }
 }

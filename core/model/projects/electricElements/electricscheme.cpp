@@ -232,6 +232,34 @@ int ElectricScheme::indexOfElectricNode(const std::shared_ptr<ElectricNode>& nod
     return node ? nodePositions.indexOf(nodes, node.get()) : -1;
 }
 
+int ElectricScheme::lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const
+{
+    if (!component)
+        return -1;
+    const auto scan = [&component](const auto& list) {
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (static_cast<const ElectricComponent*>(list.at(i).get()) == component.get())
+                return i;
+        return -1;
+    };
+    switch (component->getType()) {
+    case ElectricComponent::ELECTRIC_NODE_TYPE:
+        return nodePositions.lastIndexOf(nodes, static_cast<const ElectricNode*>(component.get()));
+    case ElectricComponent::ELECTRIC_WIRE_TYPE:
+        return wirePositions.lastIndexOf(wires, static_cast<const ElectricWire*>(component.get()));
+    case ElectricComponent::ELECTRIC_ELEMENT_TYPE:
+        return scan(elements);
+    case ElectricComponent::ELECTRIC_LABEL_TYPE:
+        return scan(labels);
+    case ElectricComponent::ELECTRIC_BLOCK_TYPE:
+        return scan(blocks);
+    case ElectricComponent::ELECTRIC_GROUP_TYPE:
+        return scan(groups);
+    default:
+        return -1;
+    }
+}
+
 bool ElectricScheme::holdsWire(const ElectricWire* wire)
 {
     wireSet.sync(wires);

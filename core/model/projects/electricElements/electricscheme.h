@@ -169,6 +169,9 @@ public:
     /// time while the list changes by appends and removals.
     int indexOfElectricWire(const std::shared_ptr<ElectricWire>& wire) const;
     int indexOfElectricNode(const std::shared_ptr<ElectricNode>& node) const;
+    /// The index of the last entry holding the component in the list of its kind, -1 when none; in
+    /// logarithmic time for nodes and wires, a scan of the list for the other kinds.
+    int lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const;
 
     QString getElectricShemeName() const { return name; }
     void setElectricSchemeName(const QString& value) { name = value; }

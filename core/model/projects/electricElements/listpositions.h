@@ -20,6 +20,19 @@ public:
         return it == slotOf.constEnd() ? -1 : before(it.value());
     }
 
+    /// The index of the last entry holding the object, -1 when none; a scan from the end when some
+    /// object is listed twice.
+    template <class List> int lastIndexOf(const List& list, const T* object)
+    {
+        sync(list);
+        if (!twice)
+            return indexOf(list, object);
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (list.at(i).get() == object)
+                return i;
+        return -1;
+    }
+
     /// To be told when the list was changed in any other way: the next question starts from the list.
     void invalidate() { valid = false; }
 
