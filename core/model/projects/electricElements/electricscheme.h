@@ -324,11 +324,13 @@ protected:
     void rebuildStoredGroups();
     // End of state of editing
 
-private:
-    /// The membership tests of the add operations: node and wire objects by address. Rebuilt from the
-    /// lists whenever a list's length was changed behind the scheme's own operations.
+public:
+    /// The membership tests of the add operations: node and wire objects by address, in constant time.
+    /// Rebuilt from the lists whenever a list's length was changed behind the scheme's own operations.
     bool holdsNode(const ElectricNode* node);
     bool holdsWire(const ElectricWire* wire);
+
+private:
     void setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z);
     void makeSegmentsTable();
 
