@@ -33,7 +33,9 @@ void CommandManager::execute(std::shared_ptr<cmd::Base> command)
 
     Designer* designer = command->getDesigner();
     ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
-    if (project && command->isUndoable() && project->hasPublishedSheet(nullptr)) {
+    // Every change asks, undoable or not; undo and redo take back or repeat a change that asked.
+    if (project && !command->isUndoRegoExecute() && command->asksOnPublishedProject() &&
+        project->hasPublishedSheet(nullptr)) {
         const auto answer = UserInfo::questionYES_NO(
             tr("Project is published"),
             tr("Any modification on this project will cause removing previously assigned unique sheet number. Do "
@@ -51,8 +53,10 @@ void CommandManager::execute(std::shared_ptr<cmd::Base> command)
     {
         QMutexLocker lock(&queueLock);
         waitingQueue.append(command);
-        if (command->isTemporary())
+        if (command->isTemporary()) {
             temporaryList.append(command);
+            temporaryOwners.insert(command.get(), temporaryOwner);
+        }
     }
     for (auto link = command; link; link = link->getFinishedCommand())
         emit commandAdded(link);
@@ -252,9 +256,11 @@ void CommandManager::dropThrown(const std::shared_ptr<cmd::Base>& command)
 
 bool CommandManager::canExecute(std::shared_ptr<cmd::Base> command)
 {
-    if (!command)
-        return false;
-    const qint32 group = command->getGroup();
+    return command && canExecuteGroups(command->getGroup());
+}
+
+bool CommandManager::canExecuteGroups(qint32 group)
+{
     if (group == 0)
         return true;
     QMutexLocker lock(&queueLock);
@@ -362,8 +368,9 @@ void CommandManager::executionTerminated(std::shared_ptr<cmd::Base> command)
             stoppedProjects.erase(stopped);
         }
     }
-    // A stopped command may have left the project half changed. A command stopped because its
-    // designer closes uses the project taken then: the designer may be gone by now.
+    // Only the stopped command's own step goes (one that left the project half changed): the rest of
+    // the project's history stays. A command stopped because its designer closes uses the project
+    // taken then: the designer may be gone by now.
     if (historyManager) {
         ProjectPtr project;
         if (stoppedByDesigner) {
@@ -372,8 +379,13 @@ void CommandManager::executionTerminated(std::shared_ptr<cmd::Base> command)
             Designer* designer = command->getDesigner();
             project = designer ? designer->getProject() : ProjectPtr();
         }
-        if (project)
-            historyManager->clearProjectHistory(project);
+        if (CommandsHistory* history = project ? historyManager->getProjectHistory(project) : nullptr) {
+            {
+                QMutexLocker lock(&historyLock);
+                history->commandStopped(command);
+            }
+            emit changeHistory();
+        }
     }
     emit commandFinished(command);
     executeNext();
@@ -390,22 +402,28 @@ void CommandManager::appendComandToHM(std::shared_ptr<cmd::Base> command)
     bool changed = false;
     {
         QMutexLocker lock(&historyLock);
-        if (command->isUndoable() && !command->isTemporary() && !command->isEmpty() && historyManager) {
-            CommandsHistory* history = nullptr;
-            Designer* designer = command->getDesigner();
-            if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
-                history = historyManager->getProjectHistory(project);
-            else
-                history = historyManager->getCurrentProjectHistory();
-            if (history) {
+        if (CommandsHistory* history = historyOf(command)) {
+            if (command->isUndoable() && !command->isTemporary() && !command->isEmpty()) {
                 history->appendCommand(command);
                 changed = true;
+            } else if (command->isUndoRegoExecute()) {
+                history->commandEnded(command);
             }
         }
     }
     // Emitted after the lock: a slot may well ask the manager something.
     if (changed)
         emit changeHistory();
+}
+
+CommandsHistory* CommandManager::historyOf(const std::shared_ptr<cmd::Base>& command) const
+{
+    if (!historyManager || !command)
+        return nullptr;
+    Designer* designer = command->getDesigner();
+    if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
+        return historyManager->getProjectHistory(project);
+    return historyManager->getCurrentProjectHistory();
 }
 
 // ------------------------------------------------------------------------------------- temporaries
@@ -439,14 +457,11 @@ void CommandManager::confirmTemporaryAsOne(const QString& name, bool undoable, D
     QList<std::shared_ptr<cmd::Base>> temporaries;
     {
         QMutexLocker lock(&queueLock);
-        temporaries = temporaryList;
+        temporaries = ownedTemporaries(temporaryOwner);
+        forgetTemporaries(temporaries);
     }
     if (temporaries.size() == 1) {
         auto command = temporaries.first();
-        {
-            QMutexLocker lock(&queueLock);
-            temporaryList.clear();
-        }
         command->confirm();
         command->setExecuteFirstTime(false);
         command->setUndoable(undoable);
@@ -458,10 +473,6 @@ void CommandManager::confirmTemporaryAsOne(const QString& name, bool undoable, D
         for (const auto& command : temporaries) {
             command->confirm();
             container->append(command);
-        }
-        {
-            QMutexLocker lock(&queueLock);
-            temporaryList.clear();
         }
         container->setName(name);
         container->setUndoable(undoable);
@@ -484,8 +495,10 @@ void CommandManager::reject(std::shared_ptr<cmd::Base> command)
         if (command->isTemporary())
             temporaryList.removeAll(command);
         queueLock.unlock();
-        if (reversed)
+        if (reversed) {
             reversed->setUndoable(false);
+            reversed->setAsksOnPublishedProject(false);
+        }
         execute(reversed);
         return;
     }
@@ -516,10 +529,20 @@ void CommandManager::rejectAfterFinished(std::shared_ptr<cmd::Base> command)
 
 void CommandManager::rejectAllTemporary()
 {
+    const QObject* owner = nullptr;
+    {
+        QMutexLocker lock(&queueLock);
+        owner = temporaryOwner;
+    }
+    rejectTemporaryOf(owner);
+}
+
+void CommandManager::rejectTemporaryOf(const QObject* owner)
+{
     QList<std::shared_ptr<cmd::Base>> temporaries;
     {
         QMutexLocker lock(&queueLock);
-        temporaries = temporaryList;
+        temporaries = ownedTemporaries(owner);
     }
     QList<std::shared_ptr<cmd::Base>> kept;
     for (const auto& command : temporaries) {
@@ -530,7 +553,63 @@ void CommandManager::rejectAllTemporary()
     for (int i = kept.size() - 1; i >= 0; --i)
         reject(kept.at(i));
     QMutexLocker lock(&queueLock);
-    temporaryList.clear();
+    forgetTemporaries(temporaries);
+}
+
+void CommandManager::setTemporaryOwner(const QObject* owner)
+{
+    QMutexLocker lock(&queueLock);
+    temporaryOwner = owner;
+}
+
+const QObject* CommandManager::getTemporaryOwner()
+{
+    QMutexLocker lock(&queueLock);
+    return temporaryOwner;
+}
+
+QList<std::shared_ptr<cmd::Base>> CommandManager::ownedTemporaries(const QObject* owner) const
+{
+    // Without an owner every preview is meant (the manager used without panels); a command added
+    // without an owner belongs to whoever ends the previews.
+    QList<std::shared_ptr<cmd::Base>> owned;
+    for (const auto& command : temporaryList) {
+        const QObject* of = temporaryOwners.value(command.get(), nullptr);
+        if (!owner || !of || of == owner)
+            owned.append(command);
+    }
+    return owned;
+}
+
+void CommandManager::forgetTemporaries(const QList<std::shared_ptr<cmd::Base>>& commands)
+{
+    for (const auto& command : commands) {
+        temporaryList.removeAll(command);
+        temporaryOwners.remove(command.get());
+    }
+    // Commands that left the list elsewhere (confirmed or rejected one by one) leave no owner behind.
+    for (auto it = temporaryOwners.begin(); it != temporaryOwners.end();) {
+        bool listed = false;
+        for (const auto& command : temporaryList)
+            if (command.get() == it.key()) {
+                listed = true;
+                break;
+            }
+        it = listed ? std::next(it) : temporaryOwners.erase(it);
+    }
+}
+
+CommandManager::TemporaryOwnerScope::TemporaryOwnerScope(CommandManager* manager, const QObject* owner)
+    : manager(manager), previous(manager ? manager->getTemporaryOwner() : nullptr)
+{
+    if (manager)
+        manager->setTemporaryOwner(owner);
+}
+
+CommandManager::TemporaryOwnerScope::~TemporaryOwnerScope()
+{
+    if (manager)
+        manager->setTemporaryOwner(previous);
 }
 
 void CommandManager::terminateCommands(Designer* designer)
@@ -544,6 +623,31 @@ void CommandManager::terminateCommands(Designer* designer)
                 stoppedProjects.insert(command.get(), designer ? designer->getProject() : ProjectPtr());
             }
         waitingQueue.clear();
+    }
+    for (const auto& command : running)
+        command->terminateCommand();
+}
+
+void CommandManager::dropCommandsOf(const QList<Designer*>& designers)
+{
+    if (designers.isEmpty())
+        return;
+    QList<std::shared_ptr<cmd::Base>> running;
+    QList<std::shared_ptr<cmd::Base>> dropped; // released after the lock: their destruction reports their end
+    {
+        QMutexLocker lock(&queueLock);
+        for (const auto& command : runningSet)
+            if (designers.contains(command->getDesigner())) {
+                running.append(command);
+                stoppedProjects.insert(command.get(), command->getDesigner()->getProject());
+            }
+        for (auto it = waitingQueue.begin(); it != waitingQueue.end();)
+            if (designers.contains((*it)->getDesigner())) {
+                dropped.append(*it);
+                it = waitingQueue.erase(it);
+            } else {
+                ++it;
+            }
     }
     for (const auto& command : running)
         command->terminateCommand();

@@ -17,6 +17,7 @@
 #include <memory>
 
 class Designer;
+class CommandsHistory;
 class HistoryManager;
 
 /// The one place through which every command runs: it asks before the first change of a published
@@ -44,13 +45,41 @@ public:
     bool executeCommand(std::shared_ptr<cmd::Base> command, bool connect);
     /// True when its group bits share no bit with a running command's (group 0 always may run).
     bool canExecute(std::shared_ptr<cmd::Base> command);
+    /// The same for a command of these group bits that is not built yet.
+    bool canExecuteGroups(qint32 group);
 
     void confirm(std::shared_ptr<cmd::Base> command);
+    /// Confirms the temporary commands of the current temporary owner (with none set: all of them) as
+    /// one undo step.
     void confirmTemporaryAsOne(const QString& name, bool undoable, Designer* designer);
     void reject(std::shared_ptr<cmd::Base> command);
+    /// Rejects the temporary commands of the current temporary owner (with none set: all of them).
     void rejectAllTemporary();
+    /// Rejects the temporary commands that owner added (and those of no owner).
+    void rejectTemporaryOf(const QObject* owner);
+    /// The panel whose previews the temporary commands added from now on are; the panel in work sets
+    /// itself here, so that one panel's OK, Cancel or end never takes another panel's previews.
+    void setTemporaryOwner(const QObject* owner);
+    const QObject* getTemporaryOwner();
+
+    /// Makes owner the temporary owner for its lifetime, then gives the previous one back.
+    class EDITKIT_EXPORT TemporaryOwnerScope
+    {
+    public:
+        TemporaryOwnerScope(CommandManager* manager, const QObject* owner);
+        ~TemporaryOwnerScope();
+        TemporaryOwnerScope(const TemporaryOwnerScope&) = delete;
+        TemporaryOwnerScope& operator=(const TemporaryOwnerScope&) = delete;
+
+    private:
+        CommandManager* manager;
+        const QObject* previous;
+    };
     /// Drops the waiting commands and stops the running commands of the designer.
     void terminateCommands(Designer* designer);
+    /// Drops the waiting commands of the given designers (those of other designers stay queued) and
+    /// stops their running ones: the designers are about to go with their project tab.
+    void dropCommandsOf(const QList<Designer*>& designers);
 
     bool containCommandQueue(qint32 group);
     bool containExecuted(qint32 group);
@@ -105,12 +134,21 @@ private:
     /// A command whose execute threw in the caller's thread: out of the running set, disposed,
     /// commandFinished; the queue goes on.
     void dropThrown(const std::shared_ptr<cmd::Base>& command);
+    /// The history of the command's project (of the current project for a command without one).
+    CommandsHistory* historyOf(const std::shared_ptr<cmd::Base>& command) const;
     /// Emits the collected project-tree refresh when no command runs any more.
     void flushRefreshProjectTree();
 
     QList<std::shared_ptr<cmd::Base>> waitingQueue;
     QSet<std::shared_ptr<cmd::Base>> runningSet;
     QList<std::shared_ptr<cmd::Base>> temporaryList;
+    /// The owner each temporary command was added under, and the owner of those added now (queue lock).
+    QHash<const cmd::Base*, const QObject*> temporaryOwners;
+    const QObject* temporaryOwner = nullptr;
+    /// The temporary commands the current owner may confirm or reject, in their order (queue lock held).
+    QList<std::shared_ptr<cmd::Base>> ownedTemporaries(const QObject* owner) const;
+    /// Takes the commands out of the temporary list and their owners (queue lock held).
+    void forgetTemporaries(const QList<std::shared_ptr<cmd::Base>>& commands);
     HistoryManager* historyManager = nullptr;
     QSet<Designer*> activeDesigners;
     /// The project of each command that terminateCommands stopped, taken while its designer was still

@@ -18,9 +18,7 @@ else
     cmake "$build" "$@" >/dev/null
 fi
 echo "configure $((SECONDS - start))" >>"$log"
-# Automoc under Ninja does not notice headers that a glob picked up after the first build; letting
-# it look again costs a second and only regenerates what changed.
-find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+"$root/scripts/refresh_autogen.sh" "$build"
 steps_before=$(wc -l <"$build/.ninja_log" 2>/dev/null || echo 0)
 start=$SECONDS
 cmake --build "$build" -- -j"$(nproc)"

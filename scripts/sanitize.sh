@@ -29,8 +29,11 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 if [ ! -f "$build/build.ninja" ]; then
     CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DZOK2_BUILD_TESTS=ON -DZOK2_SANITIZE="$sanitizer" >/dev/null
+else
+    # Configured again first, so that the refresh below sees the files that globs found since.
+    cmake "$build" >/dev/null
 fi
-find "$build" -path '*_autogen/timestamp' -delete 2>/dev/null || true
+"$root/scripts/refresh_autogen.sh" "$build"
 cmake --build "$build" -- -j"$jobs"
 
 # A report fails the test that caused it: UBSan stops at once, ASan and LSan always do, TSan ends

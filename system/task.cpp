@@ -2,9 +2,14 @@
 
 #include "system/logger/emessage.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 
+#include <algorithm>
+#include <condition_variable>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -16,6 +21,62 @@ void registerTaskMetaTypes()
         return true;
     }();
     Q_UNUSED(registered);
+}
+
+/// Work a task's thread waits for on the user-interface thread. It runs once: from that thread's event
+/// loop, or from its wait for a task, whichever comes first. The standard primitives keep the hand-over
+/// visible to the thread checkers.
+struct InterfaceWork
+{
+    explicit InterfaceWork(std::function<void()> work) : work(std::move(work)) {}
+    std::function<void()> work;
+    std::atomic<bool> taken{false};
+    std::mutex mutex;
+    std::condition_variable doneSignal;
+    bool done = false;
+};
+
+struct InterfaceWorkQueue
+{
+    QMutex mutex;
+    QList<std::shared_ptr<InterfaceWork>> items;
+};
+
+InterfaceWorkQueue& interfaceWork()
+{
+    static InterfaceWorkQueue queue;
+    return queue;
+}
+
+void runInterfaceWork(const std::shared_ptr<InterfaceWork>& item)
+{
+    if (item->taken.exchange(true))
+        return;
+    {
+        QMutexLocker lock(&interfaceWork().mutex);
+        interfaceWork().items.removeOne(item);
+    }
+    item->work();
+    std::lock_guard<std::mutex> lock(item->mutex);
+    item->done = true;
+    item->doneSignal.notify_all();
+}
+
+void serveInterfaceWork()
+{
+    QList<std::shared_ptr<InterfaceWork>> items;
+    {
+        QMutexLocker lock(&interfaceWork().mutex);
+        items = interfaceWork().items;
+    }
+    for (const auto& item : qAsConst(items))
+        runInterfaceWork(item);
+}
+
+bool onInterfaceThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
 }
 
 } // namespace
@@ -34,11 +95,15 @@ Task::Task(const QString& name, const QString& description, int end, QObject* pa
 Task::~Task()
 {
     if (isRunning()) {
-        QThread::terminate();
+        askToStop();
         // The subclass part is gone already: only the base hook can run here.
-        Task::runTerminated();
-        emit sigTerminated(this);
-        wait();
+        if (QThread::currentThread() != this)
+            wait();
+        if (!terminatedReported.exchange(true)) {
+            if (!terminatedHookRan.load())
+                Task::runTerminated();
+            emit sigTerminated(this);
+        }
     }
 }
 
@@ -79,17 +144,78 @@ int Task::getProgress() const
 
 void Task::terminate()
 {
-    QThread::terminate();
-    // runTerminated may tidy up what run used: it must not race a thread that is still unwinding.
+    askToStop();
+    // runTerminated may tidy up what run used: it must not race a thread that is still in its body.
     if (QThread::currentThread() != this)
         wait();
-    runTerminated();
-    emit sigTerminated(this);
+    reportTerminated();
 }
 
 void Task::cancel()
 {
-    terminate();
+    if (isRunning())
+        askToStop();
+}
+
+bool Task::askToStop()
+{
+    requestInterruption();
+    if (cancelAsked.exchange(true))
+        return false;
+    onCancelRequested();
+    return true;
+}
+
+void Task::reportTerminated()
+{
+    if (terminatedReported.exchange(true))
+        return;
+    // A body that stopped on its own request (a command) may have run the hook already.
+    if (!terminatedHookRan.load())
+        runTerminated();
+    emit sigTerminated(this);
+}
+
+bool Task::wait(QDeadlineTimer deadline)
+{
+    if (!onInterfaceThread() || QThread::currentThread() == this)
+        return QThread::wait(deadline);
+    // The body may wait for this thread (runOnUserInterfaceThread): serve it while waiting.
+    for (;;) {
+        serveInterfaceWork();
+        const qint64 slice = deadline.isForever() ? 10 : std::min<qint64>(deadline.remainingTime(), 10);
+        if (QThread::wait(QDeadlineTimer(std::max<qint64>(slice, 0))))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
+bool Task::wait(unsigned long milliseconds)
+{
+    if (milliseconds == std::numeric_limits<unsigned long>::max())
+        return wait(QDeadlineTimer(QDeadlineTimer::Forever));
+    return wait(QDeadlineTimer(static_cast<qint64>(milliseconds)));
+}
+
+void Task::runOnUserInterfaceThread(std::function<void()> work)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread()) {
+        work();
+        return;
+    }
+    auto item = std::make_shared<InterfaceWork>(std::move(work));
+    {
+        QMutexLocker lock(&interfaceWork().mutex);
+        interfaceWork().items.append(item);
+    }
+    // Addressed to the application object: the caller may free whatever it used (a task, a projector)
+    // as soon as the work is done, while that thread is still inside the delivery.
+    QMetaObject::invokeMethod(
+        application, [item] { runInterfaceWork(item); }, Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(item->mutex);
+    item->doneSignal.wait(lock, [&item] { return item->done; });
 }
 
 void Task::setDescription(const QString& text)
@@ -124,19 +250,27 @@ void Task::slotProgressChanged(double change)
 
 void Task::run()
 {
-    for (int i = 0; i <= 100; ++i) {
+    for (int i = 0; i <= 100 && !isCancelRequested(); ++i) {
         msleep(40);
         if (end.load() != -1)
             position.store(i);
     }
 }
 
-void Task::runTerminated() {}
+void Task::runTerminated()
+{
+    terminatedHookRan.store(true);
+}
+
+void Task::onCancelRequested() {}
 
 void Task::finishedMethod() {}
 
 void Task::slotFinished()
 {
+    // A body that ended on request is reported as stopped first, as a forced stop was.
+    if (cancelAsked.load())
+        reportTerminated();
     finishedMethod();
     emit taskFinished(id.load());
 }
@@ -148,8 +282,7 @@ void Task::slotStarted()
 
 void Task::slotTerminated()
 {
-    runTerminated();
-    emit sigTerminated(this);
+    reportTerminated();
 }
 
 void Task::slotBaseEXception(BaseException exception)

@@ -400,6 +400,11 @@ void Base::confirm()
     temporary.store(false);
 }
 
+void Base::onCancelRequested()
+{
+    terminateCommand();
+}
+
 void Base::terminateCommand()
 {
     if (!isRunning())

@@ -24,6 +24,14 @@ std::shared_ptr<StubCommand> gated(const std::shared_ptr<Ledger>& ledger, int de
 
 using CompositionList = QList<CompositionPtr>;
 
+/// Gives the bench's project a published sheet.
+std::shared_ptr<Sheet> publishedSheet(Bench& bench)
+{
+    auto sheet = addThreePageSheet(*bench.project).sheet;
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    return sheet;
+}
+
 } // namespace
 
 TEST(CommandManager, conflictingGroupsWaitOthersStartBeside)
@@ -131,7 +139,7 @@ TEST(CommandManager, ownThreadCommandOfAClosedDesignerIsNotRecorded)
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
 }
 
-TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
+TEST(CommandManager, terminateStopsRunningDropsWaitingAndKeepsTheHistory)
 {
     Bench bench;
     auto ledger = std::make_shared<Ledger>();
@@ -150,7 +158,32 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
     EXPECT_EQ(running->getStatus(), 0x48);
     EXPECT_EQ(waiting->getStatus(), 0x08);
     EXPECT_EQ(ledger->value.load(), 1);
-    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 1) << "the edit before the stopped one stays undoable";
+    bench.undo();
+    EXPECT_EQ(ledger->value.load(), 0);
+}
+
+TEST(CommandManager, theCommandsOfAClosingTabGoAndTheOthersStayQueued)
+{
+    auto project = viewtest::makeProject();
+    Bench bench(project);
+    viewtest::RecordingDesigner other(project, Designer::DESIGNER_3D);
+    bench.manager.addActiveDesigner(&other);
+    auto ledger = std::make_shared<Ledger>();
+    auto running = gated(ledger, 10, &bench.designer, cmd::GROUP_EDIT);
+    auto waitingHere = stub(ledger, 100, &bench.designer);
+    auto waitingThere = stub(ledger, 1000, &other);
+    SignalCounter terminated(running.get(), &cmd::Base::commandTerminated);
+    bench.manager.execute(running);
+    bench.manager.execute(waitingHere);
+    bench.manager.execute(waitingThere);
+    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+
+    bench.manager.dropCommandsOf({&bench.designer});
+    EXPECT_EQ(bench.manager.waitingCount(), 1) << "only the other tab's command waits on";
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(terminated.count(), 1);
+    EXPECT_EQ(ledger->value.load(), 1000) << "nothing of the closed tab ran; the other tab's command did";
 }
 
 TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
@@ -182,26 +215,47 @@ TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
 TEST(CommandManager, publishedProjectAsksOnceYesClearsThePublication)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
     auto ledger = std::make_shared<Ledger>();
     bench.run(stub(ledger, 1, &bench.designer));
     bench.run(stub(ledger, 2, &bench.designer));
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
-    EXPECT_FALSE(sheet.sheet->isPublished());
+    EXPECT_FALSE(sheet->isPublished());
     EXPECT_EQ(ledger->value.load(), 3);
     bench.undo();
     bench.redo();
     EXPECT_EQ(answerer.seen.size(), 1) << "undo and redo never ask";
 }
 
+TEST(CommandManager, publishedProjectAsksAlsoBeforeAChangeThatIsNotUndoable)
+{
+    Bench bench;
+    const auto sheet = publishedSheet(bench);
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+    auto ledger = std::make_shared<Ledger>();
+
+    // An update that only follows the model does not ask.
+    auto follows = stub(ledger, 1, &bench.designer);
+    follows->setUndoable(false);
+    follows->setAsksOnPublishedProject(false);
+    bench.run(follows);
+    EXPECT_TRUE(answerer.seen.isEmpty());
+
+    auto notUndoable = stub(ledger, 2, &bench.designer);
+    notUndoable->setUndoable(false);
+    bench.run(notUndoable);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
+    EXPECT_EQ(ledger->value.load(), 1) << "No: the change is not made";
+    EXPECT_TRUE(sheet->isPublished());
+}
+
 TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
     auto ledger = std::make_shared<Ledger>();
     ledger->value = 7; // as if a drag had applied the edit already
@@ -210,7 +264,7 @@ TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)
     bench.manager.execute(applied);
     EXPECT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(ledger->value.load(), 0);
-    EXPECT_TRUE(sheet.sheet->isPublished());
+    EXPECT_TRUE(sheet->isPublished());
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
     EXPECT_TRUE(bench.manager.queueEmpty());
 }
@@ -250,6 +304,47 @@ TEST(CommandManager, oneTemporaryConfirmedIsRecordedUnderTheName)
     ASSERT_TRUE(waitDrained(bench.manager));
     EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Y"));
     EXPECT_EQ(ledger->value.load(), 3);
+}
+
+TEST(CommandManager, temporaryCommandsBelongToThePanelTheyWereAddedFor)
+{
+    // Two panels preview at once (one per designer tab): one panel's end must leave the other's previews.
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    QObject first;
+    QObject second;
+    auto preview = [&](QObject* owner, int delta) {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, owner);
+        auto command = stub(ledger, delta, &bench.designer);
+        command->setTemporary(true);
+        bench.run(command);
+    };
+    preview(&first, 1);
+    preview(&second, 10);
+    preview(&first, 100);
+    ASSERT_EQ(ledger->value.load(), 111);
+
+    bench.manager.rejectTemporaryOf(&first); // the first panel goes without a close
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 10) << "the second panel's preview stays";
+    EXPECT_EQ(bench.manager.temporaryCount(), 1);
+
+    {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, &first);
+        bench.manager.rejectAllTemporary(); // a refused frame cancels: it has nothing of its own
+    }
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 10);
+
+    {
+        CommandManager::TemporaryOwnerScope scope(&bench.manager, &second);
+        bench.manager.confirmTemporaryAsOne(QStringLiteral("Second"), true, &bench.designer);
+    }
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 1);
+    EXPECT_EQ(bench.projectHistory()->undoName(), QStringLiteral("Second"));
+    EXPECT_EQ(bench.manager.getTemporaryOwner(), nullptr) << "the scope gave the previous owner back";
+    EXPECT_TRUE(bench.manager.queueEmpty());
 }
 
 TEST(CommandManager, rejectAllTemporaryRejectsOnlyWhatWasNotAbsorbed)

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QtMath>
 
 #include <cmath>
@@ -129,6 +130,13 @@ BasicSettings::BasicSettings(QWidget* parent) : QWidget(parent), ui(new Ui::Basi
 
     setAttribute(Qt::WA_DeleteOnClose);
     ui->splitter->setStretchFactor(1, 40);
+    // The page list is as wide as its longest name; the pages take the rest.
+    ui->listWidget->setMinimumWidth(ui->listWidget->sizeHintForColumn(0) + 2 * ui->listWidget->frameWidth() +
+                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    ui->splitter->setSizes({ui->listWidget->minimumWidth(), width()});
+    // A page taller than its view scrolls: the group of search places never shrinks below its boxes.
+    ui->groupBoxLibSearchIn->setMinimumHeight(
+        qMax(ui->groupBoxLibSearchIn->minimumHeight(), ui->groupBoxLibSearchIn->minimumSizeHint().height()));
 
     loadCurrentSettings();
 

@@ -316,6 +316,8 @@ void CabinetSelector::CabinetsLoader::run()
         int position = 0;
         const QList<QTreeWidgetItem*> all = items;
         for (QTreeWidgetItem* item : all) {
+            if (isCancelRequested())
+                return;
             setPos(++position);
             const CompositionDataPtr entry = entryOf(item);
             if (!entry || isExcluded(*entry)) {

@@ -529,24 +529,52 @@ Designer* ProjectGUI::runAddCommand(const std::shared_ptr<cmd::Base>& command)
 {
     Designer* remembered = lastAddedDesigner;
     const ProjectLists before(*project);
-    if (commandManager)
-        commandManager->execute(command);
+    // The manager answers at once when it ran or refused the command; behind a running command of its
+    // group the add only waits in the queue, and the designer it was built with stays the command's.
+    struct Answer
+    {
+        bool given = false;
+        bool ended = false;
+        bool waiting = false;
+    };
+    auto answer = std::make_shared<Answer>();
+    if (commandManager) {
+        commandManager->executeThen(command, this, [this, answer, command](bool ended) {
+            if (!answer->waiting) {
+                answer->given = true;
+                answer->ended = ended;
+                return;
+            }
+            if (!ended)
+                discardBuiltDesigner(command->getDesigner(), nullptr); // dropped from the queue unrun
+        });
+    }
     if (lastAddedDesigner != remembered && lastAddedDesigner)
         return lastAddedDesigner;
+    if (commandManager && !answer->given) {
+        answer->waiting = true;
+        ZOK_LOG(EMessage::INFO, QStringLiteral("The designer is added once the commands before it have run"));
+        return nullptr;
+    }
     ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas wykonywania polecenia dodawania projektanta!!!"));
     // Declined (a published project whose change was refused): the designer built for the command is
     // nobody's; it goes, and the project is given back as it was.
-    Designer* built = command->getDesigner();
+    discardBuiltDesigner(command->getDesigner(), &before);
+    return nullptr;
+}
+
+void ProjectGUI::discardBuiltDesigner(Designer* built, const ProjectLists* before)
+{
     if (built && !designers.contains(built) && !tracked.contains(built)) {
         if (commandManager)
             commandManager->removeActiveDesigner(built);
-        // A valuation designer put its valuation into the project when it was built.
-        if (auto* price = dynamic_cast<DesignerPrice*>(built))
-            project->removeValuation(price->getValuation());
+        // The designer put its scheme, sheet, export or valuation into the project when it was built;
+        // closing it takes that out again (destroying a view leaves the project as it is).
+        built->closeDesigner();
         delete built;
     }
-    before.restore(*project);
-    return nullptr;
+    if (before)
+        before->restore(*project);
 }
 
 DesignerExport* ProjectGUI::addExportDesigner()

@@ -161,8 +161,11 @@ private:
     int tabOf(Designer* designer) const;
     void recordCurrentDesigner();
     /// Runs an add command; the designer it placed, or null (logged) when it placed none. A designer the
-    /// command built but nobody placed is destroyed and the project is given back what it took.
+    /// command built but nobody placed is destroyed and the project is given back what it took; an add
+    /// that waits behind a running command keeps its designer and places it when it runs.
     Designer* runAddCommand(const std::shared_ptr<cmd::Base>& command);
+    /// Deletes a designer built for an add that never placed it; with before, the project lists go back too.
+    void discardBuiltDesigner(Designer* built, const ProjectLists* before);
     void fillElectricScheme(DesignerElectric* designer, bool onlySelected,
                             const QList<std::shared_ptr<ElectricElement>>& selected);
     /// Follows the designer's destruction: out of the list, the recorded pointers and the sheet-tool table.

@@ -175,18 +175,19 @@ void WelcomeWidget::checkLastSession()
 {
     ProjectManager* manager = mainFrame ? mainFrame->getProjectManager() : nullptr;
 
-    if (session && session->load(true) && session->getProjectsCount() > 0) {
+    // Only a session that did not end in order is offered. The snapshot of one that did is no newer
+    // than what the user kept: brought back, it would stand as changed work over files saved since.
+    if (session && session->load(true) && session->getProjectsCount() > 0 && !session->isClosed() &&
+        !readBool(CLOSE_OK_KEY)) {
         const QString time = session->getSessionTime().toString();
         ui->restore_session->setToolTip(time);
         ui->restore_session->show();
-        if (!session->isClosed() && !readBool(CLOSE_OK_KEY)) {
-            const auto answer = QMessageBox::question(
-                this, tr("Restore session?"),
-                tr("Previous program session (%1) has unexpectedly closed. Do you want to restore it now?").arg(time),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-            if (answer == QMessageBox::Yes)
-                restoreLastSession();
-        }
+        const auto answer = QMessageBox::question(
+            this, tr("Restore session?"),
+            tr("Previous program session (%1) has unexpectedly closed. Do you want to restore it now?").arg(time),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+        if (answer == QMessageBox::Yes)
+            restoreLastSession();
     } else {
         ui->restore_session->hide();
     }

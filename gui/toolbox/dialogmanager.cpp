@@ -1,5 +1,6 @@
 #include "gui/toolbox/dialogmanager.h"
 
+#include "command/commandmanager.h"
 #include "core/model/mainwidget.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designermenu.h"
@@ -40,7 +41,7 @@ int choiceOf(const QVariant& value)
 } // namespace
 
 DialogManager::DialogManager(CommandManager* commandManager, LibraryManager* libraryManager, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), commandManager(commandManager)
 {
     setObjectName(QStringLiteral("DialogManager"));
     if (parent) {
@@ -94,6 +95,27 @@ void DialogManager::disconnectPanelKeys(TBChildWidget* panel)
     disconnect(this, &DialogManager::sigMainFramePressDelete, panel, &TBChildWidget::mainFramePressDelete);
 }
 
+namespace {
+
+/// The panel inside the frame: it makes and ends the temporary commands.
+const QObject* previewOwner(TBWidget* frame)
+{
+    if (!frame)
+        return nullptr;
+    if (TBChildWidget* panel = frame->getSourceWidget())
+        return panel;
+    return frame;
+}
+
+} // namespace
+
+void DialogManager::setCurrentFrame(TBWidget* frame)
+{
+    currentFrame = frame;
+    if (commandManager)
+        commandManager->setTemporaryOwner(previewOwner(frame));
+}
+
 void DialogManager::makeCurrentTabWidget(QTabWidget* tabWidget)
 {
     // One host at a time: the tab widget that stops being current is hidden.
@@ -136,7 +158,11 @@ void DialogManager::createNewDialog(Designer* designer, TBWidget* frame, QString
         makeCurrentTabWidget(tabWidget);
     } else if (!canBeCreateNewAction(tabWidget, tr("Opening new toolbox tab..."), false)) {
         ZOK_LOG(EMessage::WARN, refusedOpening);
-        frame->slotCancel(false);
+        {
+            // The refused frame ends its own previews only: the open frame's stay.
+            CommandManager::TemporaryOwnerScope owner(commandManager, previewOwner(frame));
+            frame->slotCancel(false);
+        }
         // The refused frame is never shown: it leaves the dock's keys and goes away.
         disconnectPanelKeys(frame->getSourceWidget());
         frame->hide();
@@ -150,7 +176,7 @@ void DialogManager::createNewDialog(Designer* designer, TBWidget* frame, QString
     }
     framesByPage.insert(frame->getWidget(), frame);
     if (!currentFrame)
-        currentFrame = frame;
+        setCurrentFrame(frame);
     connect(frame, &TBWidget::signalClose, this, &DialogManager::slotClosePage, Qt::UniqueConnection);
     tabWidget->setCurrentIndex(tabWidget->count() - 1);
     updateVisibleWidget();
@@ -238,7 +264,7 @@ void DialogManager::changeCurrentMainWidget(MainWidget* mainWidget)
         if (currentTabWidget)
             currentTabWidget->hide();
         currentTabWidget = nullptr;
-        currentFrame = nullptr;
+        setCurrentFrame(nullptr);
         hideAllPermanentWidget();
     } else {
         QTabWidget* tabWidget = tabWidgetsByMainWidget.value(mainWidget, nullptr);
@@ -253,7 +279,7 @@ void DialogManager::changeCurrentMainWidget(MainWidget* mainWidget)
         }
         makeCurrentTabWidget(tabWidget);
         // The frame the user works in follows the current page of the tab now shown.
-        currentFrame = getCurrentTBWidget();
+        setCurrentFrame(getCurrentTBWidget());
         deactivateTBWidget(false, false);
     }
     updateVisibleWidget();
@@ -322,7 +348,7 @@ void DialogManager::removeDesignerDialog(Designer* designer)
         tabWidget->hide();
         tabWidget->deleteLater();
     }
-    currentFrame = nullptr;
+    setCurrentFrame(nullptr);
     updateVisibleWidget();
 }
 
@@ -446,7 +472,7 @@ void DialogManager::slotChangePage(int index)
     deactivateTBWidget(true, true);
     if (currentTabWidget && currentTabWidget->count() > 0)
         emit signalCurrentPageChange();
-    currentFrame = getCurrentTBWidget();
+    setCurrentFrame(getCurrentTBWidget());
     deactivateTBWidget(false, false);
 }
 
@@ -482,7 +508,7 @@ void DialogManager::slotClosePage(TBWidget* frame)
 
     emit signalFinishedEdition();
     if (currentFrame == frame)
-        currentFrame = nullptr;
+        setCurrentFrame(nullptr);
     frame->deleteLater();
     updateVisibleWidget();
 }

@@ -109,7 +109,10 @@ private:
     void connectPanelKeys(TBChildWidget* panel, bool enterAndEscOnly);
     void disconnectPanelKeys(TBChildWidget* panel);
     void makeCurrentTabWidget(QTabWidget* tabWidget);
+    /// The frame the user works in; it owns the temporary commands added from now on.
+    void setCurrentFrame(TBWidget* frame);
 
+    CommandManager* commandManager = nullptr;
     QBoxLayout* hostLayout = nullptr;
     QHash<MainWidget*, QTabWidget*> tabWidgetsByMainWidget;
     QHash<QWidget*, TBWidget*> framesByPage;

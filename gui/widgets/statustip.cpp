@@ -251,13 +251,12 @@ void StatusTip::setCurrentDesigner(Designer* designer)
         break;
     case Designer::DESIGNER_SHEET: {
         zoom->show();
-        zoom->setPosition(int(designer->getZoom() * 100.0));
         decimals = 0;
         setCursorPosition3DMode(false);
         setCursorPositionPrefix(QStringLiteral("[mm]"));
+        // The slider only shows the sheet's zoom: a value it clamps must not travel back to the sheet.
         zoomFeedbackSuppressed = true;
-        if (currentDesigner)
-            zoom->setPosition(int(currentDesigner->getZoom() * 100.0));
+        zoom->setPosition(int(designer->getZoom() * 100.0));
         zoomFeedbackSuppressed = false;
         break;
     }

@@ -367,6 +367,7 @@ void BaseFile::writeDevices()
         const qint64 deviceSize = device->size();
         qint64 written = 0;
         while (written < deviceSize) {
+            throwWhenCancelled();
             const QByteArray chunk = device->read(frame);
             if (chunk.isEmpty())
                 ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, 1,
@@ -392,6 +393,14 @@ void BaseFile::writeDevices()
     commitWrite();
 }
 
+void BaseFile::throwWhenCancelled()
+{
+    // Between two frames: a cancelled write leaves the target as it was, a cancelled read delivers nothing.
+    if (isCancelRequested())
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_STATE, 4,
+                  QStringLiteral("The transfer of %1 was cancelled").arg(targetName()));
+}
+
 void BaseFile::checkWriteErrors()
 {
     // Write errors stay on the file until it is closed or reopened: look after every step.
@@ -413,6 +422,7 @@ void BaseFile::readDevice()
     QByteArray chunk;
     int result = 0;
     while ((result = readStep(&chunk)) >= 0) {
+        throwWhenCancelled();
         if (device->write(chunk) != chunk.size())
             ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 3,
                       QStringLiteral("Read data could not be stored: %1").arg(device->errorString()));

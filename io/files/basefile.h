@@ -190,6 +190,8 @@ private:
     void writeDevices();
     void readDevice();
     void checkWriteErrors();
+    /// Ends the transfer with an error once the task was asked to stop (checked between frames).
+    void throwWhenCancelled();
     QString targetName() const;
     void commitWrite();
     void discardWrite();

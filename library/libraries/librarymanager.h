@@ -76,6 +76,10 @@ public:
         /// Whether the figures call for a release: free memory, or the room left under the
         /// program's budget, below the minimum.
         static bool shouldRelease(unsigned freeMemory, unsigned memoryUse, unsigned maximum, unsigned minimum);
+        /// The pause before the next check for an interval in seconds: an interval of 0 still pauses
+        /// briefly (MINIMUM_PAUSE_MS), so back-to-back checks never keep a processor busy.
+        static qint64 pauseMs(unsigned intervalSeconds);
+        static constexpr qint64 MINIMUM_PAUSE_MS = 100;
 
         unsigned getIntervalSeconds() const { return intervalSeconds; }
         unsigned getMinimumFreeMemory() const { return minimumFreeMemory; }

@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +44,11 @@ void LibraryManager::MemoryViewer::setMemorySource(const MemorySource& value)
 {
     QMutexLocker lock(&gateMutex);
     source = value;
+}
+
+qint64 LibraryManager::MemoryViewer::pauseMs(unsigned intervalSeconds)
+{
+    return std::max<qint64>(qint64(intervalSeconds) * 1000, MINIMUM_PAUSE_MS);
 }
 
 bool LibraryManager::MemoryViewer::shouldRelease(unsigned freeMemory, unsigned memoryUse, unsigned maximum,
@@ -151,7 +157,7 @@ void LibraryManager::MemoryViewer::run()
     for (;;) {
         {
             QMutexLocker lock(&gateMutex);
-            QDeadlineTimer deadline(qint64(intervalSeconds) * 1000);
+            QDeadlineTimer deadline(pauseMs(intervalSeconds));
             while (!stopRequested && !deadline.hasExpired())
                 gateChanged.wait(&gateMutex, deadline);
             if (stopRequested)
@@ -161,8 +167,6 @@ void LibraryManager::MemoryViewer::run()
             return;
         checkTaken();
         releaseGate();
-        // With no pause between checks, loaders still get their turn at the gate.
-        QThread::yieldCurrentThread();
     }
 }
 

@@ -56,6 +56,15 @@ TEST(MemoryWatcherRule, releaseFollowsFreeMemoryAndTheRoomUnderTheBudget)
     }
 }
 
+TEST(MemoryWatcherRule, anIntervalOfZeroStillPausesBetweenChecks)
+{
+    // Back-to-back checks without any pause keep a processor busy for as long as the program runs.
+    EXPECT_EQ(Viewer::pauseMs(0), Viewer::MINIMUM_PAUSE_MS);
+    EXPECT_GT(Viewer::MINIMUM_PAUSE_MS, 0);
+    EXPECT_EQ(Viewer::pauseMs(5), 5000);
+    EXPECT_EQ(Viewer::pauseMs(86400), 86400000);
+}
+
 TEST_F(MemoryWatcher, checkWaitsForALoaderPlaceAndRunsOnceItIsReturned)
 {
     LibraryManager manager(false);
@@ -76,9 +85,9 @@ TEST_F(MemoryWatcher, checkWaitsForALoaderPlaceAndRunsOnceItIsReturned)
 TEST_F(MemoryWatcher, backToBackChecksLeaveLoadersTheirTurn)
 {
     useWatcher(0, 512);
+    Figures figures; // read by the watcher until the manager has stopped it: it must outlive the manager
     LibraryManager manager(false);
     Viewer* viewer = manager.getMemoryViewer();
-    Figures figures;
     viewer->setMemorySource(figures.source());
     ASSERT_TRUE(viewer->isRunning());
     ASSERT_TRUE(waitFor([&] { return figures.reads > 3; }));
@@ -96,6 +105,7 @@ TEST_F(MemoryWatcher, backToBackChecksLeaveLoadersTheirTurn)
 TEST_F(MemoryWatcher, stoppingEndsALongSleepAtOnceAndFreesTheGate)
 {
     useWatcher(86400, 512);
+    Figures figures; // outlives the manager, whose watcher reads it
     auto manager = std::make_unique<LibraryManager>(false);
     Viewer* viewer = manager->getMemoryViewer();
     ASSERT_TRUE(viewer->isRunning());
@@ -105,7 +115,6 @@ TEST_F(MemoryWatcher, stoppingEndsALongSleepAtOnceAndFreesTheGate)
     ASSERT_EQ(stopped.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_FALSE(viewer->isRunning());
     // No place is left taken: a check runs at once.
-    Figures figures;
     viewer->setMemorySource(figures.source());
     viewer->checkMemory();
     EXPECT_EQ(figures.reads, 1);
@@ -122,8 +131,8 @@ TEST_F(MemoryWatcher, releasesWhileTheFolderLoadsWaitForTheLoad)
     for (int i = 0; i < 12; ++i)
         put(QStringLiteral("lib%1.ydb").arg(i, 2, 10, QLatin1Char('0')), libraryFile(libraryBody(i + 1, 1)));
     useWatcher(0, 512);
+    Figures figures; // outlives the manager, whose watcher reads it
     LibraryManager manager(false);
-    Figures figures;
     figures.freeMemory = 0; // every check releases, walking the library list
     manager.getMemoryViewer()->setMemorySource(figures.source());
     ASSERT_TRUE(waitFor([&] { return figures.reads > 3; }));

@@ -974,6 +974,42 @@
         <source>Electric wires</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit price [PLN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price [PLN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price typed in: double-click to change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the price list: double-click to type a price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a price: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignerSheet</name>
@@ -2347,7 +2383,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add new electric sheme</source>
+        <source>Add new electric scheme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2640,10 +2676,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Add block</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add etiquette</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

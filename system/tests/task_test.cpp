@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -208,42 +211,74 @@ TEST(Task, taskEndedByAnExceptionStillReportsItsEnd)
     EXPECT_EQ(finished, 1);
 }
 
-TEST(Task, forcedStopPassesThroughTheCatchLadder)
+/// The body of a task that works until it is asked to stop, as every worker checks between steps.
+void workUntilAsked()
 {
-    // A catch-all that swallowed the unwinding of a forced stop would abort the whole process.
-    BodyTask task([] {
-        for (;;)
-            QThread::msleep(2);
+    while (!QThread::currentThread()->isInterruptionRequested())
+        QThread::msleep(1);
+}
+
+TEST(Task, cancelAsksTheBodyToStopAndReportsTheStopBeforeTheEnd)
+{
+    BodyTask task(workUntilAsked);
+    QStringList events;
+    QObject::connect(&task, &Task::sigTerminated, [&](Task* t) {
+        EXPECT_EQ(t, &task);
+        events << QStringLiteral("terminated");
     });
-    QList<Task*> terminated;
-    QObject::connect(&task, &Task::sigTerminated, [&](Task* t) { terminated << t; });
+    QObject::connect(&task, &Task::taskFinished, [&](quint32) { events << QStringLiteral("finished"); });
     task.start();
     waitUntil(task.bodyEntered);
 
-    task.terminate();
+    task.cancel();
+    EXPECT_TRUE(task.isCancelRequested());
+    ASSERT_TRUE(task.wait(30000)) << "the body ends at its next check";
+    QCoreApplication::sendPostedEvents(&task, 0);
 
-    EXPECT_TRUE(task.isFinished());
     EXPECT_TRUE(task.terminatedHook);
-    EXPECT_EQ(terminated, QList<Task*>{&task});
+    EXPECT_EQ(events, (QStringList{QStringLiteral("terminated"), QStringLiteral("finished")}));
+    EXPECT_EQ(task.finishedOn, QThread::currentThread());
+    task.cancel(); // a task that has ended is not reported again
+    QCoreApplication::sendPostedEvents(&task, 0);
+    EXPECT_EQ(events.size(), 2);
 }
 
-TEST(Task, cancelOfTheBaseStopsByForce)
+TEST(Task, terminateWaitsForTheBodyAndNeverKillsAThreadThatHoldsALock)
 {
-    // Tasks without a safe stopping point keep the forced stop when the registry cancels them.
-    BodyTask task([] {
-        for (;;)
-            QThread::msleep(2);
+    // A thread killed inside a locked region leaves the lock taken for good.
+    QMutex shared;
+    BodyTask task([&shared] {
+        QMutexLocker lock(&shared);
+        workUntilAsked();
     });
     int terminated = 0;
     QObject::connect(&task, &Task::sigTerminated, [&](Task*) { ++terminated; });
     task.start();
     waitUntil(task.bodyEntered);
 
-    task.cancel();
+    task.terminate();
 
     EXPECT_TRUE(task.isFinished());
+    EXPECT_TRUE(shared.tryLock()) << "the body left its locked region itself";
+    shared.unlock();
     EXPECT_TRUE(task.terminatedHook);
-    EXPECT_EQ(terminated, 1);
+    QCoreApplication::sendPostedEvents(&task, 0);
+    EXPECT_EQ(terminated, 1) << "the end that follows reports no second stop";
+}
+
+TEST(Task, waitingOnTheInterfaceThreadServesTheWorkTheBodyHandsToIt)
+{
+    // The body needs the user-interface thread (an off-screen surface is made there) while that thread
+    // waits for the task without serving its event loop.
+    QThread* servedOn = nullptr;
+    BodyTask task([&servedOn] {
+        Task::runOnUserInterfaceThread([&servedOn] { servedOn = QThread::currentThread(); });
+        Task::runOnUserInterfaceThread([] {});
+    });
+    task.start();
+    ASSERT_TRUE(task.wait(30000)) << "the wait served the body's requests";
+    EXPECT_EQ(servedOn, QThread::currentThread());
+    QCoreApplication::sendPostedEvents(nullptr, 0); // the queued deliveries find the work done
 }
 
 TEST(Task, destroyingARunningTaskStopsIt)
@@ -253,6 +288,6 @@ TEST(Task, destroyingARunningTaskStopsIt)
     QObject::connect(task, &Task::sigTerminated, [&](Task*) { ++terminated; });
     task->start();
     ASSERT_TRUE(task->isRunning());
-    delete task; // must not wait for the demonstration body's four seconds
+    delete task; // the demonstration body stops at its next step, not after its four seconds
     EXPECT_EQ(terminated, 1);
 }

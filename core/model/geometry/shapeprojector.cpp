@@ -2,7 +2,6 @@
 
 #include "core/model/geometry/bitmapshapeprojector.h"
 #include "core/model/geometry/occlusionqueriesshapeprojector.h"
-#include "core/model/geometry/threadhandover.h"
 
 #include "core/model/projects/composition.h"
 #include "system/logger/emessage.h"
@@ -15,7 +14,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions_2_0>
-#include <QSemaphore>
 #include <QThread>
 
 #include <BRep_Builder.hxx>
@@ -33,8 +31,6 @@
 #include <algorithm>
 #include <cmath>
 
-
-
 QMutex ShapeProjector::pmutex;
 
 namespace {
@@ -49,32 +45,6 @@ QMutex& factoryMutex()
 {
     static QMutex mutex;
     return mutex;
-}
-
-/// Runs the work on the application's thread and returns once it has run there. From another thread
-/// the request is addressed to the application object, never to the projector: the waiting thread
-/// may delete the projector as soon as the work is done, while the application's thread is still
-/// inside the delivery of the request (Qt touches the receiver again after the call returns). The
-/// semaphore belongs to both sides, so its release cannot touch memory the waiting side has freed.
-void runOnApplicationThread(QCoreApplication* application, std::function<void()> work)
-{
-    if (QThread::currentThread() == application->thread()) {
-        work();
-        return;
-    }
-    auto done = std::make_shared<QSemaphore>();
-    ZOK_HAND_OVER(done.get());
-    QMetaObject::invokeMethod(
-        application,
-        [work = std::move(work), done] {
-            ZOK_TAKE_OVER(done.get());
-            work();
-            ZOK_HAND_OVER(done.get());
-            done->release();
-        },
-        Qt::QueuedConnection);
-    done->acquire();
-    ZOK_TAKE_OVER(done.get());
 }
 
 } // namespace
@@ -103,8 +73,9 @@ ShapeProjector::ShapeProjector(int side, bool needsVersion3) : QObject(nullptr),
         return;
     }
 
-    // The surface must be made on the user-interface thread: ask it and wait until it has.
-    runOnApplicationThread(application, [this] {
+    // The surface must be made on the user-interface thread: ask it and wait until it has. A wait of that
+    // thread for this worker serves the request too (Task::wait), so it cannot dead-lock.
+    Task::runOnUserInterfaceThread([this] {
         auto* made = new QOffscreenSurface();
         made->setFormat(QSurfaceFormat::defaultFormat());
         made->create();
@@ -163,7 +134,7 @@ ShapeProjector::~ShapeProjector()
     // Destroyed where it was made; this object may be freed as soon as that has happened. Without an
     // application left there is no thread to destroy it on, and the process is ending anyway.
     if (current && QCoreApplication::instance()) {
-        runOnApplicationThread(QCoreApplication::instance(), [current] {
+        Task::runOnUserInterfaceThread([current] {
             current->destroy();
             delete current;
         });

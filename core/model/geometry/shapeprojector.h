@@ -29,11 +29,13 @@ class Task;
 ///
 /// A projector is used on the thread that runs the projection (usually a worker), but the object
 /// lives on the user-interface thread, which creates and destroys its off-screen surface on request
-/// while the projecting thread waits. That thread must therefore keep serving events while a worker
-/// constructs or deletes a projector. Those requests are addressed to the application object, not to
-/// the projector, so a worker may delete the projector the moment its surface is gone. The static pmutex serialises every constructor and every pass
-/// of the process; on the user-interface thread the wait for it keeps serving events, so a projector
-/// made there while a worker projects cannot dead-lock.
+/// while the projecting thread waits (Task::runOnUserInterfaceThread). That thread serves the requests
+/// from its event loop, and also while it waits for a task (Task::wait), so a worker that constructs or
+/// deletes a projector never dead-locks against a wait for it. The requests are addressed to the
+/// application object, not to the projector, so a worker may delete the projector the moment its
+/// surface is gone. The static pmutex serialises every constructor and every pass of the process; on
+/// the user-interface thread the wait for it keeps serving events, so a projector made there while a
+/// worker projects cannot dead-lock.
 class CORPUS_EXPORT ShapeProjector : public QObject
 {
     Q_OBJECT

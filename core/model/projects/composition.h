@@ -468,10 +468,12 @@ public:
     QList<TopoDS_Face> getCuttingAreas() const { return cuttingAreas; }
     bool hasHoles() const { return !holes.isEmpty(); }
     bool hasCuttingAreas() const { return !cuttingAreas.isEmpty(); }
-    /// Restores the subtree's shapes and cuts this composition's holes again.
-    void cutHoles();
-    /// Cuts a shape given in the project's frame out of every model of the subtree.
-    void cutHole(const TopoDS_Shape& cutter);
+    /// Restores the subtree's shapes and cuts this composition's holes again. False when the modelling
+    /// kernel refused a cut (that model keeps its shape without the hole): the result is not the one asked for.
+    bool cutHoles();
+    /// Cuts a shape given in the project's frame out of every model of the subtree; false when a model's
+    /// cut failed.
+    bool cutHole(const TopoDS_Shape& cutter);
     void restoreShapeWithoutHoles();
     bool containsModifiedShape() const;
     void showHolesVisualisation(const QList<CompositionHole>& list, bool update);
@@ -483,8 +485,9 @@ public:
     void serialize(QDataStream& stream) override;
     /// With withLibraryContent the models and bonds of a library composition are written too.
     virtual void serializeComposition(QDataStream& stream, bool withLibraryContent);
-    /// The rest of an older library composition's stream, after its identity.
-    static void unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int version);
+    /// The rest of an older library composition's stream, after its identity; returns the composition type
+    /// stored there (not kept: a box's block follows the stream).
+    static qint32 unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int version);
     /// Header and identity of a composition file; false (header and identity untouched) when the
     /// file does not hold a readable composition container.
     static bool readCompositionDataFromPath(const QString& path, std::shared_ptr<CompositionHeaderData>& header,

@@ -256,8 +256,11 @@ CompositionPtr Composition::unserialize(QDataStream& stream, int version, bool l
     c.setCUID(identity);
 
     if (!withLibraryContent && v < VERSION && c.isFromLibrary()) {
-        unserializeLibraryComposition(composition, stream, v);
+        const qint32 storedType = unserializeLibraryComposition(composition, stream, v);
         c.read_end(stream);
+        // A library box is followed by its box block in this form too: it is read as for a box of today.
+        if (storedType == CT_BOX)
+            return readBoxBlock(composition, stream, v);
         return composition;
     }
     const bool whole = withLibraryContent || !c.isFromLibrary();
@@ -427,7 +430,7 @@ CompositionPtr Composition::readBoxBlock(const CompositionPtr& composition, QDat
     return box;
 }
 
-void Composition::unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int v)
+qint32 Composition::unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int v)
 {
     Composition& c = *composition;
     if (v > 8) {
@@ -479,6 +482,7 @@ void Composition::unserializeLibraryComposition(const CompositionPtr& compositio
             c.rotationOrigin = readQuaternion(stream);
     }
     streamlimits::requireOk(stream);
+    return unusedType;
 }
 
 bool Composition::readCompositionDataFromPath(const QString& path, std::shared_ptr<CompositionHeaderData>& header,

@@ -146,6 +146,15 @@ public:
     quint32 getChangedFlag() const { return changedFlag; }
     bool isChangedAny() const { return changedFlag != 0; }
     void resetChangedFlag() { changedFlag = 0; }
+    /// The project now equals its file (a save ended well): the change bits are cleared and the save
+    /// count grows, so that the undo history takes its present step as the saved one.
+    void markSaved()
+    {
+        changedFlag = 0;
+        ++saveCount;
+    }
+    /// How often markSaved ran; the undo history compares it with the count it saw last.
+    quint64 getSaveCount() const { return saveCount; }
     /// Marks every part as changed, without the side effects of updateChangedFlag: for a project that
     /// differs from its file, or has none, from the start (one brought back from a crash session).
     void markUnsaved()
@@ -400,6 +409,7 @@ protected:
     QString filePath;
     quint32 changedFlag = 0;
     bool changedFlagEnabled = true;
+    quint64 saveCount = 0;
     QWidget* gui = nullptr;
     bool selected = false;
     QAction* actionOpenToComplex = nullptr;

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int STOP_TIMEOUT_MS = 5000;
+/// The longest wait of the manager's end for a save of the writer under way.
+constexpr int SHUTDOWN_LIMIT_MS = 30000;
 constexpr int DEFAULT_DELAY_S = 30;
 
 /// Seconds between two saves. A delay of 0 would fire without pause and copy every project on the
@@ -74,6 +76,12 @@ SessionWriter::~SessionWriter()
     timer->stop();
 }
 
+void SessionWriter::forgetManager()
+{
+    QMutexLocker lock(&managerMutex);
+    manager = nullptr;
+}
+
 int SessionWriter::getInterval() const
 {
     return timer->interval();
@@ -99,7 +107,6 @@ void SessionWriter::run()
     runGuarded(ZOK_TASK_UNKNOWN_EXCEPTION("void SessionWriter::run()"), [this] {
         if (!sessionSystemOn(true))
             return;
-        QString lastPath;
         QEventLoop loop;
         const auto tick = connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         const auto stop = connect(this, &SessionWriter::stopLoop, &loop, &QEventLoop::quit);
@@ -108,10 +115,17 @@ void SessionWriter::run()
                 loop.exec();
                 if (!running.load())
                     break;
-                const QList<ProjectPtr> open = manager->getAllProjects();
+                QList<ProjectPtr> open;
+                std::shared_ptr<PMSession> session;
+                {
+                    QMutexLocker lock(&managerMutex);
+                    if (!manager)
+                        break;
+                    open = manager->getAllProjects();
+                    session = manager->getSession();
+                }
                 if (open.isEmpty())
                     continue;
-                const auto session = manager->getSession();
                 session->setProjects(open);
                 const QString path = session->save();
                 // A failed save keeps the previous file: it is the last good one.
@@ -145,12 +159,18 @@ ProjectManager::~ProjectManager()
         QMutexLocker lock(&mutex);
         projects.clear();
     }
-    if (!stopWriter(STOP_TIMEOUT_MS)) {
-        // The writer reads this manager: it may not outlive it, nor be deleted while it runs.
-        while (!stopWriter(STOP_TIMEOUT_MS)) {
-        }
+    if (stopWriter(SHUTDOWN_LIMIT_MS)) {
+        delete sessionWriter;
+    } else {
+        // A save that does not end (a file system that hangs) must not hold the program's end: the writer
+        // is cut off from this manager and deletes itself should it ever end. A running thread is never
+        // deleted.
+        ZOK_LOG(EMessage::ERR, QStringLiteral("The session writer did not stop; it is left to end on its own"));
+        sessionWriter->forgetManager();
+        QObject::connect(sessionWriter, &QThread::finished, sessionWriter, &QObject::deleteLater);
+        if (sessionWriter->isFinished())
+            sessionWriter->deleteLater();
     }
-    delete sessionWriter;
     sessionWriter = nullptr;
     session.reset();
     currentProject.reset();
@@ -202,11 +222,19 @@ void ProjectManager::close(ProjectPtr project)
 void ProjectManager::closeSession()
 {
     const bool ended = stopWriter(STOP_TIMEOUT_MS);
-    session->setProjects(getAllProjects());
+    const QList<ProjectPtr> open = getAllProjects();
+    session->setProjects(open);
     session->close();
     if (!ended) {
         ZOK_LOG(EMessage::ERR,
                 QStringLiteral("Nie udało się zatrzymać wątku sesji, sesja nie zapisana przy zamknięciu!"));
+        return;
+    }
+    if (open.isEmpty()) {
+        // The writer has ended: its last path is settled.
+        if (!sessionWriter->lastPath.isEmpty() && QFile::remove(sessionWriter->lastPath))
+            ZOK_LOG(EMessage::DEBUG, QStringLiteral("session of closed projects removed"));
+        sessionWriter->lastPath.clear();
         return;
     }
     if (sessionSystemOn(false))

@@ -42,15 +42,21 @@ signals:
 
 protected:
     void run() override;
+    void onCancelRequested() override { requestStop(); }
 
 private:
     friend class ProjectManager;
     /// Clears the flag and wakes the thread; false when it was cleared already.
     bool requestStop();
+    /// The manager goes while the thread still runs: the thread reads it no more.
+    void forgetManager();
 
+    QMutex managerMutex; // guards manager against forgetManager
     ProjectManager* manager;
     QTimer* timer;
     std::atomic<bool> running{true};
+    /// The file of the writer's latest save; written by the thread, read once it has ended.
+    QString lastPath;
 };
 
 /// The projects open in the program, in the order they were opened, the current one, and the
@@ -60,8 +66,9 @@ class CORPUS_EXPORT ProjectManager
 {
 public:
     ProjectManager();
-    /// Clears the projects' display, stops the writer (it is never deleted while it runs) and drops
-    /// the session.
+    /// Clears the projects' display, stops the writer (waiting at most 30 s; a writer still running then
+    /// is cut off from the manager and left to delete itself, it is never deleted while it runs) and
+    /// drops the session.
     ~ProjectManager();
     ProjectManager(const ProjectManager&) = delete;
     ProjectManager& operator=(const ProjectManager&) = delete;
@@ -70,7 +77,9 @@ public:
     void addProject(ProjectPtr project);
     /// Removes one occurrence; a project not open is logged.
     void close(ProjectPtr project);
-    /// Stops the writer and saves the session once more, marked closed.
+    /// Stops the writer and saves the session once more, marked closed. With no project open the
+    /// writer's latest file goes instead: it holds projects the user closed, and a session ended in
+    /// order leaves no snapshot that reads as unfinished.
     void closeSession();
     bool containComplexProject() const;
     /// A new switchboard (0) or complex (1) project, appended and initialised; not made current.

@@ -202,6 +202,41 @@ TEST_F(SessionWriterTest, closeSessionOnAWriterNeverStartedSavesAtOnceEachTime)
     }
 }
 
+/// How a run ended must be read from its files: an orderly end leaves its open projects marked closed,
+/// and after the user closed every project no snapshot of them that reads as unfinished.
+TEST_F(SessionWriterTest, anOrderlyEndLeavesNoSnapshotThatReadsAsUnfinished)
+{
+    struct Case
+    {
+        const char* name;
+        bool closeProjectsFirst;
+    };
+    for (const Case& c : {Case{"projects open at the end", false}, Case{"every project closed before", true}}) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : sessionFiles())
+            QFile::remove(path(name));
+        ProjectManager manager;
+        const ProjectPtr project = projectWith({QStringLiteral("cabinet")});
+        manager.addProject(project);
+        manager.startSessionWriter();
+        ASSERT_TRUE(zoktest::waitUntil([] { return !sessionFiles().isEmpty(); }, 20000));
+        if (c.closeProjectsFirst)
+            manager.close(project);
+
+        manager.closeSession();
+
+        PMSession next;
+        if (c.closeProjectsFirst) {
+            EXPECT_TRUE(sessionFiles().isEmpty()) << sessionFiles().join(QLatin1Char(' ')).toStdString();
+            EXPECT_FALSE(next.load(true));
+        } else {
+            ASSERT_TRUE(next.load(true));
+            EXPECT_TRUE(next.isClosed());
+            EXPECT_EQ(next.getProjectsCount(), 1);
+        }
+    }
+}
+
 TEST_F(SessionWriterTest, zeroDelayStillPausesOneSecond)
 {
     setDelay(0);

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
 #include <vector>
 
 using namespace sheettest;
@@ -42,6 +44,32 @@ TEST_F(SheetComponents, idsAreReusedOldestFirstThenFresh)
     EXPECT_EQ(a->getSheetComponentId(), 3u);
     EXPECT_EQ(b->getSheetComponentId(), 1u);
     EXPECT_EQ(c->getSheetComponentId(), 5u) << "an id never used";
+}
+
+TEST_F(SheetComponents, idsStayUniqueWhileWorkerThreadsMakeAndDropComponents)
+{
+    // A model-view projection builds its components on a worker while the sheet makes and drops its own.
+    constexpr int threads = 4;
+    constexpr int rounds = 3000;
+    constexpr std::size_t kept = 20;
+    std::vector<std::vector<std::unique_ptr<RectComponent>>> alive(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&alive, t] {
+            auto& mine = alive[t];
+            for (int i = 0; i < rounds; ++i) {
+                if (mine.size() == kept)
+                    mine.erase(mine.begin() + i % kept);
+                mine.push_back(std::make_unique<RectComponent>());
+            }
+        });
+    for (auto& worker : workers)
+        worker.join();
+    std::set<unsigned> ids;
+    for (const auto& mine : alive)
+        for (const auto& component : mine)
+            EXPECT_TRUE(ids.insert(component->getSheetComponentId()).second)
+                << "id " << component->getSheetComponentId() << " handed to two living components";
 }
 
 TEST_F(SheetComponents, aCopyHasANewIdAndOnlyTheCopiedAttributes)

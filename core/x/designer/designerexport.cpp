@@ -170,8 +170,7 @@ DesignerExport::DesignerExport(ProjectPtr projectPtr, std::shared_ptr<BaseExport
 
 DesignerExport::~DesignerExport()
 {
-    if (project && baseExport)
-        project->removeCVSExport(baseExport);
+    // The export definition stays in the project: taking it out is the close command's work.
     baseExport.reset();
 }
 

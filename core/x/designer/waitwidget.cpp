@@ -45,7 +45,9 @@ WaitWidget::WaitWidget(QWidget* parent, const QString& info) : QWidget(parent, Q
     setToolTip(info);
     movie = new QMovie(animationPath, QByteArray(), this);
     animationLabel->setMovie(movie);
-    movie->start();
+    // The first picture stands until the overlay is shown: a movie that plays wakes the program for
+    // each frame, also while nobody sees it.
+    movie->jumpToFrame(0);
 
     checkBox->hide();
     infoLabel->hide();
@@ -186,6 +188,18 @@ void WaitWidget::closeEvent(QCloseEvent* event)
     event->ignore();
     if (state == INFO_WINDOW)
         shrinkToCorner();
+}
+
+void WaitWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    movie->start();
+}
+
+void WaitWidget::hideEvent(QHideEvent* event)
+{
+    movie->stop();
+    QWidget::hideEvent(event);
 }
 
 void WaitWidget::mouseDoubleClickEvent(QMouseEvent* event)

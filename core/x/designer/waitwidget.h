@@ -40,7 +40,8 @@ public:
     /// Places the overlay for its state over the parent (500 x 500 at the origin without one).
     void updateGeometry();
 
-    /// The running animation (for the owner and the tests).
+    /// The animation (for the owner and the tests): it plays only while the overlay is shown, so that
+    /// a hidden overlay sets no timer.
     QMovie* getMovie() const { return movie; }
 
 public slots:
@@ -49,6 +50,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

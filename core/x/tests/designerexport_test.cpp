@@ -102,16 +102,19 @@ protected:
     SettingsScope settings;
 };
 
-/// serializeToCsv is protected; a subclass gives the tests access.
-class CsvAccess : public DesignerExport
+/// serializeToCsv and getCompositionCount are protected; a subclass names them for the tests, which call
+/// them on the designer itself through member pointers (a cast of the designer to the subclass would be
+/// a downcast to a type it is not).
+struct ExportAccess : DesignerExport
 {
-public:
+    using DesignerExport::getCompositionCount;
     using DesignerExport::serializeToCsv;
 };
 
 QByteArray TableDesigner::csvOf(DesignerExport* d)
 {
-    return static_cast<CsvAccess*>(d)->serializeToCsv();
+    QByteArray (DesignerExport::*serialize)() = &ExportAccess::serializeToCsv;
+    return (d->*serialize)();
 }
 
 // ---- a new table's columns
@@ -151,10 +154,11 @@ TEST_F(TableDesigner, ANewTableOffersTheProjectsParameterKeys)
     // Scheme -1: no wire rows, the button unchecked.
     EXPECT_EQ(table()->topLevelItemCount(), 1);
     EXPECT_FALSE(designer->getShowWiresButton()->isChecked());
-    // The definition entered the project's export list and leaves it with the designer.
+    // The definition entered the project's export list; it leaves it when the designer is closed, not
+    // when the view goes.
     EXPECT_TRUE(proj->getExports()->contains(definition));
     designer.reset();
-    EXPECT_FALSE(proj->getExports()->contains(definition));
+    EXPECT_TRUE(proj->getExports()->contains(definition));
 }
 
 // ---- rows
@@ -375,15 +379,12 @@ TEST_F(TableDesigner, CountingCompositionsOfAnIdentityThrowsForARemovedOne)
     proj->addComposition(a, false);
     proj->addComposition(sameAs(a, QStringLiteral("A")), false);
     open();
-    struct Access : DesignerExport
-    {
-        using DesignerExport::getCompositionCount;
-    };
+    int (DesignerExport::*count)(CUID&) = &ExportAccess::getCompositionCount;
     CUID cuid = a->getCUID();
-    EXPECT_EQ(static_cast<Access*>(designer.get())->getCompositionCount(cuid), 2);
+    EXPECT_EQ((designer.get()->*count)(cuid), 2);
     proj->removeComposition(a, false);
     try {
-        static_cast<Access*>(designer.get())->getCompositionCount(cuid);
+        (designer.get()->*count)(cuid);
         FAIL() << "no exception";
     } catch (const BaseException& e) {
         EXPECT_EQ(e.getMessage(), QStringLiteral("Not find composition"));
@@ -405,11 +406,12 @@ TEST_F(TableDesigner, EditingAUserCellStoresAndReportsIt)
 
     QStringList events;
     CompositionPath reportedPath;
-    QObject::connect(designer.get(), &DesignerExport::sigCompositionCellEdit,
-                     [&](BaseExport::ColumnData cd, int index, CompositionPath path, QString old) {
-                         events << QStringLiteral("cell %1 %2 [%3]").arg(cd.compositionValues.value(path)).arg(index).arg(old);
-                         reportedPath = path;
-                     });
+    QObject::connect(
+        designer.get(), &DesignerExport::sigCompositionCellEdit,
+        [&](BaseExport::ColumnData cd, int index, CompositionPath path, QString old) {
+            events << QStringLiteral("cell %1 %2 [%3]").arg(cd.compositionValues.value(path)).arg(index).arg(old);
+            reportedPath = path;
+        });
     QObject::connect(designer.get(), &DesignerExport::sigRefresh, [&] { events << QStringLiteral("refresh"); });
 
     // Another column opens nothing.

@@ -58,7 +58,8 @@ protected:
 
 } // namespace
 
-TEST_F(Overlay, startsHiddenWithItsTextAndARunningAnimation)
+/// A hidden overlay keeps its animation still: a playing one wakes the program for every frame.
+TEST_F(Overlay, startsHiddenWithItsTextAndPlaysItsAnimationOnlyWhileShown)
 {
     EXPECT_EQ(overlay->getState(), WaitWidget::HIDDEN);
     EXPECT_FALSE(overlay->isVisible());
@@ -66,10 +67,19 @@ TEST_F(Overlay, startsHiddenWithItsTextAndARunningAnimation)
     EXPECT_EQ(overlay->toolTip(), QStringLiteral("Loading"));
     QMovie* movie = overlay->getMovie();
     ASSERT_TRUE(movie->isValid()) << "the animation comes from the program's resources";
-    EXPECT_EQ(movie->state(), QMovie::Running);
     EXPECT_GT(movie->frameCount(), 1);
-    QSignalSpy frames(movie, &QMovie::frameChanged);
-    EXPECT_TRUE(frames.wait(10000)) << "Qt's GIF reader plays it";
+    EXPECT_NE(movie->state(), QMovie::Running);
+    EXPECT_FALSE(movie->frameRect().isNull()) << "its first picture is ready";
+
+    for (const auto state : {WaitWidget::COVER_PARENT, WaitWidget::INFO_WINDOW, WaitWidget::CORNER_BOX}) {
+        SCOPED_TRACE(int(state));
+        overlay->setState(state);
+        EXPECT_EQ(movie->state(), QMovie::Running);
+        QSignalSpy frames(movie, &QMovie::frameChanged);
+        EXPECT_TRUE(frames.wait(10000)) << "Qt's GIF reader plays it";
+        overlay->setState(WaitWidget::HIDDEN);
+        EXPECT_EQ(movie->state(), QMovie::NotRunning);
+    }
 }
 
 TEST_F(Overlay, coversTheParentOrSitsCentred)

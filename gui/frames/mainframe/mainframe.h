@@ -545,6 +545,7 @@ public slots:
     void showSampleSolutions();
     void showSheetTemplatesManager();
     void showHelp();
+    void showAbout();
     void showWelcomeScreen();
     void updateError(QString text);
     void movrelAvailable();
@@ -635,6 +636,7 @@ private:
     QPointer<QWidget> cabinetSelectionWizard;
     QPointer<QWidget> settingsEditor;
     QPointer<QWidget> basicSettingsForm;
+    QPointer<QWidget> userGuideViewer;
 
     // Which project-tree items are expanded, per kind of object (found by the object's address, held
     // weakly: see ExpansionTable).
@@ -890,6 +892,7 @@ private:
     std::vector<std::weak_ptr<Project>> waitingSaves;
     int saveWaitLimitMs = 180000;
     int quitWriteWaitLimitMs = 30000;
+    bool quitRunning = false; // quit waits in nested event loops: a second quit meanwhile is refused
     // ---- end save63
 
     // ---- selection63
@@ -954,8 +957,10 @@ private:
     QList<CompositionPtr> selectedModelTreeCompositions();
     /// The one candidate of a one-composition page; none or several: the status-bar reason and empty.
     CompositionPtr singleSelectedCompositionForPage(const QList<CompositionPtr>& candidates);
-    /// Registers a private-library page, wires its saving and shows it for editing the name.
-    void openPrivateLibraryPage(class PrivateLibraryEdit* page);
+    /// Registers a private-library page, wires its saving and shows it for editing the name. The buttons
+    /// are TBWidget button flags: Save and Cancel for a page that saves, OK and Cancel for editing the folder.
+    void openPrivateLibraryPage(class PrivateLibraryEdit* page,
+                                int buttons = TBWidget::ButtonSave | TBWidget::ButtonCancel);
     // ---- end toolpages74
 
     // ---- drawing74
@@ -1196,13 +1201,19 @@ protected:
     /// ended is false when the manager never took the command (the publication question answered No)
     /// or dropped it unrun.
     void executeThen(const std::shared_ptr<cmd::Base>& command, std::function<void(bool ended)> then);
+    /// Adds a new box or cylinder (CompositionBox::BoxType) to the current 3D designer; once it is in the
+    /// project it is selected, handed to the resizing action and put on the cursor.
+    void addBoxForResizing(int boxType, const QString& name);
     // ---- end libraryupdates
 
     // ---- importtargets
 public:
     /// The electric element a DXF import goes into: the selected one, or one made for the selected,
     /// the only or a new composition. Waits for the commands that make it.
+    /// Waits at most importTargetWaitMs, and not past the closing of the project's tab.
     std::shared_ptr<ElectricElement> getElectricElementForImportDXF();
+    /// How long getElectricElementForImportDXF waits for the commands that make its element.
+    int importTargetWaitMs = 60000;
     /// A new secret model in a new secret composition, the target of a model import.
     std::shared_ptr<Model> getModelForImport(QString name);
     /// Starts (shows only the model) or ends the edition of a model.

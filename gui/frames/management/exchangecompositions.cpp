@@ -407,6 +407,14 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
         emit signalExchangeFinished();
         return;
     }
+    // The load ran on the loader threads while the user could close the project: only a designer that
+    // one of the open tabs still holds may be touched (the search compares pointers alone).
+    ProjectGUI* tab = tabOf(projectTabs, designer);
+    if (projectTabs && !tab) {
+        logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO, QStringLiteral("The designer was closed during the load"));
+        emit signalExchangeFinished();
+        return;
+    }
     if (!status) {
         logLine(EMessage::WARN, __LINE__, Q_FUNC_INFO, QStringLiteral("Problem z załadowaniem kompozycji"));
         emit signalExchangeFinished();
@@ -459,7 +467,6 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
     }
 
     auto container = std::make_shared<cmd::CommandContainer>(designer, false);
-    ProjectGUI* tab = tabOf(projectTabs, designer);
     QList<Designer*> schemeDesigners;
     if (tab) {
         for (Designer* d : tab->getDesignersList())

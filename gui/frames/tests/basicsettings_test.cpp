@@ -24,11 +24,14 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -174,6 +177,62 @@ TEST_F(BasicSettingsTest, cancelAfterEditsWritesAndEmitsNothing)
     QTRY_VERIFY(form.isNull());
     EXPECT_EQ(changed.count(), 0);
     EXPECT_FALSE(Settings::getInstance()->getValue(QStringLiteral("Mouse/Reverse roll direction")).toBool());
+}
+
+/// The form fills its tab: the page area takes the height, the button bar stays at the bottom, and a
+/// page taller than its view scrolls instead of squeezing a group below its own boxes.
+TEST_F(BasicSettingsTest, pagesTakeTheFormsHeightAndScrollRatherThanSqueeze)
+{
+    open();
+    auto* bar = child<QWidget>("widget");
+    auto* splitter = child<QWidget>("splitter");
+    auto* list = child<QListWidget>("listWidget");
+    auto* browse = child<QGroupBox>("groupBoxLibSearchIn");
+    list->setCurrentRow(1);
+    for (const QSize size : {QSize(900, 800), QSize(700, 360)}) {
+        SCOPED_TRACE(size.height());
+        form->resize(size);
+        form->show();
+        QCoreApplication::processEvents();
+        const int margins = form->layout()->contentsMargins().bottom() + form->layout()->contentsMargins().top();
+        EXPECT_LE(bar->height(), bar->sizeHint().height() + 4) << "the bar takes no more than its buttons";
+        EXPECT_GE(splitter->height(), form->height() - bar->height() - margins - 2 * form->layout()->spacing());
+        EXPECT_GE(list->width(), list->sizeHintForColumn(0)) << "every page name can be read";
+        EXPECT_GE(browse->height(), browse->minimumSizeHint().height());
+        for (const char* box :
+             {"checkBoxLibSearchInNames", "checkBoxLibSearchInKeywords", "checkBoxLibSearchInSerialNumbers"}) {
+            auto* check = child<QCheckBox>(box);
+            EXPECT_TRUE(browse->contentsRect().contains(check->geometry())) << box;
+            EXPECT_GE(check->height(), check->minimumSizeHint().height()) << box;
+        }
+    }
+}
+
+/// The language buttons are flags: each shows the picture of its language and names it in its tool tip.
+TEST_F(BasicSettingsTest, languageButtonsShowTheirFlags)
+{
+    open();
+    EXPECT_EQ(child<QRadioButton>("radioButtonIntLanguageAuto")->text(), QStringLiteral("Auto"));
+    const struct
+    {
+        const char* button;
+        const char* language;
+    } flags[] = {{"radioButtonIntLanguageEnglish", "English"},   {"radioButtonIntLanguageGerman", "German"},
+                 {"radioButtonIntLanguagePolish", "Polish"},     {"radioButtonIntLanguageRussian", "Russian"},
+                 {"radioButtonIntLanguageCroatian", "Croatian"}, {"radioButtonIntLanguageSlovakia", "Slovak"}};
+    QSet<QRgb> looks;
+    for (const auto& flag : flags) {
+        SCOPED_TRACE(flag.button);
+        auto* button = child<QRadioButton>(flag.button);
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_EQ(button->toolTip(), QString::fromLatin1(flag.language));
+        EXPECT_EQ(button->iconSize(), QSize(32, 32));
+        const QImage picture = button->icon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(picture.isNull()) << "the flag's picture is among the form's resources";
+        // Different flags: the colour in the middle of the upper half and of the lower half tell them apart.
+        looks.insert(picture.pixel(16, 11) ^ (picture.pixel(16, 22) << 1) ^ (picture.pixel(6, 16) << 2));
+    }
+    EXPECT_EQ(looks.size(), 6);
 }
 
 TEST_F(BasicSettingsTest, restoreDefaultAnsweredNoKeepsTheFormAndItsChanges)

@@ -526,6 +526,24 @@ TEST_F(ExchangeExecution, aReplacementOfAReplacementRenewsItsPairAndUndescribedP
 // ---------------------------------------------------------------------------------------------
 // Loads that end without a replacement
 
+TEST_F(ExchangeExecution, aProjectTabClosedDuringTheLoadEndsTheExchangeWithoutTouchingItsDesigner)
+{
+    QSignalSpy finished(exchange.get(), &ExchangeCompositions::signalExchangeFinished);
+    choose(pack(2, {b}, 25.0f));
+    // The loaders hand their compositions back through the event loop: the tab goes first.
+    manager.removeActiveDesigner(scene->designer3D);
+    manager.removeActiveDesigner(scene->schemeDesigner);
+    delete scene->tab;
+    scene->tab = nullptr;
+    scene->designer3D = nullptr;
+    scene->schemeDesigner = nullptr;
+
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(scene->plate->getCompositions(false).contains(b)) << "nothing was exchanged";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ExchangeExecution, aFailedLoadOrAMissingDesignerEndsTheExchangeWithoutChanges)
 {
     struct Case

@@ -181,8 +181,8 @@ TEST_F(MainFrameFormTest, declaresEveryActionMenuAndSeparatorOnce)
     const QList<QAction*> actions = formActions(window);
     EXPECT_EQ(actions.size(), 260);
     EXPECT_EQ(tree.menus.size(), 48);
-    EXPECT_EQ(tree.separators, 28);
-    EXPECT_EQ(tree.actions.size(), 221);
+    EXPECT_EQ(tree.separators, 29);
+    EXPECT_EQ(tree.actions.size(), 222);
 
     // Every entry of a menu is one of the window's own actions; the rest stand in no menu.
     int outside = 0;
@@ -195,9 +195,9 @@ TEST_F(MainFrameFormTest, declaresEveryActionMenuAndSeparatorOnce)
     for (QAction* action : tree.actions) {
         EXPECT_EQ(action->parent(), &window) << action->objectName().toStdString();
     }
-    EXPECT_EQ(outside, 39);
+    EXPECT_EQ(outside, 38);
     EXPECT_FALSE(tree.menuOf.contains(ui.actionSheetPrintExport));
-    EXPECT_FALSE(tree.menuOf.contains(ui.actionAbout));
+    EXPECT_TRUE(tree.menuOf.contains(ui.actionAbout)) << "Help › About";
     EXPECT_FALSE(tree.menuOf.contains(ui.actionRenameCompositionGroup));
 }
 
@@ -341,7 +341,7 @@ TEST_F(MainFrameFormTest, textsShortcutsAndToolTips)
               QStringLiteral("Open electric scheme from project file"));
 }
 
-TEST_F(MainFrameFormTest, twentyThreeTextsNameTwoActionsEach)
+TEST_F(MainFrameFormTest, twentyFourTextsNameTwoActionsEach)
 {
     // The legacy shortcut key is made from an action's text, so these texts cannot identify one action.
     QMap<QString, QStringList> byText;
@@ -355,7 +355,8 @@ TEST_F(MainFrameFormTest, twentyThreeTextsNameTwoActionsEach)
             shared << it.key();
         }
     }
-    EXPECT_EQ(shared, sorted({"Add new",
+    EXPECT_EQ(shared, sorted({"Add label",
+                              "Add new",
                               "Add to private library",
                               "Add to project",
                               "Add to project...",
@@ -427,7 +428,7 @@ TEST_F(MainFrameFormTest, menusHoldTheirEntriesInOrder)
          "Pages",
          {"actionSheetPagesAddNew", "actionSheetPagesRemoveCurrent", "separator", "actionSheetPagesNext",
           "actionSheetPagesPrevious", "actionSheetPagesLast", "actionSheetPagesFirst"}},
-        {ui.menuHelp, "Help", {"actionHelp", "actionWelcome_screen"}},
+        {ui.menuHelp, "Help", {"actionHelp", "actionWelcome_screen", "separator", "actionAbout"}},
         // Filled at run time; empty when the set-up ends.
         {ui.last_opened_menu, "Last opened ...", {}},
         {ui.menuAdd_electrical_symbol, "Add electrical symbol", {}},

@@ -65,6 +65,25 @@ protected:
 
     int commandsOf(const ProjectPtr& project) const { return historyOf(w->get(), project)->getCommandsCount(); }
 
+    /// The 3D designer of the tab is current, nothing selected.
+    void showIn3D(const TwoDesigners& t)
+    {
+        w->makeCurrent(t.project, t.designer3D);
+        (*w)->refreshProjectTree();
+        w->modelTree()->clearSelection();
+    }
+
+    /// A running edit on its own thread holds the queue until its gate opens.
+    std::shared_ptr<cmdtest::StubCommand> holdQueue()
+    {
+        auto running = std::make_shared<cmdtest::StubCommand>(std::make_shared<cmdtest::Ledger>(), 1, nullptr,
+                                                              cmd::EXEC_OWN_THREAD);
+        running->gate = std::make_shared<cmdtest::Gate>();
+        w->get()->getCommandManager()->execute(running);
+        EXPECT_TRUE(zoktest::waitUntil([&] { return running->gate->reached.load(); }, 10000));
+        return running;
+    }
+
     std::unique_ptr<selectiontest::SelectionWindow> w;
 };
 
@@ -147,18 +166,12 @@ TEST_F(MainFrameImportTargets, inTheSchemeDesignerWithoutSelectionANewCompositio
 TEST_F(MainFrameImportTargets, theTargetIsReadWhenItsQueuedCommandsHaveEnded)
 {
     TwoDesigners t(*w, {namedComposition(QStringLiteral("A")), namedComposition(QStringLiteral("B"))});
-    w->makeCurrent(t.project, t.designer3D);
-    (*w)->refreshProjectTree();
-    w->modelTree()->clearSelection();
+    showIn3D(t);
 
     // A running edit on its own thread, and one waiting behind it, hold the queue.
     CommandManager* manager = w->get()->getCommandManager();
-    auto ledger = std::make_shared<cmdtest::Ledger>();
-    auto running = std::make_shared<cmdtest::StubCommand>(ledger, 1, nullptr, cmd::EXEC_OWN_THREAD);
-    running->gate = std::make_shared<cmdtest::Gate>();
-    manager->execute(running);
-    ASSERT_TRUE(zoktest::waitUntil([&] { return running->gate->reached.load(); }, 10000));
-    manager->execute(std::make_shared<cmdtest::StubCommand>(ledger, 2));
+    const auto running = holdQueue();
+    manager->execute(std::make_shared<cmdtest::StubCommand>(running->ledger, 2));
     ASSERT_GE(manager->waitingCount(), 1);
 
     zoktest::LogRecords log;
@@ -170,20 +183,46 @@ TEST_F(MainFrameImportTargets, theTargetIsReadWhenItsQueuedCommandsHaveEnded)
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Problem z utworzeniem elementu elektrycznego")), 0);
 }
 
+TEST_F(MainFrameImportTargets, theWaitForATargetEndsAtItsBoundOrWhenTheProjectIsClosed)
+{
+    struct Case
+    {
+        const char* name;
+        bool closeTab;
+    };
+    for (const Case& c : {Case{"bound", false}, Case{"project closed", true}}) {
+        SCOPED_TRACE(c.name);
+        TwoDesigners t(*w, {namedComposition(QStringLiteral("A")), namedComposition(QStringLiteral("B"))});
+        showIn3D(t);
+        // A long task ahead in the queue never ends while the import waits for its target.
+        const auto running = holdQueue();
+
+        zoktest::LogRecords log;
+        (*w)->importTargetWaitMs = c.closeTab ? 10 * 60 * 1000 : 200;
+        if (c.closeTab) {
+            selectiontest::SelectionWindow* window = w.get();
+            const ProjectPtr project = t.project;
+            QTimer::singleShot(0, [window, project] { window->close(project); });
+        }
+        EXPECT_EQ((*w)->getElectricElementForImportDXF(), nullptr);
+        EXPECT_EQ(
+            log.count(EMessage::WARN, QStringLiteral("The electric element for the DXF import was not made in time")),
+            1);
+        running->gate->open();
+        EXPECT_TRUE(drained(w->get()));
+        if (!c.closeTab)
+            w->close(t.project);
+    }
+}
+
 TEST_F(MainFrameImportTargets, aTargetWhoseQueuedCommandIsDroppedUnrunIsEmptyAndLogged)
 {
     TwoDesigners t(*w, {namedComposition(QStringLiteral("A")), namedComposition(QStringLiteral("B"))});
-    w->makeCurrent(t.project, t.designer3D);
-    (*w)->refreshProjectTree();
-    w->modelTree()->clearSelection();
+    showIn3D(t);
 
     CommandManager* manager = w->get()->getCommandManager();
-    auto ledger = std::make_shared<cmdtest::Ledger>();
-    auto running = std::make_shared<cmdtest::StubCommand>(ledger, 1, nullptr, cmd::EXEC_OWN_THREAD);
-    running->gate = std::make_shared<cmdtest::Gate>();
-    manager->execute(running);
-    ASSERT_TRUE(zoktest::waitUntil([&] { return running->gate->reached.load(); }, 10000));
-    manager->execute(std::make_shared<cmdtest::StubCommand>(ledger, 2));
+    const auto running = holdQueue();
+    manager->execute(std::make_shared<cmdtest::StubCommand>(running->ledger, 2));
 
     zoktest::LogRecords log;
     std::shared_ptr<cmdtest::Gate> gate = running->gate;

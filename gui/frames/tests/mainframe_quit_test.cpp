@@ -174,6 +174,25 @@ TEST_F(MainFrameQuit, QuittingWhileAWriteRunsLetsTheWriteFinish)
     EXPECT_FALSE(project->isChangedAny());
 }
 
+TEST_F(MainFrameQuit, AQuitAskedWhileAQuitWaitsIsRefused)
+{
+    auto unchanged = changedProject(QStringLiteral("Unchanged"));
+    unchanged->resetChangedFlag();
+    // The window is closed again while the quit question stands (its box runs an event loop).
+    int inner = -1;
+    answer = [this, &inner](QMessageBox* box) {
+        if (inner < 0)
+            inner = QuitAccess::call(frame(), true) ? 1 : 0;
+        zoktest::ModalAnswerer::clickButton(QMessageBox::Yes)(box);
+    };
+
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+
+    EXPECT_EQ(inner, 0) << "the second quit is refused while the first one runs";
+    EXPECT_EQ(boxes.seen.size(), 1);
+    EXPECT_TRUE(QuitAccess::call(frame(), true)) << "a later quit runs again";
+}
+
 TEST_F(MainFrameQuit, RunningTasksQuestionCancelledKeepsTheProgram)
 {
     // A registered task that has not finished stands for background work.
@@ -185,8 +204,9 @@ TEST_F(MainFrameQuit, RunningTasksQuestionCancelledKeepsTheProgram)
     EXPECT_FALSE(QuitAccess::call(frame(), true));
 
     ASSERT_EQ(boxes.seen.size(), 1);
-    EXPECT_EQ(boxes.seen.first().text,
-              QStringLiteral("Application is currently executing tasks. Do you want to break all tasks and force to quit?"));
+    EXPECT_EQ(
+        boxes.seen.first().text,
+        QStringLiteral("Application is currently executing tasks. Do you want to break all tasks and force to quit?"));
     EXPECT_EQ(boxes.seen.first().defaultButton, QMessageBox::Cancel);
 
     // Yes asks the task to stop; the quit goes on.

@@ -50,6 +50,7 @@
 #include "gui/frames/mainframe/mainframe.h"
 #include "gui/frames/tests/librarydocksupport.h"
 
+#include "command/commandmanager.h"
 #include "command/historymanager.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/models/electricsymbol.h"
@@ -600,6 +601,8 @@ public:
                 continue;
             ProjectGUI* t = it->second;
             tabs.erase(it);
+            // As the window's own close does: work queued for the tab's designers goes with them.
+            window->getCommandManager()->dropCommandsOf(t->getDesigners());
             mainTabs()->removeTab(mainTabs()->indexOf(t));
             delete t;
             break;

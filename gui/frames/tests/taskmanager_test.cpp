@@ -73,7 +73,8 @@ protected:
             log->note(getName());
         setPos(progressOnStart.load());
         reached.store(true);
-        while (!released.load())
+        // Works until released or asked to stop, as every worker checks between its steps.
+        while (!released.load() && !isCancelRequested())
             QThread::msleep(2);
     }
 
@@ -260,7 +261,7 @@ TEST_F(TaskManagerTest, queuesRunOneTaskPerTypeInOrder)
     // Cancelling the running task stops it, its row shows complete and the next one starts.
     const quint32 secondId = second->getID();
     pressCancel(second);
-    EXPECT_FALSE(second->isRunning());
+    ZOK_TRY_VERIFY(!second->isRunning(), 10000);
     ZOK_TRY_VERIFY(running(third), 10000);
     EXPECT_EQ(viewer()->getRow(secondId)->getValue(), 1);
     EXPECT_EQ(viewer()->getRow(secondId)->getMaximum(), 1);
@@ -418,7 +419,7 @@ protected:
     {
         const int written = OtherFile::writeStep(frame);
         stalled.store(true);
-        while (!released.load())
+        while (!released.load() && !isCancelRequested())
             QThread::msleep(2);
         return written;
     }
@@ -445,7 +446,7 @@ TEST_F(TaskManagerTest, cancellingAFileWriteKeepsTheTarget)
     ZOK_TRY_VERIFY(write->stalled.load() && manager->getCountTask() == 1, 10000);
 
     pressCancel(write.get());
-    EXPECT_FALSE(write->isRunning());
+    ZOK_TRY_VERIFY(!write->isRunning(), 10000);
     ZOK_TRY_VERIFY(manager->getCountTask() == 0, 10000);
     EXPECT_EQ(zoktest::readFile(target), original);
     EXPECT_NE(write->getStatus() & BaseFile::STATUS_COMPLETE, BaseFile::STATUS_COMPLETE);

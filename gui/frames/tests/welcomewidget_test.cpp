@@ -378,7 +378,9 @@ TEST_F(WelcomePage, RestoredProjectsKeepTheirFilesAndAskToBeSavedOnClose)
               QStringLiteral("The project: \"Hall A\" has been modified since the last save."));
 }
 
-TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
+/// Only a session that did not end in order is offered: the snapshot of one that did may be older
+/// than files saved since, and a restored project stands as changed work over its file.
+TEST_F(WelcomePage, SessionsThatEndedInOrderAreNotOffered)
 {
     struct Case
     {
@@ -386,12 +388,12 @@ TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
         bool sessions;
         bool closedInOrder;
         bool closeOk;
-        bool buttonShown;
     };
     const Case cases[] = {
-        {"a session closed in order", true, true, false, true},
-        {"a crash after which the program ended in order", true, false, true, true},
-        {"the session system off", false, false, false, false},
+        {"a session closed in order", true, true, true},
+        {"a session file marked closed although the flag was not set back", true, true, false},
+        {"a snapshot left behind by a run that then ended in order", true, false, true},
+        {"the session system off", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,7 +414,7 @@ TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
         (*window)->setProjectManager(&window->manager, true);
 
         EXPECT_TRUE(answerer.seen.isEmpty());
-        EXPECT_EQ(!button((*window)->getWelcomeWidget(), "restore_session")->isHidden(), c.buttonShown);
+        EXPECT_TRUE(button((*window)->getWelcomeWidget(), "restore_session")->isHidden());
         EXPECT_TRUE(window->manager.getAllProjects().isEmpty());
         QStringList kept;
         for (int age = 0; age < 5; ++age)
@@ -428,14 +430,17 @@ TEST_F(WelcomePage, SessionsThatNeedNoQuestion)
 TEST_F(WelcomePage, ASessionThatCannotBeReadAnyMoreHidesTheButtonAndLeavesThePageIdle)
 {
     settings.set(SESSIONS_KEY, true);
-    settings.set(CLOSE_OK_KEY, true);
-    const QString stored = writeSession({QStringLiteral("Hall A")}, true);
+    settings.set(CLOSE_OK_KEY, false);
+    const QString stored = writeSession({QStringLiteral("Hall A")}, false);
     ASSERT_FALSE(stored.isEmpty());
     auto window = makeWindow();
+    answers = {QMessageBox::No};
     (*window)->setProjectManager(&window->manager, true);
+    ASSERT_EQ(answerer.seen.size(), 1) << "the question of the crashed session";
+    answerer.seen.clear();
     WelcomeWidget* page = (*window)->getWelcomeWidget();
     QToolButton* restore = button(page, "restore_session");
-    ASSERT_FALSE(restore->isHidden());
+    ASSERT_FALSE(restore->isHidden()) << "declined, the session stays offered on the page";
 
     QFile damaged(stored);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -45,26 +45,32 @@ void ElectricElementSymbolEdit::slotCallCancel()
 
 void ElectricElementSymbolEdit::close()
 {
-    if (cancelled || !element || !commandManager)
-        return;
-    const std::shared_ptr<ElectricSymbol> chosen = symbolExplorer->getChoosenElectricSymbol();
-    // Nothing chosen: the element keeps its symbol and stays connected.
-    if (!chosen)
-        return;
-    Designer* designer = getSourceDesigner();
-    const std::shared_ptr<Composition> composition = element->getParentComposition();
-    auto container = std::make_shared<cmd::CommandContainer>(designer, true);
-    if (designer) {
-        if (ProjectPtr project = designer->getProject()) {
-            for (const std::shared_ptr<ElectricScheme>& scheme : *project->getElectricSchemes()) {
-                if (std::shared_ptr<ElectricElement> placed = scheme->getElectricElement(composition))
-                    container->append(std::make_shared<cmd::Disconnect>(placed, designer, scheme));
+    const auto assignChosen = [this] {
+        if (cancelled || !element || !commandManager)
+            return;
+        const std::shared_ptr<ElectricSymbol> chosen = symbolExplorer->getChoosenElectricSymbol();
+        // Nothing chosen: the element keeps its symbol and stays connected.
+        if (!chosen)
+            return;
+        Designer* designer = getSourceDesigner();
+        const std::shared_ptr<Composition> composition = element->getParentComposition();
+        auto container = std::make_shared<cmd::CommandContainer>(designer, true);
+        if (designer) {
+            if (ProjectPtr project = designer->getProject()) {
+                for (const std::shared_ptr<ElectricScheme>& scheme : *project->getElectricSchemes()) {
+                    if (std::shared_ptr<ElectricElement> placed = scheme->getElectricElement(composition))
+                        container->append(std::make_shared<cmd::Disconnect>(placed, designer, scheme));
+                }
             }
         }
-    }
-    auto assignment =
-        std::make_shared<cmd::AssignElectricSymbol>(composition, chosen, symbolExplorer->getSymbolType(), designer);
-    container->append(assignment);
-    container->setName(assignment->getName());
-    commandManager->execute(container);
+        auto assignment =
+            std::make_shared<cmd::AssignElectricSymbol>(composition, chosen, symbolExplorer->getSymbolType(), designer);
+        container->append(assignment);
+        container->setName(assignment->getName());
+        commandManager->execute(container);
+    };
+    assignChosen();
+    // The figure panel's own close gives the element and the designer back and marks the panel closed,
+    // so its destructor has nothing left to reject.
+    ElectricFigureDraw::close();
 }

@@ -52,6 +52,8 @@ ElectricSchemeToolBox::~ElectricSchemeToolBox()
     // reversals would reach it.
     if (closed || !managerGuard || !designerGuard || managerGuard->temporaryCount() == 0)
         return;
+    // Only this panel's previews: another panel's stay as they are.
+    CommandManager::TemporaryOwnerScope owner(managerGuard.data(), this);
     if (!cancelled && managerGuard->isActive(designerGuard.data()))
         managerGuard->confirmTemporaryAsOne(titleLabel->text(), true, designerGuard.data());
     else

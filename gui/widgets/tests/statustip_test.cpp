@@ -317,6 +317,19 @@ TEST(StatusTipZoom, theSliderFollowsTheSheetWithoutCallingItBack)
     EXPECT_EQ(sheet.calls.size(), 2);
 }
 
+TEST(StatusTipZoom, switchingToASheetBelowTheSlidersRangeLeavesItsZoom)
+{
+    // A sheet at 5 % is below the slider's 10 %: showing it must not set the sheet to what the slider can hold.
+    Centre centre(false);
+    ZoomDesigner other(Designer::DESIGNER_SHEET, 1.0f);
+    centre.tip->setCurrentDesigner(&other);
+    ZoomDesigner small(Designer::DESIGNER_SHEET, 0.05f);
+    centre.tip->setCurrentDesigner(&small);
+    EXPECT_EQ(centre.tip->getZoom()->getPosition(), 10);
+    EXPECT_TRUE(small.calls.isEmpty()) << "the sheet was set to " << small.calls.first().first;
+    EXPECT_TRUE(other.calls.isEmpty());
+}
+
 TEST(StatusTipLifetime, theInstanceIsNullOnceTheCentreIsGone)
 {
     {

@@ -33,14 +33,17 @@ OCCFile::~OCCFile()
 {
     if (isRunning()) {
         // The kernel cannot be stopped by force safely: ask the transfer to break off and wait.
-        cancelled.store(true);
-        {
-            QMutexLocker lock(&indicatorMutex);
-            if (!indicator.IsNull())
-                indicator->requestBreak();
-        }
+        onCancelRequested();
         wait();
     }
+}
+
+void OCCFile::onCancelRequested()
+{
+    cancelled.store(true);
+    QMutexLocker lock(&indicatorMutex);
+    if (!indicator.IsNull())
+        indicator->requestBreak();
 }
 
 QList<TopoDS_Shape> OCCFile::getResults() const

@@ -62,6 +62,8 @@ signals:
 protected:
     void run() override;
     void finishedMethod() override;
+    /// Breaks off the kernel's transfer at its next progress step.
+    void onCancelRequested() override;
 
 private:
     void importStep(QList<TopoDS_Shape>& shapes);

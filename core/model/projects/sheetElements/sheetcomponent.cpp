@@ -13,6 +13,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPen>
 
 #include <cmath>
@@ -21,6 +23,13 @@ namespace {
 
 const int metaTypeId = [] { return qRegisterMetaType<SheetComponentPtr>("SheetComponentPtr"); }();
 
+// Components are also made and destroyed off the user-interface thread (a model-view projection builds
+// its drawing on a worker): the id pool is shared by all of them.
+QMutex& idPoolMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
 
 float orDefault(float value, float fallback)
 {
@@ -56,11 +65,13 @@ SheetComponent::~SheetComponent()
     // An item the scene took dies with that scene: when the scene went first there is nothing to free.
     if (graphicsItem && (!itemHeldByScene || scene))
         delete graphicsItem;
+    QMutexLocker lock(&idPoolMutex());
     availableIds.append(sheetComponentId);
 }
 
 unsigned int SheetComponent::getNextId()
 {
+    QMutexLocker lock(&idPoolMutex());
     if (!availableIds.isEmpty())
         return availableIds.takeFirst();
     return nexId++;
@@ -86,6 +97,12 @@ bool SheetComponent::isMainComponent() const
 }
 
 QString SheetComponent::buildName() const
+{
+    return QApplication::tr(kindName()) + QLatin1Char('_') +
+           QString::number(sheetNumber ? sheetNumber : sheetComponentId);
+}
+
+const char* SheetComponent::kindName() const
 {
     const char* name = "Component";
     switch (type) {
@@ -131,7 +148,7 @@ QString SheetComponent::buildName() const
     default:
         break;
     }
-    return QApplication::tr(name) + QLatin1Char('_') + QString::number(sheetComponentId);
+    return name;
 }
 
 QString SheetComponent::typeName(SheetComponentType type)

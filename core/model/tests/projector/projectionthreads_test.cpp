@@ -162,8 +162,24 @@ TEST_F(ProjectionThreads, aWorkersProjectorGetsNoEventOfItsOwnSoTheWorkerMayDele
         });
         ASSERT_TRUE(runToEnd(task)) << "kind " << kind;
         EXPECT_TRUE(valid) << "kind " << kind;
-        EXPECT_TRUE(watch.seen.isEmpty()) << "kind " << kind << ": the projector received event type "
-                                          << int(watch.seen.value(0));
+        EXPECT_TRUE(watch.seen.isEmpty())
+            << "kind " << kind << ": the projector received event type " << int(watch.seen.value(0));
+    }
+}
+
+TEST_F(ProjectionThreads, theInterfaceThreadMayWaitForAWorkerThatMakesAndDropsAProjector)
+{
+    // The wait does not serve the event loop: the surface requests of the worker are served by it.
+    for (const int kind : {1, 2}) {
+        setAcceleration(kind);
+        std::atomic<bool> valid{false};
+        ProjectionTask task([&] {
+            std::unique_ptr<ShapeProjector> projector(ShapeProjector::create(kind));
+            valid = projector->isValid();
+        });
+        task.start();
+        ASSERT_TRUE(task.wait(120000)) << "kind " << kind;
+        EXPECT_TRUE(valid.load()) << "kind " << kind;
     }
 }
 

@@ -62,6 +62,18 @@ bool MainFrame::quit(bool noFinalQuestion)
         ZOK_LOG(EMessage::WARN, QStringLiteral("Zamykanie odrzucone: zapis projektu oczekuje na zakończenie"));
         return false;
     }
+    // The questions and the waits for writes below run nested event loops, where a second close of the
+    // window would start another quit over this one.
+    if (quitRunning) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Zamykanie odrzucone: zamykanie już trwa"));
+        return false;
+    }
+    quitRunning = true;
+    struct Running
+    {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{quitRunning};
 
     // 1. An updater that waits for the program to end is no work to ask about; it keeps watching until
     // the quit is agreed (a refused quit leaves it waiting) and is stopped at the end.

@@ -431,6 +431,7 @@ void MainFrame::initializeSignals()
         {ui->actionSample_solutions, SIGNAL(triggered()), self, SLOT(showSampleSolutions())},
         {ui->actionSheet_templates_manager, SIGNAL(triggered()), self, SLOT(showSheetTemplatesManager())},
         {ui->actionHelp, SIGNAL(triggered()), self, SLOT(showHelp())},
+        {ui->actionAbout, SIGNAL(triggered()), self, SLOT(showAbout())},
         {ui->actionWelcome_screen, SIGNAL(triggered()), self, SLOT(showWelcomeScreen())},
     };
     links.insert(links.end(), rest.begin(), rest.end());

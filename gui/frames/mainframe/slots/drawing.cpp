@@ -9,6 +9,7 @@
 #include "command/commandmanager.h"
 #include "core/model/projects/compositionbox.h"
 #include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/selectionmanager.h"
 #include "core/x/designer/designer3d.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
@@ -105,15 +106,33 @@ void MainFrame::drawArc()
 
 void MainFrame::drawCylinder()
 {
-    if (!checkProjectCanBeEdited(getCurrentDesigner()) || getCurrentDesignerType() != Designer::DESIGNER_3D)
-        return;
-    QPointer<Designer> designer = getCurrentDesigner();
+    addBoxForResizing(CompositionBox::Cylinder, tr("New cylinder"));
+}
 
-    auto cylinder = std::make_shared<CompositionBox>(CompositionBox::Cylinder, tr("New cylinder"));
-    commandManager->execute(std::make_shared<cmd::AddObject3D>(QList<Object3DPtr>{cylinder}, designer.data(),
-                                                               libraryManager, false, false, nullptr, false));
-    ui->actionCompositionResizing->trigger();
-    // The resizing page may have asked a question meanwhile: the designer can be gone.
-    if (designer)
-        designer->asDesigner3D()->setPastedObjects3D(QList<std::shared_ptr<Object3D>>{cylinder});
+void MainFrame::addBoxForResizing(int boxType, const QString& name)
+{
+    Designer* current = getCurrentDesigner();
+    if (!checkProjectCanBeEdited(current) || !current || current->getDesignerType() != Designer::DESIGNER_3D)
+        return;
+    QPointer<Designer3D> designer = current->asDesigner3D();
+    auto box = std::make_shared<CompositionBox>(CompositionBox::BoxType(boxType), name);
+    const QList<Object3DPtr> objects{box};
+    auto add =
+        std::make_shared<cmd::AddObject3D>(objects, designer.data(), libraryManager, false, false, nullptr, false);
+    // The manager may only queue the command (another edit still runs): the box is selected, resized
+    // and put on the cursor once it is in the project.
+    std::weak_ptr<cmd::AddObject3D> waitedFor = add;
+    executeThen(add, [this, waitedFor, designer, box, objects](bool ended) {
+        const auto done = waitedFor.lock();
+        if (!ended || !done || !(done->getStatus() & cmd::STATUS_DONE) || !designer)
+            return;
+        const ProjectPtr project = designer->getProject();
+        if (project && project->selector())
+            project->selector()->selectObject3D(box, SelectionModes::SelectionMode(0));
+        refreshProjectTree();
+        ui->actionCompositionResizing->trigger();
+        // The resizing page may have asked a question meanwhile: the designer can be gone.
+        if (designer)
+            designer->setPastedObjects3D(objects);
+    });
 }

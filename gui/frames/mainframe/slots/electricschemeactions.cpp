@@ -479,27 +479,5 @@ void MainFrame::slotProjectAddNewElectricScheme()
 
 void MainFrame::drawBlock()
 {
-    Designer* current = getCurrentDesigner();
-    if (!checkProjectCanBeEdited(current) || !current || current->getDesignerType() != Designer::DESIGNER_3D)
-        return;
-    QPointer<Designer3D> designer = current->asDesigner3D();
-    auto box = std::make_shared<CompositionBox>(CompositionBox::Box, tr("New block"));
-    const QList<Object3DPtr> objects{box};
-    auto add =
-        std::make_shared<cmd::AddObject3D>(objects, designer.data(), libraryManager, false, false, nullptr, false);
-    // The manager may only queue the command (another edit still runs): the box is selected, resized
-    // and put on the cursor once it is in the project.
-    std::weak_ptr<cmd::AddObject3D> waitedFor = add;
-    executeThen(add, [this, waitedFor, designer, box, objects](bool ended) {
-        const auto done = waitedFor.lock();
-        if (!ended || !done || !(done->getStatus() & cmd::STATUS_DONE) || !designer)
-            return;
-        const ProjectPtr project = designer->getProject();
-        if (project && project->selector())
-            project->selector()->selectObject3D(box, SelectionModes::SelectionMode(0));
-        refreshProjectTree();
-        ui->actionCompositionResizing->trigger();
-        if (designer)
-            designer->setPastedObjects3D(objects);
-    });
+    addBoxForResizing(CompositionBox::Box, tr("New block"));
 }

@@ -33,6 +33,7 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QPointer>
+#include <QTimer>
 
 #include <TopoDS_Shape.hxx>
 
@@ -158,16 +159,29 @@ std::shared_ptr<ElectricElement> MainFrame::getElectricElementForImportDXF()
         QPointer<QEventLoop> loop;
     };
     auto result = std::make_shared<Result>();
+    QPointer<ProjectGUI> tab = getCurrentPGUI();
     findElectricElementForImportDXF([result](std::shared_ptr<ElectricElement> element) {
         result->ready = true;
         result->element = std::move(element);
         if (result->loop)
             result->loop->quit();
     });
+    if (result->ready)
+        return result->element;
+    // The wait is bounded: a long task ahead in the queue or a project closed meanwhile leaves the
+    // import without a target instead of holding the caller.
+    QEventLoop loop;
+    result->loop = &loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (tab)
+        connect(tab.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    limit.start(importTargetWaitMs);
+    loop.exec();
     if (!result->ready) {
-        QEventLoop loop;
-        result->loop = &loop;
-        loop.exec();
+        ZOK_LOG(EMessage::WARN, QStringLiteral("The electric element for the DXF import was not made in time"));
+        return nullptr;
     }
     return result->element;
 }

@@ -388,6 +388,9 @@ void MainFrame::closeProjectTab(ProjectGUI* tab)
 {
     const ProjectPtr project = tab->getProject();
     tab->deactivateAllDesigners();
+    // Work still queued for the tab's designers would reach them after they are gone.
+    if (commandManager)
+        commandManager->dropCommandsOf(tab->getDesigners());
 
     if (project && project->isSwitchboard()) {
         if (QAction* action = project->getActionOpenToComplex()) {

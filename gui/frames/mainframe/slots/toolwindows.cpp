@@ -13,6 +13,7 @@
 #include "gui/frames/projectgui.h"
 #include "gui/frames/settingsframe.h"
 #include "gui/frames/sheettemplatesmanager.h"
+#include "gui/frames/userguideviewer.h"
 #include "gui/frames/welcomewidget.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/permanent/complexschemepermanent.h"
@@ -22,7 +23,6 @@
 #include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
 #include "system/logger/logger.h"
-#include "system/serviceaddress.h"
 #include "system/settings/settings.h"
 #include "system/system.h"
 
@@ -33,7 +33,8 @@
 #include <QPointer>
 #include <QToolBar>
 #include <QUrl>
-#include <QUrlQuery>
+
+#include <Standard_Version.hxx>
 
 // The help desk of the BRUX edition's provider; the maker's own help lives on its web service.
 #ifndef ZOK2_BRUX_HELPDESK_URL
@@ -227,15 +228,50 @@ void MainFrame::showSheetTemplatesManager()
 void MainFrame::showHelp()
 {
     newActionStart(true);
-    QUrl address;
     if (System::isBruxProvider()) {
-        address = QUrl(QStringLiteral(ZOK2_BRUX_HELPDESK_URL));
-    } else {
-        address = ServiceAddress::resolve(QStringLiteral("help"));
-        address.setQuery(QStringLiteral("ZOK2"));
+        // That edition's help desk is a web page of its provider.
+        const QUrl address(QStringLiteral(ZOK2_BRUX_HELPDESK_URL));
+        if (!QDesktopServices::openUrl(address)) {
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Nie można otworzyć strony pomocy: %1").arg(address.toString()));
+            QMessageBox::warning(
+                this, tr("Help"),
+                tr("No web browser could be started. The help desk is at:\n%1").arg(address.toString()));
+        }
+        return;
     }
-    if (!QDesktopServices::openUrl(address))
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie można otworzyć strony pomocy: %1").arg(address.toString()));
+    // The guide comes with the program and is read in a window of its own: no browser, no network.
+    if (userGuideViewer) {
+        userGuideViewer->show();
+        userGuideViewer->raise();
+        userGuideViewer->activateWindow();
+        return;
+    }
+    const QString path = UserGuideViewer::installedGuidePath();
+    auto* viewer = new UserGuideViewer(path, this);
+    if (!viewer->isLoaded()) {
+        delete viewer;
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie można odczytać podręcznika użytkownika: %1").arg(path));
+        QMessageBox::warning(this, tr("Help"), tr("The user guide could not be read:\n%1").arg(path));
+        return;
+    }
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    userGuideViewer = viewer;
+    viewer->show();
+}
+
+void MainFrame::showAbout()
+{
+    newActionStart(true);
+    const QString text =
+        tr("<h3>Korvan Panel Studio 2</h3>"
+           "<p>Design of electrical switchboards: 3D compositions, electric schemes, drawing sheets, parts tables "
+           "and valuations.</p>"
+           "<p>Program version: %1<br>Libraries version: %2</p>"
+           "<p>Built with Qt %3 and Open CASCADE Technology %4.</p>")
+            .arg(System::getInstance()->getZOKStringVersion().toHtmlEscaped())
+            .arg(LibraryManager::getTopLibraryVersion())
+            .arg(QString::fromLatin1(qVersion()), QString::fromLatin1(OCC_VERSION_COMPLETE));
+    QMessageBox::about(this, tr("About"), text);
 }
 
 void MainFrame::showWelcomeScreen()
@@ -299,8 +335,8 @@ void MainFrame::stopUpdaterTask()
     if (!checkMovrel || !checkMovrel->isRunning())
         return;
     checkMovrel->cancel();
-    if (!checkMovrel->wait(UPDATER_STOP_LIMIT_MS)) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Wątek aktualizatora nie zakończył się, zostaje przerwany"));
-        checkMovrel->terminate();
-    }
+    // Never killed: a thread stopped by force may hold a lock. It ends at its next check; its
+    // destructor waits for that.
+    if (!checkMovrel->wait(UPDATER_STOP_LIMIT_MS))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Wątek aktualizatora nie zakończył się w czasie"));
 }

@@ -29,6 +29,14 @@ protected:
         w->realSwitchboardTabs = true;
     }
 
+    /// Shows the project in its own 3D designer; the resizing action the new shapes are handed to.
+    QAction* show(const ModelProject& p, Designer*& designer)
+    {
+        showOwn3D(*w, p.project, designer);
+        (*w)->refreshProjectTree();
+        return (*w)->findChild<QAction*>(QStringLiteral("actionCompositionResizing"));
+    }
+
     viewtest::SettingsScope settings;
     std::unique_ptr<selectiontest::SelectionWindow> w;
 };
@@ -37,9 +45,8 @@ TEST_F(MainFrameElectricSchemeGl, blockAddsANewBoxSelectedForResizingAndOnTheCur
 {
     ModelProject p = makeModelProject();
     Designer* designer = nullptr;
-    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, p.project, designer));
-    (*w)->refreshProjectTree();
-    auto* resizing = (*w)->findChild<QAction*>(QStringLiteral("actionCompositionResizing"));
+    QAction* resizing = nullptr;
+    ASSERT_NO_FATAL_FAILURE(resizing = show(p, designer));
     ASSERT_NE(resizing, nullptr);
     QSignalSpy resizingRequests(resizing, &QAction::triggered);
     const QList<CompositionPtr> before = p.project->getCompositions(true);
@@ -61,38 +68,51 @@ TEST_F(MainFrameElectricSchemeGl, blockAddsANewBoxSelectedForResizingAndOnTheCur
     expectUndoRedo(w->get(), p.project, snapshotBefore, cmdtest::snapshot(*p.project));
 }
 
-TEST_F(MainFrameElectricSchemeGl, aQueuedBlockIsSelectedAndResizedOnlyOnceItIsInTheProject)
+TEST_F(MainFrameElectricSchemeGl, aQueuedBlockOrCylinderIsSelectedAndResizedOnlyOnceItIsInTheProject)
 {
-    ModelProject p = makeModelProject();
-    Designer* designer = nullptr;
-    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, p.project, designer));
-    (*w)->refreshProjectTree();
-    auto* resizing = (*w)->findChild<QAction*>(QStringLiteral("actionCompositionResizing"));
-    ASSERT_NE(resizing, nullptr);
-    QSignalSpy resizingRequests(resizing, &QAction::triggered);
-    const int before = p.project->getCompositions(true).size();
+    struct Case
+    {
+        const char* name;
+        void (MainFrame::*draw)();
+        CompositionBox::BoxType type;
+    };
+    for (const Case& c : {Case{"block", &MainFrame::drawBlock, CompositionBox::Box},
+                          Case{"cylinder", &MainFrame::drawCylinder, CompositionBox::Cylinder}}) {
+        SCOPED_TRACE(c.name);
+        w = std::make_unique<selectiontest::SelectionWindow>();
+        w->realSwitchboardTabs = true;
+        ModelProject p = makeModelProject();
+        Designer* designer = nullptr;
+        QAction* resizing = nullptr;
+        ASSERT_NO_FATAL_FAILURE(resizing = show(p, designer));
+        ASSERT_NE(resizing, nullptr);
+        QSignalSpy resizingRequests(resizing, &QAction::triggered);
+        const int before = p.project->getCompositions(true).size();
 
-    // A long edit of the same project holds the queue: the block waits behind it.
-    auto ledger = std::make_shared<cmdtest::Ledger>();
-    auto gate = std::make_shared<cmdtest::Gate>();
-    auto blocker = std::make_shared<cmdtest::StubCommand>(ledger, 1, designer, cmd::EXEC_OWN_THREAD);
-    blocker->gate = gate;
-    (*w)->getCommandManager()->execute(blocker);
-    ZOK_TRY_VERIFY(gate->reached.load(), 10000);
+        // A long edit of the same project holds the queue: the new shape waits behind it.
+        auto ledger = std::make_shared<cmdtest::Ledger>();
+        auto gate = std::make_shared<cmdtest::Gate>();
+        auto blocker = std::make_shared<cmdtest::StubCommand>(ledger, 1, designer, cmd::EXEC_OWN_THREAD);
+        blocker->gate = gate;
+        (*w)->getCommandManager()->execute(blocker);
+        ZOK_TRY_VERIFY(gate->reached.load(), 10000);
 
-    (*w)->drawBlock();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(resizingRequests.count(), 0) << "resized before the box was added";
-    EXPECT_TRUE(p.project->selector()->getSelectedObjects3D().isEmpty());
+        ((*w).get()->*c.draw)();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(resizingRequests.count(), 0) << "resized before the shape was added";
+        EXPECT_TRUE(p.project->selector()->getSelectedObjects3D().isEmpty());
 
-    gate->open();
-    ASSERT_TRUE(drained(w->get()));
-    ZOK_TRY_VERIFY(resizingRequests.count() == 1, 10000);
-    ASSERT_EQ(p.project->getCompositions(true).size(), before + 1);
-    const QSet<std::shared_ptr<Object3D>> selected = p.project->selector()->getSelectedObjects3D();
-    ASSERT_EQ(selected.size(), 1);
-    EXPECT_NE(std::dynamic_pointer_cast<CompositionBox>(*selected.begin()), nullptr);
-    EXPECT_TRUE(designer->asDesigner3D()->isPasteEnable());
+        gate->open();
+        ASSERT_TRUE(drained(w->get()));
+        ZOK_TRY_VERIFY(resizingRequests.count() == 1, 10000);
+        ASSERT_EQ(p.project->getCompositions(true).size(), before + 1);
+        const QSet<std::shared_ptr<Object3D>> selected = p.project->selector()->getSelectedObjects3D();
+        ASSERT_EQ(selected.size(), 1);
+        const auto shape = std::dynamic_pointer_cast<CompositionBox>(*selected.begin());
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->getBoxType(), c.type);
+        EXPECT_TRUE(designer->asDesigner3D()->isPasteEnable());
+    }
 }
 
 } // namespace

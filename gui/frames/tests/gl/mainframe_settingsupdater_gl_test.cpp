@@ -1,6 +1,6 @@
 // Settings, help, tool windows and the updater's questions in a real main window: which settings
 // rebuild the project tree or retranslate the projects, the generic settings editor's tab, the help
-// page's address, and the updater stand-in announcing a new version or asking for the restart.
+// guide and the About box, and the updater stand-in announcing a new version or asking for the restart.
 
 #include "gui/frames/tests/mainframeprojectsupport.h"
 #include "gui/frames/tests/mainframetestsupport.h"
@@ -8,8 +8,8 @@
 #include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/settingsframe.h"
+#include "gui/frames/userguideviewer.h"
 #include "gui/frames/welcomewidget.h"
-#include "system/serviceaddress.h"
 #include "system/task.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
@@ -20,9 +20,15 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -301,35 +307,87 @@ TEST(MainFrameSettingsGl, openSettingsTabsGoWithTheWindow)
 
 // ---- help, welcome page and log
 
-TEST(MainFrameToolWindowsGl, theHelpPageLivesOnTheServicesAddressHttpsByDefault)
+/// Help needs neither a browser nor the network: the guide the build installs beside the program
+/// opens in a window of the program, and a second request brings the same window forward. Without the
+/// guide the user is told where it was looked for.
+TEST(MainFrameToolWindowsGl, helpOpensTheShippedGuideInTheProgramsOwnWindow)
 {
     UpdaterWindow w;
     SettingsUpdaterUrlCatcher desktop;
-    const QByteArray saved = qgetenv(ServiceAddress::ENVIRONMENT_VARIABLE);
-    const bool wasSet = qEnvironmentVariableIsSet(ServiceAddress::ENVIRONMENT_VARIABLE);
-    struct Restore
-    {
-        QByteArray value;
-        bool set;
-        ~Restore()
-        {
-            if (set)
-                qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, value);
-            else
-                qunsetenv(ServiceAddress::ENVIRONMENT_VARIABLE);
-        }
-    } restore{saved, wasSet};
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+    const QString guide = UserGuideViewer::installedGuidePath();
+    EXPECT_EQ(guide, QDir(w.program.path()).filePath(QStringLiteral("doc/user-guide.md")));
 
-    qunsetenv(ServiceAddress::ENVIRONMENT_VARIABLE);
     w.action("actionHelp")->trigger();
-    qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, "http://127.0.0.1:9/zok/");
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Help"));
+    EXPECT_EQ(answerer.seen.first().text, QStringLiteral("The user guide could not be read:\n") + guide);
+    EXPECT_TRUE(w->findChildren<UserGuideViewer*>().isEmpty());
+    answerer.seen.clear();
+
+    // The guide and its pictures as the build installs them.
+    const QDir installed(QStringLiteral(ZOK2_GUIDE_DIR));
+    ASSERT_TRUE(installed.exists(QStringLiteral("user-guide.md"))) << installed.path().toStdString();
+    ASSERT_TRUE(installed.exists(QStringLiteral("first-project.png"))) << "and the pictures it shows";
+    ASSERT_TRUE(QDir(w.program.path()).mkpath(QStringLiteral("doc")));
+    for (const QString& name : installed.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(installed.filePath(name), QFileInfo(guide).dir().filePath(name)));
+
     w.action("actionHelp")->trigger();
 
-    ASSERT_EQ(desktop.opened.size(), 2);
-    const QUrl builtIn = desktop.opened.at(0);
-    EXPECT_EQ(builtIn.scheme(), QStringLiteral("https"));
-    EXPECT_EQ(builtIn.toString(), ServiceAddress::defaultAddress() + QStringLiteral("/help?ZOK2"));
-    EXPECT_EQ(desktop.opened.at(1).toString(), QStringLiteral("http://127.0.0.1:9/zok/help?ZOK2"));
+    auto viewers = w->findChildren<UserGuideViewer*>();
+    ASSERT_EQ(viewers.size(), 1);
+    UserGuideViewer* viewer = viewers.first();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isLoaded());
+    const QString text = viewer->browser()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Korvan Panel Studio: user guide"))) << text.left(80).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Starting the program and the first project")));
+    EXPECT_TRUE(viewer->browser()
+                    ->document()
+                    ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("first-project.png")))
+                    .isValid())
+        << "the picture beside the guide is found";
+    EXPECT_TRUE(desktop.opened.isEmpty()) << "no browser is asked";
+    EXPECT_TRUE(answerer.seen.isEmpty());
+
+    viewer->hide();
+    w.action("actionHelp")->trigger();
+    EXPECT_EQ(w->findChildren<UserGuideViewer*>().size(), 1) << "the same window again";
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->close();
+    ZOK_TRY_VERIFY(w->findChildren<UserGuideViewer*>().isEmpty(), 10000);
+}
+
+TEST(MainFrameToolWindowsGl, aGuideThatCannotBeReadIsNoViewer)
+{
+    QTemporaryDir dir;
+    for (const QString& path : {dir.filePath(QStringLiteral("missing.md")), dir.path()}) {
+        UserGuideViewer viewer(path);
+        EXPECT_FALSE(viewer.isLoaded()) << path.toStdString();
+    }
+}
+
+TEST(MainFrameToolWindowsGl, aboutNamesTheProgramItsVersionsAndItsToolkits)
+{
+    UpdaterWindow w;
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+    QAction* about = w.action("actionAbout");
+    ASSERT_NE(about, nullptr);
+    bool inHelpMenu = false;
+    for (QMenu* menu : w->findChildren<QMenu*>(QStringLiteral("menuHelp")))
+        inHelpMenu = inHelpMenu || menu->actions().contains(about);
+    EXPECT_TRUE(inHelpMenu) << "Help › About";
+
+    about->trigger();
+
+    ASSERT_EQ(answerer.seen.size(), 1);
+    const zoktest::SeenMessageBox& box = answerer.seen.first();
+    EXPECT_EQ(box.title, QStringLiteral("About"));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Korvan Panel Studio 2")));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Program version: ") + System::getInstance()->getZOKStringVersion()));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
+    EXPECT_TRUE(box.text.contains(QStringLiteral("Open CASCADE")));
 }
 
 TEST(MainFrameToolWindowsGl, theWelcomeScreenComesBackEnabledAsTheCurrentTab)

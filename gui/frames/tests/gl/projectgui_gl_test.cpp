@@ -588,6 +588,45 @@ TEST_F(ProjectTab, AnAddDeclinedOnAPublishedProjectReturnsNullAndChangesNothing)
     }
 }
 
+TEST_F(ProjectTab, AnAddQueuedBehindARunningCommandPlacesItsDesignerWhenItRuns)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<Designer*(ProjectGUI&)> add;
+        int type;
+    };
+    const Case cases[] = {
+        {"table", [](ProjectGUI& t) -> Designer* { return t.addExportDesigner(); }, Designer::DESIGNER_TABLE},
+        {"valuation", [](ProjectGUI& t) -> Designer* { return t.addPriceDesigner(); }, Designer::DESIGNER_PRICE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeTab();
+        OPEN_OR_SKIP(projectWithSchemes({QStringLiteral("one")}));
+        const int before = tab->getDesigners().size();
+        // A command of the designer tabs' group holds the queue on its own thread.
+        auto ledger = std::make_shared<cmdtest::Ledger>();
+        auto running = cmdtest::stub(ledger, 1, tab->getDesigner(0), cmd::EXEC_OWN_THREAD, 0x08);
+        running->bits = 0; // it only holds the queue; the project stays as opened
+        running->gate = std::make_shared<cmdtest::Gate>();
+        // A new table asks to refresh itself when it is first shown on a changed project.
+        zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+        manager.execute(running);
+        ZOK_TRY_VERIFY(running->gate->reached.load(), 30000);
+
+        EXPECT_EQ(c.add(*tab), nullptr) << "nothing is placed while the add waits";
+        EXPECT_EQ(manager.waitingCount(), 1);
+        running->gate->open();
+        ASSERT_TRUE(waitDrained(manager));
+
+        ASSERT_EQ(tab->getDesigners().size(), before + 1) << "the queued add placed the designer it was built with";
+        Designer* placed = tab->getDesigners().last();
+        EXPECT_EQ(placed->getDesignerType(), c.type);
+        EXPECT_GE(tabOf(placed), 0);
+    }
+}
+
 // ------------------------------------------------------------------------------------ electric adds
 
 TEST_F(ProjectTab, ANewElectricDesignerShowsTheProjectsSymbols)

@@ -102,9 +102,9 @@ ElectricFigureDraw::~ElectricFigureDraw()
     if (!closed && editedFigure)
         editedFigure->show();
     // Deleted without a close (the page went with its designer): no segment drawn so far may stay
-    // pending outside the history.
+    // pending outside the history. Only this panel's: another panel's previews stay as they are.
     if (!closed && managerGuard && managerGuard->temporaryCount() > 0)
-        managerGuard->rejectAllTemporary();
+        managerGuard->rejectTemporaryOf(this);
     if (element) {
         element->removeTemporaryFigure(temporaryFigure);
         element->setViewMode();
