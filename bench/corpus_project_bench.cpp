@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <vector>
 
 #include <malloc.h>
@@ -121,8 +122,9 @@ std::shared_ptr<SwitchboardProject> plates(int n)
     return project;
 }
 
-/// As a paste or a duplicate names its copies: one namer for all of them.
-void pastedNames(benchmark::State& state)
+/// range(0) copies named "Plate" pasted into plates(range(1)), each named through name(project, copy,
+/// names) with one list of names for the paste.
+template <class Name> void namePastedPlates(benchmark::State& state, Name name)
 {
     const int pasted = int(state.range(0));
     auto project = plates(int(state.range(1)));
@@ -131,33 +133,32 @@ void pastedNames(benchmark::State& state)
         copies.push_back(makeComposition(QStringLiteral("Plate")));
     for (auto _ : state) {
         QStringList names;
-        CompositionNamer namer(*project);
+        std::optional<CompositionNamer> namer;
         for (const auto& c : copies) {
             c->setCompositionName(QStringLiteral("Plate"));
-            namer.fix(c, &names);
+            name(*project, namer, c, names);
         }
         benchmark::DoNotOptimize(names.size());
     }
     state.SetItemsProcessed(state.iterations() * pasted);
 }
 
+/// As a paste or a duplicate names its copies: one namer for all of them.
+void pastedNames(benchmark::State& state)
+{
+    namePastedPlates(state, [](const Project& project, std::optional<CompositionNamer>& namer, const CompositionPtr& c,
+                               QStringList& names) {
+        if (!namer)
+            namer.emplace(project);
+        namer->fix(c, &names);
+    });
+}
+
 /// One fixedCompositionName call for each copy: the project's names gathered for every one.
 void pastedNamesOneCallEach(benchmark::State& state)
 {
-    const int pasted = int(state.range(0));
-    auto project = plates(int(state.range(1)));
-    std::vector<CompositionPtr> copies;
-    for (int i = 0; i < pasted; ++i)
-        copies.push_back(makeComposition(QStringLiteral("Plate")));
-    for (auto _ : state) {
-        QStringList names;
-        for (const auto& c : copies) {
-            c->setCompositionName(QStringLiteral("Plate"));
-            project->fixedCompositionName(c, &names);
-        }
-        benchmark::DoNotOptimize(names.size());
-    }
-    state.SetItemsProcessed(state.iterations() * pasted);
+    namePastedPlates(state, [](const Project& project, std::optional<CompositionNamer>&, const CompositionPtr& c,
+                               QStringList& names) { project.fixedCompositionName(c, &names); });
 }
 
 /// The same names found by scanning the taken names for every candidate counter.
