@@ -1,5 +1,9 @@
 #pragma once
 
+// The editkit library (command/): every change to a project as an undoable command. The command
+// manager and its queue, the per-project undo history, the commands of compositions, schemes and
+// sheets, the clipboard and the ERP recipe.
+
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"

@@ -36,10 +36,13 @@ CommandsHistory::~CommandsHistory() = default;
 
 ProjectPtr CommandsHistory::projectOf(const std::shared_ptr<cmd::Base>& command) const
 {
+    // The history's own project first: a command stopped because its designer closed reaches here
+    // after the designer has gone.
+    if (project)
+        return project;
     if (command && command->getDesigner())
-        if (ProjectPtr owner = command->getDesigner()->getProject())
-            return owner;
-    return project;
+        return command->getDesigner()->getProject();
+    return nullptr;
 }
 
 void CommandsHistory::catchUpWithSaves()

@@ -187,9 +187,28 @@ void Composition::writeBoxBlock(QDataStream& stream, float x, float y, float z, 
     block.serialize(stream);
 }
 
+QList<std::shared_ptr<Model>> Composition::storedOwnModels(bool withLibraryContent) const
+{
+    QList<std::shared_ptr<Model>> stored;
+    if (!writesOwnContent(withLibraryContent))
+        return stored;
+    for (const auto& model : models) {
+        if (model->canBeSerialized())
+            stored.append(model);
+    }
+    return stored;
+}
+
+void Composition::appendStoredModels(QList<std::shared_ptr<Model>>& stored) const
+{
+    stored.append(storedOwnModels(false));
+    for (const CompositionPtr& child : compositions)
+        child->appendStoredModels(stored);
+}
+
 void Composition::writeCompositionStream(QDataStream& stream, bool withLibraryContent)
 {
-    const bool whole = withLibraryContent || !isFromLibrary();
+    const bool whole = writesOwnContent(withLibraryContent);
     write_begin(stream, VERSION, COMPATIBLE_VERSION);
     cuid.serialize(stream);
     zokid.serialize(stream);
@@ -199,11 +218,7 @@ void Composition::writeCompositionStream(QDataStream& stream, bool withLibraryCo
     writeQuaternion(stream, orientation);
     stream << compositionName;
     if (whole) {
-        QList<std::shared_ptr<Model>> stored;
-        for (const auto& model : models) {
-            if (model->canBeSerialized())
-                stored.append(model);
-        }
+        const QList<std::shared_ptr<Model>> stored = storedOwnModels(withLibraryContent);
         stream << qint32(stored.size());
         for (const auto& model : stored)
             model->serialize(stream);

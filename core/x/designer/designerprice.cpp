@@ -478,6 +478,10 @@ QByteArray DesignerPrice::serializeToCsv()
     return out.toUtf8();
 }
 
+// The texts designercsv::startCsvWrite and reportCsvWrite show for this designer.
+[[maybe_unused]] constexpr const char* priceCsvTexts[] = {QT_TRANSLATE_NOOP("DesignerPrice", "CSV file saved"),
+                                                          QT_TRANSLATE_NOOP("DesignerPrice", "CSV file is not saved!")};
+
 bool DesignerPrice::exportToCsv(QString path)
 {
     return designercsv::startCsvWrite(this, path, writeReported, [this] { return serializeToCsv(); });
