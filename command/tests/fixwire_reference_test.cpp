@@ -317,3 +317,53 @@ TEST(FixWireReference, leavesTheBytesOfTheEarlierAlgorithmOnRandomSchemes)
         EXPECT_EQ(schemetest::schemeBytes(*ours), before) << "undo, seed " << c.seed;
     }
 }
+
+// The order the clean-up walks components in is the order of the lists as they stood when it was
+// made, even when the lists change afterwards: removed components keep their places, new ones come last.
+TEST(FixWireReference, schemeOrderKeepsThePlacesOfTheListsAsMade)
+{
+    const auto scheme = schemetest::randomDrawing(21u, 300);
+    scheme->indexOfElectricWire(scheme->getElectricWires().first()); // the position indexes stand, as in a session
+    scheme->indexOfElectricNode(scheme->getElectricNodes().first());
+    QHash<const ElectricComponent*, int> asMade;
+    int rank = 0;
+    for (const auto& w : scheme->getElectricWires())
+        asMade.insert(w.get(), rank++);
+    for (const auto& e : scheme->getElectricElements())
+        asMade.insert(e.get(), rank++);
+    for (const auto& g : scheme->getElectricGroups())
+        asMade.insert(g.get(), rank++);
+    for (const auto& n : scheme->getElectricNodes())
+        asMade.insert(n.get(), rank++);
+
+    Components sample = someComponents(*scheme, 21u, 120);
+    const auto stranger = std::make_shared<ElectricWire>();
+    sample << stranger;
+    auto expected = [&](Components list) {
+        std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+            const int ra = asMade.value(a.get(), -1), rb = asMade.value(b.get(), -1);
+            if ((ra < 0) != (rb < 0))
+                return ra >= 0;
+            if (ra >= 0)
+                return ra < rb;
+            return a->getElectricComponentID() < b->getElectricComponentID() ||
+                   (a->getElectricComponentID() == b->getElectricComponentID() &&
+                    std::less<const void*>()(a.get(), b.get()));
+        });
+        return list;
+    };
+
+    const cmd::schemecmd::SchemeOrder order(scheme);
+    EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stand";
+
+    // Changed after the order was made: a wire and a node leave, a node comes.
+    const auto gone = scheme->getElectricWires().at(5);
+    const auto goneNode = scheme->getElectricNodes().at(3);
+    scheme->removeElectricWire(gone);
+    scheme->removeElectricNode(goneNode);
+    const auto newcomer = std::make_shared<ElectricNode>(Vec2f(1.0f, 2.0f));
+    scheme->addElectricNode(newcomer);
+    sample << gone << goneNode << newcomer;
+    std::reverse(sample.begin(), sample.end());
+    EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stood when the order was made";
+}

@@ -234,19 +234,24 @@ int ElectricScheme::indexOfElectricNode(const std::shared_ptr<ElectricNode>& nod
 
 int ElectricScheme::lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const
 {
+    return lastIndexOfElectricComponent(component.get());
+}
+
+int ElectricScheme::lastIndexOfElectricComponent(const ElectricComponent* component) const
+{
     if (!component)
         return -1;
-    const auto scan = [&component](const auto& list) {
+    const auto scan = [component](const auto& list) {
         for (int i = list.size() - 1; i >= 0; --i)
-            if (static_cast<const ElectricComponent*>(list.at(i).get()) == component.get())
+            if (static_cast<const ElectricComponent*>(list.at(i).get()) == component)
                 return i;
         return -1;
     };
     switch (component->getType()) {
     case ElectricComponent::ELECTRIC_NODE_TYPE:
-        return nodePositions.lastIndexOf(nodes, static_cast<const ElectricNode*>(component.get()));
+        return nodePositions.lastIndexOf(nodes, static_cast<const ElectricNode*>(component));
     case ElectricComponent::ELECTRIC_WIRE_TYPE:
-        return wirePositions.lastIndexOf(wires, static_cast<const ElectricWire*>(component.get()));
+        return wirePositions.lastIndexOf(wires, static_cast<const ElectricWire*>(component));
     case ElectricComponent::ELECTRIC_ELEMENT_TYPE:
         return scan(elements);
     case ElectricComponent::ELECTRIC_LABEL_TYPE:

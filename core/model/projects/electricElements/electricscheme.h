@@ -172,6 +172,7 @@ public:
     /// The index of the last entry holding the component in the list of its kind, -1 when none; in
     /// logarithmic time for nodes and wires, a scan of the list for the other kinds.
     int lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const;
+    int lastIndexOfElectricComponent(const ElectricComponent* component) const;
 
     QString getElectricShemeName() const { return name; }
     void setElectricSchemeName(const QString& value) { name = value; }
