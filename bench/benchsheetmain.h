@@ -5,6 +5,8 @@
 
 #include "core/model/projects/sheetElements/sheet.h"
 
+#include "benchgrowth.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,6 +23,6 @@ inline int runSheetBenchmarks(int& argc, char** argv)
     QApplication app(argc, argv);
     Sheet::calibrationMultiplier = 3.7792895f;
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     return 0;
 }

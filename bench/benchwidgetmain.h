@@ -4,6 +4,8 @@
 // program's settings a settings store of the run's own under the program's names, and for the 3D
 // benchmarks an application on the platform of the environment with the kernel's messages silenced.
 
+#include "benchgrowth.h"
+
 #include <benchmark/benchmark.h>
 
 #include <Message.hxx>
@@ -18,7 +20,7 @@ inline int runOffscreenBenchmarks(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     benchmark::Shutdown();
     return 0;
 }
@@ -32,7 +34,7 @@ inline int runProgramNamedBenchmarks(int& argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("KORVAN"));
     QApplication::setApplicationName(QStringLiteral("ZOK2"));
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     benchmark::Shutdown();
     return 0;
 }
@@ -55,7 +57,7 @@ inline int runKernelQuietBenchmarks(int& argc, char** argv)
         messenger->ChangePrinters().Clear();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "core/model/projects/compositionbond.h"
 #include "core/model/tests/compositionshapes.h"
 
+#include "bench/benchgrowth.h"
+
 #include <benchmark/benchmark.h>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -174,6 +176,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     silenceKernel();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     return 0;
 }

@@ -10,6 +10,8 @@
 //   build-bench/bin/corpus_model_bench
 #include "core/model/models/model.h"
 
+#include "bench/benchgrowth.h"
+
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -291,6 +293,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     Message::DefaultMessenger()->ChangePrinters().Clear();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     return 0;
 }

@@ -4,12 +4,16 @@
 //  - clone of a project of 2,000 compositions with two sub-compositions each (the copy that the
 //    session writer asks of the user-interface thread): time, and the memory the copy holds;
 //  - free names for pasted compositions in a project whose names are all taken variants of the
-//    pasted name, against a scan of a name list per candidate counter.
+//    pasted name: one namer for the whole paste (as paste and duplicate name their copies), one
+//    fixedCompositionName call per copy, and a scan of a name list per candidate counter.
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_project_bench
 //   build-bench/bin/corpus_project_bench
 #include "core/model/projects/composition.h"
+#include "core/model/projects/compositionnames.h"
 #include "core/model/projects/switchboardproject.h"
+
+#include "bench/benchgrowth.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +23,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
 #include <vector>
 
 #include <malloc.h>
@@ -117,7 +122,9 @@ std::shared_ptr<SwitchboardProject> plates(int n)
     return project;
 }
 
-void pastedNames(benchmark::State& state)
+/// range(0) copies named "Plate" pasted into plates(range(1)), each named through name(project, copy,
+/// names) with one list of names for the paste.
+template <class Name> void namePastedPlates(benchmark::State& state, Name name)
 {
     const int pasted = int(state.range(0));
     auto project = plates(int(state.range(1)));
@@ -126,13 +133,32 @@ void pastedNames(benchmark::State& state)
         copies.push_back(makeComposition(QStringLiteral("Plate")));
     for (auto _ : state) {
         QStringList names;
+        std::optional<CompositionNamer> namer;
         for (const auto& c : copies) {
             c->setCompositionName(QStringLiteral("Plate"));
-            project->fixedCompositionName(c, &names);
+            name(*project, namer, c, names);
         }
         benchmark::DoNotOptimize(names.size());
     }
     state.SetItemsProcessed(state.iterations() * pasted);
+}
+
+/// As a paste or a duplicate names its copies: one namer for all of them.
+void pastedNames(benchmark::State& state)
+{
+    namePastedPlates(state, [](const Project& project, std::optional<CompositionNamer>& namer, const CompositionPtr& c,
+                               QStringList& names) {
+        if (!namer)
+            namer.emplace(project);
+        namer->fix(c, &names);
+    });
+}
+
+/// One fixedCompositionName call for each copy: the project's names gathered for every one.
+void pastedNamesOneCallEach(benchmark::State& state)
+{
+    namePastedPlates(state, [](const Project& project, std::optional<CompositionNamer>&, const CompositionPtr& c,
+                               QStringList& names) { project.fixedCompositionName(c, &names); });
 }
 
 /// The same names found by scanning the taken names for every candidate counter.
@@ -163,6 +189,7 @@ BENCHMARK(registerAndFind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 BENCHMARK(plainNumberHash)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cloneProject)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pastedNames)->Args({100, 200})->Args({200, 400})->Args({1000, 2000})->Unit(benchmark::kMillisecond);
+BENCHMARK(pastedNamesOneCallEach)->Args({100, 200})->Args({1000, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(pastedNamesByListScan)->Args({100, 200})->Args({200, 400})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -172,6 +199,6 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(sandbox.path()));
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     return 0;
 }

@@ -17,6 +17,8 @@
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/switchboardproject.h"
 
+#include "bench/benchgrowth.h"
+
 #include <benchmark/benchmark.h>
 
 #include <AIS_InteractiveContext.hxx>
@@ -266,6 +268,6 @@ int main(int argc, char** argv)
     const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
     if (!display)
         std::fprintf(stderr, "no X display: the image cases will fail; run under xvfb-run\n");
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     return 0;
 }

@@ -1,8 +1,8 @@
 // The clean-up passes on whole drawn schemes: the wire fixing pass over 1,000, 5,000 and 20,000
 // components with its junction search looked up in buckets or as the plain loops; one drawn wire
 // (the add and the pass after it) and a drag of 100 elements (the move and the pass after it) on a
-// 20,000-component scheme (clean: no node on a wire), against the add or the move alone. Each
-// iteration works on a fresh copy of the scheme, made outside the timing.
+// 2,000- and a 20,000-component scheme (clean: no node on a wire), against the add or the move alone.
+// Each iteration works on a fresh copy of the scheme, made (and destroyed) outside the timing.
 
 #include "benchdrawing.h"
 #include "benchwidgetmain.h"
@@ -26,7 +26,8 @@ const benchdrawing::Drawing& drawing(int count)
     static std::map<int, benchdrawing::Drawing> made;
     auto it = made.find(count);
     if (it == made.end())
-        it = made.emplace(count, count < 0 ? benchdrawing::cleanDrawing(-count) : benchdrawing::randomDrawing(4711u, count))
+        it = made.emplace(count,
+                          count < 0 ? benchdrawing::cleanDrawing(-count) : benchdrawing::randomDrawing(4711u, count))
                  .first;
     return it->second;
 }
@@ -39,6 +40,15 @@ struct Copy
           designer(project, Designer::DESIGNER_ELECTRIC)
     {
         scheme->updateSegmentsList();
+        // The scheme's position and membership indexes as an editing session has them: made already.
+        if (!scheme->getElectricNodes().isEmpty()) {
+            scheme->indexOfElectricNode(scheme->getElectricNodes().first());
+            scheme->addElectricNode(scheme->getElectricNodes().first());
+        }
+        if (!scheme->getElectricWires().isEmpty()) {
+            scheme->indexOfElectricWire(scheme->getElectricWires().first());
+            scheme->addElectricWire(scheme->getElectricWires().first());
+        }
     }
     std::shared_ptr<ElectricScheme> scheme;
     ProjectPtr project;
@@ -64,6 +74,7 @@ void BM_FixWireWholeScheme(benchmark::State& state)
         fix->executeNow();
         state.PauseTiming();
         state.counters["sub-commands"] = double(fix->getSubCommands().size());
+        fix.reset();
         copy.reset();
         state.ResumeTiming();
     }
@@ -85,9 +96,11 @@ void BM_DrawOneWire(benchmark::State& state)
         const auto* s = target->getSegments()->at(target->getSegments()->size() / 2)->getPoints();
         const QPointF middle((s[0].X() + s[1].X()) / 2, (s[0].Y() + s[1].Y()) / 2);
         auto wire = std::make_shared<ElectricWire>();
-        auto seg = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y() + 3, 0), gp_Pnt(middle.x() + 3, middle.y(), 0), false);
+        auto seg = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y() + 3, 0),
+                                             gp_Pnt(middle.x() + 3, middle.y(), 0), false);
         seg->setOrientation(Segment::VERTICAL);
-        auto seg2 = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y(), 0), gp_Pnt(middle.x(), middle.y(), 0), false);
+        auto seg2 =
+            std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y(), 0), gp_Pnt(middle.x(), middle.y(), 0), false);
         seg2->setOrientation(s[0].Y() == s[1].Y() ? Segment::HORIZONTAL : Segment::VERTICAL);
         wire->addSegment(seg);
         wire->addSegment(seg2);
@@ -104,6 +117,9 @@ void BM_DrawOneWire(benchmark::State& state)
         if (withPass)
             post->executeNow();
         state.PauseTiming();
+        // The commands hold the scheme: they go with it, outside the timing.
+        add.reset();
+        post.reset();
         copy.reset();
         state.ResumeTiming();
     }
@@ -130,6 +146,9 @@ void BM_DragHundredElements(benchmark::State& state)
         if (withPass)
             post->executeNow();
         state.PauseTiming();
+        move.reset();
+        post.reset();
+        moved.clear();
         copy.reset();
         state.ResumeTiming();
     }
@@ -145,8 +164,20 @@ BENCHMARK(BM_FixWireWholeScheme)
     ->Args({20000, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawOneWire)->Args({20000, 0})->Args({20000, 1})->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragHundredElements)->Args({20000, 0})->Args({20000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOneWire)
+    ->Args({2000, 0})
+    ->Args({20000, 0})
+    ->Args({2000, 1})
+    ->Args({20000, 1})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragHundredElements)
+    ->Args({2000, 0})
+    ->Args({20000, 0})
+    ->Args({2000, 1})
+    ->Args({20000, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // electric designer, the special symbols read from a real library: the first run through a real
 // CommandManager and HistoryManager, then its undo and its redo, each timed on its own, with the
 // project-tree refreshes per layout counted (one is expected). Every iteration starts from a fresh
-// project.
+// project. Then the first run on schemes that hold 500 and 5,000 wires, which the layout takes out.
 
 #include "bench/benchwidgetmain.h"
 #include "command/cmd/designer/designerElectric/generateelectricalscheme.h"
@@ -10,12 +10,14 @@
 #include "command/commandshistory.h"
 #include "command/historymanager.h"
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricplacement.h"
 #include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/electricElements/powerconnectiontree.h"
 #include "core/model/projects/levelnode.h"
 #include "core/model/projects/switchboardproject.h"
@@ -166,6 +168,47 @@ void BM_GenerateTwoHundredCells(benchmark::State& state)
 }
 BENCHMARK(BM_GenerateTwoHundredCells)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The first run on a scheme that holds that many wires besides the devices, each between two free nodes
+/// of its own: the layout takes every wire out first.
+void BM_GenerateOverWires(benchmark::State& state)
+{
+    auto& special = *specialLibrary;
+    if (!special.ready()) {
+        state.SkipWithError("the special symbol library could not be read");
+        return;
+    }
+    const int wires = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto layout = std::make_unique<Layout>();
+        for (int i = 0; i < wires; ++i) {
+            const float x = float(i % 100) * 2.0f, y = 200.0f + float(i / 100) * 2.0f;
+            auto a = std::make_shared<ElectricNode>(Vec2f(x, y));
+            auto b = std::make_shared<ElectricNode>(Vec2f(x + 1.0f, y));
+            auto wire = std::make_shared<ElectricWire>();
+            auto segment = std::make_shared<Segment>(gp_Pnt(x, y, 0), gp_Pnt(x + 1.0f, y, 0), false);
+            segment->setOrientation(Segment::HORIZONTAL);
+            wire->addSegment(segment);
+            wire->connectNode(a, 0);
+            wire->connectNode(b, 1);
+            layout->scheme->addElectricNode(a);
+            layout->scheme->addElectricNode(b);
+            layout->scheme->addElectricWire(wire);
+        }
+        layout->scheme->updateSegmentsList();
+        auto command = layout->command(special.manager.get());
+        state.ResumeTiming();
+        layout->manager.execute(command);
+        layout->drain();
+        state.PauseTiming();
+        command.reset();
+        layout.reset();
+        state.ResumeTiming();
+    }
+    state.counters["wires"] = wires;
+}
+BENCHMARK(BM_GenerateOverWires)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,7 +223,7 @@ int main(int argc, char** argv)
     auto special = std::make_unique<cmdtest::LayoutSymbolLibrary>();
     specialLibrary = special.get();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchgrowth::runWithGrowth();
     benchmark::Shutdown();
     specialLibrary = nullptr;
     special.reset();

@@ -3,6 +3,7 @@
 // several compositions, and new parameter sets for exchanged compositions (both "Edit properties").
 // Each is one step whose undo and redo give the project bytes back.
 #include "support/commandtestsupport.h"
+#include "support/droplibrary.h"
 
 #include "command/cmd/composition/changeparameters.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -14,6 +15,7 @@
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/parameters/pvalue.h"
 #include "core/model/tests/electrictestsupport.h"
+#include "library/libraries/parametermaterialmanager.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,43 @@ TEST(EditPropertiesCommand, oneStepOnEveryCompositionWhoseUndoAndRedoGiveTheByte
     EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
     bench.redo();
     EXPECT_TRUE(sameSnapshot(after, snapshot(*bench.project)));
+}
+
+TEST(EditPropertiesCommand, aValueListEditGivesEveryCompositionOfTheSelectionTheMaterialItNamesNow)
+{
+    DropLibrary library;
+    ASSERT_TRUE(library.ready());
+    auto addMaterial = [&](const QString& key, const Color& colour) {
+        auto material = std::make_shared<Material>();
+        material->setColor(colour);
+        library.manager->getLibraryByLibraryKey(DropLibrary::KEY)
+            ->getMetaData()
+            ->getParamaterMaterialManager()
+            ->addMaterial(key, material);
+    };
+    addMaterial(QStringLiteral("steel"), Color(0.2f, 0.2f, 0.2f));
+    addMaterial(QStringLiteral("gold"), Color(1, 1, 0));
+    Bench bench;
+    Compositions selection;
+    for (int i = 0; i < 6; ++i) {
+        auto c = boxComposition(QStringLiteral("box %1").arg(i), 5.0);
+        c->addParameter(label(QStringLiteral("materialCombination"), QStringLiteral("steel"), Parameter::ValueList));
+        bench.project->addComposition(c, false);
+        selection << c;
+    }
+    library.manager->updateCompositionMaterial(selection.first());
+    const auto colourOf = [](const std::shared_ptr<Composition>& c) {
+        return c->getModels().first()->getCurrentMaterial()->getColor();
+    };
+    auto command = std::make_shared<cmd::ChangeParameters>(
+        library.manager.get(), &bench.designer, selection,
+        label(QStringLiteral("materialCombination"), QStringLiteral("gold"), Parameter::ValueList));
+    bench.run(command);
+    for (const auto& c : selection)
+        EXPECT_EQ(colourOf(c), Color(1, 1, 0)) << qPrintable(c->getCompositionName());
+    bench.undo();
+    for (const auto& c : selection)
+        EXPECT_EQ(colourOf(c), Color(0.2f, 0.2f, 0.2f)) << qPrintable(c->getCompositionName());
 }
 
 TEST(EditPropertiesCommand, undoGivesEveryCompositionItsOwnFormerValue)

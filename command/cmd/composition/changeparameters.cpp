@@ -271,13 +271,17 @@ ExecutionStatus ChangeParameters::executeOneParameter(const QString& function)
             for (const auto& inner : descendants)
                 if (inner)
                     inner->updateCompositionName();
-            if (libraryManager)
-                for (const auto& other : compositions)
-                    if (other)
-                        libraryManager->updateCompositionMaterial(other);
-            if (each->containsParameter(QStringLiteral("internalCompositionVisibility")))
-                each->updateInternalVisibility();
         }
+        // A material follows from the composition's material parameter alone and setting it again
+        // gives the same state: one update of every composition, once all of them have their lists
+        // and names, leaves the materials that an update after each of them left.
+        if (libraryManager)
+            for (const auto& each : compositions)
+                if (each)
+                    libraryManager->updateCompositionMaterial(each);
+        for (const auto& each : compositions)
+            if (each && each->containsParameter(QStringLiteral("internalCompositionVisibility")))
+                each->updateInternalVisibility();
     } else if (parameter->getParameterKind() == Parameter::KindCompositionMap) {
         refresh = true;
         for (const auto& each : compositions)

@@ -10,6 +10,7 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/complexScheme/complexelement.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/compositionnames.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -24,6 +25,8 @@
 
 #include <QSet>
 #include <QTreeWidgetItem>
+
+#include <optional>
 
 namespace cmd {
 
@@ -270,6 +273,8 @@ bool Duplicate::duplicateToDesigner3D()
 {
     const ProjectPtr project = designer->getProject();
     copies3D.clear();
+    // The project's names are gathered once for all the copies.
+    std::optional<CompositionNamer> namer;
     for (const Object3DPtr& object : objects3D) {
         if (!object)
             continue;
@@ -278,8 +283,11 @@ bool Duplicate::duplicateToDesigner3D()
             continue;
         if (clone->getObject3DType() == Object3D::COMPOSITION_TYPE) {
             auto composition = std::static_pointer_cast<Composition>(clone);
-            if (!composition->isFromLibrary() && project)
-                project->fixedCompositionName(composition, nullptr);
+            if (!composition->isFromLibrary() && project) {
+                if (!namer)
+                    namer.emplace(*project);
+                namer->fix(composition, nullptr);
+            }
         }
         copies3D.append(clone);
     }

@@ -16,6 +16,7 @@
 #include "core/model/models/figures/figure2d.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/compositionnames.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
@@ -32,6 +33,8 @@
 
 #include <QHash>
 #include <QTreeWidgetItem>
+
+#include <optional>
 
 #include <gp_Pnt.hxx>
 
@@ -278,6 +281,8 @@ bool Paste::pasteToDesigner3D()
     const ProjectPtr project = designer->getProject();
 
     QList<Object3DPtr> clones;
+    // The project's names are gathered once for all the clones.
+    std::optional<CompositionNamer> namer;
     for (const Object3DPtr& copy : Clipboard::getObjects3D()) {
         if (!copy)
             continue;
@@ -285,8 +290,11 @@ bool Paste::pasteToDesigner3D()
             auto clone = std::dynamic_pointer_cast<Composition>(copy->clone());
             if (!clone)
                 continue;
-            if (!clone->isFromLibrary() && !cutMode && project)
-                project->fixedCompositionName(clone, nullptr);
+            if (!clone->isFromLibrary() && !cutMode && project) {
+                if (!namer)
+                    namer.emplace(*project);
+                namer->fix(clone, nullptr);
+            }
             clones.append(clone);
         } else if (copy->getObject3DType() == Object3D::COMPOSITION_GROUP_TYPE) {
             if (auto clone = copy->clone())

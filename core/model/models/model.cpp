@@ -2,6 +2,7 @@
 
 #include "core/model/ais_interactiveshape.h"
 #include "core/model/geometry/geometry.h"
+#include "core/model/geometry/gridcell.h"
 #include "core/model/material.h"
 #include "core/model/models/figures/figure.h"
 #include "core/model/models/figures/figureshape.h"
@@ -49,6 +50,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
@@ -207,69 +209,93 @@ TopoDS_Compound emptyCompound()
               QCoreApplication::translate("QApplication", "File is corrupted."));
 }
 
-/// Index of points under the equality of points closer than 0.5: cells of 0.5 on every axis, a point
-/// being looked for in its own cell and the 26 around it, so that points of one equality class always
-/// meet whatever grid line lies between them.
+/// Index of points under the equality of points closer than 0.5: cells of 1 on every axis, a point
+/// being looked for in the cells that the cube of 0.5 around it meets (at most two on each axis), so
+/// that points of one equality class always meet whatever grid line lies between them. The cells are
+/// an open-addressed table of chains through the points, so that a large model costs no allocation per
+/// cell and few cache misses per point.
 class PointIndex
 {
 public:
     explicit PointIndex(QList<gp_Pnt>& points) : points(points) {}
 
-    /// The position of p in points, appending p when no point closer than 0.5 is there yet.
+    /// The position of p in points, appending p when no point closer than 0.5 is there yet; of
+    /// several such points, the first.
     int add(const gp_Pnt& p)
     {
-        const Cell c = cellOf(p);
         int found = -1;
-        for (qint64 dx = -1; dx <= 1; ++dx)
-            for (qint64 dy = -1; dy <= 1; ++dy)
-                for (qint64 dz = -1; dz <= 1; ++dz) {
-                    auto it = cells.find(Cell{c.x + dx, c.y + dy, c.z + dz});
-                    if (it == cells.end())
-                        continue;
-                    for (int index : it->second) {
-                        if ((found < 0 || index < found) && points.at(index).SquareDistance(p) < 0.25)
-                            found = index;
-                    }
-                }
+        if (!added.empty()) {
+            const qint64 x0 = coordinate(p.X() - 0.5), x1 = coordinate(p.X() + 0.5);
+            const qint64 y0 = coordinate(p.Y() - 0.5), y1 = coordinate(p.Y() + 0.5);
+            const qint64 z0 = coordinate(p.Z() - 0.5), z1 = coordinate(p.Z() + 0.5);
+            for (qint64 x = x0; x <= x1; ++x)
+                for (qint64 y = y0; y <= y1; ++y)
+                    for (qint64 z = z0; z <= z1; ++z)
+                        for (int k = head(GridCell{x, y, z}); k >= 0; k = added[size_t(k)].next)
+                            if ((found < 0 || added[size_t(k)].index < found) &&
+                                added[size_t(k)].point.SquareDistance(p) < 0.25)
+                                found = added[size_t(k)].index;
+        }
         if (found >= 0)
             return found;
         points.append(p);
         const int index = points.size() - 1;
-        cells[c].push_back(index);
+        insert(GridCell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}, p, index);
         return index;
     }
 
 private:
-    struct Cell
+    static qint64 coordinate(double v) { return GridCell::coordinate(v, 1.0); }
+
+    struct Added
     {
-        qint64 x, y, z;
-        bool operator==(const Cell& o) const { return x == o.x && y == o.y && z == o.z; }
+        gp_Pnt point;
+        int index;
+        int next; ///< the point added before it in its cell, -1 for none
     };
-    struct CellHash
+    struct Slot
     {
-        size_t operator()(const Cell& c) const
-        {
-            quint64 h = quint64(c.x) * 0x9E3779B97F4A7C15ull;
-            h ^= quint64(c.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-            h ^= quint64(c.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
-            return size_t(h);
-        }
+        GridCell cell;
+        int last = -1; ///< the last point added in the cell, -1 for an empty slot
     };
 
-    static qint64 coordinate(double v)
+    size_t slotOf(const GridCell& cell) const
     {
-        // Far and non-finite coordinates share the outermost cells; equality is still tested exactly.
-        const double cell = std::floor(v * 2.0);
-        if (!(cell > -1e15))
-            return qint64(-1e15);
-        if (!(cell < 1e15))
-            return qint64(1e15);
-        return qint64(cell);
+        const size_t mask = table.size() - 1;
+        size_t at = GridCellHash()(cell) & mask;
+        while (table[at].last >= 0 && !(table[at].cell == cell))
+            at = (at + 1) & mask;
+        return at;
     }
-    static Cell cellOf(const gp_Pnt& p) { return Cell{coordinate(p.X()), coordinate(p.Y()), coordinate(p.Z())}; }
+
+    int head(const GridCell& cell) const { return table[slotOf(cell)].last; }
+
+    void insert(const GridCell& cell, const gp_Pnt& p, int index)
+    {
+        if ((used + 1) * 2 > table.size())
+            grow();
+        Slot& slot = table[slotOf(cell)];
+        if (slot.last < 0) {
+            slot.cell = cell;
+            ++used;
+        }
+        added.push_back(Added{p, index, slot.last});
+        slot.last = int(added.size()) - 1;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(64, table.size() * 2));
+        old.swap(table);
+        for (const Slot& slot : old)
+            if (slot.last >= 0)
+                table[slotOf(slot.cell)] = slot;
+    }
 
     QList<gp_Pnt>& points;
-    std::unordered_map<Cell, std::vector<int>, CellHash> cells;
+    std::vector<Added> added;
+    std::vector<Slot> table;
+    size_t used = 0;
 };
 
 } // namespace

@@ -454,9 +454,6 @@ private:
     void readExports(QDataStream& stream, int version);
     void writeObjects(QDataStream& stream);
 
-    void fixNames(const std::shared_ptr<Composition>& composition, QStringList& names,
-                  QHash<QString, int>& projectNames, const QSet<const Composition*>& inProject) const;
-
     // Display, snapping lists, moves and images
     gp_Vec translateSnapping(const gp_Vec& requested, gp_Vec& applied);
     void translateSelection(const gp_Vec& v);

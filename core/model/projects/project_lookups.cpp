@@ -2,6 +2,8 @@
 
 #include "core/model/projects/project.h"
 
+#include "core/model/projects/compositionnames.h"
+
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionpath.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -175,21 +177,6 @@ Project::getCompositionsForTehcnicalDescription(const QList<std::shared_ptr<Comp
 
 namespace {
 
-/// The name without a trailing counter when that is free, else with the lowest free counter.
-QString freeName(const QString& name, const std::function<bool(const QString&)>& taken)
-{
-    static const QRegularExpression counter(QStringLiteral("\\s*[(]\\d{1,}[)]$"));
-    QString base = name;
-    base.remove(counter);
-    if (!taken(base))
-        return base;
-    for (qint64 n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
-        if (!taken(candidate))
-            return candidate;
-    }
-}
-
 QString newProjectName()
 {
     return QCoreApplication::translate("QApplication", "New project");
@@ -199,53 +186,24 @@ QString newProjectName()
 
 QString Project::freeCompositionName(const QString& name, const QSet<QString>& taken)
 {
-    return freeName(name, [&taken](const QString& candidate) { return taken.contains(candidate); });
+    return CompositionNames::freeName(name, [&taken](const QString& candidate) { return taken.contains(candidate); });
 }
 
 QString Project::fixedCompositionName(const QString& name, const QStringList& names) const
 {
-    QSet<QString> taken;
+    CompositionNames taken;
     for (const QString& held : getAllCompositionNames())
-        taken.insert(held);
+        taken.take(held);
     for (const QString& given : names)
-        taken.insert(given);
-    return freeName(name, [&taken](const QString& candidate) { return taken.contains(candidate); });
+        taken.take(given);
+    return taken.freeName(name);
 }
 
 void Project::fixedCompositionName(std::shared_ptr<Composition> composition, QStringList* names) const
 {
     if (!composition || composition->isFromZokOrPrivLibrary())
         return;
-    QStringList local;
-    QStringList& list = names ? *names : local;
-    // The project's names are counted once; renaming a composition of the project moves its count.
-    QHash<QString, int> projectNames;
-    QSet<const Composition*> inProject;
-    for (const auto& held : getAllCompositions()) {
-        ++projectNames[held->getCompositionName()];
-        inProject.insert(held.get());
-    }
-    fixNames(composition, list, projectNames, inProject);
-}
-
-void Project::fixNames(const std::shared_ptr<Composition>& composition, QStringList& names,
-                       QHash<QString, int>& projectNames, const QSet<const Composition*>& inProject) const
-{
-    if (composition->isFromZokOrPrivLibrary())
-        return;
-    const QSet<QString> given(names.begin(), names.end());
-    const QString oldName = composition->getCompositionName();
-    const QString fixed = freeName(oldName, [&](const QString& candidate) {
-        return projectNames.value(candidate) > 0 || given.contains(candidate);
-    });
-    names.append(fixed);
-    composition->setCompositionName(fixed);
-    if (inProject.contains(composition.get())) {
-        --projectNames[oldName];
-        ++projectNames[fixed];
-    }
-    for (const auto& child : composition->getCompositions(false))
-        fixNames(child, names, projectNames, inProject);
+    CompositionNamer(*this).fix(composition, names);
 }
 
 QString Project::getNameForNewComposition() const

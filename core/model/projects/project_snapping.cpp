@@ -1,6 +1,7 @@
 // The project's snapping lists and the connection status of its bonds.
 
 #include "core/model/compositiongroup.h"
+#include "core/model/geometry/gridcell.h"
 #include "core/model/models/figures/figure.h"
 #include "core/model/object3d.h"
 #include "core/model/projects/composition.h"
@@ -10,11 +11,17 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
+#include <QVector>
+
 #include <BRepBndLib.hxx>
 #include <Standard_Failure.hxx>
 #include <V3d_View.hxx>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -60,6 +67,100 @@ Bnd_Box reachBox(const BondPtr& bond)
     }
     return box;
 }
+
+/// A uniform grid of cells over boxes, for the pairs of boxes that may come close. A box too large
+/// for the grid (or without extent) is listed in every cell.
+class BoxGrid
+{
+public:
+    struct Box
+    {
+        double min[3];
+        double max[3];
+    };
+
+    /// The box grown by the reach on every side; none for a void, open or non-finite box.
+    static std::optional<Box> grown(const Bnd_Box& box, double reach)
+    {
+        if (box.IsVoid() || box.IsOpen())
+            return std::nullopt;
+        Box b;
+        box.Get(b.min[0], b.min[1], b.min[2], b.max[0], b.max[1], b.max[2]);
+        for (int k = 0; k < 3; ++k) {
+            b.min[k] -= std::max(0.0, reach);
+            b.max[k] += std::max(0.0, reach);
+            if (!std::isfinite(b.min[k]) || !std::isfinite(b.max[k]))
+                return std::nullopt;
+        }
+        return b;
+    }
+
+    /// Cells about as large as the median grown box.
+    void setCellFromExtents(std::vector<double> extents)
+    {
+        cell = 1.0;
+        if (extents.empty())
+            return;
+        std::nth_element(extents.begin(), extents.begin() + extents.size() / 2, extents.end());
+        const double median = extents[extents.size() / 2];
+        if (std::isfinite(median) && median > 1e-9)
+            cell = median;
+    }
+
+    /// True when the box covers few enough cells to be listed in each.
+    bool fits(const Box& b) const
+    {
+        double cells = 1.0;
+        for (int k = 0; k < 3; ++k) {
+            const double span = std::floor(b.max[k] / cell) - std::floor(b.min[k] / cell) + 1.0;
+            if (!(span < 1e6))
+                return false;
+            cells *= span;
+        }
+        return cells <= 512.0;
+    }
+
+    void add(const Box& b, int index)
+    {
+        forCells(b, [&](const GridCell& key) { cells[key].push_back(index); });
+    }
+    void addEverywhere(int index) { everywhere.push_back(index); }
+
+    /// Appends, once each, the indexes listed in the cells of the box and those listed everywhere.
+    void collect(const Box& b, int stamp, std::vector<int>& seen, std::vector<int>& out) const
+    {
+        auto take = [&](int index) {
+            if (seen[size_t(index)] != stamp) {
+                seen[size_t(index)] = stamp;
+                out.push_back(index);
+            }
+        };
+        forCells(b, [&](const GridCell& key) {
+            const auto it = cells.find(key);
+            if (it != cells.end())
+                for (int index : it->second)
+                    take(index);
+        });
+        for (int index : everywhere)
+            take(index);
+    }
+
+private:
+    template <class F> void forCells(const Box& b, F&& f) const
+    {
+        const qint64 x0 = GridCell::coordinate(b.min[0], cell), x1 = GridCell::coordinate(b.max[0], cell);
+        const qint64 y0 = GridCell::coordinate(b.min[1], cell), y1 = GridCell::coordinate(b.max[1], cell);
+        const qint64 z0 = GridCell::coordinate(b.min[2], cell), z1 = GridCell::coordinate(b.max[2], cell);
+        for (qint64 x = x0; x <= x1; ++x)
+            for (qint64 y = y0; y <= y1; ++y)
+                for (qint64 z = z0; z <= z1; ++z)
+                    f(GridCell{x, y, z});
+    }
+
+    double cell = 1.0;
+    std::unordered_map<GridCell, std::vector<int>, GridCellHash> cells;
+    std::vector<int> everywhere;
+};
 
 QList<std::shared_ptr<Composition>> asCompositionList(const QSet<std::shared_ptr<Composition>>& set)
 {
@@ -226,24 +327,56 @@ void Project::parseActiveBondsWithOthersStatus()
 void Project::parseBondsConnectionStatus()
 {
     // Every pair is tested once, in the order the bonds are met. Only pairs whose boxes come closer
-    // than their reach can pass the distance test, so the others skip the kernel's distance.
-    struct Handled
+    // than their reach can pass the distance test, so the others skip the kernel's distance; a grid
+    // over the boxes, each grown by its own bond's reach, finds those pairs without looking at the
+    // others (two boxes closer than the larger reach share a cell of the grown boxes).
+    struct Met
     {
         BondPtr bond;
         Bnd_Box box;
+        float reach;
     };
-    QList<Handled> handled;
-    for (const auto& composition : getCompositions(true)) {
-        for (const auto& bond : composition->getCompositionBondsByAttributes(1, true)) {
-            bond->clearConnected();
-            const Bnd_Box box = reachBox(bond);
-            for (const auto& other : handled) {
-                if (!box.IsVoid() && !other.box.IsVoid() && box.Distance(other.box) >= reachOf(bond, other.bond))
-                    continue;
-                connectWhenClose(bond, other.bond);
-            }
-            handled.append({bond, box});
+    QVector<Met> met;
+    for (const auto& composition : getCompositions(true))
+        for (const auto& bond : composition->getCompositionBondsByAttributes(1, true))
+            met.append({bond, reachBox(bond), bond->getConnectionRadius()});
+
+    BoxGrid grid;
+    {
+        std::vector<double> extents;
+        extents.reserve(size_t(met.size()));
+        for (const auto& m : met)
+            if (const auto grown = BoxGrid::grown(m.box, m.reach))
+                extents.push_back(std::max(
+                    {grown->max[0] - grown->min[0], grown->max[1] - grown->min[1], grown->max[2] - grown->min[2]}));
+        grid.setCellFromExtents(extents);
+    }
+
+    std::vector<int> seen(size_t(met.size()), -1);
+    std::vector<int> candidates;
+    for (int i = 0; i < met.size(); ++i) {
+        const Met& a = met.at(i);
+        a.bond->clearConnected();
+        candidates.clear();
+        const auto grown = BoxGrid::grown(a.box, a.reach);
+        const bool everywhere = !grown || !grid.fits(*grown);
+        if (everywhere) {
+            for (int j = 0; j < i; ++j)
+                candidates.push_back(j);
+        } else {
+            grid.collect(*grown, i, seen, candidates);
+            std::sort(candidates.begin(), candidates.end());
         }
+        for (int j : candidates) {
+            const Met& b = met.at(j);
+            if (!a.box.IsVoid() && !b.box.IsVoid() && a.box.Distance(b.box) >= reachOf(a.bond, b.bond))
+                continue;
+            connectWhenClose(a.bond, b.bond);
+        }
+        if (everywhere)
+            grid.addEverywhere(i);
+        else
+            grid.add(*grown, i);
     }
 }
 

@@ -14,6 +14,8 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <algorithm>
+#include <random>
 
 using electrictest::SwitchesGuard;
 
@@ -422,4 +424,154 @@ TEST(ElectricScheme, registeredAsAMetaTypeAndLineTypeFollowsTheSetting)
     SettingGuard type(QStringLiteral("Electric scheme/Electric scheme type"), QVariant::fromValue(multi));
     EXPECT_EQ(ElectricScheme().getLineType(), ElectricScheme::MULTI_LINE);
     EXPECT_EQ(scheme.getLineType(), ElectricScheme::SINGLE_LINE);
+}
+
+TEST(ElectricScheme, aDeferredSegmentTableIsTheOneTheLastUpdateWouldHaveMade)
+{
+    // The same edits on two equal schemes: one makes its table at every update, the other holds the
+    // tables back and flushes before the last change that is not followed by an update.
+    auto build = [](ElectricScheme& scheme, QList<std::shared_ptr<ElectricWire>>& made) {
+        for (int i = 0; i < 40; ++i) {
+            auto w = wire(node(float(i), 0), node(float(i), 5));
+            made.append(w);
+            scheme.addElectricWire(w);
+        }
+    };
+    auto edit = [](ElectricScheme& scheme, const QList<std::shared_ptr<ElectricWire>>& made, bool deferred) {
+        for (int i = 0; i < 30; i += 3) {
+            scheme.removeElectricWire(made.at(i));
+            scheme.addElectricWire(made.at(i + 1)); // already there: ignored
+            scheme.insertElectricWire(0, wire(node(100, float(i)), node(105, float(i))));
+            scheme.updateSegmentsList();
+        }
+        if (deferred)
+            scheme.flushSegmentsTable();
+        scheme.removeElectricWire(made.at(31)); // no update follows: the table keeps the wire
+    };
+    auto eager = std::make_shared<ElectricScheme>();
+    auto held = std::make_shared<ElectricScheme>();
+    QList<std::shared_ptr<ElectricWire>> eagerWires, heldWires;
+    build(*eager, eagerWires);
+    build(*held, heldWires);
+    edit(*eager, eagerWires, false);
+    {
+        const ElectricScheme::SegmentsTableDeferral outer(held);
+        const ElectricScheme::SegmentsTableDeferral inner(held);
+        edit(*held, heldWires, true);
+    }
+    const auto eagerSegments = eager->getSegments();
+    const auto heldSegments = held->getSegments();
+    ASSERT_EQ(heldSegments.size(), eagerSegments.size());
+    auto wireIndex = [](const ElectricScheme& scheme, const QList<std::shared_ptr<ElectricWire>>& made,
+                        const std::shared_ptr<Segment>& segment) {
+        const auto owner = scheme.getWireWithSegment(segment);
+        const int at = made.indexOf(owner);
+        return at >= 0 ? at : 1000 + scheme.getElectricWires().indexOf(owner);
+    };
+    // Segments are hashed by address, so the two tables are compared by the wires they name.
+    QList<int> eagerOwners, heldOwners;
+    for (int i = 0; i < eagerSegments.size(); ++i) {
+        eagerOwners.append(wireIndex(*eager, eagerWires, eagerSegments.at(i)));
+        heldOwners.append(wireIndex(*held, heldWires, heldSegments.at(i)));
+    }
+    std::sort(eagerOwners.begin(), eagerOwners.end());
+    std::sort(heldOwners.begin(), heldOwners.end());
+    EXPECT_EQ(heldOwners, eagerOwners);
+    EXPECT_EQ(held->getWireWithSegment(heldWires.at(31)->getSegments()->first()), heldWires.at(31))
+        << "removed after the last update: still in the table, as before";
+
+    // A read while a deferral is held answers with the table owed.
+    const ElectricScheme::SegmentsTableDeferral deferral(held);
+    auto late = wire(node(200, 0), node(205, 0));
+    held->addElectricWire(late);
+    held->updateSegmentsList();
+    EXPECT_EQ(held->getWireWithSegment(late->getSegments()->first()), late);
+}
+
+TEST(ElectricScheme, positionsAndMembershipFollowInsertionsRemovalsAndDoubles)
+{
+    auto scheme = std::make_shared<ElectricScheme>();
+    QList<std::shared_ptr<ElectricNode>> made;
+    for (int i = 0; i < 6; ++i) {
+        made.append(node(float(i), 0));
+        scheme->addElectricNode(made.last());
+    }
+    scheme->insertElectricNode(2, made.at(4)); // listed twice: 0 1 4 2 3 4 5
+    EXPECT_EQ(scheme->indexOfElectricNode(made.at(4)), 2);
+    EXPECT_EQ(scheme->indexOfElectricNode(made.at(5)), 6);
+    scheme->removeElectricNode(made.at(4)); // the first entry goes: 0 1 2 3 4 5
+    EXPECT_EQ(scheme->indexOfElectricNode(made.at(4)), 4);
+    scheme->addElectricNode(made.at(4));
+    EXPECT_EQ(scheme->getElectricNodes().size(), 6) << "still listed once: the add ignores it";
+    scheme->removeElectricNode(made.at(4));
+    EXPECT_EQ(scheme->indexOfElectricNode(made.at(4)), -1);
+    scheme->addElectricNode(made.at(4));
+    EXPECT_EQ(scheme->indexOfElectricNode(made.at(4)), 5);
+    EXPECT_EQ(scheme->indexOfElectricNode(nullptr), -1);
+    auto w = wire(made.at(0), made.at(1));
+    EXPECT_EQ(scheme->indexOfElectricWire(w), -1);
+    scheme->addElectricWire(w);
+    EXPECT_EQ(scheme->indexOfElectricWire(w), 0);
+}
+
+TEST(ElectricScheme, removingFewOrManyComponentsTakesTheFirstEntriesAndKeepsTheIndexesRight)
+{
+    // Removals of one to three components (taken out one by one) and of many (one walk of the lists),
+    // against plain lists, with the answers of the position lookups checked after each.
+    std::mt19937 random(31u);
+    auto scheme = std::make_shared<ElectricScheme>();
+    QList<std::shared_ptr<ElectricNode>> nodes;
+    QList<std::shared_ptr<ElectricWire>> wires;
+    for (int i = 0; i < 1500; ++i) {
+        nodes.append(node(float(i), 0));
+        scheme->addElectricNode(nodes.last());
+    }
+    for (int i = 0; i + 1 < nodes.size(); i += 2) {
+        wires.append(wire(nodes.at(i), nodes.at(i + 1)));
+        scheme->addElectricWire(wires.last());
+    }
+    QList<std::shared_ptr<ElectricNode>> expectedNodes = nodes;
+    QList<std::shared_ptr<ElectricWire>> expectedWires = wires;
+    for (int step = 0; step < 300; ++step) {
+        QList<std::shared_ptr<ElectricComponent>> request;
+        const int count = step % 25 == 0 ? 120 : 1 + int(random() % 3);
+        for (int k = 0; k < count; ++k) {
+            if (random() % 2 && !wires.isEmpty())
+                request << wires.at(int(random() % unsigned(wires.size())));
+            else
+                request << nodes.at(int(random() % unsigned(nodes.size())));
+        }
+        QSet<const ElectricComponent*> once;
+        for (const auto& c : request) {
+            if (once.contains(c.get()))
+                continue;
+            once.insert(c.get());
+            if (c->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+                expectedWires.removeOne(std::static_pointer_cast<ElectricWire>(c));
+            else
+                expectedNodes.removeOne(std::static_pointer_cast<ElectricNode>(c));
+        }
+        QList<std::shared_ptr<ElectricComponent>> unique;
+        for (const auto& c : request)
+            if (!unique.contains(c))
+                unique << c;
+        scheme->removeElectricComponents(&unique);
+        ASSERT_EQ(scheme->getElectricNodes(), expectedNodes) << "step " << step;
+        ASSERT_EQ(scheme->getElectricWires(), expectedWires) << "step " << step;
+        for (int probe = 0; probe < 5; ++probe) {
+            const auto n = nodes.at(int(random() % unsigned(nodes.size())));
+            ASSERT_EQ(scheme->indexOfElectricNode(n), expectedNodes.indexOf(n)) << "step " << step;
+            ASSERT_EQ(scheme->lastIndexOfElectricComponent(n), expectedNodes.lastIndexOf(n));
+            const auto w = wires.at(int(random() % unsigned(wires.size())));
+            ASSERT_EQ(scheme->indexOfElectricWire(w), expectedWires.indexOf(w)) << "step " << step;
+        }
+        // What left can come back, once.
+        if (step % 7 == 0) {
+            const auto w = wires.at(int(random() % unsigned(wires.size())));
+            scheme->addElectricWire(w);
+            if (!expectedWires.contains(w))
+                expectedWires.append(w);
+            ASSERT_EQ(scheme->getElectricWires(), expectedWires) << "step " << step;
+        }
+    }
 }

@@ -7,6 +7,8 @@
 #include <gp_Circ.hxx>
 #include <gp_Elips.hxx>
 
+#include <random>
+
 using namespace modeltest;
 
 namespace {
@@ -169,4 +171,41 @@ TEST(ModelPrimitives, edgeWithoutCurveOfADamagedShapeIsSkipped)
     ASSERT_NO_THROW(p = primitivesOf(compoundOf({bare, line}), false));
     EXPECT_EQ(p.segments.size(), 1);
     EXPECT_EQ(p.points.size(), 2);
+}
+
+TEST(ModelPrimitives, pointsAreThoseOfAScanForTheFirstPointCloserThanHalfAUnit)
+{
+    // Straight edges between jittered places around a few sites near the cell lines, against a scan of
+    // every point met so far.
+    std::mt19937 random(99u);
+    std::uniform_real_distribution<double> jitter(-0.6, 0.6);
+    std::uniform_int_distribution<int> site(-3, 3);
+    auto place = [&] {
+        return gp_Pnt(site(random) + jitter(random), site(random) * 0.5 + jitter(random), jitter(random));
+    };
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    QList<gp_Pnt> expected;
+    QList<QList<int>> expectedSegments;
+    auto scan = [&](const gp_Pnt& p) {
+        for (int i = 0; i < expected.size(); ++i)
+            if (expected.at(i).SquareDistance(p) < 0.25)
+                return i;
+        expected.append(p);
+        return int(expected.size()) - 1;
+    };
+    for (int i = 0; i < 400; ++i) {
+        const gp_Pnt a = place(), b = place();
+        if (a.Distance(b) < 1e-3)
+            continue;
+        builder.Add(compound, BRepBuilderAPI_MakeEdge(a, b).Shape());
+        const int first = scan(a);
+        expectedSegments.append({first, scan(b)});
+    }
+    const Primitives p = primitivesOf(compound, false);
+    ASSERT_EQ(p.segments, expectedSegments);
+    ASSERT_EQ(p.points.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(p.points.at(i).IsEqual(expected.at(i), 1e-9)) << i;
 }

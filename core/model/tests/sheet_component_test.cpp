@@ -10,6 +10,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,69 @@ TEST_F(SheetComponents, cloneFamiliesJoinAndPart)
     a->connectClone(b);
     b->setCloned(false);
     EXPECT_TRUE(a->getConnectedClones().isEmpty()) << "clearing the flag leaves the family";
+}
+
+TEST_F(SheetComponents, cloneFamiliesAreThoseOfLinksHeldByEachMember)
+{
+    // Each member holding the set of the others, changed pair by pair, against the shared families.
+    QRandomGenerator random(1234u);
+    std::vector<std::shared_ptr<RectComponent>> made;
+    for (int i = 0; i < 12; ++i)
+        made.push_back(std::make_shared<RectComponent>());
+    std::vector<QSet<int>> links(made.size());
+    auto familyOf = [&](int i) {
+        QSet<int> family = links[size_t(i)];
+        family.insert(i);
+        return family;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int i = random.bounded(int(made.size()));
+        const int j = random.bounded(int(made.size()));
+        switch (random.bounded(4)) {
+        case 0:
+        case 1:
+            made[size_t(i)]->connectClone(made[size_t(j)]);
+            if (i != j) {
+                const QSet<int> mine = familyOf(i), theirs = familyOf(j);
+                for (int a : mine)
+                    for (int b : theirs)
+                        if (a != b) {
+                            links[size_t(a)].insert(b);
+                            links[size_t(b)].insert(a);
+                        }
+            }
+            break;
+        case 2:
+            made[size_t(i)]->disconnectClone(made[size_t(j)]);
+            if (i != j)
+                for (int m : familyOf(i)) {
+                    links[size_t(m)].remove(j);
+                    links[size_t(j)].remove(m);
+                }
+            break;
+        default:
+            made[size_t(i)]->disconnectAllClones();
+            for (int other : QSet<int>(links[size_t(i)]))
+                for (int m : familyOf(i)) {
+                    links[size_t(m)].remove(other);
+                    links[size_t(other)].remove(m);
+                }
+            break;
+        }
+        for (size_t k = 0; k < made.size(); ++k) {
+            QSet<int> seen;
+            for (const auto& clone : made[k]->getConnectedClones())
+                for (size_t n = 0; n < made.size(); ++n)
+                    if (made[n] == clone)
+                        seen.insert(int(n));
+            ASSERT_EQ(seen, links[k]) << "step " << step << ", component " << k;
+            for (size_t n = 0; n < made.size(); ++n)
+                ASSERT_EQ(made[k]->cloneFamilyKey() == made[n]->cloneFamilyKey(), k == n || links[k].contains(int(n)))
+                    << "step " << step;
+        }
+    }
+    for (const auto& member : made)
+        member->clearConnectedComponents();
 }
 
 TEST_F(SheetComponents, connectedComponentsHaveNoDuplicatesAndLeaveWhole)

@@ -190,12 +190,10 @@ public:
     {
         for (const auto& member : family) {
             member->cloned = true;
-            member->connectedClones.clear();
-            for (const auto& other : family) {
-                if (other != member)
-                    member->connectedClones.insert(other);
-            }
+            member->cloneFamily.reset();
         }
+        for (const auto& member : family)
+            family.first()->connectClone(member);
     }
 
     SelectionCalls calls;

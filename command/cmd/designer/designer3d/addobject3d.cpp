@@ -276,22 +276,23 @@ void AddObject3D::giveFreeName(const std::shared_ptr<Composition>& composition)
     if (!namesCollected) {
         // The project's names are gathered once per run and every name given joins them, so that a
         // drop of many objects does not walk the whole project once per object.
-        const QStringList held = designer->getProject()->getAllCompositionNames();
-        takenNames = QSet<QString>(held.begin(), held.end());
+        takenNames = CompositionNames();
+        for (const QString& held : designer->getProject()->getAllCompositionNames())
+            takenNames.take(held);
         namesCollected = true;
     }
     std::function<void(const std::shared_ptr<Composition>&)> fix = [&](const std::shared_ptr<Composition>& c) {
         if (c->isFromZokOrPrivLibrary())
             return;
         const QString former = c->getCompositionName();
-        const QString name = Project::freeCompositionName(former, takenNames);
+        const QString name = takenNames.freeName(former);
         if (name != former) {
             // Recorded, so that undo gives the former name back (a child of a merged composition may
             // lose its name to its new parent).
             renames.append({c, former, name});
             c->setCompositionName(name);
         }
-        takenNames.insert(name);
+        takenNames.take(name);
         for (const auto& child : c->getCompositions(false))
             fix(child);
     };
@@ -331,7 +332,7 @@ void AddObject3D::addCompositions()
     if (!project)
         return;
     namesCollected = false;
-    takenNames.clear();
+    takenNames = CompositionNames();
     restoring = !indexes.isEmpty();
     if (restoring) {
         // A redo gives the names the first run gave.

@@ -4,6 +4,7 @@
 
 #include "command/cmd/base.h"
 #include "core/model/object3d.h"
+#include "core/model/projects/compositionnames.h"
 
 #include <QList>
 #include <QPoint>
@@ -102,7 +103,7 @@ private:
     QList<int> indexes;
     QList<Object3DPtr> selectedAfterwards;
     bool restoring = false; ///< built with indexes: ids and internal ids are kept
-    QSet<QString> takenNames;
+    CompositionNames takenNames;
     bool namesCollected = false;
     QList<CompositionRename> renames;
 };

@@ -17,8 +17,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
+#include <functional>
 
 namespace cmd {
 
@@ -42,24 +44,49 @@ struct Placed
 };
 
 /// Inserts in ascending position order, so that every component lands where it stood; those without a
-/// position are appended in list order. Components already in the list are left alone.
+/// position are appended in list order. Components already in the list are left alone: holds tells
+/// whether the list has the component, in constant time for the kinds whose scheme keeps their
+/// membership; for the others the list is gathered into a set once, or scanned for each of up to four
+/// components. The copy of the list is let go before the first insertion, so that the scheme's list
+/// is not copied by it.
 template <class T, class Insert>
-void insertInOrder(QList<Placed> entries, const QList<std::shared_ptr<T>>& current, Insert insert)
+void insertInOrder(QList<Placed> entries, QList<std::shared_ptr<T>> current, Insert insert,
+                   std::function<bool(const T*)> holds = nullptr)
 {
-    QSet<const ElectricComponent*> held;
-    held.reserve(current.size());
-    for (const auto& item : current)
-        held.insert(item.get());
+    if (entries.isEmpty())
+        return;
     std::stable_sort(entries.begin(), entries.end(), [](const Placed& a, const Placed& b) {
         if ((a.position < 0) != (b.position < 0))
             return a.position >= 0;
         return a.position < b.position;
     });
+    QVector<bool> heldBefore(entries.size(), false);
+    if (holds) {
+        for (int i = 0; i < entries.size(); ++i)
+            heldBefore[i] = holds(static_cast<const T*>(entries.at(i).component.get()));
+    } else if (entries.size() > 4) {
+        QSet<const ElectricComponent*> held;
+        held.reserve(current.size());
+        for (const auto& item : current)
+            held.insert(item.get());
+        for (int i = 0; i < entries.size(); ++i)
+            heldBefore[i] = held.contains(entries.at(i).component.get());
+    } else {
+        for (int i = 0; i < entries.size(); ++i)
+            for (const auto& item : current)
+                if (static_cast<const ElectricComponent*>(item.get()) == entries.at(i).component.get()) {
+                    heldBefore[i] = true;
+                    break;
+                }
+    }
     int size = current.size();
-    for (const Placed& entry : entries) {
-        if (held.contains(entry.component.get()))
+    current = QList<std::shared_ptr<T>>();
+    QSet<const ElectricComponent*> inserted;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Placed& entry = entries.at(i);
+        if (heldBefore.at(i) || inserted.contains(entry.component.get()))
             continue;
-        held.insert(entry.component.get());
+        inserted.insert(entry.component.get());
         const int at = entry.position < 0 ? size : std::min(entry.position, size);
         insert(at, std::static_pointer_cast<T>(entry.component));
         ++size;
@@ -241,10 +268,14 @@ ExecutionStatus AddElectricComponent::execute()
                 }
             }
             ElectricScheme& s = *scheme;
-            insertInOrder(nodes, s.getElectricNodes(),
-                          [&s](int at, std::shared_ptr<ElectricNode> n) { s.insertElectricNode(at, n); });
-            insertInOrder(wires, s.getElectricWires(),
-                          [&s](int at, std::shared_ptr<ElectricWire> w) { s.insertElectricWire(at, w); });
+            insertInOrder(
+                nodes, s.getElectricNodes(),
+                [&s](int at, std::shared_ptr<ElectricNode> n) { s.insertElectricNode(at, n); },
+                std::function<bool(const ElectricNode*)>([&s](const ElectricNode* n) { return s.holdsNode(n); }));
+            insertInOrder(
+                wires, s.getElectricWires(),
+                [&s](int at, std::shared_ptr<ElectricWire> w) { s.insertElectricWire(at, w); },
+                std::function<bool(const ElectricWire*)>([&s](const ElectricWire* w) { return s.holdsWire(w); }));
             // Elements keep the scheme's rule: one element per ZOKID.
             if (!elements.isEmpty()) {
                 QHash<ZOKID, const ElectricElement*> held;

@@ -575,7 +575,7 @@ void GenerateElectricalScheme::removeWires(const std::shared_ptr<ElectricScheme>
     // and a wire that such a join has already taken out is passed over.
     for (auto wires = scheme->getElectricWires(); !wires.isEmpty(); wires = scheme->getElectricWires()) {
         for (const auto& wire : wires) {
-            if (!scheme->getElectricWires().contains(wire))
+            if (scheme->indexOfElectricWire(wire) < 0)
                 continue;
             runPost(
                 std::make_shared<RemoveElectricComponent>(std::static_pointer_cast<ElectricComponent>(wire), designer));

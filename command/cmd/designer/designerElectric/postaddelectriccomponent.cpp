@@ -65,7 +65,11 @@ void PostEditElectricComponent::keepRenames()
         subCommands.append(edit);
         it.value() = now;
     }
-    rememberNames();
+    // The known wires hold their names now; only the wires the last step made are new.
+    if (const auto scheme = schemecmd::schemeOf(designer))
+        for (const auto& wire : scheme->getElectricWires())
+            if (wire && !knownNames.contains(wire))
+                knownNames.insert(wire, wire->getName());
 }
 
 void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, ExecutionStatus result)

@@ -179,7 +179,18 @@ QList<int> RemoveElectricComponent::findListPositions(const std::shared_ptr<Elec
             positions.append(-1);
         return positions;
     }
-    // One pass over each list of the scheme.
+    // A few components are looked up in the list of their kind; more of them in one pass over each list.
+    if (components.size() <= 16) {
+        bool found = true;
+        for (const auto& component : components) {
+            const int at = component ? target->lastIndexOfElectricComponent(component) : -1;
+            found = found && at >= 0;
+            positions.append(at);
+        }
+        if (found)
+            return positions;
+        positions.clear(); // not in the list of its kind: the passes look in every list
+    }
     QHash<const ElectricComponent*, int> at;
     const auto index = [&at](const auto& list) {
         for (int i = 0; i < list.size(); ++i)

@@ -130,8 +130,8 @@ ElectricScheme::ElectricScheme(const ElectricScheme& other)
         copy->setNodeNo(copy0, 0);
         copy->setNodeNo(copy1, 1);
         registerComponent(copy);
+        wireSet.inserted(copy.get(), wires.size());
         wires.append(copy);
-        wireSet.insert(copy.get());
     }
 
     for (const auto& label : other.labels) {
@@ -218,40 +218,57 @@ void ElectricScheme::registerComponent(const std::shared_ptr<ElectricComponent>&
 
 bool ElectricScheme::holdsNode(const ElectricNode* node)
 {
-    if (nodeSet.size() != nodes.size()) {
-        nodeSet.clear();
-        nodeSet.reserve(nodes.size());
-        for (const auto& held : nodes)
-            nodeSet.insert(held.get());
+    nodeSet.sync(nodes);
+    return nodeSet.counts.contains(node);
+}
+
+int ElectricScheme::indexOfElectricWire(const std::shared_ptr<ElectricWire>& wire) const
+{
+    return wire ? wirePositions.indexOf(wires, wire.get()) : -1;
+}
+
+int ElectricScheme::indexOfElectricNode(const std::shared_ptr<ElectricNode>& node) const
+{
+    return node ? nodePositions.indexOf(nodes, node.get()) : -1;
+}
+
+int ElectricScheme::lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const
+{
+    return lastIndexOfElectricComponent(component.get());
+}
+
+int ElectricScheme::lastIndexOfElectricComponent(const ElectricComponent* component) const
+{
+    if (!component)
+        return -1;
+    const auto scan = [component](const auto& list) {
+        for (int i = list.size() - 1; i >= 0; --i)
+            if (static_cast<const ElectricComponent*>(list.at(i).get()) == component)
+                return i;
+        return -1;
+    };
+    switch (component->getType()) {
+    case ElectricComponent::ELECTRIC_NODE_TYPE:
+        return nodePositions.lastIndexOf(nodes, static_cast<const ElectricNode*>(component));
+    case ElectricComponent::ELECTRIC_WIRE_TYPE:
+        return wirePositions.lastIndexOf(wires, static_cast<const ElectricWire*>(component));
+    case ElectricComponent::ELECTRIC_ELEMENT_TYPE:
+        return scan(elements);
+    case ElectricComponent::ELECTRIC_LABEL_TYPE:
+        return scan(labels);
+    case ElectricComponent::ELECTRIC_BLOCK_TYPE:
+        return scan(blocks);
+    case ElectricComponent::ELECTRIC_GROUP_TYPE:
+        return scan(groups);
+    default:
+        return -1;
     }
-    // The set answers for the common case; a positive answer is confirmed on the list, since the
-    // list may have been changed behind the set without changing its length.
-    if (!nodeSet.contains(node))
-        return false;
-    for (const auto& held : nodes) {
-        if (held.get() == node)
-            return true;
-    }
-    nodeSet.remove(node);
-    return false;
 }
 
 bool ElectricScheme::holdsWire(const ElectricWire* wire)
 {
-    if (wireSet.size() != wires.size()) {
-        wireSet.clear();
-        wireSet.reserve(wires.size());
-        for (const auto& held : wires)
-            wireSet.insert(held.get());
-    }
-    if (!wireSet.contains(wire))
-        return false;
-    for (const auto& held : wires) {
-        if (held.get() == wire)
-            return true;
-    }
-    wireSet.remove(wire);
-    return false;
+    wireSet.sync(wires);
+    return wireSet.counts.contains(wire);
 }
 
 void ElectricScheme::setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z)
@@ -318,10 +335,9 @@ void ElectricScheme::insertElectricNode(int index, std::shared_ptr<ElectricNode>
     if (!node)
         return;
     registerComponent(node);
-    const bool inStep = nodeSet.size() == nodes.size();
+    nodeSet.inserted(node.get(), nodes.size());
+    nodePositions.inserting(node.get(), index, nodes.size());
     nodes.insert(index, node);
-    if (inStep)
-        nodeSet.insert(node.get());
     setSceneOf(node, NODE_Z);
 }
 
@@ -330,10 +346,9 @@ void ElectricScheme::insertElectricWire(int index, std::shared_ptr<ElectricWire>
     if (!wire)
         return;
     registerComponent(wire);
-    const bool inStep = wireSet.size() == wires.size();
+    wireSet.inserted(wire.get(), wires.size());
+    wirePositions.inserting(wire.get(), index, wires.size());
     wires.insert(index, wire);
-    if (inStep)
-        wireSet.insert(wire.get());
     wire->rebuildBoundingRect();
     setSceneOf(wire, WIRE_Z);
 }
@@ -467,6 +482,35 @@ Vec2f ElectricScheme::correcPositionToGrid(QList<std::shared_ptr<ElectricCompone
 
 void ElectricScheme::updateSegmentsList()
 {
+    if (segmentsDeferrals > 0) {
+        segmentsOwed = true;
+        return;
+    }
+    makeSegmentsTable();
+}
+
+void ElectricScheme::flushSegmentsTable()
+{
+    if (segmentsOwed)
+        makeSegmentsTable();
+}
+
+ElectricScheme::SegmentsTableDeferral::SegmentsTableDeferral(const std::shared_ptr<ElectricScheme>& scheme)
+    : scheme(scheme)
+{
+    if (scheme)
+        ++scheme->segmentsDeferrals;
+}
+
+ElectricScheme::SegmentsTableDeferral::~SegmentsTableDeferral()
+{
+    if (scheme && --scheme->segmentsDeferrals == 0)
+        scheme->flushSegmentsTable();
+}
+
+void ElectricScheme::makeSegmentsTable()
+{
+    segmentsOwed = false;
     segmentsToWires.clear();
     int total = 0;
     for (const auto& wire : wires)
@@ -480,6 +524,8 @@ void ElectricScheme::updateSegmentsList()
 
 QList<std::shared_ptr<Segment>> ElectricScheme::getSegments() const
 {
+    if (segmentsOwed)
+        const_cast<ElectricScheme*>(this)->makeSegmentsTable();
     return segmentsToWires.keys();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/model/geometry/vec2f.h"
 #include "core/model/projects/electricElements/electricidmanager.h"
+#include "core/model/projects/electricElements/listpositions.h"
 #include "io/files/serializable.h"
 
 #include <QGraphicsScene>
@@ -111,8 +112,26 @@ public:
     static float gridStep();
 
     // Segments
-    /// Maps every segment of every wire to its wire; run after segments change.
+    /// Maps every segment of every wire to its wire; run after segments change. While a
+    /// SegmentsTableDeferral is held the table is only marked as owed.
     void updateSegmentsList();
+    /// Makes an owed segment table now, from the wires as they stand. A holder of a deferral calls it
+    /// before it changes wires without a following updateSegmentsList, so that the table comes out as
+    /// the last updateSegmentsList would have made it.
+    void flushSegmentsTable();
+    /// Holds back the segment table over a run of edits that each end with updateSegmentsList: the
+    /// table is made once, when the last deferral ends (or when it is read).
+    class CORPUS_EXPORT SegmentsTableDeferral
+    {
+    public:
+        explicit SegmentsTableDeferral(const std::shared_ptr<ElectricScheme>& scheme);
+        ~SegmentsTableDeferral();
+        SegmentsTableDeferral(const SegmentsTableDeferral&) = delete;
+        SegmentsTableDeferral& operator=(const SegmentsTableDeferral&) = delete;
+
+    private:
+        std::shared_ptr<ElectricScheme> scheme;
+    };
     QList<std::shared_ptr<Segment>> getSegments() const;
 
     // Temporary figures of editing tools: not owned.
@@ -146,6 +165,14 @@ public:
     QList<std::shared_ptr<ElectricLabel>> getElectricLabels() const { return labels; }
     QList<std::shared_ptr<ElectricBlock>> getElectricBlocks() const { return blocks; }
     QList<std::shared_ptr<ElectricGroup>> getElectricGroups() const { return groups; }
+    /// The index of the first entry of the wire (node) list holding it, -1 when none; in logarithmic
+    /// time while the list changes by appends and removals.
+    int indexOfElectricWire(const std::shared_ptr<ElectricWire>& wire) const;
+    int indexOfElectricNode(const std::shared_ptr<ElectricNode>& node) const;
+    /// The index of the last entry holding the component in the list of its kind, -1 when none; in
+    /// logarithmic time for nodes and wires, a scan of the list for the other kinds.
+    int lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const;
+    int lastIndexOfElectricComponent(const ElectricComponent* component) const;
 
     QString getElectricShemeName() const { return name; }
     void setElectricSchemeName(const QString& value) { name = value; }
@@ -280,6 +307,8 @@ protected:
     QList<std::shared_ptr<ElectricBlock>> blocks;
     QList<TemporaryFigure*> temporaryFigures;
     QHash<std::shared_ptr<Segment>, std::shared_ptr<ElectricWire>> segmentsToWires;
+    int segmentsDeferrals = 0;
+    bool segmentsOwed = false;
     bool autoRemoveZeroLengthSegments = true;
     QString name;
     /// Not owned: a scene destroyed by its designer reads as none.
@@ -296,19 +325,60 @@ protected:
     void rebuildStoredGroups();
     // End of state of editing
 
-private:
-    /// The membership tests of the add operations: node and wire objects by address. Rebuilt from the
-    /// lists whenever a list was changed behind the add and insert operations.
+public:
+    /// The membership tests of the add operations: node and wire objects by address, in constant time.
+    /// Rebuilt from the lists whenever a list's length was changed behind the scheme's own operations.
     bool holdsNode(const ElectricNode* node);
     bool holdsWire(const ElectricWire* wire);
+
+private:
     void setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z);
+    void makeSegmentsTable();
 
     // Storage steps
     void readComponents(QDataStream& stream, int v);
     void repairConnections();
 
-    QSet<const ElectricNode*> nodeSet;
-    QSet<const ElectricWire*> wireSet;
+    /// How often each object stands in one of the lists (insert allows it twice). Kept in step by the
+    /// scheme's own insertions and removals; rebuilt from the list when its length no longer matches.
+    template <class T> struct HeldCount
+    {
+        QHash<const T*, int> counts;
+        int total = 0;
+        template <class List> void sync(const List& list)
+        {
+            if (total == list.size())
+                return;
+            counts.clear();
+            counts.reserve(list.size());
+            for (const auto& held : list)
+                ++counts[held.get()];
+            total = list.size();
+        }
+        void invalidate() { total = -1; }
+        void inserted(const T* held, int sizeBefore)
+        {
+            if (total != sizeBefore)
+                return;
+            ++counts[held];
+            ++total;
+        }
+        void removed(const T* held, int sizeBefore)
+        {
+            if (total != sizeBefore)
+                return;
+            auto it = counts.find(held);
+            if (it == counts.end())
+                return;
+            if (--it.value() == 0)
+                counts.erase(it);
+            --total;
+        }
+    };
+    HeldCount<ElectricNode> nodeSet;
+    HeldCount<ElectricWire> wireSet;
+    mutable ListPositions<ElectricNode> nodePositions;
+    mutable ListPositions<ElectricWire> wirePositions;
 };
 
 using ElectricSchemePtr = std::shared_ptr<ElectricScheme>;

@@ -48,6 +48,40 @@ QList<std::shared_ptr<T>> takeOut(QList<std::shared_ptr<T>>& list, QHash<const E
     return removed;
 }
 
+/// As takeOut, for a few objects each wanted once from a list whose membership and positions are kept
+/// in step (the set and the positions of the scheme): each is found by its position and taken out
+/// alone, and the indexes follow. False, with nothing changed, when the request is not of that kind.
+template <class T, class Held, class Positions>
+bool takeFew(QList<std::shared_ptr<T>>& list, QHash<const ElectricComponent*, int>& wanted, Held& held,
+             Positions& positions, QList<std::shared_ptr<T>>& removed)
+{
+    if (wanted.isEmpty() || list.isEmpty())
+        return true;
+    if (wanted.size() > 16 || wanted.size() * 64 > list.size())
+        return false;
+    for (const int count : qAsConst(wanted))
+        if (count != 1)
+            return false;
+    QList<QPair<int, const T*>> found;
+    for (auto it = wanted.begin(); it != wanted.end(); ++it) {
+        const T* object = static_cast<const T*>(it.key());
+        const int at = positions.indexOf(list, object);
+        if (at >= 0)
+            found.append({at, object});
+    }
+    std::sort(found.begin(), found.end());
+    for (int i = found.size() - 1; i >= 0; --i) {
+        const int at = found.at(i).first;
+        const T* object = found.at(i).second;
+        removed.prepend(list.at(at));
+        held.removed(object, list.size());
+        positions.removing(object, list.size());
+        list.removeAt(at);
+        wanted[static_cast<const ElectricComponent*>(object)] = 0;
+    }
+    return true;
+}
+
 /// Number of requests left unanswered.
 int unanswered(const QHash<const ElectricComponent*, int>& wanted)
 {
@@ -180,6 +214,8 @@ void ElectricScheme::unconnectElementLeaveNodes(std::shared_ptr<ElectricElement>
 
 std::shared_ptr<ElectricWire> ElectricScheme::getWireWithSegment(std::shared_ptr<Segment> segment) const
 {
+    if (segmentsOwed)
+        const_cast<ElectricScheme*>(this)->makeSegmentsTable();
     return segmentsToWires.value(segment);
 }
 
@@ -209,11 +245,13 @@ void ElectricScheme::removeElectricElement(std::shared_ptr<ElectricElement> elem
 
 void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
 {
-    const int index = node ? nodes.indexOf(node) : -1;
+    const int index = indexOfElectricNode(node);
     if (index < 0) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot remove electric node"));
         return;
     }
+    nodeSet.removed(node.get(), nodes.size());
+    nodePositions.removing(node.get(), nodes.size());
     nodes.removeAt(index);
     idManager.releaseComponent(node);
     departedcomponents::noteDeparted(this, node);
@@ -222,11 +260,13 @@ void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
 
 void ElectricScheme::removeElectricWire(std::shared_ptr<ElectricWire> wire)
 {
-    const int index = wire ? wires.indexOf(wire) : -1;
+    const int index = indexOfElectricWire(wire);
     if (index < 0) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("Cannot remove electric wire"));
         return;
     }
+    wireSet.removed(wire.get(), wires.size());
+    wirePositions.removing(wire.get(), wires.size());
     wires.removeAt(index);
     idManager.releaseComponent(wire);
     departedcomponents::noteDeparted(this, wire);
@@ -370,13 +410,27 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
         }
     }
 
-    for (const auto& node : takeOut(nodes, wantedNodes)) {
+    // A few nodes or wires leave one by one with their membership and position indexes in step; more of
+    // them leave in one walk of the list, past the indexes, which then start again from the list.
+    QList<std::shared_ptr<ElectricNode>> removedNodes;
+    if (!takeFew(nodes, wantedNodes, nodeSet, nodePositions, removedNodes)) {
+        nodeSet.invalidate();
+        nodePositions.invalidate();
+        removedNodes = takeOut(nodes, wantedNodes);
+    }
+    QList<std::shared_ptr<ElectricWire>> removedWires;
+    if (!takeFew(wires, wantedWires, wireSet, wirePositions, removedWires)) {
+        wireSet.invalidate();
+        wirePositions.invalidate();
+        removedWires = takeOut(wires, wantedWires);
+    }
+    for (const auto& node : qAsConst(removedNodes)) {
         idManager.releaseComponent(node);
         departedcomponents::noteDeparted(this, node);
         node->removeFromScene();
     }
     report(unanswered(wantedNodes), EMessage::WARN, QStringLiteral("Cannot remove electric node"));
-    for (const auto& wire : takeOut(wires, wantedWires)) {
+    for (const auto& wire : qAsConst(removedWires)) {
         idManager.releaseComponent(wire);
         departedcomponents::noteDeparted(this, wire);
         wire->removeFromScene();

@@ -283,14 +283,18 @@ void Sheet::addNewPage(int index, bool loading)
                     component->translate(QVector2D(0.0f, float(step)), false);
         }
         // One new member per clone family, on the new page at the place its family has on its own page.
-        const QList<SheetComponentPtr> before = components;
-        QSet<SheetComponent*> served;
-        for (const SheetComponentPtr& member : before) {
-            if (!member->isCloned() || served.contains(member.get()))
+        // The new members go to the end of the list: the components before them are the list as it was,
+        // walked without a copy that the first insertion would have to detach.
+        const int before = components.size();
+        QSet<const void*> served; // the families that have their new member
+        for (int i = 0; i < before; ++i) {
+            const SheetComponentPtr member = components.at(i);
+            if (!member->isCloned())
                 continue;
-            served.insert(member.get());
-            for (const SheetComponentPtr& other : member->getConnectedClones())
-                served.insert(other.get());
+            const void* family = member->cloneFamilyKey();
+            if (served.contains(family))
+                continue;
+            served.insert(family);
             const int p = findPageByComponent(member);
             if (p < 0)
                 continue;

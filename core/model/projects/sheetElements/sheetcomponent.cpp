@@ -573,41 +573,65 @@ void SheetComponent::connectClone(SheetComponentPtr other)
 {
     if (!other || other.get() == this)
         return;
-    QSet<SheetComponentPtr> mine = connectedClones;
-    mine.insert(shared_from_this());
-    QSet<SheetComponentPtr> theirs = other->connectedClones;
-    theirs.insert(other);
-    for (const SheetComponentPtr& a : qAsConst(mine))
-        for (const SheetComponentPtr& b : qAsConst(theirs)) {
-            if (a == b)
-                continue;
-            a->connectedClones.insert(b);
-            b->connectedClones.insert(a);
-        }
+    if (cloneFamily && cloneFamily == other->cloneFamily)
+        return; // every pair is linked already
+    // The two families become one: the members of the smaller one move into the larger one.
+    SheetComponent* a = this;
+    SheetComponent* b = other.get();
+    if (!a->cloneFamily && !b->cloneFamily) {
+        a->cloneFamily = std::make_shared<CloneFamily>();
+        a->cloneFamily->members.insert(shared_from_this());
+    }
+    if (!a->cloneFamily || (b->cloneFamily && b->cloneFamily->members.size() > a->cloneFamily->members.size()))
+        std::swap(a, b);
+    const std::shared_ptr<CloneFamily> into = a->cloneFamily;
+    if (!b->cloneFamily) {
+        into->members.insert(b->shared_from_this());
+        b->cloneFamily = into;
+        return;
+    }
+    const std::shared_ptr<CloneFamily> from = b->cloneFamily;
+    for (const SheetComponentPtr& member : qAsConst(from->members)) {
+        // A member that dropped its own links only stands in the family for the others.
+        if (member->cloneFamily == from)
+            member->cloneFamily = into;
+        into->members.insert(member);
+    }
 }
 
 void SheetComponent::disconnectClone(SheetComponentPtr other)
 {
-    if (!other || other.get() == this)
+    if (!other || other.get() == this || !cloneFamily || !cloneFamily->members.contains(other))
         return;
-    QSet<SheetComponentPtr> family = connectedClones;
-    family.insert(shared_from_this());
-    for (const SheetComponentPtr& member : qAsConst(family)) {
-        member->connectedClones.remove(other);
-        other->connectedClones.remove(member);
-    }
+    cloneFamily->members.remove(other);
+    if (other->cloneFamily == cloneFamily)
+        other->cloneFamily.reset();
 }
 
 void SheetComponent::disconnectAllClones()
 {
-    const QSet<SheetComponentPtr> family = connectedClones;
-    for (const SheetComponentPtr& member : family)
-        disconnectClone(member);
+    if (!cloneFamily)
+        return;
+    // Every member leaves: the family is no more.
+    const std::shared_ptr<CloneFamily> family = std::move(cloneFamily);
+    for (const SheetComponentPtr& member : qAsConst(family->members))
+        if (member->cloneFamily == family)
+            member->cloneFamily.reset();
+    family->members.clear();
 }
 
 QSet<std::shared_ptr<SheetComponent>> SheetComponent::getConnectedClones()
 {
-    return connectedClones;
+    if (!cloneFamily)
+        return {};
+    QSet<SheetComponentPtr> others = cloneFamily->members;
+    others.remove(shared_from_this());
+    return others;
+}
+
+const void* SheetComponent::cloneFamilyKey() const
+{
+    return cloneFamily ? static_cast<const void*>(cloneFamily.get()) : static_cast<const void*>(this);
 }
 
 void SheetComponent::connectComponent(SheetComponentPtr component)
@@ -624,7 +648,7 @@ void SheetComponent::unconnectComponent(SheetComponentPtr component)
 
 void SheetComponent::clearConnectedComponents()
 {
-    connectedClones.clear();
+    cloneFamily.reset();
     connectedComponents.clear();
 }
 

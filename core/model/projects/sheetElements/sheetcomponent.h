@@ -204,6 +204,8 @@ public:
     void disconnectAllClones();
     /// Drops this component's own links (clones and connected components).
     void clearConnectedComponents();
+    /// The same for every member of one clone family, and for no other component.
+    const void* cloneFamilyKey() const;
 
     /// The type as int32, then the component's body.
     static void serialize_child(QDataStream& stream, SheetComponentPtr component);
@@ -270,7 +272,15 @@ protected:
     QColor color = QColor(0, 0, 0, 255);
     bool cloned = false;
     QList<SheetComponentPtr> connectedComponents;
-    QSet<std::shared_ptr<SheetComponent>> connectedClones;
+    /// The members of a clone family, this one included; shared by all of them, so that a family on
+    /// many pages is held once and a member joins or leaves it in constant time.
+    struct CloneFamily
+    {
+        QSet<std::shared_ptr<SheetComponent>> members;
+    };
+    /// None for a component alone. A component whose own links were dropped still stands in the
+    /// members of its former family (the others still see it), as with links held by each member.
+    std::shared_ptr<CloneFamily> cloneFamily;
     bool blockEdit = false;
     quint32 sheetComponentId = 0;
     bool editMode = false;

@@ -110,6 +110,17 @@ private:
     QList<int> ends;
 };
 
+/// Splits and joins end with a new segment table; every other step may change wires without one, so
+/// the table that the run's deferral still owes is made before such a step, as the steps before it
+/// left the wires.
+ExecutionStatus runStep(const std::shared_ptr<ElectricScheme>& scheme, const std::shared_ptr<Base>& command)
+{
+    if (scheme && !std::dynamic_pointer_cast<SplitElectricWire>(command) &&
+        !std::dynamic_pointer_cast<MergeWires>(command))
+        scheme->flushSegmentsTable();
+    return command->executeNow();
+}
+
 /// The corners of a wire that the junction search looks at: the last point of segment e where
 /// segments e and e + 1 differ in orientation and neither is shorter than the tolerance.
 QList<QPair<int, QPointF>> cornersOf(const WirePtr& wire)
@@ -140,8 +151,7 @@ FixWire::FixWire(Designer* designer) : Base(designer)
     setGroup(GROUP_EDIT);
 }
 
-FixWire::FixWire(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer)
-    : FixWire(designer)
+FixWire::FixWire(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer) : FixWire(designer)
 {
     this->components = components;
 }
@@ -175,10 +185,12 @@ ExecutionStatus FixWire::execute()
     const auto scheme = schemecmd::schemeOf(designer);
     if (!scheme)
         return EXECUTED;
+    // Every split and join rebuilds the segment table of the whole scheme; one table at the end serves.
+    const ElectricScheme::SegmentsTableDeferral deferral(scheme);
     ExecutionStatus result = EXECUTED;
     if (isReverse()) {
         for (const auto& command : subCommands)
-            command->executeNow();
+            runStep(scheme, command);
         for (const auto& node : junctionNodes) {
             schemecmd::unselect(designer, node);
             scheme->removeElectricNode(node);
@@ -187,7 +199,7 @@ ExecutionStatus FixWire::execute()
         for (const auto& node : junctionNodes)
             scheme->addElectricNode(node);
         for (const auto& command : subCommands)
-            command->executeNow();
+            runStep(scheme, command);
     } else {
         result = firstRun();
     }
@@ -260,7 +272,7 @@ bool FixWire::runSubCommand(const std::shared_ptr<Base>& command)
 {
     if (!command)
         return false;
-    if (command->executeNow() != EXECUTED)
+    if (runStep(schemecmd::schemeOf(designer), command) != EXECUTED)
         return false;
     subCommands.append(command);
     return true;
@@ -299,7 +311,11 @@ ExecutionStatus FixWire::firstRun()
         addedEndNodes = ends->nodes;
     runSubCommand(std::make_shared<RemoveClosedWireLoop>(designer));
 
-    for (const auto& node : scheme->getElectricNodes())
+    // A copy of its own (not sharing the scheme's list), so that each join's node removal does not
+    // copy the scheme's node list.
+    QList<NodePtr> nodes = scheme->getElectricNodes();
+    nodes.detach();
+    for (const auto& node : nodes)
         if (node && node->getConnectedComponentsCount() == 2 && !node->isElementChild())
             runSubCommand(mergeWiresCommand(node, designer, scheme));
 
@@ -308,7 +324,8 @@ ExecutionStatus FixWire::firstRun()
 }
 
 void FixWire::findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed,
-                            const std::shared_ptr<ElectricScheme>& scheme, QList<std::shared_ptr<ElectricWire>>& splitWires,
+                            const std::shared_ptr<ElectricScheme>& scheme,
+                            QList<std::shared_ptr<ElectricWire>>& splitWires,
                             QList<QList<std::shared_ptr<ElectricNode>>>& splitPoints,
                             QList<std::shared_ptr<ElectricNode>>& made)
 {

@@ -74,11 +74,9 @@ ExecutionStatus MergeWires::execute()
 
 void MergeWires::recordPositions()
 {
-    const auto nodes = scheme->getElectricNodes();
-    const auto wires = scheme->getElectricWires();
-    nodePosition = nodes.indexOf(node);
-    firstPosition = wires.indexOf(firstWire);
-    secondPosition = wires.indexOf(secondWire);
+    nodePosition = scheme->indexOfElectricNode(node);
+    firstPosition = scheme->indexOfElectricWire(firstWire);
+    secondPosition = scheme->indexOfElectricWire(secondWire);
 }
 
 ExecutionStatus MergeWires::firstRun()
@@ -95,13 +93,13 @@ ExecutionStatus MergeWires::firstRun()
             pair.append(std::static_pointer_cast<ElectricWire>(component));
     if (pair.size() != 2)
         return NOT_EXECUTED;
-    const auto wires = scheme->getElectricWires();
-    int a = wires.indexOf(pair.at(0));
-    int b = wires.indexOf(pair.at(1));
+    const int count = scheme->getElectricWires().size();
+    int a = scheme->indexOfElectricWire(pair.at(0));
+    int b = scheme->indexOfElectricWire(pair.at(1));
     if (a < 0)
-        a = wires.size();
+        a = count;
     if (b < 0)
-        b = wires.size();
+        b = count;
     if (b < a)
         std::swap(pair[0], pair[1]);
     firstWire = pair.at(0);

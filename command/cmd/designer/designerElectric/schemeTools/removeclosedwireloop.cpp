@@ -57,7 +57,10 @@ ExecutionStatus RemoveClosedWireLoop::execute()
     removedIndexes.clear();
     const schemecmd::SchemeOrder order(scheme);
     QSet<std::shared_ptr<ElectricWire>> handled;
-    for (const auto& w : scheme->getElectricWires()) {
+    // A copy of its own, so that the removals below do not copy the scheme's list each time.
+    QList<std::shared_ptr<ElectricWire>> wires = scheme->getElectricWires();
+    wires.detach();
+    for (const auto& w : wires) {
         if (!w || handled.contains(w))
             continue;
         handled.insert(w);
@@ -73,7 +76,7 @@ ExecutionStatus RemoveClosedWireLoop::execute()
             if (!w->closedLoop(c) || !w->compareSegments(c))
                 continue;
             handled.insert(c);
-            const int index = scheme->getElectricWires().indexOf(c);
+            const int index = scheme->indexOfElectricWire(c);
             if (index < 0)
                 continue; // listed by a node but no longer in the scheme
             removedWires.append(c);

@@ -54,19 +54,17 @@ inline void unselect(Designer* designer, const std::shared_ptr<ElectricComponent
 class SchemeOrder
 {
 public:
-    explicit SchemeOrder(const std::shared_ptr<ElectricScheme>& scheme)
+    /// The order of the lists as they stand now. The lists are kept as shared copies; while the scheme's
+    /// own wire and node lists are still those copies, wires and nodes take their places from the
+    /// scheme's position index, so that a step near a few components costs no walk of the whole scheme.
+    explicit SchemeOrder(const std::shared_ptr<ElectricScheme>& scheme) : scheme(scheme)
     {
         if (!scheme)
             return;
-        int rank = 0;
-        for (const auto& w : scheme->getElectricWires())
-            ranks.insert(w.get(), rank++);
-        for (const auto& e : scheme->getElectricElements())
-            ranks.insert(e.get(), rank++);
-        for (const auto& g : scheme->getElectricGroups())
-            ranks.insert(g.get(), rank++);
-        for (const auto& n : scheme->getElectricNodes())
-            ranks.insert(n.get(), rank++);
+        wireList = scheme->getElectricWires();
+        elementList = scheme->getElectricElements();
+        groupList = scheme->getElectricGroups();
+        nodeList = scheme->getElectricNodes();
     }
 
     template <class T> QList<std::shared_ptr<T>> sorted(QList<std::shared_ptr<T>> list) const
@@ -94,7 +92,7 @@ public:
 private:
     template <class A, class B> bool less(const A& a, const B& b) const
     {
-        const int ra = ranks.value(a.get(), -1), rb = ranks.value(b.get(), -1);
+        const int ra = rank(a.get()), rb = rank(b.get());
         if ((ra < 0) != (rb < 0))
             return ra >= 0;
         if (ra >= 0)
@@ -105,7 +103,62 @@ private:
         return std::less<const void*>()(a.get(), b.get());
     }
 
-    QHash<const void*, int> ranks;
+    /// Wires first, then elements, groups and nodes, each by its last place in its list as it stood
+    /// when the order was made; -1 for a component none of them held.
+    int rank(const ElectricComponent* component) const
+    {
+        if (!scheme || !component)
+            return -1;
+        const auto type = component->getType();
+        if (!allRanked && type == ElectricComponent::ELECTRIC_WIRE_TYPE &&
+            scheme->getElectricWires().isSharedWith(wireList))
+            return scheme->lastIndexOfElectricComponent(component);
+        if (!allRanked && type == ElectricComponent::ELECTRIC_NODE_TYPE &&
+            scheme->getElectricNodes().isSharedWith(nodeList)) {
+            const int index = scheme->lastIndexOfElectricComponent(component);
+            return index < 0 ? -1 : wireList.size() + elementList.size() + groupList.size() + index;
+        }
+        if (type == ElectricComponent::ELECTRIC_WIRE_TYPE || type == ElectricComponent::ELECTRIC_NODE_TYPE)
+            rankAll(); // the list changed since: its places as it stood
+        else
+            rankElementsAndGroups();
+        return ranks.value(component, -1);
+    }
+
+    void rankElementsAndGroups() const
+    {
+        if (elementsRanked)
+            return;
+        elementsRanked = true;
+        int rank = wireList.size();
+        for (const auto& e : elementList)
+            ranks.insert(e.get(), rank++);
+        for (const auto& g : groupList)
+            ranks.insert(g.get(), rank++);
+    }
+
+    void rankAll() const
+    {
+        if (allRanked)
+            return;
+        rankElementsAndGroups();
+        allRanked = true;
+        int rank = 0;
+        for (const auto& w : wireList)
+            ranks.insert(w.get(), rank++);
+        rank = wireList.size() + elementList.size() + groupList.size();
+        for (const auto& n : nodeList)
+            ranks.insert(n.get(), rank++);
+    }
+
+    std::shared_ptr<ElectricScheme> scheme;
+    QList<std::shared_ptr<ElectricWire>> wireList;
+    QList<std::shared_ptr<ElectricElement>> elementList;
+    QList<std::shared_ptr<ElectricGroup>> groupList;
+    QList<std::shared_ptr<ElectricNode>> nodeList;
+    mutable QHash<const ElectricComponent*, int> ranks;
+    mutable bool elementsRanked = false;
+    mutable bool allRanked = false;
 };
 
 /// The step that cuts the wire at the nodes lying on it.

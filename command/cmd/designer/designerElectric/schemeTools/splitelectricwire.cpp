@@ -151,7 +151,7 @@ ExecutionStatus SplitElectricWire::firstRun(const std::shared_ptr<ElectricScheme
     const bool select = wire->isSelected();
     if (select)
         unselect(selector, wire);
-    wirePosition = scheme->getElectricWires().indexOf(wire);
+    wirePosition = scheme->indexOfElectricWire(wire);
     scheme->removeElectricWire(wire);
     for (const auto& piece : pieces) {
         scheme->addElectricWire(piece);
@@ -177,8 +177,8 @@ ExecutionStatus SplitElectricWire::undoSplit(const std::shared_ptr<ElectricSchem
         scheme->removeElectricWire(piece);
     }
     registerAtEnds(wire, true);
-    const auto wires = scheme->getElectricWires();
-    const int at = wirePosition < 0 ? wires.size() : std::min(wirePosition, int(wires.size()));
+    const int count = scheme->getElectricWires().size();
+    const int at = wirePosition < 0 ? count : std::min(wirePosition, count);
     scheme->insertElectricWire(at, wire);
     scheme->updateSegmentsList();
     return EXECUTED;
@@ -186,7 +186,7 @@ ExecutionStatus SplitElectricWire::undoSplit(const std::shared_ptr<ElectricSchem
 
 ExecutionStatus SplitElectricWire::redoSplit(const std::shared_ptr<ElectricScheme>& scheme)
 {
-    wirePosition = scheme->getElectricWires().indexOf(wire);
+    wirePosition = scheme->indexOfElectricWire(wire);
     registerAtEnds(wire, false);
     unselect(selectorOf(designer), wire);
     scheme->removeElectricWire(wire);

@@ -1,0 +1,369 @@
+// The wire clean-up against the algorithm it replaced: the first run of the earlier FixWire (plain loops
+// over the changed wires and their nets, the segment table rebuilt by every step, the lists searched
+// by scanning) is kept here as the reference. The clean-up of a seeded random scheme, whole or after
+// an edit of some of its components, must leave the same scheme bytes as the reference leaves on a copy.
+
+#include "support/randomdrawing.h"
+#include "support/schemecommandsupport.h"
+
+#include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
+#include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
+#include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
+#include "core/model/models/figures/segment.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace {
+
+using NodePtr = std::shared_ptr<ElectricNode>;
+using WirePtr = std::shared_ptr<ElectricWire>;
+using Components = QList<std::shared_ptr<ElectricComponent>>;
+
+constexpr double tolerance = 1e-5;
+
+/// The earlier step that gives every wire its missing end nodes (first run only).
+class ReferenceWireEnds : public cmd::Base
+{
+public:
+    explicit ReferenceWireEnds(Designer* designer) : Base(designer) { setGroup(cmd::GROUP_EDIT); }
+    std::shared_ptr<cmd::Base> getReversed() override { return nullptr; }
+    cmd::ExecutionStatus execute() override
+    {
+        const auto scheme = cmd::schemecmd::schemeOf(designer);
+        if (!scheme)
+            return cmd::NOT_EXECUTED;
+        bool added = false;
+        for (const auto& wire : scheme->getElectricWires()) {
+            if (!wire)
+                continue;
+            for (int end = 0; end < 2; ++end) {
+                if (wire->getNodeNo(end))
+                    continue;
+                const QPointF at = end == 0 ? wire->getFirstPosition() : wire->getLastPosition();
+                auto node = std::make_shared<ElectricNode>(Vec2f(float(at.x()), float(at.y())));
+                wire->setNodeNo(node, end);
+                scheme->addElectricNode(node);
+                added = true;
+            }
+        }
+        return added ? cmd::EXECUTED : cmd::NOT_EXECUTED;
+    }
+};
+
+QList<QPair<int, QPointF>> cornersOf(const WirePtr& wire)
+{
+    QList<QPair<int, QPointF>> corners;
+    const auto& segments = *wire->getSegments();
+    if (segments.size() < 2)
+        return corners;
+    for (int e = 0; e < segments.size() - 1; ++e) {
+        const auto& a = segments.at(e);
+        const auto& b = segments.at(e + 1);
+        if (!a || !b || a->getOrientation() == b->getOrientation())
+            continue;
+        if (double(a->length()) < tolerance || double(b->length()) < tolerance)
+            continue;
+        const gp_Pnt p = a->getPoints()[1];
+        corners.append({e, QPointF(float(p.X()), float(p.Y()))});
+    }
+    return corners;
+}
+
+/// The first run of the earlier FixWire, with the plain junction loops.
+class ReferenceFixWire
+{
+public:
+    ReferenceFixWire(const Components& components, Designer* designer) : components(components), designer(designer) {}
+
+    void run()
+    {
+        const auto scheme = cmd::schemecmd::schemeOf(designer);
+        const QList<WirePtr> changed = changedWires();
+        for (const auto& wire : changed) {
+            runStep(std::make_shared<cmd::RemoveZeroLenSegments>(wire, designer));
+            runStep(std::make_shared<cmd::MergeSegmentsWithSameOrientation>(wire, designer));
+        }
+
+        QList<WirePtr> splitWires;
+        QList<QList<NodePtr>> splitPoints;
+        QList<NodePtr> made;
+        findJunctions(changed, scheme, splitWires, splitPoints, made);
+        QList<NodePtr> junctionNodes = made;
+        for (int i = 0; i < splitWires.size(); ++i)
+            if (!splitPoints.at(i).isEmpty())
+                runStep(cmd::schemecmd::splitCommand(splitWires.at(i), splitPoints.at(i), designer));
+        for (const auto& node : QList<NodePtr>(junctionNodes)) {
+            if (node->getConnectedComponentsCount() == 0) {
+                cmd::schemecmd::unselect(designer, node);
+                scheme->removeElectricNode(node);
+                junctionNodes.removeOne(node);
+            }
+        }
+        runStep(std::make_shared<ReferenceWireEnds>(designer));
+        runStep(std::make_shared<cmd::RemoveClosedWireLoop>(designer));
+        for (const auto& node : scheme->getElectricNodes())
+            if (node && node->getConnectedComponentsCount() == 2 && !node->isElementChild())
+                runStep(cmd::schemecmd::mergeWiresCommand(node, designer, scheme));
+    }
+
+private:
+    /// Each step makes the segment table itself when it needs one (the splits and the joins do).
+    static void runStep(const std::shared_ptr<cmd::Base>& command)
+    {
+        if (command)
+            command->executeNow();
+    }
+
+    QList<WirePtr> changedWires()
+    {
+        const auto scheme = cmd::schemecmd::schemeOf(designer);
+        QList<WirePtr> result;
+        const cmd::schemecmd::SchemeOrder order(scheme);
+        QSet<WirePtr> taken;
+        auto take = [&](const WirePtr& wire) {
+            if (wire && !taken.contains(wire)) {
+                taken.insert(wire);
+                result.append(wire);
+            }
+        };
+        if (components.isEmpty()) {
+            for (const auto& wire : scheme->getElectricWires())
+                take(wire);
+        } else {
+            for (const auto& component : components) {
+                if (!component)
+                    continue;
+                if (component->getType() == ElectricComponent::ELECTRIC_NODE_TYPE) {
+                    for (const auto& wire : order.wires(std::static_pointer_cast<ElectricNode>(component)))
+                        take(wire);
+                } else if (component->isFromElementFamilyType() ||
+                           component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE) {
+                    for (const auto& node : component->getConnectedNodes())
+                        if (node)
+                            for (const auto& wire : order.wires(node))
+                                take(wire);
+                }
+            }
+        }
+        QSet<WirePtr> inScheme;
+        for (const auto& wire : scheme->getElectricWires())
+            inScheme.insert(wire);
+        QSet<WirePtr> reached;
+        const QList<WirePtr> given = result;
+        for (const auto& wire : given) {
+            if (!inScheme.contains(wire)) {
+                result.removeOne(wire);
+                taken.remove(wire);
+                continue;
+            }
+            if (reached.contains(wire))
+                continue;
+            QSet<WirePtr> net;
+            wire->connectedWires(net);
+            reached.unite(net);
+            for (const auto& w : order.sorted(net.values()))
+                take(w);
+        }
+        return result;
+    }
+
+    static void findJunctions(const QList<WirePtr>& changed, const std::shared_ptr<ElectricScheme>& scheme,
+                              QList<WirePtr>& splitWires, QList<QList<NodePtr>>& splitPoints, QList<NodePtr>& made)
+    {
+        QHash<WirePtr, int> entryOf;
+        auto entry = [&](const WirePtr& wire) {
+            auto it = entryOf.constFind(wire);
+            if (it != entryOf.constEnd())
+                return it.value();
+            splitWires.append(wire);
+            splitPoints.append(QList<NodePtr>());
+            entryOf.insert(wire, splitWires.size() - 1);
+            return splitWires.size() - 1;
+        };
+        auto addPoint = [&](int index, const NodePtr& node) {
+            if (!splitPoints[index].contains(node))
+                splitPoints[index].append(node);
+        };
+        auto junctionAt = [&](const QPointF& p) {
+            for (const auto& n : made)
+                if (double(n->distance(float(p.x()), float(p.y()))) < tolerance)
+                    return n;
+            auto found = std::make_shared<ElectricNode>(Vec2f(float(p.x()), float(p.y())));
+            made.append(found);
+            return found;
+        };
+        for (const auto& A : changed) {
+            entry(A);
+            QSet<WirePtr> net;
+            A->connectedWires(net);
+            QList<NodePtr> J;
+            for (const auto& B : changed) {
+                if (B == A || !net.contains(B))
+                    continue;
+                entry(B);
+                for (const auto& corner : cornersOf(B)) {
+                    const QPointF at = corner.second;
+                    if (!A->getSegmentWithPos(Vec2f(float(at.x()), float(at.y()))))
+                        continue;
+                    const NodePtr node = junctionAt(at);
+                    scheme->addElectricNode(node);
+                    if (!J.contains(node))
+                        J.append(node);
+                    addPoint(entry(B), node);
+                }
+            }
+            for (const auto& node : J)
+                addPoint(entry(A), node);
+        }
+    }
+
+    Components components;
+    Designer* designer;
+};
+
+/// Some of the scheme's components, picked with the seed: what an edit would hand to the clean-up.
+Components someComponents(const ElectricScheme& scheme, quint32 seed, int count)
+{
+    QRandomGenerator random(seed);
+    Components all;
+    for (const auto& w : scheme.getElectricWires())
+        all << w;
+    for (const auto& e : scheme.getElectricElements())
+        all << e;
+    for (const auto& n : scheme.getElectricNodes())
+        all << n;
+    Components picked;
+    for (int i = 0; i < count && !all.isEmpty(); ++i)
+        picked << all.at(random.bounded(all.size()));
+    return picked;
+}
+
+/// The same components in another scheme made by the copy constructor, by their places in its lists.
+Components sameIn(const ElectricScheme& from, const ElectricScheme& to, const Components& components)
+{
+    Components result;
+    for (const auto& c : components) {
+        switch (c->getType()) {
+        case ElectricComponent::ELECTRIC_WIRE_TYPE:
+            result << to.getElectricWires().at(
+                from.getElectricWires().indexOf(std::static_pointer_cast<ElectricWire>(c)));
+            break;
+        case ElectricComponent::ELECTRIC_NODE_TYPE:
+            result << to.getElectricNodes().at(
+                from.getElectricNodes().indexOf(std::static_pointer_cast<ElectricNode>(c)));
+            break;
+        default:
+            result << to.getElectricElements().at(
+                from.getElectricElements().indexOf(std::static_pointer_cast<ElectricElement>(c)));
+            break;
+        }
+    }
+    return result;
+}
+
+/// For every segment of every listed wire, the index of the wire the scheme's segment table names
+/// (-1: none).
+QList<int> tableOf(const ElectricScheme& scheme)
+{
+    QList<int> result;
+    const auto wires = scheme.getElectricWires();
+    for (const auto& wire : wires)
+        for (const auto& segment : *wire->getSegments())
+            result << wires.indexOf(scheme.getWireWithSegment(segment));
+    return result;
+}
+
+} // namespace
+
+TEST(FixWireReference, leavesTheBytesOfTheEarlierAlgorithmOnRandomSchemes)
+{
+    struct Case
+    {
+        quint32 seed;
+        int count;
+        int edited; // components handed to the clean-up; 0: the whole scheme
+    };
+    const Case cases[] = {{11u, 1500, 0}, {12u, 1500, 0}, {13u, 1500, 40}, {14u, 1500, 200}, {15u, 400, 0}};
+    for (const Case& c : cases) {
+        const auto drawn = schemetest::randomDrawing(c.seed, c.count);
+        auto ours = std::make_shared<ElectricScheme>(*drawn);
+        auto theirs = std::make_shared<ElectricScheme>(*drawn);
+        ours->updateSegmentsList();
+        theirs->updateSegmentsList();
+        const QByteArray before = schemetest::schemeBytes(*ours);
+        ASSERT_EQ(before, schemetest::schemeBytes(*theirs)) << "the copies start equal, seed " << c.seed;
+
+        const Components edited = c.edited ? someComponents(*drawn, c.seed, c.edited) : Components();
+        cmdtest::SchemeDesigner ourDesigner(viewtest::makeProject(), ours);
+        cmdtest::SchemeDesigner theirDesigner(viewtest::makeProject(), theirs);
+        auto fix = std::make_shared<cmd::FixWire>(sameIn(*drawn, *ours, edited), &ourDesigner);
+        fix->executeNow();
+        ReferenceFixWire(sameIn(*drawn, *theirs, edited), &theirDesigner).run();
+
+        const QByteArray after = schemetest::schemeBytes(*ours);
+        EXPECT_NE(after, before) << "the random scheme needed cleaning, seed " << c.seed;
+        EXPECT_EQ(after, schemetest::schemeBytes(*theirs)) << "seed " << c.seed << ", " << c.edited << " edited";
+        EXPECT_TRUE(schemetest::consistentScheme(*ours, true)) << "seed " << c.seed;
+
+        // The segment tables agree too, segment by segment of the wires as listed.
+        EXPECT_EQ(tableOf(*ours), tableOf(*theirs)) << "seed " << c.seed;
+        EXPECT_EQ(ours->getSegments().size(), theirs->getSegments().size()) << "seed " << c.seed;
+
+        fix->getReversed()->executeNow();
+        EXPECT_EQ(schemetest::schemeBytes(*ours), before) << "undo, seed " << c.seed;
+    }
+}
+
+// The order the clean-up walks components in is the order of the lists as they stood when it was
+// made, even when the lists change afterwards: removed components keep their places, new ones come last.
+TEST(FixWireReference, schemeOrderKeepsThePlacesOfTheListsAsMade)
+{
+    const auto scheme = schemetest::randomDrawing(21u, 300);
+    scheme->indexOfElectricWire(scheme->getElectricWires().first()); // the position indexes stand, as in a session
+    scheme->indexOfElectricNode(scheme->getElectricNodes().first());
+    QHash<const ElectricComponent*, int> asMade;
+    int rank = 0;
+    for (const auto& w : scheme->getElectricWires())
+        asMade.insert(w.get(), rank++);
+    for (const auto& e : scheme->getElectricElements())
+        asMade.insert(e.get(), rank++);
+    for (const auto& g : scheme->getElectricGroups())
+        asMade.insert(g.get(), rank++);
+    for (const auto& n : scheme->getElectricNodes())
+        asMade.insert(n.get(), rank++);
+
+    Components sample = someComponents(*scheme, 21u, 120);
+    const auto stranger = std::make_shared<ElectricWire>();
+    sample << stranger;
+    auto expected = [&](Components list) {
+        std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
+            const int ra = asMade.value(a.get(), -1), rb = asMade.value(b.get(), -1);
+            if ((ra < 0) != (rb < 0))
+                return ra >= 0;
+            if (ra >= 0)
+                return ra < rb;
+            return a->getElectricComponentID() < b->getElectricComponentID() ||
+                   (a->getElectricComponentID() == b->getElectricComponentID() &&
+                    std::less<const void*>()(a.get(), b.get()));
+        });
+        return list;
+    };
+
+    const cmd::schemecmd::SchemeOrder order(scheme);
+    EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stand";
+
+    // Changed after the order was made: a wire and a node leave, a node comes.
+    const auto gone = scheme->getElectricWires().at(5);
+    const auto goneNode = scheme->getElectricNodes().at(3);
+    scheme->removeElectricWire(gone);
+    scheme->removeElectricNode(goneNode);
+    const auto newcomer = std::make_shared<ElectricNode>(Vec2f(1.0f, 2.0f));
+    scheme->addElectricNode(newcomer);
+    sample << gone << goneNode << newcomer;
+    std::reverse(sample.begin(), sample.end());
+    EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stood when the order was made";
+}
