@@ -5373,6 +5373,14 @@ Datengröße: %1MB</translation>
         <source>STEP and IGES models</source>
         <translation>STEP- und IGES-Modelle</translation>
     </message>
+    <message>
+        <source>The CDN code is empty. Enter the code under which the board is known.</source>
+        <translation>Der CDN-Code ist leer. Geben Sie den Code ein, unter dem der Schaltschrank geführt wird.</translation>
+    </message>
+    <message>
+        <source>The CDN code must be one line without control characters.</source>
+        <translation>Der CDN-Code muss eine Zeile ohne Steuerzeichen sein.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -7593,6 +7601,20 @@ Datei: %1, erforderliche Version: %2, Ihre Version: %3</translation>
     </message>
 </context>
 <context>
+    <name>cmd::AddSymbolDrawing</name>
+    <message>
+        <source>Import DXF</source>
+        <translation>DXF importieren</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ApplyElectricRotation</name>
+    <message>
+        <source>Apply rotation permanently</source>
+        <translation>Drehung dauerhaft anwenden</translation>
+    </message>
+</context>
+<context>
     <name>cmd::Arrangement</name>
     <message>
         <source>Horizontal arrangement</source>
@@ -7762,6 +7784,13 @@ Datei: %1, erforderliche Version: %2, Ihre Version: %3</translation>
     </message>
 </context>
 <context>
+    <name>cmd::CentreCrossingSymbol</name>
+    <message>
+        <source>Move electric components</source>
+        <translation>Elektrische Komponenten verschieben</translation>
+    </message>
+</context>
+<context>
     <name>cmd::ChangeParameters</name>
     <message>
         <source>Edit composition parameters</source>
@@ -7781,6 +7810,21 @@ Datei: %1, erforderliche Version: %2, Ihre Version: %3</translation>
     <message>
         <source>Clear holes</source>
         <translation>Ausschnitte entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::CompositionPlacementEdit</name>
+    <message>
+        <source>Set as base</source>
+        <translation>Als Basis festlegen</translation>
+    </message>
+    <message>
+        <source>Reset and block transformations</source>
+        <translation>Transformationen zurücksetzen und sperren</translation>
+    </message>
+    <message>
+        <source>Apply current transformations permanently</source>
+        <translation>Aktuelle Transformationen dauerhaft anwenden</translation>
     </message>
 </context>
 <context>
@@ -8050,6 +8094,17 @@ Datei: %1, erforderliche Version: %2, Ihre Version: %3</translation>
     <message>
         <source>Group sheet components</source>
         <translation>Blattkomponenten gruppieren</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::HideElectricElements</name>
+    <message>
+        <source>Hide electric element</source>
+        <translation>Elektrisches Betriebsmittel ausblenden</translation>
+    </message>
+    <message>
+        <source>Show electric element</source>
+        <translation>Elektrisches Betriebsmittel einblenden</translation>
     </message>
 </context>
 <context>
@@ -8333,6 +8388,32 @@ Datei: %1, erforderliche Version: %2, Ihre Version: %3</translation>
     <message>
         <source>Set default font</source>
         <translation>Standardschriftart festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SetProjectLabel</name>
+    <message>
+        <source>Edit project parameters</source>
+        <translation>Projektparameter bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SheetComponentState</name>
+    <message>
+        <source>Bring to front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Entsperren</translation>
     </message>
 </context>
 <context>

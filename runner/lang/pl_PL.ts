@@ -5373,6 +5373,14 @@ rozmiar danych: %1MB</translation>
         <source>STEP and IGES models</source>
         <translation>Modele STEP i IGES</translation>
     </message>
+    <message>
+        <source>The CDN code is empty. Enter the code under which the board is known.</source>
+        <translation>Kod CDN jest pusty. Wpisz kod, pod którym rozdzielnica jest znana.</translation>
+    </message>
+    <message>
+        <source>The CDN code must be one line without control characters.</source>
+        <translation>Kod CDN musi być jednym wierszem bez znaków sterujących.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -7593,6 +7601,20 @@ Plik: %1, wymagana wersja: %2, Twoja wersja: %3</translation>
     </message>
 </context>
 <context>
+    <name>cmd::AddSymbolDrawing</name>
+    <message>
+        <source>Import DXF</source>
+        <translation>Importuj DXF</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ApplyElectricRotation</name>
+    <message>
+        <source>Apply rotation permanently</source>
+        <translation>Zastosuj obrót na stałe</translation>
+    </message>
+</context>
+<context>
     <name>cmd::Arrangement</name>
     <message>
         <source>Horizontal arrangement</source>
@@ -7762,6 +7784,13 @@ Plik: %1, wymagana wersja: %2, Twoja wersja: %3</translation>
     </message>
 </context>
 <context>
+    <name>cmd::CentreCrossingSymbol</name>
+    <message>
+        <source>Move electric components</source>
+        <translation>Przesuń komponenty elektryczne</translation>
+    </message>
+</context>
+<context>
     <name>cmd::ChangeParameters</name>
     <message>
         <source>Edit composition parameters</source>
@@ -7781,6 +7810,21 @@ Plik: %1, wymagana wersja: %2, Twoja wersja: %3</translation>
     <message>
         <source>Clear holes</source>
         <translation>Usuń otwory</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::CompositionPlacementEdit</name>
+    <message>
+        <source>Set as base</source>
+        <translation>Ustaw jako bazowe</translation>
+    </message>
+    <message>
+        <source>Reset and block transformations</source>
+        <translation>Resetuj i zablokuj przekształcenia</translation>
+    </message>
+    <message>
+        <source>Apply current transformations permanently</source>
+        <translation>Zastosuj bieżące przekształcenia na stałe</translation>
     </message>
 </context>
 <context>
@@ -8050,6 +8094,17 @@ Plik: %1, wymagana wersja: %2, Twoja wersja: %3</translation>
     <message>
         <source>Group sheet components</source>
         <translation>Grupuj komponenty arkusza</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::HideElectricElements</name>
+    <message>
+        <source>Hide electric element</source>
+        <translation>Ukryj element elektryczny</translation>
+    </message>
+    <message>
+        <source>Show electric element</source>
+        <translation>Pokaż element elektryczny</translation>
     </message>
 </context>
 <context>
@@ -8333,6 +8388,32 @@ Plik: %1, wymagana wersja: %2, Twoja wersja: %3</translation>
     <message>
         <source>Set default font</source>
         <translation>Ustaw domyślną czcionkę</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SetProjectLabel</name>
+    <message>
+        <source>Edit project parameters</source>
+        <translation>Edytuj parametry projektu</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SheetComponentState</name>
+    <message>
+        <source>Bring to front</source>
+        <translation>Przesuń na wierzch</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>Przesuń na spód</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Zablokuj</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Odblokuj</translation>
     </message>
 </context>
 <context>

@@ -5373,6 +5373,14 @@ data size: %1MB</source>
         <source>STEP and IGES models</source>
         <translation>Модели STEP и IGES</translation>
     </message>
+    <message>
+        <source>The CDN code is empty. Enter the code under which the board is known.</source>
+        <translation>Код CDN пуст. Введите код, под которым известен щит.</translation>
+    </message>
+    <message>
+        <source>The CDN code must be one line without control characters.</source>
+        <translation>Код CDN должен быть одной строкой без управляющих символов.</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -7593,6 +7601,20 @@ File: %1, required version: %2, your version: %3</source>
     </message>
 </context>
 <context>
+    <name>cmd::AddSymbolDrawing</name>
+    <message>
+        <source>Import DXF</source>
+        <translation>Импорт DXF</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ApplyElectricRotation</name>
+    <message>
+        <source>Apply rotation permanently</source>
+        <translation>Применить поворот окончательно</translation>
+    </message>
+</context>
+<context>
     <name>cmd::Arrangement</name>
     <message>
         <source>Horizontal arrangement</source>
@@ -7762,6 +7784,13 @@ File: %1, required version: %2, your version: %3</source>
     </message>
 </context>
 <context>
+    <name>cmd::CentreCrossingSymbol</name>
+    <message>
+        <source>Move electric components</source>
+        <translation>Переместить электрические компоненты</translation>
+    </message>
+</context>
+<context>
     <name>cmd::ChangeParameters</name>
     <message>
         <source>Edit composition parameters</source>
@@ -7781,6 +7810,21 @@ File: %1, required version: %2, your version: %3</source>
     <message>
         <source>Clear holes</source>
         <translation>Удалить отверстия</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::CompositionPlacementEdit</name>
+    <message>
+        <source>Set as base</source>
+        <translation>Сделать базовым</translation>
+    </message>
+    <message>
+        <source>Reset and block transformations</source>
+        <translation>Сбросить и заблокировать преобразования</translation>
+    </message>
+    <message>
+        <source>Apply current transformations permanently</source>
+        <translation>Применить текущие преобразования окончательно</translation>
     </message>
 </context>
 <context>
@@ -8050,6 +8094,17 @@ File: %1, required version: %2, your version: %3</source>
     <message>
         <source>Group sheet components</source>
         <translation>Сгруппировать компоненты листа</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::HideElectricElements</name>
+    <message>
+        <source>Hide electric element</source>
+        <translation>Скрыть электрический элемент</translation>
+    </message>
+    <message>
+        <source>Show electric element</source>
+        <translation>Показать электрический элемент</translation>
     </message>
 </context>
 <context>
@@ -8333,6 +8388,32 @@ File: %1, required version: %2, your version: %3</source>
     <message>
         <source>Set default font</source>
         <translation>Задать шрифт по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SetProjectLabel</name>
+    <message>
+        <source>Edit project parameters</source>
+        <translation>Изменить параметры проекта</translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SheetComponentState</name>
+    <message>
+        <source>Bring to front</source>
+        <translation>На передний план</translation>
+    </message>
+    <message>
+        <source>Send to back</source>
+        <translation>На задний план</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Заблокировать</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Разблокировать</translation>
     </message>
 </context>
 <context>
