@@ -2,10 +2,14 @@
 // old dimensions on 150 of them (two per composition), hidden lines in software mode.
 //  - the three phases one by one: prepare and finish as user-interface time on this thread, compute
 //    (every projection's drawing) on a worker thread; counters: primitive tables computed per pass
-//    against the compositions measured;
+//    against the compositions measured; once with the projections bound and the tables computed by
+//    the prepare and the finish themselves (the synchronous refresh), once with both on the worker as
+//    the update guard does it;
 //  - the finish's dimension pass against the same re-binding with tables computed per dimension, which
 //    is what a pass without shared tables would do;
-//  - the whole update on the real task with its blocking rendezvous, as the update command runs it.
+//  - the whole update on the real task with its blocking rendezvous, as the update command runs it:
+//    the task's time in making and leaving the update guard (waits), and the user-interface thread's
+//    turns serving the rendezvous (the prepare's, the finish's and the longest).
 #include "bench/benchsheetmain.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
@@ -21,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -201,6 +206,86 @@ void phases(benchmark::State& state)
     state.counters["dimensions"] = 2 * MEASURED;
 }
 
+/// Binds and computes every projection and computes the dimension pass's tables on a thread of its own,
+/// as the update guard does between the phases.
+class BindingThread : public QThread
+{
+public:
+    BindingThread(Sheet* sheet, QList<std::shared_ptr<ModelviewProjection>> list,
+                  QList<std::shared_ptr<CompositionGeomPrimitive>> primitives)
+        : sheet(sheet), projections(std::move(list)), primitives(std::move(primitives))
+    {
+    }
+    Sheet::PrimitiveTables tables;
+
+protected:
+    void run() override
+    {
+        for (const auto& projection : projections)
+            projection->set(sheet->getParentProject());
+        for (const auto& projection : projections) {
+            projection->clearGraphicsData();
+            projection->createGraphicItem();
+        }
+        tables = sheet->computeDimensionTables(primitives);
+    }
+
+private:
+    Sheet* sheet;
+    QList<std::shared_ptr<ModelviewProjection>> projections;
+    QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
+};
+
+/// The same phases split as the update guard splits them: the prepare only swaps the drawings for
+/// placeholders and takes the dimensions' primitives, the finish only looks the tables up.
+void phasesBindingOnWorker(benchmark::State& state)
+{
+    refreshtest::setAcceleration(0);
+    const Panel& source = panel();
+    double prepareMs = 0.0;
+    double computeMs = 0.0;
+    double finishMs = 0.0;
+    int tables = 0;
+    int passes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QGraphicsScene scene;
+        auto sheet = source.sheet(&scene);
+        state.ResumeTiming();
+
+        QElapsedTimer clock;
+        clock.start();
+        sheet->updateElectricSchemeProjections(true);
+        sheet->prepareToUpdateModelviewProjections(false, false);
+        QList<std::shared_ptr<CompositionGeomPrimitive>> primitives = sheet->dimensionPrimitives();
+        prepareMs += clock.nsecsElapsed() / 1e6;
+
+        clock.restart();
+        BindingThread worker(sheet.get(), sheet->getModelviewProjections(), std::move(primitives));
+        worker.start();
+        worker.wait();
+        computeMs += clock.nsecsElapsed() / 1e6;
+
+        clock.restart();
+        for (const auto& projection : sheet->getModelviewProjections())
+            projection->addToScene(&scene);
+        sheet->handOverPrimitiveTables(std::move(worker.tables));
+        sheet->finishUpdatingModelviewProjections();
+        finishMs += clock.nsecsElapsed() / 1e6;
+        tables += sheet->computed;
+        ++passes;
+
+        state.PauseTiming();
+        sheet->close();
+        sheet.reset();
+        state.ResumeTiming();
+    }
+    state.counters["prepare_ui_ms"] = prepareMs / passes;
+    state.counters["compute_ms"] = computeMs / passes;
+    state.counters["finish_ui_ms"] = finishMs / passes;
+    state.counters["tables_per_pass"] = double(tables) / passes;
+}
+
 /// The finish alone: the drawings are computed beforehand, untimed.
 void finishWithSharedTables(benchmark::State& state)
 {
@@ -244,6 +329,9 @@ void wholeUpdateOnTask(benchmark::State& state)
     const Panel& source = panel();
     double prepareMs = 0.0;
     double finishMs = 0.0;
+    double prepareUiMs = 0.0;
+    double finishUiMs = 0.0;
+    double longestUiMs = 0.0;
     int passes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -252,11 +340,26 @@ void wholeUpdateOnTask(benchmark::State& state)
         refreshtest::ProjectionRefreshTask task(sheet);
         state.ResumeTiming();
         task.start();
-        while (!task.wait(1))
+        // Each turn that serves a rendezvous is time the user-interface thread is taken from the user.
+        QList<double> turns;
+        QElapsedTimer turn;
+        const auto serve = [&]() {
+            turn.start();
             QCoreApplication::sendPostedEvents(sheet.get(), 0);
-        QCoreApplication::sendPostedEvents(sheet.get(), 0);
+            const double spent = turn.nsecsElapsed() / 1e6;
+            if (spent > 0.05)
+                turns.append(spent);
+        };
+        while (!task.wait(1))
+            serve();
+        serve();
         prepareMs += task.prepareNanos / 1e6;
         finishMs += task.finishNanos / 1e6;
+        if (!turns.isEmpty()) {
+            prepareUiMs += turns.first();
+            finishUiMs += turns.last();
+            longestUiMs = std::max(longestUiMs, *std::max_element(turns.begin(), turns.end()));
+        }
         ++passes;
         state.PauseTiming();
         sheet->close();
@@ -264,11 +367,15 @@ void wholeUpdateOnTask(benchmark::State& state)
     }
     state.counters["prepare_wait_ms"] = prepareMs / passes;
     state.counters["finish_wait_ms"] = finishMs / passes;
+    state.counters["prepare_ui_ms"] = prepareUiMs / passes;
+    state.counters["finish_ui_ms"] = finishUiMs / passes;
+    state.counters["longest_ui_ms"] = longestUiMs;
 }
 
 } // namespace
 
 BENCHMARK(phases)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(phasesBindingOnWorker)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(finishWithSharedTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(tablesPerDimension)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(wholeUpdateOnTask)->Unit(benchmark::kMillisecond)->Iterations(3);
