@@ -138,82 +138,15 @@ const Panel& panel()
     return made;
 }
 
-/// Computes every projection on a thread of its own, as the update command does between the phases.
+/// Computes every projection on a thread of its own, as the update command does between the phases;
+/// given the dimensions' primitives, it also binds the projections first and computes the dimension
+/// pass's tables last, as the update guard does.
 class ComputeThread : public QThread
 {
 public:
-    explicit ComputeThread(QList<std::shared_ptr<ModelviewProjection>> list) : projections(std::move(list)) {}
-
-protected:
-    void run() override
-    {
-        for (const auto& projection : projections) {
-            projection->clearGraphicsData();
-            projection->createGraphicItem();
-        }
-    }
-
-private:
-    QList<std::shared_ptr<ModelviewProjection>> projections;
-};
-
-void phases(benchmark::State& state)
-{
-    refreshtest::setAcceleration(0);
-    const Panel& source = panel();
-    double prepareMs = 0.0;
-    double computeMs = 0.0;
-    double finishMs = 0.0;
-    int tables = 0;
-    int passes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QGraphicsScene scene;
-        auto sheet = source.sheet(&scene);
-        state.ResumeTiming();
-
-        QElapsedTimer clock;
-        clock.start();
-        sheet->updateElectricSchemeProjections(true);
-        sheet->prepareToUpdateModelviewProjections(false);
-        prepareMs += clock.nsecsElapsed() / 1e6;
-
-        clock.restart();
-        ComputeThread worker(sheet->getModelviewProjections());
-        worker.start();
-        worker.wait();
-        computeMs += clock.nsecsElapsed() / 1e6;
-
-        // The drawings enter the scene and the dimension pass runs, on this thread.
-        clock.restart();
-        for (const auto& projection : sheet->getModelviewProjections())
-            projection->addToScene(&scene);
-        sheet->finishUpdatingModelviewProjections();
-        finishMs += clock.nsecsElapsed() / 1e6;
-        tables += sheet->computed;
-        ++passes;
-
-        state.PauseTiming();
-        sheet->close();
-        sheet.reset();
-        state.ResumeTiming();
-    }
-    state.counters["prepare_ui_ms"] = prepareMs / passes;
-    state.counters["compute_ms"] = computeMs / passes;
-    state.counters["finish_ui_ms"] = finishMs / passes;
-    state.counters["tables_per_pass"] = double(tables) / passes;
-    state.counters["measured_compositions"] = MEASURED;
-    state.counters["dimensions"] = 2 * MEASURED;
-}
-
-/// Binds and computes every projection and computes the dimension pass's tables on a thread of its own,
-/// as the update guard does between the phases.
-class BindingThread : public QThread
-{
-public:
-    BindingThread(Sheet* sheet, QList<std::shared_ptr<ModelviewProjection>> list,
+    ComputeThread(Sheet* sheet, QList<std::shared_ptr<ModelviewProjection>> list, bool bind,
                   QList<std::shared_ptr<CompositionGeomPrimitive>> primitives)
-        : sheet(sheet), projections(std::move(list)), primitives(std::move(primitives))
+        : sheet(sheet), projections(std::move(list)), bind(bind), primitives(std::move(primitives))
     {
     }
     Sheet::PrimitiveTables tables;
@@ -221,24 +154,27 @@ public:
 protected:
     void run() override
     {
-        for (const auto& projection : projections)
-            projection->set(sheet->getParentProject());
+        if (bind)
+            for (const auto& projection : projections)
+                projection->set(sheet->getParentProject());
         for (const auto& projection : projections) {
             projection->clearGraphicsData();
             projection->createGraphicItem();
         }
-        tables = sheet->computeDimensionTables(primitives);
+        if (bind)
+            tables = sheet->computeDimensionTables(primitives);
     }
 
 private:
     Sheet* sheet;
     QList<std::shared_ptr<ModelviewProjection>> projections;
+    bool bind;
     QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
 };
 
-/// The same phases split as the update guard splits them: the prepare only swaps the drawings for
-/// placeholders and takes the dimensions' primitives, the finish only looks the tables up.
-void phasesBindingOnWorker(benchmark::State& state)
+/// The three phases; with onWorker the prepare only swaps the drawings for placeholders and takes the
+/// dimensions' primitives and the finish only looks the tables up, as the update guard splits them.
+void runPhases(benchmark::State& state, bool onWorker)
 {
     refreshtest::setAcceleration(0);
     const Panel& source = panel();
@@ -256,16 +192,19 @@ void phasesBindingOnWorker(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         sheet->updateElectricSchemeProjections(true);
-        sheet->prepareToUpdateModelviewProjections(false, false);
-        QList<std::shared_ptr<CompositionGeomPrimitive>> primitives = sheet->dimensionPrimitives();
+        sheet->prepareToUpdateModelviewProjections(false, !onWorker);
+        QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
+        if (onWorker)
+            primitives = sheet->dimensionPrimitives();
         prepareMs += clock.nsecsElapsed() / 1e6;
 
         clock.restart();
-        BindingThread worker(sheet.get(), sheet->getModelviewProjections(), std::move(primitives));
+        ComputeThread worker(sheet.get(), sheet->getModelviewProjections(), onWorker, std::move(primitives));
         worker.start();
         worker.wait();
         computeMs += clock.nsecsElapsed() / 1e6;
 
+        // The drawings enter the scene and the dimension pass runs, on this thread.
         clock.restart();
         for (const auto& projection : sheet->getModelviewProjections())
             projection->addToScene(&scene);
@@ -284,6 +223,19 @@ void phasesBindingOnWorker(benchmark::State& state)
     state.counters["compute_ms"] = computeMs / passes;
     state.counters["finish_ui_ms"] = finishMs / passes;
     state.counters["tables_per_pass"] = double(tables) / passes;
+    state.counters["measured_compositions"] = MEASURED;
+    state.counters["dimensions"] = 2 * MEASURED;
+}
+
+/// The synchronous refresh: the prepare binds the projections, the finish computes the tables.
+void phases(benchmark::State& state)
+{
+    runPhases(state, false);
+}
+
+void phasesBindingOnWorker(benchmark::State& state)
+{
+    runPhases(state, true);
 }
 
 /// The finish alone: the drawings are computed beforehand, untimed.
