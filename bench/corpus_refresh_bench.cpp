@@ -2,10 +2,14 @@
 // old dimensions on 150 of them (two per composition), hidden lines in software mode.
 //  - the three phases one by one: prepare and finish as user-interface time on this thread, compute
 //    (every projection's drawing) on a worker thread; counters: primitive tables computed per pass
-//    against the compositions measured;
+//    against the compositions measured; once with the projections bound and the tables computed by
+//    the prepare and the finish themselves (the synchronous refresh), once with both on the worker as
+//    the update guard does it;
 //  - the finish's dimension pass against the same re-binding with tables computed per dimension, which
 //    is what a pass without shared tables would do;
-//  - the whole update on the real task with its blocking rendezvous, as the update command runs it.
+//  - the whole update on the real task with its blocking rendezvous, as the update command runs it:
+//    the task's time in making and leaving the update guard (waits), and the user-interface thread's
+//    turns serving the rendezvous (the prepare's, the finish's and the longest).
 #include "bench/benchsheetmain.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
@@ -21,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -133,26 +138,43 @@ const Panel& panel()
     return made;
 }
 
-/// Computes every projection on a thread of its own, as the update command does between the phases.
+/// Computes every projection on a thread of its own, as the update command does between the phases;
+/// given the dimensions' primitives, it also binds the projections first and computes the dimension
+/// pass's tables last, as the update guard does.
 class ComputeThread : public QThread
 {
 public:
-    explicit ComputeThread(QList<std::shared_ptr<ModelviewProjection>> list) : projections(std::move(list)) {}
+    ComputeThread(Sheet* sheet, QList<std::shared_ptr<ModelviewProjection>> list, bool bind,
+                  QList<std::shared_ptr<CompositionGeomPrimitive>> primitives)
+        : sheet(sheet), projections(std::move(list)), bind(bind), primitives(std::move(primitives))
+    {
+    }
+    Sheet::PrimitiveTables tables;
 
 protected:
     void run() override
     {
+        if (bind)
+            for (const auto& projection : projections)
+                projection->set(sheet->getParentProject());
         for (const auto& projection : projections) {
             projection->clearGraphicsData();
             projection->createGraphicItem();
         }
+        if (bind)
+            tables = sheet->computeDimensionTables(primitives);
     }
 
 private:
+    Sheet* sheet;
     QList<std::shared_ptr<ModelviewProjection>> projections;
+    bool bind;
+    QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
 };
 
-void phases(benchmark::State& state)
+/// The three phases; with onWorker the prepare only swaps the drawings for placeholders and takes the
+/// dimensions' primitives and the finish only looks the tables up, as the update guard splits them.
+void runPhases(benchmark::State& state, bool onWorker)
 {
     refreshtest::setAcceleration(0);
     const Panel& source = panel();
@@ -170,11 +192,14 @@ void phases(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         sheet->updateElectricSchemeProjections(true);
-        sheet->prepareToUpdateModelviewProjections(false);
+        sheet->prepareToUpdateModelviewProjections(false, !onWorker);
+        QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
+        if (onWorker)
+            primitives = sheet->dimensionPrimitives();
         prepareMs += clock.nsecsElapsed() / 1e6;
 
         clock.restart();
-        ComputeThread worker(sheet->getModelviewProjections());
+        ComputeThread worker(sheet.get(), sheet->getModelviewProjections(), onWorker, std::move(primitives));
         worker.start();
         worker.wait();
         computeMs += clock.nsecsElapsed() / 1e6;
@@ -183,6 +208,7 @@ void phases(benchmark::State& state)
         clock.restart();
         for (const auto& projection : sheet->getModelviewProjections())
             projection->addToScene(&scene);
+        sheet->handOverPrimitiveTables(std::move(worker.tables));
         sheet->finishUpdatingModelviewProjections();
         finishMs += clock.nsecsElapsed() / 1e6;
         tables += sheet->computed;
@@ -199,6 +225,17 @@ void phases(benchmark::State& state)
     state.counters["tables_per_pass"] = double(tables) / passes;
     state.counters["measured_compositions"] = MEASURED;
     state.counters["dimensions"] = 2 * MEASURED;
+}
+
+/// The synchronous refresh: the prepare binds the projections, the finish computes the tables.
+void phases(benchmark::State& state)
+{
+    runPhases(state, false);
+}
+
+void phasesBindingOnWorker(benchmark::State& state)
+{
+    runPhases(state, true);
 }
 
 /// The finish alone: the drawings are computed beforehand, untimed.
@@ -244,6 +281,9 @@ void wholeUpdateOnTask(benchmark::State& state)
     const Panel& source = panel();
     double prepareMs = 0.0;
     double finishMs = 0.0;
+    double prepareUiMs = 0.0;
+    double finishUiMs = 0.0;
+    double longestUiMs = 0.0;
     int passes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -252,11 +292,26 @@ void wholeUpdateOnTask(benchmark::State& state)
         refreshtest::ProjectionRefreshTask task(sheet);
         state.ResumeTiming();
         task.start();
-        while (!task.wait(1))
+        // Each turn that serves a rendezvous is time the user-interface thread is taken from the user.
+        QList<double> turns;
+        QElapsedTimer turn;
+        const auto serve = [&]() {
+            turn.start();
             QCoreApplication::sendPostedEvents(sheet.get(), 0);
-        QCoreApplication::sendPostedEvents(sheet.get(), 0);
+            const double spent = turn.nsecsElapsed() / 1e6;
+            if (spent > 0.05)
+                turns.append(spent);
+        };
+        while (!task.wait(1))
+            serve();
+        serve();
         prepareMs += task.prepareNanos / 1e6;
         finishMs += task.finishNanos / 1e6;
+        if (!turns.isEmpty()) {
+            prepareUiMs += turns.first();
+            finishUiMs += turns.last();
+            longestUiMs = std::max(longestUiMs, *std::max_element(turns.begin(), turns.end()));
+        }
         ++passes;
         state.PauseTiming();
         sheet->close();
@@ -264,11 +319,15 @@ void wholeUpdateOnTask(benchmark::State& state)
     }
     state.counters["prepare_wait_ms"] = prepareMs / passes;
     state.counters["finish_wait_ms"] = finishMs / passes;
+    state.counters["prepare_ui_ms"] = prepareUiMs / passes;
+    state.counters["finish_ui_ms"] = finishUiMs / passes;
+    state.counters["longest_ui_ms"] = longestUiMs;
 }
 
 } // namespace
 
 BENCHMARK(phases)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(phasesBindingOnWorker)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(finishWithSharedTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(tablesPerDimension)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(wholeUpdateOnTask)->Unit(benchmark::kMillisecond)->Iterations(3);

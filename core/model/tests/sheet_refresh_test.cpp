@@ -30,11 +30,14 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <random>
@@ -800,6 +803,190 @@ TEST_F(ProjectionRefresh, anUpdateComputesOnTheTaskBetweenPhasesOnTheUserInterfa
     EXPECT_EQ(front->getLines(), alone->getLines()) << "the drawing shows the project as it is now";
     EXPECT_NE(front->getLines(), bothBoxes);
     sheet->close();
+}
+
+/// A sheet that records the threads its dimension pass computes primitive tables on.
+class TableThreadSheet : public Sheet
+{
+public:
+    explicit TableThreadSheet(Project* project) : Sheet(project, 0) {}
+    QList<QThread*> threads() const
+    {
+        QMutexLocker lock(&mutex);
+        return computedOn;
+    }
+
+protected:
+    void computePrimitiveTables(const std::shared_ptr<Composition>& composition, QHash<int, CompositionPoint>* points,
+                                QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
+                                QHash<int, CompositionEdge>* edges) override
+    {
+        {
+            QMutexLocker lock(&mutex);
+            computedOn.append(QThread::currentThread());
+        }
+        Sheet::computePrimitiveTables(composition, points, aliases, arcs, edges);
+    }
+
+private:
+    mutable QMutex mutex;
+    QList<QThread*> computedOn;
+};
+
+/// A board of three boxes on a sheet: a front and an isometric projection of all of them and an old
+/// dimension between two vertices of each of the first two, on the front projection. The third box
+/// leaves the project afterwards: the sheet is marked for a refresh.
+struct RefreshBoard
+{
+    explicit RefreshBoard(const std::shared_ptr<OpenProject>& owner, QGraphicsScene* scene)
+        : project(owner), sheet(std::make_shared<TableThreadSheet>(owner.get()))
+    {
+        sheet->setScene(scene);
+        const QList<CompositionPtr> boxes = project->getCompositions(false);
+        front = projectionOf(project.get(), ModelviewProjection::PT_FRONT, boxes);
+        iso = projectionOf(project.get(), ModelviewProjection::PT_ISOMETRIC, boxes);
+        sheet->addComponent(front);
+        sheet->addComponent(iso);
+        for (int i = 0; i < 2; ++i) {
+            QHash<int, CompositionPoint> points;
+            QHash<int, int> aliases;
+            QHash<int, CompositionArc> arcs;
+            QHash<int, CompositionEdge> edges;
+            boxes.at(i)->calculateCompositionPointsAndArcs(&points, &aliases, &arcs, &edges);
+            QList<int> numbers = points.keys();
+            std::sort(numbers.begin(), numbers.end());
+            const CompositionPath path = boxes.at(i)->buildInternalPath();
+            auto a = std::make_shared<CompositionPoint>(points.value(numbers.at(0)));
+            auto b = std::make_shared<CompositionPoint>(points.value(numbers.at(1)));
+            a->setPath(path);
+            b->setPath(path);
+            auto dimension = std::make_shared<DimensionSheet>();
+            dimension->setModelviewProjection(front);
+            dimension->setFirstPrimitive(a);
+            dimension->setSecondPrimitive(b);
+            sheet->addComponent(dimension);
+        }
+        sheet->refreshModlviewsLater();
+    }
+
+    std::shared_ptr<OpenProject> project;
+    std::shared_ptr<TableThreadSheet> sheet;
+    std::shared_ptr<ModelviewProjection> front;
+    std::shared_ptr<ModelviewProjection> iso;
+};
+
+std::shared_ptr<OpenProject> threeBoxes()
+{
+    auto project = OpenProject::make();
+    for (int i = 0; i < 3; ++i)
+        project->addComposition(boxComposition(QStringLiteral("box %1").arg(i), i * 40.0, 20.0 + i * 5.0), false);
+    return project;
+}
+
+/// Every component's stored bytes, in component order, with its kind.
+QList<QPair<int, QByteArray>> storedComponents(Sheet& sheet)
+{
+    QList<QPair<int, QByteArray>> found;
+    for (const SheetComponentPtr& component : *sheet.getComponents())
+        found.append(qMakePair(int(component->getType()), written(*component)));
+    return found;
+}
+
+TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesTheSheetsThreadOnlyLookUps)
+{
+    auto project = threeBoxes();
+    RefreshBoard synchronous(project, &scene);
+    QGraphicsScene otherScene;
+    RefreshBoard onTask(project, &otherScene);
+    project->removeComposition(project->getCompositions(false).at(2), false);
+
+    // The refresh as one call after another on this thread.
+    synchronous.sheet->updateElectricSchemeProjections(true);
+    ASSERT_TRUE(synchronous.sheet->prepareToUpdateModelviewProjections(false));
+    for (const auto& projection : synchronous.sheet->getModelviewProjections()) {
+        projection->clearGraphicsData();
+        projection->createGraphicItem();
+        projection->addToScene(&scene);
+    }
+    synchronous.sheet->finishUpdatingModelviewProjections();
+
+    refreshtest::ProjectionRefreshTask task(onTask.sheet);
+    EXPECT_EQ(runUpdate(task, *onTask.sheet), 1);
+    EXPECT_EQ(task.computed, 2);
+
+    EXPECT_EQ(onTask.front->getCompositionPaths(), synchronous.front->getCompositionPaths());
+    EXPECT_EQ(onTask.front->getCompositionPaths().size(), 2) << "the removed box's path is dropped";
+    EXPECT_EQ(onTask.front->getLines(), synchronous.front->getLines());
+    EXPECT_EQ(onTask.iso->getLines(), synchronous.iso->getLines());
+    const auto expected = storedComponents(*synchronous.sheet);
+    const auto stored = storedComponents(*onTask.sheet);
+    ASSERT_EQ(stored.size(), expected.size());
+    int converted = 0;
+    for (int i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored.at(i).first, expected.at(i).first) << "component " << i;
+        EXPECT_EQ(stored.at(i).second, expected.at(i).second) << "stored bytes of component " << i;
+        converted += stored.at(i).first == SheetComponent::SCT_DIMENSION_SHEET2_TYPE;
+    }
+    EXPECT_EQ(converted, 2) << "both old dimensions were re-attached";
+
+    const QList<QThread*> tables = onTask.sheet->threads();
+    EXPECT_EQ(tables.size(), 2) << "one table per measured composition";
+    for (QThread* thread : tables)
+        EXPECT_NE(thread, QThread::currentThread()) << "the tables are computed on the task";
+    EXPECT_EQ(synchronous.sheet->threads().size(), 2);
+    synchronous.sheet->close();
+    onTask.sheet->close();
+}
+
+TEST_F(ProjectionRefresh, closingTheSheetOrDroppingTheProjectWhileComputingLosesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool closeSheet;
+        bool dropProject;
+    };
+    const Case cases[] = {
+        {"the sheet designer closes", true, false},
+        {"the project closes", false, true},
+        {"both close", true, true},
+    };
+    for (const Case& c : cases) {
+        auto project = threeBoxes();
+        QGraphicsScene own;
+        RefreshBoard board(project, &own);
+        std::shared_ptr<TableThreadSheet> sheet = board.sheet;
+        const QList<CompositionPath> paths = board.front->getCompositionPaths();
+        std::weak_ptr<OpenProject> watched = project;
+        board.project.reset();
+
+        refreshtest::ProjectionRefreshTask task(sheet);
+        task.beforeCompute = [&](int index) {
+            if (index != 0)
+                return;
+            // What the user-interface thread does while the drawings are computed.
+            ProjectionUpdateGuard::runOnSheetThread(sheet.get(), [&]() {
+                if (c.closeSheet)
+                    sheet->close();
+                if (c.dropProject)
+                    project.reset();
+            });
+        };
+        EXPECT_EQ(runUpdate(task, *sheet), 1) << c.name;
+        EXPECT_EQ(task.computed, 2) << c.name;
+        EXPECT_FALSE(sheet->isUpdatingProjectionsState()) << c.name;
+        EXPECT_FALSE(sheet->isModelviewsRefreshPending()) << c.name;
+        EXPECT_EQ(watched.expired(), c.dropProject) << c.name << ": the project lived until the finish was over";
+        const QList<SheetComponentPtr> components = *sheet->getComponents();
+        ASSERT_EQ(components.size(), 4) << c.name;
+        int dimensions = 0;
+        for (const SheetComponentPtr& component : components)
+            dimensions += component->isType(SheetComponent::SCT_DIMENSION_SHEET2_TYPE);
+        EXPECT_EQ(dimensions, 2) << c.name << ": the dimensions were re-attached, not dropped";
+        EXPECT_EQ(board.front->getCompositionPaths(), paths) << c.name;
+        EXPECT_FALSE(board.front->getLines().isEmpty()) << c.name;
+        sheet->close();
+    }
 }
 
 } // namespace

@@ -215,8 +215,9 @@ public:
     void updateElectricSchemePointers(const std::shared_ptr<Project>& source);
 
     // ===== Projection refresh and dimension pass (sheet_refresh.cpp, sheet_dimensioning.cpp) =====
-    // Prepare and finish run on the user-interface thread; only the projections' own drawings are
-    // computed elsewhere in between (see ProjectionUpdateGuard below).
+    // Prepare and finish run on the user-interface thread; the projections' bindings and drawings and
+    // the dimension pass's primitive tables are computed elsewhere in between (see
+    // ProjectionUpdateGuard below).
 
     /// Clears both refresh marks (the user declined a refresh).
     void disableRefreshLater();
@@ -292,18 +293,29 @@ public:
         QHash<const Composition*, QHash<int, int>> aliases;
         QHash<const Composition*, QHash<int, CompositionArc>> arcs;
         QHash<const Composition*, QHash<int, CompositionEdge>> edges;
+        /// The compositions the tables were computed from, held so that no other object takes their place.
+        QList<std::shared_ptr<Composition>> owners;
     };
+    /// Copies of the primitives the old dimensions are bound to, taken on the sheet's thread when an
+    /// update is prepared.
+    QList<std::shared_ptr<CompositionGeomPrimitive>> dimensionPrimitives() const;
+    /// The tables of the compositions owning the primitives, computed on the caller's thread (the
+    /// update's worker): only the parent project is read.
+    PrimitiveTables computeDimensionTables(const QList<std::shared_ptr<CompositionGeomPrimitive>>& primitives);
+    /// Tables the next dimension pass starts from rather than computing them itself.
+    void handOverPrimitiveTables(PrimitiveTables tables) { handedOverTables = std::move(tables); }
 
 protected:
     void addCompositionForProjections(const std::shared_ptr<Composition>& composition, bool descendVirtual,
                                       bool descendUser);
-    /// Re-binds an old dimension to the renumbered primitives of its compositions: empty on success,
-    /// else the dimension alone (left off the scene, primitives unchanged).
+    /// Re-binds an old dimension to the renumbered primitives of its compositions: empty on success
+    /// (the dimension back on the scene unless show is false), else the dimension alone (left off the
+    /// scene, primitives unchanged).
     QList<SheetComponentPtr> updateDimension(std::shared_ptr<DimensionSheet>& dimension,
                                              std::shared_ptr<Composition>& first, std::shared_ptr<Composition>& second,
                                              std::shared_ptr<CompositionGeomPrimitive>& firstCopy,
                                              std::shared_ptr<CompositionGeomPrimitive>& secondCopy,
-                                             PrimitiveTables& tables);
+                                             PrimitiveTables& tables, bool show = true);
     /// Fills the four tables of the composition once per pass (the points table tells it is done).
     void ensurePrimitiveTables(const std::shared_ptr<Composition>& composition, PrimitiveTables& tables);
     /// Computes one composition's tables; the pass calls it at most once per composition.
@@ -450,6 +462,8 @@ private:
     bool updatingProjectionsState = false;
     bool hiddenLineVisible = false;
     bool checkDimensionLengths = true;
+    /// Computed by the update's worker, used up by the next dimension pass.
+    PrimitiveTables handedOverTables;
     QString sheetName;
     bool editionPublicationMode = false;
     bool compareParameters = false;
@@ -483,7 +497,9 @@ class CORPUS_EXPORT ProjectionUpdateGuard
 public:
     explicit ProjectionUpdateGuard(std::shared_ptr<Sheet> sheet);
     /// With bindProjections false the prepare phase leaves the binding of each projection to its caller
-    /// (see Sheet::prepareToUpdateModelviewProjections).
+    /// (see Sheet::prepareToUpdateModelviewProjections); with true the guard binds them on the thread
+    /// that made it, once the prepare is back. Either way the destructor computes the dimension pass's
+    /// primitive tables on its own thread and hands them to the finish.
     ProjectionUpdateGuard(std::shared_ptr<Sheet> sheet, bool bindProjections);
     ~ProjectionUpdateGuard();
     ProjectionUpdateGuard(const ProjectionUpdateGuard&) = delete;
@@ -499,7 +515,14 @@ public:
     static void runOnSheetThread(Sheet* sheet, const std::function<void()>& function);
 
 private:
+    /// The finish phase and the finished signal, run once on the way out.
+    void leave();
+
     std::shared_ptr<Sheet> sheet;
+    /// The parent project, kept alive while this thread reads it; let go on the sheet's thread.
+    std::shared_ptr<Project> heldProject;
+    /// What the old dimensions are bound to, taken when the update was prepared.
+    QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
     bool prepared = false;
     bool completed = false;
 };

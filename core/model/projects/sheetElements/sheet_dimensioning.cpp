@@ -206,10 +206,40 @@ bool followComposition(const Project* project, const DimensionGraphicsItemPtr& t
 
 } // namespace
 
+QList<std::shared_ptr<CompositionGeomPrimitive>> Sheet::dimensionPrimitives() const
+{
+    QList<std::shared_ptr<CompositionGeomPrimitive>> primitives;
+    const QList<SheetComponentPtr> list = components;
+    for (const SheetComponentPtr& component : list) {
+        if (!component || !component->isType(SheetComponent::SCT_DIMENSION_SHEET_TYPE))
+            continue;
+        auto dimension = std::dynamic_pointer_cast<DimensionSheet>(component);
+        if (!dimension)
+            continue;
+        for (auto copy : {dimension->getFirstPrimitiveClone(), dimension->getSecondPrimitiveClone()})
+            if (namesComposition(copy))
+                primitives.append(copy);
+    }
+    return primitives;
+}
+
+Sheet::PrimitiveTables Sheet::computeDimensionTables(const QList<std::shared_ptr<CompositionGeomPrimitive>>& primitives)
+{
+    PrimitiveTables tables;
+    for (const std::shared_ptr<CompositionGeomPrimitive>& primitive : primitives) {
+        std::shared_ptr<Composition> owner = findOwner(parentProject, primitive);
+        if (!owner || tables.points.contains(owner.get()))
+            continue;
+        ensurePrimitiveTables(owner, tables);
+        tables.owners.append(owner);
+    }
+    return tables;
+}
+
 QList<SheetComponentPtr>
 Sheet::updateDimension(std::shared_ptr<DimensionSheet>& dimension, std::shared_ptr<Composition>& first,
                        std::shared_ptr<Composition>& second, std::shared_ptr<CompositionGeomPrimitive>& firstCopy,
-                       std::shared_ptr<CompositionGeomPrimitive>& secondCopy, PrimitiveTables& tables)
+                       std::shared_ptr<CompositionGeomPrimitive>& secondCopy, PrimitiveTables& tables, bool show)
 {
     if (!dimension || !first || !firstCopy)
         return {dimension};
@@ -254,13 +284,18 @@ Sheet::updateDimension(std::shared_ptr<DimensionSheet>& dimension, std::shared_p
     }
     dimension->setFirstPrimitive(firstCopy);
     dimension->setSecondPrimitive(secondCopy);
-    dimension->addToScene(scene);
-    dimension->setDepth(dimension->getDepth());
+    if (show) {
+        dimension->addToScene(scene);
+        dimension->setDepth(dimension->getDepth());
+    }
     return {};
 }
 
 void Sheet::updateDimensionsAfterRefresh()
 {
+    // Tables the update's worker computed for this pass; any composition they miss is computed here.
+    PrimitiveTables tables = std::move(handedOverTables);
+    handedOverTables = PrimitiveTables();
     if (!parentProject) {
         // Nothing can be looked up: every dimension goes back as it was rather than being dropped.
         ZOK_LOG(EMessage::WARN, QStringLiteral("Sheet: dimensions re-attached without a project"));
@@ -271,8 +306,29 @@ void Sheet::updateDimensionsAfterRefresh()
                 component->addToScene(scene);
         return;
     }
-    PrimitiveTables tables;
     QList<SheetComponentPtr> removal;
+    // Re-bound old dimensions become new ones below: each enters the scene only when it is kept as it
+    // is, whatever way the pass is left.
+    struct OffScene
+    {
+        QGraphicsScene* scene;
+        QHash<SheetComponent*, SheetComponentPtr> waiting;
+        void keep(const SheetComponentPtr& component) { waiting.insert(component.get(), component); }
+        void show(const SheetComponentPtr& component)
+        {
+            if (waiting.remove(component.get()) == 0)
+                return;
+            component->addToScene(scene);
+            component->setDepth(component->getDepth());
+        }
+        ~OffScene()
+        {
+            for (const SheetComponentPtr& component : qAsConst(waiting)) {
+                component->addToScene(scene);
+                component->setDepth(component->getDepth());
+            }
+        }
+    } offScene{scene, {}};
     // Revisions 4342 to 5295 did not follow the compositions with the new dimensions.
     const int revision = System::getInstance()->getZokVersion();
     const bool followNew = revision < 4342 || revision > 5295;
@@ -297,7 +353,11 @@ void Sheet::updateDimensionsAfterRefresh()
                 removal.append(component);
                 continue;
             }
-            removal.append(updateDimension(dimension, first, second, firstCopy, secondCopy, tables));
+            const QList<SheetComponentPtr> failed =
+                updateDimension(dimension, first, second, firstCopy, secondCopy, tables, false);
+            if (failed.isEmpty())
+                offScene.keep(dimension);
+            removal.append(failed);
         } else if (component->isType(SheetComponent::SCT_DIMENSION_SHEET2_TYPE)) {
             auto dimension = std::dynamic_pointer_cast<DimensionSheet2>(component);
             if (!dimension)
@@ -339,8 +399,11 @@ void Sheet::updateDimensionsAfterRefresh()
         if (!old)
             continue;
         std::shared_ptr<DimensionSheet2> converted = dimensionSheetToDimensionSheet2(old, parentProject);
-        if (!converted)
+        if (!converted) {
+            offScene.show(component);
             continue;
+        }
+        offScene.waiting.remove(component.get());
         removeComponent(component);
         insertComponent(components.size(), converted);
     }

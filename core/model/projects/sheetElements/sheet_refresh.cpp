@@ -22,8 +22,6 @@
 
 #include <exception>
 
-
-
 namespace {
 
 bool isKind(const SheetComponentPtr& component, SheetComponent::SheetComponentType kind)
@@ -447,29 +445,65 @@ ProjectionUpdateGuard::ProjectionUpdateGuard(std::shared_ptr<Sheet> target, bool
 {
     if (!sheet)
         return;
+    // The sheet's thread only swaps the drawings for placeholders and takes what this thread needs.
+    QList<std::shared_ptr<ModelviewProjection>> toBind;
+    Project* owner = nullptr;
     try {
-        runOnSheetThread(sheet.get(), [this, bindProjections]() {
+        runOnSheetThread(sheet.get(), [&]() {
             sheet->updateElectricSchemeProjections(true);
-            prepared = sheet->prepareToUpdateModelviewProjections(false, bindProjections);
+            prepared = sheet->prepareToUpdateModelviewProjections(false, false);
+            if (!prepared)
+                return;
+            owner = sheet->getParentProject();
+            if (owner)
+                heldProject = owner->weak_from_this().lock();
+            primitives = sheet->dimensionPrimitives();
+            if (bindProjections)
+                toBind = sheet->getModelviewProjections();
         });
     } catch (...) {
         // The destructor of a half-made object does not run: finish here, then let it go on.
         if (sheet->isUpdatingProjectionsState())
             sheet->setUpdatingProjectionsState(false);
+        heldProject.reset();
         sheet->_sendSignalUpdatingProjectionsFinished();
+        throw;
+    }
+    // The projections copy their compositions here, off the sheet's thread.
+    try {
+        for (const std::shared_ptr<ModelviewProjection>& projection : qAsConst(toBind))
+            projection->set(owner);
+    } catch (...) {
+        leave();
         throw;
     }
 }
 
 ProjectionUpdateGuard::~ProjectionUpdateGuard()
 {
+    leave();
+}
+
+void ProjectionUpdateGuard::leave()
+{
     if (!sheet)
         return;
     if (prepared) {
         const bool normal = completed;
+        // The dimension pass's primitive tables are computed here; the sheet's thread only looks them up.
+        Sheet::PrimitiveTables tables;
+        if (!primitives.isEmpty()) {
+            try {
+                tables = sheet->computeDimensionTables(primitives);
+            } catch (...) {
+                // The finish computes what it needs itself.
+                tables = Sheet::PrimitiveTables();
+            }
+        }
         try {
-            runOnSheetThread(sheet.get(), [this, normal]() {
+            runOnSheetThread(sheet.get(), [this, normal, &tables]() {
                 if (sheet->getParentProject()) {
+                    sheet->handOverPrimitiveTables(std::move(tables));
                     try {
                         sheet->finishUpdatingModelviewProjections();
                     } catch (const BaseException& exception) {
@@ -479,6 +513,9 @@ ProjectionUpdateGuard::~ProjectionUpdateGuard()
                         ZOK_LOG(EMessage::ERR, QStringLiteral("Sheet: finishing the projection update failed"));
                     }
                 }
+                sheet->handOverPrimitiveTables(Sheet::PrimitiveTables());
+                tables = Sheet::PrimitiveTables();
+                heldProject.reset();
                 sheet->setUpdatingProjectionsState(false);
                 if (!normal) {
                     // The drawings were not all computed: ask again next time.
