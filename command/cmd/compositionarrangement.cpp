@@ -1,10 +1,13 @@
 #include "command/cmd/compositionarrangement.h"
 
 #include "command/cmd/commandcontainer.h"
-#include "command/cmd/move.h"
+#include "core/model/compositiongroup.h"
 #include "core/model/object3d.h"
+#include "core/model/projects/composition.h"
 #include "core/x/designer/designer.h"
 #include "system/system.h"
+
+#include <QSet>
 
 namespace cmd {
 
@@ -49,8 +52,65 @@ float CompositionArrangement::getBBoxValue(const Bnd_Box& box, BBoxValue value) 
     return 0.0f;
 }
 
+CompositionArrangement::Placements CompositionArrangement::takePlacements() const
+{
+    Placements taken;
+    QSet<const Composition*> seen;
+    const auto addTree = [&taken, &seen](const std::shared_ptr<Composition>& root) {
+        for (const CompositionPlacementState& state : takePlacementStates(root))
+            if (!seen.contains(state.composition.get())) {
+                seen.insert(state.composition.get());
+                taken.compositions.append(state);
+            }
+    };
+    for (const auto& object : objects3D) {
+        if (const auto composition = std::dynamic_pointer_cast<Composition>(object)) {
+            addTree(composition);
+        } else if (const auto group = std::dynamic_pointer_cast<CompositionGroup>(object)) {
+            taken.groups.append({group, group->getPlacement()});
+            for (const auto& inner : group->getAllGroups())
+                taken.groups.append({inner, inner->getPlacement()});
+            for (const auto& composition : group->getAllCompositions())
+                addTree(composition);
+        }
+    }
+    return taken;
+}
+
+void CompositionArrangement::restorePlacements(const Placements& placements)
+{
+    restorePlacementStates(placements.compositions);
+    for (const auto& group : placements.groups) {
+        group.first->setPlacement(group.second);
+        group.first->recalculateBoundingBox(gp_Trsf());
+    }
+}
+
+bool CompositionArrangement::sameWhenStored(const Placements& a, const Placements& b)
+{
+    if (a.compositions.size() != b.compositions.size())
+        return false;
+    for (int i = 0; i < a.compositions.size(); ++i) {
+        const gp_Vec p = a.compositions.at(i).placement.getLocation();
+        const gp_Vec q = b.compositions.at(i).placement.getLocation();
+        for (int axis = 1; axis <= 3; ++axis)
+            if (float(p.Coord(axis)) != float(q.Coord(axis)))
+                return false;
+    }
+    return true;
+}
+
 ExecutionStatus CompositionArrangement::execute()
 {
+    if (placements.replay) {
+        restorePlacements(placements.after);
+        markView3DChanged();
+        if (System::isProgramRunning())
+            synchronize([this] { refreshDesigner(); });
+        return EXECUTED;
+    }
+    placements.before = takePlacements();
+
     const arrangement::Plan plan = arrangement::planOf(arrangementType, false);
     static const BBoxValue lows[3] = {Left, Bottom, Back};
     static const BBoxValue highs[3] = {Right, Top, Front};
@@ -88,9 +148,15 @@ ExecutionStatus CompositionArrangement::execute()
         translations.append(shift);
     }
     objects3D = ordered;
-    // Objects that stand as the arrangement asks already: nothing changed, nothing to record.
+    // Objects that stand as the arrangement asks already: nothing changed, nothing to record. A move
+    // too small for the stored placements changes nothing either: the exact placements go back.
     if (!moved)
         return NOT_EXECUTED;
+    placements.after = takePlacements();
+    if (sameWhenStored(placements.before, placements.after)) {
+        restorePlacements(placements.before);
+        return NOT_EXECUTED;
+    }
     markView3DChanged();
     if (!System::isProgramRunning())
         return NOT_EXECUTED;
@@ -108,15 +174,13 @@ std::shared_ptr<Base> CompositionArrangement::getReversed()
 {
     if (objects3D.isEmpty())
         return {};
-    auto container = std::make_shared<CommandContainer>(designer, true);
-    container->setName(getName());
-    for (int i = 0; i < objects3D.size(); ++i) {
-        const gp_Vec back = translations.value(i, gp_Vec(0.0, 0.0, 0.0)).Reversed();
-        auto move = std::make_shared<Move>(QList<std::shared_ptr<Object3D>>{objects3D.at(i)}, back, designer, true);
-        move->setReverse(!isReverse());
-        container->append(move);
-    }
-    return container;
+    auto reversed = std::make_shared<CompositionArrangement>(objects3D, arrangementType, designer);
+    reversed->setName(getName());
+    for (const gp_Vec& shift : translations)
+        reversed->translations.append(shift.Reversed());
+    reversed->placements = placements.reversed();
+    reversed->setReverse(!isReverse());
+    return reversed;
 }
 
 } // namespace cmd

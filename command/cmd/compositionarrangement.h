@@ -3,12 +3,16 @@
 #include "editkit_export.h"
 
 #include "command/cmd/arrangement.h"
+#include "command/cmd/composition/compositionplacementedit.h"
+#include "command/cmd/recordedstates.h"
+#include "core/model/placement.h"
 
 #include <Bnd_Box.hxx>
 
 #include <QList>
 
 #include <memory>
+#include <utility>
 
 class Object3D;
 
@@ -49,7 +53,20 @@ protected:
     float getBBoxValue(const Bnd_Box& box, BBoxValue value) const;
 
 private:
+    /// The placements of every composition the arranged objects hold, and of the groups among them.
+    struct Placements
+    {
+        QList<CompositionPlacementState> compositions;
+        QList<std::pair<std::shared_ptr<Object3D>, Placement>> groups;
+    };
+    Placements takePlacements() const;
+    static void restorePlacements(const Placements& placements);
+    /// True when every placement is the same in the stored single precision.
+    static bool sameWhenStored(const Placements& a, const Placements& b);
+
     QList<std::shared_ptr<Object3D>> objects3D;
+    /// Undo and redo put back the placements of before and after the first run, not a move back.
+    RecordedStates<Placements> placements;
 };
 
 } // namespace cmd

@@ -1,6 +1,6 @@
 // The arrangement commands in the real designers of one project (a 3D designer in an X window, an
 // electric designer and a sheet designer), through the real manager and history: what each rule does
-// to boxes of each designer, the grid snap of scheme items, undo by the recorded translations, and
+// to boxes of each designer, the grid snap of scheme items, undo to the recorded placements, and
 // random selections of every kind of item under every kind that applies.
 #include "support/designersfixture.h"
 
@@ -382,6 +382,62 @@ TEST_F(Arrangements, a3DArrangementDuringShutDownMovesButIsNotRecorded)
     System::setProgramRunning(true);
     EXPECT_EQ(result, cmd::NOT_EXECUTED);
     EXPECT_NEAR(r.span(2, 0).low, 0.0, r.tolerance()) << "the moves were made";
+}
+
+TEST_F(Arrangements, undoAndRedoIn3DGiveBackTheExactPlacementsAndAMoveBelowTheStoredPrecisionIsNoStep)
+{
+    // Places whose moves there and back do not add up exactly in double precision.
+    const auto places = [](const QList<CompositionPtr>& boxes) {
+        QList<double> found;
+        for (const auto& box : boxes) {
+            const gp_Vec at = box->getPlacement().getLocation();
+            found << at.X() << at.Y() << at.Z();
+        }
+        return found;
+    };
+    const auto compositions = [](const Rig3D& r) {
+        QList<CompositionPtr> boxes;
+        for (const auto& object : r.objects)
+            boxes << std::static_pointer_cast<Composition>(object);
+        return boxes;
+    };
+    for (const Kind kind : {Kind::AlignLeft, Kind::HorizontalEqualInterspace, Kind::AlignToTopElement}) {
+        SCOPED_TRACE(int(kind));
+        bench.projectHistory()->clearCommandList();
+        for (const auto& composition : bench.project->getCompositions(false))
+            bench.project->removeComposition(composition, true);
+        Rig3D r(*bench.project, designers->designer3D.get());
+        r.add(0.1, 0.3, 4, 2);
+        r.add(1000.7, -0.2, 6, 3);
+        r.add(-77.3, 10.1, 2, 5);
+        r.add(3.3, 0.7, 2, 1);
+        const QList<CompositionPtr> boxes = compositions(r);
+        const QList<double> before = places(boxes);
+        bench.run(r.command(kind));
+        const QList<double> after = places(boxes);
+        ASSERT_NE(before, after);
+        for (int round = 0; round < 2; ++round) {
+            bench.undo();
+            EXPECT_EQ(places(boxes), before) << "undo";
+            bench.redo();
+            EXPECT_EQ(places(boxes), after) << "redo";
+        }
+    }
+
+    // Aligned tops a billionth apart stand at one stored height already: nothing to record or mark.
+    bench.projectHistory()->clearCommandList();
+    Rig3D r(*bench.project, designers->designer3D.get());
+    r.add(0, 100, 4, 2);
+    r.add(10, 130, 4, 2);
+    const QList<CompositionPtr> boxes = compositions(r);
+    bench.run(r.command(Kind::AlignToTopElement));
+    bench.projectHistory()->clearCommandList();
+    boxes.first()->translate(gp_Vec(0, 1e-9, 0), true);
+    const QList<double> before = places(boxes);
+    auto command = r.command(Kind::AlignToTopElement);
+    EXPECT_EQ(command->executeNow(), cmd::NOT_EXECUTED);
+    EXPECT_EQ(places(boxes), before);
+    EXPECT_FALSE(bench.projectHistory()->isUndo());
 }
 
 TEST_F(Arrangements, schemeItemsEndOnTheGridAndUndoTakesBackTheWholeTranslation)

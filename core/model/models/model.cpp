@@ -46,9 +46,11 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +97,16 @@ Bnd_Box boxOf(const TopoDS_Shape& shape)
         BRepBndLib::Add(shape, box, true);
     box.SetGap(0.0);
     return box;
+}
+
+/// True when the presentation belongs to a view's context and this thread is not the view's: the
+/// kernel's connection reads and changes that context, which the view uses meanwhile without a lock
+/// (a loader cloning library compositions shown in a project).
+bool inContextOfAnotherThread(const opencascade::handle<AIS_InteractiveObject>& reference)
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return !reference.IsNull() && application && QThread::currentThread() != application->thread() &&
+           reference->HasInteractiveContext();
 }
 
 TopoDS_Shape shapeOf(const opencascade::handle<AIS_InteractiveObject>& object)
@@ -353,6 +365,12 @@ void Model::copyPresentationFrom(const Model& other)
 {
     opencascade::handle<AIS_ConnectedInteractive> connected =
         opencascade::handle<AIS_ConnectedInteractive>::DownCast(other.aisShape);
+    if (other.sharedPresentation && !connected.IsNull() && inContextOfAnotherThread(connected->ConnectedTo())) {
+        // Connected later, if ever, on the view's thread: here it shows the same shape on its own.
+        aisShape = new AIS_InteractiveShape(shapeOf(connected->ConnectedTo()));
+        sharedPresentation = false;
+        return;
+    }
     if (other.sharedPresentation && !connected.IsNull()) {
         opencascade::handle<AIS_ConnectedInteractive> copy = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
         connectTo(copy, connected->ConnectedTo());
@@ -1143,6 +1161,12 @@ std::shared_ptr<Model> Model::makeSharedModel()
             opencascade::handle<AIS_ConnectedInteractive>::DownCast(aisShape);
         if (!connected.IsNull())
             reference = connected->ConnectedTo();
+    }
+    if (inContextOfAnotherThread(reference)) {
+        shared->aisShape = new AIS_InteractiveShape(shapeOf(reference));
+        if (!modifiedAisShape.IsNull())
+            shared->modifiedAisShape = new AIS_InteractiveShape(shapeOf(modifiedAisShape));
+        return shared;
     }
     opencascade::handle<AIS_ConnectedInteractive> connection = new AIS_ConnectedInteractive(PrsMgr_TOP_AllView);
     connectTo(connection, reference);

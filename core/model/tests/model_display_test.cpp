@@ -300,3 +300,47 @@ TEST_F(ModelDisplay, resizeWorkersReplacePresentationsWhileTheViewRedraws)
     for (const auto& model : models)
         EXPECT_NEAR(volumeOf(model->getCurrentTopoShape()), 3000.0, 1e-3);
 }
+
+TEST_F(ModelDisplay, copiesMadeOnALoaderThreadOfModelsOnShowLeaveTheContextToTheViewThread)
+{
+    // A loader clones library compositions whose models share a presentation that is on show in a
+    // view. The view thread keeps displaying and erasing meanwhile, without any lock: a copy made
+    // on the loader must not connect to the shown presentation (the kernel's connection reads and
+    // changes the context), it gets a presentation of its own.
+    ZOK_REQUIRE_VIEWER(f, false);
+    auto first = shownModel(*f);
+    first->fillContext();
+    const Handle(AIS_InteractiveObject) reference = first->getAISShape();
+    f->context->SetDisplayPriority(reference, 7);
+    const std::shared_ptr<Model> share = first->makeSharedModel();
+    ASSERT_EQ(referenceOf(*share), reference);
+
+    auto other = shownModel(*f, BRepPrimAPI_MakeBox(5, 5, 5).Shape());
+    std::vector<std::shared_ptr<Model>> copies;
+    std::atomic<bool> done{false};
+    std::thread loader([&] {
+        for (int i = 0; i < 40; ++i) {
+            copies.push_back(std::make_shared<Model>(*share)); // the clone of a library composition
+            copies.push_back(share->makeSharedModel());        // the share of one
+        }
+        done = true;
+    });
+    while (!done.load()) {
+        other->fillContext();
+        other->clearContext(false);
+    }
+    loader.join();
+
+    EXPECT_TRUE(f->context->IsDisplayed(reference));
+    EXPECT_EQ(f->context->DisplayPriority(reference), 7);
+    for (const auto& copy : copies) {
+        EXPECT_TRUE(referenceOf(*copy).IsNull()) << "connected on the loader thread";
+        EXPECT_TRUE(copy->getCurrentTopoShape().IsPartner(first->getCurrentTopoShape()));
+        copy->setParentComposition(first->getParentComposition());
+        copy->setContext(f->context, &mutex);
+        copy->updateContext(false);
+        EXPECT_TRUE(f->context->IsDisplayed(copy->getAISShape()));
+    }
+    // On the view's own thread a share still shares the presentation.
+    EXPECT_EQ(referenceOf(*share->makeSharedModel()), reference);
+}
