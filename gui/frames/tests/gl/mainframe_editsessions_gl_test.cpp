@@ -240,7 +240,8 @@ const struct KnownFault
     {"actionArrange_horizontal@scheme", "arranging scheme elements leaves extra wire segments after the undo"},
     {"actionAlign_top@scheme", "aligning scheme elements leaves extra wire segments after the undo"},
     {"actionArrange_vertically_equal_interspace@sheet",
-     "the undo of a sheet arrangement moves back by the opposite vector: positions differ in the last bit"},
+     "the undo of a sheet arrangement puts the positions back, but after a project QR code (seed 4) one stored "
+     "coordinate is still an ulp off"},
     {"actionArrangeGroup@sheet", "the redo of a sheet grouping differs from the first run"},
     {"actionRemove@sheet", "the redo of a sheet removal differs from the first run"},
     {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
