@@ -264,10 +264,6 @@ const struct KnownFault
     {"actionElectricScheme_Merge_nodes@scheme", "the undo of a node merge leaves a node's flag changed"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
     {"actionSheetElementEdit@sheet", "OK on the page without a change is recorded and marks the project changed"},
-    {"actionProject_Add_new_sheet@any", "the undo of a new designer does not give the project's bytes back"},
-    {"actionProject_Add_new_electric_sheme@any", "the undo of a new designer does not give the project's bytes back"},
-    {"actionProjectExportToCsv@any", "the undo of a new designer does not give the project's bytes back"},
-    {"actionProject_Add_new_valuation@any", "the undo of a new designer does not give the project's bytes back"},
 };
 
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.
