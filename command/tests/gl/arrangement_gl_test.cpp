@@ -658,15 +658,6 @@ TEST_F(Arrangements, sheetComponentsOffTheLatticeGoBackToTheirVeryPositions)
         sheet.add(place[0], place[1], 13.3, 7.9);
     for (const Kind kind : {Kind::VerticalEqualInterspace, Kind::HorizontalEqualInterspace}) {
         SCOPED_TRACE(int(kind));
-        const Snapshot before = shoot();
-        bench.run(sheet.command(kind));
-        ASSERT_TRUE(bench.projectHistory()->isUndo());
-        const Snapshot after = shoot();
-        bench.undo();
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "undo";
-        bench.redo();
-        EXPECT_TRUE(sameSnapshot(after, shoot())) << "redo";
-        bench.undo();
-        EXPECT_TRUE(sameSnapshot(before, shoot())) << "undo after a redo";
+        checkUndoRedo(bench, sheet.command(kind), [this] { return shoot(); });
     }
 }
