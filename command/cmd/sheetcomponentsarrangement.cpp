@@ -1,12 +1,38 @@
 #include "command/cmd/sheetcomponentsarrangement.h"
 
-#include "command/cmd/commandcontainer.h"
-#include "command/cmd/move.h"
+#include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 
-#include <QVector2D>
-
 namespace cmd {
+
+namespace {
+
+/// The component and, depth first, whatever a translation of it moves as well, each with the way its
+/// carrier translates it (a projection moves its dimensions whole, a group its members as they move).
+void collectCarried(const std::shared_ptr<SheetComponent>& component, bool whole,
+                    QList<std::shared_ptr<SheetComponent>>& into, QList<bool>& wholes)
+{
+    if (!component || into.contains(component))
+        return;
+    into.append(component);
+    wholes.append(whole);
+    if (auto* connected = component->getConnectedComponents())
+        for (const auto& other : *connected)
+            collectCarried(other, true, into, wholes);
+    if (auto group = std::dynamic_pointer_cast<GroupSheet>(component))
+        for (const auto& member : group->getGroupedComponents())
+            collectCarried(member, false, into, wholes);
+}
+
+/// Translates the component until it stands exactly at the place: the second step (an ulp or so, which
+/// is exact) takes away what rounding left of the first.
+void translateTo(SheetComponent& component, const QVector2D& place, bool whole)
+{
+    for (int step = 0; step < 3 && component.getPosition() != place; ++step)
+        component.translate(place - component.getPosition(), whole);
+}
+
+} // namespace
 
 SheetComponentsArrangement::SheetComponentsArrangement(const QList<std::shared_ptr<SheetComponent>>& components,
                                                        ArrangementType type, Designer* designer)
@@ -26,10 +52,38 @@ void SheetComponentsArrangement::prepare()
     setDisposed(false);
 }
 
+QList<QVector2D> SheetComponentsArrangement::takePositions() const
+{
+    QList<QVector2D> list;
+    for (const auto& component : carried)
+        list.append(component->getPosition());
+    return list;
+}
+
+void SheetComponentsArrangement::putPositions(const QList<QVector2D>& places)
+{
+    for (int i = 0; i < carried.size() && i < places.size(); ++i)
+        if (sheetComponents.contains(carried.at(i)))
+            translateTo(*carried.at(i), places.at(i), false);
+    for (int i = 0; i < carried.size() && i < places.size(); ++i)
+        if (!sheetComponents.contains(carried.at(i)))
+            translateTo(*carried.at(i), places.at(i), carriedWhole.value(i));
+}
+
 ExecutionStatus SheetComponentsArrangement::execute()
 {
     if (isDepthKind(arrangementType))
         return NOT_EXECUTED;
+    if (positions.replay) {
+        putPositions(positions.after);
+        markSheetChanged();
+        return EXECUTED;
+    }
+    carried.clear();
+    carriedWhole.clear();
+    for (const auto& component : sheetComponents)
+        collectCarried(component, false, carried, carriedWhole);
+    positions.before = takePositions();
     const arrangement::Plan plan = arrangement::planOf(arrangementType, true);
     QVector<arrangement::Extent> items;
     items.reserve(sheetComponents.size());
@@ -72,6 +126,7 @@ ExecutionStatus SheetComponentsArrangement::execute()
     // Components that stand as the arrangement asks already: nothing changed, nothing to record.
     if (!moved)
         return NOT_EXECUTED;
+    positions.after = takePositions();
     markSheetChanged();
     return EXECUTED;
 }
@@ -80,16 +135,15 @@ std::shared_ptr<Base> SheetComponentsArrangement::getReversed()
 {
     if (sheetComponents.isEmpty())
         return {};
-    auto container = std::make_shared<CommandContainer>(designer, true);
-    container->setName(getName());
-    for (int i = 0; i < sheetComponents.size(); ++i) {
-        const gp_Vec back = translations.value(i, gp_Vec(0.0, 0.0, 0.0)).Reversed();
-        auto move =
-            std::make_shared<Move>(QList<std::shared_ptr<SheetComponent>>{sheetComponents.at(i)}, back, designer, true);
-        move->setReverse(!isReverse());
-        container->append(move);
-    }
-    return container;
+    auto reversed = std::make_shared<SheetComponentsArrangement>(sheetComponents, arrangementType, designer);
+    reversed->carried = carried;
+    reversed->carriedWhole = carriedWhole;
+    reversed->positions = positions.reversed();
+    reversed->translations.clear();
+    for (const gp_Vec& shift : translations)
+        reversed->translations.append(shift.Reversed());
+    reversed->setReverse(!isReverse());
+    return reversed;
 }
 
 } // namespace cmd

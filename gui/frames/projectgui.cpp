@@ -426,6 +426,7 @@ void ProjectGUI::designerDestroyed(QObject* object)
     if (!gone)
         return;
     designers.removeAll(gone);
+    openedOver.remove(gone);
     if (currentDesigner == gone)
         currentDesigner = nullptr;
     if (lastAddedDesigner == gone)
@@ -503,6 +504,7 @@ void ProjectGUI::addDesigner(Designer* designer)
     }
     designer->setDesignerName(candidate);
     lastAddedDesigner = designer;
+    openedOver.insert(designer, getCurrentDesigner());
     designers.append(designer);
     track(designer);
     addDesigner(designer, iconOf(designer->getDesignerType()), designer->getDesignerName());
@@ -517,6 +519,9 @@ void ProjectGUI::removeDesigner(Designer* designer)
         commandManager->removeActiveDesigner(designer);
     lastRemovedDesigner = designer;
     const int tab = tabOf(designer);
+    const QPointer<Designer> under = openedOver.take(designer);
+    if (tab >= 0 && tab == tabWidget->currentIndex() && under && under != designer && designers.contains(under))
+        setCurrentTab(under.data());
     if (tab >= 0)
         tabWidget->removeTab(tab);
     designers.removeOne(designer);

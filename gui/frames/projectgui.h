@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -186,4 +187,7 @@ private:
     /// without converting the dying object's pointer.
     QHash<QObject*, Designer*> tracked;
     QHash<QObject*, DesignerSheet*> trackedSheets;
+    /// The designer each added one was opened over: taking the added one away (its undo) shows that one
+    /// again, not whichever neighbour the tabs would pick, whose first show may refresh what it stores.
+    QHash<Designer*, QPointer<Designer>> openedOver;
 };

@@ -700,3 +700,20 @@ TEST_F(Arrangements, randomSelectionsOfEveryKindUndoToTheSameBytes)
         }
     }
 }
+
+/// Sheet components that stand off the 1/1024 lattice (as drawn by hand or read from a file): the
+/// arrangement's undo puts back their very positions, and its redo those of the first run.
+TEST_F(Arrangements, sheetComponentsOffTheLatticeGoBackToTheirVeryPositions)
+{
+    RigSheet sheet(*designers->sheet, designers->sheetDesigner.get());
+    // The middle ones cross 1024 on their way, where a float has one bit less below the point: moved
+    // there and back by the same shift, they would land an ulp off.
+    const double places[][2] = {{10.3, 10.3},     {1020.3, 1020.3}, {1021.7, 1021.7},
+                                {1019.1, 1019.1}, {1022.9, 1022.9}, {4000.7, 4000.7}};
+    for (const auto& place : places)
+        sheet.add(place[0], place[1], 13.3, 7.9);
+    for (const Kind kind : {Kind::VerticalEqualInterspace, Kind::HorizontalEqualInterspace}) {
+        SCOPED_TRACE(int(kind));
+        checkUndoRedo(bench, sheet.command(kind), [this] { return shoot(); });
+    }
+}

@@ -154,10 +154,11 @@ TEST_F(MainFrameArrange, everyActionArrangesTheSheetSelectionByItsKindAndBecomes
         SCOPED_TRACE(row.slot);
         const int recorded = historyOf(w->get(), p.project)->getCommandsCount();
         const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        const int ran = finished.of<cmd::SheetComponentsArrangement>().size();
         action(row.action)->trigger();
         ASSERT_TRUE(drained(w->get()));
         const auto arrangements = finished.of<cmd::SheetComponentsArrangement>();
-        ASSERT_FALSE(arrangements.isEmpty());
+        ASSERT_EQ(arrangements.size(), ran + 1) << "one arrangement for the action";
         EXPECT_EQ(arrangements.last()->getArrangementType(), row.type);
         const QList<SheetComponentPtr> arranged = arrangements.last()->getSheetComponents();
         EXPECT_EQ(QSet<SheetComponentPtr>(arranged.begin(), arranged.end()),
@@ -166,7 +167,6 @@ TEST_F(MainFrameArrange, everyActionArrangesTheSheetSelectionByItsKindAndBecomes
         if (historyOf(w->get(), p.project)->getCommandsCount() > recorded)
             expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
     }
-    EXPECT_EQ(finished.of<cmd::SheetComponentsArrangement>().size(), int(arrangementActions.size()));
 }
 
 // ---- what each designer arranges

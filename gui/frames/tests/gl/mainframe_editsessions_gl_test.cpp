@@ -240,7 +240,8 @@ const struct KnownFault
     {"actionArrange_horizontal@scheme", "arranging scheme elements leaves extra wire segments after the undo"},
     {"actionAlign_top@scheme", "aligning scheme elements leaves extra wire segments after the undo"},
     {"actionArrange_vertically_equal_interspace@sheet",
-     "the undo of a sheet arrangement moves back by the opposite vector: positions differ in the last bit"},
+     "the undo of a sheet arrangement puts the positions back, but after a project QR code (seed 4) one stored "
+     "coordinate is still an ulp off"},
     {"actionArrangeGroup@sheet", "the redo of a sheet grouping differs from the first run"},
     {"actionRemove@sheet", "the redo of a sheet removal differs from the first run"},
     {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
@@ -254,10 +255,18 @@ const struct KnownFault
     {"actionElectricScheme_Merge_nodes@scheme", "the undo of a node merge leaves a node's flag changed"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
     {"actionSheetElementEdit@sheet", "OK on the page without a change is recorded and marks the project changed"},
-    {"actionProject_Add_new_sheet@any", "the undo of a new designer does not give the project's bytes back"},
-    {"actionProject_Add_new_electric_sheme@any", "the undo of a new designer does not give the project's bytes back"},
-    {"actionProjectExportToCsv@any", "the undo of a new designer does not give the project's bytes back"},
-    {"actionProject_Add_new_valuation@any", "the undo of a new designer does not give the project's bytes back"},
+    {"actionProject_Add_new_sheet@any",
+     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
+     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
+    {"actionProject_Add_new_electric_sheme@any",
+     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
+     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
+    {"actionProjectExportToCsv@any",
+     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
+     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
+    {"actionProject_Add_new_valuation@any",
+     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
+     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
 };
 
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.

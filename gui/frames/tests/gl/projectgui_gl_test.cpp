@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -434,6 +435,39 @@ TEST_F(ProjectTab, DesignerCommandsGiveTheProjectBytesBackOnUndoAndRedo)
             if (tabOf(designer) >= 0) {
                 EXPECT_EQ(tab->getTabWidget()->tabText(tabOf(designer)), designer->getDesignerName());
             }
+    }
+}
+
+/// The undo of a new designer shows again the designer it was opened over, not the neighbour the tabs
+/// would pick: that one's first show would refresh what it stores (an out-of-date table its rows).
+TEST_F(ProjectTab, UndoingANewDesignerShowsTheOneItWasOpenedOver)
+{
+    zoktest::WidgetAnswerer answerer([](QWidget* widget) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget))
+            box->accept();
+    });
+    struct Case
+    {
+        const char* name;
+        std::function<Designer*(ProjectGUI&)> add;
+    };
+    const Case cases[] = {{"table", [](ProjectGUI& t) -> Designer* { return t.addExportDesigner(); }},
+                          {"valuation", [](ProjectGUI& t) -> Designer* { return t.addPriceDesigner(); }},
+                          {"sheet", [](ProjectGUI& t) -> Designer* { return t.addSheetDesigner(nullptr); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeTab();
+        OPEN_OR_SKIP(projectWithSchemes({QStringLiteral("one")}));
+        auto* older = dynamic_cast<DesignerExport*>(tab->addExportDesigner());
+        ASSERT_TRUE(older);
+        Designer* shown = tab->getDesigner(0);
+        tab->setCurrentTab(shown);
+        older->getBaseExport()->setProjectAsChange(true); // shown next, it refreshes its rows
+        ASSERT_TRUE(c.add(*tab));
+        ASSERT_TRUE(waitDrained(manager));
+        undo();
+        EXPECT_EQ(tab->getCurrentDesigner(), shown);
+        EXPECT_TRUE(older->getBaseExport()->projectIsChange()) << "the older table was shown by the undo";
     }
 }
 
