@@ -6,7 +6,9 @@
 
 #include <BRepBndLib.hxx>
 #include <gp_Dir.hxx>
+#include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <cmath>
 
 bool operator==(const gp_Pnt& a, const gp_Pnt& b)
@@ -104,6 +106,41 @@ float Geometry::pointSegmentDistance3D(gp_Pnt a, gp_Pnt b, gp_Pnt p, int* where)
 float Geometry::pointSegmentDistance3D(Segment* s, float x, float y, float z)
 {
     return pointSegmentDistance3D(s->getPointNo(0), s->getPointNo(1), gp_Pnt(x, y, z), nullptr);
+}
+
+namespace {
+
+/// Distance from p to the segment a-b in double precision, the foot clamped to the ends.
+double endToSegment(const gp_Pnt& p, const gp_Pnt& a, const gp_Pnt& b)
+{
+    const gp_Vec ab(a, b);
+    const double len2 = ab.SquareMagnitude();
+    const double t = len2 > 0 ? gp_Vec(a, p).Dot(ab) / len2 : 0.0;
+    if (t <= 0)
+        return p.Distance(a);
+    if (t >= 1)
+        return p.Distance(b);
+    return p.Distance(a.Translated(ab * t));
+}
+
+} // namespace
+
+double Geometry::segmentsDistance3D(const gp_Pnt& a1, const gp_Pnt& a2, const gp_Pnt& b1, const gp_Pnt& b2)
+{
+    double best = std::min(
+        {endToSegment(a1, b1, b2), endToSegment(a2, b1, b2), endToSegment(b1, a1, a2), endToSegment(b2, a1, a2)});
+    const gp_Vec u(a1, a2);
+    const gp_Vec v(b1, b2);
+    const gp_Vec w(b1, a1);
+    const double uu = u.Dot(u), uv = u.Dot(v), vv = v.Dot(v), uw = u.Dot(w), vw = v.Dot(w);
+    const double det = uu * vv - uv * uv;
+    if (det > 1e-12 * uu * vv) {
+        const double s = (uv * vw - vv * uw) / det;
+        const double t = (uu * vw - uv * uw) / det;
+        if (s > 0 && s < 1 && t > 0 && t < 1)
+            best = std::min(best, a1.Translated(u * s).Distance(b1.Translated(v * t)));
+    }
+    return best;
 }
 
 float Geometry::segmentSegmentDistance(const Segment& s1, const Segment& s2, gp_Pnt& c1, gp_Pnt& c2)

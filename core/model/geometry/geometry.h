@@ -48,6 +48,10 @@ public:
     /// Distance from p to the segment a-b; where (optional) tells 1 for a, 2 for b, 0 for the inside.
     static float pointSegmentDistance3D(gp_Pnt a, gp_Pnt b, gp_Pnt p, int* where = nullptr);
     static float pointSegmentDistance3D(Segment* s, float x, float y, float z);
+    /// Shortest distance between the segments a1-a2 and b1-b2 in double precision: the least of the
+    /// distances from each end to the other segment and, where the closest points of the two lines
+    /// fall inside both segments, of the distance between them.
+    static double segmentsDistance3D(const gp_Pnt& a1, const gp_Pnt& a2, const gp_Pnt& b1, const gp_Pnt& b2);
     /// Closest points c1 on s1 and c2 on s2 and their distance; below 1e-5 the distance is 0.
     static float segmentSegmentDistance(const Segment& s1, const Segment& s2, gp_Pnt& c1, gp_Pnt& c2);
 

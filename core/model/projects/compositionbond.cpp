@@ -19,12 +19,14 @@
 #include <GeomAbs_CurveType.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
 #include <ShapeFix_Face.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp.hxx>
 
@@ -256,6 +258,8 @@ bool CompositionBond::isMaxConnected() const
 
 void CompositionBond::clearConnected()
 {
+    if (connectedCompositionBonds.isEmpty())
+        return;
     const QSet<std::shared_ptr<CompositionBond>> connected = connectedCompositionBonds;
     for (const std::shared_ptr<CompositionBond>& other : connected) {
         if (connectedCompositionBonds.remove(other))
@@ -332,6 +336,25 @@ TopoDS_Shape CompositionBond::get3dShape() const
     if (shape.IsNull())
         return shape;
     return shape.Moved(TopLoc_Location(parent->getPlacement().getTransformation()));
+}
+
+bool CompositionBond::placedSegmentEnds(gp_Pnt& first, gp_Pnt& last) const
+{
+    if (getType() != Figure::SEGMENT)
+        return false;
+    const TopoDS_Shape placed = get3dShape();
+    if (placed.IsNull() || placed.ShapeType() != TopAbs_EDGE)
+        return false;
+    const TopoDS_Edge& edge = TopoDS::Edge(placed);
+    if (BRepAdaptor_Curve(edge).GetType() != GeomAbs_Line)
+        return false;
+    TopoDS_Vertex from, to;
+    TopExp::Vertices(edge, from, to);
+    if (from.IsNull() || to.IsNull())
+        return false;
+    first = BRep_Tool::Pnt(from);
+    last = BRep_Tool::Pnt(to);
+    return true;
 }
 
 TopoDS_Shape CompositionBond::clone3dShape() const

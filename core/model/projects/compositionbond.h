@@ -163,6 +163,9 @@ public:
     // Shapes and transformation.
     /// The figure's shape placed by the parent composition; null without figure or parent.
     TopoDS_Shape get3dShape() const;
+    /// The ends of a segment bond's placed shape when that shape is one straight edge; false
+    /// otherwise.
+    bool placedSegmentEnds(gp_Pnt& first, gp_Pnt& last) const;
     /// Moves the figure's own geometry and rebuilds its shape.
     void applyTransformationsPermanent(const gp_Trsf& transformation);
 

@@ -519,6 +519,14 @@ float CompositionBond::distance3d(const BondPtr& other, gp_Pnt* mine, gp_Pnt* ot
                                                 segment.asSegment()->getLastPoint(), point.asPoint()->getPoint());
     }
 
+    // Two straight edges need no kernel when no closest points are asked for: their distance is the
+    // one between the segments of their placed ends.
+    if (kind == Figure::SEGMENT && otherKind == Figure::SEGMENT && !mine && !others) {
+        gp_Pnt ends[4];
+        if (placedSegmentEnds(ends[0], ends[1]) && other->placedSegmentEnds(ends[2], ends[3]))
+            return float(Geometry::segmentsDistance3D(ends[0], ends[1], ends[2], ends[3]));
+    }
+
     gp_Pnt a, b;
     float distance = shapeShapeDistance(get3dShape(), other->get3dShape(), a, b);
     if (mine)

@@ -1,6 +1,7 @@
 // The project's snapping lists and the connection status of its bonds.
 
 #include "core/model/compositiongroup.h"
+#include "core/model/geometry/geometry.h"
 #include "core/model/geometry/gridcell.h"
 #include "core/model/models/figures/figure.h"
 #include "core/model/object3d.h"
@@ -32,14 +33,34 @@ float reachOf(const BondPtr& a, const BondPtr& b)
     return std::max(a->getConnectionRadius(), b->getConnectionRadius());
 }
 
+/// The placed ends of a straight segment bond, when it is one (see CompositionBond::placedSegmentEnds).
+struct SegmentEnds
+{
+    bool straight = false;
+    gp_Pnt first, last;
+};
+
+SegmentEnds segmentEndsOf(const BondPtr& bond)
+{
+    SegmentEnds ends;
+    ends.straight = bond->placedSegmentEnds(ends.first, ends.last);
+    return ends;
+}
+
 /// Connects the two bonds both ways when their types may join, they are not joined yet, neither is
-/// full and they are closer than the larger of their radii.
-void connectWhenClose(const BondPtr& a, const BondPtr& b)
+/// full and they are closer than the larger of their radii. Ends already taken from two straight
+/// segments give their distance as CompositionBond::distance3d would.
+void connectWhenClose(const BondPtr& a, const BondPtr& b, const SegmentEnds* aEnds = nullptr,
+                      const SegmentEnds* bEnds = nullptr)
 {
     if (!a->checkConnectivity(b) || a->isConnectedWith(b) || a->isMaxConnected() || b->isMaxConnected())
         return;
     const float reach = reachOf(a, b);
-    if (!(a->distance3d(b, nullptr, nullptr, reach) < reach))
+    const float distance =
+        aEnds && bEnds && aEnds->straight && bEnds->straight
+            ? float(Geometry::segmentsDistance3D(aEnds->first, aEnds->last, bEnds->first, bEnds->last))
+            : a->distance3d(b, nullptr, nullptr, reach);
+    if (!(distance < reach))
         return;
     a->connect(b);
     b->connect(a);
@@ -57,11 +78,13 @@ Bnd_Box reachBox(const BondPtr& bond)
         TopoDS_Shape own = figure->topoShape();
         if (own.IsNull())
             own = figure->createTopoShape();
-        if (!own.IsNull())
-            BRepBndLib::Add(own, box);
-        const TopoDS_Shape placed = bond->get3dShape();
-        if (!placed.IsNull())
-            BRepBndLib::Add(placed, box);
+        if (own.IsNull())
+            return box;
+        BRepBndLib::Add(own, box);
+        // The placed shape is the same shape moved by its composition: the moved corners of its box
+        // hold it.
+        if (const auto parent = bond->getParentComposition())
+            box.Add(box.Transformed(parent->getPlacement().getTransformation()));
     } catch (const Standard_Failure&) {
         box.SetVoid();
     }
@@ -335,11 +358,12 @@ void Project::parseBondsConnectionStatus()
         BondPtr bond;
         Bnd_Box box;
         float reach;
+        SegmentEnds ends;
     };
     QVector<Met> met;
     for (const auto& composition : getCompositions(true))
         for (const auto& bond : composition->getCompositionBondsByAttributes(1, true))
-            met.append({bond, reachBox(bond), bond->getConnectionRadius()});
+            met.append({bond, reachBox(bond), bond->getConnectionRadius(), segmentEndsOf(bond)});
 
     BoxGrid grid;
     {
@@ -368,10 +392,15 @@ void Project::parseBondsConnectionStatus()
             std::sort(candidates.begin(), candidates.end());
         }
         for (int j : candidates) {
+            // A full bond joins nothing more, and nothing but connecting changes whether one is full.
+            if (a.bond->isMaxConnected())
+                break;
             const Met& b = met.at(j);
+            if (b.bond->isMaxConnected())
+                continue;
             if (!a.box.IsVoid() && !b.box.IsVoid() && a.box.Distance(b.box) >= reachOf(a.bond, b.bond))
                 continue;
-            connectWhenClose(a.bond, b.bond);
+            connectWhenClose(a.bond, b.bond, &a.ends, &b.ends);
         }
         if (everywhere)
             grid.addEverywhere(i);

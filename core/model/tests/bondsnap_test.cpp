@@ -6,11 +6,14 @@
 
 #include "system/exceptions/baseexception.h"
 
+#include <gp_Quaternion.hxx>
 #include <gp_VectorWithNullMagnitude.hxx>
 
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace bondsnaptest;
 
@@ -355,6 +358,45 @@ TEST_F(BondSnap, distancesInSpace)
     EXPECT_FALSE(segmentBond(gp_Pnt(5, 5, 0), gp_Pnt(5, 5, 4))->checkConstraint3d(plane));
     EXPECT_NEAR(pointBond(gp_Pnt(0, 3, 4))->distance3d(pointBond(gp_Pnt(0, 0, 0))), 5.0, 1e-5);
     EXPECT_NEAR(pointBond(gp_Pnt(5, 2, 7))->distance3d(segmentBond(gp_Pnt(0, 0, 7), gp_Pnt(10, 0, 7))), 2.0, 1e-5);
+}
+
+// Straight segment pairs are measured without the kernel; the figure must be the kernel's own, on
+// compositions turned and moved, for crossing, parallel, collinear, touching and skew pairs.
+TEST_F(BondSnap, segmentPairsMeasureAsTheKernelDoes)
+{
+    struct Pair
+    {
+        gp_Pnt a1, a2, b1, b2;
+    };
+    std::vector<Pair> pairs = {
+        {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(1, -1, 0), gp_Pnt(1, 1, 0)},  // crossing
+        {gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(3, 1, 0)},   // parallel, overlapping
+        {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(3, 0, 0), gp_Pnt(5, 0, 0)},   // collinear, apart
+        {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 3, 1)},   // one shared end
+        {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(1, 0.5, 2), gp_Pnt(1, 3, 7)}, // skew, nearest at an end
+        {gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(1, -1, 2), gp_Pnt(1, 1, 2)},  // skew, nearest inside both
+    };
+    std::mt19937 random(107);
+    std::uniform_real_distribution<double> coordinate(-3.0, 3.0);
+    auto anywhere = [&] { return gp_Pnt(coordinate(random), coordinate(random), coordinate(random)); };
+    for (int i = 0; i < 200; ++i)
+        pairs.push_back({anywhere(), anywhere(), anywhere(), anywhere()});
+
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Pair& p = pairs[i];
+        const ProbePtr first = segmentBond(p.a1, p.a2);
+        const ProbePtr second = segmentBond(p.b1, p.b2);
+        first->getParentComposition()->translate(gp_Vec(0.5, -1.25, 2.0), false);
+        first->getParentComposition()->rotate(gp_Quaternion(gp_Vec(1, 2, 3).Normalized(), 0.3 * double(i % 7)));
+        second->getParentComposition()->translate(gp_Vec(-0.75, 0.25, 0.5), false);
+        gp_Pnt onFirst, onSecond;
+        const float kernel = Probe::shapeShapeDistance(first->get3dShape(), second->get3dShape(), onFirst, onSecond);
+        EXPECT_NEAR(first->distance3d(second), kernel, 1e-6);
+        EXPECT_NEAR(second->distance3d(first), kernel, 1e-6);
+        // Asking for the closest points still goes to the kernel.
+        EXPECT_EQ(first->distance3d(second, &onFirst, &onSecond), kernel);
+    }
 }
 
 TEST_F(BondSnap, failingDistanceIsNoContact)

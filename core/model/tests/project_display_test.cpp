@@ -277,43 +277,59 @@ TEST_F(ProjectSnapping, movingBondNearTwoRestingBondsEndsConnectedWithBoth)
 
 TEST_F(ProjectSnapping, wholeProjectStatusMatchesTheAllPairsTest)
 {
-    // Points and segments scattered so that some pairs are within reach and most are not.
-    QList<BondPtr> all;
-    for (int i = 0; i < 12; ++i) {
-        auto owner = add(gp_Pnt(i * 3, 0, 0));
-        for (int j = 0; j < 4; ++j) {
-            const double x = (i * 7 + j * 3) % 11 * 0.3;
-            const double y = (i * 5 + j) % 7 * 0.3;
-            std::shared_ptr<Figure> figure;
-            if (j % 2)
-                figure = std::make_shared<Segment>(gp_Pnt(x, y, 0), gp_Pnt(x + 0.2, y, 0));
-            else
-                figure = std::make_shared<Point3>(gp_Pnt(x, y, 0));
-            auto bond = newBond(owner, figure, QStringLiteral("rail"), {QStringLiteral("rail")});
-            bond->setConnectionRadius(0.25f);
-            all.append(bond);
-        }
-    }
-    project->parseBondsConnectionStatus();
-    QSet<QPair<CompositionBond*, CompositionBond*>> found;
-    for (const auto& b : all)
-        for (const auto& other : b->getConnectedCompositionBonds())
-            found.insert({b.get(), other.get()});
-
-    QSet<QPair<CompositionBond*, CompositionBond*>> expected;
-    for (int i = 0; i < all.size(); ++i)
-        for (int j = 0; j < i; ++j) {
-            const auto& a = all[i];
-            const auto& b = all[j];
-            if (a->getParentComposition() == b->getParentComposition() || !a->checkConnectivity(b))
-                continue;
-            if (a->distance3d(b, nullptr, nullptr, 0.25f) < 0.25f) {
-                expected.insert({a.get(), b.get()});
-                expected.insert({b.get(), a.get()});
+    // Points and segments scattered so that some pairs are within reach and most are not, without a
+    // limit and with bonds that fill up: the pairs are met in the order of the old loop over every
+    // pair, whose distances come from the kernel.
+    for (const int maximum : {0, 1, 2}) {
+        SCOPED_TRACE(maximum);
+        project = std::make_shared<SwitchboardProject>(true);
+        QList<BondPtr> all;
+        for (int i = 0; i < 12; ++i) {
+            auto owner = add(gp_Pnt(i * 3, 0, 0));
+            for (int j = 0; j < 4; ++j) {
+                const double x = (i * 7 + j * 3) % 11 * 0.3;
+                const double y = (i * 5 + j) % 7 * 0.3;
+                std::shared_ptr<Figure> figure;
+                if (j % 2)
+                    figure = std::make_shared<Segment>(gp_Pnt(x, y, 0), gp_Pnt(x + 0.2, y + 0.05 * j, 0));
+                else
+                    figure = std::make_shared<Point3>(gp_Pnt(x, y, 0));
+                auto bond = newBond(owner, figure, QStringLiteral("rail"), {QStringLiteral("rail")});
+                bond->setConnectionRadius(j == 3 ? 0.4f : 0.25f);
+                bond->setMaxConnectionNumber(maximum);
+                all.append(bond);
             }
         }
-    EXPECT_FALSE(expected.isEmpty()) << "the layout must put some pairs within reach";
-    EXPECT_EQ(found, expected);
+        project->parseBondsConnectionStatus();
+        QSet<QPair<CompositionBond*, CompositionBond*>> found;
+        for (const auto& b : all)
+            for (const auto& other : b->getConnectedCompositionBonds())
+                found.insert({b.get(), other.get()});
+
+        QList<BondPtr> met;
+        for (const auto& composition : project->getCompositions(true))
+            met.append(composition->getCompositionBondsByAttributes(1, true));
+        QHash<CompositionBond*, int> count;
+        QSet<QPair<CompositionBond*, CompositionBond*>> expected;
+        const auto full = [&](const BondPtr& b) { return maximum >= 1 && count.value(b.get()) >= maximum; };
+        for (int i = 0; i < met.size(); ++i)
+            for (int j = 0; j < i; ++j) {
+                const auto& a = met[i];
+                const auto& b = met[j];
+                if (!a->checkConnectivity(b) || full(a) || full(b))
+                    continue;
+                const float reach = std::max(a->getConnectionRadius(), b->getConnectionRadius());
+                gp_Pnt onA, onB;
+                if (a->distance3d(b, &onA, &onB, reach) < reach) {
+                    expected.insert({a.get(), b.get()});
+                    expected.insert({b.get(), a.get()});
+                    ++count[a.get()];
+                    ++count[b.get()];
+                }
+            }
+        EXPECT_FALSE(expected.isEmpty()) << "the layout must put some pairs within reach";
+        EXPECT_EQ(found, expected);
+    }
 }
 
 // ---- moves of the selection
