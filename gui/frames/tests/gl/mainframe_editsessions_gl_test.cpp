@@ -233,10 +233,6 @@ const struct KnownFault
     const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
     const char* fault;
 } KNOWN_FAULTS[] = {
-    {"actionElectricElement_Rotate_left@scheme",
-     "turning scheme elements stretches their wires with extra segments that the turn back keeps"},
-    {"actionElectricElement_Rotate_right@scheme",
-     "turning scheme elements stretches their wires with extra segments that the turn back keeps"},
     {"actionArrange_horizontal@scheme", "arranging scheme elements leaves extra wire segments after the undo"},
     {"actionAlign_top@scheme", "aligning scheme elements leaves extra wire segments after the undo"},
     {"actionArrange_vertically_equal_interspace@sheet",
