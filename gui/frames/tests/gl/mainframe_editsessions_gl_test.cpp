@@ -233,8 +233,6 @@ const struct KnownFault
     const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
     const char* fault;
 } KNOWN_FAULTS[] = {
-    {"actionArrange_horizontal@scheme", "arranging scheme elements leaves extra wire segments after the undo"},
-    {"actionAlign_top@scheme", "aligning scheme elements leaves extra wire segments after the undo"},
     {"actionArrange_vertically_equal_interspace@sheet",
      "the undo of a sheet arrangement moves back by the opposite vector: positions differ in the last bit"},
     {"actionArrangeGroup@sheet", "the redo of a sheet grouping differs from the first run"},
