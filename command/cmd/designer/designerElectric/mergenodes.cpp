@@ -288,9 +288,13 @@ ExecutionStatus UnmergeNodes::unmergeNodes()
     record.mergedIndex = takeOut(*scheme, designer, merged);
     for (int i = record.nodes.size() - 1; i >= 0; --i)
         putBack(*scheme, record.nodes.at(i), record.nodeIndexes.value(i, -1));
+    // The move stretches the wires on the nodes; the node then takes its place exactly, as moving back
+    // from the merged node by the difference can round.
     if (!inPlace)
-        for (int i = 0; i < record.nodes.size(); ++i)
+        for (int i = 0; i < record.nodes.size(); ++i) {
             record.nodes.at(i)->translate(positions.at(i) - at, false);
+            record.nodes.at(i)->setPosition(positions.at(i));
+        }
     if (isReverse() && !inPlace)
         record.restoreShapes();
     return EXECUTED;

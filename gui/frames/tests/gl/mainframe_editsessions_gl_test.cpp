@@ -254,7 +254,6 @@ const struct KnownFault
      "after a reset placement the view's fit on a new empty composition throws (camera: ZFar not above ZNear)"},
     {"actionCompositionRotate@3d",
      "after a new block or cylinder the rotation page can hang meshing the orbit sphere of an enormous box"},
-    {"actionElectricScheme_Merge_nodes@scheme", "the undo of a node merge leaves a node's flag changed"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
     {"actionSheetElementEdit@sheet", "OK on the page without a change is recorded and marks the project changed"},
     {"actionProject_Add_new_sheet@any", "the undo of a new designer does not give the project's bytes back"},
