@@ -1,7 +1,5 @@
 #include "command/cmd/electriccomponentsarrangement.h"
 
-#include "command/cmd/commandcontainer.h"
-#include "command/cmd/move.h"
 #include "core/model/geometry/vec2f.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -67,13 +65,28 @@ void ElectricComponentsArrangement::prepare()
 
 ExecutionStatus ElectricComponentsArrangement::execute()
 {
+    if (places.replay) {
+        places.after.put();
+        markElectricalSchemeChanged();
+        return EXECUTED;
+    }
     if (electricComponents.size() < 2 || isDepthKind(arrangementType))
         return NOT_EXECUTED;
+    // In the order given: the rule sorts the list.
+    const QList<std::shared_ptr<ElectricComponent>> given = electricComponents;
+    places.before = SchemePlaces::of(given);
     {
         GroupLabelsLeftOut labelsOut(schemeOf(designer));
         arrangeItems();
     }
     snapItems();
+    places.after = SchemePlaces::of(given);
+    // Items that stood where the rule and the grid put them: nothing to record. The wires get their very
+    // segments back, should a move there and back have replaced them.
+    if (places.after.sameAs(places.before)) {
+        places.before.put();
+        return NOT_EXECUTED;
+    }
     markElectricalSchemeChanged();
     return EXECUTED;
 }
@@ -120,9 +133,6 @@ void ElectricComponentsArrangement::arrangeItems()
 
 void ElectricComponentsArrangement::snapItems()
 {
-    snapOffsets = QList<gp_Vec>();
-    for (int i = 0; i < electricComponents.size(); ++i)
-        snapOffsets.append(gp_Vec(0.0, 0.0, 0.0));
     const auto scheme = schemeOf(designer);
     if (!scheme)
         return;
@@ -140,8 +150,7 @@ void ElectricComponentsArrangement::snapItems()
                 for (const auto& wire : node->getElectricWires())
                     if (wire)
                         wire->nodeTranslation(node, offset);
-        snapOffsets[i] = gp_Vec(offset.x(), offset.y(), 0.0);
-        translations[i] += snapOffsets[i];
+        translations[i] += gp_Vec(offset.x(), offset.y(), 0.0);
     }
 }
 
@@ -149,24 +158,11 @@ std::shared_ptr<Base> ElectricComponentsArrangement::getReversed()
 {
     if (electricComponents.isEmpty())
         return {};
-    auto container = std::make_shared<CommandContainer>(designer, true);
-    container->setName(getName());
-    const auto append = [&](int i, const gp_Vec& back) {
-        auto move = std::make_shared<Move>(QList<std::shared_ptr<ElectricComponent>>{electricComponents.at(i)}, back,
-                                           designer, true, false);
-        move->setReverse(!isReverse());
-        container->append(move);
-    };
-    // The snaps first, last item first, then the rule's shifts: the forward steps in reverse.
-    const gp_Vec none(0.0, 0.0, 0.0);
-    for (int i = electricComponents.size() - 1; i >= 0; --i) {
-        const gp_Vec snap = snapOffsets.value(i, none);
-        if (snap.SquareMagnitude() > 0.0)
-            append(i, snap.Reversed());
-    }
-    for (int i = 0; i < electricComponents.size(); ++i)
-        append(i, (translations.value(i, none) - snapOffsets.value(i, none)).Reversed());
-    return container;
+    auto reversed = std::make_shared<ElectricComponentsArrangement>(electricComponents, arrangementType, designer);
+    reversed->places = places.reversed();
+    reversed->translations = translations;
+    reversed->setReverse(!isReverse());
+    return reversed;
 }
 
 } // namespace cmd

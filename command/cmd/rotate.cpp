@@ -55,9 +55,17 @@ ExecutionStatus Rotate::execute()
             if (composition)
                 composition->rotate(quaternion);
     }
-    for (const auto& component : electricComponents)
-        if (component)
-            component->rotate(angle);
+    if (!electricComponents.isEmpty()) {
+        if (schemePlaces.replay) {
+            schemePlaces.after.put();
+        } else {
+            schemePlaces.before = SchemePlaces::of(electricComponents);
+            for (const auto& component : electricComponents)
+                if (component)
+                    component->rotate(angle);
+            schemePlaces.after = SchemePlaces::of(electricComponents);
+        }
+    }
     for (const auto& component : sheetComponents)
         if (component)
             component->setAngle(component->getAngle() + angle);
@@ -94,6 +102,7 @@ std::shared_ptr<Base> Rotate::getReversed()
     case Designer::DESIGNER_ELECTRIC:
     case Designer::DESIGNER_COMPLEX:
         reversed = std::make_shared<Rotate>(electricComponents, -angle, designer, true);
+        reversed->schemePlaces = schemePlaces.reversed();
         break;
     case Designer::DESIGNER_SHEET:
         reversed = std::make_shared<Rotate>(sheetComponents, -angle, designer, true);

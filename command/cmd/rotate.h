@@ -3,6 +3,8 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemeshapes.h"
+#include "command/cmd/recordedstates.h"
 #include "core/model/projects/composition.h"
 
 #include "core/model/placement.h"
@@ -53,6 +55,10 @@ private:
     /// Set on a reversal: the quaternion of the command it reverses, for its own reversal.
     bool hasForward = false;
     gp_Quaternion forward;
+
+    /// The scheme components and the wires on them before and after the first turn: undo and redo put
+    /// them back, as turning back would stretch the wires once more.
+    RecordedStates<SchemePlaces> schemePlaces;
 
     gp_Quaternion quaternion{0.0, 0.0, 0.0, 1.0};
     float angle = 0.0f;

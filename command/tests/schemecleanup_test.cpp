@@ -353,6 +353,21 @@ TEST(MergeNodes, freeNodesMeetAtTheirMean)
     EXPECT_EQ(wa->getLastPosition(), QPointF(1, 2));
 }
 
+TEST(MergeNodes, undoPutsTheNodesBackAtTheirExactPlaces)
+{
+    // Far apart and off the float grid of their mean: moving back from the mean by the difference
+    // would round.
+    SchemeBench b;
+    SchemeBuilder s(b.scheme);
+    auto a = s.node(2.2446f, -6.8513f);
+    auto c = s.node(1000.3f, 3.3f);
+    s.wire(s.node(-5, -6.8513f), a, {{-5, -6.8513}, {2.2446, -6.8513}}, {H});
+    s.wire(c, s.node(1000.3f, 9), {{1000.3, 3.3}, {1000.3, 9}}, {V});
+    b.checkUndoRedo(std::make_shared<cmd::MergeNodes>(a, c, &b.designer, false));
+    EXPECT_EQ(a->getPosition(), Vec2f(2.2446f, -6.8513f));
+    EXPECT_EQ(c->getPosition(), Vec2f(1000.3f, 3.3f));
+}
+
 TEST(MergeNodes, twoElementNodesAreRefusedUnlessInPlace)
 {
     SchemeBench b;

@@ -3,8 +3,6 @@
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "core/model/models/figures/segment.h"
 
-#include <QSet>
-
 #include <cmath>
 
 namespace cmd {
@@ -49,53 +47,7 @@ int takeOut(ElectricScheme& scheme, Designer* designer, const NodePtr& node)
     return index;
 }
 
-void refreshWire(const WirePtr& wire)
-{
-    wire->clearSnappingData();
-    wire->updateEditRects();
-    wire->rebuildBoundingRect();
-}
-
 } // namespace
-
-void NodeMergeRecord::saveShapes(const QList<std::shared_ptr<ElectricNode>>& around)
-{
-    shapedWires.clear();
-    shapedSegments.clear();
-    shapedPoints.clear();
-    QSet<WirePtr> seen;
-    for (const auto& node : around) {
-        if (!node)
-            continue;
-        for (const auto& wire : node->getElectricWires()) {
-            if (seen.contains(wire))
-                continue;
-            seen.insert(wire);
-            shapedWires.append(wire);
-            shapedSegments.append(*wire->getSegments());
-            QList<QPair<gp_Pnt, gp_Pnt>> points;
-            for (const auto& segment : *wire->getSegments())
-                points.append(segment ? qMakePair(segment->getPoints()[0], segment->getPoints()[1])
-                                      : qMakePair(gp_Pnt(), gp_Pnt()));
-            shapedPoints.append(points);
-        }
-    }
-}
-
-void NodeMergeRecord::restoreShapes() const
-{
-    for (int i = 0; i < shapedWires.size(); ++i) {
-        const auto& wire = shapedWires.at(i);
-        *wire->getSegments() = shapedSegments.at(i);
-        for (int s = 0; s < shapedSegments.at(i).size(); ++s) {
-            if (const auto& segment = shapedSegments.at(i).at(s)) {
-                segment->getPoints()[0] = shapedPoints.at(i).at(s).first;
-                segment->getPoints()[1] = shapedPoints.at(i).at(s).second;
-            }
-        }
-        refreshWire(wire);
-    }
-}
 
 // ---- MergeNodes -------------------------------------------------------------------------------
 
@@ -323,7 +275,8 @@ ExecutionStatus UnmergeNodes::unmergeNodes()
         for (const auto& c : order.connected(node)) {
             if (c->isFromElementFamilyType())
                 moveElementConnection(std::static_pointer_cast<ElectricElement>(c), merged, node);
-            else if (c->getType() != ElectricComponent::ELECTRIC_WIRE_TYPE && c->getType() != ElectricComponent::ELECTRIC_NODE_TYPE) {
+            else if (c->getType() != ElectricComponent::ELECTRIC_WIRE_TYPE &&
+                     c->getType() != ElectricComponent::ELECTRIC_NODE_TYPE) {
                 c->disconnectNode(merged);
                 merged->getConnectedComponents()->insert(c);
                 c->connectNode(node);
@@ -335,9 +288,13 @@ ExecutionStatus UnmergeNodes::unmergeNodes()
     record.mergedIndex = takeOut(*scheme, designer, merged);
     for (int i = record.nodes.size() - 1; i >= 0; --i)
         putBack(*scheme, record.nodes.at(i), record.nodeIndexes.value(i, -1));
+    // The move stretches the wires on the nodes; the node then takes its place exactly, as moving back
+    // from the merged node by the difference can round.
     if (!inPlace)
-        for (int i = 0; i < record.nodes.size(); ++i)
+        for (int i = 0; i < record.nodes.size(); ++i) {
             record.nodes.at(i)->translate(positions.at(i) - at, false);
+            record.nodes.at(i)->setPosition(positions.at(i));
+        }
     if (isReverse() && !inPlace)
         record.restoreShapes();
     return EXECUTED;

@@ -3,11 +3,10 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "command/cmd/designer/designerElectric/schemeTools/schemeshapes.h"
 
 #include <QList>
 #include <QPair>
-
-#include <gp_Pnt.hxx>
 
 #include <memory>
 
@@ -32,15 +31,13 @@ struct EDITKIT_EXPORT NodeMergeRecord
     int mergedIndex = -1;
     /// Per old node: the wire ends it held (wire, end).
     QList<QList<QPair<std::shared_ptr<ElectricWire>, int>>> wireEnds;
-    /// The wires whose shape the forward command changed, with their segments and points before.
-    QList<std::shared_ptr<ElectricWire>> shapedWires;
-    QList<QList<std::shared_ptr<Segment>>> shapedSegments;
-    QList<QList<QPair<gp_Pnt, gp_Pnt>>> shapedPoints;
+    /// The wires whose shape the forward command changed, as they were before.
+    WireShapes shapes;
 
     /// Remembers the shapes of the wires ending at the nodes (before a forward command moves them).
-    void saveShapes(const QList<std::shared_ptr<ElectricNode>>& around);
+    void saveShapes(const QList<std::shared_ptr<ElectricNode>>& around) { shapes = WireShapes::around(around); }
     /// Gives the remembered wires their remembered segments and points back.
-    void restoreShapes() const;
+    void restoreShapes() const { shapes.put(); }
 };
 
 /// Joins several nodes of a scheme into one ("Merge nodes"): every wire end and element of them moves

@@ -233,12 +233,6 @@ const struct KnownFault
     const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
     const char* fault;
 } KNOWN_FAULTS[] = {
-    {"actionElectricElement_Rotate_left@scheme",
-     "turning scheme elements stretches their wires with extra segments that the turn back keeps"},
-    {"actionElectricElement_Rotate_right@scheme",
-     "turning scheme elements stretches their wires with extra segments that the turn back keeps"},
-    {"actionArrange_horizontal@scheme", "arranging scheme elements leaves extra wire segments after the undo"},
-    {"actionAlign_top@scheme", "aligning scheme elements leaves extra wire segments after the undo"},
     {"actionArrange_vertically_equal_interspace@sheet",
      "the undo of a sheet arrangement puts the positions back, but after a project QR code (seed 4) one stored "
      "coordinate is still an ulp off"},
@@ -252,7 +246,6 @@ const struct KnownFault
      "showing the fronts and hiding them again by a second step marks the project although its bytes are those saved"},
     {"actionCompositionRotate@3d",
      "after a new block or cylinder the rotation page can hang meshing the orbit sphere of an enormous box"},
-    {"actionElectricScheme_Merge_nodes@scheme", "the undo of a node merge leaves a node's flag changed"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
     {"actionSheetElementEdit@sheet", "OK on the page without a change is recorded and marks the project changed"},
     {"actionProject_Add_new_sheet@any",
