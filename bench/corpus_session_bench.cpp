@@ -1,9 +1,8 @@
 // Session saves of 1, 5 and 20 open projects (200 box compositions, two schemes, two valuations and
 // two export definitions each):
-//  - sessionSaveUiPause: a real PMSession::save on a writer thread; the measured time is the pause of
-//    the user-interface thread, which serves the copy (each project's stored record as bytes). The
-//    counters give the whole save ("save_ms") and the part the writer spends alone ("write_ms":
-//    compression and file output, the user-interface thread free meanwhile);
+//  - sessionSaveUiPause: a real PMSession::save on a writer thread; the measured time is the longest
+//    pause of the user-interface thread's event loop (bench/stallprobe.h), which serves the copy (each
+//    project's stored record as bytes). The counters give the whole save ("save_ms");
 //    The first save of new projects is reported apart ("first_pause_ms", "first_save_ms"): it also
 //    pays what the records compute once;
 //  - sessionCloneUiPause: the pause a copy through Project::clone of the same projects costs (the
@@ -13,6 +12,7 @@
 //   cmake --build build-bench --target corpus_session_bench
 //   build-bench/bin/corpus_session_bench
 #include "bench/benchboxcomposition.h"
+#include "bench/stallprobe.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -86,8 +86,8 @@ void removeSessionFiles()
         QFile::remove(QDir(folder->path()).filePath(name));
 }
 
-/// One save on a writer thread while this thread serves the copy: the pause of this thread and the
-/// whole save, in seconds.
+/// One save on a writer thread while this thread runs its event loop, which serves the copy: the longest
+/// pause of this thread's event loop and the whole save, in seconds.
 std::pair<double, double> saveOnce(const std::shared_ptr<PMSession>& session)
 {
     std::atomic<bool> done{false};
@@ -98,15 +98,11 @@ std::pair<double, double> saveOnce(const std::shared_ptr<PMSession>& session)
             std::abort();
         done = true;
     }));
+    benchsupport::StallProbe probe;
+    probe.start();
     writer->start();
-    double pause = 0;
-    // The user-interface thread: free until the writer asks for the copy.
-    while (!done.load()) {
-        QElapsedTimer served;
-        served.start();
-        if (session->servePendingCopy())
-            pause += served.nsecsElapsed() / 1e9;
-    }
+    benchsupport::waitUntil([&] { return done.load(); }, 600000);
+    const double pause = probe.stop() / 1000.0;
     writer->wait();
     const double save = whole.nsecsElapsed() / 1e9;
     QCoreApplication::processEvents(); // the queued copy request, already served
@@ -123,16 +119,13 @@ void sessionSaveUiPause(benchmark::State& state)
     // The first save of new projects also pays what their records compute once (shapes): apart.
     const auto first = saveOnce(session);
     double saveMs = 0;
-    double pauseMs = 0;
     for (auto _ : state) {
         const auto [pause, save] = saveOnce(session);
         state.SetIterationTime(pause);
         saveMs += save * 1000;
-        pauseMs += pause * 1000;
     }
     const double n = double(state.iterations());
     state.counters["save_ms"] = saveMs / n;
-    state.counters["write_ms"] = (saveMs - pauseMs) / n;
     state.counters["first_pause_ms"] = first.first * 1000;
     state.counters["first_save_ms"] = first.second * 1000;
 }

@@ -3,6 +3,7 @@
 // (settings go to a temporary folder):
 //   cmake --build build --target gadgets_status_bench && build/bin/gadgets_status_bench
 #include "bench/benchwidgetmain.h"
+#include "bench/stallprobe.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "gui/widgets/information/information.h"
@@ -71,32 +72,79 @@ void BM_PopUpDecisionPerMove(benchmark::State& state)
 }
 BENCHMARK(BM_PopUpDecisionPerMove)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+/// A shown, active main window with the status dock and the message centre on it.
+struct ShownCentre
+{
+    ShownCentre()
+    {
+        auto* dock = new StatusDockWidget(QStringLiteral("Information"), window.get());
+        dock->init();
+        window->addDockWidget(Qt::BottomDockWidgetArea, dock);
+        tip = new StatusTip(dock, window.get());
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<QMainWindow> window = std::make_unique<QMainWindow>();
+    StatusTip* tip = nullptr;
+};
+
 void BM_TenThousandMessages(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<QMainWindow>();
-        auto* dock = new StatusDockWidget(QStringLiteral("Information"), window.get());
-        dock->init();
-        window->addDockWidget(Qt::BottomDockWidgetArea, dock);
-        auto* tip = new StatusTip(dock, window.get());
+        auto centre = std::make_unique<ShownCentre>();
+        StatusTip* tip = centre->tip;
         const long before = residentKiB();
+        benchsupport::StallProbe probe;
+        probe.start();
         state.ResumeTiming();
-        for (int i = 0; i < 10000; ++i)
+        // With the pop-up (the setting's default): each message flashes in it.
+        for (int i = 0; i < state.range(0); ++i)
             tip->showMessageInfo(QStringLiteral("Message %1").arg(i), QStringLiteral("detail"));
-        state.PauseTiming();
-        state.counters["KiB_per_1000_messages"] = double(residentKiB() - before) / 10.0;
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        state.ResumeTiming();
+        QApplication::processEvents();
         tip->getTipFrame()->showAll();
+        benchsupport::waitUntil([tip] { return !tip->getTipFrame()->isRevealing(); });
         QApplication::processEvents();
         state.PauseTiming();
-        window.reset();
+        state.counters["ui_pause_ms"] = probe.stop();
+        state.counters["KiB_per_1000_messages"] = double(residentKiB() - before) * 1000.0 / double(state.range(0));
+        state.counters["rows"] = tip->getTipFrame()->messageCount();
+        centre.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TenThousandMessages)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TenThousandMessages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same messages arriving one per event-loop turn, as from the other threads through the user
+// messages' queued signals: the time until the last one is in the pop-up, and the longest pause between.
+void BM_TenThousandQueuedMessages(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto centre = std::make_unique<ShownCentre>();
+        StatusTip* tip = centre->tip;
+        int delivered = 0;
+        QObject::connect(tip, &StatusTip::signalMessageAdded, [&delivered] { ++delivered; });
+        benchsupport::StallProbe probe;
+        probe.start();
+        state.ResumeTiming();
+        const int count = int(state.range(0));
+        for (int i = 0; i < count; ++i)
+            QMetaObject::invokeMethod(
+                tip, [tip, i] { tip->showMessageInfo(QStringLiteral("Message %1").arg(i), QStringLiteral("detail")); },
+                Qt::QueuedConnection);
+        benchsupport::waitUntil([&] { return delivered == count; });
+        QApplication::processEvents();
+        state.PauseTiming();
+        state.counters["ui_pause_ms"] = probe.stop();
+        state.counters["rows"] = tip->getTipFrame()->messageCount();
+        centre.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TenThousandQueuedMessages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GetInfoCompositionsAndClones(benchmark::State& state)
 {

@@ -4,11 +4,13 @@
 // Run off-screen: build/bin/mainframe_clicks_bench
 
 #include "benchwidgetmain.h"
+#include "stallprobe.h"
 
 #include "mainframeclickssupport.h"
 
 #include "core/model/selectionmanager.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -49,17 +51,54 @@ void BM_ControlClicks(benchmark::State& state)
     Bench b(int(state.range(0)));
     QTreeWidget* tree = b.window.modelTree();
     ModifierReset reset;
+    double pause = 0;
     for (auto _ : state) {
         state.PauseTiming();
         b.clearSelection();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
-        for (int i = 0; i < clicks; ++i)
+        benchsupport::StallProbe probe;
+        probe.start();
+        for (int i = 0; i < clicks; ++i) {
             clickItem(tree, b.composition(i * 7), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        pause = std::max(pause, probe.stop());
     }
+    state.counters["ui_pause_ms"] = pause;
     if (b.project->selector()->getSelectedObjects3D().size() != clicks)
         state.SkipWithError("the clicks did not select the compositions");
 }
 BENCHMARK(BM_ControlClicks)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same 50 clicks on a plain QTreeWidget of 2,000 items under one root, with extended selection.
+void BM_PlainTreeControlClicks(benchmark::State& state)
+{
+    QTreeWidget tree;
+    tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree.resize(300, 800);
+    auto* root = new QTreeWidgetItem(&tree);
+    root->setText(0, QStringLiteral("Project"));
+    for (int i = 0; i < int(state.range(0)); ++i)
+        new QTreeWidgetItem(root, QStringList(QStringLiteral("Composition %1").arg(i)));
+    root->setExpanded(true);
+    tree.show();
+    QCoreApplication::processEvents();
+    ModifierReset reset;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.clearSelection();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        for (int i = 0; i < clicks; ++i) {
+            clickItem(&tree, root->child(i * 7), i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (tree.selectedItems().size() != clicks)
+        state.SkipWithError("the clicks did not select the items");
+}
+BENCHMARK(BM_PlainTreeControlClicks)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The rebuilds alone, with the same 50 compositions selected.
 void BM_TreeRebuilds(benchmark::State& state)

@@ -7,6 +7,7 @@
 
 #include "benchboxcomposition.h"
 #include "benchwidgetmain.h"
+#include "stallprobe.h"
 
 #include "command/historymanager.h"
 #include "core/model/projects/projectmanager.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -150,12 +152,17 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
     ProjectManager manager;
     MainFrame window(nullptr, nullptr, true, true);
     window.setProjectManager(&manager, false);
+    double pause = 0;
     for (auto _ : state) {
         bool ready = false;
         QMetaObject::Connection connection = QObject::connect(&window, &MainFrame::signalProjectIsReady, &window,
                                                               [&ready](ProjectPtr) { ready = true; });
+        benchsupport::StallProbe probe;
+        probe.start();
         window.open(source.path, false, false, false, false);
         waitFor(ready);
+        QCoreApplication::processEvents();
+        pause = std::max(pause, probe.stop());
         state.PauseTiming();
         QObject::disconnect(connection);
         // The tab goes as a user's close would: the tab first, then the project.
@@ -168,6 +175,7 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.counters["ui_pause_ms"] = pause;
 }
 
 BENCHMARK(BM_OpenRead)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

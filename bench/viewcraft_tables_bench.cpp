@@ -7,6 +7,7 @@
 // Run by hand:
 //   cmake --build build --target viewcraft_tables_bench && build/bin/viewcraft_tables_bench
 #include "bench/benchwidgetmain.h"
+#include "bench/stallprobe.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/parameters/plabel.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -68,8 +71,22 @@ public:
 void BM_RefreshTabels(benchmark::State& state)
 {
     Table table(tableProject());
-    for (auto _ : state)
+    double pause = 0;
+    double returned = 0;
+    for (auto _ : state) {
+        benchsupport::StallProbe probe;
+        probe.start();
+        QElapsedTimer call;
+        call.start();
         table.refreshTabels();
+        returned += call.nsecsElapsed() / 1e6;
+        // Until the columns have their widths too.
+        benchsupport::waitUntil([&] { return !table.getTableWidget()->isSizingColumns(); });
+        QCoreApplication::processEvents();
+        pause = std::max(pause, probe.stop());
+    }
+    state.counters["ui_pause_ms"] = pause;
+    state.counters["returned_ms"] = returned / double(state.iterations());
     state.counters["rows"] = table.getTableWidget()->topLevelItemCount();
     state.counters["columns"] = table.getTableWidget()->columnCount();
 }
@@ -108,6 +125,7 @@ void BM_BareTreeWidgetFill(benchmark::State& state)
         for (const QStringList& row : rows)
             items.append(new QTreeWidgetItem(row));
         tree.addTopLevelItems(items);
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_BareTreeWidgetFill)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // viewer built on it, and a refresh of an open viewer. The reading is what any pager would do as
 // well; the rest is the text browser taking the text.
 #include "benchwidgetmain.h"
+#include "stallprobe.h"
 
 #include "gui/frames/logdialog.h"
 #include "system/logger/filelog.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -51,26 +53,60 @@ void BM_ReadRunLog(benchmark::State& state)
 }
 BENCHMARK(BM_ReadRunLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The viewer built and shown, until its first text is on screen.
 void BM_LogDialogBuild(benchmark::State& state)
 {
     preparedLog();
+    double pause = 0;
     for (auto _ : state) {
-        LogDialog dialog;
-        benchmark::DoNotOptimize(&dialog);
+        std::unique_ptr<LogDialog> dialog;
+        pause = std::max(pause, benchsupport::pauseOf([&] {
+                             dialog = std::make_unique<LogDialog>();
+                             dialog->show();
+                         }));
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
     }
+    state.counters["ui_pause_ms"] = pause;
     state.SetBytesProcessed(state.iterations() * logBytes);
 }
 BENCHMARK(BM_LogDialogBuild)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// A refresh of an open viewer after one more record.
 void BM_LogDialogRefresh(benchmark::State& state)
 {
-    preparedLog();
+    FileLog& output = preparedLog();
     LogDialog dialog;
-    for (auto _ : state)
-        dialog.updateLogContain();
+    dialog.show();
+    QCoreApplication::processEvents();
+    double pause = 0;
+    int record = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        output.write(QStringLiteral("[now] INFO one more record %1").arg(++record));
+        state.ResumeTiming();
+        pause = std::max(pause, benchsupport::pauseOf([&] { dialog.updateLogContain(); }));
+    }
+    state.counters["ui_pause_ms"] = pause;
     state.SetBytesProcessed(state.iterations() * logBytes);
 }
 BENCHMARK(BM_LogDialogRefresh)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One slice of the records before the shown ones, put on top of an open viewer.
+void BM_LogDialogEarlierSlice(benchmark::State& state)
+{
+    preparedLog();
+    LogDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    double pause = 0;
+    for (auto _ : state)
+        pause = std::max(pause, benchsupport::pauseOf([&] { dialog.showEarlierRecords(); }));
+    state.counters["ui_pause_ms"] = pause;
+    state.SetBytesProcessed(state.iterations() * LogDialog::EARLIER_BYTES);
+}
+BENCHMARK(BM_LogDialogEarlierSlice)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

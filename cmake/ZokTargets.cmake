@@ -81,15 +81,16 @@ function(_zok_test_executable NAME ENVIRONMENT)
     _zok_discover_suites(${NAME} "${ENVIRONMENT}" ${_timeout})
 endfunction()
 
-# zok_label_tests(<test executable> LABELS <labels...> REASON <why> TESTS <Suite.case...>)
+# zok_label_tests(<test executable> LABELS <labels...> [DISABLED] REASON <why> TESTS <Suite.case...>)
 # Gives test cases of an executable made by zok_add_tests ctest labels: no-asan / no-tsan mark a case
 # that cannot run under that sanitizer, and scripts/sanitize.sh leaves it out of that run only
 # (ctest -LE). The cases are discovered when ctest runs, so the labels are set then as well, by a
 # file that ctest includes after the discovered tests. Names are exact; a name that no longer exists
 # makes ctest report an error instead of silently losing the label. Call it after zok_add_tests, in
-# the same folder; it may be called more than once per executable, labels add up.
+# the same folder; it may be called more than once per executable, labels add up. DISABLED keeps the cases
+# out of every run (ctest lists them as disabled).
 function(zok_label_tests TARGET)
-    cmake_parse_arguments(ARG "" "REASON" "LABELS;TESTS" ${ARGN})
+    cmake_parse_arguments(ARG "DISABLED" "REASON" "LABELS;TESTS" ${ARGN})
     if(NOT ARG_LABELS OR NOT ARG_TESTS OR NOT ARG_REASON)
         message(FATAL_ERROR "zok_label_tests(${TARGET}): LABELS, TESTS and REASON are all needed")
     endif()
@@ -107,9 +108,13 @@ function(zok_label_tests TARGET)
 
     string(REPLACE "\n" "\n# " _reason "${ARG_REASON}")
     string(REPLACE ";" "\\;" _labels "${ARG_LABELS}")
+    set(_disabled)
+    if(ARG_DISABLED)
+        set(_disabled " DISABLED TRUE")
+    endif()
     set(_content "# ${ARG_LABELS}: ${_reason}\nif(EXISTS \"$<TARGET_FILE:${TARGET}>\")\n")
     foreach(_test ${ARG_TESTS})
-        string(APPEND _content "  set_tests_properties([==[${_test}]==] PROPERTIES LABELS \"${_labels}\")\n")
+        string(APPEND _content "  set_tests_properties([==[${_test}]==] PROPERTIES LABELS \"${_labels}\"${_disabled})\n")
     endforeach()
     string(APPEND _content "endif()\n")
     set(_file "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_labels${_count}.cmake")

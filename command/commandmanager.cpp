@@ -33,7 +33,9 @@ void CommandManager::execute(std::shared_ptr<cmd::Base> command)
 
     Designer* designer = command->getDesigner();
     ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
-    if (project && command->isUndoable() && project->hasPublishedSheet(nullptr)) {
+    // Every change asks, undoable or not; undo and redo take back or repeat a change that asked.
+    if (project && !command->isUndoRegoExecute() && command->asksOnPublishedProject() &&
+        project->hasPublishedSheet(nullptr)) {
         const auto answer = UserInfo::questionYES_NO(
             tr("Project is published"),
             tr("Any modification on this project will cause removing previously assigned unique sheet number. Do "
@@ -254,9 +256,11 @@ void CommandManager::dropThrown(const std::shared_ptr<cmd::Base>& command)
 
 bool CommandManager::canExecute(std::shared_ptr<cmd::Base> command)
 {
-    if (!command)
-        return false;
-    const qint32 group = command->getGroup();
+    return command && canExecuteGroups(command->getGroup());
+}
+
+bool CommandManager::canExecuteGroups(qint32 group)
+{
     if (group == 0)
         return true;
     QMutexLocker lock(&queueLock);
@@ -364,8 +368,9 @@ void CommandManager::executionTerminated(std::shared_ptr<cmd::Base> command)
             stoppedProjects.erase(stopped);
         }
     }
-    // A stopped command may have left the project half changed. A command stopped because its
-    // designer closes uses the project taken then: the designer may be gone by now.
+    // Only the stopped command's own step goes (one that left the project half changed): the rest of
+    // the project's history stays. A command stopped because its designer closes uses the project
+    // taken then: the designer may be gone by now.
     if (historyManager) {
         ProjectPtr project;
         if (stoppedByDesigner) {
@@ -374,8 +379,13 @@ void CommandManager::executionTerminated(std::shared_ptr<cmd::Base> command)
             Designer* designer = command->getDesigner();
             project = designer ? designer->getProject() : ProjectPtr();
         }
-        if (project)
-            historyManager->clearProjectHistory(project);
+        if (CommandsHistory* history = project ? historyManager->getProjectHistory(project) : nullptr) {
+            {
+                QMutexLocker lock(&historyLock);
+                history->commandStopped(command);
+            }
+            emit changeHistory();
+        }
     }
     emit commandFinished(command);
     executeNext();
@@ -392,22 +402,28 @@ void CommandManager::appendComandToHM(std::shared_ptr<cmd::Base> command)
     bool changed = false;
     {
         QMutexLocker lock(&historyLock);
-        if (command->isUndoable() && !command->isTemporary() && !command->isEmpty() && historyManager) {
-            CommandsHistory* history = nullptr;
-            Designer* designer = command->getDesigner();
-            if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
-                history = historyManager->getProjectHistory(project);
-            else
-                history = historyManager->getCurrentProjectHistory();
-            if (history) {
+        if (CommandsHistory* history = historyOf(command)) {
+            if (command->isUndoable() && !command->isTemporary() && !command->isEmpty()) {
                 history->appendCommand(command);
                 changed = true;
+            } else if (command->isUndoRegoExecute()) {
+                history->commandEnded(command);
             }
         }
     }
     // Emitted after the lock: a slot may well ask the manager something.
     if (changed)
         emit changeHistory();
+}
+
+CommandsHistory* CommandManager::historyOf(const std::shared_ptr<cmd::Base>& command) const
+{
+    if (!historyManager || !command)
+        return nullptr;
+    Designer* designer = command->getDesigner();
+    if (ProjectPtr project = designer ? designer->getProject() : ProjectPtr())
+        return historyManager->getProjectHistory(project);
+    return historyManager->getCurrentProjectHistory();
 }
 
 // ------------------------------------------------------------------------------------- temporaries
@@ -479,8 +495,10 @@ void CommandManager::reject(std::shared_ptr<cmd::Base> command)
         if (command->isTemporary())
             temporaryList.removeAll(command);
         queueLock.unlock();
-        if (reversed)
+        if (reversed) {
             reversed->setUndoable(false);
+            reversed->setAsksOnPublishedProject(false);
+        }
         execute(reversed);
         return;
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+// The editkit library (command/): every change to a project as an undoable command. The command
+// manager and its queue, the per-project undo history, the commands of compositions, schemes and
+// sheets, the clipboard and the ERP recipe.
+
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
@@ -17,6 +21,7 @@
 #include <memory>
 
 class Designer;
+class CommandsHistory;
 class HistoryManager;
 
 /// The one place through which every command runs: it asks before the first change of a published
@@ -44,6 +49,8 @@ public:
     bool executeCommand(std::shared_ptr<cmd::Base> command, bool connect);
     /// True when its group bits share no bit with a running command's (group 0 always may run).
     bool canExecute(std::shared_ptr<cmd::Base> command);
+    /// The same for a command of these group bits that is not built yet.
+    bool canExecuteGroups(qint32 group);
 
     void confirm(std::shared_ptr<cmd::Base> command);
     /// Confirms the temporary commands of the current temporary owner (with none set: all of them) as
@@ -131,6 +138,8 @@ private:
     /// A command whose execute threw in the caller's thread: out of the running set, disposed,
     /// commandFinished; the queue goes on.
     void dropThrown(const std::shared_ptr<cmd::Base>& command);
+    /// The history of the command's project (of the current project for a command without one).
+    CommandsHistory* historyOf(const std::shared_ptr<cmd::Base>& command) const;
     /// Emits the collected project-tree refresh when no command runs any more.
     void flushRefreshProjectTree();
 

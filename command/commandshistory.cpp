@@ -28,22 +28,43 @@ CommandsHistory::CommandsHistory(CommandManager* manager, ProjectPtr project)
     // no state in its history that equals the file: no undo may take its changed mark away.
     if (this->project && this->project->isChangedAny())
         cleanIndex = -1;
+    if (this->project)
+        seenSaves = this->project->getSaveCount();
 }
 
 CommandsHistory::~CommandsHistory() = default;
 
 ProjectPtr CommandsHistory::projectOf(const std::shared_ptr<cmd::Base>& command) const
 {
+    // The history's own project first: a command stopped because its designer closed reaches here
+    // after the designer has gone.
+    if (project)
+        return project;
     if (command && command->getDesigner())
-        if (ProjectPtr owner = command->getDesigner()->getProject())
-            return owner;
-    return project;
+        return command->getDesigner()->getProject();
+    return nullptr;
+}
+
+void CommandsHistory::catchUpWithSaves()
+{
+    if (project && project->getSaveCount() != seenSaves) {
+        seenSaves = project->getSaveCount();
+        cleanIndex = currentIndex;
+    }
+}
+
+int CommandsHistory::getCleanIndex() const
+{
+    if (project && project->getSaveCount() != seenSaves)
+        return currentIndex;
+    return cleanIndex;
 }
 
 void CommandsHistory::appendCommand(std::shared_ptr<cmd::Base> command)
 {
     if (!command)
         return;
+    catchUpWithSaves();
     const qint32 status = command->getStatus();
     if (status & cmd::STATUS_NOT_EXECUTED)
         return;
@@ -74,26 +95,40 @@ std::shared_ptr<cmd::Base> CommandsHistory::reversalOf(const std::shared_ptr<cmd
     return reversed;
 }
 
+bool CommandsHistory::mayStart(const std::shared_ptr<cmd::Base>& command, qint32 group, bool undoing) const
+{
+    if (!commandManager || (command ? commandManager->canExecute(command) : commandManager->canExecuteGroups(group)))
+        return true;
+    ZOK_LOG(EMessage::DEBUG,
+            undoing ? QStringLiteral("Operacja cofnięcia - polecenie nie może zostać w tej chwili wykonane!")
+                    : QStringLiteral("Operacja ponowienia - polecenie nie może zostać w tej chwili wykonane!"));
+    if (UserInfo* info = UserInfo::getInstance())
+        info->showMessageWarn(
+            QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"), QString(),
+            undoing ? QCoreApplication::translate("CommandsHistory", "Undo")
+                    : QCoreApplication::translate("CommandsHistory", "Redo"));
+    return false;
+}
+
 void CommandsHistory::undo()
 {
     if (currentIndex <= 0)
         return;
+    catchUpWithSaves();
     const std::shared_ptr<cmd::Base> step = commands.at(currentIndex - 1);
-    std::shared_ptr<cmd::Base> reversed = reversalOf(step);
-    if (commandManager && !commandManager->canExecute(reversed)) {
-        ZOK_LOG(EMessage::DEBUG,
-                QStringLiteral("Operacja cofnięcia - polecenie nie może zostać w tej chwili wykonane!"));
-        if (UserInfo* info = UserInfo::getInstance())
-            info->showMessageWarn(
-                QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"), QString(),
-                QCoreApplication::translate("CommandsHistory", "Undo"));
+    // Asked before the reversal is built: building one may already touch the project. A reversal
+    // nearly always shares its step's groups; one that does not is asked again once it is built.
+    if (!mayStart(nullptr, step->getGroup(), true))
         return;
-    }
+    std::shared_ptr<cmd::Base> reversed = reversalOf(step);
+    if (!mayStart(reversed, 0, true))
+        return;
     --currentIndex;
     reversed->setUndoRedoExecute(true);
     reversed->setUndoable(false);
     commands[currentIndex] = reversed;
     dirtyingTable.remove(step);
+    runs.insert(reversed, Run{step, false});
     if (commandManager)
         commandManager->execute(reversed);
     followCleanPoint(step);
@@ -103,25 +138,76 @@ void CommandsHistory::redo()
 {
     if (currentIndex >= commands.size())
         return;
+    catchUpWithSaves();
     const std::shared_ptr<cmd::Base> step = commands.at(currentIndex);
-    std::shared_ptr<cmd::Base> reversed = reversalOf(step);
-    if (commandManager && !commandManager->canExecute(reversed)) {
-        ZOK_LOG(EMessage::DEBUG,
-                QStringLiteral("Operacja ponowienia - polecenie nie może zostać w tej chwili wykonane!"));
-        if (UserInfo* info = UserInfo::getInstance())
-            info->showMessageWarn(
-                QCoreApplication::translate("CommandsHistory", "Command cannot be executed at this point!"), QString(),
-                QCoreApplication::translate("CommandsHistory", "Redo"));
+    if (!mayStart(nullptr, step->getGroup(), false))
         return;
-    }
+    std::shared_ptr<cmd::Base> reversed = reversalOf(step);
+    if (!mayStart(reversed, 0, false))
+        return;
     reversed->setUndoRedoExecute(true);
     reversed->setUndoable(false);
     dirtyingTable.remove(step);
     commands[currentIndex] = reversed;
+    ++currentIndex;
+    // The change bits of the redo are known only once it has run (queued, or on its own thread, that
+    // is later): the manager reports its end (commandEnded).
+    runs.insert(reversed, Run{step, true});
     if (commandManager)
         commandManager->execute(reversed);
-    ++currentIndex;
-    followCleanPoint(reversed);
+    else
+        commandEnded(reversed);
+}
+
+void CommandsHistory::commandEnded(const std::shared_ptr<cmd::Base>& command)
+{
+    const auto found = runs.find(command);
+    if (found == runs.end())
+        return;
+    const bool redo = found->redo;
+    runs.erase(found);
+    if (redo)
+        followCleanPoint(command);
+}
+
+void CommandsHistory::commandStopped(const std::shared_ptr<cmd::Base>& command)
+{
+    if (!command)
+        return;
+    catchUpWithSaves();
+    ProjectPtr owner = projectOf(command);
+    const quint32 bits = static_cast<quint32>(command->getChangeBits());
+    const auto found = runs.find(command);
+    if (found == runs.end()) {
+        // A new command is recorded only when it ends: the steps before it stay. What it changed
+        // before it stopped matches no step, so no undo may lower the mark.
+        if (bits != 0 && owner) {
+            cleanIndex = -1;
+            checkAndUpdateProjectFlags(command);
+        }
+        return;
+    }
+    const Run run = found.value();
+    runs.erase(found);
+    const int slot = commands.indexOf(command);
+    if (slot < 0)
+        return;
+    if (bits == 0) {
+        // Stopped before it changed anything: the undo or redo did not happen.
+        commands[slot] = run.replaced;
+        if (!run.redo && currentIndex == slot)
+            currentIndex = slot + 1;
+        else if (run.redo && currentIndex == slot + 1)
+            currentIndex = slot;
+        followCleanPoint(run.replaced);
+        return;
+    }
+    // Half done: its step can be neither undone nor redone.
+    dirtyingTable.remove(commands.takeAt(slot));
+    if (currentIndex > slot)
+        --currentIndex;
+    cleanIndex = -1;
+    checkAndUpdateProjectFlags(command);
 }
 
 void CommandsHistory::followCleanPoint(const std::shared_ptr<cmd::Base>& command)
@@ -165,13 +251,17 @@ QString CommandsHistory::redoName() const
 
 void CommandsHistory::clearCommandList()
 {
+    catchUpWithSaves();
     commands.clear();
     dirtyingTable.clear();
+    runs.clear();
     currentIndex = 0;
     cleanIndex = (project && project->getChangedFlag() != 0) ? -1 : 0;
 }
 
 void CommandsHistory::setCleanPoint()
 {
+    if (project)
+        seenSaves = project->getSaveCount();
     cleanIndex = currentIndex;
 }

@@ -38,7 +38,8 @@ QStringList words(const QString& text)
 
 } // namespace
 
-CheckMovrel::CheckMovrel(QObject* parent) : Task(trUpdater("Updater"), QString(), -1, parent)
+CheckMovrel::CheckMovrel(QObject* parent)
+    : Task(trUpdater(QT_TRANSLATE_NOOP("CheckMovrel", "Updater")), QString(), -1, parent)
 {
     unstableVersions.store(setting("Update/Using unstable versions").toBool());
 }
@@ -390,7 +391,7 @@ void CheckMovrel::showWarning(const QString& text)
 {
     // Non-blocking, so any thread may raise it; there is nobody to tell before the main window exists.
     if (UserInfo* info = UserInfo::getInstance())
-        info->showMessageWarn(text, QString(), trUpdater("Updater"));
+        info->showMessageWarn(text, QString(), trUpdater(QT_TRANSLATE_NOOP("CheckMovrel", "Updater")));
 }
 
 QString CheckMovrel::getStatusFilePath() const
@@ -446,7 +447,8 @@ void CheckMovrel::run()
                 if (isNewVersionAvailable())
                     emit signalNewVersionAvailable();
                 else if (!errorOccured())
-                    emit signalStatusBarInfo(trUpdater("Current version is up to date"));
+                    emit signalStatusBarInfo(
+                        trUpdater(QT_TRANSLATE_NOOP("CheckMovrel", "Current version is up to date")));
                 break;
             }
             const UpdateStatus status = getCurrentStatus();

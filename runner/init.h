@@ -1,5 +1,9 @@
 #pragma once
 
+// The programs (runner/): ZOK2, whose main() sets up the process (crash handler, instance lock,
+// command line, translations) and starts the main window or one of its other modes, and ZOK2_er
+// (runner/errorreport/), which shows and sends the report of a session that crashed.
+
 #include <QString>
 #include <QtGlobal>
 

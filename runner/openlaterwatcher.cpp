@@ -57,7 +57,7 @@ QStringList splitLines(const QByteArray& bytes)
             if (line.contains('\0'))
                 ZOK_LOG(EMessage::WARN, QStringLiteral("Hand-over line with a zero byte dropped"));
             else
-                paths << QString::fromLocal8Bit(line);
+                paths << QString::fromUtf8(line);
         }
         start = end + 1;
     }
@@ -256,7 +256,7 @@ bool OpenLaterWatcher::save()
 
         QByteArray bytes;
         for (const QString& file : getPendingFiles())
-            bytes += file.toLocal8Bit() + '\n';
+            bytes += file.toUtf8() + '\n';
         const QString sibling = siblingName("new");
         if (!writeNewFile(sibling, bytes))
             return false;

@@ -11,11 +11,11 @@ PACKAGES=(
     libocct-visualization-dev libocct-data-exchange-dev libocct-ocaf-dev libtbb-dev
     libssl-dev zlib1g-dev libqrcodegencpp-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth libgl1-mesa-dri libglu1-mesa-dev
+    xvfb xauth libgl1-mesa-dri libglu1-mesa-dev optipng
     fonts-liberation fonts-dejavu
     openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils
     clang llvm libjpeg-turbo-progs
-    qttranslations5-l10n xdotool x11-utils
+    qttranslations5-l10n xdotool x11-utils x11-apps openbox
 )
 
 missing=()

@@ -14,10 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -132,6 +134,68 @@ ErrRaportManager::ReportData ErrRaportManager::getReportData() const
 {
     QMutexLocker lock(&mutex);
     return reportData;
+}
+
+namespace {
+
+/// The dump file that goes with the report, with private data replaced; empty when none goes.
+QByteArray sentDumpText(const QString& sendable)
+{
+    if (sendable.isEmpty())
+        return QByteArray();
+    QFile file(sendable);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return ErrRaportManager::hidePrivateData(file.read(ErrRaportManager::MAX_REPORT_FILE_SIZE));
+}
+
+const char* const USER_COMMENT_FIELD = "userMSG";
+
+} // namespace
+
+QByteArray ErrRaportManager::hidePrivateData(const QByteArray& text)
+{
+    QString result = QString::fromUtf8(text);
+    // A name character on either side means a longer name that merely starts or ends the same way.
+    static const QString nameCharacter = QStringLiteral("[\\w.-]");
+    QStringList homes{QDir::homePath(), QDir(QDir::homePath()).canonicalPath()};
+    std::sort(homes.begin(), homes.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& home : homes) {
+        if (home.size() < 2)
+            continue; // "/" or nothing: no folder of the user's own
+        result.replace(QRegularExpression(QRegularExpression::escape(home) + QStringLiteral("(?!") + nameCharacter +
+                                          QLatin1Char(')')),
+                       QStringLiteral("~"));
+    }
+    const QString user = System::getUserName();
+    if (user.size() >= 2 && user != QLatin1String("unknown"))
+        result.replace(QRegularExpression(QStringLiteral("(?<!") + nameCharacter + QLatin1Char(')') +
+                                          QRegularExpression::escape(user) + QStringLiteral("(?!") + nameCharacter +
+                                          QLatin1Char(')')),
+                       QStringLiteral("<user>"));
+    return result.toUtf8();
+}
+
+ErrRaportManager::ReportData ErrRaportManager::getSentData() const
+{
+    ReportData data = getReportData();
+    for (auto it = data.begin(); it != data.end(); ++it)
+        if (it.key() != QLatin1String(USER_COMMENT_FIELD))
+            it.value() = hidePrivateData(it.value());
+    return data;
+}
+
+QString ErrRaportManager::getSentContents() const
+{
+    const ReportData data = getSentData();
+    QString text;
+    for (auto it = data.cbegin(); it != data.cend(); ++it)
+        text += it.key() + QLatin1Char('=') + QString::fromUtf8(it.value()) + QLatin1Char('\n');
+    const QByteArray dump =
+        sentDumpText(sendableBackTrace(QString::fromUtf8(getReportData().value(QStringLiteral("backTrace")))));
+    if (!dump.isEmpty())
+        text += QStringLiteral("\n[backTrace file]\n") + QString::fromUtf8(dump);
+    return text;
 }
 
 QString ErrRaportManager::getLoggerNote() const
@@ -370,12 +434,24 @@ void ErrRaportManager::sendErrorRaport()
     const ReportData data = getReportData();
     if (data.isEmpty())
         return;
+    // What goes is what the dialog shows: the fields and the dump with the private data replaced.
+    const ReportData sent = getSentData();
     QHash<QString, QByteArray> values;
-    for (auto it = data.cbegin(); it != data.cend(); ++it)
+    for (auto it = sent.cbegin(); it != sent.cend(); ++it)
         values.insert(it.key(), it.value());
     const QString backTrace = sendableBackTrace(QString::fromUtf8(data.value(QStringLiteral("backTrace"))));
+    QString attached;
+    if (!backTrace.isEmpty()) {
+        // A copy outside the names of report files and dumps, so that it is no report of its own.
+        sentBackTrace = std::make_unique<QTemporaryFile>(
+            QDir(System::getTempPath()).absoluteFilePath(QStringLiteral("sent-backtrace-XXXXXX")));
+        if (sentBackTrace->open() && sentBackTrace->write(sentDumpText(backTrace)) >= 0 && sentBackTrace->flush())
+            attached = sentBackTrace->fileName();
+        else
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Back trace not sent: its copy could not be written"));
+    }
     emit signalSendPost(ServiceAddress::resolve(QLatin1String(REPORT_PATH)).toString(QUrl::FullyEncoded), values,
-                        backTrace);
+                        attached);
 }
 
 ErrRaportManager::SendingResulteportStatus ErrRaportManager::parseReply(const QByteArray& body, int* reportId,

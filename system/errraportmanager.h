@@ -13,6 +13,9 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
+
+class QTemporaryFile;
 
 class ErrorRaportLog;
 class NetworkManager;
@@ -64,6 +67,14 @@ public:
     void appendUserComment(const QString& comment);
 
     ReportData getReportData() const;
+    /// The fields as they are posted: the home folder and the user's name are replaced in every field
+    /// but the user's own comment.
+    ReportData getSentData() const;
+    /// Exactly what a send posts, for the user to read: one "name=value" line per posted field, then the
+    /// text of the attached dump file (with the same replacements) when one goes with the report.
+    QString getSentContents() const;
+    /// The text with the home folder replaced by "~" and the user's name, as a whole word, by "<user>".
+    static QByteArray hidePrivateData(const QByteArray& text);
     QString getLoggerNote() const;
     NetworkManager* getNetworkManager() const { return networkManager; }
 
@@ -112,6 +123,8 @@ private:
     bool running = false;
     ReportData reportData;
     QString loggerNote;
+    /// The dump as it is posted (private data replaced); kept until the post has been answered.
+    std::unique_ptr<QTemporaryFile> sentBackTrace;
 };
 
 Q_DECLARE_METATYPE(ErrRaportManager::SendingResulteportStatus)

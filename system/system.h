@@ -1,5 +1,9 @@
 #pragma once
 
+// The foundation library (system/): what every other library stands on. The settings store with a
+// built-in default for every key, the program log, exceptions, the System object (paths, versions,
+// locale, fonts, memory), background tasks with cooperative cancel, message boxes and HTTP posts.
+
 #include "foundation_export.h"
 
 #include <QLocale>

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-/// The auxiliary tools library (thumbnails, sheet templates, scheme geometry helpers, the shape
-/// simplifier settings). Its tools land one by one; this names the library and its version.
+/// The auxkit library (tools/): tools beside the designers. Off-screen thumbnails of library entries and
+/// symbols, the sheet-template files, the node and wire searches of schemes and the shape simplifier's
+/// settings. This names the library.
 namespace auxkit {
 
 AUXKIT_EXPORT QString libraryName();

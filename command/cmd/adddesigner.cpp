@@ -5,6 +5,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/valuation.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designerelectric.h"
 #include "core/x/designer/designerexport.h"
@@ -17,6 +18,15 @@
 namespace cmd {
 
 namespace {
+
+/// Moves the entry, which the list holds, to the position (the end for -1 or a position past it).
+template <typename T> void moveInto(QList<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry, int position)
+{
+    const int at = list.indexOf(entry);
+    if (at < 0 || position < 0)
+        return;
+    list.move(at, qMin(position, list.size() - 1));
+}
 
 QString addName(int type)
 {
@@ -36,45 +46,64 @@ QString addName(int type)
 
 } // namespace
 
-AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project) : DesignerTabCommand(existing), receiver(receiver)
+AddDesigner::AddDesigner(Designer* existing, QWidget* receiver, ProjectPtr project)
+    : DesignerTabCommand(existing), readding(existing != nullptr),
+      owner(project ? project : (existing ? existing->getProject() : ProjectPtr())), receiver(receiver)
 {
     setGroup(0x08);
     designerType = existing ? int(existing->getDesignerType()) : int(Designer::DESIGNER_NONE);
     setName(addName(designerType));
     if (existing) {
-        switch (designerType) {
-        case Designer::DESIGNER_SHEET:
-            // Taking the sheet again puts it back into the project and rebuilds its components.
+        if (designerType == Designer::DESIGNER_SHEET)
             sheet = existing->getSheet();
-            if (sheet)
-                existing->asDesignerSheet()->setSheet(sheet, true);
-            break;
-        case Designer::DESIGNER_ELECTRIC:
+        else if (designerType == Designer::DESIGNER_ELECTRIC)
             electricScheme = existing->getElectricScheme();
-            if (auto* electric = dynamic_cast<DesignerElectric*>(existing))
-                electric->reopenDesigner();
-            break;
-        case Designer::DESIGNER_TABLE:
-            if (auto* table = dynamic_cast<DesignerExport*>(existing)) {
-                baseExport = table->getBaseExport();
-                ProjectPtr owner = project ? project : existing->getProject();
-                if (owner && baseExport && !owner->getExports()->contains(baseExport))
-                    owner->addExport(baseExport);
-            }
-            break;
-        case Designer::DESIGNER_PRICE:
-            // The valuation the designer's removal took out of the project comes back with it.
-            if (auto* price = dynamic_cast<DesignerPrice*>(existing)) {
-                ProjectPtr owner = project ? project : existing->getProject();
-                if (owner && price->getValuation())
-                    owner->addValuation(price->getValuation());
-            }
-            break;
-        default:
-            break;
-        }
+        else if (auto* table = dynamic_cast<DesignerExport*>(existing))
+            baseExport = table->getBaseExport();
     }
     connectReceiver();
+}
+
+void AddDesigner::restoreModel()
+{
+    // Nothing of this happens before the command runs: building a reversal, or an undo the manager
+    // refuses, leaves the project as it is.
+    switch (designerType) {
+    case Designer::DESIGNER_SHEET:
+        // Taking the sheet again puts it back into the project and rebuilds its components.
+        if (sheet)
+            designer->asDesignerSheet()->setSheet(sheet, true);
+        if (owner && sheet)
+            moveInto(*owner->getSheets(), sheet, listPosition);
+        break;
+    case Designer::DESIGNER_ELECTRIC:
+        if (auto* electric = dynamic_cast<DesignerElectric*>(designer))
+            electric->reopenDesigner();
+        if (owner && electricScheme)
+            moveInto(*owner->getElectricSchemes(), electricScheme, listPosition);
+        break;
+    case Designer::DESIGNER_TABLE:
+        if (owner && baseExport && !owner->getExports()->contains(baseExport))
+            owner->addExport(baseExport);
+        if (owner && baseExport)
+            moveInto(*owner->getExports(), baseExport, listPosition);
+        break;
+    case Designer::DESIGNER_PRICE:
+        // The valuation the designer's removal took out of the project comes back with it, at its place.
+        if (auto* price = dynamic_cast<DesignerPrice*>(designer))
+            if (owner && price->getValuation() && !owner->getValuations().contains(price->getValuation())) {
+                const QList<std::shared_ptr<Valuation>> before = owner->getValuations();
+                const int at = listPosition >= 0 && listPosition < before.size() ? listPosition : before.size();
+                for (int i = at; i < before.size(); ++i)
+                    owner->removeValuation(before.at(i));
+                owner->addValuation(price->getValuation());
+                for (int i = at; i < before.size(); ++i)
+                    owner->addValuation(before.at(i));
+            }
+        break;
+    default:
+        break;
+    }
 }
 
 AddDesigner::AddDesigner(std::shared_ptr<ElectricScheme> scheme, ProjectPtr project, const QString& name,
@@ -138,6 +167,8 @@ void AddDesigner::connectReceiver()
 
 ExecutionStatus AddDesigner::execute()
 {
+    if (readding && designer)
+        restoreModel();
     emit addDesigner(designer);
     markDesignerChanged(designerType);
     return EXECUTED;

@@ -26,8 +26,9 @@ class EDITKIT_EXPORT AddDesigner : public DesignerTabCommand
     Q_OBJECT
 
 public:
-    /// Re-adds an existing designer (the undo of a removal): a sheet designer's sheet, a scheme
-    /// designer's scheme and a table designer's export go back into the project.
+    /// Re-adds an existing designer (the undo of a removal): when it runs, a sheet designer's sheet, a
+    /// scheme designer's scheme, a table designer's export and a valuation designer's valuation go back
+    /// into the project.
     AddDesigner(Designer* designer, QWidget* receiver, ProjectPtr project);
     /// A new electric-scheme designer for the scheme.
     AddDesigner(std::shared_ptr<ElectricScheme> scheme, ProjectPtr project, const QString& designerName,
@@ -47,6 +48,9 @@ public:
     void setDesigner3D(Designer3D* value) { designer3D = value; }
     /// Always true: an add may run while another add runs.
     bool isReentrant() const { return true; }
+    /// Where a re-added designer's scheme, sheet, export or valuation goes among the project's (the
+    /// place its removal found it); -1 appends.
+    void setListPosition(int position) { listPosition = position; }
 
 signals:
     void addDesigner(Designer* designer);
@@ -54,8 +58,12 @@ signals:
 private:
     void connectReceiver();
     void applyName(const QString& name);
+    void restoreModel();
 
     int designerType = 4;
+    bool readding = false;
+    ProjectPtr owner; // the project a re-added designer's model object goes back into
+    int listPosition = -1;
     QString designerName;
     std::shared_ptr<ElectricScheme> electricScheme;
     std::shared_ptr<Sheet> sheet;

@@ -103,7 +103,7 @@ void AddSheetComponent::restoreItem()
 ExecutionStatus AddSheetComponent::execute()
 {
     if (!sheet) {
-        setErrorString(QStringLiteral("The designer has no sheet"));
+        setErrorString(tr("The designer has no sheet"));
         return FAILED;
     }
     std::shared_ptr<SelectionManager> selector;

@@ -115,6 +115,11 @@ public:
     bool isUndoable() const { return undoable.load(); }
     void setUndoable(bool value) { undoable.store(value); }
     bool isTemporary() const { return temporary.load(); }
+    /// Whether the manager asks before the command changes a published project ("Project is
+    /// published"). Off for the updates that only follow the model (projections, recut holes) and for
+    /// the taking back of a preview; undo and redo runs never ask.
+    bool asksOnPublishedProject() const { return publicationQuestion.load(); }
+    void setAsksOnPublishedProject(bool value) { publicationQuestion.store(value); }
     /// Marks this command and its finished command.
     void setTemporary(bool value);
     bool isPrepared() const { return prepared.load(); }
@@ -209,6 +214,7 @@ private:
     std::atomic<qint32> changeBits{0};
     std::atomic<bool> undoable{true};
     std::atomic<bool> temporary{false};
+    std::atomic<bool> publicationQuestion{true};
     std::atomic<bool> prepared{false};
     std::atomic<bool> disposed{false};
     std::atomic<bool> undoRedoExecute{false};

@@ -32,7 +32,7 @@ ExecutionStatus CloneToAllPages::execute()
 {
     auto sheet = designer ? designer->getSheet() : std::shared_ptr<Sheet>();
     if (!sheet) {
-        setErrorString(QStringLiteral("The designer has no sheet"));
+        setErrorString(Base::tr("The designer has no sheet"));
         return FAILED;
     }
     if (getPreRelationCommands().isEmpty()) {

@@ -58,7 +58,8 @@ void CommandContainer::append(std::shared_ptr<Base> part)
     if (part->getCommandExecTime() == EXEC_OWN_THREAD)
         setExecTime(EXEC_OWN_THREAD);
     setUndoable(part->isUndoable());
-    setGroup(part->getGroup());
+    // The container runs its parts: it may start only beside commands that none of them conflicts with.
+    setGroup(parts.isEmpty() ? part->getGroup() : (getGroup() | part->getGroup()));
     if (!parts.isEmpty() && parts.last()->compensation(part)) {
         ZOK_LOG(EMessage::DEBUG, QStringLiteral("Kompensacja polecenia %1 udana").arg(part->getName()));
         return;

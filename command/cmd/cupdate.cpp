@@ -88,6 +88,7 @@ CUpdate::CUpdate(ProjectionPtr target, Designer* owner)
     initProjectionForm(std::move(target), owner);
     wholeProject = true;
     setUndoable(false);
+    setAsksOnPublishedProject(false); // follows the model
 }
 
 CUpdate::CUpdate(ProjectionPtr target, const CompositionList& shown, Designer* owner, const CompositionList& other)
@@ -104,6 +105,7 @@ CUpdate::CUpdate(ProjectionPtr target, const CompositionList& shown, Designer* o
     initProjectionForm(std::move(target), owner);
     compositions = shown;
     setUndoable(false);
+    setAsksOnPublishedProject(false); // follows the model
 }
 
 CUpdate::CUpdate(std::shared_ptr<Sheet> target, Designer* owner, const QList<CompositionPath>& paths, bool all)
@@ -114,6 +116,7 @@ CUpdate::CUpdate(std::shared_ptr<Sheet> target, Designer* owner, const QList<Com
     compositionPaths = paths;
     clearAll = all;
     setUndoable(false);
+    setAsksOnPublishedProject(false); // follows the model
     setGroup(0x20);
     setExecTime(EXEC_OWN_THREAD);
     setName(tr("Designer sheet update"));

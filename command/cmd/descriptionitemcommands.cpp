@@ -19,7 +19,7 @@ AddDescriptionItem::AddDescriptionItem(DesignerSheet* designer, std::shared_ptr<
 ExecutionStatus AddDescriptionItem::execute()
 {
     if (!technicalDescription || !item) {
-        setErrorString(QStringLiteral("No description item"));
+        setErrorString(tr("No description item"));
         return FAILED;
     }
     auto* items = technicalDescription->getItems();
@@ -65,7 +65,7 @@ RemoveDescriptionItem::RemoveDescriptionItem(DesignerSheet* designer,
 ExecutionStatus RemoveDescriptionItem::execute()
 {
     if (!technicalDescription || !item) {
-        setErrorString(QStringLiteral("No description item"));
+        setErrorString(tr("No description item"));
         return FAILED;
     }
     removedIndex = technicalDescription->getItems()->indexOf(item);
@@ -111,7 +111,7 @@ EditDescriptionItem::EditDescriptionItem(std::shared_ptr<TechnicalDescriptionShe
 ExecutionStatus EditDescriptionItem::execute()
 {
     if (!item || !newAttributes) {
-        setErrorString(QStringLiteral("No description item"));
+        setErrorString(tr("No description item"));
         return FAILED;
     }
     QList<std::shared_ptr<DescriptionItem>>* list = technicalDescription ? technicalDescription->getItems() : nullptr;

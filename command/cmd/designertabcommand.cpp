@@ -39,6 +39,12 @@ void DesignerTabCommand::markDesignerChanged(int designerType)
     case Designer::DESIGNER_SHEET:
         markSheetChanged();
         break;
+    case Designer::DESIGNER_TABLE:
+        // The export definition is stored with the project as well. Its bit of the project's own data:
+        // the table-export bit would have every table, the new one too, ask to be refreshed at its next
+        // show although no content they list has changed.
+        markProjectInfoChanged();
+        break;
     case Designer::DESIGNER_PRICE:
         // The valuation is stored with the project: adding or removing it is a change to save.
         markValuationChanged();

@@ -19,7 +19,8 @@ public:
     void disconnectCommandManagerSignals() override;
 
 protected:
-    /// Marks the project part a designer of the type shows (3D view, scheme or sheet) as changed.
+    /// Marks the project part a designer of the type shows (3D view, scheme, sheet, the project's own
+    /// data for a table, valuation) as changed.
     void markDesignerChanged(int designerType);
 
     QMetaObject::Connection receiverConnection;

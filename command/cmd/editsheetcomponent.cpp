@@ -24,7 +24,7 @@ EditSheetComponent::EditSheetComponent(std::shared_ptr<SheetComponent> component
 ExecutionStatus EditSheetComponent::execute()
 {
     if (!component || !newAttributes) {
-        setErrorString(QStringLiteral("Nothing to edit"));
+        setErrorString(tr("Nothing to edit"));
         return FAILED;
     }
     component->setAttributes(newAttributes);

@@ -14,6 +14,7 @@ InitializeDimensioning::InitializeDimensioning(Designer* owner, bool withPoints,
     setGroup(0x04);
     setName(tr("Init dimensioning"));
     setUndoable(false);
+    setAsksOnPublishedProject(false); // follows the model
     setExecTime(EXEC_OWN_THREAD);
     if (!owner)
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_INVALID_ARGUMENT, 0,

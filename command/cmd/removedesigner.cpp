@@ -5,8 +5,10 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/valuation.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designerexport.h"
+#include "core/x/designer/designerprice.h"
 
 #include <QWidget>
 
@@ -49,6 +51,18 @@ RemoveDesigner::RemoveDesigner(Designer* target, Designer3D* designer3D, QWidget
 
 ExecutionStatus RemoveDesigner::execute()
 {
+    // Where the model object stands among the project's: its undo puts it back there.
+    listPosition = -1;
+    if (project) {
+        if (electricScheme)
+            listPosition = project->getElectricSchemes()->indexOf(electricScheme);
+        else if (sheet)
+            listPosition = project->getSheets()->indexOf(sheet);
+        else if (baseExport)
+            listPosition = project->getExports()->indexOf(baseExport);
+        else if (auto* price = dynamic_cast<DesignerPrice*>(designer))
+            listPosition = project->getValuations().indexOf(price->getValuation());
+    }
     emit removeDesigner(designer);
     markDesignerChanged(designerType);
     return EXECUTED;
@@ -58,6 +72,7 @@ std::shared_ptr<Base> RemoveDesigner::getReversed()
 {
     auto reversed = std::make_shared<AddDesigner>(designer, receiver.data(), project);
     reversed->setDesigner3D(designer3D);
+    reversed->setListPosition(listPosition);
     reversed->setReverse(!isReverse());
     return reversed;
 }

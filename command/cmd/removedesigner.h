@@ -47,6 +47,7 @@ private:
     ProjectPtr project;
     Designer3D* designer3D = nullptr;
     QPointer<QWidget> receiver;
+    int listPosition = -1; // of the model object among the project's, as the last run found it
 };
 
 } // namespace cmd

@@ -105,7 +105,7 @@ void RemoveSheetComponent::buildRelationCommands()
 ExecutionStatus RemoveSheetComponent::execute()
 {
     if (!sheet) {
-        setErrorString(QStringLiteral("The designer has no sheet"));
+        setErrorString(tr("The designer has no sheet"));
         return FAILED;
     }
     if (getPreRelationCommands().isEmpty())

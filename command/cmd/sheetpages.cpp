@@ -40,7 +40,7 @@ AddNewPage::AddNewPage(Designer* designer, int pageIndex)
 ExecutionStatus AddNewPage::execute()
 {
     if (!sheet) {
-        setErrorString(QStringLiteral("The designer has no sheet"));
+        setErrorString(tr("The designer has no sheet"));
         return FAILED;
     }
     if (pageIndex < 0 || pageIndex > sheet->getPagesCount())
@@ -124,7 +124,7 @@ RemovePage::RemovePage(Designer* designer, int pageIndex)
 ExecutionStatus RemovePage::execute()
 {
     if (!sheet) {
-        setErrorString(QStringLiteral("The designer has no sheet"));
+        setErrorString(tr("The designer has no sheet"));
         return FAILED;
     }
     if (pageIndex < 0 || pageIndex >= sheet->getPagesCount())

@@ -97,6 +97,26 @@ TEST(CommandContainer, ownThreadPartMakesTheContainerRunOnItsOwnThread)
     EXPECT_EQ(ledger->value.load(), 0);
 }
 
+/// A container runs all its parts: it waits for a command that conflicts with any of them.
+TEST(CommandContainer, appendedPartsKeepTheGroupsOfEveryPart)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    auto container = std::make_shared<cmd::CommandContainer>(&bench.designer, true);
+    container->append(stub(ledger, 1, &bench.designer, cmd::EXEC_CALLER_THREAD, 0x01));
+    container->append(stub(ledger, 2, &bench.designer, cmd::EXEC_CALLER_THREAD, 0x04));
+    EXPECT_EQ(container->getGroup(), 0x05);
+
+    auto running = holdRunning(bench.manager, 0x01, &bench.designer);
+    EXPECT_FALSE(bench.manager.canExecute(container)) << "its first part conflicts with the running command";
+    container->setUndoable(true);
+    bench.manager.execute(container);
+    EXPECT_EQ(ledger->value.load(), 0) << "the container waits";
+    running->gate->open();
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 3);
+}
+
 TEST(CommandContainer, listOfDifferingGroupsStaysEmptyWithAWarning)
 {
     viewtest::LogRecords log;

@@ -24,6 +24,14 @@ std::shared_ptr<StubCommand> gated(const std::shared_ptr<Ledger>& ledger, int de
 
 using CompositionList = QList<CompositionPtr>;
 
+/// Gives the bench's project a published sheet.
+std::shared_ptr<Sheet> publishedSheet(Bench& bench)
+{
+    auto sheet = addThreePageSheet(*bench.project).sheet;
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    return sheet;
+}
+
 } // namespace
 
 TEST(CommandManager, conflictingGroupsWaitOthersStartBeside)
@@ -131,7 +139,7 @@ TEST(CommandManager, ownThreadCommandOfAClosedDesignerIsNotRecorded)
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
 }
 
-TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
+TEST(CommandManager, terminateStopsRunningDropsWaitingAndKeepsTheHistory)
 {
     Bench bench;
     auto ledger = std::make_shared<Ledger>();
@@ -150,7 +158,9 @@ TEST(CommandManager, terminateStopsRunningDropsWaitingAndClearsTheHistory)
     EXPECT_EQ(running->getStatus(), 0x48);
     EXPECT_EQ(waiting->getStatus(), 0x08);
     EXPECT_EQ(ledger->value.load(), 1);
-    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 1) << "the edit before the stopped one stays undoable";
+    bench.undo();
+    EXPECT_EQ(ledger->value.load(), 0);
 }
 
 TEST(CommandManager, theCommandsOfAClosingTabGoAndTheOthersStayQueued)
@@ -205,26 +215,47 @@ TEST(CommandManager, longQueueOfCallerThreadCommandsRunsWithAFlatStack)
 TEST(CommandManager, publishedProjectAsksOnceYesClearsThePublication)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::Yes));
     auto ledger = std::make_shared<Ledger>();
     bench.run(stub(ledger, 1, &bench.designer));
     bench.run(stub(ledger, 2, &bench.designer));
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
-    EXPECT_FALSE(sheet.sheet->isPublished());
+    EXPECT_FALSE(sheet->isPublished());
     EXPECT_EQ(ledger->value.load(), 3);
     bench.undo();
     bench.redo();
     EXPECT_EQ(answerer.seen.size(), 1) << "undo and redo never ask";
 }
 
+TEST(CommandManager, publishedProjectAsksAlsoBeforeAChangeThatIsNotUndoable)
+{
+    Bench bench;
+    const auto sheet = publishedSheet(bench);
+    zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+    auto ledger = std::make_shared<Ledger>();
+
+    // An update that only follows the model does not ask.
+    auto follows = stub(ledger, 1, &bench.designer);
+    follows->setUndoable(false);
+    follows->setAsksOnPublishedProject(false);
+    bench.run(follows);
+    EXPECT_TRUE(answerer.seen.isEmpty());
+
+    auto notUndoable = stub(ledger, 2, &bench.designer);
+    notUndoable->setUndoable(false);
+    bench.run(notUndoable);
+    ASSERT_EQ(answerer.seen.size(), 1);
+    EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Project is published"));
+    EXPECT_EQ(ledger->value.load(), 1) << "No: the change is not made";
+    EXPECT_TRUE(sheet->isPublished());
+}
+
 TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)
 {
     Bench bench;
-    auto sheet = addThreePageSheet(*bench.project);
-    sheet.sheet->setPublished(true, QStringLiteral("https://example.invalid/1"));
+    const auto sheet = publishedSheet(bench);
     zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
     auto ledger = std::make_shared<Ledger>();
     ledger->value = 7; // as if a drag had applied the edit already
@@ -233,7 +264,7 @@ TEST(CommandManager, publishedProjectNoTakesAnAppliedEditBack)
     bench.manager.execute(applied);
     EXPECT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(ledger->value.load(), 0);
-    EXPECT_TRUE(sheet.sheet->isPublished());
+    EXPECT_TRUE(sheet->isPublished());
     EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 0);
     EXPECT_TRUE(bench.manager.queueEmpty());
 }

@@ -148,16 +148,14 @@ TEST(CommandsHistory, undoThatMayNotRunYetChangesNothing)
     Bench bench;
     auto ledger = std::make_shared<Ledger>();
     appendSteps(bench, ledger, 1);
-    auto running = stub(ledger, 10, &bench.designer, cmd::EXEC_OWN_THREAD);
-    running->gate = std::make_shared<Gate>();
-    running->setUndoable(false);
-    bench.manager.execute(running);
-    ASSERT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+    auto running = holdRunning(bench.manager, cmd::GROUP_EDIT, &bench.designer);
     bench.projectHistory()->undo();
     EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1);
+    // Building a reversal may already touch the project (the re-adding of a designer does).
+    EXPECT_EQ(ledger->reversalsBuilt.load(), 0) << "a refused undo builds no reversal";
     running->gate->open();
     ASSERT_TRUE(waitDrained(bench.manager));
-    EXPECT_EQ(ledger->value.load(), 11);
+    EXPECT_EQ(ledger->value.load(), 1);
 }
 
 TEST(HistoryManager, currentHistoryFollowsTheProjects)
@@ -194,4 +192,94 @@ TEST(CommandsHistory, slotOfTheChangedMarkMayAskTheManager)
                      [&](ProjectPtr) { seenRunning = bench.manager.runningCount() + bench.manager.waitingCount(); });
     appendSteps(bench, std::make_shared<Ledger>(), 1);
     EXPECT_EQ(seenRunning, 1) << "the recorded command is still in the running set while it is recorded";
+}
+
+/// A save through Project::markSaved, as the main window's save does, moves the clean point without a
+/// word to the history: undoing past it marks the project changed again.
+TEST(CommandsHistory, aSaveOfTheProjectMovesTheCleanPoint)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 1);
+    bench.project->markSaved();
+    EXPECT_EQ(bench.projectHistory()->getCleanIndex(), 1);
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny()) << "the file holds the change that was undone";
+    bench.redo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "back at the saved state";
+}
+
+/// The redo of a command that runs later (queued here behind a waiting command) has no change bits
+/// when it is handed over; the mark is taken once it has run.
+TEST(CommandsHistory, aRedoThatRunsLaterMarksTheProjectWhenItHasRun)
+{
+    for (const cmd::CommandExecTime execTime : {cmd::EXEC_CALLER_THREAD, cmd::EXEC_OWN_THREAD}) {
+        SCOPED_TRACE(execTime == cmd::EXEC_OWN_THREAD ? "on its own thread" : "in the caller's thread");
+        Bench bench;
+        auto ledger = std::make_shared<Ledger>();
+        bench.run(stub(ledger, 1, &bench.designer, execTime));
+        bench.undo();
+        ASSERT_FALSE(bench.project->isChangedAny());
+
+        // A projection update runs; an edit of both groups waits for it, and the redo behind the edit.
+        auto running = holdRunning(bench.manager, 0x20, &bench.designer);
+        auto waiting = stub(std::make_shared<Ledger>(), 0, &bench.designer, cmd::EXEC_CALLER_THREAD, 0x24);
+        waiting->setUndoable(false);
+        waiting->bits = 0;
+        bench.manager.execute(waiting);
+        bench.projectHistory()->redo();
+        EXPECT_EQ(ledger->value.load(), 0) << "the redo waits";
+        running->gate->open();
+        ASSERT_TRUE(waitDrained(bench.manager));
+        EXPECT_EQ(ledger->value.load(), 1);
+        EXPECT_TRUE(bench.project->isChangedAny()) << "the redo changed the clean project";
+        EXPECT_EQ(bench.project->getChangedFlag(), 0x01u);
+    }
+}
+
+/// Stopping a long command takes only that command's step: the history before it stays undoable.
+TEST(CommandsHistory, stoppingALongCommandKeepsTheStepsBeforeIt)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 2);
+    auto longOne = stub(ledger, 10, &bench.designer, cmd::EXEC_OWN_THREAD);
+    longOne->gate = std::make_shared<Gate>();
+    bench.manager.execute(longOne);
+    ASSERT_TRUE(waitFor([&] { return longOne->gate->reached.load(); }));
+    longOne->terminateCommand();
+    ASSERT_TRUE(waitDrained(bench.manager));
+
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), 2);
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 2);
+    bench.undo();
+    bench.undo();
+    EXPECT_EQ(ledger->value.load(), 0);
+    EXPECT_FALSE(bench.project->isChangedAny());
+}
+
+/// An undo stopped before it changed anything did not happen: the step stays where it was, still
+/// undoable, and the project stays marked.
+TEST(CommandsHistory, anUndoStoppedBeforeItChangedAnythingLeavesTheStep)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    auto step = stub(ledger, 1, &bench.designer, cmd::EXEC_OWN_THREAD);
+    step->reversalGate = std::make_shared<Gate>();
+    bench.run(step);
+    bench.projectHistory()->undo();
+    ASSERT_TRUE(waitFor([&] { return step->reversalGate->reached.load(); }));
+    auto undoRun = bench.projectHistory()->commandAt(0);
+    ASSERT_TRUE(undoRun && undoRun->isUndoRegoExecute());
+    undoRun->terminateCommand();
+    ASSERT_TRUE(waitDrained(bench.manager));
+
+    EXPECT_EQ(ledger->value.load(), 1);
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1);
+    EXPECT_EQ(bench.projectHistory()->commandAt(0), step);
+    EXPECT_TRUE(bench.project->isChangedAny());
+    step->reversalGate->open();
+    bench.undo();
+    EXPECT_EQ(ledger->value.load(), 0);
+    EXPECT_FALSE(bench.project->isChangedAny());
 }

@@ -29,13 +29,36 @@ bool contains(const NCollection_List<Standard_Integer>& list, Standard_Integer v
     return false;
 }
 
+/// The context whose guards a batch on this thread stands for.
+thread_local const AIS_InteractiveContext* batched = nullptr;
+
 } // namespace
+
+OCCContextMng::Batch::Batch(const opencascade::handle<AIS_InteractiveContext>& context) : previous(batched)
+{
+    if (context.IsNull() || batched == context.get())
+        return;
+    guard = new OCCContextMng(context);
+    guard->pushState();
+    batched = context.get();
+}
+
+OCCContextMng::Batch::~Batch()
+{
+    if (!guard)
+        return;
+    batched = previous;
+    guard->popState();
+    delete guard;
+}
 
 OCCContextMng::OCCContextMng(opencascade::handle<AIS_InteractiveContext> context) : context(std::move(context)) {}
 
+OCCContextMng::~OCCContextMng() = default;
+
 void OCCContextMng::pushState()
 {
-    if (context.IsNull())
+    if (context.IsNull() || batched == context.get())
         return;
     nothingSaved = true;
     savedModes.Clear();
@@ -53,7 +76,7 @@ void OCCContextMng::pushState()
 
 void OCCContextMng::popState()
 {
-    if (context.IsNull() || nothingSaved)
+    if (context.IsNull() || nothingSaved || batched == context.get())
         return;
     const AIS_ListOfInteractive shapes = displayedShapes(context);
     for (AIS_ListOfInteractive::Iterator it(shapes); it.More(); it.Next()) {

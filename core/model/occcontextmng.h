@@ -15,7 +15,25 @@
 class CORPUS_EXPORT OCCContextMng
 {
 public:
+    /// One guard around many changes of the context's displayed objects on this thread: the guards made
+    /// meanwhile for the same context do nothing, and this one records the modes when it is made and
+    /// activates them when it goes. The end state is the one the guards of the single changes give, at
+    /// the cost of one walk over the displayed objects instead of two per change.
+    class CORPUS_EXPORT Batch
+    {
+    public:
+        explicit Batch(const opencascade::handle<AIS_InteractiveContext>& context);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        const AIS_InteractiveContext* previous = nullptr;
+        OCCContextMng* guard = nullptr;
+    };
+
     explicit OCCContextMng(opencascade::handle<AIS_InteractiveContext> context);
+    ~OCCContextMng();
 
     /// Records the modes other than 0 active on the displayed shape presentations.
     void pushState();

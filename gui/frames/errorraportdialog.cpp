@@ -65,11 +65,8 @@ void ErrorRaportDialog::setForPreviousSessionMode()
 
 void ErrorRaportDialog::updateReportContents()
 {
-    const ErrRaportManager::ReportData data = reportManager->getReportData();
-    QString text;
-    for (auto it = data.cbegin(); it != data.cend(); ++it)
-        text += it.key() + QLatin1Char('=') + QString::fromUtf8(it.value()) + QLatin1Char('\n');
-    setReportContents(text);
+    // Exactly what a send posts (private data replaced), not the raw report.
+    setReportContents(reportManager->getSentContents());
 }
 
 void ErrorRaportDialog::setReportContents(QString text)

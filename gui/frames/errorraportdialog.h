@@ -31,7 +31,7 @@ public:
     /// The case of a previous session that ended without a report: its text, no restart button, and
     /// the application quits once the report has been sent.
     void setForPreviousSessionMode();
-    /// Shows the report's fields, one "name=value" line each, and empties the comment.
+    /// Shows what a send posts (ErrRaportManager::getSentContents) and empties the comment.
     void updateReportContents();
     /// Applies "System/Error handle/Sending raports": 1 sends without showing the dialog, waits for
     /// the end of the sending (at most AUTOMATIC_SENDING_WAIT_MS) and asks whether to restart; 2 only

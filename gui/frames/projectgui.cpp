@@ -568,9 +568,9 @@ void ProjectGUI::discardBuiltDesigner(Designer* built, const ProjectLists* befor
     if (built && !designers.contains(built) && !tracked.contains(built)) {
         if (commandManager)
             commandManager->removeActiveDesigner(built);
-        // A valuation designer put its valuation into the project when it was built.
-        if (auto* price = dynamic_cast<DesignerPrice*>(built))
-            project->removeValuation(price->getValuation());
+        // The designer put its scheme, sheet, export or valuation into the project when it was built;
+        // closing it takes that out again (destroying a view leaves the project as it is).
+        built->closeDesigner();
         delete built;
     }
     if (before)

@@ -594,7 +594,9 @@ bool Publication::setUrl(const QString& address)
     } else {
         const QUrl base = ServiceAddress::baseUrl();
         const QString scheme = parsed.scheme();
-        const bool web = scheme == QLatin1String("https") || scheme == QLatin1String("http");
+        // https only: the address is printed in the sheet's QR code, and a reply must not downgrade it to
+        // plain http. A service configured on plain http (a stand-in on this machine) has nothing to lose.
+        const bool web = scheme == QLatin1String("https") || scheme == base.scheme();
         if (!web || parsed.host().isEmpty() || parsed.host().compare(base.host(), Qt::CaseInsensitive) != 0) {
             ZOK_LOG(EMessage::WARN, QStringLiteral("Adres publikacji spoza serwisu: %1").arg(address));
             emit showWarnMessage(tr("The web service named an address outside the service: %1").arg(address));

@@ -121,8 +121,8 @@ protected:
 
 private:
     /// Takes the address as the service gave it (or as the sheet saved it). A bare path becomes a page
-    /// below "<base>/solution"; a full address must be on the service's own host. False (with a
-    /// warning, and nothing changed) for a full address of another host or scheme.
+    /// below "<base>/solution"; a full address must be an https address (or one of the service's own scheme) on the
+    /// service's own host. False (with a warning, and nothing changed) for a full address of another host or scheme.
     bool setUrl(const QString& address);
     /// A new empty file "<UUID><extension>" in the temporary folder, created exclusively; empty when
     /// none could be made.

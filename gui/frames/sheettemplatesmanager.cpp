@@ -88,7 +88,7 @@ struct SheetTemplatesManager::Form
         if (page->objectName().isEmpty())
             page->setObjectName(QStringLiteral("SheetTemplatesManager"));
         page->resize(842, 419);
-        page->setWindowTitle(text("Form"));
+        page->setWindowTitle(text(QT_TRANSLATE_NOOP("SheetTemplatesManager", "Form")));
 
         auto* vertical = new QVBoxLayout(page);
         vertical->setObjectName(QStringLiteral("verticalLayout"));
@@ -97,10 +97,10 @@ struct SheetTemplatesManager::Form
         buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         toolButtonImport = makeButton(page, buttons, "toolButtonImport", ":/icons/img/ico/file_import.png",
                                       QT_TRANSLATE_NOOP("SheetTemplatesManager", "Import from file..."));
-        toolButtonImport->setToolTip(text("Import from file..."));
+        toolButtonImport->setToolTip(text(QT_TRANSLATE_NOOP("SheetTemplatesManager", "Import from file...")));
         toolButtonExport = makeButton(page, buttons, "toolButtonExport", ":/icons/img/ico/file_export.png",
                                       QT_TRANSLATE_NOOP("SheetTemplatesManager", "Export to file..."));
-        toolButtonExport->setToolTip(text("Export to file..."));
+        toolButtonExport->setToolTip(text(QT_TRANSLATE_NOOP("SheetTemplatesManager", "Export to file...")));
         toolButtonExport->setIconSize(QSize(16, 16));
         toolButtonRemove = makeButton(page, buttons, "toolButtonRemove", ":/icons/img/ico/remove_row.png",
                                       QT_TRANSLATE_NOOP("SheetTemplatesManager", "Remove"));

@@ -1,5 +1,9 @@
 #pragma once
 
+// The workpanes library (gui/toolbox/): the tool dock and its panels. The frame and base of every tool
+// panel, the value editors they use, and the panels of compositions, electric symbols and schemes,
+// parameters, the private library, sheets and the permanent panel of each designer.
+
 #include "workpanes_export.h"
 
 #include "gui/toolbox/objectedited.h"

@@ -67,15 +67,23 @@ QString FileSaveDialog::getSaveFilePath(QString title, QString description, QStr
 void FileSaveDialog::done(int result)
 {
     if (result == QDialog::Accepted) {
-        // Only the base name counts: a folder part or a second suffix typed by the user never moves
-        // the file out of the destination folder or changes its type.
-        const QString name = QFileInfo(ui->lineEdit->text()).baseName() + suffix;
+        // Only the file name counts: a folder part typed by the user never moves the file out of the
+        // destination folder, and the fixed suffix always ends it. Dots belong to the name ("Board v1.2");
+        // the suffix typed along is not doubled. An empty name is no name: the dialog stays open.
+        QString base = QFileInfo(ui->lineEdit->text()).fileName();
+        if (!suffix.isEmpty() && base.endsWith(suffix, Qt::CaseInsensitive))
+            base.chop(suffix.size());
+        if (base.trimmed().isEmpty()) {
+            ui->lineEdit->setFocus(Qt::OtherFocusReason);
+            ui->lineEdit->selectAll();
+            return;
+        }
+        const QString name = base + suffix;
         const QFileInfo target(QDir(destinationDir), name);
         if (target.exists()) {
-            const auto answer = QMessageBox::warning(
-                this, windowTitle(),
-                tr("%1 already exists. \nDo you want to replace it?").arg(target.baseName()),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            const auto answer = QMessageBox::warning(this, windowTitle(),
+                                                     tr("%1 already exists. \nDo you want to replace it?").arg(base),
+                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes) {
                 ui->lineEdit->setFocus(Qt::OtherFocusReason);
                 ui->lineEdit->selectAll();

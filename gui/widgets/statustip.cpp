@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include <cmath>
 
 StatusTip* StatusTip::instance = nullptr;
@@ -57,6 +59,8 @@ StatusTip::StatusTip(StatusDockWidget* statusDock, QMainWindow* window) : QObjec
 
     tipFrame = new TipFrame(dock);
     tipFrame->hide();
+    flashTimer.setSingleShot(true);
+    connect(&flashTimer, &QTimer::timeout, this, &StatusTip::flashNewest);
 
     createStatusInfo();
 
@@ -159,11 +163,30 @@ void StatusTip::addMessage(MessageTip::StyleLevel level, const QString& message,
         ++infoCount;
         break;
     }
-    tipFrame->addMessage(new MessageTip(message, title, detailed, level, pixmapOf(level), tipFrame));
+    tipFrame->addMessage(message, title, detailed, level, pixmapOf(level));
     if (usePopup)
-        tipFrame->showLastMessage();
+        requestFlash();
     updateMessagesIcon();
     emit signalMessageAdded(int(level));
+}
+
+void StatusTip::requestFlash()
+{
+    // The first message of a quiet spell flashes at once; a burst flashes its newest message once per
+    // interval, so that a thousand messages do not rebuild the pop-up a thousand times.
+    if (!lastFlash.isValid() || lastFlash.elapsed() >= FLASH_INTERVAL) {
+        flashNewest();
+        return;
+    }
+    if (!flashTimer.isActive())
+        flashTimer.start(int(std::max<qint64>(0, FLASH_INTERVAL - lastFlash.elapsed())));
+}
+
+void StatusTip::flashNewest()
+{
+    flashTimer.stop();
+    tipFrame->showLastMessage();
+    lastFlash.start();
 }
 
 void StatusTip::updateMessagesIcon()
@@ -171,7 +194,11 @@ void StatusTip::updateMessagesIcon()
     QStyle* style = QApplication::style();
     auto showIcon = [&](QStyle::StandardPixmap pixmap, quint32 count) {
         messagesButton->setArrowType(Qt::NoArrow);
-        messagesButton->setIcon(style->standardIcon(pixmap));
+        // Only a change of kind changes the picture: the count changes with every message.
+        if (shownIcon != int(pixmap)) {
+            messagesButton->setIcon(style->standardIcon(pixmap));
+            shownIcon = int(pixmap);
+        }
         messagesButton->setText(QString::number(count));
     };
     if (errorCount > 0)
@@ -182,6 +209,7 @@ void StatusTip::updateMessagesIcon()
         showIcon(QStyle::SP_MessageBoxInformation, infoCount);
     else {
         messagesButton->setIcon(QIcon());
+        shownIcon = -1;
         messagesButton->setArrowType(Qt::UpArrow);
         messagesButton->setText(QString());
     }
@@ -189,11 +217,14 @@ void StatusTip::updateMessagesIcon()
 
 void StatusTip::showTipFrame()
 {
+    // A flash still due belongs to messages the whole history now shows.
+    flashTimer.stop();
     tipFrame->showAll();
 }
 
 void StatusTip::hideTipFrame()
 {
+    flashTimer.stop();
     tipFrame->hide();
 }
 
@@ -210,6 +241,7 @@ void StatusTip::slotMessageTrayClicked()
 
 void StatusTip::slotClearedMessages()
 {
+    flashTimer.stop();
     infoCount = warningCount = errorCount = 0;
     updateMessagesIcon();
 }
@@ -251,13 +283,12 @@ void StatusTip::setCurrentDesigner(Designer* designer)
         break;
     case Designer::DESIGNER_SHEET: {
         zoom->show();
-        zoom->setPosition(int(designer->getZoom() * 100.0));
         decimals = 0;
         setCursorPosition3DMode(false);
         setCursorPositionPrefix(QStringLiteral("[mm]"));
+        // The slider only shows the sheet's zoom: a value it clamps must not travel back to the sheet.
         zoomFeedbackSuppressed = true;
-        if (currentDesigner)
-            zoom->setPosition(int(currentDesigner->getZoom() * 100.0));
+        zoom->setPosition(int(designer->getZoom() * 100.0));
         zoomFeedbackSuppressed = false;
         break;
     }

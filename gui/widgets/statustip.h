@@ -1,13 +1,19 @@
 #pragma once
 
+// The gadgets library (gui/widgets/): widgets and dialogs shared by the tool panels and the main window.
+// The status-bar message centre, library and symbol trees, value editors of settings, task rows, the
+// export, print and file dialogs, the file explorer and display texts of model elements.
+
 #include "gadgets_export.h"
 
 #include "core/x/designer/designer.h"
 #include "gui/widgets/messagetip.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <gp_Pnt.hxx>
 
 class QMainWindow;
@@ -44,6 +50,11 @@ public:
     quint32 getInfoCount() const { return infoCount; }
     quint32 getWarningCount() const { return warningCount; }
     quint32 getErrorCount() const { return errorCount; }
+    /// Whether a flash of the newest message waits for the end of the current interval.
+    bool isFlashPending() const { return flashTimer.isActive(); }
+
+    /// The shortest time between two flashes of the pop-up, in milliseconds.
+    static constexpr int FLASH_INTERVAL = 50;
 
 public slots:
     void showMessageInfo(const QString& message, const QString& detailed = QString(), const QString& title = QString());
@@ -75,8 +86,13 @@ private slots:
     void wzoomValueChange(int value);
     void slotMessageTrayClicked();
     void slotClearedMessages();
+    /// Shows the newest message alone in the pop-up.
+    void flashNewest();
 
 private:
+    /// Flashes the newest message now, or at the end of the interval when the last flash is recent.
+    void requestFlash();
+
     static StatusTip* instance;
 
     QPointer<Designer> currentDesigner;
@@ -98,4 +114,7 @@ private:
     quint32 infoCount = 0;
     quint32 warningCount = 0;
     quint32 errorCount = 0;
+    QTimer flashTimer;
+    QElapsedTimer lastFlash;
+    int shownIcon = -1; // the standard picture on the tray, -1 for none
 };

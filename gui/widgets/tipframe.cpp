@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStyle>
@@ -17,6 +18,8 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
 {
     hideTimer.setSingleShot(false);
     connect(&hideTimer, &QTimer::timeout, this, &TipFrame::slotTimeoutShow);
+    revealTimer.setInterval(0);
+    connect(&revealTimer, &QTimer::timeout, this, &TipFrame::revealNextRows);
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(tr("Messages"));
@@ -73,6 +76,7 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
 TipFrame::~TipFrame()
 {
     hideTimer.stop();
+    revealTimer.stop();
     // The widget base still hides the frame after this body, which moves the focus: the application's
     // focus signal must not reach a frame that is no longer one.
     disconnect(qApp, &QApplication::focusChanged, this, &TipFrame::applicationFocusChanged);
@@ -82,26 +86,105 @@ void TipFrame::addMessage(MessageTip* message)
 {
     if (!message)
         return;
+    Entry entry;
+    entry.message = message->getMessageLabel()->text();
+    entry.title = message->title();
+    entry.detailed = message->getDetailLabel()->text();
+    entry.level = message->getLevel();
+    entry.row = message;
     message->setParent(rowsWidget);
-    messages.prepend(message);
+    addEntry(entry);
+}
+
+void TipFrame::addMessage(const QString& message, const QString& title, const QString& detailed,
+                          MessageTip::StyleLevel level, QStyle::StandardPixmap pixmap)
+{
+    Entry entry;
+    entry.message = message;
+    entry.title = title;
+    entry.detailed = detailed;
+    entry.level = level;
+    entry.pixmap = pixmap;
+    addEntry(entry);
+}
+
+bool TipFrame::historyOpen() const
+{
+    return !lastShownAlone && (isVisible() || revealTimer.isActive());
+}
+
+void TipFrame::addEntry(Entry entry)
+{
+    MessageTip* row = entry.row;
+    entries.prepend(entry);
     ++addedSinceAlone;
-    messageLayout->insertWidget(0, message);
+    if (row) {
+        // A row shows at once only in an open history; otherwise showLastMessage or showAll choose the
+        // rows to show, and a hidden row costs the layouts nothing.
+        if (!historyOpen())
+            row->setVisible(false);
+        messages.prepend(row);
+        messageLayout->insertWidget(0, row);
+    }
+    if (historyOpen()) {
+        rowAt(0)->setVisible(true);
+        if (revealTimer.isActive())
+            ++revealed;
+    }
+    while (entries.size() > MAX_MESSAGES) {
+        const Entry oldest = entries.takeLast();
+        if (oldest.row) {
+            // The oldest row is the last one of the layout, just above its closing spacer.
+            messages.removeLast();
+            delete messageLayout->takeAt(messages.size());
+            delete oldest.row;
+        }
+    }
+    revealed = qMin(revealed, entries.size());
+    addedSinceAlone = qMin(addedSinceAlone, entries.size());
+}
+
+MessageTip* TipFrame::rowAt(int index)
+{
+    Entry& entry = entries[index];
+    if (entry.row)
+        return entry.row;
+    int place = 0;
+    for (int i = 0; i < index; ++i)
+        if (entries.at(i).row)
+            ++place;
+    entry.row = new MessageTip(entry.message, entry.title, entry.detailed, entry.level, entry.pixmap, rowsWidget);
+    entry.row->setVisible(false);
+    messages.insert(place, entry.row);
+    messageLayout->insertWidget(place, entry.row);
+    return entry.row;
+}
+
+const QList<MessageTip*>& TipFrame::getMessages()
+{
+    for (int i = 0; i < entries.size(); ++i)
+        rowAt(i);
+    return messages;
 }
 
 void TipFrame::showLastMessage()
 {
     hideTimer.stop();
-    QFrame::hide();
+    revealTimer.stop();
+    // An open frame stays on screen while its rows change: hiding and showing it again gives the same
+    // picture, and hiding a window walks all its rows.
     if (lastShownAlone) {
         // Only the rows added since and the newest before them change: the history may be long.
-        for (int i = 1; i <= addedSinceAlone && i < messages.size(); ++i)
-            messages[i]->setVisible(false);
+        for (int i = 1; i <= addedSinceAlone && i < entries.size(); ++i)
+            if (MessageTip* row = entries.at(i).row)
+                row->setVisible(false);
     } else {
-        for (int i = 1; i < messages.size(); ++i)
-            messages[i]->setVisible(false);
+        for (int i = 1; i < entries.size(); ++i)
+            if (MessageTip* row = entries.at(i).row)
+                row->setVisible(false);
     }
-    if (!messages.isEmpty())
-        messages[0]->setVisible(true);
+    if (!entries.isEmpty())
+        rowAt(0)->setVisible(true);
     lastShownAlone = true;
     addedSinceAlone = 0;
     show();
@@ -110,21 +193,46 @@ void TipFrame::showLastMessage()
 void TipFrame::showAll()
 {
     hideTimer.stop();
+    revealTimer.stop();
     QFrame::hide();
-    for (MessageTip* message : messages)
-        message->setVisible(true);
     lastShownAlone = false;
+    addedSinceAlone = 0;
+    // The newest rows at once, the rest slice by slice: the area shows the newest ones and is at its
+    // full height long before the last rows are in.
+    revealed = 0;
+    revealRows(REVEAL_SLICE);
     show();
+    if (revealed < entries.size())
+        revealTimer.start();
+}
+
+void TipFrame::revealRows(int count)
+{
+    const int end = qMin(entries.size(), revealed + count);
+    for (; revealed < end; ++revealed)
+        rowAt(revealed)->setVisible(true);
+}
+
+void TipFrame::revealNextRows()
+{
+    revealRows(REVEAL_SLICE);
+    if (revealed >= entries.size())
+        revealTimer.stop();
+    if (isVisible())
+        calculateSize();
 }
 
 void TipFrame::clear()
 {
+    revealTimer.stop();
     for (MessageTip* message : messages) {
         messageLayout->removeWidget(message);
         message->hide();
         message->deleteLater();
     }
     messages.clear();
+    entries.clear();
+    revealed = 0;
     lastShownAlone = false;
     addedSinceAlone = 0;
     emit signalClear();
@@ -133,6 +241,7 @@ void TipFrame::clear()
 void TipFrame::hide()
 {
     hideTimer.stop();
+    revealTimer.stop();
     QFrame::hide();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+// The datavault library (io/): bytes on disk. The versioned block framing of every stored object, the
+// program's container files with their file tasks and atomic saves, signed library data, CSV, STEP and
+// IGES import, DXF reading and writing, QR codes and the updater launcher.
+
 #include "datavault_export.h"
 #include "io/files/basefile.h"
 #include "system/datainfo.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+// The partsbin library (library/): the component libraries. Reads and checks the library folder,
+// indexes the entries by identity, resolves a project's compositions against them and loads their
+// parameters and 3D models on demand.
+
 #include "partsbin_export.h"
 
 #include "core/model/projects/cuid.h"

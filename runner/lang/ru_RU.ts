@@ -2,114 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
-    <name>AddDescriptionItem</name>
-    <message>
-        <source>Add description item</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddDesigner</name>
-    <message>
-        <source>Add electric scheme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add sheet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add valuation</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddElectricComponent</name>
-    <message>
-        <source>Add electric component</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddElectricalSymbol</name>
-    <message>
-        <source>Add electrical symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddElementToElectricGroup</name>
-    <message>
-        <source>Add element to electrical group</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddFigureToSymbol</name>
-    <message>
-        <source>Add figure</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddLabelToSymbol</name>
-    <message>
-        <source>Add label to symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddModel</name>
-    <message>
-        <source>Add models</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddNewPage</name>
-    <message>
-        <source>Add new page</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddNodeToSymbol</name>
-    <message>
-        <source>Add node</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddObject3D</name>
-    <message>
-        <source>Add compositions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add composition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to load composition %1 from its library. It was added as it was stored.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddSheetComponent</name>
-    <message>
-        <source>Add sheet components</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add sheet component</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Application</name>
     <message>
         <source>Error reports manager</source>
@@ -141,41 +33,32 @@
     </message>
 </context>
 <context>
-    <name>Base</name>
+    <name>AssistantCompositionLoad</name>
     <message>
-        <source>Show on all pages</source>
+        <source>Select appropriate item for </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove clones from all pages</source>
+        <source>The assistant could not load &quot;%1&quot;; nothing further was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantWidget</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Disconnect clones</source>
+        <source>Show all elements at one list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unmerge compositions</source>
+        <source>Updating elements tree</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connect component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disonnect component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnect component</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Merge compositions</source>
+        <source>Search...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -211,6 +94,821 @@
     </message>
 </context>
 <context>
+    <name>BasicSettings</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designer 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Croatian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse roll direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in to center, zoom out to center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in to cursor, zoom out to center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in to cursor, zoom out to cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designer close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening new toolbox tab before closing previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbars style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text beside icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text under icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show waiting widget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show toolbox menu in designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toolbox menu opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designer tab position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds type file path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries dir path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample solutions source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use of libraries priorities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort results in alphabetical order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show hidden compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show hidden libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show information about errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalog number (if exist)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indentation value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elide mode (when displaying names that don&apos;t fit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginning of the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle of the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show long names under mouse cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t show the dialog to create a new project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable 3D view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units of length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>milimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>centimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decimeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kilometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save thumbnails when saving project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thumbnail width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming project when saving file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ask the user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set project name like file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchange composition mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable for single selected composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enable for all selected composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard move step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Antialiasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable animations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames per second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frames per animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bounding box selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>smooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient fill method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image fill method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable optimalization delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Definition of small parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent of compositions volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximal dimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable front frame buffer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group electric symbols on electric scheme after compositions grouping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set electric symbol for new composition after merge compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw longer segment of wire firstly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show bounding rects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show electric ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elements:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilight color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predefined styles: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware acceleration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occlusion queries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print(or export to PDF) projection as a bitmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensionig zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hiding delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using unstable versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of update check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use session system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto save interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors reporting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatically sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore default settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program restart required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting %1 could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset all settings to the default values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default settings could not be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes will be applied after program restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a bond type file path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a libraries directory path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagonal 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corner 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user-defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BondDepth</name>
     <message>
         <source>Greater than or equal</source>
@@ -226,9 +924,146 @@
     </message>
 </context>
 <context>
+    <name>BondTypeWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bond types from other bond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bond types from other bond types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bond types from other bond connected types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groups count: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CAnglePlane</name>
     <message>
         <source>Angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBondDepth</name>
+    <message>
+        <source>Level 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 1+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level 2+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bond level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCompBondFigures</name>
+    <message>
+        <source>Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds in the old version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum connection count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bond types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set bond types from other bond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -378,6 +1213,13 @@
     </message>
     <message>
         <source>Fill sample </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CElectricLabel</name>
+    <message>
+        <source>Advanced</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -597,6 +1439,203 @@
     </message>
 </context>
 <context>
+    <name>CSheetSettings</name>
+    <message>
+        <source>Sheet settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSheetTechnicalDescItems</name>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item to top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move item to bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projection number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown composition!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding item to the technical description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set default name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTechnicalDescripton</name>
+    <message>
+        <source>Basic settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw arrows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use of anonymous composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use virtual compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginning of a line style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of line style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element name according to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code number Composition name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Composition name Code number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CToolList</name>
     <message>
         <source>Save as default</source>
@@ -611,27 +1650,65 @@
     </message>
 </context>
 <context>
-    <name>CUpdate</name>
+    <name>CabinetSelector</name>
     <message>
-        <source>Designer sheet update</source>
+        <source>Cabinet selection wizard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Modelview projection update</source>
+        <source>picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding to project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This wizard will help you choose the right cabinet for you.
+In the next steps please select appropriate parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No open project with a 3D view to add the cabinet to.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ChangeParameters</name>
+    <name>CheckMovrel</name>
     <message>
-        <source>Edit properties</source>
+        <source>Updater</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>ClearHoles</name>
     <message>
-        <source>Clear holes</source>
+        <source>Current version is up to date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -665,6 +1742,105 @@
     </message>
     <message>
         <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompBondsSetting</name>
+    <message>
+        <source>Composition bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get all types from other bond</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bond type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bond type settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point between points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Planes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center plane point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment between control points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum connection count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 = unlimited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View and edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit composition bonds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -708,6 +1884,33 @@
     </message>
     <message>
         <source>Rotate left</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Composition</name>
+    <message>
+        <source>UNDEFINED INTERNALID: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>REPEATED INTERNALID!!! IN THE COMPOSITION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem with the internalID of a composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A problem with the internalID of the updated composition was found. The internalID-CUID pairs of the old and the new composition do not match. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The problem may make the projects that use these compositions work incorrectly, if the composition is a virtual composition. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to assign the internalIDs automatically?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -774,6 +1977,53 @@
     <name>CompositionDetail</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompositionEditProperties</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inherited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -891,20 +2141,6 @@
     </message>
 </context>
 <context>
-    <name>CreateModelviewProjection</name>
-    <message>
-        <source>Creating projection</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CutHoles</name>
-    <message>
-        <source>Cut holes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Designer3D</name>
     <message>
         <source>3D View</source>
@@ -930,6 +2166,10 @@
     </message>
     <message>
         <source>Export to DXF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The scheme could not be exported to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -959,6 +2199,14 @@
         <source>Project modified. Designer tables will be refreshed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file is not saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DesignerPrice</name>
@@ -972,6 +2220,50 @@
     </message>
     <message>
         <source>Electric wires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file is not saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit price [PLN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price [PLN]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price typed in: double-click to change it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the price list: double-click to type a price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a price: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1021,6 +2313,169 @@
     </message>
 </context>
 <context>
+    <name>DialogEditParameter</name>
+    <message>
+        <source>Edit composition parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inherited:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimals:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric prefixes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base unit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add value to list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove value from list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add empty value to list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exchangeable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boolean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter %1 does not support the type %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown parameter kind or modify type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key parameter: %1 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combination list parameter type can not be inherited!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogGetText</name>
     <message>
         <source>Dialog</source>
@@ -1047,112 +2502,87 @@
     </message>
 </context>
 <context>
-    <name>Disconnect</name>
+    <name>DialogSolutionsSource</name>
     <message>
-        <source>Disconnect element</source>
+        <source>Choose a  solutions source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot disconnect this kind of objects</source>
+        <source>Network resources</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Duplicate</name>
     <message>
-        <source>Duplicate</source>
+        <source>Local resources</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>EditCell</name>
     <message>
-        <source>Edit cell contents</source>
+        <source>Remember my choice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EditColumn</name>
+    <name>ElectricArcDraw</name>
     <message>
-        <source>Move column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove column</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table has no such column</source>
+        <source>Arc</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EditDescriptionItem</name>
+    <name>ElectricCircleDraw</name>
     <message>
-        <source>Edit description item</source>
+        <source>Circle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EditDesignerSettings</name>
+    <name>ElectricElementLabelDraw</name>
     <message>
-        <source>Designer settings change</source>
+        <source>Edit label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1 signs to insert parameter value (%1parameter key%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EditElectricComponent</name>
+    <name>ElectricElementNodeDraw</name>
     <message>
-        <source>Edit electric component</source>
+        <source>Adding node to electric element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing electric element node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complex scheme node</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EditFigure</name>
+    <name>ElectricElementSymbolEdit</name>
     <message>
-        <source>Edit electric figure</source>
+        <source>Edit electrical symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical symbols library:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>EditSheetComponent</name>
+    <name>ElectricElementsLabelEdit</name>
     <message>
-        <source>Edit sheet component</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>EditTable</name>
-    <message>
-        <source>Edit list of export electric wires</source>
+        <source>Electric elements font edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit list of export compositions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group compositions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ordinal numbers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>off</source>
+        <source>Restore default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1160,6 +2590,21 @@
     <name>ElectricGroup</name>
     <message>
         <source>EMPTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElectricLineDraw</name>
+    <message>
+        <source>Editing segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawing line segments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1195,6 +2640,35 @@
     </message>
     <message>
         <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElectricRectangleDraw</name>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElectricSchemeAddBlock</name>
+    <message>
+        <source>Electric block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ElectricSchemeAddLabel</name>
+    <message>
+        <source>Electric scheme label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit electric scheme label</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1269,9 +2743,97 @@
     </message>
 </context>
 <context>
+    <name>ErrorRaportDialog</name>
+    <message>
+        <source>Sending errors report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current session finished with an error. Please send this error report to help us improve application. Any of your private data, such as projects contents, address nor contact data, won&apos;t be sent.
+
+Please also fill in additional comment to provide extra informations, which you think could be usefull. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example: How to reproduce exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments (for example: how do this error appears)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show contents of the report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank You For Your Error Report!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We have received your error report and will correct the error as soon as possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous session finished with an error. Please send this error report to help us improve application. Any of your private data, such as projects contents, address nor contact data, won&apos;t be sent.
+
+Please also fill in additional comment to provide extra informations, which you think could be usefull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your error report cannot be sent at this moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We have received your error report. This error has been already fixed in version %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart program?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restart application now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCompositions</name>
     <message>
         <source>Selected compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter value change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action may remove an item from electric group.
+Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update to latest versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit properties</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1530,56 +3092,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>GroupElectricalElements</name>
-    <message>
-        <source>Group electric elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters count error: %1:%2 - %3:%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 not contain parameter: %2=%3 from %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Electric elements group error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Electric elements can not be group:
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot group electric elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: the symbol of &quot;%2&quot; names %3 of its %4 nodes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GroupElements</name>
-    <message>
-        <source>Group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Group sheet components</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InitializeDimensioning</name>
-    <message>
-        <source>Init dimensioning</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LibrariesExplorer</name>
     <message>
         <source>Form</source>
@@ -1789,6 +3301,17 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalSolutionsExplorerDatabase</name>
+    <message>
+        <source>Solutions explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution database cannot be opened! %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3409,29 +4932,427 @@ Do you want to replace it?</source>
         <source>Electric figure</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MergeNodes</name>
     <message>
-        <source>Merge nodes</source>
+        <source>File %1 contain complex project!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot merge electric nodes</source>
+        <source>File %1 doesn&apos;t contain switchgear project.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MergeOverlappingNodes</name>
     <message>
-        <source>Merge overlapping nodes</source>
+        <source>Project has changed</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MergeWires</name>
     <message>
-        <source>Merge wires</source>
+        <source>Project has changed. Do you want to save changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project %1 has no electric scheme to place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select project electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only switchgear project can be added to complex project!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only switchgear project can be added to sheet!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select complex scheme project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compositions group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to group electric symbols on elektric scheme?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holes detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot resize composition containing holes. Do you want to remove all holes and continue resizing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit composition properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Electric element is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New cylinder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric label is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric elements are not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find 3d representation of selected electric element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric element is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric element node is not selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric wire is not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No node is selected!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nodes can not be merged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create sheet designer before printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sheet designer before printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create sheet or table designer before export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sheet or table designer before export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project is not published. Cannot create recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will create and send a recipe with the following CDN code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load DXF file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DXF files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IGES files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import file ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files not imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One composition with multiple child-compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One compsition with multiple models</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEP import options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compositions updating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compositions is up to date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compositions to update:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compositions updating may requires some corrections like position, rotation etc. Are you sure you want to update compositions to the latest version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating electrical symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical symbols are up to date!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical symbols to update:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating electrical symbols may requires some corrections like position, rotation etc. Are you sure you want to update electrical symbols to the latest versions?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating electrical symbols to latest versions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical symbols was updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred... :(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Electric elements are not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening composition...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export 3D modelview projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D modelview projection is not selected or too many items is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported item! Select appropriate 3D modelview projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D modelview projection is not exported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save sheet template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication impossible now, please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for finished modelview projection commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for finished previous publication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet already published</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet already published. Do you want to continue publication with new number?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publishing will cause that it&apos;ll be saved in current state on central repository.
+Are you sure you want to publish the project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publication update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication can not be updated! Sheet doesn&apos;t have publication edition mode on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publishing update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publishing will cause that it&apos;ll be saved in current state on central repository.
+Are you sure you want to publish the project updated?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet is not publicated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding new page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing current page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous edition was not completed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet element edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing modelview projection is not allowed at current mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for modelview projection update finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show composition preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cabinet selection wizard needs an open project with a 3D view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be started. The help desk is at:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user guide could not be read:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Korvan Panel Studio 2&lt;/h3&gt;&lt;p&gt;Design of electrical switchboards: 3D compositions, electric schemes, drawing sheets, parts tables and valuations.&lt;/p&gt;&lt;p&gt;Program version: %1&lt;br&gt;Libraries version: %2&lt;/p&gt;&lt;p&gt;Built with Qt %3 and Open CASCADE Technology %4.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New updates available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to start update now to testing version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to start update now to stable version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required download: 
+data size: %1MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading updates is finished. Changes will be applied after program restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to restart now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display electric wire name enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display electric wire name disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STEP and IGES models</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3439,6 +5360,13 @@ Do you want to replace it?</source>
     <name>MessageTip</name>
     <message>
         <source>Detailed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>News are not available offline.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3514,16 +5442,41 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Move</name>
+    <name>ModelPropertiesEdit</name>
     <message>
-        <source>Move</source>
+        <source>Material</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MoveWireSegment</name>
     <message>
-        <source>Move</source>
+        <source>Material types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shininess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emission</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3614,6 +5567,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PMFTableWidget</name>
+    <message>
+        <source>Context menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageNumbers</name>
     <message>
         <source>Form</source>
@@ -3628,40 +5592,55 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>Paste</name>
+    <name>PathItem</name>
     <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste into model 3D designer is not possible!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste into electric scheme designer is not possible!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste into sheet designer is not possible!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste into complex scheme designer is not possible!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pasting - Technical Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The project does not contain all of the required elements. Technical Description cannot be pasted</source>
+        <source>...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>PathItem</name>
+    <name>PowerManagementFrame</name>
     <message>
-        <source>...</source>
+        <source>Electric scheme arrangement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access position bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access position top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate electrical scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unconnected symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerManagementItem</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3677,9 +5656,41 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ProjectChangeParameters</name>
+    <name>PrivateLibraryEdit</name>
     <message>
-        <source>Edit project parameters</source>
+        <source>Contens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new subgroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save composition to private library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save composition group to private library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit private library contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New composiiton group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3718,13 +5729,140 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>PullOutFromLibrary</name>
+    <name>ProjectParameters</name>
     <message>
-        <source>Push into library</source>
+        <source>Project parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectThumbnail</name>
+    <message>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pull out from library</source>
+        <source>miniatura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa projektu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Publication</name>
+    <message>
+        <source>Enter the address of the publication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project publication update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish a project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web service did not answer within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading sheet number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet doesn&apos;t have publication number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet doesn&apos;t have publication url address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Post comunication error while getting NUMBER. Reason: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Error code: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web service&apos;s answer holds no publication number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication error. Reason: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update publication number %1 finished successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publication successful. Assigned number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web service named an address outside the service: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suitable sheed was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing 3D image error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suitable electric scheme was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing electric scheme image error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing sheet image error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing dxf file error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing sheet pdf error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing project file error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3932,6 +6070,130 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Unit of length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull the symbol from the library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select appropriate value: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing cabinets selector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technical description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric schemes group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wire %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface of revolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sphere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4234,142 +6496,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>RemoveClosedWireLoop</name>
+    <name>RecipeSender</name>
     <message>
-        <source>Remove closed loops</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveDescriptionItem</name>
-    <message>
-        <source>Remove description item</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveDesigner</name>
-    <message>
-        <source>Remove electric scheme</source>
+        <source>Project is not published. Cannot create recipe</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove sheet</source>
+        <source>Uploading data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove table</source>
+        <source>Error while uploading recipe. Reason: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Remove designer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveElectricComponent</name>
-    <message>
-        <source>Remove electric component</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveElectricalSymbol</name>
-    <message>
-        <source>Remove electrical symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveElementFromElectricGroup</name>
-    <message>
-        <source>Remove element from electrical group</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveFigureFromSymbol</name>
-    <message>
-        <source>Remove figure</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveLabelFromSymbol</name>
-    <message>
-        <source>Remove label from symbol</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveModel</name>
-    <message>
-        <source>Remove models</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveNodeFromSymbol</name>
-    <message>
-        <source>Remove node</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveObject3D</name>
-    <message>
-        <source>Remove compositions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemovePage</name>
-    <message>
-        <source>Remove page</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RemoveSheetComponent</name>
-    <message>
-        <source>Remove sheet component</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Rename</name>
-    <message>
-        <source>Rename electric element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename designer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename composition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename group</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rename project</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Replace</name>
-    <message>
-        <source>Replace composition</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ResizeComposition</name>
-    <message>
-        <source>Resize composition</source>
+        <source>Recipe uploaded successfully</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4385,20 +6526,6 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Remove zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Rotate</name>
-    <message>
-        <source>Rotate</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Scale</name>
-    <message>
-        <source>Scale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4449,6 +6576,91 @@ Do you want to replace it?</source>
     <name>Sheet</name>
     <message>
         <source>Error while printing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetDimensioning</name>
+    <message>
+        <source>Dimensioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing dimension</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetDrawing</name>
+    <message>
+        <source>Inserting element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use background color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open image ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetImage</name>
+    <message>
+        <source>Inserting image from 3D designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insert projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4559,37 +6771,149 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>ShowHide</name>
+    <name>SheetSettings</name>
     <message>
-        <source>Hide sheet component</source>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetTechnicalDescription</name>
+    <message>
+        <source>Technical description</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show sheet component</source>
+        <source>Edit technical description</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set transparency</source>
+        <source>Technical description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetTemplateDialog</name>
+    <message>
+        <source>Please select sheet template to be used, or create an empty one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset transparency</source>
+        <source>You can modify and save any of those templates, including creating new one.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide fronts</source>
+        <source>Sheet templates</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show fronts</source>
+        <source>Empty template</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hide</source>
+        <source>New sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Show</source>
+        <source>reading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetTemplatesManager</name>
+    <message>
+        <source>Import from file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User templates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing template sheet file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only sheet template files (*.ytm) can be imported as sheet templates!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template name %1 already exists. Are you sure you want to overwrite its contest?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not import sheet template file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet template %1 was imported successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting template sheet file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet template %1 was exported successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not export sheet template file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User sheet template removing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove sheet template: %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not remove user template!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User template %1 was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successful rename user sheet template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetText</name>
+    <message>
+        <source>Inserting text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4652,9 +6976,87 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>SplitElectricWire</name>
+    <name>SolutionRecord2</name>
     <message>
-        <source>Split wire</source>
+        <source>Open project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to complex scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionsViewerWeb2</name>
+    <message>
+        <source>Downloading and opening project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project address does not belong to the solutions service: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is larger than %1 MiB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The solutions service did not send the project (HTTP status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionsWidget2</name>
+    <message>
+        <source>Downloading solutions list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enter filter phrase here...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results :( Try changing search criteria or category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solutions explorer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4709,13 +7111,6 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>TableDesigner</name>
-    <message>
-        <source>CSV file is not saved!</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TaskCompositionLoad</name>
     <message>
         <source>Loading composition</source>
@@ -4747,6 +7142,13 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Loading 3d models</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskViewer</name>
+    <message>
+        <source>Active TasksOperation: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4803,35 +7205,9 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
-    <name>UngroupElectricalElements</name>
+    <name>UserGuideViewer</name>
     <message>
-        <source>Ungroup electric elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot ungroup electric elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UngroupElements</name>
-    <message>
-        <source>Ungroup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ungroup sheet components</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you want to ungroup symbols on electrical schemes?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UnmergeNodes</name>
-    <message>
-        <source>Unmerge nodes</source>
+        <source>User guide</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4930,6 +7306,77 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>WelcomeWidget</name>
+    <message>
+        <source>WELCOME!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore last session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample solutions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create empty project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest projects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program version: %1   Libraries version: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous program session (%1) has unexpectedly closed. Do you want to restore it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring session ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some error occured during last session recovery.
+Session restoring is impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XmlExporter</name>
+    <message>
+        <source>Some of compositions doesn&apos;t have CDN CODE. Continue anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZOKFile</name>
     <message>
         <source>Open file...</source>
@@ -4994,13 +7441,961 @@ File: %1, required version: %2, your version: %3</source>
     </message>
 </context>
 <context>
-    <name>designercsv::TableDesigner</name>
+    <name>cmd::AddCompositionBond</name>
     <message>
-        <source>CSV file saved</source>
+        <source>Add composition bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddDescriptionItem</name>
+    <message>
+        <source>Add description item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>CSV file is not saved!</source>
+        <source>No description item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddDesigner</name>
+    <message>
+        <source>Add electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add valuation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddElectricComponent</name>
+    <message>
+        <source>Add electric component</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddElectricalSymbol</name>
+    <message>
+        <source>Add electrical symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot add electrical symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddElementToElectricGroup</name>
+    <message>
+        <source>Add element to electrical group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddFigureToSymbol</name>
+    <message>
+        <source>Add figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddLabelToSymbol</name>
+    <message>
+        <source>Add label to symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddModel</name>
+    <message>
+        <source>Add models</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddNewPage</name>
+    <message>
+        <source>Add new page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddNodeToSymbol</name>
+    <message>
+        <source>Add node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddObject3D</name>
+    <message>
+        <source>Add compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to load composition %1 from its library. It was added as it was stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::AddSheetComponent</name>
+    <message>
+        <source>Add sheet components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Arrangement</name>
+    <message>
+        <source>Horizontal arrangement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical arrangement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z arrangement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal arrangement - equal distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical arrangement - equal distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z arrangement - equal distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal arrangement - left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal arrangement - right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical arrangement - top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical arrangement - bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z arrangement - front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z arrangement - back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align to left element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align to right element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align to top element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align to bottom element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align to front element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align to back element</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Base</name>
+    <message>
+        <source>Show on all pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove clones from all pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect clones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmerge compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disonnect component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate electrical scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merge compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::CUpdate</name>
+    <message>
+        <source>Designer sheet update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modelview projection update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ChangeParameters</name>
+    <message>
+        <source>Edit composition parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing parameter set or data index for %1 of %2 compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ClearHoles</name>
+    <message>
+        <source>Clear holes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::CreateModelviewProjection</name>
+    <message>
+        <source>Creating projection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::CutHoles</name>
+    <message>
+        <source>Cut holes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cutting holes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Disconnect</name>
+    <message>
+        <source>Disconnect element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot disconnect this kind of objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Duplicate</name>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditCell</name>
+    <message>
+        <source>Edit cell contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditColumn</name>
+    <message>
+        <source>Move column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table has no such column</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditDescriptionItem</name>
+    <message>
+        <source>Edit description item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No description item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditDesignerSettings</name>
+    <message>
+        <source>Designer settings change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditElectricComponent</name>
+    <message>
+        <source>Edit electric component</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditFigure</name>
+    <message>
+        <source>Edit electric figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditModel</name>
+    <message>
+        <source>Edit model</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditSheetComponent</name>
+    <message>
+        <source>Edit sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::EditTable</name>
+    <message>
+        <source>Edit list of export electric wires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit list of export compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinal numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ElectricElementVerticalMirror</name>
+    <message>
+        <source>Create mirrored elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::GenerateElectricalScheme</name>
+    <message>
+        <source>Cannot generate the electrical scheme: the designer shows no electrical scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot generate the electrical scheme: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the power-connection tree holds a cell below itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the power-connection tree holds an empty cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a cell of the power-connection tree has lost its first composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the composition %1 has no element on the scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the composition %1 is a special symbol, which the layout removes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a composition of the cell of %1 stands in more than one cell of the tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the composition %1 has no named connection nodes for a group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the composition %1 stands in more than one cell of the tree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cell of %1 has no electric group on the scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the element of %1 has no connection nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no library manager gives the special symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the designer is not among the project&apos;s designers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the special symbol &quot;%1&quot; is missing from the libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the special symbol &quot;%1&quot; has no connection node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::GroupElectricalElements</name>
+    <message>
+        <source>Group electric elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters count error: %1:%2 - %3:%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not contain parameter: %2=%3 from %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric elements group error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric elements can not be group:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot group electric elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the symbol of &quot;%2&quot; names %3 of its %4 nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::GroupElements</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group sheet components</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::InitializeDimensioning</name>
+    <message>
+        <source>Init dimensioning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::MergeNodes</name>
+    <message>
+        <source>Merge nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot merge electric nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::MergeOverlappingNodes</name>
+    <message>
+        <source>Merge overlapping nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::MergeWires</name>
+    <message>
+        <source>Merge wires</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Move</name>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::MoveWireSegment</name>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Paste</name>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste into model 3D designer is not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste into electric scheme designer is not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste into sheet designer is not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste into complex scheme designer is not possible!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasting - Technical Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project does not contain all of the required elements. Technical Description cannot be pasted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ProjectChangeParameters</name>
+    <message>
+        <source>Edit project parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::PullOutFromLibrary</name>
+    <message>
+        <source>Push into library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pull out from library</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveClosedWireLoop</name>
+    <message>
+        <source>Remove closed loops</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveCompositionBond</name>
+    <message>
+        <source>Remove composition bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveDescriptionItem</name>
+    <message>
+        <source>Remove description item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No description item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveDesigner</name>
+    <message>
+        <source>Remove electric scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveElectricComponent</name>
+    <message>
+        <source>Remove electric component</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveElectricalSymbol</name>
+    <message>
+        <source>Remove electrical symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveElementFromElectricGroup</name>
+    <message>
+        <source>Remove element from electrical group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveFigureFromSymbol</name>
+    <message>
+        <source>Remove figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveLabelFromSymbol</name>
+    <message>
+        <source>Remove label from symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveModel</name>
+    <message>
+        <source>Remove models</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveNodeFromSymbol</name>
+    <message>
+        <source>Remove node</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveObject3D</name>
+    <message>
+        <source>Remove compositions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemovePage</name>
+    <message>
+        <source>Remove page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::RemoveSheetComponent</name>
+    <message>
+        <source>Remove sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The designer has no sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Rename</name>
+    <message>
+        <source>Rename electric element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename designer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename project</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Replace</name>
+    <message>
+        <source>Replace composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ResizeComposition</name>
+    <message>
+        <source>Resize composition</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Rotate</name>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::Scale</name>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SetCustomFont</name>
+    <message>
+        <source>Set custom font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set default font</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::ShowHide</name>
+    <message>
+        <source>Hide sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show sheet component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset transparency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide fronts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fronts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::SplitElectricWire</name>
+    <message>
+        <source>Split wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::UngroupElectricalElements</name>
+    <message>
+        <source>Ungroup electric elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot ungroup electric elements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::UngroupElements</name>
+    <message>
+        <source>Ungroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungroup sheet components</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to ungroup symbols on electrical schemes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::UnmergeNodes</name>
+    <message>
+        <source>Unmerge nodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cmd::UpdateCompositionHoles</name>
+    <message>
+        <source>Update holes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating holes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The splash library (runner/splash/): the start-up window that the main program shows, with its
+// version and picture, while the main window is built.
+
 #include "splash_export.h"
 
 #include <QFrame>

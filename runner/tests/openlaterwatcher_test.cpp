@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <atomic>
 #include <memory>
@@ -198,7 +199,7 @@ TEST_F(HandOver, RandomContentsEndCleanly)
         ASSERT_FALSE(QFileInfo::exists(handOver())) << "round " << round;
     }
     for (const QString& path : reader->getPendingFiles()) {
-        EXPECT_LE(path.toLocal8Bit().size(), OpenLaterWatcher::MAX_LINE_BYTES);
+        EXPECT_LE(path.toUtf8().size(), OpenLaterWatcher::MAX_LINE_BYTES);
         EXPECT_FALSE(path.contains(QChar(0)));
         EXPECT_FALSE(path.contains(QLatin1Char('\n')));
     }
@@ -229,10 +230,38 @@ TEST_F(HandOver, RandomPathsComeBackAsWrittenUnlessTooLong)
 
         QStringList expected;
         for (const QString& path : written)
-            if (path.toLocal8Bit().size() <= OpenLaterWatcher::MAX_LINE_BYTES)
+            if (path.toUtf8().size() <= OpenLaterWatcher::MAX_LINE_BYTES)
                 expected << path;
         EXPECT_EQ(reader->getPendingFiles(), expected);
     }
+}
+
+TEST_F(HandOver, PathsTravelAsUtf8WhateverTheLocaleOfEitherInstance)
+{
+    // Two instances may run under different locales; the list is UTF-8 both ways, so a path with letters
+    // that an 8-bit locale cannot hold arrives as it was given.
+    struct LocaleCodec
+    {
+        QTextCodec* previous = QTextCodec::codecForLocale();
+        ~LocaleCodec() { QTextCodec::setCodecForLocale(previous); }
+    } restore;
+    QTextCodec* latin1 = QTextCodec::codecForName("ISO-8859-1");
+    ASSERT_NE(latin1, nullptr);
+    QTextCodec::setCodecForLocale(latin1);
+
+    const QString path =
+        QStringLiteral("/p/Schaltschr\u00e4nke \u0141\u00f3d\u017a/\u041f\u0440\u043e\u0435\u043a\u0442 \u20ac.ykp");
+    auto writer = quietWatcher();
+    writer->addFile(path);
+    ASSERT_TRUE(writer->save());
+    QFile written(handOver());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), path.toUtf8() + '\n');
+    written.close();
+
+    auto reader = quietWatcher();
+    ASSERT_TRUE(reader->reload());
+    EXPECT_EQ(reader->getProjectFiles(), QStringList{path});
 }
 
 TEST_F(HandOver, UnreadListIsKeptByTheNextWriter)

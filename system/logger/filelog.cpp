@@ -33,8 +33,8 @@ bool FileLog::initLocked()
     file.setFileName(path);
     const QFileInfo info(path);
     const bool truncate = info.exists() && info.size() > MAX_SIZE;
-    const QIODevice::OpenMode mode = truncate ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                                              : (QIODevice::WriteOnly | QIODevice::Append);
+    const QIODevice::OpenMode mode =
+        truncate ? (QIODevice::WriteOnly | QIODevice::Truncate) : (QIODevice::WriteOnly | QIODevice::Append);
     if (!file.open(mode))
         return false;
     open = true;
@@ -70,11 +70,26 @@ void FileLog::write(const QString& line)
     file.flush();
 }
 
+QString FileLog::logFilePath()
+{
+    return QDir(System::getUserAppDataPath()).absoluteFilePath(QStringLiteral("logger.log"));
+}
+
+qint64 FileLog::runStartPosition()
+{
+    return startPosition.load();
+}
+
+QString FileLog::openErrorText()
+{
+    return QCoreApplication::translate("Application", "Log open error");
+}
+
 QString FileLog::getFileLogContains()
 {
-    QFile log(QDir(System::getUserAppDataPath()).absoluteFilePath(QStringLiteral("logger.log")));
+    QFile log(logFilePath());
     if (!log.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("Application", "Log open error");
-    log.seek(startPosition.load());
+        return openErrorText();
+    log.seek(runStartPosition());
     return QString::fromUtf8(log.readAll());
 }

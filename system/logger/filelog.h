@@ -25,6 +25,12 @@ public:
 
     /// What this run wrote to "logger.log": from the position where the last file output opened it.
     static QString getFileLogContains();
+    /// The path of "logger.log" in the per-user data folder.
+    static QString logFilePath();
+    /// Where this run's part of "logger.log" begins: the position where the last file output opened it.
+    static qint64 runStartPosition();
+    /// The translated text shown in place of the log when the file cannot be read: "Log open error".
+    static QString openErrorText();
 
 private:
     bool initLocked();

@@ -397,6 +397,68 @@ TEST(ErrRaportManager, backTraceOutsideTheTemporaryFolderIsNotSent)
     EXPECT_TRUE(QFile::exists(secret)); // never ours to delete
 }
 
+TEST(ErrRaportManager, privateDataIsReplacedInWhatIsSentAndShown)
+{
+    const QByteArray savedUser = qgetenv("USER");
+    qputenv("USER", "kowalski7");
+    struct RestoreUser
+    {
+        QByteArray value;
+        ~RestoreUser() { value.isNull() ? qunsetenv("USER") : qputenv("USER", value); }
+    } restore{savedUser};
+    const QByteArray home = QDir::homePath().toUtf8();
+    ASSERT_GE(home.size(), 2);
+
+    const struct
+    {
+        QByteArray text;
+        QByteArray hidden;
+    } cases[] = {
+        {home + "/projects/board.ykp", "~/projects/board.ykp"},
+        {"opened " + home, "opened ~"},
+        {home + "extra/x", home + "extra/x"}, // another folder that merely starts the same way
+        {"User name: kowalski7\n", "User name: <user>\n"},
+        {"kowalski7s and xkowalski7", "kowalski7s and xkowalski7"},
+        {"/usr/lib/libQt5Core.so", "/usr/lib/libQt5Core.so"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrRaportManager::hidePrivateData(c.text), c.hidden) << c.text.constData();
+
+    // The post carries the replaced fields and the replaced dump; the user's own comment goes as written;
+    // and the contents shown to the user are exactly those.
+    const QString dump = tempFile(QStringLiteral("c0de.dmp"));
+    writeFile(dump, "#0 " + home + "/bin/ZOK2\nuser kowalski7\n");
+    ReportingService service("status=ok\n");
+    qputenv("ZOK2_SERVICE_URL", service.address().toUtf8());
+    ErrRaportManager manager;
+    manager.addMessage(plainRecord(QStringLiteral("cannot open %1/a.ykp for kowalski7").arg(QDir::homePath())));
+    manager.appendMinidump(dump);
+    manager.appendUserComment(QStringLiteral("I am kowalski7"));
+    QHash<QString, QByteArray> posted;
+    QObject::connect(
+        &manager, &ErrRaportManager::signalSendPost,
+        [&posted](const QString&, const QHash<QString, QByteArray>& values, const QString&) { posted = values; });
+    bool answered = false;
+    QObject::connect(&manager, &ErrRaportManager::signalFinishedSending, [&answered] { answered = true; });
+    const QString shown = manager.getSentContents();
+    manager.sendErrorRaport();
+    ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+    qunsetenv("ZOK2_SERVICE_URL");
+
+    EXPECT_FALSE(service.request.contains(home)) << service.request.constData();
+    EXPECT_TRUE(service.request.contains("name=\"exceptionMsg\"\r\n\r\ncannot open ~/a.ykp for <user>\n"));
+    EXPECT_TRUE(service.request.contains("#0 ~/bin/ZOK2\nuser <user>\n")) << "the dump goes replaced too";
+    EXPECT_TRUE(service.request.contains("I am kowalski7")) << "the comment is the user's own";
+    ASSERT_FALSE(posted.isEmpty());
+    QString expected;
+    QStringList names = posted.keys();
+    names.sort();
+    for (const QString& name : names)
+        expected += name + QLatin1Char('=') + QString::fromUtf8(posted.value(name)) + QLatin1Char('\n');
+    expected += QStringLiteral("\n[backTrace file]\n#0 ~/bin/ZOK2\nuser <user>\n");
+    EXPECT_EQ(shown, expected);
+}
+
 TEST(ErrRaportManager, collectorTaskMovesRecordsIntoTheReport)
 {
     ErrorRaportLog collector(0);

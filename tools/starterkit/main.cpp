@@ -1,7 +1,7 @@
 // ZOK2_starterkit: writes the starter library and the sample project beside the program.
 //
 //   ZOK2_starterkit --table <starter_library.csv> --db <library folder> --solutions <solutions folder>
-//                   --signing-key <private key PEM>
+//                   --signing-key <private key PEM> [--translation <lib-<language>.qm>]...
 //
 // The settings of this run live in a temporary folder of its own: the generator never reads or changes
 // the settings of the user who builds the program.
@@ -66,7 +66,11 @@ int main(int argc, char** argv)
     const QCommandLineOption key(QStringLiteral("signing-key"),
                                  QStringLiteral("The private key (PEM) that signs the library."),
                                  QStringLiteral("pem"));
-    parser.addOptions({table, db, solutions, key});
+    const QCommandLineOption translation(QStringLiteral("translation"),
+                                         QStringLiteral("A compiled library translation to put into the library "
+                                                        "folder (may be given several times)."),
+                                         QStringLiteral("qm"));
+    parser.addOptions({table, db, solutions, key, translation});
     parser.process(app);
     if (!parser.isSet(table) || !parser.isSet(db) || !parser.isSet(key))
         return fail(QStringLiteral("--table, --db and --signing-key are required (see --help)"));
@@ -81,6 +85,7 @@ int main(int argc, char** argv)
     libraryOptions.tablePath = parser.value(table);
     libraryOptions.outputDir = QDir(parser.value(db)).absolutePath();
     libraryOptions.signingKeyPem = keyFile.readAll();
+    libraryOptions.translationFiles = parser.values(translation);
     QString error;
     if (!starterkit::writeStarterLibrary(libraryOptions, &error))
         return fail(error);

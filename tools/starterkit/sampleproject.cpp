@@ -13,7 +13,9 @@
 #include "library/libraries/librarymanager.h"
 #include "system/exceptions/baseexception.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
+#include "system/system.h"
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -51,16 +54,29 @@ public:
         set(QStringLiteral("System/Memory/Use memory system"), false);
         // Written by the table designer when the sample's parts table drops columns.
         keep(QStringLiteral("Designer Table.User hidden columns"));
+        // The sample is English whatever language the build runs in: its parts table keeps the English
+        // titles of the library's parameters.
+        const QString languageKey = QStringLiteral("Environment/Language");
+        SelectionList language = Settings::getInstance()->getValue(languageKey).value<SelectionList>();
+        language.setCurrent(QLocale::English);
+        set(languageKey, QVariant::fromValue(language));
+        applyLanguage();
     }
     ~BuildSettings()
     {
         for (auto it = kept.rbegin(); it != kept.rend(); ++it)
             Settings::getInstance()->setValue(it->first, it->second);
+        applyLanguage();
     }
     BuildSettings(const BuildSettings&) = delete;
     BuildSettings& operator=(const BuildSettings&) = delete;
 
 private:
+    static void applyLanguage()
+    {
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+    }
     void keep(const QString& key) { kept.emplace_back(key, Settings::getInstance()->getValue(key)); }
     void set(const QString& key, const QVariant& value)
     {

@@ -49,6 +49,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUuid>
 
 #include <functional>
@@ -194,6 +195,9 @@ ParameterList partParameters(const TablePart& part)
     case PartKind::DuctCover:
         list << std::make_shared<PBool>(C, Parameter::OwnerAll, false, QStringLiteral("mutableWidth"), true)
              << value(C, QStringLiteral("d\u0142ugo\u015b\u0107"), part.width, PValue::Length, PValue::Milli, 0);
+        // A duct and its cover are exchanged for another width of the duct.
+        if (part.kind != PartKind::Rail)
+            list << value(exchangeable, QStringLiteral("Duct width"), part.height, PValue::Length, PValue::Milli, 0);
         break;
     case PartKind::Door:
         list << std::make_shared<PBool>(C, Parameter::OwnerAll, false, QStringLiteral("front"), true);
@@ -552,6 +556,23 @@ QByteArray priceList(const QList<TablePart>& parts)
     return text;
 }
 
+/// Copies a compiled library translation into the folder; one the toolkit cannot load is refused, so
+/// that the program never meets it.
+void copyTranslation(const QString& path, const QDir& folder)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!name.startsWith(QLatin1String("lib-")) || !name.endsWith(QLatin1String(".qm")))
+        fail(QStringLiteral("%1 is no library translation (lib-<language>.qm)").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read the library translation %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    QTranslator probe;
+    if (!probe.load(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()) || probe.isEmpty())
+        fail(QStringLiteral("the library translation %1 cannot be loaded").arg(path));
+    writeFile(folder.filePath(name), bytes);
+}
+
 /// Checks that data signed with the key verifies with the public key built into the program.
 void checkKey(const QByteArray& key)
 {
@@ -570,7 +591,7 @@ void checkKey(const QByteArray& key)
 }
 
 /// The names the starter writes into a library folder; anything else in the folder is kept.
-QStringList starterNames()
+QStringList starterNames(const LibraryOptions& options)
 {
     QStringList names{QString::fromLatin1(BONDS_FILE), QString::fromLatin1(PRICES_FILE),
                       QStringLiteral("libraryInfo") + ZOKFile::getLibraryInfoExtension(),
@@ -579,12 +600,14 @@ QStringList starterNames()
         names << QString::fromLatin1(family.file) + ZOKFile::typeExtension(ZOKFile::LibraryDataFile)
               << QString::number(family.key);
     }
+    for (const QString& translation : options.translationFiles)
+        names << QFileInfo(translation).fileName();
     return names;
 }
 
 /// Puts the written folder in the place of the output folder. Entries of the old folder that the
 /// starter does not write move over to the new one first; any failure puts everything back.
-void swapIn(const QString& written, const QString& output)
+void swapIn(const QString& written, const QString& output, const LibraryOptions& options)
 {
     const QDir old(output);
     QStringList moved;
@@ -593,7 +616,7 @@ void swapIn(const QString& written, const QString& output)
             QDir().rename(QDir(written).filePath(name), old.filePath(name));
     };
     if (old.exists()) {
-        const QStringList ours = starterNames();
+        const QStringList ours = starterNames(options);
         for (const QString& name : old.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (ours.contains(name))
                 continue;
@@ -663,7 +686,10 @@ void write(const LibraryOptions& options)
     writeContainer(folder.filePath(QString::fromLatin1(BONDS_FILE)), ZOKFile::BondTypesFile, bonds.body());
     writeFile(folder.filePath(QString::fromLatin1(PRICES_FILE)), priceList(parts));
 
-    swapIn(folder.path(), output);
+    for (const QString& translation : options.translationFiles)
+        copyTranslation(translation, folder);
+
+    swapIn(folder.path(), output, options);
     staging.setAutoRemove(false);
 }
 

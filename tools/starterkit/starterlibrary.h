@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace starterkit {
 
@@ -17,6 +18,9 @@ struct LibraryOptions
     QString tablePath;        ///< the table of parts (starter_library.csv)
     QString outputDir;        ///< the library folder to write (emptied of the starter's files first)
     QByteArray signingKeyPem; ///< unencrypted PEM private key the data bases are signed with
+    /// Compiled library translations ("lib-<language>.qm"), copied into the folder under their names: the
+    /// library's Polish texts in the other interface languages.
+    QStringList translationFiles;
 };
 
 /// Entries that the sample project and the tests reach by name (the "name" column of the table).
@@ -38,9 +42,9 @@ constexpr const char* PE_TERMINAL_4 = "PE terminal 4 mm2";
 constexpr const char* N_TERMINAL_4 = "N terminal 4 mm2";
 } // namespace names
 
-/// Writes the bond-type file, the library information, the symbols file, the price list and one data
-/// base per family with its part files and thumbnails. False with the reason in error when the table
-/// cannot be read or a file cannot be written; the folder then holds no half-written file.
+/// Writes the bond-type file, the library information, the symbols file, the price list, the library
+/// translations and one data base per family with its part files and thumbnails. False with the reason in error when
+/// the table cannot be read or a file cannot be written; the folder then holds no half-written file.
 bool writeStarterLibrary(const LibraryOptions& options, QString* error);
 
 } // namespace starterkit

@@ -304,7 +304,7 @@ ExecutionStatus ChangeParameters::executeExchange()
 {
     // Every position needs its new set and index; checked before anything changes.
     if (parameterLists.size() < compositions.size() || dataIndexes.size() < compositions.size()) {
-        const QString text = QStringLiteral("Missing parameter set or data index for %1 of %2 compositions")
+        const QString text = tr("Missing parameter set or data index for %1 of %2 compositions")
                                  .arg(compositions.size() - qMin(parameterLists.size(), dataIndexes.size()))
                                  .arg(compositions.size());
         ZOK_LOG(EMessage::WARN, text);

@@ -31,6 +31,19 @@ std::shared_ptr<Composition> holesWorkCopy(const std::shared_ptr<Composition>& s
     return copy;
 }
 
+void cutHolesOrThrow(Composition& composition)
+{
+    try {
+        if (composition.cutHoles())
+            return;
+    } catch (const Standard_Failure& failure) {
+        throwCutFailure(failure);
+    }
+    ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_CANNOT_BUILD, 0,
+              QStringLiteral("Cutting holes failed: the modelling kernel could not cut a hole in %1")
+                  .arg(composition.getCompositionName()));
+}
+
 void throwCutFailure(const Standard_Failure& failure)
 {
     ZOK_THROW(
@@ -115,8 +128,9 @@ ExecutionStatus CutHoles::execute()
         synchronize([this]() { setHolesVisualisation(); });
         if (shouldStop())
             return NOT_EXECUTED;
-        // The long step: Booleans on the copy, which nothing displays.
-        newComposition->cutHoles();
+        // The long step: Booleans on the copy, which nothing displays. A refused cut ends the command as
+        // failed: the composition keeps its shape.
+        cutHolesOrThrow(*newComposition);
         setPos(90);
     } catch (const Standard_Failure& failure) {
         throwCutFailure(failure);

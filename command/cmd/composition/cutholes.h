@@ -22,6 +22,9 @@ namespace cmd {
 std::shared_ptr<Composition> holesWorkCopy(const std::shared_ptr<Composition>& source, bool withoutHoles);
 /// Throws the kernel failure of a cut on as a BaseException with a readable text.
 [[noreturn]] void throwCutFailure(const Standard_Failure& failure);
+/// Cuts the composition's holes and throws when the kernel refused one of the cuts: the cut copy then
+/// lacks a hole and must not take the place of the composition.
+void cutHolesOrThrow(Composition& composition);
 
 /// Gives a composition exactly the listed holes plus one hole per cutting composition ("Cut holes").
 /// The cut never touches the composition the project holds: the constructor makes a work copy (and

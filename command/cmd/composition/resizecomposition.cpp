@@ -170,19 +170,19 @@ ExecutionStatus ResizeComposition::execute()
         }
         if (changed && composition->getType() == Composition::CT_BOX) {
             composition->updateMutableDimensions();
-        } else if (changed) {
-            QList<TopoDS_Solid> boxes;
-            QList<gp_Vec> moves;
-            composition->calculateBoxesForResizing(boxes, moves);
-            composition->updateCompositionBondAfterDimensionChange(boxes, moves);
-            if (!boxes.isEmpty() && !models.isEmpty()) {
-                if (models.size() < 2) {
-                    BOP_Model_resize worker(models, boxes, moves);
-                    worker.run();
-                } else {
-                    reshapeInParallel(boxes, moves);
-                }
-            }
+        } else if (changed && !reshapeModels()) {
+            // The kernel refused a piece: the composition goes back to the dimensions and shape it had, and
+            // the command fails instead of reporting a resize that did not happen.
+            const QString name = composition->getCompositionName();
+            if (composition->isXmutable())
+                composition->setXdimension(oldX, false);
+            if (composition->isYmutable())
+                composition->setYdimension(oldY, false);
+            if (composition->isZmutable())
+                composition->setZdimension(oldZ, false);
+            reshapeModels();
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_CANNOT_BUILD, 0,
+                      QStringLiteral("Resizing failed: the modelling kernel could not reshape %1").arg(name));
         }
         auto length = std::dynamic_pointer_cast<PValue>(composition->findParameter(lengthKey, false));
         if (length)
@@ -196,7 +196,23 @@ ExecutionStatus ResizeComposition::execute()
     return EXECUTED;
 }
 
-void ResizeComposition::reshapeInParallel(const QList<TopoDS_Solid>& boxes, const QList<gp_Vec>& moves)
+bool ResizeComposition::reshapeModels()
+{
+    QList<TopoDS_Solid> boxes;
+    QList<gp_Vec> moves;
+    composition->calculateBoxesForResizing(boxes, moves);
+    composition->updateCompositionBondAfterDimensionChange(boxes, moves);
+    if (boxes.isEmpty() || models.isEmpty())
+        return true;
+    if (models.size() < 2) {
+        BOP_Model_resize worker(models, boxes, moves);
+        worker.run();
+        return worker.succeeded();
+    }
+    return reshapeInParallel(boxes, moves);
+}
+
+bool ResizeComposition::reshapeInParallel(const QList<TopoDS_Solid>& boxes, const QList<gp_Vec>& moves)
 {
     const int ideal = qMax(1, QThread::idealThreadCount());
     const int threads = qMin(2 * ideal, models.size());
@@ -221,8 +237,12 @@ void ResizeComposition::reshapeInParallel(const QList<TopoDS_Solid>& boxes, cons
     for (const auto& worker : workers)
         worker->start(QThread::InheritPriority);
     loop.exec();
-    for (const auto& worker : workers)
+    bool reshaped = true;
+    for (const auto& worker : workers) {
         worker->wait();
+        reshaped = worker->succeeded() && reshaped;
+    }
+    return reshaped;
 }
 
 void ResizeComposition::bop_task_finished()
@@ -290,13 +310,15 @@ void BOP_Model_resize::run()
 {
     // The models' compositions are brought up to date by the command's dispose, on the user-interface
     // thread: workers running side by side must not touch a common parent.
+    bool reshaped = true;
     if (boxes.size() == 1) {
         for (const auto& model : models)
-            model->updateMutableShape(boxes.first(), false);
+            reshaped = model->updateMutableShape(boxes.first(), false) && reshaped;
     } else if (boxes.size() > 1) {
         for (const auto& model : models)
-            model->updateMutableShape(boxes, moves, false);
+            reshaped = model->updateMutableShape(boxes, moves, false) && reshaped;
     }
+    done = reshaped;
     emit bop_task_finished();
 }
 

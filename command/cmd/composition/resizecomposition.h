@@ -80,8 +80,12 @@ public slots:
     void bop_task_finished();
 
 private:
-    /// Spreads the models over worker threads and returns when every worker's thread has ended.
-    void reshapeInParallel(const QList<TopoDS_Solid>& boxes, const QList<gp_Vec>& moves);
+    /// Reshapes the models for the composition's current dimensions (bonds follow); false when the kernel
+    /// refused a model.
+    bool reshapeModels();
+    /// Spreads the models over worker threads and returns when every worker's thread has ended; false
+    /// when one of them failed.
+    bool reshapeInParallel(const QList<TopoDS_Solid>& boxes, const QList<gp_Vec>& moves);
 
     std::shared_ptr<Composition> composition;
     float oldX = 0.0f;
@@ -110,11 +114,14 @@ public:
     ~BOP_Model_resize() override;
 
     void run() override;
+    /// After run: whether every model was reshaped (the kernel refused none of them).
+    bool succeeded() const { return done; }
 
 signals:
     void bop_task_finished();
 
 private:
+    bool done = false;
     QList<std::shared_ptr<Model>> models;
     QList<TopoDS_Solid> boxes;
     QList<gp_Vec> moves;

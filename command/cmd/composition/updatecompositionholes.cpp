@@ -17,6 +17,7 @@ UpdateCompositionHoles::UpdateCompositionHoles(std::shared_ptr<Composition> comp
     setGroup(GROUP_EDIT);
     setExecTime(EXEC_OWN_THREAD);
     setUndoable(false);
+    setAsksOnPublishedProject(false); // follows the model
     if (this->composition)
         zokId = this->composition->getZOKID();
 }
@@ -54,11 +55,7 @@ ExecutionStatus UpdateCompositionHoles::execute()
     if (shouldStop() || !newComposition)
         return NOT_EXECUTED;
     newComposition->setZOKId(zokId);
-    try {
-        newComposition->cutHoles();
-    } catch (const Standard_Failure& failure) {
-        throwCutFailure(failure);
-    }
+    cutHolesOrThrow(*newComposition);
     setPos(90);
     if (shouldStop())
         return NOT_EXECUTED;

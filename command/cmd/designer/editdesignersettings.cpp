@@ -108,7 +108,7 @@ void EditDesignerSettings::updateGrid()
 ExecutionStatus EditDesignerSettings::execute()
 {
     if (!designer) {
-        setErrorString(QStringLiteral("No designer"));
+        setErrorString(tr("No designer"));
         return FAILED;
     }
     if (settingType & PAPER_FORMAT) {

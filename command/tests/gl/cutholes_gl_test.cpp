@@ -8,6 +8,7 @@
 #include "command/cmd/composition/cutholes.h"
 #include "command/cmd/composition/updatecompositionholes.h"
 #include "core/model/selectionmanager.h"
+#include "core/model/tests/modeltestsupport.h"
 #include "system/system.h"
 #include "testsupport/logrecords.h"
 
@@ -206,6 +207,29 @@ TEST_F(CutHolesOnPlate, aCommandDroppedUnrunLeavesTheListAndTheShapesTogether)
     EXPECT_EQ(plate->getCompositionHoles()->size(), 2);
     EXPECT_NEAR(volumeOf(plate), plateVolume, 1e-6);
     EXPECT_EQ(bench.project->getCompositions(false).first(), plate);
+}
+
+TEST_F(CutHolesOnPlate, aCutTheKernelRefusesFailsTheCommandAndKeepsThePlate)
+{
+    // A hole whose cut the kernel refuses without an exception (a solid cannot be cut by a face: here the
+    // curved face of a pin) used to leave a copy without that hole in the plate's place, reported as done.
+    QList<CompositionHole> holes = *plate->getCompositionHoles();
+    holes.append(
+        CompositionHole(modeltest::refusedCutter(150, 150), CompositionHole::Cylinder, 0.0f, CompositionHole::AlongZ));
+    const int count = steps();
+    auto command = cut({first}, holes);
+    bench.manager.execute(command);
+    EXPECT_TRUE(waitFor([&] { return (command->getStatus() & cmd::STATUS_FINISHED) && !command->isRunning(); }));
+    EXPECT_TRUE(waitDrained(bench.manager));
+
+    EXPECT_TRUE(command->getStatus() & cmd::STATUS_FAILED) << command->getStatus();
+    EXPECT_TRUE(command->getErrorString().startsWith(QStringLiteral("Cutting holes failed: the modelling kernel")))
+        << command->getErrorString().toStdString();
+    EXPECT_FALSE(command->getCutComposition());
+    EXPECT_EQ(steps(), count) << "not recorded";
+    EXPECT_EQ(underPlateId(), plate) << "the plate keeps its place and its shape";
+    EXPECT_EQ(plate->getCompositionHoles()->size(), 2);
+    EXPECT_NEAR(volumeOf(plate), plateVolume, 1e-6);
 }
 
 TEST_F(CutHolesOnPlate, aRunEndedBeforeTheSwapReplacesNothingAndIsNotRecorded)

@@ -1,6 +1,7 @@
 // Designer tab commands and parts-table edits on real designers: sheet, table, valuation and
 // electric-scheme designers opened and closed through a stand-in of the project tab, and the table
 // designer's columns, cells and exported scheme changed, each through the real manager and history.
+#include "support/commandroundtrip.h"
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
 
@@ -82,7 +83,7 @@ protected:
 
 // ---------------------------------------------------------------------------------------- designers
 
-TEST_F(DesignerTabs, aTableDesignerIsAddedWithoutMarkAndItsUndoPutsItsExportBackOnRedo)
+TEST_F(DesignerTabs, aTableDesignerMarksTheProjectAndItsUndoPutsItsExportBackOnRedo)
 {
     QSignalSpy added(&bench.manager, &CommandManager::sigCmdAddDesigner);
     QSignalSpy removed(&bench.manager, &CommandManager::sigCmdRemoveDesigner);
@@ -97,7 +98,8 @@ TEST_F(DesignerTabs, aTableDesignerIsAddedWithoutMarkAndItsUndoPutsItsExportBack
     EXPECT_EQ(definition->getExportName(), QStringLiteral("Parts"));
 
     run(command);
-    EXPECT_EQ(command->getChangeBits(), 0);
+    EXPECT_EQ(command->getChangeBits(), 0x20) << "the export definition is stored with the project";
+    EXPECT_FALSE(definition->projectIsChange()) << "no table is asked to refresh: none of their content changed";
     EXPECT_EQ(tab.shown, QList<Designer*>{table});
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(command->getReversed()->getName(), QStringLiteral("Remove table"));
@@ -188,32 +190,69 @@ TEST_F(DesignerTabs, noCommandDeletesADesignerAndThe3DPointerTravels)
     }
 }
 
-TEST_F(DesignerTabs, everyDesignerRemovalGivesBackTheBytes)
+TEST_F(DesignerTabs, everyDesignerAddAndRemovalMarksItsPartAndGivesBackTheBytes)
 {
     struct Case
     {
         const char* name;
-        std::function<Designer*()> make;
+        quint32 bits;
+        std::function<Designer*()> make; ///< a designer of the kind, shown in the tab
     };
     const QList<Case> cases{
-        {"table", [&] { return new DesignerExport(bench.project, parent.get()); }},
-        {"sheet",
+        {"table", Project::CHANGED_PROJECT_INFORMATION,
+         [&] { return new DesignerExport(bench.project, parent.get()); }},
+        {"valuation", Project::CHANGED_VALUATION, [&] { return new DesignerPrice(bench.project, parent.get(), true); }},
+        {"sheet", Project::CHANGED_SHEET,
          [&] {
              return new DesignerSheet(bench.project, std::make_shared<Sheet>(bench.project.get(), 4), nullptr,
                                       parent.get());
          }},
-        {"electric scheme",
+        {"electric scheme", Project::CHANGED_ELECTRIC_SCHEME,
          [&] { return new DesignerElectric(bench.project, std::make_shared<ElectricScheme>(), parent.get()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Two of the kind: the first one goes, so that its undo must put it back before the second.
         Designer* designer = c.make();
-        bench.manager.addActiveDesigner(designer);
-        tab.addDesigner(designer);
-        checkUndoRedo(bench, std::make_shared<cmd::RemoveDesigner>(designer, &tab),
-                      [&] { return snapshot(*bench.project); });
+        Designer* second = c.make();
+        for (Designer* d : {designer, second}) {
+            bench.manager.addActiveDesigner(d);
+            tab.addDesigner(d);
+        }
+        auto removing = std::make_shared<cmd::RemoveDesigner>(designer, &tab);
+        EXPECT_TRUE(commandRoundTrip(bench, removing, {true, c.bits}));
+        EXPECT_TRUE(commandRoundTrip(bench, removing->getReversed(), {true, c.bits})) << "the add of the designer";
         bench.projectHistory()->clearCommandList();
     }
+}
+
+/// Neither building the reversal of a removal nor an undo that has to wait changes the project: the
+/// sheet comes back only when the undo runs.
+TEST_F(DesignerTabs, aRemovedSheetComesBackOnlyWhenTheUndoRuns)
+{
+    auto* designer =
+        new DesignerSheet(bench.project, std::make_shared<Sheet>(bench.project.get(), 4), nullptr, parent.get());
+    const auto sheet = designer->getSheet();
+    bench.manager.addActiveDesigner(designer);
+    tab.addDesigner(designer);
+    auto removing = std::make_shared<cmd::RemoveDesigner>(designer, &tab);
+    run(removing);
+    ASSERT_FALSE(bench.project->getSheets()->contains(sheet));
+    const QByteArray removed = cmdtest::storedBytes(*bench.project);
+
+    removing->getReversed();
+    EXPECT_EQ(cmdtest::storedBytes(*bench.project), removed) << "a reversal that has not run changed the project";
+
+    auto running = holdRunning(bench.manager, cmd::GROUP_EDIT);
+    bench.projectHistory()->undo();
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1) << "refused while an edit runs";
+    EXPECT_EQ(cmdtest::storedBytes(*bench.project), removed);
+    running->gate->open();
+    ASSERT_TRUE(waitDrained(bench.manager));
+
+    bench.undo();
+    EXPECT_TRUE(bench.project->getSheets()->contains(sheet));
+    EXPECT_EQ(tab.shown, QList<Designer*>{designer});
 }
 
 // -------------------------------------------------------------------------------------------- table

@@ -15,6 +15,7 @@
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/model/tests/objectstreams.h"
 #include "core/x/tests/viewtestsupport.h"
 #include "system/exceptions/baseexception.h"
 
@@ -76,6 +77,7 @@ struct Ledger
     QMutex mutex;
     QStringList log;
     std::atomic<int> runs{0};
+    std::atomic<int> reversalsBuilt{0};
 
     void note(const QString& entry)
     {
@@ -115,7 +117,9 @@ public:
     {
         if (noReversal)
             return {};
+        ledger->reversalsBuilt.fetch_add(1);
         auto reversed = std::make_shared<StubCommand>(ledger, -delta, designer, getCommandExecTime(), getGroup());
+        reversed->gate = reversalGate;
         reversed->bits = bits;
         reversed->viaSynchronize = viaSynchronize;
         reversed->absorbs = absorbs;
@@ -198,6 +202,7 @@ public:
     bool refreshOnDispose = false;
     qint32 bits = 0x01;
     std::shared_ptr<Gate> gate;
+    std::shared_ptr<Gate> reversalGate;     // the gate of the reversals built from this command
     std::function<void(StubCommand&)> hand; // runs at the end of a successful execute
     std::atomic<quintptr> stackAddress{0};
     std::atomic<QThread*> executingThread{nullptr};
@@ -209,6 +214,20 @@ inline std::shared_ptr<StubCommand> stub(const std::shared_ptr<Ledger>& ledger, 
                                          qint32 group = cmd::GROUP_EDIT)
 {
     return std::make_shared<StubCommand>(ledger, delta, designer, execTime, group);
+}
+
+/// Hands the manager a command of the groups that runs on its own thread, changes nothing and holds at
+/// its gate until the test opens it; returns once it is held there. Meanwhile commands that share one
+/// of its groups may not start.
+inline std::shared_ptr<StubCommand> holdRunning(CommandManager& manager, qint32 group, Designer* designer = nullptr)
+{
+    auto running = stub(std::make_shared<Ledger>(), 0, designer, cmd::EXEC_OWN_THREAD, group);
+    running->gate = std::make_shared<Gate>();
+    running->setUndoable(false);
+    running->bits = 0;
+    manager.execute(running);
+    EXPECT_TRUE(waitFor([&] { return running->gate->reached.load(); }));
+    return running;
 }
 
 /// The steps every bench of a manager, a history and a project takes: the owner has the members
@@ -270,14 +289,16 @@ struct Snapshot
     bool operator!=(const Snapshot& other) const { return !(*this == other); }
 };
 
+/// The project as its own writer stores it in the file (a stream of version 12, as every file's).
+inline QByteArray storedBytes(Project& project)
+{
+    return objectstest::storedBytes(project, QDataStream::Qt_4_6);
+}
+
 inline Snapshot snapshot(Project& project)
 {
     Snapshot shot;
-    QBuffer buffer(&shot.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    project.serialize(out);
+    shot.bytes = storedBytes(project);
     for (const auto& composition : project.getAllCompositions())
         shot.display << QStringLiteral("c %1 v%2 u%3 t%4 s%5")
                             .arg(composition->getCompositionName())

@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDataStream>
+#include <QMutex>
 #include <QMutexLocker>
 
 #include <cmath>
@@ -121,21 +122,41 @@ void mesh(const TopoDS_Shape& shape, double angle, bool parallel)
     BRepMesh_IncrementalMesh(shape, MESH_DEFLECTION, false, angle, parallel);
 }
 
-/// Meshes a shape once when any of its faces lacks a triangulation, so that stored data carries it.
-void meshWhenNeeded(const TopoDS_Shape& shape)
+using FaceMeshes = std::vector<opencascade::handle<Poly_Triangulation>>;
+
+/// The triangulations of the shape's faces, in the order of the face map; an empty handle for a face
+/// without one.
+FaceMeshes faceMeshes(const TopoDS_Shape& shape)
 {
+    FaceMeshes meshes;
     if (shape.IsNull())
-        return;
+        return meshes;
     TopTools_IndexedMapOfShape faces;
     TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    meshes.reserve(size_t(faces.Extent()));
     for (int i = 1; i <= faces.Extent(); ++i) {
         TopLoc_Location location;
-        if (BRep_Tool::Triangulation(TopoDS::Face(faces(i)), location).IsNull()) {
+        meshes.push_back(BRep_Tool::Triangulation(TopoDS::Face(faces(i)), location));
+    }
+    return meshes;
+}
+
+/// Meshes a shape once when any of its faces lacks a triangulation, so that stored data carries it; the
+/// face meshes the shape has then.
+FaceMeshes meshWhenNeeded(const TopoDS_Shape& shape)
+{
+    FaceMeshes meshes = faceMeshes(shape);
+    for (const auto& faceMesh : meshes) {
+        if (faceMesh.IsNull()) {
             mesh(shape, MESH_ANGLE_STORED, true);
-            return;
+            return faceMeshes(shape);
         }
     }
+    return meshes;
 }
+
+/// Guards the kept stored shapes of all models: a model may be written on several threads at once.
+QMutex keptShapesMutex;
 
 /// The log texts of one operation's failure handlers.
 struct FailureTexts
@@ -512,20 +533,50 @@ gp_Trsf Model::parentTransformation() const
 
 // -------------------------------------------------------------------------------------------- stream
 
+struct Model::StoredShape
+{
+    TopoDS_Shape shape;
+    FaceMeshes meshes;
+    qint32 index = 0;
+    std::string bytes;
+};
+
+std::shared_ptr<const Model::StoredShape> Model::storedShape()
+{
+    // The kernel's shapes do not change once made (a changed body is a new shape), and a new mesh is a new
+    // triangulation: the same shape with the same face meshes writes the same bytes.
+    FaceMeshes meshes = meshWhenNeeded(baseShape);
+    {
+        QMutexLocker lock(&keptShapesMutex);
+        if (keptShape && keptShape->shape.IsEqual(baseShape) && keptShape->meshes == meshes)
+            return keptShape;
+    }
+    auto stored = std::make_shared<StoredShape>();
+    stored->shape = baseShape;
+    stored->meshes = std::move(meshes);
+    BinTools_ShapeSet set;
+    set.SetWithTriangles(true);
+    stored->index = baseShape.IsNull() ? 0 : set.Add(baseShape);
+    std::ostringstream out;
+    set.Write(out);
+    stored->bytes = out.str();
+    QMutexLocker lock(&keptShapesMutex);
+    keptShape = stored;
+    return stored;
+}
+
+void Model::prepareStoredShape()
+{
+    storedShape();
+}
+
 void Model::serialize(QDataStream& stream)
 {
     write_begin(stream, MODEL_VERSION, MODEL_VERSION);
     material->serialize(stream);
-    meshWhenNeeded(baseShape);
-
-    BinTools_ShapeSet set;
-    set.SetWithTriangles(true);
-    const int index = baseShape.IsNull() ? 0 : set.Add(baseShape);
-    std::ostringstream out;
-    set.Write(out);
-    const std::string bytes = out.str();
-    stream << qint32(index) << qint32(bytes.size());
-    stream.writeRawData(bytes.data(), int(bytes.size()));
+    const std::shared_ptr<const StoredShape> stored = storedShape();
+    stream << stored->index << qint32(stored->bytes.size());
+    stream.writeRawData(stored->bytes.data(), int(stored->bytes.size()));
     write_end(stream);
 }
 

@@ -46,6 +46,10 @@ public:
     ~Model() override;
 
     void serialize(QDataStream& stream) override;
+    /// Meshes the shape when a face lacks a mesh, as serialize does, and keeps the shape's stored form:
+    /// a later serialize of the same shape with the same meshes writes the kept bytes. Costs what
+    /// serialize costs the first time; the session copy runs it piece by piece before it writes.
+    void prepareStoredShape();
     /// Reads a model block; an unreadable shape leaves the model without shape and warns the user,
     /// reading goes on. Legacy data of an unsupported kind throws.
     void deserialize(QDataStream& stream, int version) override;
@@ -152,6 +156,12 @@ protected:
     void pickSolids(QList<TopoDS_Solid>& solids, QList<Bnd_Box>& boxes);
 
 private:
+    /// The stored form of a shape: its index and bytes in the kernel's binary shape set, with the shape
+    /// and the face meshes it was made from.
+    struct StoredShape;
+    /// The stored form of the base shape: the kept one while the shape and its meshes are the same.
+    std::shared_ptr<const StoredShape> storedShape();
+
     opencascade::handle<AIS_InteractiveObject> aisShape;
     opencascade::handle<AIS_InteractiveObject> modifiedAisShape;
     TopoDS_Shape baseShape;
@@ -164,6 +174,7 @@ private:
     float boundingBoxVolume = 0.0f;
     float maximumDimension = 0.0f;
     bool sharedPresentation = false;
+    std::shared_ptr<const StoredShape> keptShape; // guarded by a lock of all models
 
     void copyPresentationFrom(const Model& other);
     /// Connects a shared model's presentation to the reference, also when the reference is on show.

@@ -77,6 +77,14 @@ void ComplexProject::deserialize(QDataStream& stream, int version)
     read_end(stream);
 }
 
+QList<std::shared_ptr<Model>> ComplexProject::getStoredModels() const
+{
+    QList<std::shared_ptr<Model>> stored = Project::getStoredModels();
+    for (const auto& project : projects)
+        stored.append(project->getStoredModels());
+    return stored;
+}
+
 void ComplexProject::initProject() {}
 
 ProjectPtr ComplexProject::clone()

@@ -39,6 +39,8 @@ public:
     /// A cut or damaged record is a BaseException; kept projects of a type other than 0 read as
     /// complex projects.
     void deserialize(QDataStream& stream, int version) override;
+    /// The project part's models and those of the kept projects.
+    QList<std::shared_ptr<Model>> getStoredModels() const override;
     void initProject() override;
     ProjectPtr clone() override;
     /// Adds a top-level composition without a context or display: a complex project has no 3D view.

@@ -311,8 +311,7 @@ public:
     CompositionPtr findCompositionContainingShape(const opencascade::handle<AIS_InteractiveObject>& object);
     QList<TopoDS_Shape> getTopoShapes(bool recursive, bool withPlacement, bool withHiddenCompositions,
                                       bool withOpaqueModels, bool withTransparentModels);
-    TopoDS_Compound makeCompoundShape(bool withHiddenCompositions, bool withOpaqueModels,
-                                      bool withTransparentModels);
+    TopoDS_Compound makeCompoundShape(bool withHiddenCompositions, bool withOpaqueModels, bool withTransparentModels);
     /// Summed box volume of every model of the tree.
     float getSummaryBasisVolume();
     void recalculateSummaryBasisVolume();
@@ -380,7 +379,7 @@ public:
     QList<std::shared_ptr<CompositionBond>> getCompositionBondsByAttributes(int depth, bool activeOnly);
     /// ... and that the other bond may join.
     QList<std::shared_ptr<CompositionBond>> getCompositionBondsByAttributes(int depth,
-                                                                           std::shared_ptr<CompositionBond> other);
+                                                                            std::shared_ptr<CompositionBond> other);
     /// ... active ones that join the old-format type name.
     QList<std::shared_ptr<CompositionBond>> getCompositionBondsByAttributes(int depth, const QString& typeName);
     void initTopLevelBonds();
@@ -468,10 +467,12 @@ public:
     QList<TopoDS_Face> getCuttingAreas() const { return cuttingAreas; }
     bool hasHoles() const { return !holes.isEmpty(); }
     bool hasCuttingAreas() const { return !cuttingAreas.isEmpty(); }
-    /// Restores the subtree's shapes and cuts this composition's holes again.
-    void cutHoles();
-    /// Cuts a shape given in the project's frame out of every model of the subtree.
-    void cutHole(const TopoDS_Shape& cutter);
+    /// Restores the subtree's shapes and cuts this composition's holes again. False when the modelling
+    /// kernel refused a cut (that model keeps its shape without the hole): the result is not the one asked for.
+    bool cutHoles();
+    /// Cuts a shape given in the project's frame out of every model of the subtree; false when a model's
+    /// cut failed.
+    bool cutHole(const TopoDS_Shape& cutter);
     void restoreShapeWithoutHoles();
     bool containsModifiedShape() const;
     void showHolesVisualisation(const QList<CompositionHole>& list, bool update);
@@ -483,8 +484,11 @@ public:
     void serialize(QDataStream& stream) override;
     /// With withLibraryContent the models and bonds of a library composition are written too.
     virtual void serializeComposition(QDataStream& stream, bool withLibraryContent);
-    /// The rest of an older library composition's stream, after its identity.
-    static void unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int version);
+    /// Appends the models that serialize writes, this composition's and its sub-compositions'.
+    void appendStoredModels(QList<std::shared_ptr<Model>>& stored) const;
+    /// The rest of an older library composition's stream, after its identity; returns the composition type
+    /// stored there (not kept: a box's block follows the stream).
+    static qint32 unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int version);
     /// Header and identity of a composition file; false (header and identity untouched) when the
     /// file does not hold a readable composition container.
     static bool readCompositionDataFromPath(const QString& path, std::shared_ptr<CompositionHeaderData>& header,
@@ -599,7 +603,8 @@ protected:
     // Display and selection
 
     /// Presentations whose selection structures wait for an update, per context.
-    struct PendingSelectionUpdate {
+    struct PendingSelectionUpdate
+    {
         opencascade::handle<AIS_InteractiveContext> context;
         QSet<opencascade::handle<AIS_InteractiveObject>> objects;
     };
@@ -615,6 +620,11 @@ protected:
 
     /// The composition stream proper, without the box block.
     void writeCompositionStream(QDataStream& stream, bool withLibraryContent);
+    /// Whether the stream carries the models and bonds: always for a user composition, for a library
+    /// one only with its library content.
+    bool writesOwnContent(bool withLibraryContent) const { return withLibraryContent || !isFromLibrary(); }
+    /// The models that the stream of this composition alone writes.
+    QList<std::shared_ptr<Model>> storedOwnModels(bool withLibraryContent) const;
     /// The block that follows the stream of a type-2 composition.
     static void writeBoxBlock(QDataStream& stream, float x, float y, float z, qint32 boxType);
     /// The type and every field after the bonds.
@@ -677,7 +687,6 @@ private:
     // Copies and shared library data
 
     friend class CompositionBox;
-
 };
 
 /// Pointer hash of a shared composition.

@@ -155,7 +155,11 @@ void Composition::addHole(const CompositionPtr& cutter, CompositionHole::HoleTyp
                 double cx0, cy0, cz0, cx1, cy1, cz1;
                 box.Get(cx0, cy0, cz0, cx1, cy1, cz1);
                 const float volume = float((cx1 - cx0) * (cy1 - cy0) * (cz1 - cz0));
-                if (volume / ownVolume > precision / 100)
+                // The share is taken of the cut composition's box; a flat or empty box (a hidden or
+                // zero-thickness composition) has no volume to share, and then any overlap with a volume
+                // counts while a mere touch does not.
+                const bool counts = ownVolume > 0 ? volume / ownVolume > precision / 100 : volume > 0;
+                if (counts)
                     builder.Add(overlap, common);
             }
         }
@@ -232,27 +236,31 @@ void Composition::addCuttingArea(const TopoDS_Face& face)
     cuttingAreas.append(face);
 }
 
-void Composition::cutHoles()
+bool Composition::cutHoles()
 {
     if (holes.isEmpty())
-        return;
+        return true;
     restoreShapeWithoutHoles();
     logInfo(QStringLiteral("Cutting holes START. Holes num: ") + QString::number(holes.size()));
     const gp_Trsf t = placement.getTransformation();
     // The cut works on a copy: meshing the result must not add to the stored hole's shape, which
     // would make the saved project grow with every new cut of the same holes.
+    bool cut = true;
     for (const CompositionHole& hole : holes)
-        cutHole(BRepBuilderAPI_Copy(hole.getHoleShape()).Shape().Moved(TopLoc_Location(t)));
+        cut = cutHole(BRepBuilderAPI_Copy(hole.getHoleShape()).Shape().Moved(TopLoc_Location(t))) && cut;
     logInfo(QStringLiteral("Cutting holes END"));
+    return cut;
 }
 
-void Composition::cutHole(const TopoDS_Shape& cutter)
+bool Composition::cutHole(const TopoDS_Shape& cutter)
 {
+    bool cut = true;
     for (const auto& model : models)
-        model->updateHoleShape(cutter);
+        cut = model->updateHoleShape(cutter) && cut;
     const QList<CompositionPtr> children = compositions;
     for (const CompositionPtr& child : children)
-        child->cutHole(cutter);
+        cut = child->cutHole(cutter) && cut;
+    return cut;
 }
 
 void Composition::restoreShapeWithoutHoles()

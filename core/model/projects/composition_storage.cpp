@@ -187,9 +187,28 @@ void Composition::writeBoxBlock(QDataStream& stream, float x, float y, float z, 
     block.serialize(stream);
 }
 
+QList<std::shared_ptr<Model>> Composition::storedOwnModels(bool withLibraryContent) const
+{
+    QList<std::shared_ptr<Model>> stored;
+    if (!writesOwnContent(withLibraryContent))
+        return stored;
+    for (const auto& model : models) {
+        if (model->canBeSerialized())
+            stored.append(model);
+    }
+    return stored;
+}
+
+void Composition::appendStoredModels(QList<std::shared_ptr<Model>>& stored) const
+{
+    stored.append(storedOwnModels(false));
+    for (const CompositionPtr& child : compositions)
+        child->appendStoredModels(stored);
+}
+
 void Composition::writeCompositionStream(QDataStream& stream, bool withLibraryContent)
 {
-    const bool whole = withLibraryContent || !isFromLibrary();
+    const bool whole = writesOwnContent(withLibraryContent);
     write_begin(stream, VERSION, COMPATIBLE_VERSION);
     cuid.serialize(stream);
     zokid.serialize(stream);
@@ -199,11 +218,7 @@ void Composition::writeCompositionStream(QDataStream& stream, bool withLibraryCo
     writeQuaternion(stream, orientation);
     stream << compositionName;
     if (whole) {
-        QList<std::shared_ptr<Model>> stored;
-        for (const auto& model : models) {
-            if (model->canBeSerialized())
-                stored.append(model);
-        }
+        const QList<std::shared_ptr<Model>> stored = storedOwnModels(withLibraryContent);
         stream << qint32(stored.size());
         for (const auto& model : stored)
             model->serialize(stream);
@@ -256,8 +271,11 @@ CompositionPtr Composition::unserialize(QDataStream& stream, int version, bool l
     c.setCUID(identity);
 
     if (!withLibraryContent && v < VERSION && c.isFromLibrary()) {
-        unserializeLibraryComposition(composition, stream, v);
+        const qint32 storedType = unserializeLibraryComposition(composition, stream, v);
         c.read_end(stream);
+        // A library box is followed by its box block in this form too: it is read as for a box of today.
+        if (storedType == CT_BOX)
+            return readBoxBlock(composition, stream, v);
         return composition;
     }
     const bool whole = withLibraryContent || !c.isFromLibrary();
@@ -427,7 +445,7 @@ CompositionPtr Composition::readBoxBlock(const CompositionPtr& composition, QDat
     return box;
 }
 
-void Composition::unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int v)
+qint32 Composition::unserializeLibraryComposition(const CompositionPtr& composition, QDataStream& stream, int v)
 {
     Composition& c = *composition;
     if (v > 8) {
@@ -479,6 +497,7 @@ void Composition::unserializeLibraryComposition(const CompositionPtr& compositio
             c.rotationOrigin = readQuaternion(stream);
     }
     streamlimits::requireOk(stream);
+    return unusedType;
 }
 
 bool Composition::readCompositionDataFromPath(const QString& path, std::shared_ptr<CompositionHeaderData>& header,

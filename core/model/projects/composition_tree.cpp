@@ -153,9 +153,11 @@ void Composition::parseInternalIDs()
     for (const CompositionPtr& child : children) {
         if (child->internalId < 1) {
             UserInfo::information(compositionName,
-                                  QStringLiteral("NIEUSTALONE INTERNALID: ") + QString::number(child->internalId));
+                                  QCoreApplication::translate("Composition", "UNDEFINED INTERNALID: ") +
+                                      QString::number(child->internalId));
         } else if (seen.contains(child->internalId)) {
-            UserInfo::information(compositionName, QStringLiteral("POWTARZAJĄCE SIĘ INTERNALID!!! W KOMPOZYCJI"));
+            UserInfo::information(compositionName, QCoreApplication::translate(
+                                                       "Composition", "REPEATED INTERNALID!!! IN THE COMPOSITION"));
             continue;
         }
         seen.insert(child->internalId);
@@ -179,12 +181,14 @@ void Composition::copyInternalIDForAll(CompositionPtr other)
         }
         if (!asked) {
             const UserInfo::UI_Status answer = UserInfo::questionYES_NO(
-                QStringLiteral("Problem z internalID kompozycji"),
-                QStringLiteral("Wykryto problem z internalID aktualizowanej kompozycji. Pary internalID-CUID nie "
-                               "pasują w starej i nowej kompozycji. ") +
-                    QStringLiteral("Problem może spowodować nieprawidłowe działanie projektów, kŧóre uzywają tych "
-                                   "kompozycji, o ile kompozycja jest kompozycją wirtualną. ") +
-                    QStringLiteral("Czy spróbować automatycznie przydzielić internalID?"),
+                QCoreApplication::translate("Composition", "Problem with the internalID of a composition"),
+                QCoreApplication::translate("Composition",
+                                            "A problem with the internalID of the updated composition was found. The "
+                                            "internalID-CUID pairs of the old and the new composition do not match. ") +
+                    QCoreApplication::translate("Composition",
+                                                "The problem may make the projects that use these compositions work "
+                                                "incorrectly, if the composition is a virtual composition. ") +
+                    QCoreApplication::translate("Composition", "Try to assign the internalIDs automatically?"),
                 QMessageBox::Yes);
             if (answer == UserInfo::UI_NO)
                 return;

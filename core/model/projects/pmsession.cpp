@@ -1,5 +1,6 @@
 #include "core/model/projects/pmsession.h"
 
+#include "core/model/models/model.h"
 #include "core/model/projects/complexproject.h"
 
 #include "core/model/projects/switchboardproject.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -158,6 +161,7 @@ void PMSession::serialize(QDataStream& stream)
     {
         QMutexLocker lock(&stateMutex);
         pendingCopy = &copies;
+        copyRequester = QThread::currentThread();
         copyError.clear();
     }
     emit callCopyProjectsTo(&copies);
@@ -483,14 +487,30 @@ int PMSession::clearOld(int maxAgeSeconds, int keep)
     return deleted;
 }
 
+/// A copy for a writer: the projects as the request found them, the one being copied, its models and
+/// the copies made so far.
+struct PMSession::CopyJob
+{
+    QList<ProjectCopy>* target = nullptr;
+    QList<ProjectPtr> projects;
+    int next = 0;
+    bool modelsListed = false;
+    QList<std::shared_ptr<Model>> models;
+    int prepared = 0;
+    QList<ProjectCopy> copies;
+    QElapsedTimer stopwatch;
+    QString error;
+};
+
 bool PMSession::servePendingCopy()
 {
-    {
-        QMutexLocker lock(&stateMutex);
-        if (!pendingCopy)
-            return false;
+    if (job) {
+        finishCopy();
+        return true;
     }
-    copyProjectsTo(nullptr);
+    if (!startCopy())
+        return false;
+    finishCopy();
     return true;
 }
 
@@ -499,6 +519,25 @@ void PMSession::copyProjectsTo(QList<PMSession::ProjectCopy>* copies)
     // The request is taken from the session, not from the argument: a request already served while
     // its signal was still queued leaves nothing to do here.
     Q_UNUSED(copies);
+    QThread* requester = nullptr;
+    {
+        QMutexLocker lock(&stateMutex);
+        requester = copyRequester;
+    }
+    if (!startCopy())
+        return;
+    // A save on this thread waits inside the emission: it is served at once. A writer on another thread
+    // is served in slices, between which this thread goes on with its events.
+    if (requester == QThread::currentThread())
+        finishCopy();
+    else
+        copyStep();
+}
+
+bool PMSession::startCopy()
+{
+    if (job)
+        return false;
     QList<ProjectCopy>* target = nullptr;
     QList<ProjectPtr> list;
     {
@@ -508,9 +547,12 @@ void PMSession::copyProjectsTo(QList<PMSession::ProjectCopy>* copies)
         list = projects;
     }
     if (!target)
-        return;
-
-    QString error;
+        return false;
+    job = std::make_unique<CopyJob>();
+    job->target = target;
+    for (const auto& project : list)
+        if (project)
+            job->projects.append(project);
     try {
         QDateTime now;
         try {
@@ -519,38 +561,93 @@ void PMSession::copyProjectsTo(QList<PMSession::ProjectCopy>* copies)
             throw sessionError(0, QStringLiteral("Exception from QDateTime::currentDateTime(): ") +
                                       QString::fromLocal8Bit(e.what()));
         }
-        {
-            QMutexLocker lock(&stateMutex);
-            sessionTime = now;
-        }
-        QElapsedTimer stopwatch;
-        stopwatch.start();
-        for (const auto& project : list) {
-            if (!project)
-                continue;
-            ProjectCopy copy;
-            copy.type = project->getProjectType();
-            copy.path = project->getFilePath();
-            QDataStream out(&copy.record, QIODevice::WriteOnly);
-            out.setVersion(QDataStream::Qt_4_6);
-            project->serialize(out);
-            if (out.status() != QDataStream::Ok)
-                throw sessionError(2, QStringLiteral("Project record could not be written"));
-            target->append(copy);
-        }
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Session: Projects copy time: %1[ms]").arg(stopwatch.elapsed()));
+        QMutexLocker lock(&stateMutex);
+        sessionTime = now;
     } catch (const BaseException& e) {
-        error = e.getMessage();
+        job->error = e.getMessage();
+        job->projects.clear();
+    }
+    job->stopwatch.start();
+    return true;
+}
+
+void PMSession::copyStep()
+{
+    if (!job)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    while (advanceCopy()) {
+        if (slice.elapsed() >= COPY_SLICE_MS) {
+            QTimer::singleShot(0, this, &PMSession::copyStep);
+            return;
+        }
+    }
+    endCopy();
+}
+
+void PMSession::finishCopy()
+{
+    if (!job)
+        return;
+    while (advanceCopy()) {
+    }
+    endCopy();
+}
+
+bool PMSession::advanceCopy()
+{
+    CopyJob& copy = *job;
+    if (!copy.error.isEmpty() || copy.next >= copy.projects.size())
+        return false;
+    const ProjectPtr& project = copy.projects.at(copy.next);
+    try {
+        if (!copy.modelsListed) {
+            copy.models = project->getStoredModels();
+            copy.prepared = 0;
+            copy.modelsListed = true;
+            return true;
+        }
+        // The shapes first, one model at a time: they are the costly part of a record.
+        if (copy.prepared < copy.models.size()) {
+            copy.models.at(copy.prepared++)->prepareStoredShape();
+            return true;
+        }
+        // Then the record in one go, so that it shows the project at one moment.
+        ProjectCopy record;
+        record.type = project->getProjectType();
+        record.path = project->getFilePath();
+        QDataStream out(&record.record, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        project->serialize(out);
+        if (out.status() != QDataStream::Ok)
+            throw sessionError(2, QStringLiteral("Project record could not be written"));
+        copy.copies.append(record);
+    } catch (const BaseException& e) {
+        copy.error = e.getMessage();
     } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
+        copy.error = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        error = QStringLiteral("Unknown exception while copying the session's projects");
+        copy.error = QStringLiteral("Unknown exception while copying the session's projects");
+    }
+    ++copy.next;
+    copy.modelsListed = false;
+    copy.models.clear();
+    return copy.error.isEmpty() && copy.next < copy.projects.size();
+}
+
+void PMSession::endCopy()
+{
+    std::unique_ptr<CopyJob> done = std::move(job);
+    if (done->error.isEmpty()) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Session: Projects copy time: %1[ms]").arg(done->stopwatch.elapsed()));
+        *done->target = done->copies;
     }
     {
         // Taken also when all went well: the writer takes the lock after the hand-shake, so the copies
         // made above are handed over through it and not only through the semaphore.
         QMutexLocker lock(&stateMutex);
-        copyError = error;
+        copyError = done->error;
     }
     copyHandshake.release();
 }

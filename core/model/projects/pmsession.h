@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QThread;
 class ZOKFile;
 
 /// The crash-recovery session of the open projects: written as a container of type 7 into the
@@ -26,8 +27,11 @@ class ZOKFile;
 ///
 /// save may run on any thread; the projects themselves are only read on the thread the session
 /// lives on (the user-interface thread), which hands each project's type and stored record over as
-/// bytes while the writing thread waits. A thread that waits for a writer on the session's own
-/// thread serves that hand-over through servePendingCopy.
+/// bytes while the writing thread waits. For a writer on another thread that copy runs in slices of
+/// at most COPY_SLICE_MS between which the session's thread goes on with its events: the shapes of the
+/// projects' models are first meshed and kept in their stored form (Model::prepareStoredShape), model
+/// by model, then each project's record is written in one go from the kept forms. A thread that waits
+/// for a writer on the session's own thread serves that hand-over at once through servePendingCopy.
 ///
 /// load and clearOld look only at regular files of the session folder that the user owns: links and
 /// other users' files are neither read nor deleted. A file that cannot be read whole is deleted and
@@ -91,9 +95,15 @@ public:
     /// for versions that have none.
     static int projectDataVersionOf(int sessionVersion);
 
-    /// Serves a copy that a writing thread waits for, on the calling thread (the session's own).
-    /// True when one was pending.
+    /// Serves a copy that a writing thread waits for, on the calling thread (the session's own), whole:
+    /// a copy under way is finished at once. True when one was pending or under way.
     bool servePendingCopy();
+    /// Whether a copy for a writer is under way in slices.
+    bool isCopying() const { return job != nullptr; }
+
+    /// The longest piece of a copy for a writer on another thread, in milliseconds (one project's record
+    /// is written whole, however long it takes).
+    static constexpr int COPY_SLICE_MS = 10;
 
     /// The folder the session files go to: the private session folder unless set otherwise.
     QString getFolder() const;
@@ -106,8 +116,21 @@ signals:
 
 private slots:
     void copyProjectsTo(QList<PMSession::ProjectCopy>* copies);
+    /// One slice of the copy under way.
+    void copyStep();
 
 private:
+    struct CopyJob;
+    /// Takes the copy request that a writer waits for into a new job; false when there is none.
+    bool startCopy();
+    /// One piece of the job: listing the next project's models, keeping one model's stored shape, or
+    /// writing the project's record. False when the job is done.
+    bool advanceCopy();
+    /// Runs the rest of the job at once.
+    void finishCopy();
+    /// Hands the copies and the outcome to the waiting writer and ends the job.
+    void endCopy();
+
     /// A session file of the folder that may be read or deleted.
     struct SessionFile
     {
@@ -141,9 +164,13 @@ private:
     /// The record version of the last deserialize.
     int readVersion = 0;
     QString folder;
-    /// The copy the writing thread waits for, and what went wrong while it was made.
+    /// The copy the writing thread waits for, the thread that waits, and what went wrong while it was
+    /// made.
     QList<ProjectCopy>* pendingCopy = nullptr;
+    QThread* copyRequester = nullptr;
     QString copyError;
+    /// The copy under way (the session's own thread only).
+    std::unique_ptr<CopyJob> job;
 };
 
 Q_DECLARE_METATYPE(QList<PMSession::ProjectCopy>*)

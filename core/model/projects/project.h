@@ -1,5 +1,9 @@
 #pragma once
 
+// The corpus library (core/model/): the document model, usable without a window. Figures, library
+// models, compositions with their bonds and holes, projects and their sessions, electric schemes, sheets
+// with their components and hidden-line projections, parts tables and valuations.
+
 #include "corpus_export.h"
 
 #include "core/model/projects/cuid.h"
@@ -8,16 +12,16 @@
 #include "io/files/serializable.h"
 
 #include <AIS_InteractiveContext.hxx>
-#include <Standard_Handle.hxx>
 #include <Bnd_Box.hxx>
+#include <Standard_Handle.hxx>
 #include <V3d_View.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Quaternion.hxx>
 #include <gp_Vec.hxx>
 
+#include <QColor>
 #include <QDateTime>
 #include <QFont>
-#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -107,6 +111,8 @@ public:
     /// Reads a project block of any version up to 107 into this project, adding to what it holds.
     /// version is the format version of the container.
     void deserialize(QDataStream& stream, int version) override;
+    /// The models whose shapes serialize writes, of every composition of the project.
+    virtual QList<std::shared_ptr<Model>> getStoredModels() const;
     /// Runs once on every new project and clone right after construction; nothing here.
     virtual void initProject() {}
     virtual ProjectPtr clone() = 0;
@@ -146,6 +152,15 @@ public:
     quint32 getChangedFlag() const { return changedFlag; }
     bool isChangedAny() const { return changedFlag != 0; }
     void resetChangedFlag() { changedFlag = 0; }
+    /// The project now equals its file (a save ended well): the change bits are cleared and the save
+    /// count grows, so that the undo history takes its present step as the saved one.
+    void markSaved()
+    {
+        changedFlag = 0;
+        ++saveCount;
+    }
+    /// How often markSaved ran; the undo history compares it with the count it saw last.
+    quint64 getSaveCount() const { return saveCount; }
     /// Marks every part as changed, without the side effects of updateChangedFlag: for a project that
     /// differs from its file, or has none, from the start (one brought back from a crash session).
     void markUnsaved()
@@ -400,6 +415,7 @@ protected:
     QString filePath;
     quint32 changedFlag = 0;
     bool changedFlagEnabled = true;
+    quint64 saveCount = 0;
     QWidget* gui = nullptr;
     bool selected = false;
     QAction* actionOpenToComplex = nullptr;

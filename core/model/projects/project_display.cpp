@@ -83,9 +83,12 @@ void Project::updateContext()
     if (!context.IsNull()) {
         OptionalLock lock(contextMutex);
         context->RemoveAll(false);
-        for (const auto& object : objects3D) {
-            object->setContext(context, contextMutex);
-            object->updateContext(false);
+        {
+            OCCContextMng::Batch displays(context);
+            for (const auto& object : objects3D) {
+                object->setContext(context, contextMutex);
+                object->updateContext(false);
+            }
         }
         context->UpdateCurrentViewer();
     }
@@ -98,6 +101,7 @@ void Project::clearContext()
 {
     if (context.IsNull())
         return;
+    OCCContextMng::Batch removals(context);
     for (const auto& object : objects3D)
         object->clearContext(true);
 }

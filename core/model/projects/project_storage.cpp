@@ -280,6 +280,14 @@ void Project::readExports(QDataStream& stream, int v)
     }
 }
 
+QList<std::shared_ptr<Model>> Project::getStoredModels() const
+{
+    QList<std::shared_ptr<Model>> stored;
+    for (const auto& composition : getCompositions(true))
+        composition->appendStoredModels(stored);
+    return stored;
+}
+
 // ---- copies
 
 void Project::clone_function(ProjectPtr source)

@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QNetworkReply>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,66 @@ ValuationItem* Valuation::getItemNo(int n)
     return nullptr;
 }
 
+bool Valuation::chosenPrice(const CompositionPath& path, float* net) const
+{
+    if (net)
+        *net = 0;
+    for (const ValuationItem& item : items) {
+        if (!item.paths.contains(path))
+            continue;
+        for (const ValuationVariant& variant : item.variants) {
+            if (!variant.selected || !variant.priceValid || !std::isfinite(variant.netPrice))
+                continue;
+            if (net)
+                *net = variant.netPrice;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Valuation::clearChosenPrice(const QList<CompositionPath>& taken)
+{
+    for (int i = items.size() - 1; i >= 0; --i) {
+        ValuationItem& item = items[i];
+        const int before = item.paths.size();
+        for (const CompositionPath& path : taken)
+            item.paths.removeAll(path);
+        if (item.paths.size() == before)
+            continue;
+        if (item.paths.isEmpty())
+            items.removeAt(i);
+        else
+            item.count = item.paths.size();
+    }
+}
+
+void Valuation::setChosenPrice(const QList<CompositionPath>& given, const QString& itemName, const QString& symbol,
+                               float net)
+{
+    clearChosenPrice(given);
+    if (given.isEmpty())
+        return;
+    ValuationVariant offer;
+    offer.selected = true;
+    offer.priceValid = true;
+    offer.symbol = symbol;
+    offer.name = itemName;
+    offer.netPrice = net;
+    offer.netPriceText = priceFormat(net);
+    offer.grossPrice = calculateGrossPrice(net, 0.0f);
+    offer.grossPriceText = priceFormat(offer.grossPrice) + QString::fromUtf8("zł");
+    ValuationItem item;
+    // The next number no item carries: getItemNo finds the item again.
+    for (const ValuationItem& other : qAsConst(items))
+        item.number = std::max(item.number, other.number + 1);
+    item.name = itemName;
+    item.paths = given;
+    item.count = given.size();
+    item.variants.append(offer);
+    items.append(item);
+}
+
 void Valuation::updateItems(const CompositionList& list)
 {
     QList<CompositionPath> newPaths;
@@ -264,7 +325,10 @@ void Valuation::addItemForCurrentGroup(const QList<PriceRow>& rows)
             variant.supplier = row.value(KEY_SUPPLIER);
             variant.symbol = row.value(KEY_SYMBOL);
             variant.name = row.value(KEY_NAME);
-            variant.vatRate = QString(variant.vatText).remove(QLatin1Char('%')).toFloat() / 100;
+            // "23%", "23,5%" and "23.5 %" alike: either decimal mark, 0 when it does not read.
+            float vatPercent = 0;
+            readDecimal(QString(variant.vatText).remove(QLatin1Char('%')), vatPercent);
+            variant.vatRate = vatPercent / 100;
             variant.priceValid = readPrice(variant.netPriceText, variant.netPrice);
             if (variant.priceValid) {
                 variant.grossPrice = calculateGrossPrice(variant.netPrice, variant.vatRate);
@@ -412,6 +476,14 @@ void Valuation::startDownloadingValuation(const QString& symbol, const QString& 
     QNetworkReply* reply = networkManager->sendPost();
     currentReply = reply;
     connect(reply, &QNetworkReply::finished, this, &Valuation::postFinished);
+    // The limit holds while the answer arrives: an oversized page is dropped before the toolkit has
+    // buffered all of it (the abort finishes the reply with an error, and the group counts as failed).
+    const auto limit = [reply](qint64 received, qint64 total) {
+        if (received > MAX_REPLY_BYTES || total > MAX_REPLY_BYTES)
+            reply->abort();
+    };
+    connect(reply, &QNetworkReply::downloadProgress, this, limit);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, limit] { limit(reply->bytesAvailable(), -1); });
 }
 
 void Valuation::postFinished()

@@ -100,6 +100,15 @@ public:
     void setPaths(const QList<CompositionPath>& value) { paths = value; }
     /// The first item made for group n; null when none. Valid until the items change.
     ValuationItem* getItemNo(int n);
+    /// The net price the valuation gives the composition of the path: that of the chosen offer of the
+    /// first item listing the path. False (price 0) when no item lists it with a readable chosen price.
+    bool chosenPrice(const CompositionPath& path, float* net) const;
+    /// A price the user gave the compositions of the paths: one item listing them, with that one chosen
+    /// offer (name and catalogue symbol of the compositions, no VAT), in place of the items that
+    /// listed them before. An item left without paths goes.
+    void setChosenPrice(const QList<CompositionPath>& paths, const QString& name, const QString& symbol, float net);
+    /// Takes the paths out of every item; an item left without paths goes.
+    void clearChosenPrice(const QList<CompositionPath>& paths);
     /// Groups of the current or last pass whose request failed, in pass order. Not stored.
     QList<int> getFailedGroups() const { return failedGroups; }
 

@@ -109,6 +109,46 @@ TEST_F(CompositionHoles, touchingCompositionsGiveNoHole)
     EXPECT_FALSE(plate->hasHoles());
 }
 
+TEST_F(CompositionHoles, aCompositionWithoutBoxVolumeStillTellsOverlapsFromTouches)
+{
+    // A hidden plate has a void box (no extents): the overlap share has nothing to be taken of; a device
+    // passing through still gives a hole and one that only touches gives none.
+    const struct
+    {
+        const char* label;
+        gp_Pnt devicePlace;
+        bool hole;
+    } cases[] = {
+        {"through", gp_Pnt(10, 10, -5), true},
+        {"touching", gp_Pnt(10, 10, 2), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto plate = holding(boxModel(100, 100, 2));
+        plate->getModels().first()->hide();
+        ASSERT_TRUE(plate->getBoundingBox(true, false).IsVoid());
+        auto device = holding(boxModel(20, 10, 20, c.devicePlace));
+        plate->addHole(device, CompositionHole::Box, 0.0f, CompositionHole::Automatic);
+        EXPECT_EQ(plate->hasHoles(), c.hole);
+    }
+}
+
+TEST_F(CompositionHoles, cutHolesTellsWhenACutWasNotMade)
+{
+    auto plate = holding(boxModel(100, 100, 2));
+    auto device = holding(boxModel(20, 10, 20, gp_Pnt(10, 10, -5)));
+    plate->addHole(device, CompositionHole::Box, 0.0f, CompositionHole::Automatic);
+    ASSERT_EQ(plate->getCompositionHoles()->size(), 1);
+    EXPECT_TRUE(plate->cutHoles());
+    // A hole the kernel refuses to cut (a solid cannot be cut by a face): the other holes are cut, and the
+    // caller learns of the one missing.
+    plate->addHole(
+        CompositionHole(modeltest::refusedCutter(50, 50), CompositionHole::Box, 0.0f, CompositionHole::Automatic));
+    EXPECT_FALSE(plate->cutHoles());
+    EXPECT_TRUE(plate->containsModifiedShape());
+    EXPECT_FALSE(plate->cutHole(TopoDS_Shape()));
+}
+
 TEST_F(CompositionHoles, cutHolesWithoutHolesLeavesCutShapes)
 {
     auto plate = holding(boxModel(100, 100, 2));

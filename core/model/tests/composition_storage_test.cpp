@@ -234,16 +234,20 @@ TEST_F(CompositionStorage, goldenStreamsOfOlderVersions)
         EXPECT_EQ(c->getCompositions().at(0)->getModelsCount(), 0);
         EXPECT_EQ(c->getCompositions().at(1)->getCompositionName(), QStringLiteral("sibling"));
     }
-    {
-        SCOPED_TRACE("library box followed by a sibling");
-        const CompositionPtr c = readBack(golden(QStringLiteral("composition_library_box_v110.bin")));
+    // A library box is followed by its box block, also in the form before 110 that holds only the
+    // composition's own settings: the reader takes it, so that the sibling is read from its own bytes.
+    for (const char* fixture : {"composition_library_box_v110.bin", "composition_library_box_v109.bin"}) {
+        SCOPED_TRACE(fixture);
+        const CompositionPtr c = readBack(golden(QString::fromLatin1(fixture)));
         ASSERT_TRUE(c);
         ASSERT_EQ(c->getCompositionsCount(), 2);
         const auto box = std::dynamic_pointer_cast<CompositionBox>(c->getCompositions().at(0));
         ASSERT_TRUE(box);
         EXPECT_TRUE(box->isFromLibrary());
         EXPECT_EQ(box->getBoxType(), CompositionBox::Cylinder);
+        EXPECT_FLOAT_EQ(box->getXdimension(), 40);
         EXPECT_FLOAT_EQ(box->getYdimension(), 50);
+        EXPECT_FLOAT_EQ(box->getZdimension(), 60);
         EXPECT_EQ(c->getCompositions().at(1)->getCompositionName(), QStringLiteral("sibling"));
     }
 }
@@ -310,6 +314,7 @@ TEST_F(CompositionStorage, damagedStreamsEndInAReadErrorOrAWholeComposition)
         {golden(QStringLiteral("composition_v107.bin")), 110},
         {golden(QStringLiteral("composition_library_v105.bin")), 110},
         {golden(QStringLiteral("composition_library_box_v110.bin")), 110},
+        {golden(QStringLiteral("composition_library_box_v109.bin")), 110},
     };
     for (const Sample& sample : samples) {
         objectstest::feedDamaged(

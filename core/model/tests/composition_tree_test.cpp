@@ -275,7 +275,7 @@ TEST(CompositionTree, copyInternalIDForAllAsksOnceAndStopsOnNo)
         newer->copyInternalIDForAll(older);
         EXPECT_EQ(answerer.seen.size(), 1);
         if (!answerer.seen.isEmpty()) {
-            EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Problem z internalID kompozycji"));
+            EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Problem with the internalID of a composition"));
         }
     }
     EXPECT_EQ(childIds(newer), (QList<int>{10, 11, 12}));

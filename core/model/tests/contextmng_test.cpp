@@ -12,6 +12,9 @@
 #include <TColStd_ListOfInteger.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 
+#include <QList>
+
+#include <memory>
 #include <set>
 
 namespace {
@@ -77,6 +80,54 @@ TEST(ContextMngTest, withOnlyModeZeroPopChangesNothing)
     state.popState();
     EXPECT_EQ(modes(f->context, first), std::set<int>{0});
     EXPECT_TRUE(modes(f->context, second).empty());
+}
+
+TEST(ContextMngTest, aBatchEndsAsTheGuardsOfItsSingleChangesWouldAndInnerGuardsWaitForIt)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    // The same changes with a guard each, and in one batch: the same modes on every shape at the end.
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "in one batch" : "a guard per change");
+        f->context->RemoveAll(false);
+        const Handle(AIS_Shape) first = boxAt(0), second = boxAt(20);
+        f->context->Display(first, false);
+        f->context->Activate(first, VERTEX_MODE);
+        QList<Handle(AIS_Shape)> added;
+        {
+            std::unique_ptr<OCCContextMng::Batch> batch;
+            if (batched)
+                batch = std::make_unique<OCCContextMng::Batch>(f->context);
+            for (int i = 0; i < 5; ++i) {
+                OCCContextMng state(f->context);
+                state.pushState();
+                added.append(boxAt(40.0 + 20 * i));
+                f->context->Display(added.last(), false);
+                if (i == 2)
+                    f->context->Remove(second, false);
+                state.popState();
+                // Inside a batch a single guard leaves the new shape for the batch's end.
+                EXPECT_EQ(modes(f->context, added.last()).count(VERTEX_MODE), batched ? 0u : 1u) << i;
+            }
+        }
+        for (const Handle(AIS_Shape) & shape : added)
+            EXPECT_EQ(modes(f->context, shape).count(VERTEX_MODE), 1u);
+        EXPECT_EQ(modes(f->context, first).count(VERTEX_MODE), 1u);
+    }
+    // A batch inside a batch of the same context is the outer one's part.
+    f->context->RemoveAll(false);
+    const Handle(AIS_Shape) shape = boxAt(0);
+    f->context->Display(shape, false);
+    f->context->Activate(shape, VERTEX_MODE);
+    const Handle(AIS_Shape) late = boxAt(30);
+    {
+        OCCContextMng::Batch outer(f->context);
+        {
+            OCCContextMng::Batch inner(f->context);
+            f->context->Display(late, false);
+        }
+        EXPECT_EQ(modes(f->context, late).count(VERTEX_MODE), 0u);
+    }
+    EXPECT_EQ(modes(f->context, late).count(VERTEX_MODE), 1u);
 }
 
 TEST(ContextMngTest, interactiveShapeRegistersWithTheKernelTypeSystem)

@@ -7,6 +7,9 @@
 #include "core/model/projects/electricElements/electricidmanager.h"
 #include "core/model/tests/electrictestsupport.h"
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 /// A component of the given kind carrying the given id, as a record reader would leave it.
@@ -230,4 +233,126 @@ TEST(ElectricIDManager, manyReleasesAndReRegistrationsStayConsistent)
     ids.registerComponent(a);
     copy.registerComponent(b);
     EXPECT_EQ(a->getElectricComponentID(), b->getElectricComponentID());
+}
+
+TEST(ElectricIDManager, storedNumbersBeyondWhatASchemeCanHoldAreRenumbered)
+{
+    // A crafted file may carry any number: such a number is no id of a real scheme, and the component gets a
+    // fresh one instead of the manager reserving a slot for every number up to it.
+    const struct
+    {
+        const char* stored;
+        const char* expected;
+    } cases[] = {
+        {"e_1000000000", "e_1"},
+        {"e_2147483647", "e_1"},
+        {"e_2147483648", "e_1"},
+        {"e_1000001", "e_1"},
+    };
+    for (const auto& c : cases) {
+        ElectricIDManager ids;
+        auto element = carrier(ElectricComponent::ELECTRIC_ELEMENT_TYPE, QString::fromLatin1(c.stored));
+        ids.synchronizeWithComponents({element});
+        EXPECT_EQ(element->getElectricComponentID(), QString::fromLatin1(c.expected)) << c.stored;
+        EXPECT_EQ(ids.getNextNumber(ElectricComponent::ELECTRIC_ELEMENT_TYPE), 2) << c.stored;
+        EXPECT_TRUE(ids.getFreeNumbers(ElectricComponent::ELECTRIC_ELEMENT_TYPE).isEmpty()) << c.stored;
+    }
+}
+
+TEST(ElectricIDManager, aHighStoredNumberKeepsItsIdAndLeavesOneSparseGap)
+{
+    // The highest number a scheme may carry is kept; the numbers below it become free without one entry each,
+    // and are handed out from the top of the gap, each once.
+    ElectricIDManager ids;
+    const QString highest = QStringLiteral("w_%1").arg(ElectricIDManager::MAX_NUMBER);
+    auto high = carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, highest);
+    auto low = carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, QStringLiteral("w_3"));
+    ids.synchronizeWithComponents({high, low});
+    EXPECT_EQ(high->getElectricComponentID(), highest);
+    EXPECT_EQ(ids.getNextNumber(ElectricComponent::ELECTRIC_WIRE_TYPE), ElectricIDManager::MAX_NUMBER + 1);
+    EXPECT_EQ(ids.getFreeRangeCount(ElectricComponent::ELECTRIC_WIRE_TYPE), 2) << "1-2 and 4-999999";
+
+    QSet<QString> handed;
+    for (int i = 0; i < 4; ++i) {
+        auto wire = std::make_shared<ElectricWire>();
+        ids.registerComponent(wire);
+        handed.insert(wire->getElectricComponentID());
+    }
+    const int top = ElectricIDManager::MAX_NUMBER - 1;
+    EXPECT_EQ(handed, (QSet<QString>{QStringLiteral("w_%1").arg(top), QStringLiteral("w_%1").arg(top - 1),
+                                     QStringLiteral("w_%1").arg(top - 2), QStringLiteral("w_%1").arg(top - 3)}));
+
+    // A component that comes back with a number inside the gap keeps it and splits the gap; releasing it
+    // makes the number free again, once.
+    auto middle = carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, QStringLiteral("w_500"));
+    ids.registerComponent(middle);
+    EXPECT_EQ(middle->getElectricComponentID(), QStringLiteral("w_500"));
+    EXPECT_EQ(ids.getFreeRangeCount(ElectricComponent::ELECTRIC_WIRE_TYPE), 3);
+    ids.releaseComponent(middle);
+    ids.releaseComponent(middle);
+    auto again = std::make_shared<ElectricWire>();
+    ids.registerComponent(again);
+    EXPECT_EQ(again->getElectricComponentID(), QStringLiteral("w_500"));
+    auto next = std::make_shared<ElectricWire>();
+    ids.registerComponent(next);
+    EXPECT_NE(next->getElectricComponentID(), QStringLiteral("w_500"));
+}
+
+TEST(ElectricIDManager, seededEditsKeepIdsUniqueAndFreeNumbersOutOfUse)
+{
+    // Loads with gaps, removals, re-insertions (undo) and new components in random order: no two components
+    // share an id, a free number is never one in use, and after a load the free numbers are exactly the
+    // gaps below the counter.
+    std::mt19937 random(106);
+    for (int round = 0; round < 20; ++round) {
+        ElectricIDManager ids;
+        QSet<int> numbers;
+        while (numbers.size() < 30)
+            numbers.insert(1 + int(random() % 200));
+        QList<int> ordered = numbers.values();
+        std::sort(ordered.begin(), ordered.end());
+        std::shuffle(ordered.begin(), ordered.end(), random); // one order per seed, whatever the set's
+        QList<std::shared_ptr<ElectricComponent>> loaded;
+        for (const int n : ordered)
+            loaded.append(carrier(ElectricComponent::ELECTRIC_WIRE_TYPE, QStringLiteral("w_%1").arg(n)));
+        ids.synchronizeWithComponents(loaded);
+        QSet<int> used;
+        for (const auto& c : loaded)
+            used.insert(c->getElectricComponentID().mid(2).toInt());
+        QSet<int> gaps;
+        for (int n = 1; n < ids.getNextNumber(ElectricComponent::ELECTRIC_WIRE_TYPE); ++n)
+            if (!used.contains(n))
+                gaps.insert(n);
+        ASSERT_EQ(ids.getFreeNumbers(ElectricComponent::ELECTRIC_WIRE_TYPE), gaps) << "round " << round;
+
+        QList<std::shared_ptr<ElectricComponent>> present = loaded;
+        QList<std::shared_ptr<ElectricComponent>> removed;
+        for (int step = 0; step < 300; ++step) {
+            const unsigned pick = random() % 3;
+            if (pick == 0 && !present.isEmpty()) {
+                auto c = present.takeAt(int(random() % unsigned(present.size())));
+                ids.releaseComponent(c);
+                removed.append(c);
+            } else if (pick == 1 && !removed.isEmpty()) {
+                auto c = removed.takeAt(int(random() % unsigned(removed.size())));
+                ids.registerComponent(c);
+                present.append(c);
+            } else {
+                auto c = std::make_shared<ElectricWire>();
+                ids.registerComponent(c);
+                present.append(c);
+            }
+            QSet<QString> seen;
+            QSet<int> inUse;
+            for (const auto& c : present) {
+                ASSERT_FALSE(seen.contains(c->getElectricComponentID())) << "round " << round << " step " << step;
+                seen.insert(c->getElectricComponentID());
+                inUse.insert(c->getElectricComponentID().mid(2).toInt());
+            }
+            const QSet<int> free = ids.getFreeNumbers(ElectricComponent::ELECTRIC_WIRE_TYPE);
+            ASSERT_FALSE(free.intersects(inUse)) << "round " << round << " step " << step;
+            for (const int n : free)
+                ASSERT_LT(n, ids.getNextNumber(ElectricComponent::ELECTRIC_WIRE_TYPE));
+        }
+    }
 }

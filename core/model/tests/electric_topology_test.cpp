@@ -227,6 +227,27 @@ TEST(ElectricTopology, nodeJoiningTwoWiresIsOnlyReported)
     }
 }
 
+TEST(ElectricTopology, aProblemOnlyReportedIsListedOnceWhileRepairsTakeSeveralRounds)
+{
+    // The repaired id makes the check run a second round; the node joining two wires, which is only
+    // reported, must not be listed again in that round. The lines keep the order they were found in.
+    auto scheme = std::make_shared<RawScheme>();
+    auto middle = addNode(*scheme, 1, 0);
+    addWire(*scheme, addNode(*scheme, 0, 0), middle, {segment(0, 0, 1, 0)});
+    addWire(*scheme, middle, addNode(*scheme, 2, 0), {segment(1, 0, 2, 0)});
+    auto broken = std::make_shared<NamedNode>(Vec2f(5, 5));
+    broken->setElectricComponentID(QStringLiteral("e_7"));
+    scheme->nodes.append(broken);
+
+    const QString report = check(scheme, true);
+    EXPECT_EQ(report.count(QStringLiteral("-Węzeł łączy ze sobą dwa przewody")), 1) << report.toStdString();
+    EXPECT_EQ(report.count(QStringLiteral("+Problem zostanie samoczynnie rozwiązany")), 1) << report.toStdString();
+    EXPECT_EQ(report.count(QStringLiteral("-Nieprawidłowy identyfikator: e_7")), 1) << report.toStdString();
+    EXPECT_LT(report.indexOf(QStringLiteral("-Węzeł łączy")), report.indexOf(QStringLiteral("+Problem zostanie")));
+    EXPECT_LT(report.indexOf(QStringLiteral("-Nieprawidłowy identyfikator")),
+              report.indexOf(QStringLiteral("+Naprawiono identyfikator")));
+}
+
 TEST(ElectricTopology, looseNodeOnOtherNodes)
 {
     auto scheme = std::make_shared<ElectricScheme>();

@@ -17,13 +17,17 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <BinTools_ShapeSet.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom_CylindricalSurface.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <STEPControl_Writer.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Trsf.hxx>
@@ -53,6 +57,19 @@ inline double volumeOf(const TopoDS_Shape& shape)
     GProp_GProps props;
     BRepGProp::VolumeProperties(shape, props);
     return props.Mass();
+}
+
+/// The curved face of a cylinder (radius 8) standing along z from -10 to 20 at (x, y). The kernel refuses to
+/// cut a solid by a face, so a hole of this shape through a plate can never be cut.
+inline TopoDS_Shape refusedCutter(double x, double y)
+{
+    const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, -10), gp::DZ()), 8, 30).Shape();
+    for (TopExp_Explorer faces(cylinder, TopAbs_FACE); faces.More(); faces.Next()) {
+        const TopoDS_Face face = TopoDS::Face(faces.Current());
+        if (BRep_Tool::Surface(face)->IsKind(STANDARD_TYPE(Geom_CylindricalSurface)))
+            return face;
+    }
+    return TopoDS_Shape();
 }
 
 inline bool isValid(const TopoDS_Shape& shape)

@@ -20,13 +20,15 @@
 
 namespace objectstest {
 
-/// The bytes the object writes.
-inline QByteArray storedBytes(Serializable& object)
+/// The bytes the object writes, on a stream of the given version (0: the stream's own default).
+inline QByteArray storedBytes(Serializable& object, int streamVersion = 0)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
+    if (streamVersion != 0)
+        out.setVersion(streamVersion);
     object.serialize(out);
     return bytes;
 }

@@ -1,6 +1,7 @@
 // The session writer thread and the session files it writes: real threads against the test's event
 // loop, real type-7 containers read back through the container and the project's reader.
 
+#include "core/model/models/model.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/pmsession.h"
@@ -15,8 +16,13 @@
 
 #include "figuretestutil.h"
 #include "projecttestsupport.h"
+#include "sessiontestsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +35,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -346,6 +353,148 @@ TEST_F(SessionWriterTest, projectsComeAndGoWhileTheWriterSaves)
         },
         30000));
     manager.closeSession();
+}
+
+/// A project of user compositions that each hold a box model, with schemes, valuations and export
+/// definitions: a copy of it takes many slices the first time, when its boxes are meshed.
+ProjectPtr boxProject(const QString& name, int boxes)
+{
+    auto project = sessiontest::richProject(name);
+    for (int i = 0; i < boxes; ++i) {
+        auto c = projecttest::composition(QStringLiteral("%1 box %2").arg(name).arg(i));
+        auto model = std::make_shared<Model>();
+        model->setTopoShape(BRepPrimAPI_MakeBox(gp_Pnt(20.0 * i, 0, 0), 10.0 + i % 7, 10, 10).Shape());
+        c->addModel(model);
+        project->addComposition(c, false);
+    }
+    return project;
+}
+
+/// The record of a session file after its time: closed mark, counts, types, projects, paths.
+QByteArray recordAfterTime(const QString& path)
+{
+    auto file = std::make_shared<ZOKFile>(ZOKFile::SessionFile);
+    if (file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0) {
+        ADD_FAILURE() << "unreadable " << path.toStdString();
+        return QByteArray();
+    }
+    std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+    qint32 version = 0;
+    qint32 compatible = 0;
+    qint64 length = 0;
+    QDateTime time;
+    *in >> version >> compatible >> length >> time;
+    return in->device()->readAll();
+}
+
+/// Saves the session on a thread of its own while this thread runs its event loop; the file's path, and
+/// how many turns of the loop ran while the copy was under way.
+std::pair<QString, int> saveFromAWriter(PMSession& session)
+{
+    QString path;
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        path = session.save();
+        done = true;
+    }));
+    int turnsWhileCopying = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] { turnsWhileCopying += session.isCopying() ? 1 : 0; });
+    turns.start(0);
+    writer->start();
+    EXPECT_TRUE(zoktest::waitUntil([&] { return done.load(); }, 120000));
+    writer->wait();
+    return {path, turnsWhileCopying};
+}
+
+TEST_F(SessionWriterTest, aWriterIsServedInSlicesAndWritesWhatASaveOnThisThreadWrites)
+{
+    const QList<ProjectPtr> projects = {boxProject(QStringLiteral("A"), 80), boxProject(QStringLiteral("B"), 40)};
+    auto session = std::make_shared<PMSession>();
+    session->setProjects(projects);
+
+    const auto [fromWriter, turns] = saveFromAWriter(*session);
+    ASSERT_FALSE(fromWriter.isEmpty());
+    EXPECT_GT(turns, 2) << "the event loop ran between the slices of the copy";
+    EXPECT_FALSE(session->isCopying());
+    const QByteArray sliced = recordAfterTime(fromWriter);
+    QFile::remove(fromWriter);
+
+    const QString direct = session->save();
+    ASSERT_FALSE(direct.isEmpty());
+    EXPECT_EQ(recordAfterTime(direct), sliced) << "the same record as a save on this thread";
+
+    // Each project comes back whole, schemes, valuations and export definitions with it.
+    const SessionRecord read = readSession(direct);
+    ASSERT_EQ(read.projects.size(), projects.size());
+    for (int i = 0; i < projects.size(); ++i) {
+        EXPECT_EQ(projecttest::written(*read.projects.at(i)), projecttest::written(*projects.at(i))) << i;
+        EXPECT_EQ(read.projects.at(i)->getValuations().size(), 2);
+        EXPECT_EQ(read.projects.at(i)->getElectricSchemes()->size(), 2);
+    }
+}
+
+TEST_F(SessionWriterTest, aKeptShapeIsWhatAFreshWriteOfTheShapeGivesAndGoesWithAChange)
+{
+    auto model = std::make_shared<Model>();
+    model->setTopoShape(BRepPrimAPI_MakeBox(10, 20, 30).Shape());
+    model->prepareStoredShape();
+    const QByteArray kept = projecttest::written(*model);
+    Model fresh(*model); // shares the shape and its meshes, keeps nothing
+    EXPECT_EQ(projecttest::written(fresh), kept);
+
+    // A new shape, or new meshes on the same shape, are written anew.
+    model->setTopoShape(BRepPrimAPI_MakeBox(11, 20, 30).Shape());
+    const QByteArray changed = projecttest::written(*model);
+    EXPECT_NE(changed, kept);
+    Model freshChanged(*model);
+    EXPECT_EQ(projecttest::written(freshChanged), changed);
+    const TopoDS_Shape shape = model->getOriginalTopoShape();
+    BRepTools::Clean(shape);
+    BRepMesh_IncrementalMesh(shape, 0.5, false, 0.8, false);
+    const QByteArray remeshed = projecttest::written(*model);
+    EXPECT_NE(remeshed, changed);
+    Model freshRemeshed(*model);
+    EXPECT_EQ(projecttest::written(freshRemeshed), remeshed);
+}
+
+TEST_F(SessionWriterTest, closingAProjectOrTheSessionWhileTheCopyRunsLosesNothing)
+{
+    figuretest::LogCapture log;
+    ProjectManager manager;
+    const ProjectPtr first = boxProject(QStringLiteral("first"), 100);
+    const ProjectPtr second = boxProject(QStringLiteral("second"), 100);
+    manager.addProject(first);
+    manager.addProject(second);
+    manager.startSessionWriter();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return manager.getSession()->isCopying(); }, 30000));
+
+    // The tab of the second project closes while its copy is made: the copy goes on and is written.
+    manager.close(second);
+    second->clearContext();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return !sessionFiles().isEmpty(); }, 60000));
+    const SessionRecord whileClosing = readSession(path(sessionFiles().last()));
+    ASSERT_EQ(whileClosing.projects.size(), 2);
+    EXPECT_EQ(projecttest::written(*whileClosing.projects.at(1)), projecttest::written(*second));
+
+    // The program ends while a copy runs: the end serves the copy at once and saves the session closed.
+    const ProjectPtr third = boxProject(QStringLiteral("third"), 100);
+    manager.addProject(third);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return manager.getSession()->isCopying(); }, 30000));
+    QElapsedTimer clock;
+    clock.start();
+    manager.closeSession();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(manager.getSession()->isCopying());
+    EXPECT_TRUE(manager.getSessionWriter()->isFinished());
+    const SessionRecord atEnd = readSession(path(sessionFiles().last()));
+    EXPECT_TRUE(atEnd.closed);
+    ASSERT_EQ(atEnd.projects.size(), 2);
+    EXPECT_EQ(projecttest::written(*atEnd.projects.at(0)), projecttest::written(*first));
+    EXPECT_EQ(projecttest::written(*atEnd.projects.at(1)), projecttest::written(*third));
+    if (log.available()) {
+        EXPECT_TRUE(log.messages().filter(QStringLiteral("Nie udało się zatrzymać wątku sesji")).isEmpty());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
+#include "core/model/projects/compositionarc.h"
 #include "core/model/projects/compositionpoint.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
@@ -20,6 +21,7 @@
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/electrictestsupport.h"
+#include "core/model/tests/objectstreams.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
@@ -31,6 +33,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <gp_Circ.hxx>
+
+#include <cmath>
 
 using namespace sheettest;
 
@@ -297,6 +305,73 @@ TEST_F(SheetStorage, sheetOfEveryKindComesBackWithEveryReference)
     EXPECT_TRUE(back->getTechnicalDescriptionFlag());
 }
 
+/// The names the project tree shows ("3D model_1") are numbered per kind on the sheet: read again, in
+/// this process or another, the sheet names its components as it did when it was written, whatever ids
+/// the process hands out meanwhile.
+TEST_F(SheetStorage, componentNamesAreTheSameWhenTheSheetIsReadAgain)
+{
+    auto names = [](Sheet& sheet) {
+        QStringList list;
+        for (const SheetComponentPtr& c : *sheet.getComponents())
+            list << c->buildName();
+        return list;
+    };
+    QStringList before;
+    QByteArray bytes;
+    {
+        EveryKind source(project.get(), scheme);
+        before = names(source.sheet);
+        bytes = writtenSheet(source.sheet);
+    }
+    EXPECT_TRUE(before.contains(QStringLiteral("3D model_1")));
+    EXPECT_EQ(before.count(QStringLiteral("3D model_1")), 1);
+    // Ids taken and given back in another order than they were made: the pool no longer matches.
+    {
+        QList<SheetComponentPtr> held;
+        for (int i = 0; i < 7; ++i)
+            held << text(QString::number(i));
+        for (int i = held.size() - 1; i >= 0; i -= 2)
+            held.removeAt(i);
+        auto back = readSheet(bytes, project.get());
+        EXPECT_EQ(names(*back), before);
+        auto again = readSheet(writtenSheet(*back), project.get());
+        EXPECT_EQ(names(*again), before);
+        // A copy of the project's sheet (a save, a session) names them alike.
+        Sheet copy(*back);
+        EXPECT_EQ(names(copy), before);
+    }
+}
+
+/// Numbers of one kind are given lowest first; a removed component leaves its number free, and put
+/// back (an undo) it has it again unless another took it.
+TEST_F(SheetStorage, numbersOfAKindAreGivenLowestFirstAndComeBackWithAnUndo)
+{
+    Sheet sheet(project.get(), 0);
+    auto first = text(QStringLiteral("a"));
+    auto second = text(QStringLiteral("b"));
+    auto figure = std::make_shared<FigureSheet>(Figure::FigureType(16), QRectF(0, 0, 20, 10), QPen(Qt::red), QBrush());
+    for (const SheetComponentPtr& c : QList<SheetComponentPtr>{first, figure, second})
+        sheet.addComponent(c);
+    EXPECT_EQ(first->buildName(), QStringLiteral("Text_1"));
+    EXPECT_EQ(second->buildName(), QStringLiteral("Text_2"));
+    EXPECT_EQ(figure->buildName(), QStringLiteral("Rectangle_1"));
+
+    sheet.removeComponent(first);
+    sheet.insertComponent(0, first);
+    EXPECT_EQ(first->buildName(), QStringLiteral("Text_1")) << "put back, it has its number";
+
+    sheet.removeComponent(first);
+    auto third = text(QStringLiteral("c"));
+    sheet.addComponent(third);
+    EXPECT_EQ(third->buildName(), QStringLiteral("Text_1")) << "the lowest free number";
+    sheet.addComponent(first);
+    EXPECT_EQ(first->buildName(), QStringLiteral("Text_3")) << "its number was taken meanwhile";
+
+    // Outside a sheet a component is named by its id.
+    auto loose = text(QStringLiteral("d"));
+    EXPECT_EQ(loose->buildName(), QStringLiteral("Text_") + QString::number(loose->getSheetComponentId()));
+}
+
 TEST_F(SheetStorage, arrowThatNoItemHoldsIsGoneAfterReading)
 {
     Sheet sheet(project.get(), 0);
@@ -405,6 +480,50 @@ TEST_F(SheetStorage, oldDimensionConvertsToTheNewKindWithTheSamePoints)
     lost->setPath(projecttest::composition(QStringLiteral("elsewhere"))->buildInternalPath());
     old->setSecondPrimitive(lost);
     EXPECT_FALSE(Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
+}
+
+TEST_F(SheetStorage, anOldDimensionOnACircleWithABadStoredRadiusIsLeftAsItIs)
+{
+    // A file may carry any radius: a negative or not-a-number one must not throw out of the conversion
+    // (which runs in the dimension pass of every refresh); the old dimension is kept as it is.
+    auto box = projecttest::composition(QStringLiteral("box"));
+    project->addComposition(box, false);
+    auto projection = std::make_shared<ModelviewProjection>(project.get(), ModelviewProjection::PT_ISOMETRIC, gp_Vec(),
+                                                            gp_Vec(), false, false);
+    projection->init();
+    const gp_Circ circle(gp_Ax2(gp_Pnt(100, 40, 0), gp_Dir(0, 0, 1)), 7.25);
+    CompositionArc healthy(BRepAdaptor_Curve(BRepBuilderAPI_MakeEdge(circle).Edge()));
+    ASSERT_TRUE(healthy.isClosed());
+    const QByteArray stored = objectstest::storedBytes(healthy);
+    QByteArray radiusBytes;
+    QDataStream(&radiusBytes, QIODevice::WriteOnly) << 7.25;
+    ASSERT_EQ(stored.count(radiusBytes), 1);
+
+    for (const double radius : {-7.25, std::nan(""), double(INFINITY), 0.0}) {
+        SCOPED_TRACE(radius);
+        QByteArray badBytes;
+        QDataStream(&badBytes, QIODevice::WriteOnly) << radius;
+        QByteArray crafted = stored;
+        crafted.replace(radiusBytes, badBytes);
+        auto arc = std::make_shared<CompositionArc>();
+        objectstest::readBytes(*arc, crafted, CompositionArc::VERSION);
+        ASSERT_TRUE(arc->isClosed());
+        arc->setPath(box->buildInternalPath());
+        auto old = std::make_shared<DimensionSheet>();
+        old->setModelviewProjection(projection);
+        old->setFirstPrimitive(arc);
+        std::shared_ptr<DimensionSheet2> converted;
+        EXPECT_NO_THROW(converted = Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
+        EXPECT_FALSE(converted);
+    }
+
+    // The stored radius itself converts.
+    auto arc = std::make_shared<CompositionArc>(healthy);
+    arc->setPath(box->buildInternalPath());
+    auto old = std::make_shared<DimensionSheet>();
+    old->setModelviewProjection(projection);
+    old->setFirstPrimitive(arc);
+    EXPECT_TRUE(Sheet::dimensionSheetToDimensionSheet2(old, project.get()));
 }
 
 // --- scheme projections ---

@@ -177,9 +177,9 @@ TEST_F(TechnicalDescriptions, plainLinesFillTheLayoutWidthWithDots)
         QString line;
     } cases[] = {
         {"narrower than the line", fullWidth / 2.0, QStringLiteral("4. Bolt M8  12pcs")},
-        {"exactly the line", fullWidth, QStringLiteral("4. Bolt M8  12pcs")},
+        {"exactly the line", double(fullWidth), QStringLiteral("4. Bolt M8  12pcs")},
         {"room for one dot", fullWidth + dot * 1.5, QStringLiteral("4. Bolt M8 . 12pcs")},
-        {"room for five dots", fullWidth + dot * 5, QStringLiteral("4. Bolt M8 ..... 12pcs")},
+        {"room for five dots", fullWidth + dot * 5.0, QStringLiteral("4. Bolt M8 ..... 12pcs")},
     };
     for (const auto& c : cases) {
         OpenDescription description(dejaVu(), 100, QStringLiteral("Parts"));
@@ -533,7 +533,7 @@ TEST_F(TechnicalDescriptions, handlesMoveTheBottomRightCorner)
     }
 }
 
-TEST_F(TechnicalDescriptions, cloneHasItemsWithoutArrowsAndNoGivenNames)
+TEST_F(TechnicalDescriptions, cloneHasItemsWithoutArrowsAndTheGivenNames)
 {
     auto description = std::make_shared<OpenDescription>(dejaVu(12), 150, QStringLiteral("Parts"));
     auto item = itemOf(QStringLiteral("1"), QStringLiteral("Bolt"), 2, {pathOf(1), pathOf(2)});
@@ -565,7 +565,8 @@ TEST_F(TechnicalDescriptions, cloneHasItemsWithoutArrowsAndNoGivenNames)
     EXPECT_EQ(copied->paths, item->paths);
     EXPECT_EQ(copied->cuid, item->cuid);
     EXPECT_EQ(*copy->getConnectedComponents(), (QList<SheetComponentPtr>{projection}));
-    EXPECT_TRUE(copy->getNames().isEmpty());
+    EXPECT_EQ(copy->getNames(), description->getNames()) << "a clone keeps the names the user gave";
+    EXPECT_EQ(copy->getName(pathOf(1)), QStringLiteral("given"));
     EXPECT_EQ(copy->getNamePattern(), QStringLiteral("$a$"));
     EXPECT_EQ(copy->getUnit(), QStringLiteral("set"));
     EXPECT_EQ(copy->getTextRect(), QRectF(1, 2, 300, 40));

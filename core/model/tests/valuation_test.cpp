@@ -220,6 +220,32 @@ TEST(Valuation, decimalCommaPriceIsNotMultiplied)
     EXPECT_FLOAT_EQ(valuation.getItems().at(0).variants.at(0).netPrice, 12.5f);
 }
 
+TEST(Valuation, vatRatesReadWithEitherDecimalMark)
+{
+    const struct
+    {
+        const char* vat;
+        float rate;
+        float gross; // of a net price of 100
+    } cases[] = {
+        {"23%", 0.23f, 123.0f},  {"23,5%", 0.235f, 123.5f}, {"23.5%", 0.235f, 123.5f}, {"23,5 %", 0.235f, 123.5f},
+        {" 8 %", 0.08f, 108.0f}, {"zw", 0.0f, 100.0f},      {"", 0.0f, 100.0f},
+    };
+    TestValuation valuation(TestValuation::Offline);
+    QList<Valuation::CompositionList> groups;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        groups.append({part(CUID(), "A", {})});
+    valuation.startGroups(groups);
+    for (const auto& c : cases)
+        valuation.addItem({{{"cena", "100.00"}, {"vat", QString::fromUtf8(c.vat)}}});
+    const QList<ValuationItem> items = valuation.getItems();
+    ASSERT_EQ(items.size(), int(sizeof cases / sizeof cases[0]));
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_FLOAT_EQ(items[i].variants.at(0).vatRate, cases[i].rate) << cases[i].vat;
+        EXPECT_FLOAT_EQ(items[i].variants.at(0).grossPrice, cases[i].gross) << cases[i].vat;
+    }
+}
+
 TEST(Valuation, roundTripKeepsEveryField)
 {
     TestValuation stored;

@@ -16,6 +16,10 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
 
 using valuationtest::part;
 using valuationtest::TestValuation;
@@ -200,6 +204,73 @@ TEST_F(ValuationWebTest, heldRequestFailsAtTheTimeOutAndItsGroupIsListed)
     valuation.updateItems({part(CUID(), "C", {})});
     ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
     EXPECT_TRUE(valuation.getFailedGroups().isEmpty());
+}
+
+/// A price-list site that answers every request with a page of the given size, sent in pieces as the
+/// client takes them; it records how much went out before the client closed the connection.
+class EndlessPageServer : public QTcpServer
+{
+public:
+    explicit EndlessPageServer(qint64 size) : bodyBytes(size)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { feed(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                    closedByClient = sent < bodyBytes;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+    const qint64 bodyBytes;
+    qint64 sent = 0;
+    bool answering = false;
+    bool closedByClient = false;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        request += socket->readAll();
+        if (answering || !request.contains("\r\n\r\n"))
+            return;
+        answering = true;
+        // No length in the head: the client learns the size only while the body comes.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nConnection: close\r\n\r\n");
+        feed(socket);
+    }
+    void feed(QTcpSocket* socket)
+    {
+        static const QByteArray piece(256 * 1024, 'x');
+        while (answering && sent < bodyBytes && socket->bytesToWrite() < 2 * piece.size()) {
+            const qint64 n = std::min<qint64>(piece.size(), bodyBytes - sent);
+            socket->write(piece.constData(), n);
+            sent += n;
+        }
+        if (sent >= bodyBytes && socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    }
+    QByteArray request;
+};
+
+TEST_F(ValuationWebTest, anOversizedAnswerIsAbortedWhileItArrives)
+{
+    // The limit holds while the page comes in, not once the whole of it has been buffered.
+    EndlessPageServer site(96 * 1024 * 1024);
+    ASSERT_TRUE(site.listen(QHostAddress::LocalHost));
+    qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, site.address().toUtf8());
+    TestValuation valuation;
+    QSignalSpy finished(&valuation, &Valuation::downloadingFinished);
+    valuation.updateItems({part(CUID(), "A", {{"serialNumber", "BIG-1"}})});
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }, 60000));
+    EXPECT_EQ(valuation.getFailedGroups(), QList<int>({0}));
+    ASSERT_TRUE(waitUntil([&] { return site.closedByClient; }, 60000))
+        << "the client took " << site.sent << " bytes of " << site.bodyBytes;
+    EXPECT_LT(site.sent, Valuation::MAX_REPLY_BYTES + 16 * 1024 * 1024);
+    EXPECT_EQ(valuation.getItems().size(), 1);
 }
 
 TEST_F(ValuationWebTest, certificateIsChecked)

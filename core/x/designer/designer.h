@@ -1,5 +1,9 @@
 #pragma once
 
+// The viewcraft library (core/x/): how a project is shown. The view cores (the 3D view on the modelling
+// kernel's viewer, the scheme and sheet graphics views), cameras and the 2D cursor, and the designers:
+// 3D, electric scheme, sheet, table and valuation.
+
 #include "viewcraft_export.h"
 
 #include "core/model/geometry/vec2f.h"

@@ -7,12 +7,20 @@
 #include "io/files/otherfile.h"
 #include "system/settings/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <memory>
 
 namespace designercsv {
+
+/// One of the texts below, translated in the designer class's own context (as its tr() would). lupdate cannot
+/// follow a template's tr(): each designer's file lists the texts for it (QT_TRANSLATE_NOOP).
+template <class TableDesigner> QString text(const char* source)
+{
+    return QCoreApplication::translate(TableDesigner::staticMetaObject.className(), source);
+}
 
 /// Remembers the folder, announces the task, then serializes (`serialize` returns the CSV bytes) and
 /// starts the write; false for an empty path or a write that could not start. `writeReported` is set
@@ -33,7 +41,7 @@ bool startCsvWrite(TableDesigner* designer, const QString& path, bool& writeRepo
     if (result != 0) {
         // The write never started; tell the user unless the task already did.
         if (!writeReported)
-            emit designer->showWanToolTipMessage(TableDesigner::tr("CSV file is not saved!"), true);
+            emit designer->showWanToolTipMessage(text<TableDesigner>("CSV file is not saved!"), true);
         return false;
     }
     return true;
@@ -45,9 +53,9 @@ void reportCsvWrite(TableDesigner* designer, const std::shared_ptr<BaseFile>& bf
 {
     writeReported = true;
     if (bf && (bf->getStatus() & (BaseFile::STATUS_COMPLETE | BaseFile::STATUS_ERROR)) == BaseFile::STATUS_COMPLETE)
-        emit designer->showToolTipMessage(TableDesigner::tr("CSV file saved"), true);
+        emit designer->showToolTipMessage(text<TableDesigner>("CSV file saved"), true);
     else
-        emit designer->showWanToolTipMessage(TableDesigner::tr("CSV file is not saved!"), true);
+        emit designer->showWanToolTipMessage(text<TableDesigner>("CSV file is not saved!"), true);
 }
 
 } // namespace designercsv

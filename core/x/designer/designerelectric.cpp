@@ -16,6 +16,7 @@
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typedouble.h"
 #include "system/settings/types/typeint.h"
+#include "system/userinfo.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -92,8 +93,12 @@ DesignerElectric::~DesignerElectric()
         delete xqtCore;
         xqtCore = nullptr;
     }
-    if (!closed)
-        closeDesigner();
+    // A view that goes only detaches: the scheme stays in the project and the sheets keep their
+    // publication. Taking a scheme out is the close command's work, which can be undone.
+    if (!closed) {
+        closed = true;
+        emit designerClosed();
+    }
     if (electricScheme && designerType != DESIGNER_COMPLEX)
         ElectricSchemeStyler::unregisterScheme(electricScheme);
     snapSegments.clear();
@@ -358,7 +363,11 @@ void DesignerElectric::exportToDxf()
     settings->setValue(QStringLiteral("_SETTING_EXPORT_TABLE_DIR"), QFileInfo(file).absoluteDir().path());
     if (electricScheme) {
         ExportMetadata metadata;
-        electricScheme->exportToDxf(file, metadata);
+        if (!electricScheme->exportToDxf(file, metadata)) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Eksport schematu do DXF nieudany: %1").arg(file));
+            if (UserInfo* messages = UserInfo::getInstance())
+                messages->showMessageError(tr("The scheme could not be exported to %1").arg(file), QString(), caption);
+        }
     }
 }
 

@@ -137,8 +137,7 @@ void DesignerExport::commonConstruction()
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-DesignerExport::DesignerExport(ProjectPtr projectPtr, QWidget* parent)
-    : Designer(std::move(projectPtr), parent, false)
+DesignerExport::DesignerExport(ProjectPtr projectPtr, QWidget* parent) : Designer(std::move(projectPtr), parent, false)
 {
     commonConstruction();
     baseExport = std::make_shared<BaseExport>(tr("Table"));
@@ -170,8 +169,7 @@ DesignerExport::DesignerExport(ProjectPtr projectPtr, std::shared_ptr<BaseExport
 
 DesignerExport::~DesignerExport()
 {
-    if (project && baseExport)
-        project->removeCVSExport(baseExport);
+    // The export definition stays in the project: taking it out is the close command's work.
     baseExport.reset();
 }
 
@@ -183,8 +181,8 @@ void DesignerExport::enableTableSorting()
     // handler must run after the view has sorted, so it is connected again behind it.
     if (disconnect(header, &QHeaderView::sortIndicatorChanged, this,
                    &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged))
-        connect(header, &QHeaderView::sortIndicatorChanged, this, &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged,
-                Qt::UniqueConnection);
+        connect(header, &QHeaderView::sortIndicatorChanged, this,
+                &DesignerExport::onTreeWidgetHeaderSortIndicatorChanged, Qt::UniqueConnection);
 }
 
 void DesignerExport::initConnects()
@@ -323,7 +321,8 @@ QStringList DesignerExport::getNonSystemParameterKeysFromProject()
 QStringList DesignerExport::parameterColumnKeys()
 {
     QStringList keys = getNonSystemParameterKeysFromProject();
-    if (project && baseExport && !baseExport->getExportedWires().isEmpty() && !project->getElectricSchemes()->isEmpty()) {
+    if (project && baseExport && !baseExport->getExportedWires().isEmpty() &&
+        !project->getElectricSchemes()->isEmpty()) {
         QStringList wireKeys = project->getElectricSchemes()->first()->getAllExistWiresParameterKeys();
         wireKeys.removeAll(QStringLiteral("electricWireName"));
         keys.append(wireKeys);
@@ -558,7 +557,8 @@ void DesignerExport::refreshTabels()
     if (sorting)
         enableTableSorting();
     refreshOrdinalNumbers();
-    treeWidgetMainTabels->header()->resizeSections(QHeaderView::ResizeToContents);
+    // A big table takes its column widths over the next turns of the event loop.
+    treeWidgetMainTabels->resizeColumnsToContents();
     treeWidgetMainTabels->setColumnEditable(baseExport->getUserColumnIndexes());
     baseExport->setTabels(getTabels());
 }
@@ -683,7 +683,8 @@ int DesignerExport::getCompositionCount(CUID& cuid)
     for (const CompositionPath& path : baseExport->getExportedCompositions()) {
         const CompositionPtr c = project->getCompositionByCompositionPath(path);
         if (!c)
-            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_MISSING, 1, QStringLiteral("Not find composition"));
+            ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_MISSING, 1,
+                      QStringLiteral("Not find composition"));
         if (c->getCUID() == cuid)
             ++n;
     }

@@ -182,6 +182,11 @@ QByteArray DesignerExport::serializeToCsv()
     return out.toUtf8();
 }
 
+// The texts designercsv::startCsvWrite and reportCsvWrite show for this designer.
+[[maybe_unused]] constexpr const char* exportCsvTexts[] = {
+    QT_TRANSLATE_NOOP("DesignerExport", "CSV file saved"),
+    QT_TRANSLATE_NOOP("DesignerExport", "CSV file is not saved!")};
+
 bool DesignerExport::exportToFile(QString path)
 {
     return designercsv::startCsvWrite(this, path, writeReported, [this] { return serializeToCsv(); });

@@ -1,6 +1,7 @@
 #include "core/x/designer/designerprice.h"
 #include "core/x/designer/designercsvfile_p.h"
 
+#include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/parameters/pmoney.h"
 #include "core/model/projects/valuation.h"
 #include "core/x/designer/component/ctreewidgetcompositions.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QToolButton>
@@ -29,6 +31,10 @@ namespace {
 
 const QString priceKey = QStringLiteral("DYNcompositionPrice");
 const QString noPrice = QStringLiteral("###");
+/// A typed price is in the currency the column titles name.
+const QString typedCurrency = QStringLiteral("PLN");
+/// Typed prices stay below this, so that whole cents of a row still fit.
+constexpr float maxTypedPrice = 1.0e9f;
 
 /// The money parameter of a composition, or null.
 std::shared_ptr<PMoney> priceOf(const CompositionPtr& composition)
@@ -235,6 +241,10 @@ DesignerPrice::~DesignerPrice()
 
 void DesignerPrice::initConnections()
 {
+    // Only the unit-price cell of a row that takes a typed price opens an editor.
+    valuationTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(valuationTable, &QTreeWidget::itemActivated, this, &DesignerPrice::editPrice);
+    connect(valuationTable, &QTreeWidget::itemChanged, this, &DesignerPrice::priceEdited);
     connect(showProjectComponentsButton, &QToolButton::clicked, this, &DesignerPrice::showProjectComponents);
     connect(projectComponents, &CTreeWidgetCompositions::sigCompositionSelectionChange, this,
             &DesignerPrice::updateValuation);
@@ -334,28 +344,53 @@ void DesignerPrice::updateValuation()
     projectComponents->updateCompositions(true);
     const QList<CompositionPtr> selected = projectComponents->getSelectedCompositions();
 
+    // The table's own edits (and nothing else) reach priceEdited; a rebuild sends none.
+    const QScopedValueRollback<bool> guard(rebuilding, true);
+    priceRows.clear();
     valuationTable->clear();
     valuationTable->setColumnCount(0);
-    columnTitles = QStringList{QStringLiteral("Lp."), QStringLiteral("Nazwa"),
-                               QStringLiteral("Cena za sztukę[PLN]"), QStringLiteral("Ilość"),
-                               QStringLiteral("Cena[PLN]")};
+    columnTitles = QStringList{tr("No."), tr("Name"), tr("Unit price [PLN]"), tr("Quantity"), tr("Price [PLN]")};
     valuationTable->setHeaderLabels(columnTitles);
     valuationTable->setSortingEnabled(false);
 
     Totals totals;
     QList<QTreeWidgetItem*> items;
-    auto addRow = [&](int ordinal, const CompositionPtr& first, int count) {
+    auto addRow = [&](int ordinal, const QList<CompositionPtr>& group) {
+        const CompositionPtr& first = group.first();
+        const int count = group.size();
         QString unit = noPrice;
         QString total = noPrice;
-        if (const auto price = priceOf(first)) {
-            const qint64 unitCents = toCents(double(price->getValue()));
+        const auto price = priceOf(first);
+        float typed = 0.0f;
+        const bool hasTyped = !price && valuation && valuation->chosenPrice(first->buildInternalPath(), &typed);
+        if (price || hasTyped) {
+            const qint64 unitCents = toCents(price ? double(price->getValue()) : double(typed));
             const qint64 rowCents = unitCents * count;
             unit = centsText(unitCents);
             total = centsText(rowCents);
-            totals.add(price->getCurrencyString(), rowCents);
+            totals.add(price ? price->getCurrencyString() : typedCurrency, rowCents);
         }
-        items.append(new QTreeWidgetItem(QStringList{QStringLiteral("%1.").arg(ordinal), first->getCompositionName(),
-                                                     unit, QString::number(count), total}));
+        auto* item = new QTreeWidgetItem(QStringList{QStringLiteral("%1.").arg(ordinal), first->getCompositionName(),
+                                                     unit, QString::number(count), total});
+        if (!price && valuation) {
+            // The price list has no price for this part: the user may give one.
+            PriceRow row;
+            for (const CompositionPtr& c : group)
+                row.paths.append(c->buildInternalPath());
+            row.name = first->getCompositionName();
+            if (const auto serial = first->findParameter(Parameter::getSerialNumberParameterKey(), false))
+                row.symbol = serial->getShortContainDesc();
+            priceRows.insert(item, row);
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+            item->setToolTip(PRICE_COLUMN, hasTyped ? tr("Price typed in: double-click to change it")
+                                                    : tr("Not in the price list: double-click to type a price"));
+            if (hasTyped) {
+                QFont font = item->font(PRICE_COLUMN);
+                font.setItalic(true);
+                item->setFont(PRICE_COLUMN, font);
+            }
+        }
+        items.append(item);
     };
 
     if (grouping) {
@@ -371,18 +406,16 @@ void DesignerPrice::updateValuation()
             groups[cuid].append(c);
         }
         int ordinal = 1;
-        for (const CUID& cuid : order) {
-            const QList<CompositionPtr>& group = groups[cuid];
-            addRow(ordinal++, group.first(), group.size());
-        }
+        for (const CUID& cuid : order)
+            addRow(ordinal++, groups[cuid]);
     } else {
         int ordinal = 1;
         for (const CompositionPtr& c : selected)
             if (c)
-                addRow(ordinal++, c, 1);
+                addRow(ordinal++, {c});
     }
 
-    auto* totalRow = new QTreeWidgetItem(QStringList{QString(), QString(), QString(), QStringLiteral("SUMA:"),
+    auto* totalRow = new QTreeWidgetItem(QStringList{QString(), QString(), QString(), tr("Total:"),
                                                      totals.currencies.isEmpty() ? QString() : totals.text()});
     QFont font = totalRow->font(0);
     font.setWeight(75);
@@ -390,6 +423,41 @@ void DesignerPrice::updateValuation()
     totalRow->setFont(4, font);
     items.append(totalRow);
     valuationTable->addTopLevelItems(items);
+}
+
+void DesignerPrice::editPrice(QTreeWidgetItem* item, int column)
+{
+    if (column == PRICE_COLUMN && priceRows.contains(item))
+        valuationTable->editItem(item, PRICE_COLUMN);
+}
+
+void DesignerPrice::priceEdited(QTreeWidgetItem* item, int column)
+{
+    if (rebuilding || column != PRICE_COLUMN || !valuation)
+        return;
+    const auto found = priceRows.constFind(item);
+    if (found == priceRows.constEnd())
+        return;
+    const PriceRow row = found.value();
+    const QString text = item->text(PRICE_COLUMN).trimmed();
+    float value = 0.0f;
+    bool changed = false;
+    if (text.isEmpty() || text == noPrice) {
+        float before = 0.0f;
+        changed = valuation->chosenPrice(row.paths.value(0), &before);
+        valuation->clearChosenPrice(row.paths);
+    } else if (Valuation::readDecimal(text, value) && value >= 0.0f && value < maxTypedPrice) {
+        float before = 0.0f;
+        changed = !valuation->chosenPrice(row.paths.value(0), &before) || toCents(before) != toCents(value);
+        // Kept as shown: whole cents.
+        valuation->setChosenPrice(row.paths, row.name, row.symbol, float(toCents(value)) / 100.0f);
+    } else {
+        emit showWanToolTipMessage(tr("Not a price: %1").arg(text), true);
+    }
+    if (changed && project)
+        project->updateChangedFlag(Project::CHANGED_VALUATION);
+    // The edited item is still in use by the view that sent the change: the table is rebuilt after it.
+    QMetaObject::invokeMethod(this, &DesignerPrice::updateValuation, Qt::QueuedConnection);
 }
 
 QByteArray DesignerPrice::serializeToCsv()
@@ -409,6 +477,10 @@ QByteArray DesignerPrice::serializeToCsv()
     }
     return out.toUtf8();
 }
+
+// The texts designercsv::startCsvWrite and reportCsvWrite show for this designer.
+[[maybe_unused]] constexpr const char* priceCsvTexts[] = {QT_TRANSLATE_NOOP("DesignerPrice", "CSV file saved"),
+                                                          QT_TRANSLATE_NOOP("DesignerPrice", "CSV file is not saved!")};
 
 bool DesignerPrice::exportToCsv(QString path)
 {

@@ -2,9 +2,12 @@
 
 #include "viewcraft_export.h"
 
+#include "core/model/projects/compositionpath.h"
 #include "core/x/designer/designer.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +21,16 @@ class QLabel;
 class QSplitter;
 class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QVBoxLayout;
 
 /// The valuation designer (type 5): prices the compositions ticked in its composition tree, one row
 /// per entry (per CUID when grouping) and a total row, and writes the table as CSV through a file task.
 /// Amounts are kept in whole cents; totals are given per currency.
+///
+/// A row whose part the price list does not price takes a price the user types into its unit-price
+/// cell (a double click or Enter opens it; an empty text takes the price away). The price is kept in
+/// the valuation as the chosen offer of an item listing the row's compositions, in PLN.
 ///
 /// What the user made of it is kept in the project as a Valuation, saved and read with the project:
 /// its name, its grouping and the ticked compositions (none stored while every composition is ticked,
@@ -32,6 +40,9 @@ class VIEWCRAFT_EXPORT DesignerPrice : public Designer
     Q_OBJECT
 
 public:
+    /// The column of the unit price, where a price can be typed.
+    static constexpr int PRICE_COLUMN = 2;
+
     /// A new valuation: its Valuation (named like the designer, grouped, every composition ticked) is
     /// added to the project. The third argument has no effect.
     DesignerPrice(ProjectPtr project, QWidget* parent = nullptr, bool flag = false);
@@ -87,6 +98,20 @@ private:
     void initConnections();
     /// Keeps the ticked compositions in the valuation (none while the tree ticks all of them).
     void storeSelection();
+    /// Opens the price editor of a row that takes a typed price.
+    void editPrice(QTreeWidgetItem* item, int column);
+    /// Keeps the price typed into a row's unit-price cell, then rebuilds the table.
+    void priceEdited(QTreeWidgetItem* item, int column);
+
+    /// What a row that takes a typed price stands for.
+    struct PriceRow
+    {
+        QList<CompositionPath> paths;
+        QString name;
+        QString symbol;
+    };
+    QHash<const QTreeWidgetItem*, PriceRow> priceRows;
+    bool rebuilding = false;
 
     QStringList columnTitles;
     bool includeHeader = false;

@@ -115,11 +115,13 @@ DesignerSheet::~DesignerSheet()
     delete temporaryArrow;
     temporaryArrow = nullptr;
     removeShownCandidate();
-    // The sheet outlives this view: its components take their items out of the scene themselves, so
-    // that each knows its item is its own again and frees it when it goes.
-    if (auto* core = getSheetCore(); sheet && core && sheet->getScene() == core->getScene())
+    // The sheet outlives this view and stays in the project: taking it out is the close command's
+    // work, which can be undone. Its components take their items out of the scene themselves, so that
+    // each knows its item is its own again and frees it when it goes.
+    if (auto* core = getSheetCore(); sheet && core && sheet->getScene() == core->getScene()) {
         sheet->clearScene();
-    closeDesigner();
+        sheet->setScene(nullptr);
+    }
     if (auto* core = getSheetCore()) {
         // The grid's item belongs to the scene, not to the grid.
         for (QGraphicsItem* item : core->getScene()->items())
@@ -148,6 +150,10 @@ void DesignerSheet::closeDesigner()
     if (closed || !sheet)
         return;
     closed = true;
+    // The components take their items out of this view's scene: they own them again, as a closed
+    // sheet that an undo brings back shows them anew.
+    if (auto* core = getSheetCore(); core && sheet->getScene() == core->getScene())
+        sheet->clearScene();
     sheet->close();
     if (project)
         project->removeSheet(sheet);

@@ -13,6 +13,7 @@
 #include "system/settings/types/unit.h"
 #include "system/task.h"
 #include "testsupport/modalanswerer.h"
+#include "testsupport/testenv.h"
 
 #include <QAction>
 #include <QFile>
@@ -154,10 +155,11 @@ TEST_F(TableDesigner, ANewTableOffersTheProjectsParameterKeys)
     // Scheme -1: no wire rows, the button unchecked.
     EXPECT_EQ(table()->topLevelItemCount(), 1);
     EXPECT_FALSE(designer->getShowWiresButton()->isChecked());
-    // The definition entered the project's export list and leaves it with the designer.
+    // The definition entered the project's export list; it leaves it when the designer is closed, not
+    // when the view goes.
     EXPECT_TRUE(proj->getExports()->contains(definition));
     designer.reset();
-    EXPECT_FALSE(proj->getExports()->contains(definition));
+    EXPECT_TRUE(proj->getExports()->contains(definition));
 }
 
 // ---- rows
@@ -707,3 +709,55 @@ TEST_F(TableCsv, StaleDefinitionsAndOddTextsStillGiveAReadableFile)
 }
 
 } // namespace
+
+// ---- column widths of a big table
+
+namespace {
+
+/// The widths of the table's columns.
+QList<int> widths(TreeWidgetEditable* table)
+{
+    QList<int> list;
+    for (int c = 0; c < table->columnCount(); ++c)
+        list << table->columnWidth(c);
+    return list;
+}
+
+} // namespace
+
+TEST_F(TableDesigner, ABigTableTakesItsColumnWidthsOverTheNextTurnsAsTheHeaderWouldGiveThem)
+{
+    // Enough rows and columns to be measured in slices; texts of many widths.
+    const int keys = 12;
+    const int count = TreeWidgetEditable::IMMEDIATE_CELLS / keys + 50;
+    for (int i = 0; i < count; ++i) {
+        CompositionPtr c = comp(QStringLiteral("Part %1").arg(QString(i % 23 + 1, QLatin1Char('w'))));
+        for (int k = 0; k < keys; ++k)
+            label(c, QStringLiteral("key%1").arg(k), QString(1 + (i * 7 + k * 13) % 41, QLatin1Char('m')));
+        proj->addComposition(c, false);
+    }
+    open();
+    ASSERT_GE(table()->columnCount(), keys + 2);
+    ASSERT_EQ(table()->topLevelItemCount(), count);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "rebuilt" : "rebuilt again while measuring");
+        designer->refreshTabels();
+        EXPECT_TRUE(table()->isSizingColumns()) << "refreshTabels returns before the columns are measured";
+        if (round == 1) {
+            // A new rebuild starts over; the first one's measuring is dropped.
+            QCoreApplication::processEvents();
+            designer->refreshTabels();
+        }
+        ASSERT_TRUE(zoktest::waitUntil([&] { return !table()->isSizingColumns(); }, 60000));
+        const QList<int> sliced = widths(table());
+        table()->header()->resizeSections(QHeaderView::ResizeToContents);
+        EXPECT_EQ(sliced, widths(table())) << "the header's own sizing gives the same widths";
+    }
+
+    // A table closed while its columns are measured goes without harm.
+    designer->refreshTabels();
+    ASSERT_TRUE(table()->isSizingColumns());
+    designer.reset();
+    QCoreApplication::processEvents();
+}

@@ -4,15 +4,19 @@
 #include "tablestestsupport.h"
 #include "viewtestsupport.h"
 
-#include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "core/model/projects/valuation.h"
+#include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "core/x/designer/designerprice.h"
 #include "system/task.h"
+#include "testsupport/testenv.h"
 
 #include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -78,12 +82,10 @@ TEST_F(Valuation, IdenticalCompositionsShareOneRow)
     EXPECT_EQ(designer->getDesignerType(), Designer::DESIGNER_PRICE);
     EXPECT_EQ(designer->asDesignerPrice(), designer.get());
     EXPECT_THROW(designer->asDesignerExport(), BaseException);
-    EXPECT_EQ(designer->getColumnTitles(),
-              (QStringList{"Lp.", "Nazwa", QString::fromUtf8("Cena za sztukę[PLN]"), QString::fromUtf8("Ilość"),
-                           "Cena[PLN]"}));
+    EXPECT_EQ(designer->getColumnTitles(), (QStringList{"No.", "Name", "Unit price [PLN]", "Quantity", "Price [PLN]"}));
     ASSERT_EQ(rows(), 2);
     EXPECT_EQ(row(0), (QStringList{"1.", "Breaker", "7.25", "4", "29.00"}));
-    EXPECT_EQ(row(1), (QStringList{"", "", "", "SUMA:", "29.00"}));
+    EXPECT_EQ(row(1), (QStringList{"", "", "", "Total:", "29.00"}));
     EXPECT_EQ(designer->getValuationTable()->topLevelItem(1)->font(4).weight(), 75);
     EXPECT_EQ(designer->getValuationTable()->topLevelItem(1)->font(3).weight(), 75);
 
@@ -148,7 +150,7 @@ TEST_F(Valuation, NothingSelectedLeavesTheTotalRowAlone)
     designer->getCompositionTree()->unselectAllComposition();
     designer->updateValuation();
     ASSERT_EQ(rows(), 1);
-    EXPECT_EQ(designer->serializeToCsv(), QByteArray(";;;SUMA:;;\n"));
+    EXPECT_EQ(designer->serializeToCsv(), QByteArray(";;;Total:;;\n"));
 }
 
 TEST_F(Valuation, TickingInTheTreeRebuildsTheTable)
@@ -228,6 +230,113 @@ TEST_F(Valuation, TheValuationIsKeptInTheProjectAndReadBackAsItWasLeft)
     EXPECT_TRUE(proj->getValuations().isEmpty()) << "a removed designer takes its valuation out";
 }
 
+/// The titles and the total are the program's texts in the interface language: English source texts,
+/// and the Polish interface shows the titles it always had.
+TEST_F(Valuation, TitlesAndTheTotalFollowTheInterfaceLanguage)
+{
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 1);
+    const QString polish = QStringLiteral(ZOK2_LANG_DIR "/pl_PL.qm");
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(polish)) << "the build compiles the interface translations: " << polish.toStdString();
+    QCoreApplication::installTranslator(&translator);
+    open();
+    EXPECT_EQ(designer->getColumnTitles(), (QStringList{"Lp.", "Nazwa", QString::fromUtf8("Cena za sztukę[PLN]"),
+                                                        QString::fromUtf8("Ilość"), "Cena[PLN]"}));
+    EXPECT_EQ(row(1).at(3), QStringLiteral("SUMA:"));
+
+    QCoreApplication::removeTranslator(&translator);
+    designer->updateValuation();
+    EXPECT_EQ(designer->getValuationTable()->headerItem()->text(2), QStringLiteral("Unit price [PLN]"));
+    EXPECT_EQ(row(1).at(3), QStringLiteral("Total:"));
+}
+
+/// A part the price list does not know gets the price the user types into its unit-price cell; parts the
+/// price list prices keep their price. The typed price is kept in the valuation, stored and read back
+/// with it, and follows the grouping.
+TEST_F(Valuation, APriceCanBeTypedForAPartThePriceListDoesNotKnow)
+{
+    const QList<CompositionPtr> labels = parts(QStringLiteral("Label"), QString(), 2);
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 1);
+    open();
+    designer->show();
+    QTreeWidget* table = designer->getValuationTable();
+    proj->resetChangedFlag();
+    auto doubleClick = [&](int row) {
+        QTreeWidgetItem* item = table->topLevelItem(row);
+        table->scrollToItem(item);
+        const QRect line = table->visualItemRect(item);
+        const int x = table->header()->sectionViewportPosition(DesignerPrice::PRICE_COLUMN) +
+                      table->header()->sectionSize(DesignerPrice::PRICE_COLUMN) / 2;
+        // As a user's double click comes: a press and release, then the double click.
+        const QPoint at(x, line.center().y());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    auto editor = [&]() -> QLineEdit* {
+        for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+            if (edit->isVisible())
+                return edit;
+        return nullptr;
+    };
+
+    // The price list's price cannot be typed over.
+    doubleClick(1);
+    EXPECT_FALSE(editor());
+    EXPECT_EQ(row(1), (QStringList{"2.", "Breaker", "7.25", "1", "7.25"}));
+
+    doubleClick(0);
+    QLineEdit* edit = editor();
+    ASSERT_TRUE(edit) << "no price editor opened";
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("12,5"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return row(0).at(2) == QStringLiteral("12.50"); }, 5000));
+    EXPECT_EQ(row(0), (QStringList{"1.", "Label", "12.50", "2", "25.00"}));
+    EXPECT_EQ(total(), QStringLiteral("32.25"));
+    EXPECT_TRUE(table->topLevelItem(0)->font(DesignerPrice::PRICE_COLUMN).italic()) << "a typed price looks typed";
+    EXPECT_TRUE(proj->getChangedFlag() & Project::CHANGED_VALUATION);
+    float kept = 0.0f;
+    for (const CompositionPtr& label : labels) {
+        ASSERT_TRUE(designer->getValuation()->chosenPrice(label->buildInternalPath(), &kept));
+        EXPECT_FLOAT_EQ(kept, 12.5f);
+    }
+
+    // One row per part: each has the price.
+    designer->setGrouping(false);
+    EXPECT_EQ(row(0), (QStringList{"1.", "Label", "12.50", "1", "12.50"}));
+    EXPECT_EQ(row(1), (QStringList{"2.", "Label", "12.50", "1", "12.50"}));
+    EXPECT_EQ(total(), QStringLiteral("32.25"));
+
+    // Read back as the project reads it.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        designer->getValuation()->serialize(out);
+    }
+    auto read = std::make_shared<::Valuation>();
+    {
+        QDataStream in(bytes);
+        read->deserialize(in, Project::VERSION);
+    }
+    DesignerPrice reopened(proj, read, nullptr);
+    ASSERT_EQ(reopened.getValuationTable()->topLevelItemCount(), rows());
+    EXPECT_EQ(reopened.getValuationTable()->topLevelItem(1)->text(DesignerPrice::PRICE_COLUMN),
+              QStringLiteral("12.50"));
+    EXPECT_EQ(reopened.getValuationTable()->topLevelItem(3)->text(4), QStringLiteral("32.25"));
+
+    // Not a number: a warning, and the price stays; an empty text takes this part's price away.
+    QStringList warnings;
+    QObject::connect(designer.get(), &Designer::showWanToolTipMessage, [&](QString text, bool) { warnings << text; });
+    table->topLevelItem(0)->setText(DesignerPrice::PRICE_COLUMN, QStringLiteral("cheap"));
+    ASSERT_TRUE(zoktest::waitUntil([&] { return row(0).at(2) == QStringLiteral("12.50"); }, 5000));
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Not a price: cheap")});
+    table->topLevelItem(0)->setText(DesignerPrice::PRICE_COLUMN, QString());
+    ASSERT_TRUE(zoktest::waitUntil([&] { return row(0).at(2) == QStringLiteral("###"); }, 5000));
+    EXPECT_EQ(row(1).at(2), QStringLiteral("12.50"));
+    EXPECT_EQ(total(), QStringLiteral("19.75"));
+    EXPECT_FALSE(designer->getValuation()->chosenPrice(labels.at(0)->buildInternalPath(), &kept));
+}
+
 TEST_F(Valuation, CsvFieldsEndWithTheSeparator)
 {
     parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 2);
@@ -237,12 +346,12 @@ TEST_F(Valuation, CsvFieldsEndWithTheSeparator)
     designer->setIncludeHeader(true);
     EXPECT_EQ(designer->getValuationTable()->topLevelItem(0), before); // nothing rebuilt
     EXPECT_EQ(QString::fromUtf8(designer->serializeToCsv()),
-              QString::fromUtf8("Lp.||Nazwa||Cena za sztukę[PLN]||Ilość||Cena[PLN]||\n"
+              QString::fromUtf8("No.||Name||Unit price [PLN]||Quantity||Price [PLN]||\n"
                                 "1.||Breaker||7.25||2||14.50||\n"
-                                "||||||SUMA:||14.50||\n"));
+                                "||||||Total:||14.50||\n"));
     designer->setIncludeHeader(false);
     designer->setCsvSeparator(QStringLiteral(";"));
-    EXPECT_EQ(designer->serializeToCsv(), QByteArray("1.;Breaker;7.25;2;14.50;\n;;;SUMA:;14.50;\n"));
+    EXPECT_EQ(designer->serializeToCsv(), QByteArray("1.;Breaker;7.25;2;14.50;\n;;;Total:;14.50;\n"));
 }
 
 TEST_F(Valuation, NamesWithSeparatorsQuotesAndBreaksAreQuoted)

@@ -73,9 +73,9 @@ QByteArray bigEndian(qint32 v)
     return bytes;
 }
 
-void wheel(QWidget* viewport, QPoint p, int delta)
+void wheel(QWidget* viewport, QPoint p, int delta, int horizontal = 0)
 {
-    QWheelEvent event(QPointF(p), QPointF(viewport->mapToGlobal(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
+    QWheelEvent event(QPointF(p), QPointF(viewport->mapToGlobal(p)), QPoint(), QPoint(horizontal, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &event);
 }
@@ -122,7 +122,7 @@ TEST_F(SheetViewZoom, oneNotchFollowsSpeedAndStopsAtTheLimits)
         {30, 40.0f, 120, 44.0f},                       // 1 + 30 / 300
         {80, 0.105f, -120, 0.1f},                      // floored at the minimum
         {80, 45.0f, 120, 50.0f},                       // capped at the maximum, not 57
-        {80, 1.0f, 0, 1.0f / (1.0f + 80.0f / 300.0f)}, // no delta zooms out
+        {80, 1.0f, 0, 1.0f},                           // no delta is no step
         {80, 2.0f, 3, 2.0f * (1.0f + 80.0f / 300.0f)}, // only the sign counts
     };
     for (const Case& c : cases) {
@@ -133,6 +133,16 @@ TEST_F(SheetViewZoom, oneNotchFollowsSpeedAndStopsAtTheLimits)
         EXPECT_NEAR(core->getScale(), int(c.expected * 100) / 100.0, 1e-6);
         EXPECT_NEAR(ProjectionDimManager::pickRadius, 10.0 / core->getScale(), 1e-4);
     }
+}
+
+TEST_F(SheetViewZoom, aHorizontalScrollNeitherZoomsNorMoves)
+{
+    core->setZoom(1.0f);
+    const QPointF centre = core->getCenter();
+    wheel(viewport(), QPoint(200, 150), 0, 120);
+    wheel(viewport(), QPoint(20, 15), 0, -120);
+    EXPECT_FLOAT_EQ(core->getZoom(), 1.0f);
+    EXPECT_EQ(core->getCenter(), centre);
 }
 
 TEST_F(SheetViewZoom, seededWheelStepsAndResizesKeepTheCentreNearTheScene)

@@ -368,6 +368,9 @@ void XQTCore::rescaleData()
 void XQTCore::wheelEvent(QWheelEvent* event)
 {
     QWidget::wheelEvent(event);
+    // Only the vertical wheel zooms: a horizontal scroll (or a step of 0) changes nothing.
+    if (event->angleDelta().y() == 0)
+        return;
     const QPoint position = event->position().toPoint();
     const QPointF before = mapToScene(position);
     const QPointF centre0 = centre;

@@ -363,6 +363,9 @@ void XQTSheetCore::resizeEvent(QResizeEvent* event)
 void XQTSheetCore::wheelEvent(QWheelEvent* event)
 {
     QWidget::wheelEvent(event);
+    // Only the vertical wheel zooms: a horizontal scroll (or a step of 0) changes nothing.
+    if (event->angleDelta().y() == 0)
+        return;
     const QPoint mouse = event->position().toPoint();
     const QPointF before = mapToScene(mouse);
     const Zoom2D::WheelSettings settings = Zoom2D::readWheelSettings();

@@ -23,6 +23,8 @@ int effectiveDelta(int delta, const WheelSettings& settings)
 
 float nextZoom(float zoom, int delta, int speed, float minimum, float maximum)
 {
+    if (delta == 0)
+        return zoom; // a horizontal scroll or an empty step: no zoom
     const double factor = 1.0 + double(speed) / 300.0;
     if (delta > 0) {
         const float next = float(double(zoom) * factor);

@@ -161,7 +161,9 @@ void LibraryFrame2::createPrivateLibraryTree(bool updateTab)
     } else {
         LibraryManager::clearPrivateCuids();
         const QString folder = Settings::getInstance()->getValue(PRIVATE_LIBRARY_DIR).toString();
+        walkedPrivateFolders.clear();
         addPrivateLibraryBranch(QStringList(), QDir(folder));
+        walkedPrivateFolders.clear();
         explorer->sortItems(false, false, true, false);
     }
 
@@ -177,6 +179,12 @@ void LibraryFrame2::addPrivateLibraryBranch(QStringList path, QDir folder)
 {
     if (!folder.exists())
         return;
+    // A symbolic link may lead back to a folder on the way down (or to one walked already): each real
+    // folder is walked once, so a loop of links ends instead of recursing without end.
+    const QString real = folder.canonicalPath();
+    if (real.isEmpty() || walkedPrivateFolders.contains(real))
+        return;
+    walkedPrivateFolders.insert(real);
     const QDir::SortFlags order = QDir::Name | QDir::IgnoreCase;
     const QFileInfoList subFolders = folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, order);
     for (const QFileInfo& subFolder : subFolders)

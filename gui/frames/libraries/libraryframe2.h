@@ -6,6 +6,7 @@
 #include "library/libraries/metadata.h"
 
 #include <QDir>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -58,11 +59,14 @@ public slots:
 
 protected:
     void addGroupBranch(std::shared_ptr<Library> library, Metadata::GroupItem* group);
-    /// Subfolders first (each a branch of its own), then the folder's files.
+    /// Subfolders first (each a branch of its own), then the folder's files. A folder reached a second time
+    /// through a symbolic link is left out.
     void addPrivateLibraryBranch(QStringList path, QDir folder);
     void createPrivateLibraryTree(bool updateTab);
 
 private:
+    /// Canonical paths of the private folders walked by the running build of the private library page.
+    QSet<QString> walkedPrivateFolders;
     /// Whether a library entry is shown: not removed, of the current provider, visible unless hidden
     /// entries are shown.
     bool isShownEntry(const std::shared_ptr<CompositionData>& entry) const;

@@ -14,6 +14,7 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/composition.h"
 #include "core/x/designer/designer.h"
+#include "core/x/designer/dropdata.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -25,6 +26,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QVariant>
 
@@ -176,7 +179,8 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
         files = QFileDialog::getOpenFileNames(
             this, tr("Open composition ..."),
             UserFolders::startFolder(Settings::getInstance()->getValue(COMPOSITION_DIR_KEY).toString()),
-            tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
+            tr("ZOK Composition files ") + QStringLiteral("(*.ycf);;") + tr("STEP and IGES models") +
+                QStringLiteral(" (*.step *.stp *.iges *.igs)"));
     } else {
         files << path;
     }
@@ -184,14 +188,28 @@ void MainFrame::projectOpenComposition(QString path, Designer* designer)
     // Whoever waits for the compositions of these files (the preview) hears of every file that never
     // reaches its read slot as of a failed read.
     QStringList accepted;
+    QStringList models;
     for (const QString& file : qAsConst(files)) {
         if (file.endsWith(ZOKFile::getCompositionExtension(), Qt::CaseInsensitive)) {
             accepted << file;
+        } else if (DropData::isModelFileName(file)) {
+            // A maker's STEP or IGES model is no composition file: it goes to the import, as from the
+            // files panel.
+            models << file;
+            emit signalFinishedOpenCompositions(false);
         } else {
             if (statusTip)
                 statusTip->showMessageError(tr("Unknown composition file extension!"));
             emit signalFinishedOpenCompositions(false);
         }
+    }
+    if (!models.isEmpty()) {
+        // The import asks its option in a modal box: not inside a drop that may have brought the files.
+        QPointer<MainFrame> self(this);
+        QTimer::singleShot(0, this, [self, models] {
+            if (self)
+                self->importModelFiles(models);
+        });
     }
     if (accepted.isEmpty())
         return;

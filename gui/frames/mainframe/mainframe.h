@@ -67,6 +67,7 @@ class LoadFrame;
 class Model;
 class ProjectGUI;
 class ProjectManager;
+class ProjectTreeSelection;
 class QAction;
 class QColor;
 class QContextMenuEvent;
@@ -615,6 +616,8 @@ private:
     CheckMovrel* checkMovrel = nullptr;
 
     bool previewMode = false;
+    /// The project tree's selection taken from the objects; made with the first selection of several items.
+    ProjectTreeSelection* treeSelection = nullptr;
     bool visibleComposition = true;       // "Project/Visible composition"
     bool refreshDesignerWithTree = true;  // "Efficiency/Refresh designer with project tree"
     QAction* currentViewAction = nullptr; // the view action shown on the view menu's button
@@ -737,6 +740,11 @@ public:
     QTreeWidgetItem* getParentItem(ItemType type, QTreeWidgetItem* item);
     /// Selects each item below the item exactly when its object is selected (roles 1500 and 1501).
     void updateSelectionInProjectTree(QTreeWidgetItem* item);
+    /// Gives the current project tree the selection a rebuild would give it, without building it again:
+    /// every item is selected exactly when its object is (the project root when the project is, items
+    /// without an object never), the selected items are revealed, the designer refreshed and the menus
+    /// updated. A tree without items is built.
+    void refreshProjectTreeSelection();
 
 protected:
     // Branch builders: each appends items below the parent; a null list adds nothing.
@@ -957,8 +965,10 @@ private:
     QList<CompositionPtr> selectedModelTreeCompositions();
     /// The one candidate of a one-composition page; none or several: the status-bar reason and empty.
     CompositionPtr singleSelectedCompositionForPage(const QList<CompositionPtr>& candidates);
-    /// Registers a private-library page, wires its saving and shows it for editing the name.
-    void openPrivateLibraryPage(class PrivateLibraryEdit* page);
+    /// Registers a private-library page, wires its saving and shows it for editing the name. The buttons
+    /// are TBWidget button flags: Save and Cancel for a page that saves, OK and Cancel for editing the folder.
+    void openPrivateLibraryPage(class PrivateLibraryEdit* page,
+                                int buttons = TBWidget::ButtonSave | TBWidget::ButtonCancel);
     // ---- end toolpages74
 
     // ---- drawing74

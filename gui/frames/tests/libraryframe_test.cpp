@@ -22,10 +22,13 @@
 #include "testsupport/testenv.h"
 
 #include <QAtomicInt>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -680,6 +683,36 @@ TEST_F(FrameDock, thePrivateFolderGivesOneBranchPerFolderWithFilesAndRegistersTh
     EXPECT_TRUE(itemsTitled(tree(PRIVATE), QStringLiteral("d")).isEmpty());
     EXPECT_FALSE(LibraryManager::getPrivateCuids().contains(doorIdentity));
     EXPECT_EQ(itemsTitled(tree(PRIVATE), QStringLiteral("Panel")).size(), 1);
+}
+
+TEST_F(FrameDock, aLinkBackToAnAncestorFolderIsWalkedOnceAndALinkElsewhereIsFollowed)
+{
+    // A link to the private folder itself inside one of its subfolders would walk without end; a link to a
+    // folder outside the private folder is an ordinary branch.
+    privateFolder->addComposition(QStringLiteral("A/x.ycf"));
+    ASSERT_TRUE(QFile::link(privateFolder->path(), privateFolder->absolute(QStringLiteral("A/Loop"))));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    privateFolder->addComposition(QStringLiteral("S/s.ycf"));
+    ASSERT_TRUE(
+        QDir().rename(privateFolder->absolute(QStringLiteral("S")), elsewhere.filePath(QStringLiteral("Shared"))));
+    ASSERT_TRUE(
+        QFile::link(elsewhere.filePath(QStringLiteral("Shared")), privateFolder->absolute(QStringLiteral("Outside"))));
+    build();
+
+    const QList<QTreeWidgetItem*> a = itemsTitled(tree(PRIVATE), QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(itemsTitled(tree(PRIVATE), QStringLiteral("x")).size(), 1);
+    EXPECT_TRUE(itemsTitled(tree(PRIVATE), QStringLiteral("Loop")).isEmpty());
+    const QList<QTreeWidgetItem*> outside = itemsTitled(tree(PRIVATE), QStringLiteral("Outside"));
+    ASSERT_EQ(outside.size(), 1);
+    ASSERT_EQ(outside.first()->childCount(), 1);
+    EXPECT_EQ(outside.first()->child(0)->text(0), QStringLiteral("s"));
+
+    // The page is built again from scratch on a private library change.
+    frame->slotPrivateLibraryChange();
+    EXPECT_EQ(itemsTitled(tree(PRIVATE), QStringLiteral("x")).size(), 1);
+    EXPECT_EQ(itemsTitled(tree(PRIVATE), QStringLiteral("s")).size(), 1);
 }
 
 TEST_F(FrameDock, aSubfolderIsBuiltBeforeTheFilesOfItsFolder)

@@ -5,11 +5,14 @@
 #include "system/logger/filelog.h"
 #include "system/logger/logger.h"
 #include "system/system.h"
+#include "testsupport/testenv.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -130,4 +133,107 @@ TEST_F(LogDialogTest, closeButtonRejects)
     box->button(QDialogButtonBox::Close)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+namespace {
+
+/// Appends raw bytes to the log file, as another writer of the run would.
+void appendRaw(const QByteArray& bytes)
+{
+    QFile file(logPath());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(bytes);
+}
+
+QTextDocument* documentOf(LogDialog& dialog)
+{
+    return dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->document();
+}
+
+} // namespace
+
+TEST_F(LogDialogTest, aLongLogOpensOnItsEndAndTheEarlierRecordsComeSliceBySlice)
+{
+    // Records of several lengths, some with characters of more than one byte, well beyond the tail.
+    QByteArray records;
+    for (int i = 0; records.size() < 3 * LogDialog::TAIL_BYTES; ++i)
+        records += QStringLiteral("[r%1] INFO żółw %2\n").arg(i).arg(QString(i % 37, QLatin1Char('x'))).toUtf8();
+    appendRaw(records);
+    const QString whole = FileLog::getFileLogContains();
+
+    LogDialog dialog;
+    const QString tail = shownText(dialog);
+    EXPECT_TRUE(dialog.hasEarlierRecords());
+    EXPECT_LE(tail.toUtf8().size(), LogDialog::TAIL_BYTES);
+    EXPECT_TRUE(whole.endsWith(tail));
+    EXPECT_TRUE(tail.startsWith(QStringLiteral("[r"))) << "the tail starts with a whole record";
+
+    int slices = 0;
+    while (dialog.hasEarlierRecords() && slices < 1000) {
+        dialog.showEarlierRecords();
+        ++slices;
+        EXPECT_TRUE(whole.endsWith(shownText(dialog)));
+    }
+    EXPECT_GE(slices, int(2 * LogDialog::TAIL_BYTES / LogDialog::EARLIER_BYTES));
+    EXPECT_FALSE(dialog.hasEarlierRecords());
+    EXPECT_EQ(shownText(dialog), whole) << "all slices together are what one read gives";
+    EXPECT_FALSE(shownText(dialog).contains(QStringLiteral("earlier run")));
+}
+
+TEST_F(LogDialogTest, scrollingToTheTopBringsTheEarlierRecords)
+{
+    QByteArray records;
+    for (int i = 0; records.size() < 2 * LogDialog::TAIL_BYTES; ++i)
+        records += QStringLiteral("[r%1] INFO a record of the run\n").arg(i).toUtf8();
+    appendRaw(records);
+    LogDialog dialog;
+    const QString whole = FileLog::getFileLogContains();
+    dialog.resize(400, 300);
+    dialog.show();
+    auto* browser = dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+    const int before = shownText(dialog).size();
+    ASSERT_TRUE(dialog.hasEarlierRecords());
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->minimum());
+    ASSERT_TRUE(zoktest::waitUntil([&] { return shownText(dialog).size() > before; }, 10000));
+    EXPECT_TRUE(whole.endsWith(shownText(dialog)));
+    EXPECT_GT(browser->verticalScrollBar()->value(), browser->verticalScrollBar()->minimum())
+        << "the view stays on the records it showed";
+}
+
+TEST_F(LogDialogTest, aRefreshAppendsWhatIsNewAndReadsAReplacedLogAnew)
+{
+    output.write(QStringLiteral("[one] INFO first"));
+    LogDialog dialog;
+    QTextDocument* document = documentOf(dialog);
+    QSignalSpy changes(document, &QTextDocument::contentsChange);
+
+    const int length = document->characterCount() - 1;
+    output.write(QStringLiteral("[two] INFO second"));
+    dialog.updateLogContain();
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.first().at(0).toInt(), length) << "only appended";
+    EXPECT_EQ(changes.first().at(1).toInt(), 0) << "nothing removed";
+    EXPECT_EQ(shownText(dialog), FileLog::getFileLogContains());
+
+    // A character whose bytes come in two writes is shown once it is whole.
+    const QByteArray letter = QStringLiteral("ą").toUtf8();
+    ASSERT_EQ(letter.size(), 2);
+    appendRaw("[three] INFO " + letter.left(1));
+    dialog.updateLogContain();
+    appendRaw(letter.mid(1) + "\n");
+    dialog.updateLogContain();
+    EXPECT_EQ(shownText(dialog), FileLog::getFileLogContains());
+    EXPECT_TRUE(shownText(dialog).endsWith(QStringLiteral("[three] INFO ą\n")));
+
+    // Another output opens the log anew: the viewer shows that run's part, not the old one.
+    output.deinit();
+    closeProcessLogFiles();
+    QFile::remove(logPath());
+    ASSERT_TRUE(output.init());
+    output.write(QStringLiteral("[new] INFO after"));
+    dialog.updateLogContain();
+    EXPECT_EQ(shownText(dialog), FileLog::getFileLogContains());
+    EXPECT_FALSE(shownText(dialog).contains(QStringLiteral("[one]")));
+    EXPECT_EQ(document->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Log contain"));
 }

@@ -64,7 +64,7 @@ protected:
 
 // ---- clicks on tree items
 
-TEST_F(MainFrameClicks, aSecondCompositionClickedWithControlOrShiftJoinsTheSelectionAndRebuildsTheTree)
+TEST_F(MainFrameClicks, aSecondCompositionClickedWithControlOrShiftJoinsTheSelectionInTheSameTree)
 {
     for (const Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
         SCOPED_TRACE(modifier == Qt::ControlModifier ? "Control" : "Shift");
@@ -84,7 +84,7 @@ TEST_F(MainFrameClicks, aSecondCompositionClickedWithControlOrShiftJoinsTheSelec
         clickItem(tree, second, modifier);
         EXPECT_TRUE(selected3D(p.project).contains(p.user.get()));
         EXPECT_TRUE(selected3D(p.project).contains(p.privateLib.get()));
-        EXPECT_TRUE(mark.rebuilt()) << "two selected items rebuild the tree";
+        EXPECT_FALSE(mark.rebuilt()) << "the tree keeps its items and takes the selection";
         QTreeWidgetItem* userItem = itemFor(tree, ITEM_COMPOSITION, p.user.get());
         QTreeWidgetItem* privateItem = itemFor(tree, ITEM_COMPOSITION, p.privateLib.get());
         ASSERT_TRUE(userItem && privateItem);
@@ -99,6 +99,68 @@ TEST_F(MainFrameClicks, aSecondCompositionClickedWithControlOrShiftJoinsTheSelec
         EXPECT_EQ(objectAddress(tree->selectedItems().first()), p.privateLib.get());
         w->close(p.project);
     }
+}
+
+TEST_F(MainFrameClicks, aSelectionByControlShowsWhatARebuildOfTheTreeShows)
+{
+    ModifierReset reset;
+    ModelProject p = makeModelProject();
+    w->show3D(p.project);
+    QTreeWidget* tree = w->modelTree();
+    const auto selectedObjects = [&] {
+        QSet<const void*> objects;
+        for (QTreeWidgetItem* item : tree->selectedItems())
+            objects.insert(item->type() == ITEM_PROJECT ? static_cast<const void*>(p.project.get())
+                                                        : objectAddress(item));
+        return objects;
+    };
+    struct Click
+    {
+        int kind;
+        const void* object;
+    };
+    struct Case
+    {
+        const char* name;
+        QList<Click> clicks; // the first plain, the others with Control
+    };
+    const Case cases[] = {
+        {"the project root, then two compositions",
+         {{ITEM_PROJECT, p.project.get()}, {ITEM_COMPOSITION, p.user.get()}, {ITEM_COMPOSITION, p.privateLib.get()}}},
+        {"a composition, then a model of another",
+         {{ITEM_COMPOSITION, p.privateLib.get()}, {ITEM_MODEL, p.userModel.get()}}},
+        {"a group, then a composition", {{ITEM_COMPOSITION_GROUP, p.group.get()}, {ITEM_COMPOSITION, p.user.get()}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.project->selector()->unselectAllObjects3D();
+        p.project->selector()->unselectAllModels();
+        (*w)->refreshProjectTree();
+        for (int i = 0; i < c.clicks.size(); ++i) {
+            const Click& click = c.clicks.at(i);
+            QTreeWidgetItem* target =
+                click.kind == ITEM_PROJECT ? tree->topLevelItem(0) : itemFor(tree, click.kind, click.object);
+            ASSERT_NE(target, nullptr) << i;
+            clickItem(tree, target, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+        }
+        const QSet<const void*> shown = selectedObjects();
+        EXPECT_FALSE(shown.isEmpty());
+        // A rebuild of the tree selects the items of the selected objects: the same ones.
+        (*w)->refreshProjectTree();
+        EXPECT_EQ(selectedObjects(), shown);
+    }
+
+    // Items taken out of the tree and put in between two clicks are read again, not remembered.
+    (*w)->refreshProjectTree();
+    clickItem(tree, itemFor(tree, ITEM_COMPOSITION, p.user.get()));
+    clickItem(tree, itemFor(tree, ITEM_COMPOSITION, p.privateLib.get()), Qt::ControlModifier);
+    delete itemFor(tree, ITEM_COMPOSITION, p.user.get());
+    auto* stranger = new QTreeWidgetItem(tree->topLevelItem(0), ITEM_COMPOSITION);
+    stranger->setText(0, QStringLiteral("not from the project"));
+    clickItem(tree, itemFor(tree, ITEM_COMPOSITION_GROUP, p.group.get()), Qt::ControlModifier);
+    EXPECT_FALSE(stranger->isSelected());
+    EXPECT_TRUE(itemFor(tree, ITEM_COMPOSITION_GROUP, p.group.get())->isSelected());
+    w->close(p.project);
 }
 
 TEST_F(MainFrameClicks, controlClicksOnTwoComplexElementsSelectThoseTwo)

@@ -443,6 +443,45 @@ TEST_F(MainFrameImport, aStepFileOpenedFromTheFilesPanelIsImportedIntoTheCurrent
     EXPECT_EQ(p.project->getCompositions(false).first()->getModels().size(), 2);
 }
 
+/// Project › Open composition takes a maker's STEP or IGES model to the import instead of refusing it as
+/// an unknown composition file; anything else is still refused with the composition files' message.
+TEST_F(MainFrameImport, aStepOrIgesModelChosenInOpenCompositionIsImported)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("Fuse holder.STEP")), boxes(2)));
+    ASSERT_TRUE(writeIges(file(QStringLiteral("Relay.igs")), boxes(1)));
+    ImportProject p(*w, {});
+    DialogScript script{folder.path(), {QStringLiteral("Fuse holder.STEP")}, {modelsOption, compositionsOption}};
+    zoktest::WidgetAnswerer answerer([&script](QWidget* widget) { script.answer(widget); });
+    const auto errors = [this] {
+        QStringList texts;
+        for (MessageTip* message : w->get()->getStatusTip()->getTipFrame()->getMessages())
+            if (message->getLevel() == MessageTip::ERROR)
+                texts << message->getMessageLabel()->text();
+        return texts;
+    };
+
+    (*w)->projectOpenComposition(QString(), nullptr);
+    EXPECT_TRUE(script.filtersSeen.join(QLatin1Char('\n')).contains(QStringLiteral("*.step")))
+        << script.filtersSeen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 1; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(p.project->getCompositions(false).first()->getModels().size(), 2);
+
+    // A path given by a caller (a drop on a designer) goes the same way.
+    (*w)->projectOpenComposition(file(QStringLiteral("Relay.igs")), p.schemeDesigner);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 2; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(script.optionQuestions, 2);
+    EXPECT_TRUE(errors().isEmpty()) << errors().join(QLatin1Char('\n')).toStdString();
+
+    QFile other(file(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    (*w)->projectOpenComposition(other.fileName(), nullptr);
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("Unknown composition file extension!")});
+    EXPECT_EQ(p.project->getCompositions(false).size(), 2);
+}
+
 TEST_F(MainFrameImport, aTabClosedWhileItsFileIsReadDropsTheResult)
 {
     ASSERT_TRUE(writeStep(file(QStringLiteral("late.step")), boxes(2)));

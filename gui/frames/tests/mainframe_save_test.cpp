@@ -5,6 +5,8 @@
 
 #include "gui/frames/tests/mainframesavesupport.h"
 
+#include "support/commandtestsupport.h"
+
 #include "core/model/projects/cuid.h"
 #include "core/model/selectionmanager.h"
 
@@ -94,6 +96,35 @@ TEST_F(MainFrameSave, ProjectWithFileSavesWithoutDialogAndTakesTheOutcomeOfItsWr
     EXPECT_EQ(back.type, int(ZOKFile::ProjectFile));
     EXPECT_EQ(back.project->getProjectName(), QStringLiteral("Board"));
     EXPECT_EQ(*back.project->getPGUID(), *project->getPGUID()) << "the file holds the identity the project took";
+}
+
+/// The saved state is a step of the undo history: undoing past it changes the file's content again, and
+/// redoing back to it is the saved state once more.
+TEST_F(MainFrameSave, UndoingPastTheSavedStateMarksTheProjectChangedAgain)
+{
+    const QString file = path(QStringLiteral("Undone.ykp"));
+    auto project = changedProject(QStringLiteral("Undone"), file);
+    project->resetChangedFlag();
+    viewtest::RecordingDesigner designer(project, Designer::DESIGNER_3D);
+    CommandManager* manager = frame()->getCommandManager();
+    manager->addActiveDesigner(&designer);
+    CommandsHistory* history = frame()->getHistoryManager()->getProjectHistory(project);
+    ASSERT_TRUE(history);
+    auto ledger = std::make_shared<cmdtest::Ledger>();
+    manager->execute(cmdtest::stub(ledger, 1, &designer));
+    ASSERT_TRUE(cmdtest::waitDrained(*manager));
+    ASSERT_TRUE(project->isChangedAny());
+
+    ASSERT_TRUE(frame()->saveProjectAndWaitForFinished(project));
+    EXPECT_FALSE(project->isChangedAny());
+    history->undo();
+    ASSERT_TRUE(cmdtest::waitDrained(*manager));
+    EXPECT_EQ(ledger->value.load(), 0);
+    EXPECT_TRUE(project->isChangedAny()) << "the file holds the change that was undone";
+    history->redo();
+    ASSERT_TRUE(cmdtest::waitDrained(*manager));
+    EXPECT_FALSE(project->isChangedAny()) << "back at the saved state";
+    manager->removeActiveDesigner(&designer);
 }
 
 TEST_F(MainFrameSave, FailedWriteKeepsTheProjectChangedAndReportsFailure)

@@ -278,6 +278,25 @@ TEST_F(MainFrameToolPages, privateLibraryOfAGroupOpensTheSavePage)
     EXPECT_EQ(frame->getEditWidgetType(), TBWidget::PrivateLibraryType);
 }
 
+TEST_F(MainFrameToolPages, editPrivateLibraryOpensThePanelOfTheFolderWithOkAndCancel)
+{
+    ModelProject p = showModelProject();
+    zoktest::LogRecords log;
+
+    w->probe()->action("actionLibraryEdit_private_library")->trigger();
+
+    TBWidget* frame = currentFrame();
+    ASSERT_NE(frame, nullptr) << "the action used to log that the panel is unavailable";
+    EXPECT_EQ(frame->getEditWidgetType(), TBWidget::PrivateLibraryType);
+    EXPECT_EQ(currentPageTitle(), QStringLiteral("Private library"));
+    EXPECT_NE(frame->getButton(TBWidget::ButtonOk), nullptr);
+    EXPECT_NE(frame->getButton(TBWidget::ButtonCancel), nullptr);
+    EXPECT_EQ(frame->getButton(TBWidget::ButtonSave), nullptr);
+    EXPECT_NE(qobject_cast<PrivateLibraryEdit*>(frame->getSourceWidget()), nullptr);
+    EXPECT_TRUE(w->probe()->action("actionShow_toolbox")->isChecked());
+    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Edycja biblioteki prywatnej niedostępna")), 0);
+}
+
 // ---- figure drawing
 
 TEST_F(MainFrameToolPages, figureSlotsIn3DEitherDoNothingOrAskForAnElement)

@@ -8,6 +8,7 @@
 #include "gui/frames/tests/mainframetestsupport.h"
 
 #include "core/model/projects/pguid.h"
+#include "gui/widgets/messagetip.h"
 #include "gui/widgets/statustip.h"
 #include "gui/widgets/tipframe.h"
 #include "io/files/zokfile.h"
@@ -104,8 +105,8 @@ inline ReadBack readProject(const QString& path)
     ReadBack result;
     const int type = ZOKFile::getProjectType(path);
     auto file = std::make_shared<ZOKFile>(type == 1 ? ZOKFile::ComplexProjectFile : ZOKFile::ProjectFile);
-    if (file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0
-        || !(file->getStatus() & BaseFile::STATUS_COMPLETE))
+    if (file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
+        !(file->getStatus() & BaseFile::STATUS_COMPLETE))
         return result;
     result.type = int(file->getFileType());
     result.header = file->getProjectHeaderData();
@@ -125,8 +126,9 @@ inline QStringList tipTexts(MainFrame* frame)
 {
     QStringList texts;
     if (StatusTip* tip = frame->getStatusTip())
-        for (QLabel* label : tip->getTipFrame()->findChildren<QLabel*>())
-            texts << label->text();
+        for (MessageTip* row : tip->getTipFrame()->getMessages())
+            for (QLabel* label : row->findChildren<QLabel*>())
+                texts << label->text();
     return texts;
 }
 
@@ -145,8 +147,8 @@ protected:
         settings.restoreLater(QStringLiteral("MainFrame.state"));
         settings.restoreLater(QStringLiteral("MainFrame.geometry"));
         settings.restoreLater(QStringLiteral("MainFrame.Library.Splitter.State"));
-        folder = zoktest::sandboxRoot() + QStringLiteral("/save-") + QString::fromLatin1(
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = zoktest::sandboxRoot() + QStringLiteral("/save-") +
+                 QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         window = std::make_unique<projecttest::ProjectWindow>();
@@ -221,7 +223,7 @@ protected:
         const QVariant value =
             Settings::getInstance()->getValue(QStringLiteral("Project/Renaming project when saving file"));
         return value.userType() == qMetaTypeId<SelectionList>() ? value.value<SelectionList>().getCurrent()
-                                                                 : value.toInt();
+                                                                : value.toInt();
     }
 
     /// How message boxes are answered (Ok by default).

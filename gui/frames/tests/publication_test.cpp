@@ -197,6 +197,33 @@ protected:
         sheet->setEditionPublicationMode(true);
     }
 
+    /// Puts the stand-in on TLS with its own certificate and makes it the service address; with trusted
+    /// the certificate is trusted until the test ends. False when the certificate cannot be read.
+    bool serveOverTls(bool trusted)
+    {
+        QFile certificateFile(
+            QStringLiteral(ZOK_TEST_DATA_DIR "/../../../../system/tests/data/networkmanager_standin.crt"));
+        QFile keyFile(QStringLiteral(ZOK_TEST_DATA_DIR "/../../../../system/tests/data/networkmanager_standin.key"));
+        if (!certificateFile.open(QIODevice::ReadOnly) || !keyFile.open(QIODevice::ReadOnly))
+            return false;
+        const QSslCertificate certificate(certificateFile.readAll(), QSsl::Pem);
+        server.setTls(certificate, QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem));
+        if (trusted) {
+            trustRestore = std::make_unique<TrustRestore>();
+            QSslConfiguration trusting = trustRestore->configuration;
+            trusting.addCaCertificate(certificate);
+            QSslConfiguration::setDefaultConfiguration(trusting);
+        }
+        qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, server.address(QString(), QStringLiteral("https")).toUtf8());
+        return true;
+    }
+    struct TrustRestore
+    {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        ~TrustRestore() { QSslConfiguration::setDefaultConfiguration(configuration); }
+    };
+    std::unique_ptr<TrustRestore> trustRestore;
+
     HttpStandIn server;
     zoktest::LogRecords log;
     QSignalSpy infos{messages(), &UserInfo::sigShowMessageInfo};
@@ -542,14 +569,7 @@ TEST_F(PublicationTest, anUntrustedCertificateEndsThePublicationCleanly)
 {
     if (!QSslSocket::supportsSsl())
         GTEST_SKIP() << "the toolkit has no TLS backend here";
-    QFile certificateFile(
-        QStringLiteral(ZOK_TEST_DATA_DIR "/../../../../system/tests/data/networkmanager_standin.crt"));
-    QFile keyFile(QStringLiteral(ZOK_TEST_DATA_DIR "/../../../../system/tests/data/networkmanager_standin.key"));
-    ASSERT_TRUE(certificateFile.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
-    server.setTls(QSslCertificate(certificateFile.readAll(), QSsl::Pem),
-                  QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem));
-    qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, server.address(QString(), QStringLiteral("https")).toUtf8());
+    ASSERT_TRUE(serveOverTls(false));
     server.responder = [](int) { return textReply(NUMBER_OK); };
 
     const Outcome outcome = run(false);
@@ -558,6 +578,38 @@ TEST_F(PublicationTest, anUntrustedCertificateEndsThePublicationCleanly)
     EXPECT_FALSE(Publication::isAnyPublicationSending());
     EXPECT_EQ(warnings.size(), 1);
     EXPECT_FALSE(sheet->isPublished());
+}
+
+TEST_F(PublicationTest, aServiceOnTlsAcceptsOnlyHttpsAddressesOfItsHost)
+{
+    // The address goes into the QR code of the sheet: a reply naming the service's host over plain http
+    // would downgrade what the printed code opens.
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "the toolkit has no TLS backend here";
+    ASSERT_TRUE(serveOverTls(true));
+
+    const QString plain = server.address(QStringLiteral("/solution/s/77"), QStringLiteral("http"));
+    server.responder = [&plain](int index) {
+        return textReply(index == 0 ? "status=ok\nurl=" + plain.toUtf8() + "\nname=R.9.31\ntoken=q1\n"
+                                    : QByteArray("status=ok\n"));
+    };
+    Outcome outcome = run(false);
+    EXPECT_EQ(outcome.state, Publication::Terminated);
+    EXPECT_EQ(server.requests.size(), 1) << "nothing is published under the downgraded address";
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("The web service named an address outside the service: ") + plain});
+    EXPECT_FALSE(sheet->isPublished());
+
+    const QString secure = server.address(QStringLiteral("/solution/s/78"), QStringLiteral("https"));
+    server.requests.clear();
+    warnings.clear();
+    server.responder = [&secure](int index) {
+        return textReply(index == 0 ? "status=ok\nurl=" + secure.toUtf8() + "\nname=R.9.32\ntoken=q2\n"
+                                    : QByteArray("status=ok\n"));
+    };
+    outcome = run(false);
+    EXPECT_TRUE(outcome.succeeded);
+    EXPECT_TRUE(warnings.isEmpty());
+    EXPECT_EQ(sheet->getPublicationAddress(), secure);
 }
 
 TEST_F(PublicationTest, onlyOnePublicationIsSentAtATime)

@@ -14,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -79,15 +80,35 @@ CDrawSetting::CDrawSetting(QWidget* parent, SHOW_TYPE type, bool unitModeOn) : C
     fillSection = new QWidget(this);
     box->addWidget(fillSection);
     createDrawFillWidgets(type);
+    styleLists();
     updateLineSample();
     updateFillSample();
+}
+
+void CDrawSetting::styleLists()
+{
+    // Last, when the lists hold their items and fonts: a list that changes after its style sheet is
+    // polished again for each change.
+    for (QComboBox* list : {penStyleList, capStyleList, joinStyleList, lineStartList, lineEndList})
+        list->setStyleSheet(QStringLiteral("background:white; selection-background-color: white;"));
+    fillStyleList->setStyleSheet(QStringLiteral("background: white; selection-background-color: white;"));
+}
+
+QIcon CDrawSetting::listPicture(const QString& key, const std::function<QPixmap()>& paint)
+{
+    const QString cacheKey = QStringLiteral("CDrawSetting/") + key;
+    QPixmap picture;
+    if (!QPixmapCache::find(cacheKey, &picture)) {
+        picture = paint();
+        QPixmapCache::insert(cacheKey, picture);
+    }
+    return QIcon(picture);
 }
 
 QComboBox* CDrawSetting::pictureList()
 {
     auto* list = new QComboBox(this);
     list->setIconSize(QSize(sampleWidth, sampleHeight));
-    list->setStyleSheet(QStringLiteral("background:white; selection-background-color: white;"));
     list->setFrame(false);
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return list;
@@ -154,41 +175,51 @@ void CDrawSetting::createDrawLineWidgets(SHOW_TYPE type)
         return QPen(QBrush(Qt::black), samplePenWidth, style, cap, join);
     };
 
+    // The pictures are the same in every editor: painted once, then taken from the pixmap cache.
     penStyleList = pictureList();
     for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
-        penStyleList->addItem(QIcon(linePicture(pen(Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin), -1,
-                                                LineGraphicsItem::LGS_NONE)),
+        penStyleList->addItem(listPicture(QStringLiteral("pen/%1").arg(style),
+                                          [&] {
+                                              return linePicture(pen(Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin),
+                                                                 -1, LineGraphicsItem::LGS_NONE);
+                                          }),
                               QString(), style);
     fill(penStyleList);
     placeRow(grid, row, type & PEN_STYLE, new QLabel(tr("Pen style "), this), penStyleList);
 
     capStyleList = pictureList();
     for (Qt::PenCapStyle cap : {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap}) {
-        QPixmap picture(sampleWidth, sampleHeight);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen(Qt::SolidLine, cap, Qt::BevelJoin));
-        painter.drawLine(QPointF(10, 15), QPointF(190, 15));
-        painter.end();
-        capStyleList->addItem(QIcon(picture), QString(), static_cast<int>(cap));
+        const QIcon icon = listPicture(QStringLiteral("cap/%1").arg(int(cap)), [&] {
+            QPixmap picture(sampleWidth, sampleHeight);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen(Qt::SolidLine, cap, Qt::BevelJoin));
+            painter.drawLine(QPointF(10, 15), QPointF(190, 15));
+            painter.end();
+            return picture;
+        });
+        capStyleList->addItem(icon, QString(), static_cast<int>(cap));
     }
     fill(capStyleList);
     placeRow(grid, row, type & PEN_CAP_STYLE, new QLabel(tr("Pen cap style "), this), capStyleList);
 
     joinStyleList = pictureList();
     for (Qt::PenJoinStyle join : {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin}) {
-        QPixmap picture(sampleWidth, sampleHeight);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(pen(Qt::SolidLine, Qt::SquareCap, join));
-        QPainterPath path(QPointF(10, 10));
-        path.lineTo(185, 15);
-        path.lineTo(10, 20);
-        painter.drawPath(path);
-        painter.end();
-        joinStyleList->addItem(QIcon(picture), QString(), static_cast<int>(join));
+        const QIcon icon = listPicture(QStringLiteral("join/%1").arg(int(join)), [&] {
+            QPixmap picture(sampleWidth, sampleHeight);
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen(Qt::SolidLine, Qt::SquareCap, join));
+            QPainterPath path(QPointF(10, 10));
+            path.lineTo(185, 15);
+            path.lineTo(10, 20);
+            painter.drawPath(path);
+            painter.end();
+            return picture;
+        });
+        joinStyleList->addItem(icon, QString(), static_cast<int>(join));
     }
     fill(joinStyleList);
     placeRow(grid, row, type & PEN_JOIN_STYLE, new QLabel(tr("Pen join style "), this), joinStyleList);
@@ -201,8 +232,12 @@ void CDrawSetting::createDrawLineWidgets(SHOW_TYPE type)
     for (int style = LineGraphicsItem::LGS_NONE; style <= LineGraphicsItem::LGS_CIRCLE; ++style) {
         const auto headStyle = static_cast<LineGraphicsItem::LineGraphicsStyle>(style);
         const QPen headPen = pen(Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-        lineStartList->addItem(QIcon(linePicture(headPen, 0, headStyle)), QString(), style);
-        lineEndList->addItem(QIcon(linePicture(headPen, 1, headStyle)), QString(), style);
+        lineStartList->addItem(
+            listPicture(QStringLiteral("start/%1").arg(style), [&] { return linePicture(headPen, 0, headStyle); }),
+            QString(), style);
+        lineEndList->addItem(
+            listPicture(QStringLiteral("end/%1").arg(style), [&] { return linePicture(headPen, 1, headStyle); }),
+            QString(), style);
     }
     fill(lineStartList);
     fill(lineEndList);
@@ -236,22 +271,25 @@ void CDrawSetting::createDrawFillWidgets(SHOW_TYPE type)
     fillStyleList->setMinimumHeight(sampleHeight);
     fillStyleList->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     fillStyleList->setIconSize(QSize(sampleWidth, sampleHeight));
-    fillStyleList->setStyleSheet(QStringLiteral("background: white; selection-background-color: white;"));
     QFont larger = fillStyleList->font();
     larger.setPointSize(larger.pointSize() + 10);
     fillStyleList->setFont(larger);
     fillStyleList->addItem(tr("No fill"), QVariant::fromValue(Qt::NoBrush));
     const QRectF sampleRect(0, 0, sampleWidth, sampleHeight);
     const auto addPicture = [&](int code, const QVariant& data) {
-        fillStyleList->addItem(
-            QIcon(getFillPixmap(sampleWidth, sampleHeight, createBrush(sampleRect, code, Qt::black, Qt::white))),
-            QString(), data);
+        fillStyleList->addItem(listPicture(QStringLiteral("fill/%1").arg(code),
+                                           [&] {
+                                               return getFillPixmap(
+                                                   sampleWidth, sampleHeight,
+                                                   createBrush(sampleRect, code, Qt::black, Qt::white));
+                                           }),
+                               QString(), data);
     };
     addPicture(Qt::SolidPattern, QVariant::fromValue(Qt::SolidPattern));
     for (int code = GRADIENT_HORIZONTAL; code <= GRADIENT_RADIAL; ++code)
         addPicture(code, code);
-    for (Qt::BrushStyle style : {Qt::Dense1Pattern, Qt::HorPattern, Qt::VerPattern, Qt::CrossPattern,
-                                 Qt::BDiagPattern, Qt::FDiagPattern, Qt::DiagCrossPattern})
+    for (Qt::BrushStyle style : {Qt::Dense1Pattern, Qt::HorPattern, Qt::VerPattern, Qt::CrossPattern, Qt::BDiagPattern,
+                                 Qt::FDiagPattern, Qt::DiagCrossPattern})
         addPicture(style, QVariant::fromValue(style));
     fillStyleList->setCurrentIndex(0);
     connect(fillStyleList, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDrawSetting::brushStyleComboChange);
@@ -535,7 +573,8 @@ CPenStyle::CPenStyle(QString title, StyleType styleType, QWidget* parent) : CToo
     turnOffGroup();
     auto* box = new QVBoxLayout(this);
     if (type != LINE_STYLE)
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_NOT_IMPLEMENTED, 0, QStringLiteral("Brak obsługi stylu"));
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_NOT_IMPLEMENTED, 0,
+                  QStringLiteral("Brak obsługi stylu"));
     list = new QComboBox(this);
     list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     list->addItem(tr("Solid line"), static_cast<int>(Qt::SolidLine));

@@ -8,16 +8,18 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QIcon>
 #include <QPen>
 #include <QPixmap>
 #include <QRectF>
+
+#include <functional>
 
 class ColorButton;
 class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
-
 
 /// Pen and fill of a drawn figure with live samples of the line and of the fill. The flags choose
 /// the rows; the fill-style list holds `Qt::BrushStyle` numbers and five gradient codes (50 to 54).
@@ -26,8 +28,7 @@ class WORKPANES_EXPORT CDrawSetting : public CTool
     Q_OBJECT
 
 public:
-    enum SHOW_TYPE_FLAG
-    {
+    enum SHOW_TYPE_FLAG {
         LINE_COLOR = 0x1,
         PEN_STYLE = 0x2,
         PEN_JOIN_STYLE = 0x4,
@@ -44,8 +45,7 @@ public:
     using SHOW_TYPE = int;
 
     /// Gradient codes of the fill-style list.
-    enum GradientCode
-    {
+    enum GradientCode {
         GRADIENT_HORIZONTAL = 50,
         GRADIENT_VERTICAL = 51,
         GRADIENT_DIAGONAL = 52,
@@ -119,6 +119,10 @@ private:
     void createDrawFillWidgets(SHOW_TYPE type);
     QComboBox* pictureList();
     QPixmap linePicture(const QPen& pen, int head, LineGraphicsItem::LineGraphicsStyle style) const;
+    /// The list picture of the key, painted once per program run and then taken from the pixmap cache.
+    static QIcon listPicture(const QString& key, const std::function<QPixmap()>& paint);
+    /// Gives the picture lists their white style sheets.
+    void styleLists();
 
     int sampleWidth = 200;
     int sampleHeight = 30;
@@ -149,10 +153,7 @@ class WORKPANES_EXPORT CPenStyle : public CTool
     Q_OBJECT
 
 public:
-    enum StyleType
-    {
-        LINE_STYLE = 0
-    };
+    enum StyleType { LINE_STYLE = 0 };
 
     /// Throws for any type but line styles.
     CPenStyle(QString title, StyleType type, QWidget* parent = nullptr);

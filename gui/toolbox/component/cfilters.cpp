@@ -62,6 +62,8 @@ void CCategories::clearCategories()
         delete row;
     }
     rows.clear();
+    rowStarts.clear();
+    laidOut = 0;
 }
 
 void CCategories::setCurrentCategory(QVariant key)
@@ -72,8 +74,34 @@ void CCategories::setCurrentCategory(QVariant key)
             button->setChecked(true);
 }
 
+QList<int> CCategories::flow(int spacing) const
+{
+    QList<int> starts{0};
+    int used = 0;
+    int inRow = 0;
+    const int available = width();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const int w = buttons.at(i)->sizeHint().width();
+        if (inRow > 0 && used + w + spacing >= available) {
+            starts.append(i);
+            used = w + spacing;
+            inRow = 1;
+        } else {
+            used += spacing + w;
+            ++inRow;
+        }
+    }
+    return starts;
+}
+
 void CCategories::refresh()
 {
+    // A resize that leaves every button in its row changes nothing: the rows stay as they are.
+    if (!rows.isEmpty() && laidOut == buttons.size() && flow(rows.first()->spacing()) == rowStarts) {
+        for (QAbstractButton* button : buttons)
+            button->setMaximumWidth(button->sizeHint().width());
+        return;
+    }
     // The old rows are emptied and deleted; their buttons go into the new rows below.
     for (QHBoxLayout* row : rows) {
         while (row->count() > 0)
@@ -82,18 +110,22 @@ void CCategories::refresh()
         delete row;
     }
     rows.clear();
+    rowStarts = {0};
+    laidOut = buttons.size();
     auto* row = new QHBoxLayout;
     static_cast<QVBoxLayout*>(mainLayout)->addLayout(row);
     rows.append(row);
     int used = 0;
     const int available = width();
-    for (QAbstractButton* button : buttons) {
+    for (int i = 0; i < buttons.size(); ++i) {
+        QAbstractButton* button = buttons.at(i);
         const int w = button->sizeHint().width();
         const int s = row->spacing();
         if (row->count() > 0 && used + w + s >= available) {
             row = new QHBoxLayout;
             static_cast<QVBoxLayout*>(mainLayout)->addLayout(row);
             rows.append(row);
+            rowStarts.append(i);
             row->addWidget(button);
             used = w + s;
         } else {

@@ -45,9 +45,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// The index of the first button of each row, for the current width and the rows' spacing.
+    QList<int> flow(int spacing) const;
+
     QLayout* mainLayout = nullptr;
     QButtonGroup* buttonGroup = nullptr;
     QList<QHBoxLayout*> rows;
+    QList<int> rowStarts; // the flow the rows were laid out by
+    int laidOut = 0;      // the buttons it placed
     QList<QAbstractButton*> buttons;
     QHash<QAbstractButton*, QVariant> keys;
 };

@@ -1,7 +1,7 @@
 // Drawing-style editors: pens, fill codes and gradients, unit mode, samples and a seeded walk of
 // random gradients.
-#include "testsupport/testenv.h"
 #include "panetestsupport.h"
+#include "testsupport/testenv.h"
 
 #include "gui/toolbox/component/cdrawsetting.h"
 #include "gui/widgets/qtoverload/colorbutton.h"
@@ -13,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPainter>
 #include <QRadialGradient>
 #include <QSignalSpy>
 #include <QTest>
@@ -204,9 +205,15 @@ TEST(CDrawSettingWalk, randomGradientsKeepTheCodeInRange)
         const QPointF b = flip(random) ? a : QPointF(coordinate(random), coordinate(random));
         QGradient gradient;
         switch (kind(random)) {
-        case 0: gradient = QLinearGradient(a, b); break;
-        case 1: gradient = QRadialGradient(a, std::abs(coordinate(random))); break;
-        default: gradient = QConicalGradient(a, coordinate(random)); break;
+        case 0:
+            gradient = QLinearGradient(a, b);
+            break;
+        case 1:
+            gradient = QRadialGradient(a, std::abs(coordinate(random)));
+            break;
+        default:
+            gradient = QConicalGradient(a, coordinate(random));
+            break;
         }
         QGradientStops list;
         const int n = stops(random);
@@ -238,4 +245,48 @@ TEST(CPenStyleEditor, choicesAndTheUnsupportedType)
         EXPECT_EQ(e.getMessage(), QStringLiteral("Brak obsługi stylu"));
         EXPECT_EQ(e.getType(), BaseException::TYPE_NOT_IMPLEMENTED);
     }
+}
+
+TEST(CDrawSettingLists, everyEditorShowsTheSamePicturesAndTheWhiteLook)
+{
+    // The first editor paints the list pictures, the second takes them: both show the same images, and
+    // the line pictures are what their drawing says.
+    CDrawSetting first(nullptr, CDrawSetting::SHOW_TYPE(0x7ff), false);
+    CDrawSetting second(nullptr, CDrawSetting::SHOW_TYPE(0x7ff), false);
+    const QList<QComboBox*> firstLists = first.findChildren<QComboBox*>();
+    const QList<QComboBox*> secondLists = second.findChildren<QComboBox*>();
+    ASSERT_EQ(firstLists.size(), 6);
+    ASSERT_EQ(secondLists.size(), 6);
+    for (int l = 0; l < firstLists.size(); ++l) {
+        QComboBox* a = firstLists[l];
+        QComboBox* b = secondLists[l];
+        ASSERT_EQ(a->count(), b->count());
+        EXPECT_TRUE(a->styleSheet().contains(QStringLiteral("selection-background-color: white;"))) << l;
+        EXPECT_TRUE(a->styleSheet().startsWith(QStringLiteral("background"))) << l;
+        for (int i = 0; i < a->count(); ++i) {
+            if (a->itemIcon(i).isNull()) {
+                EXPECT_EQ(a->itemText(i), QStringLiteral("No fill"));
+                continue;
+            }
+            const QImage picture = a->itemIcon(i).pixmap(QSize(200, 30)).toImage();
+            EXPECT_EQ(picture.size(), QSize(200, 30));
+            EXPECT_EQ(picture, b->itemIcon(i).pixmap(QSize(200, 30)).toImage()) << l << " " << i;
+        }
+    }
+
+    // The solid pen style: a black line 8 wide across the middle, from x = 2 to 198.
+    QPixmap expected(200, 30);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QBrush(Qt::black), 8.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(QPointF(2, 15), QPointF(198, 15));
+    }
+    QComboBox* penStyles = nullptr;
+    for (QComboBox* list : firstLists)
+        if (list->count() == 5 && list->itemData(0).toInt() == int(Qt::SolidLine) && list != first.getLineStartList())
+            penStyles = list;
+    ASSERT_NE(penStyles, nullptr);
+    EXPECT_EQ(penStyles->itemIcon(0).pixmap(QSize(200, 30)).toImage(), expected.toImage());
 }

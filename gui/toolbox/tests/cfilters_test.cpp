@@ -1,6 +1,6 @@
 // Category and filter editors: the row flow of the categories, and which changes are reported.
-#include "testsupport/testenv.h"
 #include "panetestsupport.h"
+#include "testsupport/testenv.h"
 
 #include "gui/toolbox/component/cfilters.h"
 
@@ -57,6 +57,30 @@ TEST(CCategoriesFlow, rowsFollowTheWidth)
     editor.resize(int(4.5 * step), 200);
     ZOK_TRY_VERIFY(rowCounts(editor) == QList<int>{4}, 5000);
     EXPECT_EQ(editor.getButtons().first()->maximumWidth(), w);
+}
+
+TEST(CCategoriesFlow, aResizeThatLeavesEveryButtonInItsRowKeepsTheRows)
+{
+    CCategories probe;
+    probe.addCategory("AAAA", 0);
+    const int step = probe.getButtons().first()->sizeHint().width() + probe.getRows().first()->spacing();
+
+    CCategories editor;
+    editor.resize(int(2.5 * step), 200);
+    for (int i = 0; i < 4; ++i)
+        editor.addCategory("AAAA", i);
+    ASSERT_EQ(rowCounts(editor), (QList<int>{2, 2}));
+    const QList<QHBoxLayout*> rows = editor.getRows();
+    editor.show();
+    editor.resize(int(2.8 * step), 200);
+    ZOK_TRY_VERIFY(editor.width() == int(2.8 * step), 5000);
+    EXPECT_EQ(editor.getRows(), rows) << "the same flow keeps the same row layouts";
+    EXPECT_EQ(rowCounts(editor), (QList<int>{2, 2}));
+
+    editor.resize(int(1.5 * step), 200);
+    ZOK_TRY_VERIFY(rowCounts(editor) == (QList<int>{1, 1, 1, 1}), 5000);
+    editor.addCategory("AAAA", 4);
+    EXPECT_EQ(rowCounts(editor), (QList<int>{1, 1, 1, 1, 1})) << "a new button is flowed at once";
 }
 
 TEST(CCategoriesChoice, clicksReportOldThenNewSettersAreSilent)

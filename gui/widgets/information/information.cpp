@@ -70,7 +70,7 @@ void getInfo(std::shared_ptr<Object3D> object, QString& text, QIcon& icon)
         if (auto group = std::dynamic_pointer_cast<CompositionGroup>(object)) {
             text = group->getName();
             if (text.isEmpty())
-                text = translated("Group");
+                text = translated(QT_TRANSLATE_NOOP("QApplication", "Group"));
             if (group->isFromPrivateLib())
                 text.prepend(QStringLiteral("<P>"));
             icon = resourceIcon(":/icons/img/ico/group.png");
@@ -96,12 +96,12 @@ void getInfo(std::shared_ptr<ElectricComponent> component, QString& text, QIcon&
         break;
     }
     case ElectricComponent::ELECTRIC_NODE_TYPE:
-        newText = translated("Node");
+        newText = translated(QT_TRANSLATE_NOOP("QApplication", "Node"));
         newIcon = resourceIcon(":/icons/img/ico/project/electric_node.png");
         break;
     case ElectricComponent::ELECTRIC_WIRE_TYPE: {
         auto wire = std::dynamic_pointer_cast<ElectricWire>(component);
-        newText = translated("Wire %1").arg(wire ? wire->getName() : QString());
+        newText = translated(QT_TRANSLATE_NOOP("QApplication", "Wire %1")).arg(wire ? wire->getName() : QString());
         newIcon = resourceIcon(":/icons/img/ico/project/electric_wire.png");
         break;
     }
@@ -112,7 +112,7 @@ void getInfo(std::shared_ptr<ElectricComponent> component, QString& text, QIcon&
         break;
     }
     case ElectricComponent::ELECTRIC_BLOCK_TYPE:
-        newText = translated("Block");
+        newText = translated(QT_TRANSLATE_NOOP("QApplication", "Block"));
         newIcon = resourceIcon(":/icons/img/ico/project/electric_block.png");
         break;
     case ElectricComponent::ELECTRIC_GROUP_TYPE: {
@@ -142,40 +142,40 @@ void getInfo(std::shared_ptr<Figure> figure, QString& text, QIcon&)
         return;
     switch (figure->getType()) {
     case Figure::POINT:
-        text = translated("Point");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Point"));
         break;
     case Figure::ELLIPSE:
-        text = translated("Ellipse");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Ellipse"));
         break;
     case Figure::TRIANGLE:
-        text = translated("Triangle");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Triangle"));
         break;
     case Figure::POLYGON:
-        text = translated("Polygon");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Polygon"));
         break;
     case Figure::RECTANGLE:
-        text = translated("Rectangle");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Rectangle"));
         break;
     case Figure::CIRCLE:
-        text = translated("Circle");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Circle"));
         break;
     case Figure::SURFACE_OF_REVOLUTION:
-        text = translated("Surface of revolution");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Surface of revolution"));
         break;
     case Figure::SPHERE:
-        text = translated("Sphere");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Sphere"));
         break;
     case Figure::SEGMENT:
-        text = translated("Segment");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Segment"));
         break;
     case Figure::ARC:
-        text = translated("Arc");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Arc"));
         break;
     case Figure::CURVE:
-        text = translated("Curve");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Curve"));
         break;
     default:
-        text = translated("Figure ");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Figure "));
         break;
     }
 }
@@ -186,25 +186,25 @@ void getInfo(std::shared_ptr<Figure2d> figure, QString& text, QIcon&)
         return;
     switch (figure->getType()) {
     case Figure2d::SEGMENT2D_TYPE:
-        text = translated("Segment");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Segment"));
         break;
     case Figure2d::CIRCLE2D_TYPE:
-        text = translated("Circle");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Circle"));
         break;
     case Figure2d::ELLIPSE2D_TYPE:
-        text = translated("Ellipse");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Ellipse"));
         break;
     case Figure2d::ARC2D_TYPE:
-        text = translated("Arc");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Arc"));
         break;
     case Figure2d::RECTANGLE2D_TYPE:
-        text = translated("Rectangle");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Rectangle"));
         break;
     case Figure2d::POLYGON2D_TYPE:
-        text = translated("Polygon");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Polygon"));
         break;
     default:
-        text = translated("Figure ");
+        text = translated(QT_TRANSLATE_NOOP("QApplication", "Figure "));
         break;
     }
 }

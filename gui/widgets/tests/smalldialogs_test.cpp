@@ -232,16 +232,30 @@ TEST_F(FileSaveDialogTest, TheTargetIsTheBaseNameWithTheFixedSuffixInTheFixedFol
         const char* typed;
         const char* expected;
     };
-    const Case cases[] = {{"(*.ytm)", "szablon.v2", "szablon.ytm"},
-                          {".ytm", "../x/szablon", "szablon.ytm"},
-                          {"ytm", "plan.old", "plan.ytm"},
-                          {"", "plan.old", "plan"}};
+    // Dots are part of a name ("Board v1.2"); only the fixed suffix typed along is not doubled.
+    const Case cases[] = {{"(*.ytm)", "szablon.v2", "szablon.v2.ytm"}, {".ytm", "../x/szablon", "szablon.ytm"},
+                          {"ytm", "plan.old", "plan.old.ytm"},         {"", "plan.old", "plan.old"},
+                          {".ytm", "Board v1.2", "Board v1.2.ytm"},    {".ytm", "Board.ytm", "Board.ytm"},
+                          {".ytm", "Board.YTM", "Board.ytm"}};
     for (const Case& c : cases) {
         FileSaveDialog dialog(QStringLiteral("Save template"), QStringLiteral("Name:"), dir.path(),
                               QString::fromLatin1(c.suffix));
         const QString path = run(dialog, QString::fromLatin1(c.typed), zoktest::ModalAnswerer::dismissWith(-1));
         EXPECT_EQ(path, QDir(dir.path()).absoluteFilePath(QString::fromLatin1(c.expected))) << c.typed;
         EXPECT_EQ(dialog.getFileName(), QString::fromLatin1(c.typed));
+    }
+}
+
+TEST_F(FileSaveDialogTest, AnEmptyNameKeepsTheDialogOpen)
+{
+    for (const char* typed : {"", "   ", ".ytm", "../", "x/"}) {
+        FileSaveDialog dialog(QStringLiteral("Save template"), QStringLiteral("Name:"), dir.path(),
+                              QStringLiteral(".ytm"));
+        bool stayedOpen = false;
+        const QString path =
+            run(dialog, QString::fromLatin1(typed), zoktest::ModalAnswerer::dismissWith(-1), nullptr, &stayedOpen);
+        EXPECT_TRUE(stayedOpen) << "'" << typed << "'";
+        EXPECT_TRUE(path.isEmpty()) << "'" << typed << "'";
     }
 }
 

@@ -202,34 +202,121 @@ TEST(StatusTipThreads, anErrorFromAWorkerThreadArrivesOnTheInterfaceThread)
     EXPECT_EQ(centre.tip->getErrorCount(), 1u);
 }
 
-TEST(StatusTipThreads, tenThousandMessagesFromFourThreadsArriveWholeAndInThreadOrder)
+TEST(StatusTipThreads, tenThousandMessagesFromFourThreadsAreCountedAndTheNewestKeptInThreadOrder)
+{
+    for (const bool popup : {false, true}) {
+        SCOPED_TRACE(popup ? "with the pop-up" : "without the pop-up");
+        Centre centre(popup);
+        ASSERT_TRUE(showActive(&centre.window));
+        constexpr int threads = 4;
+        constexpr int perThread = 2500;
+        std::vector<std::thread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([t]() {
+                for (int i = 0; i < perThread; ++i)
+                    UserInfo::getInstance()->showMessageInfo(QStringLiteral("%1:%2").arg(t).arg(i));
+            });
+        for (std::thread& worker : workers)
+            worker.join();
+        ASSERT_TRUE(zoktest::waitUntil(
+            [&]() {
+                return centre.tip->getInfoCount() == quint32(threads * perThread) && !centre.tip->isFlashPending();
+            },
+            120000));
+        // Every message counts, the history keeps the newest ones.
+        EXPECT_EQ(centre.tray()->text(), QString::number(threads * perThread));
+        ASSERT_EQ(centre.frame()->messageCount(), TipFrame::MAX_MESSAGES);
+        // Newest first: walking from the end gives the order of arrival, each thread's without gaps, and
+        // every thread's last message is there.
+        QMap<int, int> next;
+        const QList<MessageTip*>& rows = centre.frame()->getMessages();
+        ASSERT_EQ(rows.size(), TipFrame::MAX_MESSAGES);
+        for (int i = rows.size() - 1; i >= 0; --i) {
+            const QStringList parts = rows[i]->getMessageLabel()->text().split(QLatin1Char(':'));
+            ASSERT_EQ(parts.size(), 2);
+            const int thread = parts[0].toInt();
+            if (next.contains(thread))
+                ASSERT_EQ(parts[1].toInt(), next.value(thread)) << "thread " << thread;
+            next[thread] = parts[1].toInt() + 1;
+        }
+        int newest = 0;
+        for (int t = 0; t < threads; ++t)
+            newest += next.value(t) == perThread ? 1 : 0;
+        EXPECT_EQ(newest, next.size());
+        if (popup) {
+            // The pop-up shows the newest message alone.
+            EXPECT_TRUE(centre.frame()->isVisible());
+            for (int i = 0; i < rows.size(); ++i)
+                ASSERT_EQ(rows[i]->isHidden(), i != 0) << i;
+        }
+    }
+}
+
+TEST(StatusTipHistory, beyondTheLimitTheOldestMessagesGoAndTheCountsStay)
 {
     Centre centre(false);
-    constexpr int threads = 4;
-    constexpr int perThread = 2500;
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back([t]() {
-            for (int i = 0; i < perThread; ++i)
-                UserInfo::getInstance()->showMessageInfo(QStringLiteral("%1:%2").arg(t).arg(i));
-        });
-    for (std::thread& worker : workers)
-        worker.join();
-    ASSERT_TRUE(
-        zoktest::waitUntil([&]() { return centre.frame()->getMessages().size() == threads * perThread; }, 120000));
-    // Newest first: walking from the end gives the order of arrival.
-    QMap<int, int> next;
+    const int extra = 7;
+    for (int i = 0; i < TipFrame::MAX_MESSAGES + extra; ++i)
+        centre.tip->showMessageWarn(QStringLiteral("m%1").arg(i));
+    EXPECT_EQ(centre.tip->getWarningCount(), quint32(TipFrame::MAX_MESSAGES + extra));
     const QList<MessageTip*>& rows = centre.frame()->getMessages();
-    for (int i = rows.size() - 1; i >= 0; --i) {
-        const QStringList parts = rows[i]->getMessageLabel()->text().split(QLatin1Char(':'));
-        ASSERT_EQ(parts.size(), 2);
-        const int thread = parts[0].toInt();
-        ASSERT_EQ(parts[1].toInt(), next.value(thread, 0)) << "thread " << thread;
-        next[thread] = parts[1].toInt() + 1;
-    }
-    for (int t = 0; t < threads; ++t)
-        EXPECT_EQ(next.value(t), perThread);
-    EXPECT_EQ(centre.tip->getInfoCount(), quint32(threads * perThread));
+    ASSERT_EQ(rows.size(), TipFrame::MAX_MESSAGES);
+    EXPECT_EQ(rows.first()->getMessageLabel()->text(), QStringLiteral("m%1").arg(TipFrame::MAX_MESSAGES + extra - 1));
+    EXPECT_EQ(rows.last()->getMessageLabel()->text(), QStringLiteral("m%1").arg(extra));
+    EXPECT_EQ(centre.frame()->findChildren<MessageTip*>().size(), TipFrame::MAX_MESSAGES);
+    // Rows once made go when they fall off the end as well.
+    for (int i = 0; i < 3; ++i)
+        centre.tip->showMessageWarn(QStringLiteral("n%1").arg(i));
+    EXPECT_EQ(centre.frame()->getMessages().size(), TipFrame::MAX_MESSAGES);
+    EXPECT_EQ(centre.frame()->findChildren<MessageTip*>().size(), TipFrame::MAX_MESSAGES);
+    EXPECT_EQ(centre.frame()->getMessages().last()->getMessageLabel()->text(), QStringLiteral("m%1").arg(extra + 3));
+}
+
+TEST(StatusTipHistory, aBurstFlashesItsNewestMessageAndTheWholeHistoryOpensSliceBySlice)
+{
+    Centre centre(true);
+    ASSERT_TRUE(showActive(&centre.window));
+    const int count = 3 * TipFrame::REVEAL_SLICE + 5;
+    for (int i = 0; i < count; ++i)
+        centre.tip->showMessageInfo(QStringLiteral("burst %1").arg(i));
+    // The first message flashed at once; the rest of the burst flashes once, with its newest message.
+    EXPECT_TRUE(centre.frame()->isVisible());
+    ASSERT_TRUE(zoktest::waitUntil([&]() { return !centre.tip->isFlashPending(); }, 10000));
+    EXPECT_TRUE(centre.frame()->isVisible());
+    const QList<MessageTip*> rows = centre.frame()->getMessages();
+    ASSERT_EQ(rows.size(), count);
+    EXPECT_EQ(rows.first()->getMessageLabel()->text(), QStringLiteral("burst %1").arg(count - 1));
+    for (int i = 0; i < rows.size(); ++i)
+        ASSERT_EQ(rows[i]->isHidden(), i != 0) << i;
+
+    // The tray (a first click closes the flash) opens the whole history: the newest rows at once, the
+    // others in later turns, and a message that comes meanwhile lands on top of the open history.
+    QTest::mouseClick(centre.tray(), Qt::LeftButton);
+    EXPECT_FALSE(centre.frame()->isVisible());
+    ASSERT_TRUE(showActive(&centre.window));
+    QTest::mouseClick(centre.tray(), Qt::LeftButton);
+    EXPECT_TRUE(centre.frame()->isVisible());
+    EXPECT_TRUE(centre.frame()->isRevealing());
+    for (int i = 0; i < TipFrame::REVEAL_SLICE; ++i)
+        EXPECT_FALSE(rows[i]->isHidden()) << i;
+    EXPECT_TRUE(rows.last()->isHidden());
+    centre.frame()->addMessage(QStringLiteral("meanwhile"), QString(), QString(), MessageTip::INFORMATION,
+                               QStyle::SP_MessageBoxInformation);
+    ASSERT_TRUE(zoktest::waitUntil([&]() { return !centre.frame()->isRevealing(); }, 10000));
+    const QList<MessageTip*> all = centre.frame()->getMessages();
+    ASSERT_EQ(all.size(), count + 1);
+    EXPECT_EQ(all.first()->getMessageLabel()->text(), QStringLiteral("meanwhile"));
+    for (MessageTip* row : all)
+        EXPECT_FALSE(row->isHidden());
+    EXPECT_EQ(centre.frame()->getScrollArea()->maximumHeight(), TipFrame::MAX_AREA_HEIGHT);
+
+    // Closing the history stops the reveal where it is; clearing drops rows and messages alike.
+    centre.frame()->showAll();
+    centre.frame()->hide();
+    EXPECT_FALSE(centre.frame()->isRevealing());
+    centre.frame()->clear();
+    EXPECT_EQ(centre.frame()->messageCount(), 0);
+    EXPECT_TRUE(centre.frame()->getMessages().isEmpty());
 }
 
 TEST(StatusTipPosition, eachDesignerTypeFormatsThePositionAndDistance)
@@ -315,6 +402,19 @@ TEST(StatusTipZoom, theSliderFollowsTheSheetWithoutCallingItBack)
     centre.tip->setCurrentDesigner(nullptr);
     plus->click();
     EXPECT_EQ(sheet.calls.size(), 2);
+}
+
+TEST(StatusTipZoom, switchingToASheetBelowTheSlidersRangeLeavesItsZoom)
+{
+    // A sheet at 5 % is below the slider's 10 %: showing it must not set the sheet to what the slider can hold.
+    Centre centre(false);
+    ZoomDesigner other(Designer::DESIGNER_SHEET, 1.0f);
+    centre.tip->setCurrentDesigner(&other);
+    ZoomDesigner small(Designer::DESIGNER_SHEET, 0.05f);
+    centre.tip->setCurrentDesigner(&small);
+    EXPECT_EQ(centre.tip->getZoom()->getPosition(), 10);
+    EXPECT_TRUE(small.calls.isEmpty()) << "the sheet was set to " << small.calls.first().first;
+    EXPECT_TRUE(other.calls.isEmpty());
 }
 
 TEST(StatusTipLifetime, theInstanceIsNullOnceTheCentreIsGone)

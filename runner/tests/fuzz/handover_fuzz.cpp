@@ -29,9 +29,9 @@ std::unique_ptr<OpenLaterWatcher> quietWatcher()
 
 bool fitToTravel(const QString& path)
 {
-    const QByteArray bytes = path.toLocal8Bit();
+    const QByteArray bytes = path.toUtf8();
     return !path.isEmpty() && bytes.size() <= OpenLaterWatcher::MAX_LINE_BYTES && !bytes.contains('\n') &&
-           !bytes.contains('\r') && !bytes.contains('\0') && QString::fromLocal8Bit(bytes) == path;
+           !bytes.contains('\r') && !bytes.contains('\0') && QString::fromUtf8(bytes) == path;
 }
 
 void readForeignFile(const QByteArray& bytes)
@@ -54,7 +54,7 @@ void roundTrip(const QByteArray& bytes)
     auto writer = quietWatcher();
     QStringList sent;
     for (const QByteArray& line : bytes.split('\n')) {
-        writer->addFile(QString::fromLocal8Bit(line));
+        writer->addFile(QString::fromUtf8(line));
         sent << writer->getPendingFiles().constLast();
     }
     if (!writer->save())
@@ -66,7 +66,7 @@ void roundTrip(const QByteArray& bytes)
     bool allFit = true;
     for (const QString& path : sent) {
         allFit = allFit && fitToTravel(path);
-        written += path.toLocal8Bit().size() + 1;
+        written += path.toUtf8().size() + 1;
     }
     if (allFit && written <= OpenLaterWatcher::MAX_FILE_BYTES && reader->getPendingFiles() != sent)
         std::abort();

@@ -1,10 +1,13 @@
 // The program as a new user first meets it: ZOK2 started with a home folder of its own (no settings,
 // no log, no session) on the starter library that the build wrote beside it. The main window maps alone
-// (no error box, no question), and the log of the run holds no warning or error about the libraries.
+// (no error box, no question), its library dock lists every family of the starter table with its count
+// (as the run's log records the dock's pages), and the log holds no warning or error about the
+// libraries.
 
 #include "x11windows.h"
 
 #include "tools/starterkit/starterlibrary.h"
+#include "tools/starterkit/startertable.h"
 
 #include "testsupport/testenv.h"
 
@@ -172,6 +175,32 @@ TEST_F(StarterStartX11, aFreshStartShowsTheMainWindowAloneAndLogsNoLibraryWarnin
         if (level.match(line).hasMatch() && aboutLibraries.match(line).hasMatch())
             complaints << line;
     EXPECT_TRUE(complaints.isEmpty()) << complaints.join(QLatin1Char('\n')).toStdString();
+
+    // The dock's pages hold every line of the starter table on its family's pages.
+    QList<starterkit::TablePart> parts;
+    QString tableError;
+    ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &tableError))
+        << tableError.toStdString();
+    QMap<starterkit::Family, int> lines;
+    for (const starterkit::TablePart& part : parts)
+        ++lines[part.family];
+    using starterkit::Family;
+    const int withSymbols = lines.value(Family::Equipment) + lines.value(Family::Symbols);
+    const QMap<QString, int> expected{{QStringLiteral("cabinets"), lines.value(Family::Cabinets)},
+                                      {QStringLiteral("accessories"), lines.value(Family::Accessories)},
+                                      {QStringLiteral("electricalEquipment"), withSymbols},
+                                      {QStringLiteral("electricalSymbols"), withSymbols},
+                                      {QStringLiteral("electricalBaseSymbols"), lines.value(Family::BaseSymbols)}};
+    QMap<QString, int> listed;
+    const QRegularExpression pageLine(QStringLiteral("Library page (\\w+): (\\d+) entries"));
+    for (auto match = pageLine.globalMatch(log); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        listed.insert(m.captured(1), m.captured(2).toInt()); // the last build of the dock counts
+    }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        EXPECT_GT(it.value(), 0) << it.key().toStdString();
+        EXPECT_EQ(listed.value(it.key(), -1), it.value()) << it.key().toStdString();
+    }
 }
 
 } // namespace starterstarttest

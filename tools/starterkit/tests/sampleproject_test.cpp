@@ -396,13 +396,18 @@ TEST_F(SampleSolution, valuationTotalIsTheSumOfThePriceListLinesOfItsParts)
         expected += prices.value(code->getShortContainDesc());
     }
 
-    DesignerPrice valuation(project);
-    valuation.updateValuation();
-    QTreeWidget* table = valuation.getValuationTable();
-    ASSERT_GE(table->topLevelItemCount(), 2);
-    QTreeWidgetItem* total = table->topLevelItem(table->topLevelItemCount() - 1);
-    EXPECT_EQ(total->text(3), QStringLiteral("SUMA:"));
-    EXPECT_EQ(cents(total->text(4)), expected) << total->text(4).toStdString();
+    // The valuation the sample was saved with, as its tab shows it when the project opens, and a new one.
+    ASSERT_EQ(project->getValuations().size(), 1) << "the sample keeps its valuation";
+    DesignerPrice stored(project, project->getValuations().first());
+    DesignerPrice fresh(project);
+    for (DesignerPrice* valuation : {&stored, &fresh}) {
+        valuation->updateValuation();
+        QTreeWidget* table = valuation->getValuationTable();
+        ASSERT_GE(table->topLevelItemCount(), 2);
+        QTreeWidgetItem* total = table->topLevelItem(table->topLevelItemCount() - 1);
+        EXPECT_EQ(total->text(3), QStringLiteral("Total:"));
+        EXPECT_EQ(cents(total->text(4)), expected) << total->text(4).toStdString();
+    }
 }
 
 TEST_F(SampleSolution, sheetExportsToAPdfPageThatShowsTheDrawing)

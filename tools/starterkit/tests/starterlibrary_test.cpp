@@ -19,10 +19,15 @@
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/pricemanager.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
+#include "core/x/designer/component/treewidgeteditable.h"
+#include "core/x/designer/designerexport.h"
 #include "io/files/libraryfile.h"
 #include "io/files/signature.h"
 #include "io/files/zokfile.h"
@@ -32,6 +37,8 @@
 #include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/system.h"
 #include "system/userinfo.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/settingsscope.h"
@@ -50,6 +57,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -350,6 +359,92 @@ TEST_F(StarterLibraryLoad, theLibraryDockListsEveryFamilyOnItsPages)
     const QStringList equipment = titlesOn(QStringLiteral("electricalEquipment"));
     EXPECT_EQ(titlesOn(QStringLiteral("electricalSymbols")).size(), equipment.size())
         << "every device and scheme element has its symbol picture";
+
+    // Every line of the table is listed once on its family's page: the pages hold the table's counts.
+    QMap<starterkit::Family, int> lines;
+    for (const TablePart& part : starterTable())
+        ++lines[part.family];
+    using starterkit::Family;
+    EXPECT_EQ(titlesOn(QStringLiteral("cabinets")).size(), lines.value(Family::Cabinets));
+    EXPECT_EQ(titlesOn(QStringLiteral("accessories")).size(), lines.value(Family::Accessories));
+    EXPECT_EQ(equipment.size(), lines.value(Family::Equipment) + lines.value(Family::Symbols));
+    EXPECT_EQ(titlesOn(QStringLiteral("electricalBaseSymbols")).size(), lines.value(Family::BaseSymbols));
+    for (const char* page : {"cabinets", "accessories", "electricalEquipment", "electricalBaseSymbols"}) {
+        const QStringList titles = titlesOn(QString::fromLatin1(page));
+        EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), titles.size()) << page << ": listed twice";
+    }
+}
+
+/// The interface language as the settings choose it, with the library translation of the folder.
+class InterfaceLanguage
+{
+public:
+    explicit InterfaceLanguage(QLocale::Language language) { choose(language); }
+    ~InterfaceLanguage()
+    {
+        settings.reset();
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+    }
+    void choose(QLocale::Language language)
+    {
+        const QString key = QStringLiteral("Environment/Language");
+        SelectionList list = Settings::getInstance()->getValue(key).value<SelectionList>();
+        list.setCurrent(language);
+        settings->set(key, QVariant::fromValue(list));
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+    }
+
+private:
+    std::unique_ptr<zoktest::SettingsScope> settings = std::make_unique<zoktest::SettingsScope>();
+};
+
+/// The library's own texts are Polish, as a maker's library is written; the other interfaces read them
+/// through the folder's library translation: the dock names the cabinets' library in English, and the
+/// parts table titles its columns with the parameters' English names, the program's own wire and order
+/// keys among them, never with raw keys.
+TEST_F(StarterLibraryLoad, anEnglishInterfaceShowsTheLibrarysNamesAndParameterTitlesInEnglish)
+{
+    ASSERT_TRUE(QFileInfo::exists(STARTER_DB + QStringLiteral("/lib-en.qm")));
+    const auto cabinets = manager->getLibraryByName(QStringLiteral("Obudowy"));
+    ASSERT_TRUE(cabinets);
+    InterfaceLanguage language(QLocale::English);
+    EXPECT_EQ(cabinets->getTranslateName(), QStringLiteral("Cabinets"));
+
+    // Columns another test's table left out stay visible here.
+    zoktest::SettingsScope shown;
+    shown.set("Designer Table.User hidden columns", QStringList());
+    auto project = std::make_shared<SwitchboardProject>(true);
+    for (const char* name : {starterkit::names::ENCLOSURE, starterkit::names::RAIL, starterkit::names::MCB_B16_1P}) {
+        const CompositionPtr part = compose(entry(name));
+        ASSERT_TRUE(part) << name;
+        project->addComposition(part, false);
+    }
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto wire = std::make_shared<ElectricWire>();
+    wire->setName(QStringLiteral("W1"));
+    wire->setLength(1500.0f);
+    scheme->addElectricWire(wire);
+    project->addElectricScheme(scheme);
+    DesignerExport table(project);
+    QStringList titles;
+    QTreeWidgetItem* header = table.getTableWidget()->headerItem();
+    for (int i = 0; i < header->columnCount(); ++i)
+        titles << header->text(i);
+    for (const char* title : {"Height", "Width", "Depth", "Compartments", "Length", "Order code", "Rated current",
+                              "Wire length", "Number of cores"})
+        EXPECT_TRUE(titles.contains(QString::fromLatin1(title))) << title << " in " << titles.join(", ").toStdString();
+    for (const QString& key : Parameter::getSpecialKeys())
+        EXPECT_FALSE(titles.contains(key)) << key.toStdString() << " is shown as a raw key";
+    for (const char* key : {"wysokość", "szerokość", "długość"})
+        EXPECT_FALSE(titles.contains(QString::fromUtf8(key))) << key;
+
+    // A language without a translation of its own reads the English one; Polish shows the library's own.
+    language.choose(QLocale::German);
+    EXPECT_EQ(cabinets->getTranslateName(), QStringLiteral("Cabinets"));
+    language.choose(QLocale::Polish);
+    EXPECT_EQ(cabinets->getTranslateName(), QStringLiteral("Obudowy"));
 }
 
 // ---- mounting bonds, through the project's snapping
@@ -412,14 +507,20 @@ protected:
     }
 };
 
-TEST_F(StarterLibraryBonds, everyPartWithARailClipSnapsOntoTheRail)
+TEST_F(StarterLibraryBonds, everyDeviceTerminalBarAndBracketHasARailClipAndSnapsOntoTheRail)
 {
     int devices = 0;
     for (const TablePart& part : starterTable()) {
-        const CompositionPtr device = compose(entry(part.name));
-        if (!device || !bondOfType(device, starterkit::bondtype::ON_RAIL))
+        using starterkit::PartKind;
+        // What stands on a rail: every modular device, terminal, terminal bar and end bracket.
+        const bool onRail = part.kind == PartKind::Modular || part.kind == PartKind::Terminal ||
+                            part.kind == PartKind::TerminalBar || part.kind == PartKind::EndBracket;
+        if (!onRail)
             continue;
         SCOPED_TRACE(part.name.toStdString());
+        const CompositionPtr device = compose(entry(part.name));
+        ASSERT_TRUE(device);
+        ASSERT_TRUE(bondOfType(device, starterkit::bondtype::ON_RAIL)) << "no rail clip";
         ++devices;
         float gap = -1.0f;
         // A millimetre below the rail's axis, looking at the front: the drag along the rail snaps the clip
@@ -595,6 +696,31 @@ TEST_F(StarterLibraryExchange, aBreakerIsOfferedItsOtherCurrentsCharacteristicAn
         ASSERT_TRUE(exchange.isExchange(nullptr, QList<CompositionPtr>{placed}));
         for (const auto& value : c.values)
             EXPECT_EQ(valueTexts(&menu, value.first).size(), value.second) << value.first.toStdString();
+    }
+}
+
+/// Every exchange family of the table offers each of its members the others' values: a placed part can
+/// be exchanged and its exchange menu is not empty.
+TEST_F(StarterLibraryExchange, everyFamilyOffersEachOfItsMembersItsVariants)
+{
+    QMap<QString, QStringList> families;
+    for (const TablePart& part : starterTable())
+        if (!part.exchange.isEmpty())
+            families[part.exchange] << part.name;
+    ASSERT_GE(families.size(), 8);
+    for (auto family = families.cbegin(); family != families.cend(); ++family) {
+        ASSERT_GE(family.value().size(), 2) << family.key().toStdString() << ": a family of one offers nothing";
+        for (const QString& name : family.value()) {
+            SCOPED_TRACE((family.key() + QStringLiteral(": ") + name).toStdString());
+            QMenu menu;
+            ExchangeProbe exchange(nullptr, manager, &menu, nullptr, nullptr);
+            const CompositionPtr placed = compose(entry(name));
+            ASSERT_TRUE(placed);
+            exchange.addComposition(placed, false);
+            EXPECT_FALSE(exchange.getChangePackList(entry(name), false).isEmpty());
+            EXPECT_TRUE(exchange.isExchange(nullptr, QList<CompositionPtr>{placed}));
+            EXPECT_FALSE(menu.actions().isEmpty());
+        }
     }
 }
 

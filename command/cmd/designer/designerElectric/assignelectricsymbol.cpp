@@ -73,6 +73,7 @@ ExecutionStatus AssignElectricSymbol::execute()
                                         QStringLiteral("void cmd::AssignElectricSymbol::updateSymbols()"));
     composition->setElectricSymbol(installed, symbolType);
     updateSymbols();
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 
@@ -182,12 +183,14 @@ ExecutionStatus PullSymbolFromLibrary::execute()
         if (!symbol)
             return NOT_EXECUTED;
         symbol->setSymbolId(savedSymbolId);
+        markElectricalSchemeChanged();
         return EXECUTED;
     }
     if (composition->isFromLibrary() || !symbol)
         return NOT_EXECUTED;
     savedSymbolId = symbol->getSymbolId();
     symbol->setSymbolId(-1);
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 

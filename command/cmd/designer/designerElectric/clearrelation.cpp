@@ -59,9 +59,11 @@ ExecutionStatus ClearRelation::execute()
             component->disconnectNode(node);
             // The element clears the node's mark; a node that still serves another element keeps it.
             node->setElementChild(node->isElementChild());
+            markElectricalSchemeChanged();
         }
     } else if (connectsByEnd(component)) {
         component->disconnectNode(endIndex);
+        markElectricalSchemeChanged();
     }
     return EXECUTED;
 }

@@ -53,6 +53,9 @@ ExecutionStatus MakeRelation::execute()
         connectElementNode(std::static_pointer_cast<ElectricElement>(component), node, nodePosition);
     else if (connectsByEnd(component))
         component->connectNode(node, endIndex);
+    else
+        return EXECUTED;
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 

@@ -45,6 +45,8 @@ ExecutionStatus MoveWireSegment::execute()
         *wire->getSegments() = withoutAdditions;
     wire->updateEditRects();
     wire->rebuildBoundingRect();
+    // Every run marks, the undo and the redo too: a redo after a save changes the saved scheme.
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 

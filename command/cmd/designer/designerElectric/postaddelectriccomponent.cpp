@@ -32,16 +32,15 @@ void PostEditElectricComponent::prepare()
 
 ExecutionStatus PostEditElectricComponent::execute()
 {
-    if (replay) {
-        for (const auto& command : subCommands)
-            command->executeNow();
-        return EXECUTED;
-    }
-    if (subCommands.isEmpty())
-        firstRun();
-    else
+    if (replay || !subCommands.isEmpty()) {
         for (const auto& command : subCommands) // a command run again replays its own steps
             command->executeNow();
+    } else {
+        firstRun();
+    }
+    // The steps kept are those that changed the scheme; recorded alone, this command carries their marks.
+    for (const auto& command : subCommands)
+        markProjectChanged(command->getChangeBits());
     return EXECUTED;
 }
 

@@ -198,17 +198,18 @@ QList<int> RemoveElectricComponent::findListPositions(const std::shared_ptr<Elec
 
 ExecutionStatus RemoveElectricComponent::execute()
 {
-    prepareToRemove();
-    if (components.isEmpty())
-        return NOT_EXECUTED;
-    executePreRelationCommands();
-    if (designer && designer->getProject())
-        if (auto selector = designer->getProject()->selector())
-            selector->unselectAllElectricComponents();
+    // Checked before anything changes: the preparation already cuts node connections.
     if (!designer)
         ZOK_THROW(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_STATE, 0,
                   QStringLiteral("Wrong designer type"));
     designer->checkDesignerKind(Designer::KIND_ELECTRIC); // throws for a designer that shows no scheme
+    prepareToRemove();
+    if (components.isEmpty())
+        return NOT_EXECUTED;
+    executePreRelationCommands();
+    if (designer->getProject())
+        if (auto selector = designer->getProject()->selector())
+            selector->unselectAllElectricComponents();
     const auto target = designer->getElectricScheme();
     listPositions = findListPositions(target);
     if (target)

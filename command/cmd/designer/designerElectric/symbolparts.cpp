@@ -87,6 +87,7 @@ ExecutionStatus AddFigureToSymbol::execute()
     // Moving the later figures computed the centre; the symbol keeps its own unless a reversal says.
     symbol->setCenterOfGravity(centre ? *centre : centreBefore);
     refreshElement(*element);
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 
@@ -115,6 +116,7 @@ ExecutionStatus RemoveFigureFromSymbol::execute()
     if (centre)
         symbol->setCenterOfGravity(*centre);
     refreshElement(*element);
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 
@@ -138,6 +140,7 @@ ExecutionStatus AddLabelToSymbol::execute()
         return NOT_EXECUTED;
     if (position < 0) {
         element->addElectricLabel(label);
+        markElectricalSchemeChanged();
         return EXECUTED;
     }
     element->insertElectricLabel(label, position);
@@ -148,6 +151,7 @@ ExecutionStatus AddLabelToSymbol::execute()
         if (at >= 0 && position < at)
             labels->move(at, position);
     }
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 
@@ -170,7 +174,10 @@ ExecutionStatus RemoveLabelFromSymbol::execute()
     position = element->getElectricLabels()->indexOf(label);
     element->removeELectricLabel(label);
     // A label the element does not hold changed nothing (the element logged it): its undo would add it.
-    return position < 0 ? NOT_EXECUTED : EXECUTED;
+    if (position < 0)
+        return NOT_EXECUTED;
+    markElectricalSchemeChanged();
+    return EXECUTED;
 }
 
 std::shared_ptr<Base> RemoveLabelFromSymbol::getReversed()
@@ -206,6 +213,7 @@ ExecutionStatus AddNodeToSymbol::execute()
             return NOT_EXECUTED;
         node->addComponent(element);
         moveLastNodePosition(*symbol, true, place.symbol);
+        markElectricalSchemeChanged();
         return EXECUTED;
     }
     if (place.element >= 0)
@@ -226,6 +234,7 @@ ExecutionStatus AddNodeToSymbol::execute()
         else
             scheme->addElectricNode(node);
     }
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 
@@ -282,6 +291,7 @@ ExecutionStatus RemoveNodeFromSymbol::execute()
         if (place.scheme >= 0)
             scheme->removeElectricNode(node);
     }
+    markElectricalSchemeChanged();
     return EXECUTED;
 }
 

@@ -13,42 +13,8 @@
 
 namespace cmd {
 
-/// Switches the group or ordinal-number column, or replaces the exported compositions or the
-/// exported electric scheme of a table designer's export definition.
-class EDITKIT_EXPORT EditTable : public Base
-{
-    Q_OBJECT
-
-public:
-    enum EditType : qint32 {
-        GROUP_COMPOSITIONS = 0,
-        ORDINAL_NUMBERS = 1,
-        EXPORTED_COMPOSITIONS = 2,
-        EXPORTED_ELECTRIC_WIRES = 3,
-    };
-
-    EditTable(Designer* designer, int schemeIndex, bool updateDesigner);
-    EditTable(Designer* designer, QList<CompositionPath> compositions, bool updateDesigner);
-    /// Types 0 and 1 only; others throw BaseException.
-    EditTable(Designer* designer, int editType, bool enabled, bool updateDesigner);
-
-    std::shared_ptr<Base> getReversed() override;
-    ExecutionStatus execute() override;
-
-    int getEditType() const { return editType; }
-
-private:
-    int editType = 0;
-    bool enabled = false;
-    bool updateDesigner = false;
-    QList<CompositionPath> exportedCompositions;
-    int exportedScheme = -1;
-    /// Type 3: the wire names before the run; the reversal puts them back (an undo that kept the
-    /// newer scheme's wires would leave them exported).
-    QList<QString> exportedWires;
-    bool restoreWires = false;
-};
-
+// EditColumn comes first: lupdate loses the namespace of a class that follows one with an enum of a fixed
+// underlying type, and would file EditColumn's texts under the wrong translation context.
 /// Adds, removes, moves or renames a column of a table designer's export definition.
 class EDITKIT_EXPORT EditColumn : public Base
 {
@@ -102,6 +68,42 @@ private:
     CompositionPath rowPath;
     QString rowKey;
     QString text;
+};
+
+/// Switches the group or ordinal-number column, or replaces the exported compositions or the
+/// exported electric scheme of a table designer's export definition.
+class EDITKIT_EXPORT EditTable : public Base
+{
+    Q_OBJECT
+
+public:
+    enum EditType : qint32 {
+        GROUP_COMPOSITIONS = 0,
+        ORDINAL_NUMBERS = 1,
+        EXPORTED_COMPOSITIONS = 2,
+        EXPORTED_ELECTRIC_WIRES = 3,
+    };
+
+    EditTable(Designer* designer, int schemeIndex, bool updateDesigner);
+    EditTable(Designer* designer, QList<CompositionPath> compositions, bool updateDesigner);
+    /// Types 0 and 1 only; others throw BaseException.
+    EditTable(Designer* designer, int editType, bool enabled, bool updateDesigner);
+
+    std::shared_ptr<Base> getReversed() override;
+    ExecutionStatus execute() override;
+
+    int getEditType() const { return editType; }
+
+private:
+    int editType = 0;
+    bool enabled = false;
+    bool updateDesigner = false;
+    QList<CompositionPath> exportedCompositions;
+    int exportedScheme = -1;
+    /// Type 3: the wire names before the run; the reversal puts them back (an undo that kept the
+    /// newer scheme's wires would leave them exported).
+    QList<QString> exportedWires;
+    bool restoreWires = false;
 };
 
 } // namespace cmd

@@ -3,6 +3,9 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 ElectricIDManager::ElectricIDManager() : separator(QStringLiteral("_"))
 {
     const char* letters[] = {"e", "n", "w", "l", "b", "g", "c"};
@@ -12,12 +15,14 @@ ElectricIDManager::ElectricIDManager() : separator(QStringLiteral("_"))
     }
     freeNumbers.resize(slotOfType.size());
     freeOrder.resize(slotOfType.size());
+    freeRanges.resize(slotOfType.size());
     nextNumber.fill(1, slotOfType.size());
 }
 
 ElectricIDManager::ElectricIDManager(const ElectricIDManager& other)
     : slotOfType(other.slotOfType), freeNumbers(other.freeNumbers), freeOrder(other.freeOrder),
-      nextNumber(other.nextNumber), prefixes(other.prefixes), usedIds(other.usedIds), separator(other.separator)
+      freeRanges(other.freeRanges), nextNumber(other.nextNumber), prefixes(other.prefixes), usedIds(other.usedIds),
+      separator(other.separator)
 {
 }
 
@@ -27,6 +32,7 @@ ElectricIDManager& ElectricIDManager::operator=(const ElectricIDManager& other)
         slotOfType = other.slotOfType;
         freeNumbers = other.freeNumbers;
         freeOrder = other.freeOrder;
+        freeRanges = other.freeRanges;
         nextNumber = other.nextNumber;
         prefixes = other.prefixes;
         usedIds = other.usedIds;
@@ -55,12 +61,61 @@ bool ElectricIDManager::parseComponentID(const std::shared_ptr<ElectricComponent
     prefix = parts.at(0);
     const int slot = slotOf(component->getType());
     QMutexLocker locker(&lock);
-    return ok && number > 0 && slot >= 0 && prefix == prefixes.at(slot);
+    return ok && number > 0 && number <= MAX_NUMBER && slot >= 0 && prefix == prefixes.at(slot);
+}
+
+bool ElectricIDManager::inFreeRange(int slot, int number) const
+{
+    const QMap<int, int>& ranges = freeRanges.at(slot);
+    auto it = ranges.upperBound(number);
+    if (it == ranges.cbegin())
+        return false;
+    --it;
+    return number <= it.value();
+}
+
+bool ElectricIDManager::takeFromFreeRanges(int slot, int number)
+{
+    QMap<int, int>& ranges = freeRanges[slot];
+    auto it = ranges.upperBound(number);
+    if (it == ranges.begin())
+        return false;
+    --it;
+    const int first = it.key();
+    const int last = it.value();
+    if (number > last)
+        return false;
+    ranges.erase(it);
+    if (first < number)
+        ranges.insert(first, number - 1);
+    if (number < last)
+        ranges.insert(number + 1, last);
+    return true;
+}
+
+void ElectricIDManager::addFreeRange(int slot, int first, int last)
+{
+    QMap<int, int>& ranges = freeRanges[slot];
+    auto it = ranges.upperBound(first);
+    if (it != ranges.begin()) {
+        auto before = std::prev(it);
+        if (before.value() >= first - 1) {
+            first = before.key();
+            last = std::max(last, before.value());
+            ranges.erase(before);
+        }
+    }
+    it = ranges.lowerBound(first);
+    while (it != ranges.end() && it.key() <= last + 1) {
+        last = std::max(last, it.value());
+        it = ranges.erase(it);
+    }
+    ranges.insert(first, last);
 }
 
 void ElectricIDManager::addFree(int slot, int number)
 {
-    if (freeNumbers[slot].contains(number))
+    if (freeNumbers[slot].contains(number) || inFreeRange(slot, number))
         return;
     freeNumbers[slot].insert(number);
     QVector<int>& order = freeOrder[slot];
@@ -86,6 +141,17 @@ int ElectricIDManager::takeNumber(int slot)
         return candidate;
     }
     order.clear();
+    QMap<int, int>& ranges = freeRanges[slot];
+    if (!ranges.isEmpty()) {
+        // The top of the highest gap, as the numbers freed after loading were handed out before.
+        auto last = std::prev(ranges.end());
+        const int candidate = last.value();
+        if (candidate == last.key())
+            ranges.erase(last);
+        else
+            last.value() = candidate - 1;
+        return candidate;
+    }
     return nextNumber[slot]++;
 }
 
@@ -101,7 +167,8 @@ void ElectricIDManager::registerComponent(const std::shared_ptr<ElectricComponen
     const QString current = component->getElectricComponentID();
     if (parseComponentID(component, prefix, number) && !usedIds.contains(current)) {
         usedIds.insert(current);
-        freeNumbers[slot].remove(number);
+        if (!freeNumbers[slot].remove(number))
+            takeFromFreeRanges(slot, number);
         if (number >= nextNumber[slot])
             nextNumber[slot] = number + 1;
         return;
@@ -127,22 +194,33 @@ void ElectricIDManager::synchronizeWithComponents(const QList<std::shared_ptr<El
         if (component && !usedIds.contains(component->getElectricComponentID()))
             registerComponent(component);
 
-    QVector<QVector<bool>> unused(nextNumber.size());
-    for (int slot = 0; slot < nextNumber.size(); ++slot)
-        unused[slot].fill(true, nextNumber.at(slot));
+    // The numbers the listed components use, per slot; every number below a slot's counter between them is free.
+    QVector<QVector<int>> used(nextNumber.size());
     for (const auto& component : components) {
         QString prefix;
         int number = 0;
         if (!parseComponentID(component, prefix, number))
             continue;
         const int slot = slotOf(component->getType());
-        if (number < unused.at(slot).size())
-            unused[slot][number] = false;
+        if (number < nextNumber.at(slot))
+            used[slot].append(number);
     }
-    for (int slot = 0; slot < unused.size(); ++slot)
-        for (int i = 1; i < unused.at(slot).size(); ++i)
-            if (unused.at(slot).at(i))
-                addFree(slot, i);
+    for (int slot = 0; slot < used.size(); ++slot) {
+        QVector<int>& numbers = used[slot];
+        std::sort(numbers.begin(), numbers.end());
+        int first = 1;
+        for (const int number : numbers) {
+            if (number > first)
+                addFreeRange(slot, first, number - 1);
+            first = std::max(first, number + 1);
+        }
+        if (first < nextNumber.at(slot))
+            addFreeRange(slot, first, nextNumber.at(slot) - 1);
+        // A number freed one by one that now lies in a run is kept by the run alone.
+        QSet<int>& free = freeNumbers[slot];
+        for (auto it = free.begin(); it != free.end();)
+            it = inFreeRange(slot, *it) ? free.erase(it) : std::next(it);
+    }
 }
 
 int ElectricIDManager::getNextNumber(ElectricComponent::ElectricComponentType type) const
@@ -154,7 +232,19 @@ int ElectricIDManager::getNextNumber(ElectricComponent::ElectricComponentType ty
 QSet<int> ElectricIDManager::getFreeNumbers(ElectricComponent::ElectricComponentType type) const
 {
     const int slot = slotOf(type);
-    return slot < 0 ? QSet<int>() : freeNumbers.at(slot);
+    if (slot < 0)
+        return QSet<int>();
+    QSet<int> free = freeNumbers.at(slot);
+    for (auto it = freeRanges.at(slot).cbegin(); it != freeRanges.at(slot).cend(); ++it)
+        for (int number = it.key(); number <= it.value(); ++number)
+            free.insert(number);
+    return free;
+}
+
+int ElectricIDManager::getFreeRangeCount(ElectricComponent::ElectricComponentType type) const
+{
+    const int slot = slotOf(type);
+    return slot < 0 ? 0 : freeRanges.at(slot).size();
 }
 
 QString ElectricIDManager::getPrefix(ElectricComponent::ElectricComponentType type) const

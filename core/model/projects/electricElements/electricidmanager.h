@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -20,6 +21,11 @@
 class CORPUS_EXPORT ElectricIDManager
 {
 public:
+    /// The highest number an id may carry. Numbers are reused, so a kind's counter never passes the most
+    /// components of that kind a scheme held at once; a stored number above this comes from a damaged or
+    /// crafted file and counts as invalid (the component is renumbered).
+    static constexpr int MAX_NUMBER = 1000000;
+
     ElectricIDManager();
     /// Copies the tables; the copy has a lock of its own.
     ElectricIDManager(const ElectricIDManager& other);
@@ -41,7 +47,10 @@ public:
     /// Read-only views for checks and tests.
     bool isRegistered(const QString& id) const { return usedIds.contains(id); }
     int getNextNumber(ElectricComponent::ElectricComponentType type) const;
+    /// Every free number of the kind, gaps expanded (for checks: a gap may hold many numbers).
     QSet<int> getFreeNumbers(ElectricComponent::ElectricComponentType type) const;
+    /// How many runs of consecutive free numbers that synchronizeWithComponents found are kept.
+    int getFreeRangeCount(ElectricComponent::ElectricComponentType type) const;
     QString getPrefix(ElectricComponent::ElectricComponentType type) const;
     int getUsedCount() const { return usedIds.size(); }
 
@@ -50,11 +59,21 @@ private:
     /// Takes a free number of the slot, or the counter's next one.
     int takeNumber(int slot);
     void addFree(int slot, int number);
+    /// Whether the number lies in one of the slot's free runs.
+    bool inFreeRange(int slot, int number) const;
+    /// Takes the number out of the slot's free runs (splitting the run it lies in); false when it was in none.
+    bool takeFromFreeRanges(int slot, int number);
+    /// Adds first..last to the slot's free runs, joining runs that overlap or touch.
+    void addFreeRange(int slot, int first, int last);
 
     QHash<int, int> slotOfType;
     QVector<QSet<int>> freeNumbers;
     /// The free numbers in the order they were freed; entries no longer in freeNumbers are skipped when taken.
     QVector<QVector<int>> freeOrder;
+    /// Free runs found after loading, first number to last number, disjoint and not touching: a scheme whose
+    /// numbers have large gaps costs one entry per gap, not one per number. A free number is either here or
+    /// in freeNumbers, never in both.
+    QVector<QMap<int, int>> freeRanges;
     QVector<int> nextNumber;
     QVector<QString> prefixes;
     QSet<QString> usedIds;

@@ -10,6 +10,7 @@
 #include "system/userinfo.h"
 
 #include <QHash>
+#include <QPair>
 #include <QRectF>
 #include <QSet>
 #include <QVector>
@@ -343,6 +344,9 @@ public:
             checkWires();
             checkNodes();
             checkRelations();
+            // A problem that is only reported is met again in every round: it is listed once.
+            earlierRounds.unite(thisRound);
+            thisRound.clear();
             if (!repair || repairs == 0)
                 break;
         }
@@ -353,7 +357,17 @@ public:
 private:
     static constexpr int MAX_ROUNDS = 4;
 
-    void line(const QString& text) { appendTopologyReportLine(report, text); }
+    void line(const QString& text)
+    {
+        const QPair<int, QString> key(report.current, text);
+        if (earlierRounds.contains(key))
+            return;
+        thisRound.insert(key);
+        appendTopologyReportLine(report, text);
+    }
+    /// The lines (section, text) of the rounds before this one, and of this round so far.
+    QSet<QPair<int, QString>> earlierRounds;
+    QSet<QPair<int, QString>> thisRound;
     void repaired(const QString& text)
     {
         line(text);

@@ -55,8 +55,11 @@ Sheet::Sheet(const Sheet& other)
         if (auto group = std::dynamic_pointer_cast<GroupSheet>(copy))
             group->unconnectAllComponents();
         copies.append(copy);
-        if (copy)
+        if (copy) {
+            copy->setSheetNumber(source->getSheetNumber());
             components.append(copy);
+            numberInserted(copy);
+        }
     }
     relinkCopies(other, copies);
     updatingProjectionsState = false;
@@ -128,6 +131,7 @@ void Sheet::insertComponent(int index, SheetComponentPtr component)
         minDepth = d;
     }
     component->setDepth(d);
+    numberInserted(component);
     linkInserted(component);
 }
 
@@ -138,8 +142,33 @@ void Sheet::removeComponent(SheetComponentPtr component)
         return;
     }
     unlinkRemoved(component);
-    components.removeOne(component);
+    if (components.removeOne(component))
+        releaseNumber(component);
     component->removeFromScene(scene);
+}
+
+void Sheet::numberInserted(const SheetComponentPtr& component)
+{
+    KindNumbers& kind = kindNumbers[QString::fromLatin1(component->kindName())];
+    quint32 number = component->getSheetNumber();
+    if (number == 0 || kind.used.contains(number)) {
+        number = kind.firstFree;
+        while (kind.used.contains(number))
+            ++number;
+        kind.firstFree = number + 1;
+    }
+    kind.used.insert(number);
+    component->setSheetNumber(number);
+}
+
+void Sheet::releaseNumber(const SheetComponentPtr& component)
+{
+    const auto kind = kindNumbers.find(QString::fromLatin1(component->kindName()));
+    const quint32 number = component->getSheetNumber();
+    if (kind == kindNumbers.end() || !kind->used.remove(number))
+        return;
+    // The number stays with the component: put back (an undo), it has it again while no other took it.
+    kind->firstFree = std::min(kind->firstFree, number);
 }
 
 QList<SheetComponentPtr> Sheet::getComponentsByGraphicsItem(QGraphicsItem* item, QPointF point, bool byArrowHead)

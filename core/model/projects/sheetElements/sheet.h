@@ -21,6 +21,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QVector2D>
 
 #include <functional>
@@ -417,6 +418,19 @@ private:
     /// write), -1 when it is not in the list.
     int storedPosition(const SheetComponentPtr& component) const;
     // === end of kind-dependent steps ===
+
+    /// Gives an inserted component its number among those of its kind: the one it has when no other
+    /// component of the kind on the sheet has it, else the lowest free one.
+    void numberInserted(const SheetComponentPtr& component);
+    /// Frees the number of a removed component for the next one of its kind.
+    void releaseNumber(const SheetComponentPtr& component);
+    /// The numbers in use per kind (SheetComponent::kindName) and the lowest one that may be free.
+    struct KindNumbers
+    {
+        QSet<quint32> used;
+        quint32 firstFree = 1;
+    };
+    QHash<QString, KindNumbers> kindNumbers;
 
     qint32 paperFormat = 0;
     PaperSheet::PaperOrientation paperOrientation = PaperSheet::PORTRAIT;

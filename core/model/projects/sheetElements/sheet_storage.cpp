@@ -34,6 +34,7 @@
 #include <QDataStream>
 #include <QSet>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -652,9 +653,16 @@ DimensionGraphicsItemPtr convertedTarget(const std::shared_ptr<CompositionGeomPr
     case CompositionGeomPrimitive::ARC:
         if (auto arc = std::dynamic_pointer_cast<CompositionArc>(target)) {
             if (arc->isClosed()) {
+                // A stored radius that is not a positive number (a damaged or crafted file) makes no circle:
+                // the kernel would refuse it with an exception. The target counts as lost, and the old
+                // dimension is kept.
+                const double radius = arc->getRadius();
                 gp_Vec axis = arc->getNormal().Transformed(back);
-                if (axis.Magnitude() <= gp::Resolution())
+                if (!(radius > 0) || !std::isfinite(radius) || !(axis.Magnitude() > gp::Resolution()) ||
+                    !std::isfinite(axis.Magnitude())) {
+                    missing = true;
                     return nullptr;
+                }
                 axis.Normalize();
                 const gp_Circ circle(gp_Ax2(arc->getCenter().Transformed(back), gp_Dir(axis)), arc->getRadius());
                 return std::make_shared<DimensionGraphicsItem>(circle, path, placement, projection, QColor(Qt::black));

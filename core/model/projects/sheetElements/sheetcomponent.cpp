@@ -98,51 +98,57 @@ bool SheetComponent::isMainComponent() const
 
 QString SheetComponent::buildName() const
 {
-    const char* name = "Component";
+    return QApplication::tr(kindName()) + QLatin1Char('_') +
+           QString::number(sheetNumber ? sheetNumber : sheetComponentId);
+}
+
+const char* SheetComponent::kindName() const
+{
+    const char* name = QT_TRANSLATE_NOOP("QApplication", "Component");
     switch (type) {
     case SCT_ELECTRIC_SCHEME_PROJECTION_TYPE:
-        name = "Electric scheme";
+        name = QT_TRANSLATE_NOOP("QApplication", "Electric scheme");
         break;
     case SCT_MODELVIEW_PROJECTION_TYPE:
-        name = "3D model";
+        name = QT_TRANSLATE_NOOP("QApplication", "3D model");
         break;
     case SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
-        name = "Technical description";
+        name = QT_TRANSLATE_NOOP("QApplication", "Technical description");
         break;
     case SCT_DESCRIPTION_ARROW_SHEET_TYPE:
-        name = "Arrow";
+        name = QT_TRANSLATE_NOOP("QApplication", "Arrow");
         break;
     case SCT_DIMENSION_SHEET_TYPE:
     case SCT_DIMENSION_SHEET2_TYPE:
-        name = "Dimension";
+        name = QT_TRANSLATE_NOOP("QApplication", "Dimension");
         break;
     case SCT_ELECTRIC_SCHEME_GROUP_TYPE:
-        name = "Electric schemes group";
+        name = QT_TRANSLATE_NOOP("QApplication", "Electric schemes group");
         break;
     case SCT_TEXT_SHEET_TYPE:
-        name = "Text";
+        name = QT_TRANSLATE_NOOP("QApplication", "Text");
         break;
     case SCT_FIGURE_SHEET_TYPE:
-        name = "Figure";
+        name = QT_TRANSLATE_NOOP("QApplication", "Figure");
         if (auto* figure = dynamic_cast<const FigureSheet*>(this))
-            name = figure->getFigureType() == Figure::ELLIPSE     ? "Ellipse"
-                   : figure->getFigureType() == Figure::RECTANGLE ? "Rectangle"
-                   : figure->getFigureType() == Figure::SEGMENT   ? "Segment"
-                                                                  : "Figure";
+            name = figure->getFigureType() == Figure::ELLIPSE     ? QT_TRANSLATE_NOOP("QApplication", "Ellipse")
+                   : figure->getFigureType() == Figure::RECTANGLE ? QT_TRANSLATE_NOOP("QApplication", "Rectangle")
+                   : figure->getFigureType() == Figure::SEGMENT   ? QT_TRANSLATE_NOOP("QApplication", "Segment")
+                                                                  : QT_TRANSLATE_NOOP("QApplication", "Figure");
         break;
     case SCT_IMAGE_SHEET_TYPE:
-        name = "Image";
+        name = QT_TRANSLATE_NOOP("QApplication", "Image");
         break;
     case SCT_TABLE_SHEET_TYPE:
-        name = "Table";
+        name = QT_TRANSLATE_NOOP("QApplication", "Table");
         break;
     case SCT_GROUP_SHEET_TYPE:
-        name = "Group";
+        name = QT_TRANSLATE_NOOP("QApplication", "Group");
         break;
     default:
         break;
     }
-    return QApplication::tr(name) + QLatin1Char('_') + QString::number(sheetComponentId);
+    return name;
 }
 
 QString SheetComponent::typeName(SheetComponentType type)

@@ -150,8 +150,17 @@ public:
     bool isType(SheetComponentType value) const { return type == value; }
     /// True for the kinds the user places directly (types 1, 2 and 6 to 11).
     bool isMainComponent() const;
-    /// The translated kind name, "_" and the id.
+    /// The translated kind name, "_" and the component's number on its sheet (the id while it is on
+    /// none).
     QString buildName() const;
+    /// The source text of the kind's name in buildName; the components of one kind on a sheet are
+    /// numbered among themselves.
+    const char* kindName() const;
+    /// The number among the components of its kind on its sheet, given when the sheet takes the
+    /// component (0 before): it follows the sheet's order when the sheet is read, so that a sheet saved
+    /// and opened again names its components as before.
+    quint32 getSheetNumber() const { return sheetNumber; }
+    void setSheetNumber(quint32 value) { sheetNumber = value; }
     /// The enumerator name of the type ("UNKNOWN" past 11) on the debug output.
     void printType() const;
     static QString typeName(SheetComponentType type);
@@ -265,6 +274,7 @@ protected:
     bool blockEdit = false;
     quint32 sheetComponentId = 0;
     bool editMode = false;
+    quint32 sheetNumber = 0;
 
 private:
     /// The scene took the item: when that scene is destroyed first the item goes with it.

@@ -130,8 +130,8 @@ TechnicalDescriptionSheet::TechnicalDescriptionSheet(const QFont& font, int widt
 
 TechnicalDescriptionSheet::TechnicalDescriptionSheet(const TechnicalDescriptionSheet& other)
     : SheetComponent(other), font(other.font), descriptionName(other.descriptionName), width(other.width),
-      namePattern(other.namePattern), textRect(other.textRect), unit(other.unit), exchangedFrom(other.exchangedFrom),
-      exchangedTo(other.exchangedTo), recordedParameters(other.recordedParameters)
+      namePattern(other.namePattern), textRect(other.textRect), names(other.names), unit(other.unit),
+      exchangedFrom(other.exchangedFrom), exchangedTo(other.exchangedTo), recordedParameters(other.recordedParameters)
 {
     connectedComponents = other.connectedComponents;
     for (const auto& item : other.items) {

@@ -68,7 +68,8 @@ class CORPUS_EXPORT TechnicalDescriptionSheet : public SheetComponent
 public:
     TechnicalDescriptionSheet(const QFont& font = QFont(), int width = 0, const QString& descriptionName = QString());
     /// Font, width, title, text rectangle, pattern, unit and connected components (the same objects);
-    /// each item copied into a new item without arrows; no user-given names.
+    /// each item copied into a new item without arrows; the names the user gave to compositions (a clone
+    /// on every page names them as the original does).
     TechnicalDescriptionSheet(const TechnicalDescriptionSheet& other);
     ~TechnicalDescriptionSheet() override;
 

@@ -131,8 +131,8 @@ def composition(v, name, library_key=-1, key=1234, typ=0, internal_id=7, locatio
     return i32(v) + p
 
 
-def box_block(x, y, z, box_type):
-    return block(110, 110, f(x) + f(y) + f(z) + i32(box_type))
+def box_block(x, y, z, box_type, version=110):
+    return block(version, version, f(x) + f(y) + f(z) + i32(box_type))
 
 
 STREAMS = {
@@ -151,6 +151,12 @@ STREAMS = {
         110, 'holder', children=[composition(110, 'library box', library_key=3, typ=2, dimensions=(40, 50, 60))
                                  + box_block(40, 50, 60, 1),
                                  composition(110, 'sibling')]),
+    # Before 110 a library composition kept only its own settings, but a library box was followed by its
+    # box block all the same.
+    'composition_library_box_v109.bin': composition(
+        109, 'holder', children=[composition(109, 'library box', library_key=3, typ=2, dimensions=(40, 50, 60))
+                                 + box_block(40, 50, 60, 1, version=109),
+                                 composition(109, 'sibling')]),
 }
 
 if __name__ == '__main__':

@@ -1,9 +1,11 @@
 #include "core/x/designer/component/treewidgeteditable.h"
 
 #include <QAbstractItemDelegate>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTimer>
 
-TreeWidgetEditable::TreeWidgetEditable(QWidget* parent)
-    : QTreeWidget(parent)
+TreeWidgetEditable::TreeWidgetEditable(QWidget* parent) : QTreeWidget(parent)
 {
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &TreeWidgetEditable::slotCloseEditor);
     setFocusPolicy(Qt::StrongFocus);
@@ -12,6 +14,50 @@ TreeWidgetEditable::TreeWidgetEditable(QWidget* parent)
 }
 
 TreeWidgetEditable::~TreeWidgetEditable() = default;
+
+void TreeWidgetEditable::resizeColumnsToContents()
+{
+    ++sizingRound;
+    measured.clear();
+    measuring = false;
+    // The header measures at most its precision's rows of each column.
+    const int precision = header()->resizeContentsPrecision();
+    const int rows = precision > 0 ? qMin(topLevelItemCount(), precision) : topLevelItemCount();
+    if (qint64(rows) * columnCount() <= IMMEDIATE_CELLS) {
+        header()->resizeSections(QHeaderView::ResizeToContents);
+        return;
+    }
+    measuring = true;
+    const int round = sizingRound;
+    QTimer::singleShot(0, this, [this, round] { measureColumns(round); });
+}
+
+void TreeWidgetEditable::measureColumns(int round)
+{
+    if (round != sizingRound || !measuring)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    while (measured.size() < columnCount() && slice.elapsed() < SIZING_SLICE_MS)
+        measured.append(QTreeWidget::sizeHintForColumn(measured.size()));
+    if (measured.size() < columnCount()) {
+        QTimer::singleShot(0, this, [this, round] { measureColumns(round); });
+        return;
+    }
+    // The header sizes the sections by its own rules from the widths measured.
+    applying = true;
+    header()->resizeSections(QHeaderView::ResizeToContents);
+    applying = false;
+    measured.clear();
+    measuring = false;
+}
+
+int TreeWidgetEditable::sizeHintForColumn(int column) const
+{
+    if (applying && column >= 0 && column < measured.size())
+        return measured.at(column);
+    return QTreeWidget::sizeHintForColumn(column);
+}
 
 void TreeWidgetEditable::setColumnEditable(QList<int> columns)
 {

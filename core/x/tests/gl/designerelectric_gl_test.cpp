@@ -8,13 +8,14 @@
 #define ZOK_TEST_DATA_DIR ""
 #endif
 
-#include "core/model/tests/complextestsupport.h"
 #include "core/model/projects/electricElements/electricgroup.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/complextestsupport.h"
 #include "core/x/designer/designercomplex.h"
 #include "io/exportmetadata.h"
-#include "testsupport/modalanswerer.h"
 #include "system/exceptions/baseexception.h"
+#include "system/userinfo.h"
+#include "testsupport/modalanswerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,7 +138,7 @@ TEST_F(ElectricDesignerTest, withoutASchemeNothingIsAddedOrRegistered)
     EXPECT_EQ(project->getElectricSchemes()->size(), before);
 }
 
-TEST_F(ElectricDesignerTest, closingTwiceActsOnce)
+TEST_F(ElectricDesignerTest, closingTwiceActsOnceAndDestroyingOnlyDetaches)
 {
     make();
     auto sheet = std::make_shared<Sheet>();
@@ -152,12 +153,18 @@ TEST_F(ElectricDesignerTest, closingTwiceActsOnce)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(project->isChangedAny()) << "removing the scheme records no change";
 
-    // A designer destroyed without having been closed still closes.
+    // A view destroyed without having been closed only detaches: it says it goes, but the scheme stays
+    // in the project and the sheets keep their publication.
     make();
+    project->getSheets()->append(sheet);
+    sheet->setPublished(true, QStringLiteral("https://example.invalid/7"));
+    project->resetChangedFlag();
     QSignalSpy again(designer.get(), &DesignerElectric::designerClosed);
     designer.reset();
     EXPECT_EQ(again.count(), 1);
-    EXPECT_FALSE(project->getElectricSchemes()->contains(builder.scheme));
+    EXPECT_TRUE(project->getElectricSchemes()->contains(builder.scheme));
+    EXPECT_TRUE(sheet->isPublished());
+    EXPECT_FALSE(project->isChangedAny());
 }
 
 TEST_F(ElectricDesignerTest, settingsSelectStylesGridAndRadii)
@@ -245,6 +252,20 @@ TEST_F(ElectricDesignerTest, imagesExportsAndTheDxfDialog)
                                                  QStringLiteral("import ezdxf,sys; ezdxf.readfile(sys.argv[1])"), file});
         ASSERT_TRUE(reader.waitForFinished(60000));
         EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    }
+
+    // A file that cannot be written is not passed over in silence: one error message, no file.
+    {
+        UserInfo::initInstance(nullptr);
+        QSignalSpy errors(UserInfo::getInstance(), &UserInfo::sigShowMessageError);
+        const QString unwritable = folder.filePath(QStringLiteral("missing/scheme.dxf"));
+        zoktest::FileDialogAnswerer choose(unwritable);
+        designer->exportToDxf();
+        EXPECT_EQ(choose.seen, 1);
+        EXPECT_FALSE(QFile::exists(unwritable));
+        ASSERT_EQ(errors.count(), 1);
+        EXPECT_TRUE(errors.first().at(0).toString().contains(unwritable))
+            << errors.first().at(0).toString().toStdString();
     }
 
     // The PDF leaves nothing selected.

@@ -17,22 +17,22 @@ using viewtest::makeProject;
 
 namespace {
 
-void wheel(XQTCore* core, int delta)
+void wheel(XQTCore* core, int delta, int horizontal = 0)
 {
     const QPoint at(core->width() / 2, core->height() / 2);
-    QWheelEvent event(QPointF(at), QPointF(core->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+    QWheelEvent event(QPointF(at), QPointF(core->mapToGlobal(at)), QPoint(), QPoint(horizontal, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     core->wheelEvent(&event);
 }
 
 } // namespace
 
-TEST(Zoom2DRule, notchesStopAtTheLimitsAndZeroZoomsOut)
+TEST(Zoom2DRule, notchesStopAtTheLimitsAndZeroLeavesTheZoom)
 {
     EXPECT_FLOAT_EQ(Zoom2D::nextZoom(1.0f, 120, 30, 0.05f, 1000.0f), 1.1f);
     EXPECT_FLOAT_EQ(Zoom2D::nextZoom(950.0f, 120, 80, 0.05f, 1000.0f), 1000.0f);
     EXPECT_FLOAT_EQ(Zoom2D::nextZoom(0.06f, -120, 80, 0.05f, 1000.0f), 0.05f);
-    EXPECT_LT(Zoom2D::nextZoom(1.0f, 0, 80, 0.05f, 1000.0f), 1.0f) << "a zero delta zooms out";
+    EXPECT_FLOAT_EQ(Zoom2D::nextZoom(1.0f, 0, 80, 0.05f, 1000.0f), 1.0f) << "a zero delta is no step";
     EXPECT_FLOAT_EQ(Zoom2D::matrixFactor(0.1234f, 60.0f), 7.40f);
     EXPECT_FLOAT_EQ(Zoom2D::matrixFactor(0.3333f, 1.0f), 0.33f);
     EXPECT_TRUE(Zoom2D::towardsCursor(0, -120));
@@ -84,8 +84,13 @@ TEST_F(SchemeView, wheelNotchesFollowTheSpeedAndStopAtTheLimits)
     wheel(core, -120);
     EXPECT_NEAR(core->getScale(), 0.05f, 0.01f / 60);
     core->setScale(1.0f);
+    const QPointF centre = core->getCenter();
     wheel(core, 0);
-    EXPECT_LT(core->getScale(), 1.0f) << "a delta of 0 zooms out";
+    EXPECT_FLOAT_EQ(core->getScale(), 1.0f) << "a delta of 0 is no step";
+    wheel(core, 0, 120);
+    wheel(core, 0, -120);
+    EXPECT_FLOAT_EQ(core->getScale(), 1.0f) << "a horizontal scroll does not zoom";
+    EXPECT_EQ(core->getCenter(), centre);
 }
 
 TEST_F(SchemeView, smallSceneStaysCentredAndResizeKeepsTheCentre)

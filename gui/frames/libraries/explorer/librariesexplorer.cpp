@@ -5,6 +5,7 @@
 
 #include "core/x/designer/lineedit.h"
 #include "gui/widgets/librarytreewidgetitem.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "library/libraries/library.h"
 #include "system/logger/emessage.h"
 #include "system/logger/logger.h"
@@ -242,9 +243,17 @@ void LibrariesExplorer::initLibrary(std::shared_ptr<Library> library)
 
 void LibrariesExplorer::initCreatedLibraries()
 {
-    for (LibraryPage* page : qAsConst(pages))
-        if (!page->isFound())
-            page->initCreatedLibrary();
+    for (LibraryPage* page : qAsConst(pages)) {
+        if (page->isFound())
+            continue;
+        page->initCreatedLibrary();
+        // What the dock lists, for whoever reads the log of a run.
+        int entries = 0;
+        for (const LibraryTreeWidgetItem* item : page->getLowLevelItems(page->getTreeWidget()->invisibleRootItem()))
+            if (item && item->type() == LibraryPage::EntryType)
+                ++entries;
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Library page %1: %2 entries").arg(page->objectName()).arg(entries));
+    }
 }
 
 LibraryTreeWidgetItem* LibrariesExplorer::addItem(std::shared_ptr<Library> library,

@@ -467,7 +467,8 @@ void MainFrame::slotFinishedWriteProject(std::shared_ptr<BaseFile> file)
         if (project) {
             if (pending && pending->newGuid)
                 *project->getPGUID() = *pending->newGuid;
-            project->resetChangedFlag();
+            // Also the undo history's saved step: undoing from here marks the project changed again.
+            project->markSaved();
             setProjectTabText(project);
         }
         writeProjectThumbnail(project, path);

@@ -233,11 +233,11 @@ void MainFrame::slotCompositionSetProperties()
 
 // ---- private library
 
-void MainFrame::openPrivateLibraryPage(PrivateLibraryEdit* page)
+void MainFrame::openPrivateLibraryPage(PrivateLibraryEdit* page, int buttons)
 {
     if (dialogManager)
-        dialogManager->createNewDialog(getCurrentDesigner(), TBWidget::PrivateLibraryType,
-                                       TBWidget::ButtonSave | TBWidget::ButtonCancel, page, tr("Private library"));
+        dialogManager->createNewDialog(getCurrentDesigner(), TBWidget::PrivateLibraryType, buttons, page,
+                                       tr("Private library"));
     connect(page, &PrivateLibraryEdit::sinalSaveComposition, this, &MainFrame::saveCompositionToPrivLibrary);
     if (libraryFrame)
         connect(page, &PrivateLibraryEdit::privateLibraryChange, libraryFrame,

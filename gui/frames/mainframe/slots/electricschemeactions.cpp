@@ -342,8 +342,7 @@ void MainFrame::slotElectricWireDisplayName(bool display)
     ProjectGUI* tab = getCurrentPGUI();
     Designer* tabDesigner = tab ? tab->getCurrentDesigner() : designer;
     auto container = std::make_shared<cmd::CommandContainer>(tabDesigner, true);
-    container->setName(display ? QStringLiteral("Display electric wire name enable")
-                               : QStringLiteral("Display electric wire name disable"));
+    container->setName(display ? tr("Display electric wire name enable") : tr("Display electric wire name disable"));
     for (const auto& wire : wires) {
         const std::shared_ptr<ElectricComponent> before = wire->getAttributes();
         const std::shared_ptr<ElectricComponent> after = wire->getAttributes();

@@ -27,6 +27,7 @@
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/toolbox/electric/electricschemeaddwire.h"
+#include "gui/toolbox/library/privatelibraryedit.h"
 #include "gui/widgets/dialogdropoptions.h"
 #include "gui/widgets/statustip.h"
 #include "library/libraries/compositiondata.h"
@@ -380,8 +381,8 @@ void MainFrame::addElectricSymbol()
 void MainFrame::slotLibraryEditLibraryPrivate()
 {
     newActionStart(true);
-    // The private-library panel is not part of this program yet: nothing opens.
-    ZOK_LOG(EMessage::INFO, QStringLiteral("Edycja biblioteki prywatnej niedostępna"));
+    // The panel over the whole private folder (no composition to save): OK and Cancel.
+    openPrivateLibraryPage(new PrivateLibraryEdit(ui->toolboxPanel), TBWidget::ButtonOk | TBWidget::ButtonCancel);
 }
 
 void MainFrame::slotLibraryCollapseCurrentTree()

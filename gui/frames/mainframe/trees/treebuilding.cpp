@@ -3,6 +3,7 @@
 
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/mainframe/trees/projecttreeselection.h"
 
 #include "ui_mainframe.h"
 
@@ -36,6 +37,7 @@
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
@@ -351,6 +353,37 @@ void MainFrame::updateSelectionInProjectTree(QTreeWidgetItem* item)
         }
         updateSelectionInProjectTree(child);
     }
+}
+
+void MainFrame::refreshProjectTreeSelection()
+{
+    if (blockRefreshCount > 0)
+        return;
+    TreeWidget* tree = getCurrentProjectTree();
+    const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr();
+    QTreeWidgetItem* root = tree ? tree->topLevelItem(0) : nullptr;
+    if (!root || !project || root->data(0, ITEM_PROJECT).value<ProjectPtr>() != project) {
+        refreshProjectTree();
+        return;
+    }
+    {
+        const QSignalBlocker blocker(tree);
+        if (!treeSelection)
+            treeSelection = new ProjectTreeSelection(this);
+        treeSelection->mirror(tree, *project);
+        if (tree->selectedItems().isEmpty()) {
+            root->setSelected(true);
+            project->setSelected(true);
+        }
+        tree->slotUpdateAfterSelectionChanged();
+        const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+        if (!selected.isEmpty())
+            tree->setCurrentItem(selected.first(), 0, QItemSelectionModel::Current);
+    }
+    Designer* designer = getCurrentDesigner();
+    if (refreshDesignerWithTree && designer)
+        designer->refresh();
+    updateMenu();
 }
 
 void MainFrame::refreshProjectNames()

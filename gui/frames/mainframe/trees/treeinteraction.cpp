@@ -182,6 +182,8 @@ void MainFrame::slotProjectTree_itemClicked(QTreeWidgetItem* item, int column)
                     if (!composition->isFromLibrary())
                         node->setTreeSelected(true);
 
+    // Several selected items: the tree takes the selection the objects now have (a composition clicked
+    // with Control while a model was selected, say) without being built again.
     const int selectedCount = tree ? tree->selectedItems().size() : 0;
     if (selectedCount < 2) {
         if (selectedCount > 0) {
@@ -190,7 +192,7 @@ void MainFrame::slotProjectTree_itemClicked(QTreeWidgetItem* item, int column)
             updateMenu();
         }
     } else {
-        refreshProjectTree();
+        refreshProjectTreeSelection();
     }
 }
 

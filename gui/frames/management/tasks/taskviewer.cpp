@@ -242,7 +242,7 @@ void TaskViewer::show()
     }
     if (!activate || !progressBar)
         init();
-    const QString tip = QStringLiteral("Active TasksOperation: ") + QString::number(rows.size());
+    const QString tip = tr("Active TasksOperation: ") + QString::number(rows.size());
     progressBar->setToolTip(tip);
     progressBar->setStatusTip(tip);
     if (!unknowProgress) {

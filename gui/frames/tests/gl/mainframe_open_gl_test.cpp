@@ -5,6 +5,7 @@
 
 #include "command/commandshistory.h"
 #include "command/historymanager.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/projects/switchboardproject.h"
@@ -147,6 +148,56 @@ TEST_F(MainFrameOpenGl, AValuationMadeInTheWindowIsSavedAndReopensAsItsTab)
     EXPECT_EQ(back.first()->getDesignerName(), name);
     EXPECT_TRUE(shownDesignerTypes(reopened).contains(Designer::DESIGNER_PRICE)) << "the Valuation tab is shown";
     EXPECT_FALSE(recorder.ready.first()->isChangedAny());
+}
+
+/// Saved and opened again in the window, a project names its sheet items as before (what the project tree
+/// lists) and shows its designers of each kind in their stored order. The file keeps one list per kind
+/// and no camera: the 3D view starts fitted, as at every opening.
+TEST_F(MainFrameOpenGl, AReopenedProjectNamesItsSheetItemsAndOrdersItsDesignersAsSaved)
+{
+    settings.set(workWith3d, true);
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Kept"));
+    for (const char* title : {"Front", "Details"}) {
+        auto sheet = std::make_shared<Sheet>(made.get(), 4);
+        sheet->setSheetName(QString::fromLatin1(title));
+        for (int i = 0; i < 3; ++i)
+            sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Text %1").arg(i), QFont(), QColor()));
+        made->addSheet(sheet);
+    }
+    auto second = std::make_shared<ElectricScheme>();
+    second->setElectricSchemeName(QStringLiteral("Control"));
+    made->addElectricScheme(second);
+    auto valuation = std::make_shared<Valuation>();
+    valuation->setName(QStringLiteral("Offer"));
+    made->addValuation(valuation);
+    const QString path = files.write(QStringLiteral("Kept.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(path.isEmpty());
+
+    auto shown = [](const ProjectPtr& project) {
+        QStringList texts;
+        auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+        for (Designer* designer : tab ? tab->getDesigners() : QList<Designer*>())
+            texts << QStringLiteral("%1 %2").arg(designer->getDesignerType()).arg(designer->getDesignerName());
+        for (const auto& sheet : *project->getSheets())
+            for (const auto& component : *sheet->getComponents())
+                texts << sheet->getSheetName() + QLatin1Char('/') + component->buildName();
+        return texts;
+    };
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+    const ProjectPtr first = recorder.ready.first();
+    const QStringList before = shown(first);
+    EXPECT_TRUE(before.contains(QStringLiteral("Details/Text_3"))) << before.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(window->saveProjectAndWaitForFinished(first));
+    window->closeProject(true);
+    ASSERT_TRUE(window.manager.getAllProjects().isEmpty());
+
+    // Components made and dropped meanwhile leave the process's ids in another order.
+    for (int i = 0; i < 5; ++i)
+        TextSheet(QString(), QFont(), QColor());
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 2, 30000);
+    EXPECT_EQ(shown(recorder.ready.last()), before);
 }
 
 TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAndRecordsNoUndo)

@@ -328,10 +328,13 @@ TEST(MainFrameToolWindowsGl, helpOpensTheShippedGuideInTheProgramsOwnWindow)
     // The guide and its pictures as the build installs them.
     const QDir installed(QStringLiteral(ZOK2_GUIDE_DIR));
     ASSERT_TRUE(installed.exists(QStringLiteral("user-guide.md"))) << installed.path().toStdString();
-    ASSERT_TRUE(installed.exists(QStringLiteral("first-project.png"))) << "and the pictures it shows";
-    ASSERT_TRUE(QDir(w.program.path()).mkpath(QStringLiteral("doc")));
-    for (const QString& name : installed.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(installed.filePath(name), QFileInfo(guide).dir().filePath(name)));
+    ASSERT_TRUE(installed.exists(QStringLiteral("images/first-project.png"))) << "and the pictures it shows";
+    ASSERT_TRUE(QDir(w.program.path()).mkpath(QStringLiteral("doc/images")));
+    for (const QString& folder : {QString(), QStringLiteral("images")})
+        for (const QString& name : QDir(installed.filePath(folder)).entryList(QDir::Files)) {
+            const QString file = folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+            ASSERT_TRUE(QFile::copy(installed.filePath(file), QFileInfo(guide).dir().filePath(file)));
+        }
 
     w.action("actionHelp")->trigger();
 
@@ -345,7 +348,7 @@ TEST(MainFrameToolWindowsGl, helpOpensTheShippedGuideInTheProgramsOwnWindow)
     EXPECT_TRUE(text.contains(QStringLiteral("Starting the program and the first project")));
     EXPECT_TRUE(viewer->browser()
                     ->document()
-                    ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("first-project.png")))
+                    ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("images/first-project.png")))
                     .isValid())
         << "the picture beside the guide is found";
     EXPECT_TRUE(desktop.opened.isEmpty()) << "no browser is asked";

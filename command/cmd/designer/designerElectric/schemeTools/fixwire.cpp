@@ -64,6 +64,8 @@ public:
                 schemecmd::unselect(designer, nodes.at(i));
                 scheme->removeElectricNode(nodes.at(i));
             }
+            if (!nodes.isEmpty())
+                markElectricalSchemeChanged();
             return EXECUTED;
         }
         if (executed) {
@@ -71,6 +73,8 @@ public:
                 wires.at(i)->setNodeNo(nodes.at(i), ends.at(i));
                 scheme->addElectricNode(nodes.at(i));
             }
+            if (!nodes.isEmpty())
+                markElectricalSchemeChanged();
             return EXECUTED;
         }
         for (const auto& wire : scheme->getElectricWires()) {
@@ -92,7 +96,10 @@ public:
             }
         }
         executed = true;
-        return nodes.isEmpty() ? NOT_EXECUTED : EXECUTED;
+        if (nodes.isEmpty())
+            return NOT_EXECUTED;
+        markElectricalSchemeChanged();
+        return EXECUTED;
     }
 
     QList<NodePtr> nodes;
@@ -168,6 +175,7 @@ ExecutionStatus FixWire::execute()
     const auto scheme = schemecmd::schemeOf(designer);
     if (!scheme)
         return EXECUTED;
+    ExecutionStatus result = EXECUTED;
     if (isReverse()) {
         for (const auto& command : subCommands)
             command->executeNow();
@@ -175,16 +183,20 @@ ExecutionStatus FixWire::execute()
             schemecmd::unselect(designer, node);
             scheme->removeElectricNode(node);
         }
-        return EXECUTED;
-    }
-    if (executed) {
+    } else if (executed) {
         for (const auto& node : junctionNodes)
             scheme->addElectricNode(node);
         for (const auto& command : subCommands)
             command->executeNow();
-        return EXECUTED;
+    } else {
+        result = firstRun();
     }
-    return firstRun();
+    // Its steps mark what they changed; a clean-up that found nothing to mend marks nothing.
+    for (const auto& command : subCommands)
+        markProjectChanged(command->getChangeBits());
+    if (!junctionNodes.isEmpty())
+        markElectricalSchemeChanged();
+    return result;
 }
 
 QList<std::shared_ptr<ElectricWire>> FixWire::changedWires()

@@ -101,6 +101,8 @@ ExecutionStatus MergeOverlappingNodes::execute()
         redo();
     else
         firstRun();
+    if (!groups.isEmpty())
+        markElectricalSchemeChanged();
     return EXECUTED;
 }
 

@@ -59,11 +59,17 @@ bool MergeWires::canMerge() const
 
 ExecutionStatus MergeWires::execute()
 {
+    ExecutionStatus result = NOT_EXECUTED;
     if (isReverse())
-        return executed ? undoMerge() : NOT_EXECUTED;
-    if (executed)
-        return redoMerge();
-    return firstRun();
+        result = executed ? undoMerge() : NOT_EXECUTED;
+    else if (executed)
+        result = redoMerge();
+    else
+        result = firstRun();
+    // Also when it runs alone, not as a step of another command that marks the scheme.
+    if (result == EXECUTED)
+        markElectricalSchemeChanged();
+    return result;
 }
 
 void MergeWires::recordPositions()

@@ -47,6 +47,8 @@ ExecutionStatus RemoveClosedWireLoop::execute()
             if (!scheme->getElectricWires().contains(wire))
                 scheme->insertElectricWire(qBound(0, removedIndexes.value(i), scheme->getElectricWires().size()), wire);
         }
+        if (!removedWires.isEmpty())
+            markElectricalSchemeChanged();
         return EXECUTED;
     }
 
@@ -83,6 +85,8 @@ ExecutionStatus RemoveClosedWireLoop::execute()
             scheme->removeElectricWire(c);
         }
     }
+    if (!removedWires.isEmpty())
+        markElectricalSchemeChanged();
     return EXECUTED;
 }
 

@@ -75,11 +75,16 @@ ExecutionStatus SplitElectricWire::execute()
     const auto scheme = designer ? designer->getElectricScheme() : nullptr;
     if (!scheme || !wire)
         return FAILED;
+    ExecutionStatus result = NOT_EXECUTED;
     if (isReverse())
-        return undoSplit(scheme);
-    if (executed)
-        return redoSplit(scheme);
-    return firstRun(scheme);
+        result = undoSplit(scheme);
+    else if (executed)
+        result = redoSplit(scheme);
+    else
+        result = firstRun(scheme);
+    if (result == EXECUTED)
+        markElectricalSchemeChanged();
+    return result;
 }
 
 ExecutionStatus SplitElectricWire::firstRun(const std::shared_ptr<ElectricScheme>& scheme)

@@ -30,15 +30,16 @@ ExecutionStatus WireSegmentsEdit::execute()
 {
     if (!wire)
         return FAILED;
-    if (isReverse()) {
+    ExecutionStatus result = EXECUTED;
+    if (isReverse())
         apply(before, beforePoints);
-        return EXECUTED;
-    }
-    if (executed) {
+    else if (executed)
         apply(after, afterPoints);
-        return EXECUTED;
-    }
-    return tidy();
+    else
+        result = tidy();
+    if (result == EXECUTED)
+        markElectricalSchemeChanged();
+    return result;
 }
 
 WireSegmentsEdit::Points WireSegmentsEdit::pointsOf(const QList<std::shared_ptr<Segment>>& segments)

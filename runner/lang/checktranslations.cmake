@@ -1,0 +1,20 @@
+# cmake -DLRELEASE=<lrelease> -DTS=<file.ts> -DQM=<scratch.qm> -P checktranslations.cmake
+# Compiles the .ts file and fails when lrelease reports an unfinished or an untranslated message.
+execute_process(COMMAND ${LRELEASE} ${TS} -qm ${QM}
+    OUTPUT_VARIABLE _out ERROR_VARIABLE _err RESULT_VARIABLE _result)
+message("${_out}${_err}")
+if(NOT _result EQUAL 0)
+    message(FATAL_ERROR "lrelease failed on ${TS}")
+endif()
+string(REGEX MATCH "\\(([0-9]+) finished and ([0-9]+) unfinished\\)" _counts "${_out}")
+if(NOT _counts)
+    message(FATAL_ERROR "lrelease gave no counts for ${TS}")
+endif()
+set(_unfinished ${CMAKE_MATCH_2})
+set(_untranslated 0)
+if(_out MATCHES "Ignored ([0-9]+) untranslated")
+    set(_untranslated ${CMAKE_MATCH_1})
+endif()
+if(NOT _unfinished EQUAL 0 OR NOT _untranslated EQUAL 0)
+    message(FATAL_ERROR "${TS}: ${_unfinished} unfinished and ${_untranslated} untranslated messages")
+endif()
