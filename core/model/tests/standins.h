@@ -193,7 +193,7 @@ public:
             member->connectedClones.clear();
             for (const auto& other : family) {
                 if (other != member)
-                    member->connectedClones.insert(other);
+                    member->connectedClones.insert(other.get(), other);
             }
         }
     }

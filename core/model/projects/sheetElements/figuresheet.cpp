@@ -365,7 +365,7 @@ void FigureSheet::resizeBoundingRect(QPointF, QPointF, RectPosition, bool withCl
     if (!withClones || !resized)
         return;
     // Each member of the family shows the same figure on its own page: it takes the new rectangle.
-    for (const SheetComponentPtr& member : qAsConst(connectedClones))
+    for (const SheetComponentPtr& member : getConnectedClones())
         if (auto figure = std::dynamic_pointer_cast<FigureSheet>(member)) {
             figure->rect = rect;
             figure->applyRect();

@@ -62,6 +62,9 @@ SheetComponent::SheetComponent(const SheetComponent& other)
 
 SheetComponent::~SheetComponent()
 {
+    for (auto it = connectedClones.cbegin(); it != connectedClones.cend(); ++it)
+        if (const SheetComponentPtr other = it.value().lock())
+            other->connectedClones.remove(this);
     // An item the scene took dies with that scene: when the scene went first there is nothing to free.
     if (graphicsItem && (!itemHeldByScene || scene))
         delete graphicsItem;
@@ -573,16 +576,16 @@ void SheetComponent::connectClone(SheetComponentPtr other)
 {
     if (!other || other.get() == this)
         return;
-    QSet<SheetComponentPtr> mine = connectedClones;
+    QSet<SheetComponentPtr> mine = getConnectedClones();
     mine.insert(shared_from_this());
-    QSet<SheetComponentPtr> theirs = other->connectedClones;
+    QSet<SheetComponentPtr> theirs = other->getConnectedClones();
     theirs.insert(other);
     for (const SheetComponentPtr& a : qAsConst(mine))
         for (const SheetComponentPtr& b : qAsConst(theirs)) {
             if (a == b)
                 continue;
-            a->connectedClones.insert(b);
-            b->connectedClones.insert(a);
+            a->connectedClones.insert(b.get(), b);
+            b->connectedClones.insert(a.get(), a);
         }
 }
 
@@ -590,24 +593,29 @@ void SheetComponent::disconnectClone(SheetComponentPtr other)
 {
     if (!other || other.get() == this)
         return;
-    QSet<SheetComponentPtr> family = connectedClones;
+    QSet<SheetComponentPtr> family = getConnectedClones();
     family.insert(shared_from_this());
     for (const SheetComponentPtr& member : qAsConst(family)) {
-        member->connectedClones.remove(other);
-        other->connectedClones.remove(member);
+        member->connectedClones.remove(other.get());
+        other->connectedClones.remove(member.get());
     }
 }
 
 void SheetComponent::disconnectAllClones()
 {
-    const QSet<SheetComponentPtr> family = connectedClones;
+    const QSet<SheetComponentPtr> family = getConnectedClones();
     for (const SheetComponentPtr& member : family)
         disconnectClone(member);
 }
 
 QSet<std::shared_ptr<SheetComponent>> SheetComponent::getConnectedClones()
 {
-    return connectedClones;
+    QSet<SheetComponentPtr> family;
+    family.reserve(connectedClones.size());
+    for (const std::weak_ptr<SheetComponent>& member : qAsConst(connectedClones))
+        if (SheetComponentPtr alive = member.lock())
+            family.insert(alive);
+    return family;
 }
 
 void SheetComponent::connectComponent(SheetComponentPtr component)

@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
@@ -270,7 +271,10 @@ protected:
     QColor color = QColor(0, 0, 0, 255);
     bool cloned = false;
     QList<SheetComponentPtr> connectedComponents;
-    QSet<std::shared_ptr<SheetComponent>> connectedClones;
+    /// The other members of the clone family, held weakly: the sheet or a command owns each member, and a
+    /// family off the sheet must not keep itself alive. A member leaves every other's table when destroyed,
+    /// so no key outlives its component.
+    QHash<SheetComponent*, std::weak_ptr<SheetComponent>> connectedClones;
     bool blockEdit = false;
     quint32 sheetComponentId = 0;
     bool editMode = false;
