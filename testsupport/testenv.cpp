@@ -7,6 +7,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZOK_TEST_ADDRESS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZOK_TEST_ADDRESS_SANITIZED 1
+#endif
+#endif
+
 namespace zoktest {
 
 QString sandboxRoot()
@@ -57,6 +65,15 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 residentAllowanceKiB(qint64 kib)
+{
+#ifdef ZOK_TEST_ADDRESS_SANITIZED
+    return 4 * kib + 256 * 1024;
+#else
+    return kib;
+#endif
 }
 
 } // namespace zoktest

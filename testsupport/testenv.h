@@ -32,6 +32,12 @@ bool activateWindow(QWidget* window, int timeoutMs = 30000);
 /// The whole content of the file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 
+/// The growth of the peak resident size (KiB) that a test allows for work that needs kib of it. Under
+/// AddressSanitizer the same work takes several times as much (red zones around every block, shadow
+/// memory) and freed blocks stay resident in its quarantine (256 MiB by default): the allowance
+/// grows by both, so that the bound still catches an unbounded allocation but not the sanitizer.
+qint64 residentAllowanceKiB(qint64 kib);
+
 } // namespace zoktest
 
 /// Waits (running the event loop and the deferred deletions) until the condition holds and fails the

@@ -50,6 +50,8 @@ TEST(LayoutAnchors, highestTiesToTheLeftAndLowestTiesToTheRight)
         const auto nodes = element->getConnectedNodes();
         EXPECT_EQ(Generate::getTopNode(element), nodes.at(c.top));
         EXPECT_EQ(Generate::getBottomNode(element), nodes.at(c.bottom));
+        // The element and its nodes hold each other; outside a scheme nothing else undoes that.
+        element->clearConnectedNodes();
     }
     EXPECT_FALSE(Generate::getTopNode(withNodes({})));
     EXPECT_FALSE(Generate::getBottomNode(withNodes({})));

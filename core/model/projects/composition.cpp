@@ -9,9 +9,9 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
 #include <QDebug>
 #include <QMutexLocker>
+#include <atomic>
 
 namespace {
 
@@ -83,6 +83,11 @@ Composition::~Composition()
     }
     models.clear();
     compositions.clear();
+    // Connected bonds hold each other: a pair whose compositions are gone would keep itself alive. A
+    // bond that another composition adopted since (it names that one as its parent) keeps its links.
+    for (const auto& bond : bonds)
+        if (bond && !bond->getParentComposition())
+            bond->clearConnected();
     bonds.clear();
     unregister_cuid(cuid);
     parameterModifyListManager.reset();

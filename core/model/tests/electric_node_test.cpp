@@ -11,7 +11,17 @@ using electrictest::SwitchesGuard;
 
 namespace {
 
-std::shared_ptr<ElectricNode> nodeWith(int wires, QList<std::shared_ptr<ElectricWire>>& keep)
+/// Wires made by a test; the wire <-> node links they hold both ways are undone when it ends.
+struct KeptWires : QList<std::shared_ptr<ElectricWire>>
+{
+    ~KeptWires()
+    {
+        for (const auto& wire : *this)
+            wire->clearConnectedNodes();
+    }
+};
+
+std::shared_ptr<ElectricNode> nodeWith(int wires, KeptWires& keep)
 {
     auto node = std::make_shared<ElectricNode>(Vec2f(0, 0));
     for (int i = 0; i < wires; ++i) {
@@ -27,7 +37,7 @@ std::shared_ptr<ElectricNode> nodeWith(int wires, QList<std::shared_ptr<Electric
 TEST(ElectricNode, drawnAtLooseEndsAndJunctionsOnly)
 {
     for (int wires = 0; wires <= 4; ++wires) {
-        QList<std::shared_ptr<ElectricWire>> keep;
+        KeptWires keep;
         auto node = nodeWith(wires, keep);
         EXPECT_EQ(node->isDrawable(), wires == 0 || wires > 2) << wires;
         node->setVisible(false);
@@ -80,7 +90,7 @@ TEST(ElectricNode, paintsAFilledCircleInTheStyleColour)
     EXPECT_GT(electrictest::pixelsOf(selected, QColor(255, 0, 0)), 1100);
 
     // A node between two wires is not drawn.
-    QList<std::shared_ptr<ElectricWire>> keep;
+    KeptWires keep;
     auto bend = nodeWith(2, keep);
     bend->setPosition(Vec2f(5, -5));
     QGraphicsScene other;

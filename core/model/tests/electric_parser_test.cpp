@@ -32,11 +32,20 @@ struct NamedScheme
         }
     }
 
+    /// The wires stay outside the scheme, whose end undoes only its own components' links: these are
+    /// undone here.
+    ~NamedScheme()
+    {
+        for (const auto& w : wires)
+            w->clearConnectedNodes();
+    }
+
     std::shared_ptr<ElectricWire> wire(const QString& name)
     {
         auto w = std::make_shared<ElectricWire>();
         if (!name.isEmpty())
             w->setName(name);
+        wires.append(w);
         return w;
     }
 
@@ -54,6 +63,7 @@ struct NamedScheme
     std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
     QList<std::shared_ptr<Composition>> compositions;
     QList<std::shared_ptr<ElectricElement>> elements;
+    QList<std::shared_ptr<ElectricWire>> wires;
     std::shared_ptr<ElectricSchemeParser> parser = ElectricSchemeParser::parser();
 };
 

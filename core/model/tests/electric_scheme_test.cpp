@@ -206,6 +206,8 @@ TEST(ElectricScheme, correcPositionToGridMovesEachNodeOnce)
     // The wire ends stay on their nodes.
     expectPoint(w1->getLastPosition(), shared->x(), shared->y());
     expectPoint(w2->getFirstPosition(), shared->x(), shared->y());
+    w1->clearConnectedNodes();
+    w2->clearConnectedNodes();
 }
 
 TEST(ElectricScheme, isEmptyCountsVisibleElementsAndNodesAndAnyOtherComponent)

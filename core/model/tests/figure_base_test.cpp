@@ -108,8 +108,8 @@ TEST_F(FigureBase, planesAreComparedCoefficientByCoefficient)
 
 TEST_F(FigureBase, centreOfGravityAndBoxes)
 {
-    NonconvexPolygon square(new QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0), gp_Pnt(0, 2, 0)},
-                            Vec3f(0, 0, 1), false);
+    const QList<gp_Pnt> corners{gp_Pnt(0, 0, 0), gp_Pnt(2, 0, 0), gp_Pnt(2, 2, 0), gp_Pnt(0, 2, 0)};
+    NonconvexPolygon square(&corners, Vec3f(0, 0, 1), false);
     const gp_Pnt centre = square.countCenterOfGravity();
     EXPECT_EQ(centre.X(), 1.0);
     EXPECT_EQ(centre.Y(), 1.0);

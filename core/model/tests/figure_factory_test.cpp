@@ -47,7 +47,8 @@ TEST_F(FigureFactory, rectangleCodeGivesAPolygonThatKeepsSixteen)
     auto rectangle = std::make_shared<NonconvexPolygon>(true);
     rectangle->setType(Figure::RECTANGLE);
     rectangle->setNormal(Vec3f(0, 0, 1));
-    rectangle->setPoints(new QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)});
+    const QList<gp_Pnt> corners{gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(0, 1, 0)};
+    rectangle->setPoints(&corners);
     const QByteArray bytes = written(rectangle);
     auto read = std::dynamic_pointer_cast<NonconvexPolygon>(readBack(bytes));
     ASSERT_TRUE(read);
@@ -106,13 +107,14 @@ TEST_F(FigureFactory, unknownCodeWithoutAValidHeadIsCorruptData)
 TEST_F(FigureFactory, everyKindRoundTripsWithItsIdAndFloatCoordinates)
 {
     const gp_Pnt a(0.1, 0.2, 0.3), b(1.7, -2.5, 0.25), c(-3.3, 4.1, 1.0);
+    const QList<gp_Pnt> triangle{a, b, c};
     std::vector<std::shared_ptr<Figure>> figures{
         std::make_shared<Point3>(a),
         std::make_shared<Circle>(a, 2.5f, Vec3f(0, 0.6f, 0.8f)),
         std::make_shared<Segment>(a, b),
         std::make_shared<CircleArc>(gp_Pnt(1, 0, 0.1), gp_Pnt(0, 1, 0.1), gp_Pnt(-1, 0, 0.1)),
         std::make_shared<Curve>(QList<gp_Pnt>{a, b, c, gp_Pnt(5, 5, 5)}, Curve::BEZIER),
-        std::make_shared<NonconvexPolygon>(new QList<gp_Pnt>{a, b, c}, Vec3f(0, 0, 2)),
+        std::make_shared<NonconvexPolygon>(&triangle, Vec3f(0, 0, 2)),
         std::make_shared<FEllipse>(gp_Pnt(2, 0, 0), gp_Pnt(0, 1, 0), gp_Pnt(0, 0, 0)),
         std::make_shared<FigureShape>(BRepPrimAPI_MakeBox(1, 2, 3).Shape()),
     };
@@ -157,7 +159,8 @@ TEST_F(FigureFactory, kindFieldsSurviveTheStoredForm)
     EXPECT_EQ(readCurve->getCurveType(), Curve::BSPLINE);
     EXPECT_EQ(readCurve->getPoints().size(), 10);
 
-    auto open = std::make_shared<NonconvexPolygon>(new QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)}, Vec3f(0, 0, 1));
+    const QList<gp_Pnt> twoPoints{gp_Pnt(0, 0, 0), gp_Pnt(1, 0, 0)};
+    auto open = std::make_shared<NonconvexPolygon>(&twoPoints, Vec3f(0, 0, 1));
     open->setClosed(false);
     EXPECT_FALSE(roundTrip(open)->isClosed());
 }

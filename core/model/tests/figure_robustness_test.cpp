@@ -12,6 +12,7 @@
 #include "figuretestutil.h"
 #include "system/exceptions/baseexception.h"
 #include "system/system.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +161,7 @@ TEST(FigureRobustness, damagedBlocksEndInAFigureAnEmptyPointerOrAnError)
     EXPECT_GT(outcomes[FIGURE], 0);
     EXPECT_GT(outcomes[REFUSED], 0);
     // Nothing was allocated for the counts the data claims.
-    EXPECT_LT(maxResidentKiB() - before, 256 * 1024) << cases << " cases";
+    EXPECT_LT(maxResidentKiB() - before, zoktest::residentAllowanceKiB(256 * 1024)) << cases << " cases";
 }
 
 TEST(FigureRobustness, nonFiniteCoordinatesMakeNoShapeAndNoKernelFailure)
@@ -168,8 +169,9 @@ TEST(FigureRobustness, nonFiniteCoordinatesMakeNoShapeAndNoKernelFailure)
     silenceKernel();
     // Found by the fuzzer: an arc from before blocks whose coordinates include not-a-number and huge
     // values; the kernel made an arc of them and then failed while boxing it.
-    const QByteArray input = QByteArray::fromBase64(
-        "AwAACAAAAAAFP/AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB+P/AAAAAAAAAAAAAAAAAAAP////////9DQQ////UAAAAAAAAAAAAAAC8AAAAAAAAAAAAAAACQAAAAAAAAAAAAAAAAAAAAAAAAAA==");
+    const QByteArray input =
+        QByteArray::fromBase64("AwAACAAAAAAFP/AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB+P/AAAAAAAAAAAAAAAAAAAP////////"
+                               "9DQQ////UAAAAAAAAAAAAAAC8AAAAAAAAAAAAAAACQAAAAAAAAAAAAAAAAAAAAAAAAAA==");
     auto figure = readBack(input.mid(1), 100, true);
     ASSERT_TRUE(figure);
     EXPECT_NO_THROW(figure->getBoundingBox(gp_Trsf()));

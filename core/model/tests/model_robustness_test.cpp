@@ -3,6 +3,7 @@
 #include "core/model/tests/modeltestsupport.h"
 
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(ModelRobustness, everyPrefixIsAModelOrAReadError)
             readOne(form.bytes.left(length), form.version, outcome);
         EXPECT_GT(outcome.exceptions, 0) << form.name;
     }
-    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+    EXPECT_LT(peakKilobytes() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(ModelRobustness, seededMutationsAreAModelOrAReadError)
@@ -153,7 +154,7 @@ TEST_F(ModelRobustness, seededMutationsAreAModelOrAReadError)
         }
         EXPECT_EQ(outcome.models + outcome.exceptions, 400) << form.name;
     }
-    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+    EXPECT_LT(peakKilobytes() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(ModelRobustness, mutationsOfTheLegacyTextShapeEndTheRead)
@@ -182,7 +183,7 @@ TEST_F(ModelRobustness, mutationsOfTheLegacyTextShapeEndTheRead)
         EXPECT_EQ(outcome.models + outcome.exceptions, 300) << form.name;
         EXPECT_GT(outcome.exceptions, 0) << form.name;
     }
-    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+    EXPECT_LT(peakKilobytes() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(ModelRobustness, hostileCountsAndIndicesAreBounded)

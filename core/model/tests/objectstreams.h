@@ -6,6 +6,7 @@
 
 #include "io/files/serializable.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ inline void feedDamaged(const QByteArray& good, const std::function<void(const Q
         }
         attempt(bytes, "mutation", i);
     }
-    EXPECT_LT(peakResidentKiB() - before, maxGrowthMiB * 1024) << "reading damaged blocks used too much memory";
+    EXPECT_LT(peakResidentKiB() - before, zoktest::residentAllowanceKiB(maxGrowthMiB * 1024))
+        << "reading damaged blocks used too much memory";
 }
 
 } // namespace objectstest

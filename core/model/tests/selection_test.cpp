@@ -525,6 +525,9 @@ TEST(Selection, sheetComponentsKeepOthersAndBringTheirCloneFamily)
     manager.unselectAllSheetComponents();
     EXPECT_FALSE(manager.hasSelectedSheetComponents());
     EXPECT_FALSE(a->isSelected());
+    // The family holds itself together; outside a sheet nothing else breaks that cycle.
+    for (const auto& member : {c1, c2, c3})
+        member->clearConnectedComponents();
 }
 
 TEST(Selection, figuresModelsAndBonds)

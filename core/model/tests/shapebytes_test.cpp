@@ -5,6 +5,7 @@
 #include "core/model/models/figures/figureshape.h"
 #include "core/model/tests/modeltestsupport.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST_F(ShapeBytesTest, meshCountsBeyondTheDataAreRefusedBeforeAllocating)
     const std::size_t at = data.find("Triangulations ") + std::strlen("Triangulations ");
     data.replace(at, data.find('\n', at) - at, "2000000000");
     EXPECT_FALSE(ShapeBytes::readBinarySet(data.data(), data.size(), 1).readable);
-    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+    EXPECT_LT(peakKilobytes() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(ShapeBytesTest, damagedTextEndsTheReadWithoutLooping)
@@ -242,7 +243,7 @@ TEST_F(ShapeBytesTest, damagedTextEndsTheReadWithoutLooping)
         const ShapeBytes::Contents read = ShapeBytes::readText(text.data(), length);
         EXPECT_FALSE(read.readable) << length;
     }
-    EXPECT_LT(peakKilobytes() - before, 256 * 1024);
+    EXPECT_LT(peakKilobytes() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(ShapeBytesTest, damagedSetsTakeTheReadersFailurePaths)

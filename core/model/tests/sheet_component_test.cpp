@@ -394,6 +394,26 @@ TEST_F(SheetComponents, cloneFamiliesAreThoseOfLinksHeldByEachMember)
         member->clearConnectedComponents();
 }
 
+TEST_F(SheetComponents, aCloneFamilyNobodyHoldsIsFreedAndADestroyedMemberLeavesIt)
+{
+    auto a = std::make_shared<RectComponent>();
+    auto b = std::make_shared<RectComponent>();
+    auto c = std::make_shared<RectComponent>();
+    a->connectClone(b);
+    a->connectClone(c);
+    const std::weak_ptr<SheetComponent> watchA = a, watchB = b;
+
+    c.reset();
+    EXPECT_EQ(a->getConnectedClones(), (QSet<SheetComponentPtr>{b}));
+    EXPECT_EQ(b->getConnectedClones(), (QSet<SheetComponentPtr>{a}));
+
+    // Off the sheet the family is held by whoever removed it: once that lets go, the members go too.
+    a.reset();
+    b.reset();
+    EXPECT_TRUE(watchA.expired());
+    EXPECT_TRUE(watchB.expired());
+}
+
 TEST_F(SheetComponents, connectedComponentsHaveNoDuplicatesAndLeaveWhole)
 {
     auto a = std::make_shared<RectComponent>();

@@ -6,6 +6,7 @@
 #include "core/model/tests/sheetbodies.h"
 #include "system/exceptions/baseexception.h"
 #include "system/system.h"
+#include "testsupport/testenv.h"
 
 #include <QDir>
 
@@ -113,7 +114,7 @@ TEST_F(DimensionBodies, everyPrefixAndMutationIsAComponentOrAReadError)
     dropDumps();
     EXPECT_GT(read, 0);
     EXPECT_GT(refused, 0);
-    EXPECT_LT(maxResidentKiB() - before, 256 * 1024);
+    EXPECT_LT(maxResidentKiB() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(DimensionBodies, itemCountsBeyondTwoReadTwoTargets)

@@ -530,6 +530,9 @@ TEST_F(SheetDimension, followsAResizedProjection)
     EXPECT_NEAR(b.x(), q.x(), 1e-3);
     EXPECT_NEAR(a.y(), dimension->getThirdPoint().y(), 1e-3);
     EXPECT_FLOAT_EQ(dimension->getValue(), 100.0f);
+    // Connected both ways, as on a sheet, whose end would break the cycle.
+    projection->clearConnectedComponents();
+    dimension->clearConnectedComponents();
 }
 
 TEST_F(SheetDimension, attributesLeaveKindAndTargetsAlone)

@@ -13,6 +13,7 @@
 #include "core/model/tests/sheetbodies.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -736,7 +737,7 @@ TEST_F(OldDimension, damagedBodiesOfEveryVersionAreResultsOrRefusals)
     }
     // Memory stays bounded by the input: the peak grows by far less than a damaged count could ask.
     getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss - peakBefore, 256L * 1024L);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, zoktest::residentAllowanceKiB(256L * 1024L));
     // A primitive kind outside the known ones and a count beyond two are refused.
     QByteArray unknownKind = bodies.at(8).second;
     const int kindAt = unknownKind.indexOf(QByteArray::fromHex("0000000200000000"));

@@ -252,6 +252,8 @@ TEST_F(RealDimensioning, resizedProjectionMovesDimensionsOfBothGenerations)
     EXPECT_TRUE(near(older->getSecondPoint(), scenePoint(*projection, gp_Pnt(100, 50, 20)), 1e-2));
     EXPECT_EQ(older->getText(), QStringLiteral("100"));
     EXPECT_TRUE(near(newer->getThirdPoint(), (t1 - o1) * r + o2, 1e-3));
+    // The projection and its dimensions hold each other, as on a sheet, whose end would break the cycle.
+    projection->clearConnectedComponents();
 }
 
 TEST_F(RealDimensioning, isometricViewOffersHiddenCornersButPicksOnlyDrawnOnes)

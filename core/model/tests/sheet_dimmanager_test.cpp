@@ -6,6 +6,7 @@
 #include "core/model/tests/dimmanagertestsupport.h"
 #include "core/model/tests/projector/projectiontestsupport.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <QRandomGenerator>
 
@@ -441,7 +442,7 @@ TEST_F(DimManager, damagedStreamsAreRefusedAndLeaveTheManagerAsItWas)
         }
     }
     getrusage(RUSAGE_SELF, &usage);
-    EXPECT_LT(usage.ru_maxrss - peakBefore, 256L * 1024L);
+    EXPECT_LT(usage.ru_maxrss - peakBefore, zoktest::residentAllowanceKiB(256L * 1024L));
 }
 
 TEST_F(DimManager, picksDuringAWorkerInitialisationAreEmptyOrComplete)

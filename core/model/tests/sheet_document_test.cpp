@@ -108,6 +108,21 @@ TEST_F(SheetDocument, removalAndLookups)
     sheet->removeComponent(a);
     EXPECT_FALSE(sheet->containsSheetComponent(a));
     EXPECT_EQ(a->getGraphicsItem()->scene(), nullptr) << "out of the scene, not destroyed";
+
+    // A selected component takes its frame and handles along: left in the scene they would stay drawn, and
+    // once the view went nobody would free them.
+    auto overlays = [&] {
+        int n = 0;
+        for (QGraphicsItem* item : scene.items())
+            n += item->zValue() == double(SheetComponent::OVERLAY_DEPTH);
+        return n;
+    };
+    EXPECT_EQ(overlays(), 5) << "the frame and four handles";
+    sheet->removeComponent(b);
+    EXPECT_EQ(overlays(), 0);
+    EXPECT_EQ(b->getGraphicsSelectionRect(), nullptr);
+    EXPECT_TRUE(b->getGraphicsEditingRects()->isEmpty());
+    EXPECT_TRUE(b->isSelected()) << "still chosen: a view that selects it again draws its frame";
 }
 
 TEST_F(SheetDocument, appendingAPageClonesEachFamilyOnce)

@@ -16,6 +16,7 @@
 #include "core/model/tests/sheetbodies.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <QBuffer>
 #include <QGraphicsProxyWidget>
@@ -545,6 +546,13 @@ protected:
         projection->connectComponent(arrow);
         projection->connectComponent(dimension);
     }
+    void TearDown() override
+    {
+        // The dimension's ends hold the projection that holds the dimension: a sheet breaks that cycle
+        // when it goes, and here there is none.
+        projection->clearConnectedComponents();
+        ProjectionComponent::TearDown();
+    }
 
     QGraphicsScene scene;
     CompositionPtr box;
@@ -1030,7 +1038,7 @@ TEST_F(ProjectionComponent, everyPrefixAndMutationOfEveryVersionIsAProjectionOrA
     }
     EXPECT_GT(read, 0);
     EXPECT_GT(refused, 0);
-    EXPECT_LT(maxResidentKiB() - before, 256 * 1024);
+    EXPECT_LT(maxResidentKiB() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
 #include "system/system.h"
+#include "testsupport/testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,7 +141,7 @@ TEST_F(SheetBodies, everyPrefixAndMutationIsAComponentOrAReadError)
     EXPECT_GT(read, 0);
     EXPECT_GT(refused, 0);
     // Nothing was allocated for what the data claims (the 100,000 x 100,000 picture included).
-    EXPECT_LT(maxResidentKiB() - before, 256 * 1024);
+    EXPECT_LT(maxResidentKiB() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(SheetBodies, hostileCountsAreReadErrors)

@@ -11,6 +11,7 @@
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
 #include "system/system.h"
+#include "testsupport/testenv.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -874,7 +875,7 @@ TEST_F(TechnicalDescriptions, everyPrefixAndMutationIsADescriptionOrAReadError)
     dropDumps();
     EXPECT_GT(read, 0);
     EXPECT_GT(refused, 0);
-    EXPECT_LT(maxResidentKiB() - before, 256 * 1024);
+    EXPECT_LT(maxResidentKiB() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 TEST_F(TechnicalDescriptions, hostileCountsAreReadErrors)

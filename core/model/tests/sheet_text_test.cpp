@@ -6,6 +6,7 @@
 #include "core/model/tests/sheetbodies.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/testenv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -481,7 +482,7 @@ TEST_F(TextSheets, cutAndDamagedBodiesOfEveryVersionAreReadErrorsOrComponents)
     EXPECT_FALSE(textSurvives(QByteArray::fromHex("0000006e0000006b7fffffffffffffff"), 110));
     EXPECT_NO_THROW(sheetbodies::read(sheetbodies::TEXT, storedBody(110)));
     EXPECT_GT(refused, 0);
-    EXPECT_LT(maxResidentKiB() - before, 256 * 1024);
+    EXPECT_LT(maxResidentKiB() - before, zoktest::residentAllowanceKiB(256 * 1024));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // (Xvfb with Mesa in the suite). Tests that need it call ViewerFixture::make() and skip when it
 // answers null: the reason is in ViewerFixture::unavailableReason().
 
+#include "core/model/projects/composition.h"
+
 #include <AIS_InteractiveContext.hxx>
 #include <Aspect_DisplayConnection.hxx>
 #include <Image_AlienPixMap.hxx>
@@ -85,8 +87,12 @@ public:
 
     ~ViewerFixture()
     {
-        if (!context.IsNull())
+        if (!context.IsNull()) {
             context->RemoveAll(false);
+            // As the 3D designer that owns a context does: the queued selection updates hold the
+            // context and its presentations.
+            Composition::clearUpdateSelection(context);
+        }
         if (!view.IsNull())
             view->Remove();
     }

@@ -31,7 +31,9 @@ class ProbeLoader : public TaskCompositionLoad
 {
 public:
     using TaskCompositionLoad::TaskCompositionLoad;
-    bool stopping() const { return stopRequested.load(); }
+    /// The flag itself: it stays readable while the loader's own destructor runs, after this class's
+    /// part has gone.
+    const std::atomic<bool>& stopFlag() const { return stopRequested; }
 };
 
 /// Tells which library entries the exchange module has cached.
@@ -347,14 +349,14 @@ TEST_F(LoaderTest, destroyingTheLoaderFinishesThePackageInWorkAndDropsTheQueuedO
     // The first package waits on the loader's thread until the destructor has asked for the stop.
     QSemaphore entered;
     std::atomic<bool> first{true};
-    ProbeLoader* probe = loader.get();
+    const std::atomic<bool>* stopping = &loader->stopFlag();
     QObject::connect(
         rcd->library().get(), &Library::signalFinishedLoadComposition, &journal->context,
-        [&, probe] {
+        [&, stopping] {
             if (!first.exchange(false))
                 return;
             entered.release();
-            zoktest::waitUntil([probe] { return probe->stopping(); }, 60000);
+            zoktest::waitUntil([stopping] { return stopping->load(); }, 60000);
         },
         Qt::DirectConnection);
     loader->loadComposition(rcd->entry(0), designer.get(), LOAD_LIBRARY_ITEMS, 1, true, QPoint(1, 1));

@@ -153,7 +153,8 @@ class WORKPANES_EXPORT CPenStyle : public CTool
     Q_OBJECT
 
 public:
-    enum StyleType { LINE_STYLE = 0 };
+    /// The kinds of list; the constructor refuses any other number, which the fixed int type keeps defined.
+    enum StyleType : int { LINE_STYLE = 0 };
 
     /// Throws for any type but line styles.
     CPenStyle(QString title, StyleType type, QWidget* parent = nullptr);

@@ -1,8 +1,8 @@
 // The file explorer panel on real folders and container files written by the program's writer: the
 // folder it opens, opening projects and compositions, thumbnails, icon sizes, the context menu, and
 // damaged container files among the icons.
-#include "testsupport/testenv.h"
 #include "explorertestsupport.h"
+#include "testsupport/testenv.h"
 #include "widgettestsupport.h"
 
 #include "gui/widgets/fileexplorer/fileexplorer.h"
@@ -312,7 +312,7 @@ TEST_F(Explorer, DamagedContainerFilesGiveGenericIconsWithoutCrashOrHugeAllocati
     }
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 200 * 1024) << "kilobytes";
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, zoktest::residentAllowanceKiB(200 * 1024)) << "kilobytes";
     EXPECT_LT(thumbnails, made);
 
     // The explorer lists the folder and draws the icons.

@@ -144,7 +144,7 @@ void Sheet::removeComponent(SheetComponentPtr component)
     unlinkRemoved(component);
     if (components.removeOne(component))
         releaseNumber(component);
-    component->removeFromScene(scene);
+    leaveScene(component);
 }
 
 void Sheet::numberInserted(const SheetComponentPtr& component)
@@ -467,18 +467,22 @@ void Sheet::clearScene()
         return;
     for (const SheetPage& page : qAsConst(pages))
         page.getPaperSheet()->removeFromScene(scene);
-    for (const SheetComponentPtr& component : qAsConst(components)) {
-        // The selection frame and its handles belong to the scene, which drops them unfreed when the view
-        // goes: the component frees them now and stays marked selected, to draw them again when shown.
-        if (component->isSelected() && component->getGraphicsSelectionRect()) {
-            component->unselect();
-            component->Selectable::select();
-        }
-        // The edit frame likewise; edit mode is the view's state and the next view sets it again.
-        if (component->getEditFrame())
-            component->setEditMode(false);
-        component->removeFromScene(scene);
+    for (const SheetComponentPtr& component : qAsConst(components))
+        leaveScene(component);
+}
+
+void Sheet::leaveScene(const SheetComponentPtr& component)
+{
+    // The selection frame and its handles belong to the scene, which drops them unfreed when the view
+    // goes: the component frees them now and stays marked selected, to draw them again when shown.
+    if (component->isSelected() && component->getGraphicsSelectionRect()) {
+        component->unselect();
+        component->Selectable::select();
     }
+    // The edit frame likewise; edit mode is the view's state and the next view sets it again.
+    if (component->getEditFrame())
+        component->setEditMode(false);
+    component->removeFromScene(scene);
 }
 
 void Sheet::updateComponents(bool full)

@@ -413,6 +413,8 @@ protected:
 private:
     /// The paper enters the scene behind everything.
     void showPaper(const SheetPage& page);
+    /// The component's items leave the scene; its selection frame, handles and edit frame are freed.
+    void leaveScene(const SheetComponentPtr& component);
 
     // === kind-dependent steps (sheet_links.cpp) ===
     /// Second pass of the copy: links between the copies (copies[i] is the copy of the source's

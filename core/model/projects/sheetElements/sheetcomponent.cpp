@@ -62,6 +62,9 @@ SheetComponent::SheetComponent(const SheetComponent& other)
 
 SheetComponent::~SheetComponent()
 {
+    // The family holds its members weakly: a member that goes leaves it, so no entry outlives its component.
+    if (cloneFamily)
+        cloneFamily->members.remove(this);
     // An item the scene took dies with that scene: when the scene went first there is nothing to free.
     if (graphicsItem && (!itemHeldByScene || scene))
         delete graphicsItem;
@@ -580,30 +583,33 @@ void SheetComponent::connectClone(SheetComponentPtr other)
     SheetComponent* b = other.get();
     if (!a->cloneFamily && !b->cloneFamily) {
         a->cloneFamily = std::make_shared<CloneFamily>();
-        a->cloneFamily->members.insert(shared_from_this());
+        a->cloneFamily->members.insert(this, shared_from_this());
     }
     if (!a->cloneFamily || (b->cloneFamily && b->cloneFamily->members.size() > a->cloneFamily->members.size()))
         std::swap(a, b);
     const std::shared_ptr<CloneFamily> into = a->cloneFamily;
     if (!b->cloneFamily) {
-        into->members.insert(b->shared_from_this());
+        into->members.insert(b, b->shared_from_this());
         b->cloneFamily = into;
         return;
     }
     const std::shared_ptr<CloneFamily> from = b->cloneFamily;
-    for (const SheetComponentPtr& member : qAsConst(from->members)) {
+    for (auto it = from->members.cbegin(); it != from->members.cend(); ++it) {
+        const SheetComponentPtr member = it.value().lock();
+        if (!member)
+            continue;
         // A member that dropped its own links only stands in the family for the others.
         if (member->cloneFamily == from)
             member->cloneFamily = into;
-        into->members.insert(member);
+        into->members.insert(member.get(), member);
     }
 }
 
 void SheetComponent::disconnectClone(SheetComponentPtr other)
 {
-    if (!other || other.get() == this || !cloneFamily || !cloneFamily->members.contains(other))
+    if (!other || other.get() == this || !cloneFamily || cloneFamily->members.value(other.get()).lock() != other)
         return;
-    cloneFamily->members.remove(other);
+    cloneFamily->members.remove(other.get());
     if (other->cloneFamily == cloneFamily)
         other->cloneFamily.reset();
 }
@@ -614,9 +620,10 @@ void SheetComponent::disconnectAllClones()
         return;
     // Every member leaves: the family is no more.
     const std::shared_ptr<CloneFamily> family = std::move(cloneFamily);
-    for (const SheetComponentPtr& member : qAsConst(family->members))
-        if (member->cloneFamily == family)
-            member->cloneFamily.reset();
+    for (auto it = family->members.cbegin(); it != family->members.cend(); ++it)
+        if (const SheetComponentPtr member = it.value().lock())
+            if (member->cloneFamily == family)
+                member->cloneFamily.reset();
     family->members.clear();
 }
 
@@ -624,8 +631,12 @@ QSet<std::shared_ptr<SheetComponent>> SheetComponent::getConnectedClones()
 {
     if (!cloneFamily)
         return {};
-    QSet<SheetComponentPtr> others = cloneFamily->members;
-    others.remove(shared_from_this());
+    QSet<SheetComponentPtr> others;
+    others.reserve(cloneFamily->members.size());
+    for (auto it = cloneFamily->members.cbegin(); it != cloneFamily->members.cend(); ++it)
+        if (it.key() != this)
+            if (SheetComponentPtr member = it.value().lock())
+                others.insert(member);
     return others;
 }
 

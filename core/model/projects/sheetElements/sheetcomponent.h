@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QPointF>
@@ -276,7 +277,9 @@ protected:
     /// many pages is held once and a member joins or leaves it in constant time.
     struct CloneFamily
     {
-        QSet<std::shared_ptr<SheetComponent>> members;
+        /// Held weakly: the sheet or a command owns each member, and a family off the sheet must not keep
+        /// itself alive. An entry whose member has gone is skipped.
+        QHash<SheetComponent*, std::weak_ptr<SheetComponent>> members;
     };
     /// None for a component alone. A component whose own links were dropped still stands in the
     /// members of its former family (the others still see it), as with links held by each member.
