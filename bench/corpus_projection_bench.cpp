@@ -3,11 +3,15 @@
 //    occlusion-query (1) and colour-bitmap (2) modes, with and without the back pass: time, visible
 //    segments and peak memory; against the kernel's polygonal algorithm run directly on the same
 //    compound and, for reference, the exact algorithm;
+//  - the same board turned to the isometric view (rows hide one another) and a board of 50 devices
+//    that share nothing (each its own copy of the solid), against the kernel on the same compounds;
 //  - the projector passes alone and the conversion alone, to show their growth from 50 to 500 copies;
 //  - a second run on an unchanged composition against the first, and the copy constructor;
 //  - buildImage of a 200 x 150 mm projection: image size and peak memory;
 //  - the longest pause of the event loop while a worker projects, per mode.
+#include "core/model/geometry/hiddenlineprojection.h"
 #include "core/model/geometry/shapeprojector.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/tests/projector/projectionfixtures.h"
@@ -34,6 +38,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
 
 using namespace projectiontest;
@@ -61,9 +66,12 @@ void setAcceleration(int value)
                                       QVariant::fromValue(TypeInt(value, 0, 2, 1)));
 }
 
-/// Resets the peak resident size of the process (Linux 4.0 and later).
+/// Resets the peak resident size of the process (Linux 4.0 and later). Memory freed by earlier runs
+/// goes back to the system first: the peak then starts from what this run holds, not from what the
+/// allocator kept.
 void resetPeak()
 {
+    malloc_trim(0);
     QFile file(QStringLiteral("/proc/self/clear_refs"));
     if (file.open(QIODevice::WriteOnly))
         file.write("5");
@@ -106,10 +114,9 @@ void pipeline(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-// The kernel's polygonal algorithm on the whole compound, as a user of the kernel would run it.
-void kernelPolygonal(benchmark::State& state)
+/// The kernel's polygonal algorithm on the whole compound, as a user of the kernel would run it.
+void runKernel(benchmark::State& state, const TopoDS_Shape& compound)
 {
-    const TopoDS_Shape compound = grid(int(state.range(0)))->makeCompoundShape(false, true, true);
     resetPeak();
     int edges = 0;
     for (auto _ : state) {
@@ -123,6 +130,11 @@ void kernelPolygonal(benchmark::State& state)
     }
     state.counters["edges"] = edges;
     state.counters["peak_MB"] = peakMegabytes();
+}
+
+void kernelPolygonal(benchmark::State& state)
+{
+    runKernel(state, grid(int(state.range(0)))->makeCompoundShape(false, true, true));
 }
 
 // The exact algorithm, for reference.
@@ -162,15 +174,80 @@ void projectorPass(benchmark::State& state)
     state.counters["visible_faces"] = faces;
 }
 
-// The conversion of a front result into segments alone. Args: copies.
+// The conversion of the visible segments into the item's segments, point sets and paths alone.
+// Args: copies.
 void conversion(benchmark::State& state)
 {
-    const TopoDS_Shape front = ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(
-        grid(int(state.range(0)))->makeCompoundShape(false, true, true));
+    HiddenLineProjection projection;
+    const auto composition = grid(int(state.range(0)));
+    for (const auto& child : composition->getCompositions(false))
+        projection.addPart(child->getTopoShapes(false, false, false, true, true),
+                           child->getPlacement().getTransformation());
+    projection.compute(gp_Trsf());
     ModelviewProjectionGraphicsItem item(QRectF(), QRectF(), {}, {});
     for (auto _ : state)
-        item.convertResults(front, TopoDS_Shape(), false);
+        item.convertResults(projection.getSegments(), {}, false);
     state.counters["segments"] = item.getLines().size();
+}
+
+/// The board turned to the isometric view.
+ProjectedPtr turnedGrid(int copies)
+{
+    static std::map<int, ProjectedPtr> grids;
+    auto& found = grids[copies];
+    if (!found) {
+        found = deviceGrid(copies, device());
+        found->rotate(ModelviewProjection::makeRotationQuaternion(ModelviewProjection::PT_ISOMETRIC, gp_Vec(0, 0, 1),
+                                                                  gp_Vec(0, 1, 0)),
+                      gp_Pnt(0, 0, 0));
+        found->updateTransformations(false);
+    }
+    return found;
+}
+
+/// Devices that share nothing: every one its own copy of the solid, meshed on its own.
+ProjectedPtr distinctGrid(int copies)
+{
+    static std::map<int, ProjectedPtr> grids;
+    auto& found = grids[copies];
+    if (!found) {
+        found = ProjectedComposition::make();
+        for (int n = 0; n < copies; ++n) {
+            auto child = ProjectedComposition::make();
+            child->attach(meshed(deviceShape()));
+            found->attachChild(child);
+            child->translate(gp_Vec((n % 10) * 130.0, (n / 10) * 90.0, (n % 3) * 5.0), false);
+        }
+        found->updateTransformations(false);
+    }
+    return found;
+}
+
+ProjectedPtr board(int kind, int copies)
+{
+    return kind == 0 ? turnedGrid(copies) : distinctGrid(copies);
+}
+
+// The software pipeline on the turned board (0) and on the board of devices that share nothing (1).
+// Args: board, copies.
+void otherBoards(benchmark::State& state)
+{
+    const auto composition = board(int(state.range(0)), int(state.range(1)));
+    setAcceleration(0);
+    resetPeak();
+    int segments = 0;
+    for (auto _ : state) {
+        ModelviewProjectionGraphicsItem item(composition, false, 0.0f, false);
+        segments = item.getLines().size();
+    }
+    state.counters["segments"] = segments;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// The kernel's polygonal algorithm on the same boards. Args: board, copies.
+void kernelOtherBoards(benchmark::State& state)
+{
+    runKernel(state, board(int(state.range(0)), int(state.range(1)))->makeCompoundShape(false, true, true));
 }
 
 // A fresh composition (meshed on the way) against reruns on the unchanged one. Args: mode.
@@ -264,6 +341,13 @@ BENCHMARK(kernelPolygonal)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisec
 BENCHMARK(kernelExact)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(projectorPass)->ArgsProduct({{1, 2}, {50, 500}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(conversion)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(otherBoards)->Args({0, 50})->Args({0, 500})->Args({1, 50})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(kernelOtherBoards)
+    ->Args({0, 50})
+    ->Args({0, 500})
+    ->Args({1, 50})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(firstRun)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(copyConstructor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildImage)->Unit(benchmark::kMillisecond)->Iterations(3);

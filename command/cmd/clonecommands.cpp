@@ -68,6 +68,8 @@ ExecutionStatus CloneToAllPages::execute()
             copy->setCloned(true);
             source->connectClone(copy);
         }
+        // The file keeps the mark of a cloned component, also of one on a single page (no copies).
+        markSheetChanged();
     }
     executePostRelationCommands();
     return EXECUTED;
@@ -110,6 +112,7 @@ ExecutionStatus RemoveClonesFromAllPages::execute()
             continue;
         source->setCloned(false);
         source->disconnectAllClones();
+        markSheetChanged();
     }
     executePostRelationCommands();
     return EXECUTED;

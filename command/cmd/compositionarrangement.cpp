@@ -75,19 +75,23 @@ ExecutionStatus CompositionArrangement::execute()
     const arrangement::Outcome outcome = arrangement::arrange(plan, items, edge, centre);
     QList<std::shared_ptr<Object3D>> ordered;
     translations.clear();
+    bool moved = false;
     for (int i = 0; i < outcome.order.size(); ++i) {
         const auto& object = objects3D.at(outcome.order.at(i));
         gp_Vec shift(0.0, 0.0, 0.0);
         shift.SetCoord(plan.axis + 1, double(arrangement::onLattice(outcome.shifts.at(i))));
-        if (shift.SquareMagnitude() > 0.0)
+        if (shift.SquareMagnitude() > 0.0) {
             object->translate(shift, true);
+            moved = true;
+        }
         ordered.append(object);
         translations.append(shift);
     }
     objects3D = ordered;
-
-    if (!objects3D.isEmpty())
-        markView3DChanged();
+    // Objects that stand as the arrangement asks already: nothing changed, nothing to record.
+    if (!moved)
+        return NOT_EXECUTED;
+    markView3DChanged();
     if (!System::isProgramRunning())
         return NOT_EXECUTED;
     synchronize([this] { refreshDesigner(); });

@@ -56,18 +56,23 @@ ExecutionStatus SheetComponentsArrangement::execute()
     const arrangement::Outcome outcome = arrangement::arrange(plan, items, edge, centre);
     QList<std::shared_ptr<SheetComponent>> ordered;
     translations.clear();
+    bool moved = false;
     for (int i = 0; i < outcome.order.size(); ++i) {
         const auto& component = sheetComponents.at(outcome.order.at(i));
         const float shift = arrangement::onLattice(outcome.shifts.at(i));
         const QVector2D d = plan.axis == 0 ? QVector2D(shift, 0.0f) : QVector2D(0.0f, shift);
-        if (shift != 0.0f)
+        if (shift != 0.0f) {
             component->translate(d, false);
+            moved = true;
+        }
         ordered.append(component);
         translations.append(gp_Vec(d.x(), d.y(), 0.0));
     }
     sheetComponents = ordered;
-    if (!sheetComponents.isEmpty())
-        markSheetChanged();
+    // Components that stand as the arrangement asks already: nothing changed, nothing to record.
+    if (!moved)
+        return NOT_EXECUTED;
+    markSheetChanged();
     return EXECUTED;
 }
 

@@ -9,6 +9,34 @@
 
 namespace cmd {
 
+namespace {
+
+std::shared_ptr<CompositionVisibilityState> lookOf(const CompositionPtr& composition)
+{
+    auto state = std::make_shared<CompositionVisibilityState>();
+    state->transparent = composition->isTransparencyOn();
+    state->visible = composition->Hideable::isVisible();
+    state->userVisible = composition->getUserVisibility();
+    return state;
+}
+
+/// Whether a composition no longer looks as noted (entry i of the looks belongs to composition i).
+bool anyLookChanged(const QList<CompositionPtr>& compositions,
+                    const QList<std::shared_ptr<CompositionVisibilityState>>& looks)
+{
+    for (int i = 0; i < compositions.size() && i < looks.size(); ++i) {
+        if (!compositions.at(i) || !looks.at(i))
+            continue;
+        const auto now = lookOf(compositions.at(i));
+        if (now->transparent != looks.at(i)->transparent || now->visible != looks.at(i)->visible ||
+            now->userVisible != looks.at(i)->userVisible)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // ------------------------------------------------------------------------------------------ ShowHide
 
 ShowHide::ShowHide(Designer* designer, const QList<CompositionPtr>& list, bool hide)
@@ -115,12 +143,78 @@ ExecutionStatus ShowHide::execute()
     return EXECUTED;
 }
 
+void ShowHide::rememberLooks(const QList<CompositionPtr>& working)
+{
+    formerLooks.clear();
+    formerGroupLooks.clear();
+    for (const auto& composition : working) {
+        if (!composition)
+            continue;
+        formerLooks.append(qMakePair(composition, *lookOf(composition)));
+    }
+    for (const auto& group : compositionGroups)
+        if (group)
+            formerGroupLooks.append(qMakePair(group, group->Hideable::isVisible()));
+}
+
+void ShowHide::restoreLooks()
+{
+    if (transparency) {
+        QList<CompositionPtr> transparent;
+        QList<CompositionPtr> opaque;
+        for (const auto& entry : formerLooks)
+            (entry.second.transparent ? transparent : opaque).append(entry.first);
+        if (!designer) {
+            for (const auto& composition : transparent)
+                composition->setTransparency();
+            for (const auto& composition : opaque)
+                composition->resetTransparency();
+            return;
+        }
+        Designer3D* designer3D = designer->asDesigner3D();
+        const bool animations = designer->isAnimationEnabled();
+        designer->setAnimationsEnabled(false);
+        if (!transparent.isEmpty())
+            designer3D->setTransparency(transparent);
+        if (!opaque.isEmpty())
+            designer3D->resetTransparency(opaque);
+        designer->setAnimationsEnabled(animations);
+        return;
+    }
+    for (const auto& entry : formerLooks) {
+        const CompositionPtr& composition = entry.first;
+        if (userVisibility) {
+            if (entry.second.userVisible)
+                composition->userShow();
+            else
+                composition->userHide();
+        } else if (entry.second.visible) {
+            composition->show(false);
+        } else {
+            composition->hide();
+        }
+    }
+    for (const auto& entry : formerGroupLooks) {
+        if (entry.second)
+            entry.first->Hideable::show();
+        else
+            entry.first->hide();
+    }
+}
+
 void ShowHide::showCompositions()
 {
     QList<CompositionPtr> working = compositions;
     for (const auto& group : compositionGroups)
         if (group)
             working.append(group->getAllCompositions());
+    if (!fronts) {
+        if (restoring) {
+            restoreLooks();
+            return;
+        }
+        rememberLooks(working);
+    }
 
     if (transparency) {
         if (!designer) {
@@ -213,6 +307,13 @@ std::shared_ptr<Base> ShowHide::getReversed()
     } else {
         reversed = std::make_shared<ShowHide>(compositionGroups, !hide, userVisibility, fronts, designer);
     }
+    // The undo of a run that noted the looks gives each its own back; the redo of that undo (built
+    // without them) runs the edit again.
+    if (!restoring && (!formerLooks.isEmpty() || !formerGroupLooks.isEmpty())) {
+        reversed->restoring = true;
+        reversed->formerLooks = formerLooks;
+        reversed->formerGroupLooks = formerGroupLooks;
+    }
     reversed->setReverse(!isReverse());
     return reversed;
 }
@@ -249,27 +350,32 @@ ExecutionStatus ShowAllComponents::execute()
 {
     if (!designer || designer->getDesignerType() != Designer::DESIGNER_3D)
         return EXECUTED;
+    changedLooks = false;
     synchronize(static_cast<BasePtr>(&ShowAllComponents::showAllCompositions));
-    return shouldStop() ? NOT_EXECUTED : EXECUTED;
+    // Everything was shown already: nothing changed and nothing is recorded.
+    return shouldStop() || !changedLooks ? NOT_EXECUTED : EXECUTED;
 }
 
 void ShowAllComponents::showAllCompositions()
 {
     ProjectPtr project = designer->getProject();
+    // The project is marked only when a composition's look changed: showing what is shown stores
+    // nothing new.
     if (!restoring) {
         if (!project)
             return;
         compositions = project->getAllCompositions();
         states.clear();
-        for (const auto& composition : compositions) {
-            auto state = std::make_shared<CompositionVisibilityState>();
-            state->transparent = composition->isTransparencyOn();
-            state->visible = composition->Hideable::isVisible();
-            state->userVisible = composition->getUserVisibility();
-            states.append(state);
-        }
+        for (const auto& composition : compositions)
+            states.append(lookOf(composition));
         project->userShowAllCompositions();
+        changedLooks = anyLookChanged(compositions, states);
+        if (changedLooks)
+            markView3DChanged();
     } else {
+        QList<std::shared_ptr<CompositionVisibilityState>> shownLooks;
+        for (const auto& composition : compositions)
+            shownLooks.append(composition ? lookOf(composition) : nullptr);
         for (int i = 0; i < compositions.size() && i < states.size(); ++i) {
             const auto& composition = compositions.at(i);
             const auto& state = states.at(i);
@@ -283,6 +389,9 @@ void ShowAllComponents::showAllCompositions()
             else if (!state->visible)
                 composition->hide();
         }
+        changedLooks = anyLookChanged(compositions, shownLooks);
+        if (changedLooks)
+            markView3DChanged();
     }
     refreshProjectTree();
 }

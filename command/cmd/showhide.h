@@ -6,6 +6,7 @@
 #include "core/model/projects/composition.h"
 
 #include <QList>
+#include <QPair>
 
 #include <memory>
 
@@ -13,6 +14,14 @@ class CompositionGroup;
 class SheetComponent;
 
 namespace cmd {
+
+/// The look of one composition before a show-all or a hide, show or transparency change.
+struct CompositionVisibilityState
+{
+    bool transparent = false;
+    bool visible = true;
+    bool userVisible = true;
+};
 
 /// Hides or shows compositions, composition groups, the project's front elements or sheet
 /// components; in its transparency forms makes compositions transparent or opaque again.
@@ -53,6 +62,10 @@ private:
     void nameTransparency();
     /// The model work, on the user-interface thread.
     void showCompositions();
+    /// Notes how every composition (and group) the run works on looks now, for the reversal.
+    void rememberLooks(const QList<CompositionPtr>& working);
+    /// Gives every noted composition and group the look it had (the reversal of a first run).
+    void restoreLooks();
 
     bool hide = true;
     bool userVisibility = false;
@@ -61,14 +74,12 @@ private:
     QList<CompositionPtr> compositions;
     QList<SheetComponentPtr> sheetComponents;
     QList<CompositionGroupPtr> compositionGroups;
-};
-
-/// The visibility of one composition before a show-all.
-struct CompositionVisibilityState
-{
-    bool transparent = false;
-    bool visible = true;
-    bool userVisible = true;
+    /// Looks before the run: a selection in which some were already hidden (or transparent) gets back
+    /// exactly what it had, not the opposite state for all.
+    QList<QPair<CompositionPtr, CompositionVisibilityState>> formerLooks;
+    QList<QPair<CompositionGroupPtr, bool>> formerGroupLooks;
+    /// Set on a reversal: the run puts the former looks back.
+    bool restoring = false;
 };
 
 /// Shows every composition of the project; its reversal puts back the visibility and transparency
@@ -96,6 +107,7 @@ private:
     QList<CompositionPtr> compositions;
     QList<std::shared_ptr<CompositionVisibilityState>> states;
     bool restoring = false;
+    bool changedLooks = false; ///< the last run changed a composition's look
 };
 
 } // namespace cmd

@@ -117,6 +117,22 @@ TEST(Disconnect, componentWithoutSharedNodesStillJoinsFreeTwoWayNodes)
     EXPECT_TRUE(disconnect->getNewNodes().isEmpty());
 }
 
+TEST(Disconnect, aComponentWithNothingToSeparateOrJoinIsNoStepAndMarksNothing)
+{
+    schemetest::SchemeBuilder b;
+    auto lone = b.namedElement(60, 60);
+    b.path({QPointF(0, 0), QPointF(10, 0)}); // a wire of its own, two free ends
+    SchemeBench bench(b.scheme);
+    bench.project->markSaved();
+    const Snapshot before = bench.shoot();
+    auto disconnect = std::make_shared<cmd::Disconnect>(lone, &bench.designer, b.scheme);
+    bench.run(disconnect);
+    EXPECT_EQ(disconnect->getChangeBits(), 0);
+    EXPECT_FALSE(bench.projectHistory()->isUndo()) << "nothing to undo";
+    EXPECT_FALSE(bench.project->isChangedAny());
+    EXPECT_TRUE(sameSnapshot(before, bench.shoot()));
+}
+
 TEST(EditElectricComponent, wireNameDisplayGoesBackOnUndo)
 {
     schemetest::DrawnScheme f;

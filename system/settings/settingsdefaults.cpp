@@ -298,7 +298,7 @@ std::vector<SettingsDefaults::Entry> SettingsDefaults::table(const QString& prog
         {"Sheets/Dimensioning zoom - hiding delay[ms]", typeInt(1000, 500, 5000, 100)},
         {"Sheets/Enable dimensioning zoom", boolean(true)},
         {"Sheets/Enable Hardware Occlusion Queries", boolean(true)},
-        {"Sheets/Hardware acceleration", typeInt(1, 0, 2, 1)},
+        {"Sheets/Hardware acceleration", typeInt(0, 0, 2, 1)},
         {"Sheets/Keyboard move step [mm]", typeDouble(1.0f, 0.1f, 10.0f, 1, 0.1f)},
         {"Sheets/Dimensiond width [mm]", typeDouble(0.1f, 0.01f, 2.0f, 2, 0.01f)},
         {"Sheets/Print(or export to PDF) projection as a bitmap", boolean(true)},

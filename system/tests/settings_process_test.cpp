@@ -229,7 +229,7 @@ void childCheckAcceleration()
     settings->restore();
     EXPECT_EQ(settings->getValue(QStringLiteral("Sheets/Enable Hardware Occlusion Queries")).toBool(), true);
     const TypeInt restored = settings->getValue(QStringLiteral("Sheets/Hardware acceleration")).value<TypeInt>();
-    EXPECT_EQ(restored.getValue(), adjusted ? 2 : 1);
+    EXPECT_EQ(restored.getValue(), adjusted ? 2 : 0);
     EXPECT_EQ(restored.getMin(), 0);
     EXPECT_EQ(restored.getMax(), 2);
     EXPECT_EQ(restored.getScrollStep(), 1);

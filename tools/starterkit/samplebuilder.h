@@ -123,7 +123,8 @@ private:
     /// click on the item's composition in a view: the front view, or the side view for what the front
     /// view leaves out (the door).
     void pointDescriptionArrows();
-    void addPartsTable(const QPointF& position);
+    /// The parts table at position, or lower so that its bottom reaches bottom (scene units).
+    void addPartsTable(const QPointF& position, double bottom);
     void addText(const QString& text, int points, bool bold, const QPointF& position);
     void moveTopLeft(const std::shared_ptr<SheetComponent>& component, const QPointF& position);
 

@@ -274,7 +274,7 @@ void SampleBuilder::drawSheet()
         if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
             if (QGraphicsTextItem* text = description->getTextItem())
                 below = std::max(below, text->sceneBoundingRect().bottom());
-    addPartsTable(QPointF(right, below + mm(10.0)));
+    addPartsTable(QPointF(right, below + mm(10.0)), page.bottom() - mm(20.0));
 
     // The title under the views.
     addText(QString::fromUtf8(SAMPLE_NAME), 14, true,
@@ -484,7 +484,7 @@ void SampleBuilder::moveTopLeft(const std::shared_ptr<SheetComponent>& component
                                     gp_Vec(shift.x(), shift.y(), 0.0), sheetDesigner, true));
 }
 
-void SampleBuilder::addPartsTable(const QPointF& position)
+void SampleBuilder::addPartsTable(const QPointF& position, double bottom)
 {
     // A table designer lists the board's parts, grouped; its table goes onto the sheet.
     auto add =
@@ -529,7 +529,10 @@ void SampleBuilder::addPartsTable(const QPointF& position)
     table->setFontColor(properties.getFontColor());
     table->setLinesColor(properties.getBorderColor());
     run(std::make_shared<cmd::AddSheetComponent>(table, sheetDesigner, position));
-    moveTopLeft(table, position);
+    // Down to the page's lower margin: the window's fonts may wrap the description's leaders onto more lines
+    // than here, and the table stays clear of the description however it wraps.
+    const double height = table->getGlobalBoundingRect().height();
+    moveTopLeft(table, QPointF(position.x(), std::max(position.y(), bottom - height)));
     summary.tableRows = rows.size();
 }
 

@@ -349,7 +349,9 @@ TEST_F(Arrangements, oneObjectIn3DMovesNothingAndOneSchemeItemIsNotArranged)
     for (const Kind kind :
          {Kind::Horizontal, Kind::AlongZEqualInterspace, Kind::AlignLeft, Kind::AlignDepth, Kind::AlignToBackElement}) {
         auto command = three.command(kind);
-        EXPECT_EQ(command->executeNow(), cmd::EXECUTED);
+        // Nothing moves: nothing changed, so nothing is recorded or marked.
+        EXPECT_EQ(command->executeNow(), cmd::NOT_EXECUTED);
+        EXPECT_EQ(command->getChangeBits(), 0);
         ASSERT_EQ(command->getTranslations().size(), 1);
         EXPECT_EQ(command->getTranslations().first().Magnitude(), 0.0);
     }

@@ -589,7 +589,17 @@ TEST_F(SheetCommands, aSinglePageGetsNoCopy)
     bench.run(command);
     EXPECT_EQ(components(), SheetList{words});
     EXPECT_TRUE(words->isCloned());
-    EXPECT_EQ(command->getChangeBits(), 0);
+    EXPECT_EQ(command->getChangeBits(), 0x04) << "the file keeps the mark of a cloned component";
+
+    // After a save, the undo takes the mark off again: the project differs from its file.
+    bench.project->markSaved();
+    bench.undo();
+    EXPECT_FALSE(words->isCloned());
+    EXPECT_EQ(bench.project->getChangedFlag(), quint32(Project::CHANGED_SHEET));
+    bench.project->markSaved();
+    bench.redo();
+    EXPECT_TRUE(words->isCloned());
+    EXPECT_EQ(bench.project->getChangedFlag(), quint32(Project::CHANGED_SHEET));
 }
 
 TEST_F(SheetCommands, disconnectingClonesKeepsTheCopiesAndUndoRelinksThem)

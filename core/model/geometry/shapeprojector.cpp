@@ -212,11 +212,27 @@ TopoDS_Shape ShapeProjector::buildVisibleShape() const
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
     QMap<int, TopoDS_Shell> shells;
+    // One location for the faces of a shape that share a placement: faces located by equal but
+    // distinct locations would not share their edges, and the polygonal algorithm would take the shell
+    // apart into loose faces (edges drawn twice, no smooth junctions, no closed solid).
+    QMap<int, QList<TopLoc_Location>> locations;
     for (int i = 0; i < visibleFaces.size(); ++i) {
         // The recorded transformation already holds the face's own location.
         TopoDS_Face face = visibleFaces.at(i);
-        face.Location(TopLoc_Location(visibleTransformations.at(i)));
         const int owner = i < visibleShapes.size() ? visibleShapes.at(i) : -1;
+        const gp_Trsf& t = visibleTransformations.at(i);
+        QList<TopLoc_Location>& known = locations[owner];
+        auto same = std::find_if(known.begin(), known.end(), [&t](const TopLoc_Location& l) {
+            const gp_Trsf& u = l.Transformation();
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 4; ++c)
+                    if (u.Value(r, c) != t.Value(r, c))
+                        return false;
+            return true;
+        });
+        if (same == known.end())
+            same = known.insert(known.end(), TopLoc_Location(t));
+        face.Location(*same);
         auto shell = shells.find(owner);
         if (shell == shells.end()) {
             shell = shells.insert(owner, TopoDS_Shell());

@@ -65,6 +65,14 @@ public:
     /// a shell of their own: the polygonal algorithm then treats them as one body, not as thousands.
     TopoDS_Shape buildVisibleShape() const;
     QPair<QList<TopoDS_Face>, QList<gp_Trsf>> getVisibleFaces() const;
+    /// The shapes a pass tests with their placements; after a pass without separated see-through
+    /// models those are among them, at the end.
+    const QList<TopoDS_Shape>& getTestedShapes() const { return testedShapes; }
+    const QList<gp_Trsf>& getTestedTransformations() const { return testedTransformations; }
+    const QList<TopoDS_Shape>& getSeeThroughShapes() const { return seeThroughShapes; }
+    const QList<gp_Trsf>& getSeeThroughTransformations() const { return seeThroughTransformations; }
+    /// For every visible face (in the order of getVisibleFaces) the index of its tested shape.
+    const QList<int>& getVisibleFaceShapes() const { return visibleShapes; }
     /// Takes over the other projector's composition, shapes and visible faces; the OpenGL resources
     /// and the flags stay this projector's own.
     void initializeFromOther(const ShapeProjector& other);

@@ -6,17 +6,17 @@
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/object3d.h"
+#include "core/model/projects/arrow.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/project.h"
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designer3d.h"
-#include "core/model/projects/arrow.h"
-#include "system/exceptions/baseexception.h"
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/occtwindow.h"
 #include "core/x/xcore/xoc3dcorelogic.h"
+#include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 
@@ -198,7 +198,8 @@ void XOC3DCore::paintEvent(QPaintEvent*)
         if (!view.IsNull() && hasDrawableArea())
             view->Redraw();
     } catch (const Standard_Failure& e) {
-        ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+        ZOK_LOG(EMessage::CRIT,
+                QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
     } catch (const std::exception& e) {
         ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLocal8Bit(e.what()));
     }
@@ -244,26 +245,37 @@ void XOC3DCore::enableAntialiasing(bool on)
     view->ChangeRenderingParams().NbMsaaSamples = on ? 4 : 0;
 }
 
+bool XOC3DCore::fitCamera(bool all)
+{
+    // A widget without area (a collapsed splitter, a designer not laid out yet) has nothing to fit into, and
+    // the kernel's depth fit fails on it, as it does on a scene it cannot give a depth range (a camera
+    // inside an enormous box). The callers are slots, event handlers and edits that have already changed
+    // the project, so nothing may escape: the camera stays as it was.
+    if (view.IsNull() || !hasDrawableArea())
+        return false;
+    QMutexLocker lock(contextMutex);
+    try {
+        if (all)
+            view->FitAll(0.2, true);
+        view->AutoZFit();
+    } catch (const Standard_Failure& e) {
+        ZOK_LOG(EMessage::WARN,
+                QStringLiteral("Fitting the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+        return false;
+    }
+    return true;
+}
+
 void XOC3DCore::fitDepth()
 {
-    if (!view.IsNull())
-        view->AutoZFit();
+    fitCamera(false);
 }
 
 void XOC3DCore::fit(bool redrawAfter)
 {
-    // A widget without area (a collapsed splitter, a designer not laid out yet) has nothing to fit into, and
-    // the kernel's depth fit fails on it; the callers are slots and event handlers, so nothing may escape.
-    if (view.IsNull() || !hasDrawableArea())
-        return;
     QMutexLocker lock(contextMutex);
-    try {
-        view->FitAll(0.2, true);
-        view->AutoZFit();
-    } catch (const Standard_Failure& e) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Fitting the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+    if (!fitCamera(true))
         return;
-    }
     rescaleData();
     if (redrawAfter)
         view->Redraw();

@@ -154,6 +154,9 @@ public:
 
 private:
     void removeRubberBand();
+    /// Fits the camera's depth range to the scene, after fitting the whole scene into the view if all is
+    /// set; false (the camera as it was) on a view without area or a kernel failure, which is logged.
+    bool fitCamera(bool all);
     /// The designer as a 3D designer, or null for another kind.
     Designer3D* designer3D() const;
     /// Mouse tracking for pasted objects, through the 3D designer when there is one.

@@ -1112,8 +1112,6 @@ private:
     /// and gives it to the new composition on every electric scheme of the tab. Nothing when the merge
     /// made no new composition.
     void setSymbolForMergedComposition(const std::shared_ptr<cmd::MergeCompositions>& merge, QPointer<ProjectGUI> tab);
-    /// Marks the current project changed for edits of compositions made without a command.
-    void markCompositionsChanged(const QList<CompositionPtr>& compositions);
     // ---- end compos64
 
     // ---- libadd64

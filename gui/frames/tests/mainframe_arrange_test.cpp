@@ -1,7 +1,7 @@
 // The arrange, align, stacking, grouping and locking actions of the main window on a real window: the
 // table of the arrange and align actions against the form and the wiring, the selection each designer
 // hands to its arrangement command, the symbol question of the 3D grouping, ungrouping of a mixed
-// selection, and the stacking order and locking of sheet components made without a command.
+// selection, and the stacking order and locking of sheet components.
 
 #include "mainframecompositionsupport.h"
 
@@ -522,7 +522,7 @@ TEST_F(MainFrameArrange, ungroupingOnASheetUngroupsTheSheetGroupsOnly)
     EXPECT_FALSE(p.sheet->getComponents()->contains(p.group));
 }
 
-// ---- stacking order and locking, made without a command
+// ---- stacking order and locking
 
 TEST_F(MainFrameArrange, bringToFrontIn3DOnlyLogs)
 {
@@ -542,7 +542,7 @@ TEST_F(MainFrameArrange, bringToFrontIn3DOnlyLogs)
     EXPECT_FALSE(m.project->isChangedAny());
 }
 
-TEST_F(MainFrameArrange, stackingOrderOnASheetChangesTheProjectWithoutAStep)
+TEST_F(MainFrameArrange, stackingOrderOnASheetIsOneUndoableStepThatMarksTheProject)
 {
     struct Case
     {
@@ -553,7 +553,7 @@ TEST_F(MainFrameArrange, stackingOrderOnASheetChangesTheProjectWithoutAStep)
         SCOPED_TRACE(c.action);
         SheetProject p = showSheet([](const SheetProject& f) -> QList<SheetComponentPtr> { return {f.image1}; });
         p.project->resetChangedFlag();
-        FinishedCommands finished(w->get());
+        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
 
         action(c.action)->trigger();
         ASSERT_TRUE(drained(w->get()));
@@ -566,18 +566,18 @@ TEST_F(MainFrameArrange, stackingOrderOnASheetChangesTheProjectWithoutAStep)
             EXPECT_GT(p.image1->getDepth(), others);
         else
             EXPECT_LT(p.image1->getDepth(), others);
-        EXPECT_TRUE(finished.commands.isEmpty());
-        EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+        EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1);
         EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_SHEET) << "the project has to be saved";
+        expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
         w->close(p.project);
     }
 }
 
-TEST_F(MainFrameArrange, lockAndUnlockLeaveTheComponentsUnselectedAndTheProjectChanged)
+TEST_F(MainFrameArrange, lockAndUnlockLeaveTheComponentsUnselectedAndAreOneStepEach)
 {
     SheetProject p = showSheet([](const SheetProject& f) -> QList<SheetComponentPtr> { return {f.image1, f.text2}; });
     p.project->resetChangedFlag();
-    FinishedCommands finished(w->get());
+    const cmdtest::Snapshot unlocked = cmdtest::snapshotWithoutSelection(*p.project);
 
     action("actionArrangeLock")->trigger();
     ASSERT_TRUE(drained(w->get()));
@@ -585,6 +585,7 @@ TEST_F(MainFrameArrange, lockAndUnlockLeaveTheComponentsUnselectedAndTheProjectC
     EXPECT_TRUE(p.text2->isBlocked());
     EXPECT_TRUE(p.project->selector()->getSelectedSheetComponents()->isEmpty());
     EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_SHEET);
+    const cmdtest::Snapshot locked = cmdtest::snapshotWithoutSelection(*p.project);
 
     p.project->resetChangedFlag();
     for (const SheetComponentPtr& component : QList<SheetComponentPtr>{p.image1, p.text2})
@@ -596,8 +597,14 @@ TEST_F(MainFrameArrange, lockAndUnlockLeaveTheComponentsUnselectedAndTheProjectC
     EXPECT_TRUE(p.project->selector()->getSelectedSheetComponents()->isEmpty());
     EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_SHEET);
 
-    EXPECT_TRUE(finished.commands.isEmpty());
-    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+    CommandsHistory* history = historyOf(w->get(), p.project);
+    EXPECT_EQ(history->getCommandsCount(), 2);
+    history->undo();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_TRUE(cmdtest::sameSnapshot(locked, cmdtest::snapshotWithoutSelection(*p.project)));
+    history->undo();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_TRUE(cmdtest::sameSnapshot(unlocked, cmdtest::snapshotWithoutSelection(*p.project)));
 }
 
 TEST_F(MainFrameArrange, lockingAPublishedProjectAsksFirstAndNoLeavesEverything)

@@ -426,9 +426,9 @@ TEST_F(MainFrameCompositions, renameWithNothingSelectedOnlyLogs)
     EXPECT_TRUE(w->modelTree()->viewport()->findChildren<QLineEdit*>().isEmpty());
 }
 
-// ---- changes without a command
+// ---- base and transformations
 
-TEST_F(MainFrameCompositions, baseAndTransformationEditsMarkTheProjectAndAskOnAPublishedOne)
+TEST_F(MainFrameCompositions, baseAndTransformationEditsAreOneUndoableStepAndAskOnAPublishedProject)
 {
     struct Case
     {
@@ -442,6 +442,8 @@ TEST_F(MainFrameCompositions, baseAndTransformationEditsMarkTheProjectAndAskOnAP
          [](const ModelProject& p) { return p.child->isBase(); }},
         {"reset and block", &MainFrame::slotCompositionReset_and_block_transformations, false,
          [](const ModelProject& p) { return p.user->getTransformationsBlocked(); }},
+        {"apply permanently", &MainFrame::slotCompositionApply_current_transformations_permanently, false,
+         [](const ModelProject& p) { return p.user->getPlacement().isIdentity(); }},
     };
     struct Answer
     {
@@ -461,39 +463,58 @@ TEST_F(MainFrameCompositions, baseAndTransformationEditsMarkTheProjectAndAskOnAP
             ModelProject p = makeModelProject();
             if (a.published)
                 publish(p.project);
+            p.child->translate(gp_Vec(4.0, 5.0, 6.0), true);
+            p.user->translate(gp_Vec(1.5, -2.0, 3.25), true);
             w->show3D(p.project);
             (*w)->refreshProjectTree();
             p.project->resetChangedFlag();
             selectCompositions({c.selectChild ? p.child : p.user});
+            const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
 
             zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(a.button));
             resetAction->setChecked(true); // as the click leaves it
             (w->get()->*c.slot)();
             ASSERT_TRUE(drained(w->get()));
 
-            EXPECT_EQ(answerer.seen.size(), a.published ? 1 : 0);
+            EXPECT_EQ(answerer.seen.size(), a.published ? 1 : 0) << "asked once";
             EXPECT_EQ(c.done(p), a.changes);
             EXPECT_EQ((p.project->getChangedFlag() & Project::CHANGED_3D_VIEW) != 0, a.changes)
                 << "the unsaved mark follows the change";
-            EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo()) << "no command";
+            EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), a.changes ? 1 : 0);
+            // A Yes has withdrawn the publication as well: that is no part of the step.
+            if (a.changes && !a.published)
+                expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
         }
 }
 
-TEST_F(MainFrameCompositions, applyingTransformationsMarksTheProjectWithoutACommand)
+TEST_F(MainFrameCompositions, liftingTheBlockOfMovesChangesNothingStoredAndIsNoStep)
+{
+    ModelProject p = showModelProject();
+    p.user->setTransformationsBlocked(true);
+    p.project->resetChangedFlag();
+    selectCompositions({p.user});
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+
+    QAction* resetAction = w->probe()->action("actionReset_and_block_transformations");
+    resetAction->setChecked(false); // as the click leaves it
+    (*w)->slotCompositionReset_and_block_transformations();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_FALSE(p.user->getTransformationsBlocked());
+    EXPECT_FALSE(p.project->isChangedAny());
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
+    EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+}
+
+TEST_F(MainFrameCompositions, baseOfATopLevelCompositionAndABakeOfNothingMakeNoStep)
 {
     ModelProject p = showModelProject();
     p.project->resetChangedFlag();
-    selectCompositions({p.user, p.library});
-
-    (*w)->slotCompositionApply_current_transformations_permanently();
-    ASSERT_TRUE(drained(w->get()));
-    EXPECT_NE(p.project->getChangedFlag() & Project::CHANGED_3D_VIEW, 0u);
-    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
-
-    // Nothing selected: nothing changed, nothing marked.
-    p.project->resetChangedFlag();
+    selectCompositions({p.user});
+    (*w)->slotCompositionSetAsBase();
     w->modelTree()->clearSelection();
     (*w)->slotCompositionApply_current_transformations_permanently();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
     EXPECT_EQ(p.project->getChangedFlag(), 0u);
 }
 

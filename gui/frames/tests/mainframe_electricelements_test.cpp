@@ -456,29 +456,50 @@ TEST_F(MainFrameElectricElements, removingTheRepresentationRunsOneStepAndLeavesT
     EXPECT_TRUE(p.scheme->containsElectricComponent(p.orphanElement));
 }
 
-// ---- edits without a command
+// ---- hiding and baking the rotation
 
-TEST_F(MainFrameElectricElements, hideAndApplyRotationChangeTheProjectWithoutACommandAndMarkItChanged)
+TEST_F(MainFrameElectricElements, hideShowAndApplyRotationAreEachOneUndoableStepThatMarksTheProject)
 {
     SchemeProject p = showSchemeProject();
-    selectInTree({{ITEM_ELECTRIC_ELEMENT, p.userElement.get()}});
-
-    (*w)->slotElectricElementHideElectricElement(true);
-    EXPECT_FALSE(p.userElement->isVisible());
-    EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_ELECTRIC_SCHEME);
-
-    p.project->resetChangedFlag();
-    selectInTree({{ITEM_ELECTRIC_ELEMENT, p.userElement.get()}});
-    (*w)->slotElectricElementHideElectricElement(false);
-    EXPECT_TRUE(p.userElement->isVisible());
-    EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_ELECTRIC_SCHEME);
-
-    p.project->resetChangedFlag();
-    selectInTree({{ITEM_ELECTRIC_ELEMENT, p.userElement.get()}});
+    struct Case
+    {
+        const char* name;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+    const Case cases[] = {
+        {"hide",
+         [&] {
+             selectInTree({{ITEM_ELECTRIC_ELEMENT, p.userElement.get()}});
+             (*w)->slotElectricElementHideElectricElement(true);
+         },
+         [&] { return !p.userElement->isVisible(); }},
+        {"show",
+         [&] {
+             selectInTree({{ITEM_ELECTRIC_ELEMENT, p.userElement.get()}});
+             (*w)->slotElectricElementHideElectricElement(false);
+         },
+         [&] { return p.userElement->isVisible(); }},
+        {"apply rotation permanently",
+         [&] {
+             selectInTree({{ITEM_ELECTRIC_ELEMENT, p.userElement.get()}});
+             (*w)->action("actionElectricElement_Apply_rotation_permanent")->trigger();
+         },
+         [&] { return p.userElement->getPlacement().getRotationAngle() == 0.0f; }},
+    };
     p.userElement->rotate(90.0f);
-    (*w)->action("actionElectricElement_Apply_rotation_permanent")->trigger();
-    EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_ELECTRIC_SCHEME);
-    EXPECT_EQ(commandsOf(p.project), 0);
+    int steps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.project->resetChangedFlag();
+        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        c.act();
+        ASSERT_TRUE(drained(w->get()));
+        EXPECT_TRUE(c.done());
+        EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_ELECTRIC_SCHEME);
+        EXPECT_EQ(commandsOf(p.project), ++steps);
+        expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+    }
 }
 
 // ---- tool pages

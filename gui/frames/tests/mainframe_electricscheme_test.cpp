@@ -132,6 +132,37 @@ TEST_F(MainFrameElectricSchemeCrossing, aCrossingReportedOnEveryParseGetsOneNode
     EXPECT_EQ(compositions(), before + 2) << "a parse with nothing new adds nothing";
 }
 
+TEST_F(MainFrameElectricSchemeCrossing, theNodeOfACrossingIsOneUndoableStepThatPutsItsElementOnTheScheme)
+{
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+    const int elements = p.scheme->getElectricElements().size();
+    parse({QPointF(5, -4)});
+    ASSERT_TRUE(drained(w->get()));
+
+    CommandsHistory* history = historyOf(w->get(), p.project);
+    EXPECT_EQ(history->getCommandsCount(), 1);
+    EXPECT_EQ(p.scheme->getElectricElements().size(), elements + 1) << "the symbol stands on the scheme";
+    EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_ELECTRIC_SCHEME);
+    expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
+    history->undo();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_EQ(p.scheme->getElectricElements().size(), elements);
+}
+
+TEST_F(MainFrameElectricSchemeCrossing, aPublishedProjectIsAskedBeforeTheNodeIsPlaced)
+{
+    publish(p.project);
+    const int before = compositions();
+    {
+        zoktest::ModalAnswerer no(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
+        parse({QPointF(5, -4)});
+        ASSERT_TRUE(drained(w->get()));
+        ASSERT_EQ(no.seen.size(), 1);
+        EXPECT_EQ(no.seen.first().title, QStringLiteral("Project is published"));
+    }
+    EXPECT_EQ(compositions(), before) << "No places nothing";
+}
+
 TEST_F(MainFrameElectricSchemeCrossing, aNodeRemovedFromTheProjectIsPlacedAgain)
 {
     const QList<CompositionPtr> before = p.project->getCompositions(true);

@@ -47,6 +47,32 @@ struct OutputProject
     }
 };
 
+/// A stand-in of the web service that takes recipes ("status=ok"), the service address pointed at it
+/// while it lives.
+struct RecipeService
+{
+    static QByteArray reply()
+    {
+        const QByteArray body = QByteArrayLiteral("status=ok\n");
+        return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: ") +
+               QByteArray::number(body.size()) + QByteArrayLiteral("\r\nConnection: close\r\n\r\n") + body;
+    }
+
+    bool start()
+    {
+        if (!standIn.start())
+            return false;
+        qputenv("ZOK2_SERVICE_URL", standIn.address(QString()).toUtf8());
+        return true;
+    }
+    ~RecipeService() { previous.isNull() ? qunsetenv("ZOK2_SERVICE_URL") : qputenv("ZOK2_SERVICE_URL", previous); }
+
+    zoktest::HttpStandIn standIn{reply()};
+    const QByteArray previous = qgetenv("ZOK2_SERVICE_URL");
+    bool waitForRequests(int count) { return standIn.waitForRequests(count); }
+    QList<QByteArray>& requests() { return standIn.requests; }
+};
+
 class MainFrameExportPrint : public ::testing::Test
 {
 protected:
@@ -219,9 +245,13 @@ TEST_F(MainFrameExportPrint, theRecipeProposesTheStoredCodeAndACancelSendsNothin
         EXPECT_EQ(label, QStringLiteral("This action will create and send a recipe with the following CDN code:"));
         EXPECT_EQ(proposed, c.stored ? QStringLiteral("K-100") : QString());
         const auto code = std::dynamic_pointer_cast<PLabel>(p.project->getParameterByKey(QStringLiteral("cdn_code")));
-        ASSERT_NE(code, nullptr) << "a code made for the question stays";
-        EXPECT_EQ(code->getShortContainDesc(), c.stored ? QStringLiteral("K-100") : QString());
-        EXPECT_EQ(code->getOwner(), Parameter::OwnerAll);
+        if (c.stored) {
+            ASSERT_NE(code, nullptr);
+            EXPECT_EQ(code->getShortContainDesc(), QStringLiteral("K-100"));
+        } else {
+            EXPECT_EQ(code, nullptr) << "a cancelled question adds nothing to the project";
+        }
+        EXPECT_FALSE(historyOf(w->get(), p.project)->isUndo());
         EXPECT_EQ(log.count(EMessage::WARN), 0);
         w->close(p.project);
     }
@@ -229,18 +259,8 @@ TEST_F(MainFrameExportPrint, theRecipeProposesTheStoredCodeAndACancelSendsNothin
 
 TEST_F(MainFrameExportPrint, aConfirmedCodeIsStoredAndArrivesEscapedInThePostedRecipe)
 {
-    const QByteArray body = QByteArrayLiteral("status=ok\n");
-    zoktest::HttpStandIn service(QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: ") +
-                                 QByteArray::number(body.size()) + QByteArrayLiteral("\r\nConnection: close\r\n\r\n") +
-                                 body);
+    RecipeService service;
     ASSERT_TRUE(service.start());
-    const QByteArray previous = qgetenv("ZOK2_SERVICE_URL");
-    qputenv("ZOK2_SERVICE_URL", service.address(QString()).toUtf8());
-    struct Restore
-    {
-        QByteArray value;
-        ~Restore() { value.isNull() ? qunsetenv("ZOK2_SERVICE_URL") : qputenv("ZOK2_SERVICE_URL", value); }
-    } restore{previous};
 
     OutputProject p(*w, 0, 0);
     publish(p.project);
@@ -261,7 +281,7 @@ TEST_F(MainFrameExportPrint, aConfirmedCodeIsStoredAndArrivesEscapedInThePostedR
     EXPECT_EQ(code->getShortContainDesc(), QStringLiteral("A<&>1")) << "stored before the recipe is written";
 
     ASSERT_TRUE(service.waitForRequests(1));
-    const QByteArray request = service.requests.first();
+    const QByteArray request = service.requests().first();
     EXPECT_TRUE(request.contains("A&lt;&amp;&gt;1")) << request.toStdString();
     EXPECT_FALSE(request.contains("A<&>1"));
     EXPECT_TRUE(request.contains("K-7")) << "the publication number goes with it";
@@ -269,6 +289,102 @@ TEST_F(MainFrameExportPrint, aConfirmedCodeIsStoredAndArrivesEscapedInThePostedR
         << "the upload ends and its sender goes";
     EXPECT_EQ(answerer.seen, QStringList{QStringLiteral("QInputDialog")});
     EXPECT_GE(uploaded.count(), 1);
+}
+
+TEST_F(MainFrameExportPrint, anEmptyOrMalformedCodeIsRefusedWithAMessageAndChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        QString entered;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty", QString(), QStringLiteral("The CDN code is empty. Enter the code under which the board is known.")},
+        {"only spaces", QStringLiteral("   "),
+         QStringLiteral("The CDN code is empty. Enter the code under which the board is known.")},
+        {"two lines", QStringLiteral("RB-1\nRB-2"),
+         QStringLiteral("The CDN code must be one line without control characters.")},
+        {"a tab", QStringLiteral("RB\t1"), QStringLiteral("The CDN code must be one line without control characters.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutputProject p(*w, 0, 0);
+        publish(p.project);
+        p.project->resetChangedFlag();
+        const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+        QStringList shown;
+        zoktest::WidgetAnswerer answerer([&](QWidget* widget) {
+            if (auto* question = qobject_cast<QInputDialog*>(widget)) {
+                question->setTextValue(c.entered);
+                question->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                shown << box->windowTitle() << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        (*w)->exportToXML();
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Creating recipe"), c.message}));
+        EXPECT_TRUE(w->get()->findChildren<RecipeSender*>().isEmpty()) << "no recipe is sent";
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
+        EXPECT_FALSE(p.project->isChangedAny());
+        w->close(p.project);
+    }
+}
+
+TEST_F(MainFrameExportPrint, aNewCodeIsOneUndoableStepThatKeepsThePublication)
+{
+    RecipeService service;
+    ASSERT_TRUE(service.start());
+
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored code changed" : "new code");
+        OutputProject p(*w, 0, 0);
+        const std::shared_ptr<Sheet> published = publish(p.project);
+        if (stored)
+            p.project->addParameter(std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerAll, false,
+                                                             QStringLiteral("cdn_code"), QStringLiteral("K-100")));
+        p.project->resetChangedFlag();
+        QStringList seen;
+        zoktest::WidgetAnswerer answerer([&seen](QWidget* widget) {
+            if (auto* question = qobject_cast<QInputDialog*>(widget)) {
+                question->setTextValue(QStringLiteral("RB-400"));
+                question->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                seen << box->windowTitle();
+                box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+            }
+        });
+        (*w)->exportToXML();
+        ASSERT_TRUE(drained(w->get()));
+        auto code = std::dynamic_pointer_cast<PLabel>(p.project->getParameterByKey(QStringLiteral("cdn_code")));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->getShortContainDesc(), QStringLiteral("RB-400"));
+        EXPECT_EQ(code->getOwner(), Parameter::OwnerAll);
+        EXPECT_TRUE(published->isPublished()) << "the recipe belongs to this publication";
+        EXPECT_TRUE(seen.isEmpty()) << "no publication question";
+        EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_PROJECT_INFORMATION);
+        CommandsHistory* history = historyOf(w->get(), p.project);
+        EXPECT_EQ(history->getCommandsCount(), 1);
+        ASSERT_TRUE(service.waitForRequests(stored ? 2 : 1));
+
+        history->undo();
+        ASSERT_TRUE(drained(w->get()));
+        code = std::dynamic_pointer_cast<PLabel>(p.project->getParameterByKey(QStringLiteral("cdn_code")));
+        if (stored) {
+            ASSERT_NE(code, nullptr);
+            EXPECT_EQ(code->getShortContainDesc(), QStringLiteral("K-100"));
+        } else {
+            EXPECT_EQ(code, nullptr);
+        }
+        history->redo();
+        ASSERT_TRUE(drained(w->get()));
+        code = std::dynamic_pointer_cast<PLabel>(p.project->getParameterByKey(QStringLiteral("cdn_code")));
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code->getShortContainDesc(), QStringLiteral("RB-400"));
+        ASSERT_TRUE(zoktest::waitUntil([&] { return w->get()->findChildren<RecipeSender*>().isEmpty(); }));
+        w->close(p.project);
+    }
 }
 
 } // namespace

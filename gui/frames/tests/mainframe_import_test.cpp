@@ -1,8 +1,8 @@
 // The import action of the main window, driven through its dialogs: STEP and IGES files written by the
 // modelling kernel's own writers become compositions by the chosen option in one undoable step, on a
 // task of the background queue; a declined option skips its file and the files left out are named;
-// a DXF file goes into the selected electric element; a target tab closed meanwhile drops the result;
-// damaged files end with the task's own message.
+// a DXF file goes into the selected electric element as one undoable step; a target tab closed
+// meanwhile drops the result; damaged files end with the task's own message.
 
 #include "mainframecompositionsupport.h"
 
@@ -142,6 +142,26 @@ struct ImportProject
         designer3D = w.show3D(project);
         schemeDesigner = w.showScheme(project, scheme);
         w.makeCurrent(project, designer3D);
+    }
+};
+
+/// An import project of one relay whose element stands on the scheme, which is current, with the element
+/// selected in the scheme's tree; stored, the element's symbol is the relay's own (the project stores it).
+struct SymbolImportProject : ImportProject
+{
+    CompositionPtr relay;
+    std::shared_ptr<ElectricElement> element;
+
+    SymbolImportProject(selectiontest::SelectionWindow& w, bool stored)
+        : ImportProject(w, {namedComposition(QStringLiteral("Relay"))})
+    {
+        relay = project->getCompositions(false).first();
+        element = placeElementOf(*scheme, 1, 0.0f, 0.0f, relay);
+        if (stored)
+            relay->setElectricSymbol(element->getElectricSymbol(), ElectricSymbol::FIRST_SYMBOL);
+        w.makeCurrent(project, schemeDesigner);
+        w->refreshProjectTree();
+        selectOnly(w.electricTree(), {itemFor(w.electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
     }
 };
 
@@ -330,19 +350,15 @@ TEST_F(MainFrameImport, aDeclinedOptionSkipsItsFileAndTheFilesLeftOutAreNamed)
     EXPECT_EQ(warnings(), QStringList{QStringLiteral("Files not imported: ") + file(QStringLiteral("a.step"))});
 }
 
-TEST_F(MainFrameImport, aDxfFileGoesIntoTheSelectedElementOutsideTheHistoryAndTheFilesAfterItAreNamed)
+TEST_F(MainFrameImport, aDxfFileGoesIntoTheSelectedElementAsOneStepAndTheFilesAfterItAreNamed)
 {
     const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
     ASSERT_TRUE(QFile::copy(circle, file(QStringLiteral("b.DXF"))));
     ASSERT_TRUE(writeStep(file(QStringLiteral("a.stp")), boxes(1)));
     ASSERT_TRUE(writeIges(file(QStringLiteral("c.iges")), boxes(1)));
 
-    auto relay = namedComposition(QStringLiteral("Relay"));
-    ImportProject p(*w, {relay});
-    auto element = placeElementOf(*p.scheme, 1, 0.0f, 0.0f, relay);
-    w->makeCurrent(p.project, p.schemeDesigner);
-    (*w)->refreshProjectTree();
-    selectOnly(w->electricTree(), {itemFor(w->electricTree(), ITEM_ELECTRIC_ELEMENT, element.get())});
+    SymbolImportProject p(*w, false);
+    const auto element = p.element;
     const int figures = element->getElectricSymbol()->getFigures().size();
 
     DialogScript script{
@@ -358,8 +374,70 @@ TEST_F(MainFrameImport, aDxfFileGoesIntoTheSelectedElementOutsideTheHistoryAndTh
     const QList<OCCFile*> tasks = w->get()->findChildren<OCCFile*>();
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_EQ(QFileInfo(tasks.first()->getFileName()).fileName(), QStringLiteral("a.stp"));
-    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1) << "the STEP step only; the DXF is outside";
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 2) << "the DXF step and the STEP step";
     EXPECT_EQ(warnings(), QStringList{QStringLiteral("Files not imported: ") + file(QStringLiteral("c.iges"))});
+}
+
+TEST_F(MainFrameImport, theDrawingOfADxfFileIsOneStepThatMarksTheSchemeAndUndoesByteForByte)
+{
+    const QString mixed = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/mixed.dxf");
+    ASSERT_TRUE(QFile::copy(mixed, file(QStringLiteral("mixed.dxf"))));
+    // The element shows its composition's symbol, which the project stores.
+    SymbolImportProject p(*w, true);
+    const auto element = p.element;
+    p.project->resetChangedFlag();
+    const int figures = element->getElectricSymbol()->getFigures().size();
+    const cmdtest::Snapshot before = cmdtest::snapshot(*p.project);
+
+    // What a read straight into the symbol gives: the same figures and the same centre.
+    ElectricSymbol expected(*element->getElectricSymbol());
+    QList<std::shared_ptr<Figure2d>> read;
+    ASSERT_TRUE(expected.importDXF(file(QStringLiteral("mixed.dxf")), read));
+
+    DialogScript script{QString(), {QStringLiteral("mixed.dxf")}, {}};
+    runImport(script);
+    ASSERT_TRUE(importsEnded());
+
+    const auto symbol = element->getElectricSymbol();
+    EXPECT_EQ(symbol->getFigures().size(), figures + read.size());
+    EXPECT_EQ(symbol->getCenterOfGravity().X(), expected.getCenterOfGravity().X());
+    EXPECT_EQ(symbol->getCenterOfGravity().Y(), expected.getCenterOfGravity().Y());
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 1);
+    EXPECT_TRUE(p.project->getChangedFlag() & Project::CHANGED_ELECTRIC_SCHEME);
+    const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
+    EXPECT_NE(before, after) << "the drawing is stored with the composition";
+    expectUndoRedo(w->get(), p.project, before, after);
+}
+
+TEST_F(MainFrameImport, fileImportIsOfferedInTheSchemeDesignerAndReadsADxfIntoTheSelectedElement)
+{
+    const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
+    ASSERT_TRUE(QFile::copy(circle, file(QStringLiteral("circle.dxf"))));
+    SymbolImportProject p(*w, true);
+    const auto element = p.element;
+    (*w)->updateMenu();
+    const int figures = element->getElectricSymbol()->getFigures().size();
+
+    // File > Import is where the drawing of a symbol comes from: shown and enabled with the element
+    // selected on the scheme, offering DXF files only.
+    QAction* import = w->probe()->action("actionImport");
+    ASSERT_NE(import, nullptr);
+    EXPECT_TRUE(import->isVisible());
+    EXPECT_TRUE(import->isEnabled());
+    DialogScript script{folder.path(), {QStringLiteral("circle.dxf")}, {}};
+    {
+        zoktest::WidgetAnswerer answerer([&script](QWidget* widget) { script.answer(widget); });
+        import->trigger();
+    }
+    ASSERT_TRUE(importsEnded());
+    EXPECT_EQ(script.filtersSeen,
+              (QStringList{QStringLiteral("DXF files (*.dxf)"), QStringLiteral("All files (*.*)")}));
+    EXPECT_GT(element->getElectricSymbol()->getFigures().size(), figures);
+    CommandsHistory* history = historyOf(w->get(), p.project);
+    EXPECT_EQ(history->getCommandsCount(), 1);
+    history->undo();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_EQ(element->getElectricSymbol()->getFigures().size(), figures) << "one undo takes the drawing out";
 }
 
 TEST_F(MainFrameImport, withoutASelectedElementTheFilterOffersEveryImportKind)

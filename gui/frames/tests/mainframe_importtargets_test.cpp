@@ -248,11 +248,13 @@ TEST_F(MainFrameImportTargets, aDxfFileGoesIntoTheElementAndAnUnreadableOneIsRep
     const QString circle = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf");
     ASSERT_TRUE(QFileInfo::exists(circle)) << circle.toStdString();
     (*w)->importDXF(element, circle);
+    ASSERT_TRUE(drained(w->get()));
     EXPECT_GT(element->getElectricSymbol()->getFigures().size(), figures);
-    EXPECT_FALSE(historyOf(w->get(), t.project)->isUndo()) << "the import is outside the history";
+    EXPECT_EQ(historyOf(w->get(), t.project)->getCommandsCount(), 1) << "the import is one step";
 
     const QString missing = QStringLiteral("/nonexistent/absent.dxf");
     (*w)->importDXF(element, missing);
+    EXPECT_EQ(historyOf(w->get(), t.project)->getCommandsCount(), 1) << "a file not read is no step";
     bool warned = false;
     for (MessageTip* message : w->get()->getStatusTip()->getTipFrame()->getMessages())
         warned |= message->getLevel() == MessageTip::WARNING &&

@@ -100,6 +100,9 @@ ExecutionStatus Disconnect::disconnectComponent()
         if (merge->executeNow() == EXECUTED)
             addPostRelationCommand(merge);
     }
+    // Nothing shared and nothing joined: the scheme is as it was, and there is nothing to record.
+    if (newNodes.isEmpty() && getPostRelationCommands().isEmpty())
+        return NOT_EXECUTED;
     markElectricalSchemeChanged();
     return EXECUTED;
 }

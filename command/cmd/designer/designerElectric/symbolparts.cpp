@@ -1,5 +1,6 @@
 #include "command/cmd/designer/designerElectric/symbolparts.h"
 
+#include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electriclabel.h"
@@ -14,13 +15,6 @@
 namespace cmd {
 
 namespace {
-
-void setUp(Base& command, const QString& name)
-{
-    command.setName(name);
-    command.setGroup(GROUP_EDIT);
-    command.setExecTime(EXEC_CALLER_THREAD);
-}
 
 /// The first index at which the lists differ (the one entry a removal took out); -1 when they agree.
 template <typename T> int firstDifference(const QList<T>& before, const QList<T>& after)
@@ -66,7 +60,7 @@ AddFigureToSymbol::AddFigureToSymbol(std::shared_ptr<Figure2d> figure, std::shar
                                      Designer* designer, int position, std::optional<gp_Pnt> centre)
     : Base(designer), figure(std::move(figure)), element(std::move(element)), position(position), centre(centre)
 {
-    setUp(*this, tr("Add figure"));
+    schemecmd::setUpEdit(*this, tr("Add figure"));
 }
 
 ExecutionStatus AddFigureToSymbol::execute()
@@ -101,7 +95,7 @@ RemoveFigureFromSymbol::RemoveFigureFromSymbol(std::shared_ptr<Figure2d> figure,
                                                std::optional<gp_Pnt> centre)
     : Base(designer), figure(std::move(figure)), element(std::move(element)), centre(centre)
 {
-    setUp(*this, tr("Remove figure"));
+    schemecmd::setUpEdit(*this, tr("Remove figure"));
 }
 
 ExecutionStatus RemoveFigureFromSymbol::execute()
@@ -131,7 +125,7 @@ AddLabelToSymbol::AddLabelToSymbol(std::shared_ptr<ElectricLabel> label, std::sh
                                    Designer* designer, int position)
     : Base(designer), label(std::move(label)), element(std::move(element)), position(position)
 {
-    setUp(*this, tr("Add label to symbol"));
+    schemecmd::setUpEdit(*this, tr("Add label to symbol"));
 }
 
 ExecutionStatus AddLabelToSymbol::execute()
@@ -164,7 +158,7 @@ RemoveLabelFromSymbol::RemoveLabelFromSymbol(std::shared_ptr<ElectricLabel> labe
                                              std::shared_ptr<ElectricElement> element, Designer* designer)
     : Base(designer), label(std::move(label)), element(std::move(element))
 {
-    setUp(*this, tr("Remove label from symbol"));
+    schemecmd::setUpEdit(*this, tr("Remove label from symbol"));
 }
 
 ExecutionStatus RemoveLabelFromSymbol::execute()
@@ -191,7 +185,7 @@ AddNodeToSymbol::AddNodeToSymbol(std::shared_ptr<ElectricNode> node, std::shared
                                  Designer* designer, SymbolNodePlace place)
     : Base(designer), node(std::move(node)), element(std::move(element)), place(place)
 {
-    setUp(*this, tr("Add node"));
+    schemecmd::setUpEdit(*this, tr("Add node"));
 }
 
 ExecutionStatus AddNodeToSymbol::execute()
@@ -247,7 +241,7 @@ RemoveNodeFromSymbol::RemoveNodeFromSymbol(std::shared_ptr<ElectricNode> node, s
                                            Designer* designer)
     : Base(designer), node(std::move(node)), element(std::move(element))
 {
-    setUp(*this, tr("Remove node"));
+    schemecmd::setUpEdit(*this, tr("Remove node"));
 }
 
 ExecutionStatus RemoveNodeFromSymbol::execute()

@@ -5,6 +5,7 @@
 
 #include "core/model/geometry/shapeprojector.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/tests/projector/kernelreference.h"
 #include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/sheettestsupport.h"
 #include "system/logger/emessage.h"
@@ -56,17 +57,6 @@ private:
     float calibration;
 };
 
-inline double distanceToSegment(const QPointF& p, const QLineF& s)
-{
-    const QPointF d = s.p2() - s.p1();
-    const double length2 = d.x() * d.x() + d.y() * d.y();
-    double t = 0.0;
-    if (length2 > 0.0)
-        t = std::clamp(((p.x() - s.p1().x()) * d.x() + (p.y() - s.p1().y()) * d.y()) / length2, 0.0, 1.0);
-    const QPointF q = s.p1() + t * d;
-    return std::hypot(p.x() - q.x(), p.y() - q.y());
-}
-
 /// True when every point of the segments of a (sampled at every step and at their ends) lies within
 /// the tolerance of a segment of b: the drawing a is part of the drawing b, however either is split.
 inline bool drawnWithin(const QVector<QLineF>& a, const QVector<QLineF>& b, double tolerance, double step = 0.5)
@@ -98,8 +88,7 @@ inline bool contextAvailable()
 
 /// Base of the projector fixtures: kernel messages silenced and the test skipped where no OpenGL context
 /// can be made; afterwards the default projector factory, acceleration 1 and the sheet modes are back.
-template<class Base = ::testing::Test>
-class ProjectorFixture : public Base
+template <class Base = ::testing::Test> class ProjectorFixture : public Base
 {
 protected:
     void SetUp() override

@@ -37,14 +37,19 @@ const bool platformChosen = [] {
     return true;
 }();
 
+std::set<const TopoDS_TShape*> subShapesOf(const TopoDS_Shape& shape, TopAbs_ShapeEnum type)
+{
+    std::set<const TopoDS_TShape*> found;
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(shape, type, map);
+    for (int i = 1; i <= map.Extent(); ++i)
+        found.insert(map(i).TShape().get());
+    return found;
+}
+
 std::set<const TopoDS_TShape*> facesOf(const TopoDS_Shape& shape)
 {
-    std::set<const TopoDS_TShape*> faces;
-    TopTools_IndexedMapOfShape map;
-    TopExp::MapShapes(shape, TopAbs_FACE, map);
-    for (int i = 1; i <= map.Extent(); ++i)
-        faces.insert(map(i).TShape().get());
-    return faces;
+    return subShapesOf(shape, TopAbs_FACE);
 }
 
 int countFound(const ShapeProjector& projector, const std::set<const TopoDS_TShape*>& faces)
@@ -130,6 +135,30 @@ TEST_P(Projectors, findsTheFrontFacesOnlyAndNeverAnUntriangulatedFace)
     EXPECT_TRUE(projector->isEmpty());
     EXPECT_TRUE(projector->getVisibleFaces().first.isEmpty());
     EXPECT_TRUE(projector->buildVisibleShape().IsNull());
+}
+
+TEST_P(Projectors, visibleFacesOfOneShapeShareTheirEdgesInTheVisibleShape)
+{
+    auto projector = make();
+    if (!projector->isValid())
+        return;
+    const TopoDS_Shape block = box(0, 0, 0, 40, 30, 20);
+    auto composition = ProjectedComposition::make();
+    composition->attach(block);
+    projector->setComposition(composition);
+    gp_Trsf corner;
+    corner.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(1, -1, 0)), 0.7);
+    ASSERT_TRUE(projector->perform(corner, false));
+    std::set<const TopoDS_TShape*> edgesOfFaces;
+    for (const TopoDS_Face& face : projector->getVisibleFaces().first)
+        for (const TopoDS_TShape* edge : subShapesOf(face, TopAbs_EDGE))
+            edgesOfFaces.insert(edge);
+    ASSERT_GE(projector->getVisibleFaces().first.size(), 2) << "a corner of the block is seen";
+    // Faces placed by one location share their edges: the kernel's polygonal algorithm then treats
+    // them as one body, with the edges between them drawn once.
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(projector->buildVisibleShape(), TopAbs_EDGE, edges);
+    EXPECT_EQ(size_t(edges.Extent()), edgesOfFaces.size());
 }
 
 TEST_P(Projectors, voidBoundingBoxFailsThePass)

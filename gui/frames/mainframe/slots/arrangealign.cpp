@@ -9,6 +9,7 @@
 #include "command/cmd/electriccomponentsarrangement.h"
 #include "command/cmd/groupelements.h"
 #include "command/cmd/sheetcomponentsarrangement.h"
+#include "command/cmd/sheetcomponentstate.h"
 #include "command/cmd/ungroupelements.h"
 #include "command/commandmanager.h"
 #include "core/model/compositiongroup.h"
@@ -62,17 +63,6 @@ QList<SheetComponentPtr> selectedSheetComponents(Designer* designer)
     const std::shared_ptr<SelectionManager> selector = selectorOf(designer);
     return selector && selector->getSelectedSheetComponents() ? *selector->getSelectedSheetComponents()
                                                               : QList<SheetComponentPtr>();
-}
-
-/// Records a change made without a command (stacking order, locking): nothing in the history
-/// would otherwise tell the project or its tab that there is something to save.
-void markChanged(CommandManager* manager, const ProjectPtr& project, quint32 bits)
-{
-    if (!project)
-        return;
-    project->updateChangedFlag(bits);
-    if (manager)
-        manager->updateProjectChangedFlag(project);
 }
 
 } // namespace
@@ -277,16 +267,12 @@ void MainFrame::restackSelectedSheetComponents(bool front)
         logUnsupportedDesigner();
         return;
     }
-    QList<SheetComponentPtr> components = selectedSheetComponents(designer);
-    const std::shared_ptr<Sheet> sheet = designer->getSheet();
-    if (components.isEmpty() || !sheet)
+    const QList<SheetComponentPtr> components = selectedSheetComponents(designer);
+    if (components.isEmpty() || !designer->getSheet())
         return;
-    // Not undoable, as the stacking order never was; the project still has to be saved.
-    if (front)
-        sheet->moveFront(components);
-    else
-        sheet->moveBack(components);
-    markChanged(commandManager, designer->getProject(), Project::CHANGED_SHEET);
+    commandManager->execute(std::make_shared<cmd::SheetComponentState>(
+        components, front ? cmd::SheetComponentState::BRING_TO_FRONT : cmd::SheetComponentState::SEND_TO_BACK,
+        designer));
 }
 
 void MainFrame::arrangeBringToFront()
@@ -448,16 +434,14 @@ void MainFrame::arrangeLock(bool lock)
     if (components.isEmpty() || !selector)
         return;
     // A locked component cannot stay selected: it no longer takes part in the editing.
-    for (const SheetComponentPtr& component : components) {
+    for (const SheetComponentPtr& component : components)
         selector->unselectSheetComponent(component);
-        if (lock)
-            component->block();
-        else
-            component->unblock();
-    }
-    // Not undoable, as locking never was; the project still has to be saved.
-    markChanged(commandManager, designer->getProject(), Project::CHANGED_SHEET);
-    refreshProjectTree();
+    executeThen(std::make_shared<cmd::SheetComponentState>(
+                    components, lock ? cmd::SheetComponentState::LOCK : cmd::SheetComponentState::UNLOCK, designer),
+                [this](bool ended) {
+                    if (ended)
+                        refreshProjectTree();
+                });
 }
 
 void MainFrame::arrangeUnlock()

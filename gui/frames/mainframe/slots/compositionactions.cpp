@@ -7,6 +7,7 @@
 #include "ui_mainframe.h"
 
 #include "command/cmd/commandcontainer.h"
+#include "command/cmd/composition/compositionplacementedit.h"
 #include "command/cmd/composition/unmergecomposition.h"
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
 #include "command/cmd/designer/designerElectric/assignelectricsymbol.h"
@@ -268,29 +269,18 @@ void MainFrame::slotCompositionGroupRename()
 
 void MainFrame::slotCompositionProperties() {}
 
-void MainFrame::markCompositionsChanged(const QList<CompositionPtr>& compositions)
-{
-    // These changes have no command: the unsaved mark must come from here.
-    if (compositions.isEmpty())
-        return;
-    Designer* designer = getCurrentDesigner();
-    ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
-    if (!project)
-        return;
-    project->updateChangedFlag(Project::CHANGED_3D_VIEW);
-    slotProjectChangedFlagChanged(project);
-}
-
 void MainFrame::slotCompositionSetAsBase()
 {
     if (!checkProjectCanBeEdited(getCurrentDesigner()))
         return;
     newActionStart(true);
-    if (CompositionPtr composition = getSelectedComposition()) {
-        composition->setAsBase();
-        markCompositionsChanged({composition});
+    CompositionPtr composition = getSelectedComposition();
+    // A top-level composition has no parent to be the base of: nothing to do.
+    if (composition && composition->getParentComposition())
+        commandManager->execute(std::make_shared<cmd::CompositionPlacementEdit>(
+            QList<CompositionPtr>{composition}, cmd::CompositionPlacementEdit::SET_AS_BASE, getCurrentDesigner()));
+    if (composition)
         updateMenu();
-    }
 }
 
 void MainFrame::slotCompositionApply_current_transformations_permanently()
@@ -299,9 +289,9 @@ void MainFrame::slotCompositionApply_current_transformations_permanently()
         return;
     newActionStart(true);
     const QList<CompositionPtr> compositions = getSelectedCompositions();
-    for (const CompositionPtr& composition : compositions)
-        composition->applyTransformationsPermamently();
-    markCompositionsChanged(compositions);
+    if (!compositions.isEmpty())
+        commandManager->execute(std::make_shared<cmd::CompositionPlacementEdit>(
+            compositions, cmd::CompositionPlacementEdit::APPLY_PERMANENTLY, getCurrentDesigner()));
 }
 
 void MainFrame::slotCompositionReset_and_block_transformations()
@@ -312,13 +302,16 @@ void MainFrame::slotCompositionReset_and_block_transformations()
         return;
     newActionStart(true);
     const QList<CompositionPtr> compositions = getSelectedCompositions();
-    for (const CompositionPtr& composition : compositions) {
-        if (block)
-            composition->resetAndBlockTransformations();
-        else
-            composition->setTransformationsBlocked(false);
+    if (compositions.isEmpty())
+        return;
+    if (block) {
+        commandManager->execute(std::make_shared<cmd::CompositionPlacementEdit>(
+            compositions, cmd::CompositionPlacementEdit::RESET_AND_BLOCK, getCurrentDesigner()));
+        return;
     }
-    markCompositionsChanged(compositions);
+    // The block of moves is no part of the stored project: lifting it is no edit to undo or to save.
+    for (const CompositionPtr& composition : compositions)
+        composition->setTransformationsBlocked(false);
 }
 
 void MainFrame::slotCompositionElectricRepresentation()

@@ -7,6 +7,7 @@
 
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
+#include "command/cmd/designer/designerElectric/electricelementedits.h"
 #include "command/cmd/designer/designerElectric/electricelementverticalmirror.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
 #include "command/cmd/designer/designerElectric/ungroupelectricalelements.h"
@@ -83,15 +84,6 @@ void showInfo(StatusTip* tip, const QAction* action, const QString& text)
 }
 
 /// Marks the designer's project changed for scheme edits made without a command.
-void markSchemeChanged(MainFrame* window, Designer* designer)
-{
-    ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
-    if (!project)
-        return;
-    project->updateChangedFlag(Project::CHANGED_ELECTRIC_SCHEME);
-    window->slotProjectChangedFlagChanged(project);
-}
-
 } // namespace
 
 void MainFrame::rotateElectricElements(float angle)
@@ -204,14 +196,11 @@ void MainFrame::slotElectricElementHideElectricElement(bool hide)
     const QList<ElementPtr> shown = onlyOnScheme(designer, elements);
     if (!scheme || shown.isEmpty())
         return;
-    for (const ElementPtr& element : shown) {
-        if (hide)
-            scheme->hideElectricElement(element);
-        else
-            scheme->showElectricElement(element);
-    }
-    markSchemeChanged(this, designer);
-    refreshProjectTree();
+    // The tree shows the new visibility once the step has run.
+    executeThen(std::make_shared<cmd::HideElectricElements>(shown, hide, designer), [this](bool ended) {
+        if (ended)
+            refreshProjectTree();
+    });
 }
 
 void MainFrame::slotElectricElementUseInNewDesigner()
@@ -326,9 +315,8 @@ void MainFrame::slotElectricElementApplyRotationPermanent()
         ZOK_LOG(EMessage::ERR, noElementForAction);
         return;
     }
-    // Baked into the symbol's figures at once and not undoable: the unsaved mark comes from here.
-    element->applyRotationPermanent();
-    markSchemeChanged(this, getCurrentDesigner());
+    commandManager->execute(
+        std::make_shared<cmd::ApplyElectricRotation>(QList<ElementPtr>{element}, getCurrentDesigner()));
 }
 
 void MainFrame::openFocusedElementPage(

@@ -12,6 +12,7 @@
 
 #include "command/cmd/commandcontainer.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
+#include "command/cmd/designer/designerElectric/centrecrossingsymbol.h"
 #include "command/cmd/designer/designerElectric/disconnect.h"
 #include "command/cmd/designer/designerElectric/editelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/generateelectricalscheme.h"
@@ -61,12 +62,6 @@ using CrossingCell = QPair<qint64, qint64>;
 CrossingCell crossingCell(const QPointF& point)
 {
     return qMakePair(qint64(std::llround(point.x() * 100.0)), qint64(std::llround(point.y() * 100.0)));
-}
-
-/// The offset of the node element's connection midpoint from the crossing, for nodes d apart.
-double crossingOffset(double d)
-{
-    return d * 1.41421356 * 0.25;
 }
 
 /// The scheme components of the selection, in the order of the selection set.
@@ -169,7 +164,8 @@ struct MainFrame::PenCrossingNodes
             // Back from where the handler puts the connection midpoint to the crossing it stands at.
             const Vec2f a = nodes.at(0)->getPosition();
             const Vec2f b = nodes.at(1)->getPosition();
-            const double g = crossingOffset(Geometry::pointPointDistance(QPointF(a.x(), a.y()), QPointF(b.x(), b.y())));
+            const double g = cmd::CentreCrossingSymbol::crossingOffset(
+                Geometry::pointPointDistance(QPointF(a.x(), a.y()), QPointF(b.x(), b.y())));
             const QPointF crossing((double(a.x()) + b.x()) / 2.0 - g, (double(a.y()) + b.y()) / 2.0 + g);
             nodeElements.insert(crossingCell(crossing));
         }
@@ -225,22 +221,15 @@ void MainFrame::slotConnectWires(ElectricWirePtr first, ElectricWirePtr second, 
     const CompositionPtr composition = libraryManager->getElectricSymbolByName(nodeSymbolName);
     if (!composition)
         return; // the libraries have no connection symbol
-    project->addComposition(composition, false);
     penCrossingNodes->remember(scheme, point, composition);
-    project->updateChangedFlag(Project::CHANGED_3D_VIEW | Project::CHANGED_ELECTRIC_SCHEME);
 
-    const std::shared_ptr<ElectricElement> element = designer->getElectricElementByComposition(composition);
-    if (!element)
-        return;
-    const QList<std::shared_ptr<ElectricNode>> nodes = element->getConnectedNodes();
-    if (nodes.size() != 2 || !nodes.at(0) || !nodes.at(1))
-        return;
-    const Vec2f a = nodes.at(0)->getPosition();
-    const Vec2f b = nodes.at(1)->getPosition();
-    const double g = crossingOffset(Geometry::pointPointDistance(QPointF(a.x(), a.y()), QPointF(b.x(), b.y())));
-    const double dx = point.x() + g - (double(a.x()) + b.x()) / 2.0;
-    const double dy = point.y() - g - (double(a.y()) + b.y()) / 2.0;
-    element->translate(Vec2f(float(dx), float(dy)), false);
+    // One step: the symbol's composition with its element on this scheme (a special symbol stands on
+    // that designer only), then the element moved to the crossing.
+    auto place = std::make_shared<cmd::CommandContainer>(designer, true);
+    place->append(std::make_shared<cmd::AddObject3D>(QList<Object3DPtr>{composition}, designer, libraryManager, false,
+                                                     true, getProjectGui(designer), false));
+    place->append(std::make_shared<cmd::CentreCrossingSymbol>(composition, point, designer));
+    commandManager->execute(place);
 }
 
 // ------------------------------------------------------------------------------------------ designer signals

@@ -2,6 +2,8 @@
 
 #include "gui/frames/mainframe/mainframe.h"
 
+#include "command/cmd/setprojectlabel.h"
+#include "command/commandmanager.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/projectmanager.h"
@@ -22,6 +24,19 @@
 namespace {
 
 const QString cdnCodeKey = QStringLiteral("cdn_code");
+
+/// Why the recipe cannot carry this CDN code, or an empty text when it can: the code names the board
+/// in the buyer's system, so it is one line of printable characters.
+QString cdnCodeProblem(const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        return MainFrame::tr("The CDN code is empty. Enter the code under which the board is known.");
+    for (const QChar c : code)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            return MainFrame::tr("The CDN code must be one line without control characters.");
+    return QString();
+}
 
 } // namespace
 
@@ -132,21 +147,30 @@ void MainFrame::exportToXML()
                                  tr("The project is not published. Cannot create recipe."), QMessageBox::Ok);
         return;
     }
-    std::shared_ptr<Parameter> code = project->getParameterByKey(cdnCodeKey);
-    if (!code) {
-        code = std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerAll, false, cdnCodeKey, QString());
-        project->addParameter(code);
-    }
+    const std::shared_ptr<Parameter> code = project->getParameterByKey(cdnCodeKey);
     bool confirmed = false;
     const QString entered = QInputDialog::getText(
         this, tr("Creating recipe"), tr("This action will create and send a recipe with the following CDN code:"),
-        QLineEdit::Normal, code->getShortContainDesc(), &confirmed);
+        QLineEdit::Normal, code ? code->getShortContainDesc() : QString(), &confirmed);
     if (!confirmed)
         return;
-    if (auto label = std::dynamic_pointer_cast<PLabel>(code))
-        label->setLabelText(entered);
-    else
+    const QString problem = cdnCodeProblem(entered);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, tr("Creating recipe"), problem, QMessageBox::Ok);
+        return;
+    }
+    if (code && !std::dynamic_pointer_cast<PLabel>(code)) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("The project's cdn_code is no label; the recipe keeps its stored code"));
+    } else {
+        // The code is part of the recipe of this very publication: storing it is an undoable step that
+        // marks the project, recorded without the question that would withdraw the publication.
+        auto store = std::make_shared<cmd::SetProjectLabel>(designer, cdnCodeKey, entered);
+        store->setCommandManager(commandManager);
+        if (store->executeNow() == cmd::EXECUTED) {
+            store->setExecuteFirstTime(false);
+            commandManager->executeCommand(store, false);
+        }
+    }
     auto* recipe = new RecipeSender(project, this); // deletes itself when the upload has ended
     if (taskManager)
         taskManager->addTask(recipe);

@@ -9,12 +9,14 @@
 #include "command/cmd/designer/designer3d/addmodel.h"
 #include "command/cmd/designer/designer3d/addobject3d.h"
 #include "command/cmd/designer/designerElectric/addelectricalsymbol.h"
+#include "command/cmd/designer/designerElectric/addsymboldrawing.h"
 #include "command/commandmanager.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricelement.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/model/selectionmanager.h"
 #include "gui/frames/management/tasks/taskmanager.h"
@@ -57,6 +59,34 @@ bool done(const std::weak_ptr<cmd::Base>& command)
 {
     const std::shared_ptr<cmd::Base> c = command.lock();
     return c && (c->getStatus() & cmd::STATUS_DONE);
+}
+
+/// The figures of a DXF drawing as a read straight into the element's symbol would add them: the file
+/// is read into a scratch symbol holding the symbol's figures, which centres the drawing and yields the
+/// symbol's centre of gravity afterwards. False when the file cannot be read.
+bool readDxfForSymbol(const std::shared_ptr<ElectricSymbol>& symbol, const QString& path,
+                      QList<std::shared_ptr<Figure2d>>& figures, gp_Pnt& centre)
+{
+    ElectricSymbol scratch;
+    for (const auto& figure : symbol->getFigures())
+        scratch.addFigure(figure);
+    if (!scratch.importDXF(path, figures))
+        return false;
+    centre = scratch.getCenterOfGravity();
+    return true;
+}
+
+/// The scheme designer of the tab whose scheme shows the element; else the tab's current designer.
+Designer* designerShowing(ProjectGUI* tab, const std::shared_ptr<ElectricElement>& element)
+{
+    if (!tab)
+        return nullptr;
+    for (Designer* designer : tab->getDesignersType(Designer::DESIGNER_ELECTRIC)) {
+        const std::shared_ptr<ElectricScheme> scheme = designer ? designer->getElectricScheme() : nullptr;
+        if (scheme && scheme->containsElectricComponent(element))
+            return designer;
+    }
+    return tab->getCurrentDesigner();
 }
 
 } // namespace
@@ -237,16 +267,21 @@ void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path
         ZOK_LOG(EMessage::WARN, QStringLiteral("Brak elementu elektrycznego do importu"));
         return;
     }
+    ProjectGUI* tab = getCurrentPGUI();
+    if (getCurrentDesignerType() != Designer::DESIGNER_ELECTRIC && tab)
+        tab->setCurrentTab(1);
+    const std::shared_ptr<ElectricSymbol> symbol = element->getElectricSymbol();
     QList<std::shared_ptr<Figure2d>> figures;
-    if (element->importDXF(path, figures)) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("todo: rejestracja polecenia importu dxf"));
+    gp_Pnt centre;
+    if (symbol && readDxfForSymbol(symbol, path, figures, centre)) {
+        // The drawing joins the symbol as one step.
+        if (!figures.isEmpty())
+            commandManager->execute(
+                std::make_shared<cmd::AddSymbolDrawing>(figures, element, centre, designerShowing(tab, element)));
         ZOK_LOG(EMessage::INFO, QStringLiteral("Zaimportowano plik dxf: ") + path);
     } else if (statusTip) {
         statusTip->showMessageWarn(tr("Unable to load DXF file: %1").arg(path), QString(), QString());
     }
-    if (getCurrentDesignerType() != Designer::DESIGNER_ELECTRIC)
-        if (ProjectGUI* tab = getCurrentPGUI())
-            tab->setCurrentTab(1);
     updateHistory();
     refreshProjectTree();
 }

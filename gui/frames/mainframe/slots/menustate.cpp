@@ -253,6 +253,9 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
           ui->actionArrange_along_Z_front, ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
         action->setVisible(true);
     ui->actionProjectHide_fronts->setEnabled(true);
+    // Undo and redo turn the fronts too: the check shows the project's state.
+    if (const ProjectPtr shown = designer->getProject())
+        ui->actionProjectHide_fronts->setChecked(shown->isFrontElementsHide());
     ui->actionProjectShow_all_compositions->setEnabled(true);
     for (QAction* action : {ui->actionArrangeBring_to_front, ui->actionArrangeSend_to_back, ui->actionArrangeLock,
                             ui->actionArrangeUnlock, ui->actionArrangeGroup, ui->actionArrangeUngroup})

@@ -46,8 +46,15 @@ void MainFrame::slotProjectHideFronts(bool hide)
 {
     newActionStart(false);
     Designer* designer = getCurrentDesigner();
-    if (!designer)
+    ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
+    if (!project)
         return;
+    // The check may lag behind the project (an undo turned the fronts back): asking for the state the
+    // fronts already have changes nothing and makes no step, whose undo would turn them the other way.
+    if (project->isFrontElementsHide() == hide) {
+        ui->actionProjectHide_fronts->setChecked(hide);
+        return;
+    }
     commandManager->execute(std::make_shared<cmd::ShowHide>(QList<CompositionPtr>(), hide, false, true, designer));
     refreshProjectTree();
 }

@@ -2,14 +2,9 @@
 // action armed and ended by a release on the complex scheme, a scheme of a project file imported into a
 // sheet, and new sheet and valuation designers.
 
-#include "core/x/tests/gl/glsupport.h"
-
-#include "gui/frames/tests/mainframesheetsupport.h"
+#include "shownwindowsupport.h"
 
 #include "core/model/projects/complexproject.h"
-#include "core/model/tests/compositionshapes.h"
-#include "gui/frames/projectgui.h"
-#include "testsupport/settingsscope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,20 +20,14 @@ using namespace compositiontest;
 using placementtest::complexElements;
 using placementtest::schemeProjections;
 
-class MainFramePlacementGl : public ::testing::Test
+class MainFramePlacementGl : public placementtest::ShownWindowTest
 {
 protected:
     void SetUp() override
     {
-        silenceKernel();
-        settings.set(QStringLiteral("General/Enable animations"), false);
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "No X display (run under xvfb-run)";
-        w = std::make_unique<placementtest::Window>();
-        w->realSwitchboardTabs = true;
-        (*w)->resize(1200, 800);
-        (*w)->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->get(), gltest::exposeTimeoutMs));
+        ShownWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         boxes = std::make_unique<zoktest::ModalAnswerer>([this](QMessageBox* box) {
             boxTexts << box->text();
             zoktest::ModalAnswerer::clickButton(QMessageBox::Yes)(box);
@@ -47,32 +36,12 @@ protected:
 
     void TearDown() override
     {
-        if (w) {
+        if (w)
             ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000);
-            drained(w->get());
-        }
-        boxes.reset();
-        w.reset();
+        ShownWindowTest::TearDown();
     }
 
-    /// The project in a real tab wired as the window wires its tabs, its 3D designer current.
-    ProjectGUI* openReal(const std::shared_ptr<SwitchboardProject>& project)
-    {
-        project->setModelview3dVisible(true);
-        w->showReal3D(project);
-        ProjectGUI* tab = w->tab(project);
-        project->setGUI(tab);
-        (*w)->initializePguiSignals(tab);
-        for (Designer* designer : tab->getDesigners())
-            (*w)->initializeDesignerSignals(designer);
-        return tab;
-    }
-
-    viewtest::SettingsScope settings;
-    std::unique_ptr<placementtest::Window> w;
-    std::unique_ptr<zoktest::ModalAnswerer> boxes;
     QStringList boxTexts;
-    placementtest::DialogAnswers dialogs;
 };
 
 TEST_F(MainFramePlacementGl, aProjectActionArmsThePlacementAndTheNextReleaseOnTheComplexSchemePlacesIt)

@@ -172,7 +172,8 @@ TEST_F(MainFrameProjectActionsGl, refreshingASheetRunsOneSheetUpdateAndRebuildsT
 
 // ---- fronts
 
-TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
+/// A project of one composition marked as a front (a door).
+std::shared_ptr<SwitchboardProject> frontProject()
 {
     auto project = manyCompositionsProject(0, true);
     auto front = namedComposition(QStringLiteral("Door"));
@@ -182,17 +183,38 @@ TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
     front->addParameter(
         std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, QStringLiteral("front"), true));
     project->addComposition(front, false);
-    Designer* designer = nullptr;
-    w->realSwitchboardTabs = true;
-    ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
-    (*w)->refreshProjectTree();
-    QAction* action = (*w)->action("actionProjectHide_fronts");
-    action->setCheckable(true);
-    const cmdtest::Snapshot shown = cmdtest::snapshot(*project);
+    return project;
+}
 
-    action->trigger(); // on
-    ASSERT_TRUE(drained(w->get()));
-    const cmdtest::Snapshot hidden = cmdtest::snapshot(*project);
+/// The project of a front on its own 3D view with the fronts action ready; the fronts hidden by one click.
+class MainFrameFrontsGl : public MainFrameProjectActionsGl
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameProjectActionsGl::SetUp();
+        project = frontProject();
+        Designer* designer = nullptr;
+        w->realSwitchboardTabs = true;
+        ASSERT_NO_FATAL_FAILURE(showOwn3D(*w, project, designer));
+        (*w)->refreshProjectTree();
+        action = (*w)->action("actionProjectHide_fronts");
+        action->setCheckable(true);
+        shown = cmdtest::snapshot(*project);
+
+        action->trigger(); // on
+        ASSERT_TRUE(drained(w->get()));
+        hidden = cmdtest::snapshot(*project);
+    }
+
+    std::shared_ptr<SwitchboardProject> project;
+    QAction* action = nullptr;
+    cmdtest::Snapshot shown;
+    cmdtest::Snapshot hidden;
+};
+
+TEST_F(MainFrameFrontsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
+{
     EXPECT_EQ(historyOf(w->get(), project)->undoName(), QStringLiteral("Hide fronts"));
     action->trigger(); // off
     ASSERT_TRUE(drained(w->get()));
@@ -207,6 +229,29 @@ TEST_F(MainFrameProjectActionsGl, hidingTheFrontsOnAndOffGivesTwoUndoableSteps)
         ASSERT_TRUE(drained(w->get()));
     }
     EXPECT_TRUE(cmdtest::sameSnapshot(shown, cmdtest::snapshot(*project))) << "both steps undone";
+}
+
+TEST_F(MainFrameFrontsGl, afterAnUndoTheFrontsCheckFollowsTheProjectAndTheNextClickHidesAgain)
+{
+    CommandsHistory* history = historyOf(w->get(), project);
+    (*w)->slotEditUndo();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_FALSE(project->isFrontElementsHide());
+    EXPECT_FALSE(action->isChecked()) << "the check shows the fronts the undo gave back";
+
+    // The next click hides them again: one step, whose undo shows them.
+    action->trigger();
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_TRUE(project->isFrontElementsHide());
+    EXPECT_TRUE(cmdtest::sameSnapshot(hidden, cmdtest::snapshot(*project)));
+    EXPECT_EQ(history->getCommandsCount(), 1);
+    expectUndoRedo(w->get(), project, shown, hidden);
+
+    // Asking for the state the fronts have makes no step.
+    (*w)->slotProjectHideFronts(true);
+    ASSERT_TRUE(drained(w->get()));
+    EXPECT_EQ(history->getCommandsCount(), 1);
+    EXPECT_TRUE(action->isChecked());
 }
 
 // ---- parameters

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers shared by the scheme clean-up commands (not exported): the designer's scheme, the
+// Small helpers shared by the scheme commands (not exported): an edit's set-up, the designer's scheme, the
 // unselection through the project's selection manager, and a node's connections in scheme order, so
 // that every run walks them in the same order.
 
@@ -25,6 +25,14 @@
 
 namespace cmd {
 namespace schemecmd {
+
+/// Names a scheme edit that runs at once on the caller's thread, in the edit group.
+inline void setUpEdit(Base& command, const QString& name)
+{
+    command.setName(name);
+    command.setGroup(GROUP_EDIT);
+    command.setExecTime(EXEC_CALLER_THREAD);
+}
 
 inline std::shared_ptr<ElectricScheme> schemeOf(Designer* designer)
 {

@@ -144,6 +144,8 @@ void ModelviewProjectionGraphicsItem::buildPaths()
 {
     path = QPainterPath();
     hiddenPath = QPainterPath();
+    path.reserve(2 * lines.size());
+    hiddenPath.reserve(2 * hiddenLines.size());
     for (const QLineF& line : qAsConst(lines)) {
         path.moveTo(line.p1());
         path.lineTo(line.p2());

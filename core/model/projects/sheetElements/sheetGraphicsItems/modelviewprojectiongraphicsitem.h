@@ -2,6 +2,8 @@
 
 #include "corpus_export.h"
 
+#include "core/model/geometry/hiddenlineprojection.h"
+
 #include <QColor>
 #include <QGraphicsItem>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <TopoDS_Shape.hxx>
 
 #include <memory>
+#include <vector>
 
 class Composition;
 
@@ -110,13 +113,21 @@ public:
     static TopoDS_Shape computePolygonalHiddenLines(const TopoDS_Shape& shape);
 
     /// Turns the results of the passes into segments, point sets and paths: straight edges of the
-    /// front result become visible segments (smaller x first), those of the back result hidden
-    /// segments when backPass is set. Replaces whatever the item held.
+    /// front result become visible segments (smaller x first), those of the back result (already
+    /// mapped back onto the front view) hidden segments when backPass is set. Replaces whatever the
+    /// item held.
     void convertResults(const TopoDS_Shape& front, const TopoDS_Shape& back, bool backPass);
+    /// The same for results given as segments on the view plane (model millimetres, y upward).
+    void convertResults(const std::vector<HiddenLineProjection::Segment>& front,
+                        const std::vector<HiddenLineProjection::Segment>& back, bool backPass);
 
 private:
     float fitFactor() const;
     void buildPaths();
+    void clearResults();
+    /// A visible segment in scene units, unless its ends are one point.
+    void addVisible(QPointF a, QPointF b);
+    void addHidden(const QPointF& a, const QPointF& b);
     void drawVector(QPainter* painter, const QPen& pen, bool withHidden, bool withMark, float fit, float zoom);
 
     QRectF projectionRect;
@@ -131,5 +142,10 @@ private:
     QPainterPath hiddenPath;
     bool drawHiddenLines = false;
     float lineWidth = 1.0f;
+    // The last segment end put into each point set while results are converted.
+    QPointF lastVisibleEnd;
+    QPointF lastHiddenEnd;
+    bool anyVisibleEnd = false;
+    bool anyHiddenEnd = false;
     QColor color = QColor(0, 0, 0, 255);
 };

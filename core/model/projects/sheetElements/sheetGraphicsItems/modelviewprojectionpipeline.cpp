@@ -1,6 +1,7 @@
 // The projection pipeline of ModelviewProjectionGraphicsItem: visible-face search, hidden-line removal
-// and the conversion of the kernel's edges into sheet segments.
+// and the conversion of the visible segments into sheet segments.
 
+#include "core/model/geometry/hiddenlineprojection.h"
 #include "core/model/geometry/shapeprojector.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/sheetElements/sheet.h"
@@ -12,33 +13,26 @@
 #include "system/settings/types/typeint.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
-#include <GCPnts_QuasiUniformDeflection.hxx>
 #include <GeomAbs_CurveType.hxx>
-#include <Geom_Curve.hxx>
-#include <HLRAlgo_Projector.hxx>
-#include <HLRBRep_PolyAlgo.hxx>
-#include <HLRBRep_PolyHLRToShape.hxx>
-#include <OSD.hxx>
-#include <Precision.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
-#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <gp_Ax1.hxx>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,9 +69,55 @@ QString failureText(const Standard_Failure& failure)
     return QString::fromLocal8Bit(failure.GetMessageString());
 }
 
+/// The faces a projector's pass found visible, as parts for hidden-line removal: consecutive tested
+/// shapes with one placement belong to one composition. Each shape gives its visible faces, in one
+/// location, so that they keep their shared edges; copies that show the same faces share their
+/// projection. The edges of separated see-through shapes are drawn whole.
+void addVisibleParts(const ShapeProjector& projector, HiddenLineProjection& projection)
+{
+    const QList<TopoDS_Shape>& shapes = projector.getTestedShapes();
+    const QList<gp_Trsf>& placements = projector.getTestedTransformations();
+    const QList<TopoDS_Face>& faces = projector.getVisibleFaces().first;
+    const QList<int>& owners = projector.getVisibleFaceShapes();
+    QVector<QVector<int>> seen(shapes.size());
+    QHash<int, std::shared_ptr<TopTools_IndexedMapOfShape>> maps;
+    for (int i = 0; i < faces.size() && i < owners.size(); ++i) {
+        const int owner = owners.at(i);
+        if (owner < 0 || owner >= shapes.size())
+            continue;
+        auto& map = maps[owner];
+        if (!map) {
+            map = std::make_shared<TopTools_IndexedMapOfShape>();
+            TopExp::MapShapes(shapes.at(owner), TopAbs_FACE, *map);
+        }
+        const int index = map->FindIndex(faces.at(i));
+        if (index > 0)
+            seen[owner].append(index);
+    }
+    auto samePlacement = [](const gp_Trsf& a, const gp_Trsf& b) {
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 4; ++c)
+                if (a.Value(r, c) != b.Value(r, c))
+                    return false;
+        return true;
+    };
+    for (int first = 0; first < shapes.size();) {
+        int last = first + 1;
+        while (last < shapes.size() && samePlacement(placements.at(last), placements.at(first)))
+            ++last;
+        projection.addPart(shapes.mid(first, last - first), placements.at(first),
+                           QList<QVector<int>>::fromVector(seen.mid(first, last - first)));
+        first = last;
+    }
+    const QList<TopoDS_Shape>& seeThrough = projector.getSeeThroughShapes();
+    const QList<gp_Trsf>& seeThroughPlacements = projector.getSeeThroughTransformations();
+    for (int i = 0; i < seeThrough.size(); ++i)
+        projection.addFreeEdges(seeThrough.at(i), seeThroughPlacements.at(i));
+}
+
 /// The visible-face search with OpenGL; true only when every pass that ran succeeded.
-bool runHardwarePath(const CompositionPtr& composition, bool backPass, bool separateSeeThrough, TopoDS_Shape& front,
-                     TopoDS_Shape& back)
+bool runHardwarePath(const CompositionPtr& composition, bool backPass, bool separateSeeThrough,
+                     HiddenLineProjection& front, HiddenLineProjection& back)
 {
     ZOK_LOG(EMessage::DEBUG, QStringLiteral("Wspomaganie sprzetowe rzutowania wlaczone"));
     const int kind = readAcceleration();
@@ -92,7 +132,8 @@ bool runHardwarePath(const CompositionPtr& composition, bool backPass, bool sepa
     first->setComposition(composition);
     if (!first->perform(separateSeeThrough))
         return false; // no use in a back pass: the software path redoes both
-    front = ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(first->buildVisibleShape());
+    addVisibleParts(*first, front);
+    front.compute(gp_Trsf());
     if (!backPass)
         return true;
 
@@ -104,40 +145,49 @@ bool runHardwarePath(const CompositionPtr& composition, bool backPass, bool sepa
     // See-through models hide and are tested from behind.
     if (!second->perform(rotation, false))
         return false;
-    TopoDS_Shape seen = second->buildVisibleShape();
-    if (!seen.IsNull())
-        seen.Location(TopLoc_Location(rotation));
-    back = ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(seen);
-    if (!back.IsNull())
-        back.Location(TopLoc_Location(rotation.Inverted()));
+    addVisibleParts(*second, back);
+    back.compute(rotation);
     return true;
 }
 
-/// Hidden-line removal of every model of the composition.
-void runSoftwarePath(const CompositionPtr& composition, bool backPass, bool separateSeeThrough, TopoDS_Shape& front,
-                     TopoDS_Shape& back)
+/// The parts of the composition as its compound of shapes holds them: the models of every visible
+/// composition (a provider only when it is the current one) with its placement. With separated
+/// see-through models those are drawn as free edges.
+void addParts(const CompositionPtr& composition, bool separateSeeThrough, HiddenLineProjection& projection)
 {
-    TopoDS_Compound all;
-    if (separateSeeThrough) {
-        BRep_Builder builder;
-        builder.MakeCompound(all);
-        builder.Add(all, composition->makeCompoundShape(false, true, false));
-        TopTools_IndexedMapOfShape edges;
-        TopExp::MapShapes(composition->makeCompoundShape(false, false, true), TopAbs_EDGE, edges);
-        for (int i = 1; i <= edges.Extent(); ++i)
-            builder.Add(all, edges(i));
-    } else {
-        all = composition->makeCompoundShape(false, true, true);
-    }
-    front = ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(all);
+    if (composition->hadleProvider() && !composition->isCurrentProvider())
+        return;
+    const gp_Trsf placement = composition->getPlacement().getTransformation();
+    projection.addPart(composition->getTopoShapes(false, false, false, true, !separateSeeThrough), placement);
+    if (separateSeeThrough)
+        for (const TopoDS_Shape& shape : composition->getTopoShapes(false, false, false, false, true))
+            projection.addFreeEdges(shape, placement);
+    for (const CompositionPtr& child : composition->getCompositions(false))
+        if (child->isVisible())
+            addParts(child, separateSeeThrough, projection);
+}
+
+/// Hidden-line removal of every model of the composition.
+void runSoftwarePath(const CompositionPtr& composition, bool backPass, bool separateSeeThrough,
+                     HiddenLineProjection& front, HiddenLineProjection& back)
+{
+    addParts(composition, separateSeeThrough, front);
+    front.compute(gp_Trsf());
     if (!backPass)
         return;
-    const gp_Trsf rotation = backPassTransformation();
-    TopoDS_Shape turned = all;
-    turned.Location(TopLoc_Location(rotation));
-    back = ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(turned);
-    if (!back.IsNull())
-        back.Location(TopLoc_Location(rotation.Inverted()));
+    addParts(composition, separateSeeThrough, back);
+    back.compute(backPassTransformation());
+}
+
+/// The segments seen from behind, mapped back onto the front view: the turn about Y mirrors X.
+std::vector<HiddenLineProjection::Segment> mappedBack(const HiddenLineProjection& back)
+{
+    std::vector<HiddenLineProjection::Segment> segments = back.getSegments();
+    for (HiddenLineProjection::Segment& s : segments) {
+        s.x1 = -s.x1;
+        s.x2 = -s.x2;
+    }
+    return segments;
 }
 
 /// The straight edges of a result as scene segments (y downward); other curves are skipped.
@@ -164,89 +214,22 @@ template <typename Visit> void visitStraightEdges(const TopoDS_Shape& result, Vi
     }
 }
 
-/// Sorts the shape for the polygonal algorithm: solids, shells and faces go to the faces compound, edges
-/// and wires that stand on their own in compounds (the edges of see-through models) to the free list.
-void splitFreeEdges(const TopoDS_Shape& shape, BRep_Builder& builder, TopoDS_Compound& faces, bool& anyFace,
-                    QVector<TopoDS_Shape>& free)
-{
-    switch (shape.ShapeType()) {
-    case TopAbs_COMPOUND:
-        for (TopoDS_Iterator child(shape); child.More(); child.Next())
-            splitFreeEdges(child.Value(), builder, faces, anyFace, free);
-        break;
-    case TopAbs_EDGE:
-    case TopAbs_WIRE:
-    case TopAbs_VERTEX:
-        free.append(shape);
-        break;
-    default:
-        builder.Add(faces, shape);
-        anyFace = true;
-        break;
-    }
-}
-
-/// Appends the free edges flattened onto the XY plane in straight pieces (curves split within a
-/// deflection of 0.1).
-void addFreeEdges(const QVector<TopoDS_Shape>& free, BRep_Builder& builder, TopoDS_Compound& compound)
-{
-    for (const TopoDS_Shape& shape : free)
-        for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
-            const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());
-            if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
-                continue;
-            const BRepAdaptor_Curve curve(edge);
-            QVector<gp_Pnt> points;
-            if (curve.GetType() == GeomAbs_Line) {
-                points << curve.Value(curve.FirstParameter()) << curve.Value(curve.LastParameter());
-            } else {
-                GCPnts_QuasiUniformDeflection sampling(curve, 0.1);
-                if (!sampling.IsDone())
-                    continue;
-                for (int p = 1; p <= sampling.NbPoints(); ++p)
-                    points << sampling.Value(p);
-            }
-            for (int p = 1; p < points.size(); ++p) {
-                const gp_Pnt a(points.at(p - 1).X(), points.at(p - 1).Y(), 0.0);
-                const gp_Pnt b(points.at(p).X(), points.at(p).Y(), 0.0);
-                if (a.Distance(b) < Precision::Confusion())
-                    continue;
-                builder.Add(compound, BRepBuilderAPI_MakeEdge(a, b).Edge());
-            }
-        }
-}
-
 } // namespace
 
 TopoDS_Shape ModelviewProjectionGraphicsItem::computePolygonalHiddenLines(const TopoDS_Shape& shape)
 {
     if (shape.IsNull())
         return TopoDS_Shape();
-    // The polygonal algorithm works on faces only (free edges make it fail): the faces go to it, the
-    // free edges (those of see-through models) go to the result as they are seen, in straight pieces.
+    // The shape as it is placed: one part, seen from +Z. Its segments become straight edges on the
+    // view plane, the kernel's classes in their order, free edges (see-through models) last.
+    HiddenLineProjection projection;
+    projection.addPart({shape}, gp_Trsf());
+    projection.compute(gp_Trsf());
     BRep_Builder builder;
-    TopoDS_Compound faces;
-    builder.MakeCompound(faces);
     TopoDS_Compound compound;
     builder.MakeCompound(compound);
-    bool anyFace = false;
-    QVector<TopoDS_Shape> free;
-    splitFreeEdges(shape, builder, faces, anyFace, free);
-    if (anyFace) {
-        Handle(HLRBRep_PolyAlgo) algorithm = new HLRBRep_PolyAlgo();
-        algorithm->Load(faces);
-        algorithm->Projector(HLRAlgo_Projector());
-        algorithm->Update();
-
-        HLRBRep_PolyHLRToShape result;
-        result.Update(algorithm);
-        const TopoDS_Shape classes[4] = {result.VCompound(), result.OutLineVCompound(), result.Rg1LineVCompound(),
-                                         result.RgNLineVCompound()};
-        for (const TopoDS_Shape& edges : classes)
-            if (!edges.IsNull())
-                builder.Add(compound, edges);
-    }
-    addFreeEdges(free, builder, compound);
+    for (const HiddenLineProjection::Segment& s : projection.getSegments())
+        builder.Add(compound, BRepBuilderAPI_MakeEdge(gp_Pnt(s.x1, s.y1, 0.0), gp_Pnt(s.x2, s.y2, 0.0)).Edge());
     return compound;
 }
 
@@ -259,8 +242,8 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
     ZOK_LOG(EMessage::INFO, QStringLiteral("===== PROJECTION - START ======"));
     const int acceleration = readAcceleration();
 
-    TopoDS_Shape front;
-    TopoDS_Shape back;
+    HiddenLineProjection front;
+    HiddenLineProjection back;
     if (composition && (composition->hasModel() || composition->getCompositionsCount() > 0)) {
         // A fault inside the kernel on this thread becomes a Standard_Failure handled below.
         OCCSignalGuard guard;
@@ -273,8 +256,8 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
                 ZOK_LOG(EMessage::INFO, QStringLiteral("Wspomaganie przetowe rzutowania wylaczone"));
             }
             if (!done) {
-                front.Nullify();
-                back.Nullify();
+                front = HiddenLineProjection();
+                back = HiddenLineProjection();
                 runSoftwarePath(composition, backPass, separateSeeThrough, front, back);
             }
         } catch (const Standard_Failure& failure) {
@@ -289,37 +272,64 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
         }
     }
 
-    convertResults(front, back, backPass);
+    // After a failure in the back pass the front result stands alone.
+    convertResults(front.getSegments(), mappedBack(back), backPass);
     ZOK_LOG(EMessage::INFO,
             QStringLiteral("Projection end -- TIME[s]: ") + QString::number(double(timer.elapsed()) / 1000.0, 'g', 6));
 }
 
-void ModelviewProjectionGraphicsItem::convertResults(const TopoDS_Shape& front, const TopoDS_Shape& back, bool backPass)
+void ModelviewProjectionGraphicsItem::clearResults()
 {
     points.clear();
     hiddenPoints.clear();
     lines.clear();
     hiddenLines.clear();
+    anyVisibleEnd = false;
+    anyHiddenEnd = false;
+}
+
+namespace {
+
+/// Inserts the ends of a segment into a point set. A polyline's segment starts where the one before
+/// ended: an end equal to the last end inserted is in the set already and is not looked up again.
+void insertEnds(QSet<ProjectionPoint>& set, const QPointF& a, const QPointF& b, QPointF& last, bool& any)
+{
+    if (!any || a != last)
+        set.insert(ProjectionPoint(a));
+    set.insert(ProjectionPoint(b));
+    last = b;
+    any = true;
+}
+
+} // namespace
+
+void ModelviewProjectionGraphicsItem::addVisible(QPointF a, QPointF b)
+{
+    // Ends closer than the points' own equality are one point: no segment. The hash alone would also
+    // drop real segments whose distant ends happen to hash alike.
+    if (ProjectionPoint(a) == ProjectionPoint(b))
+        return;
+    insertEnds(points, a, b, lastVisibleEnd, anyVisibleEnd);
+    if (a.x() > b.x())
+        std::swap(a, b);
+    lines.append(QLineF(a, b));
+}
+
+void ModelviewProjectionGraphicsItem::addHidden(const QPointF& a, const QPointF& b)
+{
+    insertEnds(hiddenPoints, a, b, lastHiddenEnd, anyHiddenEnd);
+    hiddenLines.append(QLineF(a, b));
+}
+
+void ModelviewProjectionGraphicsItem::convertResults(const TopoDS_Shape& front, const TopoDS_Shape& back, bool backPass)
+{
+    clearResults();
     OCCSignalGuard guard;
     try {
         OCC_CATCH_SIGNALS
-        visitStraightEdges(front, [this](QPointF a, QPointF b) {
-            // Ends closer than the points' own equality are one point: no segment. The hash alone
-            // would also drop real segments whose distant ends happen to hash alike.
-            if (ProjectionPoint(a) == ProjectionPoint(b))
-                return;
-            points.insert(ProjectionPoint(a));
-            points.insert(ProjectionPoint(b));
-            if (a.x() > b.x())
-                std::swap(a, b);
-            lines.append(QLineF(a, b));
-        });
+        visitStraightEdges(front, [this](const QPointF& a, const QPointF& b) { addVisible(a, b); });
         if (backPass)
-            visitStraightEdges(back, [this](QPointF a, QPointF b) {
-                hiddenPoints.insert(ProjectionPoint(a));
-                hiddenPoints.insert(ProjectionPoint(b));
-                hiddenLines.append(QLineF(a, b));
-            });
+            visitStraightEdges(back, [this](const QPointF& a, const QPointF& b) { addHidden(a, b); });
     } catch (const Standard_Failure& failure) {
         const QString message = failureText(failure);
         ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + message +
@@ -328,6 +338,25 @@ void ModelviewProjectionGraphicsItem::convertResults(const TopoDS_Shape& front, 
         ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
                                     QStringLiteral("Error while creating while reading lines") +
                                     exception.getMessage());
+    }
+    buildPaths();
+}
+
+void ModelviewProjectionGraphicsItem::convertResults(const std::vector<HiddenLineProjection::Segment>& front,
+                                                     const std::vector<HiddenLineProjection::Segment>& back,
+                                                     bool backPass)
+{
+    clearResults();
+    const double k = Sheet::calibrationMultiplier;
+    lines.reserve(int(front.size()));
+    points.reserve(int(front.size()));
+    for (const HiddenLineProjection::Segment& s : front)
+        addVisible(QPointF(k * s.x1, -k * s.y1), QPointF(k * s.x2, -k * s.y2));
+    if (backPass) {
+        hiddenLines.reserve(int(back.size()));
+        hiddenPoints.reserve(int(back.size()));
+        for (const HiddenLineProjection::Segment& s : back)
+            addHidden(QPointF(k * s.x1, -k * s.y1), QPointF(k * s.x2, -k * s.y2));
     }
     buildPaths();
 }
