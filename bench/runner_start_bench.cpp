@@ -3,9 +3,11 @@
 // 20,000 entries, against a bare application that maps an empty main window. Each iteration starts a new process; the time ends when the X server reports the window
 // viewable. ZOK2 is then ended by an interrupt (an orderly session end), the bare one by SIGTERM.
 //
-//   xvfb-run -a -s "-ac -screen 0 1280x1024x24" build/bin/runner_start_bench
+//   xvfb-run -a -s "-ac -noreset -screen 0 1280x1024x24" build/bin/runner_start_bench
 //
-// (-ac: the children run with the bench's own home folder, where the display's cookie is not found.)
+// (-ac: the children run with the bench's own home folder, where the display's cookie is not found;
+// -noreset: without it the server resets whenever its last client goes, as between two polls before a
+// child has connected, and the child's window is then never seen.)
 
 #include "runner/tests/runnertestsupport.h"
 #include "runner/tests/x11/x11windows.h"

@@ -19,6 +19,7 @@
 #include <QLayoutItem>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QToolButton>
 
 #include <exception>
@@ -95,9 +96,36 @@ void WelcomeWidget::refreshPage()
         }
         delete item;
     }
-    messages = new Messages(this, ServiceAddress::baseAddress());
-    box->addWidget(messages);
-    messages->showMessage(ClientIdentifier::value());
+    messages = nullptr;
+    // The news view starts the web engine, which takes longer than the rest of the window: it is made
+    // one event-loop turn after the page first shows, so that it never holds the window back. The
+    // service and the client are the ones of this moment, not of the later one.
+    newsAddress = ServiceAddress::baseAddress();
+    newsClient = ClientIdentifier::value();
+    newsDue = true;
+    if (isVisible())
+        scheduleNews();
+}
+
+void WelcomeWidget::scheduleNews()
+{
+    QTimer::singleShot(0, this, [this] { buildNews(); });
+}
+
+void WelcomeWidget::buildNews()
+{
+    if (!newsDue)
+        return;
+    newsDue = false;
+    messages = new Messages(this, newsAddress);
+    ui->messages->layout()->addWidget(messages);
+    messages->showMessage(newsClient);
+}
+
+Messages* WelcomeWidget::getMessages()
+{
+    buildNews();
+    return messages;
 }
 
 void WelcomeWidget::clearLastProjects()
@@ -240,6 +268,8 @@ void WelcomeWidget::restoreLastSession()
 void WelcomeWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (newsDue)
+        scheduleNews();
     if (openingCount > 0)
         showBusy();
 }

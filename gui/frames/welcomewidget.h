@@ -32,7 +32,8 @@ public:
     ~WelcomeWidget() override;
 
     /// Fills the page: the restore button hidden, the version line, the last projects from the
-    /// settings and a new news view.
+    /// settings and a new news view for the service address and client of this moment. The news view
+    /// is made one event-loop turn after the page shows (it starts the web engine), or when asked for.
     void refreshPage();
     /// Offers to restore a session that ended unexpectedly, thins the stored session files to the
     /// newest five and starts the project manager's session writer.
@@ -53,8 +54,8 @@ public:
     /// Openings started from the page and not yet ended.
     int getOpeningCount() const { return openingCount; }
     WaitWidget* getWaitWidget() const { return waitWidget; }
-    /// The current news view.
-    Messages* getMessages() const { return messages; }
+    /// The current news view, made now if it is still due.
+    Messages* getMessages();
 
     // ---- signals62
 signals:
@@ -79,6 +80,9 @@ private slots:
 private:
     void clearLastProjects();
     void showBusy();
+    void scheduleNews();
+    /// Makes the news view of the last refresh, once.
+    void buildNews();
 
     Ui::WelcomeWidget* ui = nullptr;
     MainFrame* mainFrame = nullptr;
@@ -87,4 +91,8 @@ private:
     int openingCount = 0;
     std::shared_ptr<PMSession> session;
     QStringList lastProjects;
+    /// The news view's service address and client, read when the page was filled.
+    QString newsAddress;
+    QString newsClient;
+    bool newsDue = false;
 };

@@ -268,7 +268,14 @@ void Designer3D::initialize()
     arrowDragRemainder = gp_Vec(0.0, 0.0, 0.0);
     setResizingStep(50.0f);
 
+    // The new view is drawn when it first shows. Its background set here draws nothing: with immediate
+    // updates on, each background call would draw the whole scene at once, a project's compositions
+    // included, before the tab is even shown.
+    const Handle(V3d_View) view = core->getView();
+    const Standard_Boolean immediate = view.IsNull() ? Standard_False : view->SetImmediateUpdate(Standard_False);
     setSettingsValues();
+    if (!view.IsNull())
+        view->SetImmediateUpdate(immediate);
 }
 
 void Designer3D::setSettingsValues()

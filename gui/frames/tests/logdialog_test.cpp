@@ -7,6 +7,7 @@
 #include "system/system.h"
 #include "testsupport/testenv.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -236,4 +237,49 @@ TEST_F(LogDialogTest, aRefreshAppendsWhatIsNewAndReadsAReplacedLogAnew)
     EXPECT_EQ(shownText(dialog), FileLog::getFileLogContains());
     EXPECT_FALSE(shownText(dialog).contains(QStringLiteral("[one]")));
     EXPECT_EQ(document->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Log contain"));
+}
+
+TEST_F(LogDialogTest, refreshesBetweenEarlierSlicesStillAddUpToTheWholeLog)
+{
+    QByteArray records;
+    for (int i = 0; records.size() < 2 * LogDialog::TAIL_BYTES; ++i)
+        records += QStringLiteral("[r%1] INFO ćma %2\n").arg(i).arg(QString(i % 29, QLatin1Char('y'))).toUtf8();
+    appendRaw(records);
+
+    LogDialog dialog;
+    ASSERT_TRUE(dialog.hasEarlierRecords());
+    for (int round = 0; dialog.hasEarlierRecords() && round < 1000; ++round) {
+        appendRaw(QStringLiteral("[late%1] INFO logged while the viewer was open\n").arg(round).toUtf8());
+        dialog.updateLogContain();
+        dialog.showEarlierRecords();
+        ASSERT_TRUE(FileLog::getFileLogContains().endsWith(shownText(dialog))) << round;
+    }
+    EXPECT_FALSE(dialog.hasEarlierRecords());
+    EXPECT_EQ(shownText(dialog), FileLog::getFileLogContains()) << "what one read of the log gives";
+}
+
+TEST_F(LogDialogTest, aViewerClosedWhileAnEarlierSliceIsDueGoesWithoutHarm)
+{
+    QByteArray records;
+    for (int i = 0; records.size() < 2 * LogDialog::TAIL_BYTES; ++i)
+        records += QStringLiteral("[r%1] INFO a record of the run\n").arg(i).toUtf8();
+    appendRaw(records);
+
+    auto* dialog = new LogDialog;
+    dialog->resize(400, 300);
+    dialog->show();
+    auto* browser = dialog->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+    ASSERT_TRUE(dialog->hasEarlierRecords());
+    // Scrolling to the top leaves the slice for the next turn; the viewer is closed before it comes.
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->maximum());
+    browser->verticalScrollBar()->setValue(browser->verticalScrollBar()->minimum());
+    dialog->close();
+    delete dialog;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The log is untouched and a new viewer shows it as before.
+    LogDialog again;
+    EXPECT_TRUE(FileLog::getFileLogContains().endsWith(shownText(again)));
+    EXPECT_TRUE(FileLog::getFileLogContains().endsWith(QString::fromUtf8(records)));
 }

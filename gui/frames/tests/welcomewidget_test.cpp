@@ -9,10 +9,12 @@
 #include "core/model/projects/pmsession.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/x/designer/waitwidget.h"
+#include "gui/frames/clientidentifier.h"
 #include "gui/frames/messages.h"
 #include "gui/frames/projectthumbnail.h"
 #include "gui/frames/welcomewidget.h"
 #include "library/libraries/librarymanager.h"
+#include "system/serviceaddress.h"
 #include "system/settings/settings.h"
 #include "system/system.h"
 #include "testsupport/modalanswerer.h"
@@ -24,9 +26,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 #include <deque>
 #include <memory>
@@ -150,14 +155,55 @@ TEST_F(WelcomePage, FormOffersItsButtonsLogosVersionAndNews)
     // The news view sits alone in its box and is replaced, not added to, on a refresh.
     auto* news = page.findChild<QGroupBox*>(QStringLiteral("messages"));
     ASSERT_TRUE(news);
-    ASSERT_EQ(news->layout()->count(), 1);
     Messages* first = page.getMessages();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(news->layout()->count(), 1);
     EXPECT_EQ(news->layout()->itemAt(0)->widget(), first);
     QPointer<Messages> old(first);
     page.refreshPage();
     EXPECT_TRUE(old.isNull()) << "the old news view is deleted";
+    Messages* second = page.getMessages();
     ASSERT_EQ(news->layout()->count(), 1);
-    EXPECT_EQ(news->layout()->itemAt(0)->widget(), page.getMessages());
+    EXPECT_EQ(news->layout()->itemAt(0)->widget(), second);
+    EXPECT_EQ(page.getMessages(), second) << "made once";
+}
+
+TEST_F(WelcomePage, TheNewsViewComesOneTurnAfterThePageShowsWithTheServiceOfTheRefresh)
+{
+    const QByteArray previous = qgetenv(ServiceAddress::ENVIRONMENT_VARIABLE);
+    struct Restore
+    {
+        QByteArray value;
+        ~Restore()
+        {
+            value.isNull() ? qunsetenv(ServiceAddress::ENVIRONMENT_VARIABLE)
+                           : qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, value);
+        }
+    } restore{previous};
+
+    // Nothing listens on port 1 of the loopback: the post and the page fail at once.
+    const QString filled = QStringLiteral("http://127.0.0.1:1/filled");
+    qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, filled.toUtf8());
+    WelcomeWidget page(nullptr);
+    auto* news = page.findChild<QGroupBox*>(QStringLiteral("messages"));
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->layout()->count(), 0) << "no web engine before the page shows";
+    qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, "http://127.0.0.1:1/later");
+
+    page.show();
+    EXPECT_EQ(news->layout()->count(), 0) << "the page shows without waiting for the news view";
+    ASSERT_TRUE(zoktest::waitUntil([&] { return news->layout()->count() == 1; }));
+    auto* shown = qobject_cast<Messages*>(news->layout()->itemAt(0)->widget());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(page.getMessages(), shown);
+    ASSERT_TRUE(shown->getLastReply());
+    EXPECT_EQ(shown->getLastReply()->request().url(), QUrl(filled + QStringLiteral("/messages/0/")))
+        << "the notification goes to the service of the refresh, not the one set later";
+    const QUrl newsPage = shown->pageAddress(ClientIdentifier::value(), System::getInstance()->getLocale());
+    EXPECT_TRUE(newsPage.toString().startsWith(filled));
+    EXPECT_TRUE(zoktest::waitUntil([&] { return shown->getView()->page()->requestedUrl() == newsPage; }))
+        << "the shown view asks for the page of the refresh's client";
+    page.hide();
 }
 
 TEST_F(WelcomePage, EachButtonAsksTheMainWindowForItsStepAndTheBruxEditionHasNoSampleSolutions)

@@ -275,6 +275,37 @@ TEST_F(Designer3DOnX, backgroundStyles)
     EXPECT_EQ(pixels().pixel(200, 150), image.pixel(200, 150));
 }
 
+TEST_F(Designer3DOnX, aNewDesignerShowsTheStoredBackgroundOnItsFirstDrawAndKeepsImmediateUpdates)
+{
+    SKIP_WITHOUT_VIEWER();
+    settings.set(QStringLiteral("Designer3D/Background first color"), QColor(10, 20, 30));
+    settings.set(QStringLiteral("Designer3D/Background second color"), QColor(200, 100, 50));
+    struct Case
+    {
+        const char* name;
+        int style;
+        bool gradient;
+    };
+    for (const Case& c : {Case{"gradient", 1, true}, Case{"first colour", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        settings.set(QStringLiteral("Designer3D/Background style"), c.style);
+        designer.reset();
+        ASSERT_TRUE(make(project));
+        const Handle(V3d_View) view = designer->getView();
+        EXPECT_TRUE(view->SetImmediateUpdate(Standard_True)) << "later settings changes still draw at once";
+        const QImage image = pixels();
+        ASSERT_FALSE(image.isNull());
+        if (c.gradient) {
+            EXPECT_NE(image.pixel(5, 0), image.pixel(5, image.height() - 1));
+        } else {
+            const QColor seen(image.pixel(5, 5));
+            EXPECT_NEAR(seen.red(), 10, 2);
+            EXPECT_NEAR(seen.green(), 20, 2);
+            EXPECT_NEAR(seen.blue(), 30, 2);
+        }
+    }
+}
+
 TEST_F(Designer3DOnX, theProjectGetsTheContextOnlyWhenItsModelViewIsVisible)
 {
     SKIP_WITHOUT_VIEWER();
