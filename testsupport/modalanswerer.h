@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMessageBox>
@@ -200,6 +201,10 @@ private:
             static_cast<QDialog*>(dialog)->reject();
             return;
         }
+        // The dialog keeps what is being typed: selectFile leaves the file-name box alone while that box
+        // has the focus, and the accept would then find no name and stay open.
+        if (QWidget* focused = dialog->focusWidget(); focused && qobject_cast<QLineEdit*>(focused))
+            focused->clearFocus();
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
     }

@@ -186,3 +186,28 @@ TEST_F(SheetTemplateRobustness, damagedSheetBodiesInSoundContainersNeverCrashThe
     EXPECT_LT(read, 300) << "some damage must be noticed";
     EXPECT_LT(peakKiB() - startPeak, 256 * 1024) << "memory stays bounded";
 }
+
+TEST_F(SheetTemplateRobustness, aBodyWhoseClonesAreReadBeforeItFailsLeavesNothingBehind)
+{
+    // A body found by fuzzing the template reader: two description arrows are read and joined as clones
+    // before the rest of the body fails. A clone family holds its members weakly, so once the read lets
+    // go of them they are freed (under the address sanitizer a family that kept itself alive fails this
+    // test as a leak).
+    const QByteArray found = QByteArray::fromHex(
+        "0000006800000066000000000000000000000000000000000000049dffffffffc6000001000000030000000400000000"
+        "0000000000000000000000004002000000000000000000000000000000000000000200000000000000000000000000f0"
+        "0000000000003f8400000000000000600000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000400200000000000000000000000000000000000000000000100000000000000000000000"
+        "00000000049dffff000000000000000000000000000044464b61692d5342000000000000000000000000000000000000"
+        "000000000000000600000000000000000000000000000000000000000004ffffc6000001000000000000000040020000"
+        "0000000000000000000000000200000100000000000000000000f00000000000003f8400000000000000600000000000"
+        "000000000000000000060000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000ffffff"
+        "ffffff0000000000fffe006b000000");
+    const QString path = dir.filePath(QStringLiteral("clones.ytm"));
+    auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
+    ASSERT_EQ(file->write(path, found, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+    if (const auto sheet = cmd::EditDesignerSettings::readTemplate(path, bench.project.get()))
+        EXPECT_GE(sheet->getPagesCount(), 1);
+}
