@@ -2,6 +2,7 @@
 
 #include <AIS_ListOfInteractive.hxx>
 #include <AIS_Shape.hxx>
+#include <SelectMgr_SelectionManager.hxx>
 #include <TColStd_ListOfInteger.hxx>
 
 #include <utility>
@@ -52,6 +53,17 @@ OCCContextMng::Batch::~Batch()
     delete guard;
 }
 
+void OCCContextMng::activate(const opencascade::handle<AIS_InteractiveContext>& context,
+                             const opencascade::handle<AIS_InteractiveObject>& object, Standard_Integer mode)
+{
+    if (context.IsNull() || object.IsNull())
+        return;
+    const opencascade::handle<SelectMgr_SelectionManager>& manager = context->SelectionManager();
+    if (!manager->Contains(object))
+        manager->Load(object);
+    context->Activate(object, mode);
+}
+
 OCCContextMng::OCCContextMng(opencascade::handle<AIS_InteractiveContext> context) : context(std::move(context)) {}
 
 OCCContextMng::~OCCContextMng() = default;
@@ -81,6 +93,6 @@ void OCCContextMng::popState()
     const AIS_ListOfInteractive shapes = displayedShapes(context);
     for (AIS_ListOfInteractive::Iterator it(shapes); it.More(); it.Next()) {
         for (NCollection_List<Standard_Integer>::Iterator mode(savedModes); mode.More(); mode.Next())
-            context->Activate(it.Value(), mode.Value());
+            activate(context, it.Value(), mode.Value());
     }
 }

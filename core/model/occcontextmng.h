@@ -35,6 +35,13 @@ public:
     explicit OCCContextMng(opencascade::handle<AIS_InteractiveContext> context);
     ~OCCContextMng();
 
+    /// Activates a selection mode of a presentation in the context. A presentation shown without
+    /// selection (a selection frame) is registered with the selection manager first: activated
+    /// unregistered, its entities would enter the selector where its removal from the context cannot
+    /// take them out, and the selector would read them after they were cleared.
+    static void activate(const opencascade::handle<AIS_InteractiveContext>& context,
+                         const opencascade::handle<AIS_InteractiveObject>& object, Standard_Integer mode);
+
     /// Records the modes other than 0 active on the displayed shape presentations.
     void pushState();
     /// Activates the recorded modes on every displayed shape presentation; nothing when none were

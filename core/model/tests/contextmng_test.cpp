@@ -9,6 +9,7 @@
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <Prs3d_ShadingAspect.hxx>
+#include <StdSelect_ViewerSelector3d.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <TopAbs_ShapeEnum.hxx>
 
@@ -66,6 +67,27 @@ TEST(ContextMngTest, vertexModeSurvivesRedisplayAndReachesNewShapes)
 
     for (const Handle(AIS_Shape) & shape : {first, second, third})
         EXPECT_EQ(modes(f->context, shape).count(VERTEX_MODE), 1u);
+}
+
+TEST(ContextMngTest, aShapeShownWithoutSelectionTakesTheModesAndLeavesTheSelectorWithItsRemoval)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    const Handle(AIS_Shape) part = boxAt(0), frame = boxAt(20);
+    f->context->Display(part, false);
+    f->context->Activate(part, VERTEX_MODE);
+    // A selection frame is shown without selection; the guard gives it the designer's modes. Removed and
+    // shown again (an undone removal of its composition), it takes them again from a clean selector.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        f->context->Display(frame, 0, -1, false, PrsMgr_DisplayStatus_None);
+        OCCContextMng state(f->context);
+        state.pushState();
+        state.popState();
+        EXPECT_EQ(modes(f->context, frame), std::set<int>{VERTEX_MODE});
+        f->context->Remove(frame, false);
+        EXPECT_FALSE(f->context->MainSelector()->Contains(frame));
+    }
+    EXPECT_EQ(modes(f->context, part), std::set<int>{VERTEX_MODE});
 }
 
 TEST(ContextMngTest, withOnlyModeZeroPopChangesNothing)

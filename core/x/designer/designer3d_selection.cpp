@@ -4,6 +4,7 @@
 #include "designer3d.h"
 
 #include "core/model/compositiongroup.h"
+#include "core/model/occcontextmng.h"
 #include "core/model/projects/arrow.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/rotationorbit.h"
@@ -84,7 +85,7 @@ void Designer3D::activatePickLevel(int kernelMode)
             if (m.Value() != kernelMode)
                 context->Deactivate(object, m.Value());
         if (kernelMode >= 0)
-            context->Activate(object, kernelMode);
+            OCCContextMng::activate(context, object, kernelMode);
     }
 }
 
