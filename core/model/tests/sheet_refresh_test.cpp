@@ -900,6 +900,37 @@ QList<QPair<int, QByteArray>> storedComponents(Sheet& sheet)
     return found;
 }
 
+/// Checks that the sheet's components are of the kinds, and store the bytes, of the other sheet's, in
+/// the same order; the number of new-kind dimensions among them.
+int storedAsIn(Sheet& actual, Sheet& expected)
+{
+    const auto want = storedComponents(expected);
+    const auto stored = storedComponents(actual);
+    EXPECT_EQ(stored.size(), want.size());
+    int converted = 0;
+    for (int i = 0; i < stored.size() && i < want.size(); ++i) {
+        EXPECT_EQ(stored.at(i).first, want.at(i).first) << "component " << i;
+        EXPECT_EQ(stored.at(i).second, want.at(i).second) << "stored bytes of component " << i;
+        converted += stored.at(i).first == SheetComponent::SCT_DIMENSION_SHEET2_TYPE;
+    }
+    return converted;
+}
+
+/// The refresh as one call after another on this thread; false when nothing was pending.
+bool refreshOnThisThread(Sheet& sheet, QGraphicsScene* scene)
+{
+    sheet.updateElectricSchemeProjections(true);
+    if (!sheet.prepareToUpdateModelviewProjections(false))
+        return false;
+    for (const auto& projection : sheet.getModelviewProjections()) {
+        projection->clearGraphicsData();
+        projection->createGraphicItem();
+        projection->addToScene(scene);
+    }
+    sheet.finishUpdatingModelviewProjections();
+    return true;
+}
+
 TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesTheSheetsThreadOnlyLookUps)
 {
     auto project = threeBoxes();
@@ -908,15 +939,7 @@ TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesThe
     RefreshBoard onTask(project, &otherScene);
     project->removeComposition(project->getCompositions(false).at(2), false);
 
-    // The refresh as one call after another on this thread.
-    synchronous.sheet->updateElectricSchemeProjections(true);
-    ASSERT_TRUE(synchronous.sheet->prepareToUpdateModelviewProjections(false));
-    for (const auto& projection : synchronous.sheet->getModelviewProjections()) {
-        projection->clearGraphicsData();
-        projection->createGraphicItem();
-        projection->addToScene(&scene);
-    }
-    synchronous.sheet->finishUpdatingModelviewProjections();
+    ASSERT_TRUE(refreshOnThisThread(*synchronous.sheet, &scene));
 
     refreshtest::ProjectionRefreshTask task(onTask.sheet);
     EXPECT_EQ(runUpdate(task, *onTask.sheet), 1);
@@ -926,16 +949,7 @@ TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesThe
     EXPECT_EQ(onTask.front->getCompositionPaths().size(), 2) << "the removed box's path is dropped";
     EXPECT_EQ(onTask.front->getLines(), synchronous.front->getLines());
     EXPECT_EQ(onTask.iso->getLines(), synchronous.iso->getLines());
-    const auto expected = storedComponents(*synchronous.sheet);
-    const auto stored = storedComponents(*onTask.sheet);
-    ASSERT_EQ(stored.size(), expected.size());
-    int converted = 0;
-    for (int i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored.at(i).first, expected.at(i).first) << "component " << i;
-        EXPECT_EQ(stored.at(i).second, expected.at(i).second) << "stored bytes of component " << i;
-        converted += stored.at(i).first == SheetComponent::SCT_DIMENSION_SHEET2_TYPE;
-    }
-    EXPECT_EQ(converted, 2) << "both old dimensions were re-attached";
+    EXPECT_EQ(storedAsIn(*onTask.sheet, *synchronous.sheet), 2) << "both old dimensions were re-attached";
 
     const QList<QThread*> tables = onTask.sheet->threads();
     EXPECT_EQ(tables.size(), 2) << "one table per measured composition";
@@ -954,14 +968,7 @@ TEST_F(ProjectionRefresh, manyReattachedDimensionsEnterTheSceneOverSeveralTurnsA
     QGraphicsScene otherScene;
     RefreshBoard onTask(project, &otherScene, dimensions);
 
-    synchronous.sheet->updateElectricSchemeProjections(true);
-    ASSERT_TRUE(synchronous.sheet->prepareToUpdateModelviewProjections(false));
-    for (const auto& projection : synchronous.sheet->getModelviewProjections()) {
-        projection->clearGraphicsData();
-        projection->createGraphicItem();
-        projection->addToScene(&scene);
-    }
-    synchronous.sheet->finishUpdatingModelviewProjections();
+    ASSERT_TRUE(refreshOnThisThread(*synchronous.sheet, &scene));
 
     const auto shownDimensions = [](Sheet& sheet, QGraphicsScene& in) {
         int shown = 0;
@@ -992,13 +999,7 @@ TEST_F(ProjectionRefresh, manyReattachedDimensionsEnterTheSceneOverSeveralTurnsA
     EXPECT_FALSE(onTask.sheet->isUpdatingProjectionsState());
     EXPECT_EQ(shownDimensions(*onTask.sheet, otherScene), dimensions);
 
-    const auto expected = storedComponents(*synchronous.sheet);
-    const auto stored = storedComponents(*onTask.sheet);
-    ASSERT_EQ(stored.size(), expected.size());
-    for (int i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored.at(i).first, expected.at(i).first) << "component " << i;
-        EXPECT_EQ(stored.at(i).second, expected.at(i).second) << "stored bytes of component " << i;
-    }
+    EXPECT_EQ(storedAsIn(*onTask.sheet, *synchronous.sheet), dimensions);
     // Each dimension stands where the synchronous refresh put it, with its depth.
     const QList<SheetComponentPtr> mine = *onTask.sheet->getComponents();
     const QList<SheetComponentPtr> theirs = *synchronous.sheet->getComponents();
