@@ -9,7 +9,8 @@
 //    is what a pass without shared tables would do;
 //  - the whole update on the real task with its blocking rendezvous, as the update command runs it:
 //    the task's time in making and leaving the update guard (waits), and the user-interface thread's
-//    turns serving the rendezvous (the prepare's, the finish's and the longest).
+//    turns serving the rendezvous (the prepare's, the finish's longest, a drawing's longest entry into
+//    the scene, the longest of all, and how many turns the finish takes).
 #include "bench/benchsheetmain.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
@@ -284,6 +285,8 @@ void wholeUpdateOnTask(benchmark::State& state)
     double prepareUiMs = 0.0;
     double finishUiMs = 0.0;
     double longestUiMs = 0.0;
+    double entryUiMs = 0.0;
+    int finishTurns = 0;
     int passes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -293,23 +296,34 @@ void wholeUpdateOnTask(benchmark::State& state)
         state.ResumeTiming();
         task.start();
         // Each turn that serves a rendezvous is time the user-interface thread is taken from the user.
+        // The finish's turns are those served once every drawing has entered the scene (counted on
+        // this thread, inside the drawings' own turns); the longest of them is the finish's wait.
         QList<double> turns;
+        double finishTurn = 0.0;
         QElapsedTimer turn;
         const auto serve = [&]() {
+            const int entered = task.entered;
             turn.start();
             QCoreApplication::sendPostedEvents(sheet.get(), 0);
             const double spent = turn.nsecsElapsed() / 1e6;
-            if (spent > 0.05)
-                turns.append(spent);
+            if (spent <= 0.05)
+                return;
+            turns.append(spent);
+            if (task.entered != entered)
+                entryUiMs = std::max(entryUiMs, spent);
+            else if (entered == PROJECTIONS) {
+                finishTurn = std::max(finishTurn, spent);
+                ++finishTurns;
+            }
         };
         while (!task.wait(1))
             serve();
         serve();
         prepareMs += task.prepareNanos / 1e6;
         finishMs += task.finishNanos / 1e6;
+        finishUiMs += finishTurn;
         if (!turns.isEmpty()) {
             prepareUiMs += turns.first();
-            finishUiMs += turns.last();
             longestUiMs = std::max(longestUiMs, *std::max_element(turns.begin(), turns.end()));
         }
         ++passes;
@@ -322,6 +336,8 @@ void wholeUpdateOnTask(benchmark::State& state)
     state.counters["prepare_ui_ms"] = prepareUiMs / passes;
     state.counters["finish_ui_ms"] = finishUiMs / passes;
     state.counters["longest_ui_ms"] = longestUiMs;
+    state.counters["entry_ui_ms"] = entryUiMs;
+    state.counters["finish_turns"] = double(finishTurns) / passes;
 }
 
 } // namespace

@@ -80,6 +80,15 @@ protected:
     }
 };
 
+/// The board of the projection benchmark at 50 copies of the device, turned to the view.
+ProjectedPtr benchBoard(ModelviewProjection::ProjectionType type, const TopoDS_Shape& device)
+{
+    auto board = deviceGrid(50, device);
+    board->rotate(ModelviewProjection::makeRotationQuaternion(type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0)), gp_Pnt(0, 0, 0));
+    board->updateTransformations(false);
+    return board;
+}
+
 } // namespace
 
 TEST_F(HiddenLineProjectionTest, copiesOfOnePartInOneOrientationShareOneProjection)
@@ -206,10 +215,7 @@ TEST_F(HiddenLineProjectionTest, benchBoardAgreesWithTheKernelInLengthAndInWhatI
     const TopoDS_Shape device = meshed(deviceShape());
     for (const auto type : {ModelviewProjection::PT_FRONT, ModelviewProjection::PT_ISOMETRIC}) {
         SCOPED_TRACE(int(type));
-        auto board = deviceGrid(50, device);
-        board->rotate(ModelviewProjection::makeRotationQuaternion(type, gp_Vec(0, 0, 1), gp_Vec(0, 1, 0)),
-                      gp_Pnt(0, 0, 0));
-        board->updateTransformations(false);
+        const auto board = benchBoard(type, device);
         const ModelviewProjectionGraphicsItem item(board, false, 0.0f, false);
         const QVector<QLineF> ours = item.getLines();
         const TopoDS_Shape whole = board->makeCompoundShape(false, true, true);
@@ -221,6 +227,65 @@ TEST_F(HiddenLineProjectionTest, benchBoardAgreesWithTheKernelInLengthAndInWhatI
     }
     Settings::getInstance()->setValue(QStringLiteral("Sheets/Hardware acceleration"),
                                       QVariant::fromValue(TypeInt(1, 0, 2, 1)));
+    Sheet::calibrationMultiplier = calibration;
+}
+
+TEST_F(HiddenLineProjectionTest, benchBoardsEndPointsAreFoundAsAHashedSetFilledInTheConversionsOrderWould)
+{
+    const float calibration = Sheet::calibrationMultiplier;
+    Sheet::calibrationMultiplier = 3.7792895f;
+    const double k = Sheet::calibrationMultiplier;
+    const TopoDS_Shape device = meshed(deviceShape());
+    for (const auto type : {ModelviewProjection::PT_FRONT, ModelviewProjection::PT_ISOMETRIC}) {
+        SCOPED_TRACE(int(type));
+        const auto board = benchBoard(type, device);
+        HiddenLineProjection projection;
+        for (const auto& child : board->getCompositions(false))
+            projection.addPart(child->getTopoShapes(false, false, false, true, true),
+                               child->getPlacement().getTransformation());
+        projection.compute(gp_Trsf());
+        const std::vector<HiddenLineProjection::Segment>& segments = projection.getSegments();
+        ASSERT_GT(segments.size(), 10000u);
+        // The same segments stand in for the hidden ones: the hidden set is filled by its own rule.
+        ModelviewProjectionGraphicsItem item(QRectF(), QRectF(), {}, {});
+        item.convertResults(segments, segments, true);
+
+        // The hashed sets, filled as the conversion fills its sets: the ends of each segment in turn,
+        // a start equal to the end before it not again, visible segments of one point left out.
+        QSet<ProjectionPoint> visible;
+        QSet<ProjectionPoint> hidden;
+        QVector<QPointF> probes;
+        bool any = false;
+        bool anyHidden = false;
+        QPointF last;
+        QPointF lastHidden;
+        for (const HiddenLineProjection::Segment& s : segments) {
+            const QPointF a(k * s.x1, -k * s.y1);
+            const QPointF b(k * s.x2, -k * s.y2);
+            probes << a << b << a + QPointF(0.06, -0.04) << b + QPointF(-0.09, 0.02);
+            if (!anyHidden || a != lastHidden)
+                hidden.insert(ProjectionPoint(a));
+            hidden.insert(ProjectionPoint(b));
+            lastHidden = b;
+            anyHidden = true;
+            if (ProjectionPoint(a) == ProjectionPoint(b))
+                continue;
+            if (!any || a != last)
+                visible.insert(ProjectionPoint(a));
+            visible.insert(ProjectionPoint(b));
+            last = b;
+            any = true;
+        }
+        EXPECT_EQ(item.getPointsPtr()->size(), visible.size());
+        EXPECT_EQ(item.getHiddenPointsPtr()->size(), hidden.size());
+        int differing = 0;
+        for (const QPointF& p : qAsConst(probes)) {
+            const ProjectionPoint probe(p);
+            differing += item.getPointsPtr()->contains(probe) != visible.contains(probe);
+            differing += item.getHiddenPointsPtr()->contains(probe) != hidden.contains(probe);
+        }
+        EXPECT_EQ(differing, 0);
+    }
     Sheet::calibrationMultiplier = calibration;
 }
 

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <vector>
 
 using namespace projectiontest;
 
@@ -115,6 +117,69 @@ TEST(ProjectionPoint, equalWithinATenthAndHashedOnTenths)
     for (const Case& c : cases)
         EXPECT_EQ(qHash(ProjectionPoint(c.x, c.y)), c.hash) << c.x << ", " << c.y;
     EXPECT_FALSE(ProjectionPoint(0, 0) == ProjectionPoint(0.15, -5.15));
+}
+
+TEST(ProjectionPoint, theItemsPointSetHoldsAndFindsWhatAHashedSetFilledInTheSameOrderWould)
+{
+    // Ends of a drawing: clusters of nearly equal points across tenth borders (on both sides of zero,
+    // where tenths truncate toward it), points of one cell farther apart than equality reaches, points
+    // whose distant cells share a hash, far coordinates whose tenths wrap the hash, and enough of
+    // them to make the table grow several times.
+    std::vector<ProjectionPoint> ends = {{0, 0},      {0.15, -5.15}, {0.09, 0},    {0.11, 0},   {-0.05, 0},
+                                         {0.05, 0},   {0.0, 0.0},    {0.01, 0.01}, {0.099, 0},  {0.0, 0.099},
+                                         {-10, -0.3}, {2e8, -2e8},   {2e8, -2e8},  {-1e8, 3.3}, {-1e8, 3.35}};
+    quint32 state = 12345u;
+    const auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return double(state >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // Cluster centres on a coarse grid, with offsets of a few hundredths around them.
+        const double cx = std::floor(next() * 400.0 - 200.0) * 0.1;
+        const double cy = std::floor(next() * 400.0 - 200.0) * 0.1;
+        ends.emplace_back(cx + (next() - 0.5) * 0.16, cy + (next() - 0.5) * 0.16);
+    }
+    QSet<ProjectionPoint> hashed;
+    ProjectionPointSet set;
+    for (const ProjectionPoint& p : ends) {
+        const int before = hashed.size();
+        hashed.insert(p);
+        ASSERT_EQ(set.insert(p), hashed.size() > before) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(set.size(), hashed.size());
+    EXPECT_LT(set.size(), int(ends.size())); // clusters merged
+    int found = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const ProjectionPoint probe(std::floor(next() * 400.0 - 200.0) * 0.1 + (next() - 0.5) * 0.3,
+                                    std::floor(next() * 400.0 - 200.0) * 0.1 + (next() - 0.5) * 0.3);
+        ASSERT_EQ(set.contains(probe), hashed.contains(probe)) << probe.x << ", " << probe.y;
+        found += set.contains(probe) ? 1 : 0;
+    }
+    EXPECT_GT(found, 1000);
+    EXPECT_LT(found, 39000);
+    for (const ProjectionPoint& p : ends)
+        ASSERT_EQ(set.contains(p), hashed.contains(p)) << p.x << ", " << p.y;
+    int visited = 0;
+    set.forEach([&](const ProjectionPoint& p) {
+        ++visited;
+        EXPECT_TRUE(hashed.contains(p));
+    });
+    EXPECT_EQ(visited, set.size());
+
+    ProjectionPointSet copy = set;
+    EXPECT_TRUE(copy == set);
+    copy.insert(ProjectionPoint(1000.0, 1000.0));
+    EXPECT_FALSE(copy == set);
+    ProjectionPointSet reserved;
+    reserved.reserve(int(ends.size()));
+    for (const ProjectionPoint& p : ends)
+        reserved.insert(p);
+    EXPECT_TRUE(reserved == set);
+    set.clear();
+    EXPECT_TRUE(set.isEmpty());
+    EXPECT_FALSE(set.contains(ProjectionPoint(0, 0)));
+    EXPECT_TRUE(set.insert(ProjectionPoint(0, 0)));
+    EXPECT_TRUE(set.contains(ProjectionPoint(0.05, 0.05)));
 }
 
 TEST_F(ProjectionItem, fitsTheOriginalIntoTheProjectionRectangle)

@@ -47,6 +47,8 @@ public:
     /// User-interface time of the prepare (with the scheme check) and of the finish, in nanoseconds.
     std::atomic<qint64> prepareNanos{0};
     std::atomic<qint64> finishNanos{0};
+    /// Drawings put into the scene, counted on the sheet's thread as each goes in.
+    std::atomic<int> entered{0};
 
 protected:
     void run() override
@@ -92,6 +94,7 @@ private:
             ProjectionUpdateGuard::runOnSheetThread(sheet.get(), [&]() {
                 projection->addToScene(sheet->getScene());
                 projection->setDepth(projection->getDepth());
+                ++entered;
             });
             ++computed;
             position += projection->isOrthogonal() ? 1 : 2;

@@ -33,7 +33,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSignalSpy>
+
 #include <QThread>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -639,14 +641,18 @@ TEST_F(ProjectionRefresh, reboundAcrossProjectTypesThrowsAndChangesNothing)
 /// Runs the task to its end, serving the sheet's rendezvous meanwhile, then delivers what the task
 /// queued for its owner; a failure the task hands back is caught into raised. Returns the number of
 /// finished signals of the sheet.
-int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet, std::optional<BaseException>* raised = nullptr)
+int runUpdate(refreshtest::ProjectionRefreshTask& task, Sheet& sheet, std::optional<BaseException>* raised = nullptr,
+              const std::function<void()>& afterTurn = {})
 {
     QSignalSpy finished(&sheet, &Sheet::signalUpdatingProjectionsFinished);
     task.start();
     QElapsedTimer clock;
     clock.start();
-    while (!task.wait(1) && clock.elapsed() < 120000)
+    while (!task.wait(1) && clock.elapsed() < 120000) {
         QCoreApplication::sendPostedEvents(&sheet, 0);
+        if (afterTurn)
+            afterTurn();
+    }
     EXPECT_TRUE(task.isFinished()) << "the task did not end";
     QCoreApplication::sendPostedEvents(&sheet, 0);
     for (int round = 0; round < 8; ++round) {
@@ -838,7 +844,8 @@ private:
 /// leaves the project afterwards: the sheet is marked for a refresh.
 struct RefreshBoard
 {
-    explicit RefreshBoard(const std::shared_ptr<OpenProject>& owner, QGraphicsScene* scene)
+    /// With dimensions old dimensions, each on one of the first two boxes in turn.
+    explicit RefreshBoard(const std::shared_ptr<OpenProject>& owner, QGraphicsScene* scene, int dimensions = 2)
         : project(owner), sheet(std::make_shared<TableThreadSheet>(owner.get()))
     {
         sheet->setScene(scene);
@@ -847,7 +854,8 @@ struct RefreshBoard
         iso = projectionOf(project.get(), ModelviewProjection::PT_ISOMETRIC, boxes);
         sheet->addComponent(front);
         sheet->addComponent(iso);
-        for (int i = 0; i < 2; ++i) {
+        for (int d = 0; d < dimensions; ++d) {
+            const int i = d % 2;
             QHash<int, CompositionPoint> points;
             QHash<int, int> aliases;
             QHash<int, CompositionArc> arcs;
@@ -892,6 +900,37 @@ QList<QPair<int, QByteArray>> storedComponents(Sheet& sheet)
     return found;
 }
 
+/// Checks that the sheet's components are of the kinds, and store the bytes, of the other sheet's, in
+/// the same order; the number of new-kind dimensions among them.
+int storedAsIn(Sheet& actual, Sheet& expected)
+{
+    const auto want = storedComponents(expected);
+    const auto stored = storedComponents(actual);
+    EXPECT_EQ(stored.size(), want.size());
+    int converted = 0;
+    for (int i = 0; i < stored.size() && i < want.size(); ++i) {
+        EXPECT_EQ(stored.at(i).first, want.at(i).first) << "component " << i;
+        EXPECT_EQ(stored.at(i).second, want.at(i).second) << "stored bytes of component " << i;
+        converted += stored.at(i).first == SheetComponent::SCT_DIMENSION_SHEET2_TYPE;
+    }
+    return converted;
+}
+
+/// The refresh as one call after another on this thread; false when nothing was pending.
+bool refreshOnThisThread(Sheet& sheet, QGraphicsScene* scene)
+{
+    sheet.updateElectricSchemeProjections(true);
+    if (!sheet.prepareToUpdateModelviewProjections(false))
+        return false;
+    for (const auto& projection : sheet.getModelviewProjections()) {
+        projection->clearGraphicsData();
+        projection->createGraphicItem();
+        projection->addToScene(scene);
+    }
+    sheet.finishUpdatingModelviewProjections();
+    return true;
+}
+
 TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesTheSheetsThreadOnlyLookUps)
 {
     auto project = threeBoxes();
@@ -900,15 +939,7 @@ TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesThe
     RefreshBoard onTask(project, &otherScene);
     project->removeComposition(project->getCompositions(false).at(2), false);
 
-    // The refresh as one call after another on this thread.
-    synchronous.sheet->updateElectricSchemeProjections(true);
-    ASSERT_TRUE(synchronous.sheet->prepareToUpdateModelviewProjections(false));
-    for (const auto& projection : synchronous.sheet->getModelviewProjections()) {
-        projection->clearGraphicsData();
-        projection->createGraphicItem();
-        projection->addToScene(&scene);
-    }
-    synchronous.sheet->finishUpdatingModelviewProjections();
+    ASSERT_TRUE(refreshOnThisThread(*synchronous.sheet, &scene));
 
     refreshtest::ProjectionRefreshTask task(onTask.sheet);
     EXPECT_EQ(runUpdate(task, *onTask.sheet), 1);
@@ -918,22 +949,68 @@ TEST_F(ProjectionRefresh, anUpdateOnATaskEndsAsTheSynchronousRefreshAndLeavesThe
     EXPECT_EQ(onTask.front->getCompositionPaths().size(), 2) << "the removed box's path is dropped";
     EXPECT_EQ(onTask.front->getLines(), synchronous.front->getLines());
     EXPECT_EQ(onTask.iso->getLines(), synchronous.iso->getLines());
-    const auto expected = storedComponents(*synchronous.sheet);
-    const auto stored = storedComponents(*onTask.sheet);
-    ASSERT_EQ(stored.size(), expected.size());
-    int converted = 0;
-    for (int i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored.at(i).first, expected.at(i).first) << "component " << i;
-        EXPECT_EQ(stored.at(i).second, expected.at(i).second) << "stored bytes of component " << i;
-        converted += stored.at(i).first == SheetComponent::SCT_DIMENSION_SHEET2_TYPE;
-    }
-    EXPECT_EQ(converted, 2) << "both old dimensions were re-attached";
+    EXPECT_EQ(storedAsIn(*onTask.sheet, *synchronous.sheet), 2) << "both old dimensions were re-attached";
 
     const QList<QThread*> tables = onTask.sheet->threads();
     EXPECT_EQ(tables.size(), 2) << "one table per measured composition";
     for (QThread* thread : tables)
         EXPECT_NE(thread, QThread::currentThread()) << "the tables are computed on the task";
     EXPECT_EQ(synchronous.sheet->threads().size(), 2);
+    synchronous.sheet->close();
+    onTask.sheet->close();
+}
+
+TEST_F(ProjectionRefresh, manyReattachedDimensionsEnterTheSceneOverSeveralTurnsAndEndAsTheSynchronousRefresh)
+{
+    constexpr int dimensions = 150;
+    auto project = threeBoxes();
+    RefreshBoard synchronous(project, &scene, dimensions);
+    QGraphicsScene otherScene;
+    RefreshBoard onTask(project, &otherScene, dimensions);
+
+    ASSERT_TRUE(refreshOnThisThread(*synchronous.sheet, &scene));
+
+    const auto shownDimensions = [](Sheet& sheet, QGraphicsScene& in) {
+        int shown = 0;
+        for (const SheetComponentPtr& component : *sheet.getComponents())
+            if (component->isType(SheetComponent::SCT_DIMENSION_SHEET2_TYPE) && component->getGraphicsItem() &&
+                component->getGraphicsItem()->scene() == &in)
+                ++shown;
+        return shown;
+    };
+    EXPECT_EQ(shownDimensions(*synchronous.sheet, scene), dimensions);
+
+    // Between the turns of the sheet's thread some of the dimensions are in, the rest still wait,
+    // and the sheet still says it is updating.
+    refreshtest::ProjectionRefreshTask task(onTask.sheet);
+    int partial = 0;
+    bool updatingMeanwhile = true;
+    EXPECT_EQ(runUpdate(task, *onTask.sheet, nullptr,
+                        [&]() {
+                            const int shown = shownDimensions(*onTask.sheet, otherScene);
+                            if (shown > 0 && shown < dimensions) {
+                                ++partial;
+                                updatingMeanwhile = updatingMeanwhile && onTask.sheet->isUpdatingProjectionsState();
+                            }
+                        }),
+              1);
+    EXPECT_GE(partial, 2) << "the dimensions entered the scene in slices";
+    EXPECT_TRUE(updatingMeanwhile);
+    EXPECT_FALSE(onTask.sheet->isUpdatingProjectionsState());
+    EXPECT_EQ(shownDimensions(*onTask.sheet, otherScene), dimensions);
+
+    EXPECT_EQ(storedAsIn(*onTask.sheet, *synchronous.sheet), dimensions);
+    // Each dimension stands where the synchronous refresh put it, with its depth.
+    const QList<SheetComponentPtr> mine = *onTask.sheet->getComponents();
+    const QList<SheetComponentPtr> theirs = *synchronous.sheet->getComponents();
+    for (int i = 0; i < mine.size(); ++i) {
+        if (!mine.at(i)->isType(SheetComponent::SCT_DIMENSION_SHEET2_TYPE))
+            continue;
+        EXPECT_EQ(mine.at(i)->getGraphicsItem()->zValue(), theirs.at(i)->getGraphicsItem()->zValue()) << i;
+        EXPECT_EQ(mine.at(i)->getGraphicsItem()->sceneBoundingRect(),
+                  theirs.at(i)->getGraphicsItem()->sceneBoundingRect())
+            << i;
+    }
     synchronous.sheet->close();
     onTask.sheet->close();
 }

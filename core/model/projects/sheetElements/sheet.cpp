@@ -34,10 +34,10 @@ Sheet::Sheet(Project* project, qint32 format) : parentProject(project)
 
 Sheet::Sheet(const Sheet& other)
     : QObject(), Serializable(other), paperFormat(other.paperFormat), paperOrientation(other.paperOrientation),
-      published(other.published), publicationAddress(other.publicationAddress),
-      type(other.type), currentPage(other.currentPage),
-      maxDepth(other.maxDepth), minDepth(other.minDepth), checkDimensionLengths(other.checkDimensionLengths),
-      editionPublicationMode(other.editionPublicationMode), loadedVersion(other.loadedVersion)
+      published(other.published), publicationAddress(other.publicationAddress), type(other.type),
+      currentPage(other.currentPage), maxDepth(other.maxDepth), minDepth(other.minDepth),
+      checkDimensionLengths(other.checkDimensionLengths), editionPublicationMode(other.editionPublicationMode),
+      loadedVersion(other.loadedVersion)
 {
     QList<SheetComponentPtr> copies;
     for (const SheetComponentPtr& source : other.components) {
@@ -116,10 +116,15 @@ void Sheet::addComponent(SheetComponentPtr component)
 
 void Sheet::insertComponent(int index, SheetComponentPtr component)
 {
+    insertComponent(index, component, true);
+}
+
+void Sheet::insertComponent(int index, const SheetComponentPtr& component, bool enterScene)
+{
     if (!component)
         return;
     components.insert(qBound(0, index, components.size()), component);
-    if (scene)
+    if (scene && enterScene)
         component->addToScene(scene);
     float d = component->getDepth();
     if (d == 0.0f) {

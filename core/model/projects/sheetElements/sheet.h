@@ -115,6 +115,8 @@ public:
     void addComponent(SheetComponentPtr component);
     /// Inserts at index, adds to the scene and gives the component its depth (0: in front).
     void insertComponent(int index, SheetComponentPtr component);
+    /// As insertComponent, with the scene left to the caller when enterScene is false.
+    void insertComponent(int index, const SheetComponentPtr& component, bool enterScene);
     void removeComponent(SheetComponentPtr component);
     int findIndex(const SheetComponentPtr& component) const;
     QList<SheetComponentPtr> getComponentsByGraphicsItem(QGraphicsItem* item, QPointF point, bool byArrowHead);
@@ -264,6 +266,12 @@ public:
     /// Last phase: the dimension pass, then the marks and the updating state go down. Needs the
     /// parent project. Emits nothing.
     void finishUpdatingModelviewProjections();
+    /// As above; with sceneLater the old dimensions the pass re-attaches as new ones are on the sheet,
+    /// with their depths, but wait off the scene until showWaitingDimensions puts them in.
+    void finishUpdatingModelviewProjections(bool sceneLater);
+    /// Puts up to most of the re-attached dimensions that wait off the scene into it, in the order they
+    /// were made (one no longer on the sheet is left out); returns how many still wait.
+    int showWaitingDimensions(int most);
     /// Computes the drawing of every model-view projection, in list order.
     void updateModelviewProjections();
     void hideHiddenLines();
@@ -466,6 +474,9 @@ private:
     bool checkDimensionLengths = true;
     /// Computed by the update's worker, used up by the next dimension pass.
     PrimitiveTables handedOverTables;
+    /// Set while a finish keeps its re-attached dimensions off the scene; those wait here.
+    bool dimensionsSceneLater = false;
+    QList<SheetComponentPtr> dimensionsOffScene;
     QString sheetName;
     bool editionPublicationMode = false;
     bool compareParameters = false;

@@ -405,7 +405,9 @@ void Sheet::updateDimensionsAfterRefresh()
         }
         offScene.waiting.remove(component.get());
         removeComponent(component);
-        insertComponent(components.size(), converted);
+        insertComponent(components.size(), converted, !dimensionsSceneLater);
+        if (dimensionsSceneLater && scene)
+            dimensionsOffScene.append(converted);
     }
 }
 

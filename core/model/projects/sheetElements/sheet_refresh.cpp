@@ -256,16 +256,38 @@ bool Sheet::prepareToUpdateModelviewProjections(bool removeCollected, bool bindP
 
 void Sheet::finishUpdatingModelviewProjections()
 {
+    finishUpdatingModelviewProjections(false);
+}
+
+void Sheet::finishUpdatingModelviewProjections(bool sceneLater)
+{
+    dimensionsSceneLater = sceneLater;
     try {
         updateDimensionsAfterRefresh();
     } catch (...) {
         // The update is over either way; the refresh stays pending.
+        dimensionsSceneLater = false;
         updatingProjectionsState = false;
         throw;
     }
+    dimensionsSceneLater = false;
     modelviewsRefreshPending = false;
     updatingProjectionsState = false;
     checkDimensionLengths = false;
+}
+
+int Sheet::showWaitingDimensions(int most)
+{
+    int shown = 0;
+    while (!dimensionsOffScene.isEmpty() && shown < most) {
+        const SheetComponentPtr component = dimensionsOffScene.takeFirst();
+        if (!scene || !components.contains(component))
+            continue;
+        component->addToScene(scene);
+        component->setDepth(component->getDepth());
+        ++shown;
+    }
+    return dimensionsOffScene.size();
 }
 
 void Sheet::updateModelviewProjections()
@@ -501,11 +523,12 @@ void ProjectionUpdateGuard::leave()
             }
         }
         try {
-            runOnSheetThread(sheet.get(), [this, normal, &tables]() {
+            int waiting = 0;
+            runOnSheetThread(sheet.get(), [this, &tables, &waiting]() {
                 if (sheet->getParentProject()) {
                     sheet->handOverPrimitiveTables(std::move(tables));
                     try {
-                        sheet->finishUpdatingModelviewProjections();
+                        sheet->finishUpdatingModelviewProjections(true);
                     } catch (const BaseException& exception) {
                         ZOK_LOG(EMessage::ERR, QStringLiteral("Sheet: finishing the projection update failed: ") +
                                                    exception.getMessage());
@@ -515,6 +538,16 @@ void ProjectionUpdateGuard::leave()
                 }
                 sheet->handOverPrimitiveTables(Sheet::PrimitiveTables());
                 tables = Sheet::PrimitiveTables();
+                // The update stays on until the last re-attached dimension is in the scene.
+                sheet->setUpdatingProjectionsState(true);
+                waiting = sheet->showWaitingDimensions(0);
+            });
+            // Hundreds of re-attached dimensions would make one long turn: they enter the scene a
+            // slice a turn, and the user-interface thread serves its events between the slices.
+            constexpr int slice = 40;
+            while (waiting > 0)
+                runOnSheetThread(sheet.get(), [this, &waiting]() { waiting = sheet->showWaitingDimensions(slice); });
+            runOnSheetThread(sheet.get(), [this, normal]() {
                 heldProject.reset();
                 sheet->setUpdatingProjectionsState(false);
                 if (!normal) {

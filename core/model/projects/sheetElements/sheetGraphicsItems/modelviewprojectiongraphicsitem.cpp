@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,13 +32,139 @@ bool ProjectionPoint::operator==(const ProjectionPoint& other) const
     return dx * dx + dy * dy < 0.01;
 }
 
+namespace {
+
+/// The tenth a coordinate lies in, as the hash reads it.
+inline qint32 tenth(double value)
+{
+    return qint32(std::trunc(10.0 * value));
+}
+
+} // namespace
+
 uint qHash(const ProjectionPoint& point, uint seed)
 {
     Q_UNUSED(seed);
     // Unsigned arithmetic gives the wrapping 32-bit result without overflow.
-    const uint tx = uint(qint32(std::trunc(10.0 * point.x)));
-    const uint ty = uint(qint32(std::trunc(10.0 * point.y)));
+    const uint tx = uint(tenth(point.x));
+    const uint ty = uint(tenth(point.y));
     return (tx + 51u) * 51u + ty;
+}
+
+// Two equal points lie less than a tenth apart in x and in y, so their tenths differ by at most one in
+// each; the hash (51 tx + ty) then agrees only when both tenths do. A point is thus present in a QSet
+// exactly when an equal point of its own cell was put in, which is what the cells below keep.
+
+quint64 ProjectionPointSet::mixed(qint32 cx, qint32 cy)
+{
+    // The cells of a drawing lie in runs along its lines: the key is mixed well before it picks a slot.
+    quint64 key = (quint64(quint32(cx)) << 32) | quint32(cy);
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdull;
+    key ^= key >> 33;
+    key *= 0xc4ceb9fe1a85ec53ull;
+    key ^= key >> 33;
+    return key;
+}
+
+size_t ProjectionPointSet::find(qint32 cx, qint32 cy, quint64 key) const
+{
+    const size_t mask = table.size() - 1;
+    const quint32 tag = quint32(key >> 32);
+    for (size_t i = size_t(key) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = table[i];
+        if (slot.entry < 0)
+            return i;
+        if (slot.tag == tag) {
+            const Entry& entry = points[size_t(slot.entry)];
+            if (entry.cx == cx && entry.cy == cy)
+                return i;
+        }
+    }
+}
+
+void ProjectionPointSet::prefetch(const ProjectionPoint& point) const
+{
+    if (!table.empty())
+        __builtin_prefetch(&table[size_t(mixed(tenth(point.x), tenth(point.y))) & (table.size() - 1)]);
+}
+
+void ProjectionPointSet::grow(size_t capacity)
+{
+    table.assign(capacity, Slot{0u, -1});
+    for (size_t n = 0; n < points.size(); ++n) {
+        const Entry& entry = points[n];
+        if (!entry.first)
+            continue;
+        const quint64 key = mixed(entry.cx, entry.cy);
+        table[find(entry.cx, entry.cy, key)] = Slot{quint32(key >> 32), qint32(n)};
+    }
+}
+
+void ProjectionPointSet::reserve(int count)
+{
+    const size_t wanted = size_t(std::max(count, 0));
+    points.reserve(wanted);
+    size_t capacity = table.empty() ? 16 : table.size();
+    while (capacity * 3 < wanted * 4)
+        capacity *= 2;
+    if (capacity != table.size())
+        grow(capacity);
+}
+
+bool ProjectionPointSet::insert(const ProjectionPoint& point)
+{
+    // Cells are fewer than points: the table grows with the points, which is the simpler bound.
+    if ((points.size() + 1) * 4 > table.size() * 3)
+        grow(table.empty() ? 16 : 2 * table.size());
+    const qint32 cx = tenth(point.x);
+    const qint32 cy = tenth(point.y);
+    const quint64 key = mixed(cx, cy);
+    Slot& slot = table[find(cx, cy, key)];
+    const qint32 added = qint32(points.size());
+    if (slot.entry < 0) {
+        slot = Slot{quint32(key >> 32), added};
+        points.push_back(Entry{point.x, point.y, cx, cy, -1, 1});
+        return true;
+    }
+    // A point of the cell too far from those in it goes last, as a hashed set would take it.
+    qint32 last = slot.entry;
+    for (qint32 n = last; n >= 0; n = points[size_t(n)].next) {
+        if (ProjectionPoint(points[size_t(n)].x, points[size_t(n)].y) == point)
+            return false;
+        last = n;
+    }
+    points[size_t(last)].next = added;
+    points.push_back(Entry{point.x, point.y, cx, cy, -1, 0});
+    return true;
+}
+
+bool ProjectionPointSet::contains(const ProjectionPoint& point) const
+{
+    if (points.empty())
+        return false;
+    const qint32 cx = tenth(point.x);
+    const qint32 cy = tenth(point.y);
+    for (qint32 n = table[find(cx, cy, mixed(cx, cy))].entry; n >= 0; n = points[size_t(n)].next)
+        if (ProjectionPoint(points[size_t(n)].x, points[size_t(n)].y) == point)
+            return true;
+    return false;
+}
+
+void ProjectionPointSet::clear()
+{
+    points.clear();
+    table.clear();
+}
+
+bool ProjectionPointSet::operator==(const ProjectionPointSet& other) const
+{
+    if (size() != other.size())
+        return false;
+    for (const Entry& entry : points)
+        if (!other.contains(ProjectionPoint(entry.x, entry.y)))
+            return false;
+    return true;
 }
 
 ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(const QRectF& projectionRect,

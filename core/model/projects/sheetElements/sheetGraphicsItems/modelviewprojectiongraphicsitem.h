@@ -41,6 +41,59 @@ struct CORPUS_EXPORT ProjectionPoint
 /// (trunc(10 x) + 51) * 51 + trunc(10 y) in 32-bit integer arithmetic.
 CORPUS_EXPORT uint qHash(const ProjectionPoint& point, uint seed = 0);
 
+/// A set of projection points that holds and finds exactly what a QSet<ProjectionPoint> filled in the
+/// same order would: a point is present when an equal point of the same hash was put in, and a point
+/// equal to one present is not put in again. Equal points of the same hash always lie in the same
+/// tenth-wide cell (trunc(10 x), trunc(10 y)), so the points are kept in the order they came and found
+/// by cell through a small flat table; the rare further points of a cell are linked from its first. A
+/// drawing of half a million ends fills it without one allocation per point.
+class CORPUS_EXPORT ProjectionPointSet
+{
+public:
+    /// False when an equal point of the same hash is present already.
+    bool insert(const ProjectionPoint& point);
+    bool contains(const ProjectionPoint& point) const;
+    int size() const { return int(points.size()); }
+    bool isEmpty() const { return points.empty(); }
+    void clear();
+    /// Makes room for that many points without growing the table.
+    void reserve(int count);
+    /// Asks the processor to fetch the place of the point's cell: a fill that knows the points to come
+    /// hides the wait for memory of a large table this way. Changes nothing.
+    void prefetch(const ProjectionPoint& point) const;
+    /// Same points, as QSet compares: same size, and each point of one found in the other.
+    bool operator==(const ProjectionPointSet& other) const;
+    bool operator!=(const ProjectionPointSet& other) const { return !(*this == other); }
+
+    /// Calls visit for every point, in the order they were put in.
+    template <typename Visit> void forEach(Visit visit) const
+    {
+        for (const Entry& entry : points)
+            visit(ProjectionPoint(entry.x, entry.y));
+    }
+
+private:
+    struct Entry
+    {
+        double x, y;
+        qint32 cx, cy;
+        qint32 next;  // the next point of the same cell, or -1
+        qint32 first; // 1 for the first point of its cell
+    };
+    struct Slot
+    {
+        quint32 tag;  // high half of the cell's mixed key
+        qint32 entry; // the cell's first point, or -1 for an empty slot
+    };
+    static quint64 mixed(qint32 cx, qint32 cy);
+    /// The slot of the cell, or the empty slot where it would go.
+    size_t find(qint32 cx, qint32 cy, quint64 key) const;
+    void grow(size_t capacity);
+
+    std::vector<Entry> points;
+    std::vector<Slot> table; // a power of two in size, at most three quarters full
+};
+
 /// The hidden-line drawing of a composition on a sheet: the visible and hidden segments in scene
 /// units (model millimetres times Sheet::calibrationMultiplier, y downward), their paths and end
 /// points, the rectangle the projection is fitted into and an optional highlighted mark. The main
@@ -90,8 +143,8 @@ public:
     QVector<QLineF> getHiddenLines() const { return hiddenLines; }
     QPainterPath getPainterPath() const { return path; }
     QPainterPath getHiddenPainterPath() const { return hiddenPath; }
-    QSet<ProjectionPoint>* getPointsPtr() { return &points; }
-    QSet<ProjectionPoint>* getHiddenPointsPtr() { return &hiddenPoints; }
+    ProjectionPointSet* getPointsPtr() { return &points; }
+    ProjectionPointSet* getHiddenPointsPtr() { return &hiddenPoints; }
     bool isEmpty() const { return path.isEmpty(); }
 
     /// Highlights the rectangle (in the coordinates of the visible path) with the label beside it.
@@ -136,8 +189,8 @@ private:
     QString markText;
     QVector<QLineF> lines;
     QVector<QLineF> hiddenLines;
-    QSet<ProjectionPoint> points;
-    QSet<ProjectionPoint> hiddenPoints;
+    ProjectionPointSet points;
+    ProjectionPointSet hiddenPoints;
     QPainterPath path;
     QPainterPath hiddenPath;
     bool drawHiddenLines = false;

@@ -292,7 +292,7 @@ namespace {
 
 /// Inserts the ends of a segment into a point set. A polyline's segment starts where the one before
 /// ended: an end equal to the last end inserted is in the set already and is not looked up again.
-void insertEnds(QSet<ProjectionPoint>& set, const QPointF& a, const QPointF& b, QPointF& last, bool& any)
+void insertEnds(ProjectionPointSet& set, const QPointF& a, const QPointF& b, QPointF& last, bool& any)
 {
     if (!any || a != last)
         set.insert(ProjectionPoint(a));
@@ -348,15 +348,30 @@ void ModelviewProjectionGraphicsItem::convertResults(const std::vector<HiddenLin
 {
     clearResults();
     const double k = Sheet::calibrationMultiplier;
+    // The ends of a segment some way ahead are fetched while this one goes in: a table of half a
+    // million points is far larger than the caches, and each insert would otherwise wait for memory.
+    constexpr size_t ahead = 16;
+    const auto prefetchEnds = [k](const ProjectionPointSet& set, const HiddenLineProjection::Segment& s) {
+        set.prefetch(ProjectionPoint(k * s.x1, -k * s.y1));
+        set.prefetch(ProjectionPoint(k * s.x2, -k * s.y2));
+    };
     lines.reserve(int(front.size()));
     points.reserve(int(front.size()));
-    for (const HiddenLineProjection::Segment& s : front)
+    for (size_t i = 0; i < front.size(); ++i) {
+        if (i + ahead < front.size())
+            prefetchEnds(points, front[i + ahead]);
+        const HiddenLineProjection::Segment& s = front[i];
         addVisible(QPointF(k * s.x1, -k * s.y1), QPointF(k * s.x2, -k * s.y2));
+    }
     if (backPass) {
         hiddenLines.reserve(int(back.size()));
         hiddenPoints.reserve(int(back.size()));
-        for (const HiddenLineProjection::Segment& s : back)
+        for (size_t i = 0; i < back.size(); ++i) {
+            if (i + ahead < back.size())
+                prefetchEnds(hiddenPoints, back[i + ahead]);
+            const HiddenLineProjection::Segment& s = back[i];
             addHidden(QPointF(k * s.x1, -k * s.y1), QPointF(k * s.x2, -k * s.y2));
+        }
     }
     buildPaths();
 }
