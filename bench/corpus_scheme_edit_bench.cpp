@@ -1,4 +1,5 @@
-// Editing a large scheme: removing a tenth of its components in one call, and binding a freshly read
+// Editing a large scheme: adding elements one by one (each checked against the ids already held),
+// removing a tenth of its components in one call, and binding a freshly read
 // scheme with a thousand groups to the compositions of its project. Both must grow linearly with the
 // scheme (the time ratio between the two sizes near 4).
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
@@ -157,6 +158,33 @@ void BM_SetSymbolsWithThousandGroups(benchmark::State& state)
 BENCHMARK(BM_SetSymbolsWithThousandGroups)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
+
+void BM_AddElementsOneByOne(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const auto symbol = deviceSymbol();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scheme = std::make_shared<ElectricScheme>();
+        QList<std::shared_ptr<ElectricElement>> made;
+        for (int i = 0; i < count; ++i) {
+            auto element = std::make_shared<ElectricElement>(CUID(), symbol);
+            element->setZOKId(ZOKID(CUID(), quint64(i + 1)));
+            element->setPlacement(ElectricPlacement(Vec2f(float(i % 100) * 4.0f, -float(i / 100) * 4.0f), 0));
+            made.append(element);
+        }
+        state.ResumeTiming();
+        for (const auto& element : made)
+            scheme->addElectricElement(element);
+        benchmark::DoNotOptimize(scheme->getElectricElements().size());
+        state.PauseTiming();
+        scheme.reset();
+        made.clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_AddElementsOneByOne)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv)
 {

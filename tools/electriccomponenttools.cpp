@@ -232,6 +232,9 @@ bool ElectricComponentTools::findNodesOnWire(std::shared_ptr<ElectricWire> wire,
     auto consider = [&](const NodePtr& node) {
         if (!node)
             return;
+        // A terminal ending this very wire is one of the joined wires' ends: no need to walk them.
+        if (node->isElementChild() && wire->getNodeIndex(node) >= 0 && node->getConnectedComponents()->contains(wire))
+            return;
         bool needEnds = false;
         if (nodeOnWire(wire, node, endsKnown ? &ends : nullptr, needEnds)) {
             nodes.append(node);

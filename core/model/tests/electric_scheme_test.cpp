@@ -12,6 +12,7 @@
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
 
+#include <QDataStream>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <algorithm>
@@ -101,6 +102,71 @@ TEST(ElectricScheme, addOperationsIgnoreDuplicatesByZokidAndByObject)
     scheme->insertElectricNode(0, listed);
     scheme->addElectricNode(listed);
     EXPECT_EQ(scheme->getElectricNodes().size(), 3);
+}
+
+// The duplicate refusal follows every change of the held elements' ids: adds, removals, ids set on
+// held elements (also on an element two schemes hold), ids read into a held element, scheme copies. After each seeded
+// step, an element is refused exactly when some element of the scheme carries its id, as a scan of the list says.
+TEST(ElectricScheme, duplicateRefusalFollowsTheIdsOfTheHeldElements)
+{
+    const auto idOf = [](quint64 number) { return element(number)->getZOKID(); };
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        auto scheme = std::make_shared<ElectricScheme>();
+        auto other = std::make_shared<ElectricScheme>(); // holds some elements of the scheme as well
+        for (int step = 0; step < 300; ++step) {
+            const auto held = scheme->getElectricElements();
+            const quint64 number = quint64(1 + pick(12));
+            switch (held.isEmpty() ? 0 : pick(7)) {
+            case 0:
+            case 1:
+                scheme->addElectricElement(element(number));
+                break;
+            case 2:
+                scheme->removeElectricElement(held.at(pick(held.size())));
+                break;
+            case 3:
+                held.at(pick(held.size()))->setZOKId(idOf(number));
+                break;
+            case 4: {
+                // Shared with the other scheme, then renumbered there.
+                const auto shared = held.at(pick(held.size()));
+                other->addElectricElement(shared);
+                const auto there = other->getElectricElements();
+                if (!there.isEmpty())
+                    there.at(pick(there.size()))->setZOKId(idOf(number));
+                break;
+            }
+            case 5: {
+                // The stored form of another element read into a held one.
+                QByteArray bytes;
+                {
+                    QDataStream out(&bytes, QIODevice::WriteOnly);
+                    element(number)->serialize(out);
+                }
+                QDataStream in(bytes);
+                held.at(pick(held.size()))->deserialize(in, ElectricElement::VERSION);
+                break;
+            }
+            default:
+                scheme = std::make_shared<ElectricScheme>(*scheme);
+                break;
+            }
+            for (quint64 probe = 1; probe <= 12; ++probe) {
+                const ZOKID id = idOf(probe);
+                const auto list = scheme->getElectricElements();
+                const bool carried =
+                    std::any_of(list.begin(), list.end(), [&](const auto& e) { return e->getZOKID() == id; });
+                const auto candidate = element(probe);
+                scheme->addElectricElement(candidate);
+                const bool taken = scheme->getElectricElements().size() == list.size() + 1;
+                ASSERT_EQ(taken, !carried) << "seed " << seed << " step " << step << " id " << probe;
+                if (taken)
+                    scheme->removeElectricElement(candidate);
+            }
+        }
+    }
 }
 
 TEST(ElectricScheme, setSceneStacksEachKindAndLeavesGroupedElementsOut)

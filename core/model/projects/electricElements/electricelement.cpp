@@ -12,6 +12,7 @@
 
 #include <QDataStream>
 
+#include <atomic>
 #include <cmath>
 
 ElectricElement::ElectricElement() : ElectricComponent(ELECTRIC_ELEMENT_TYPE) {}
@@ -75,7 +76,29 @@ void ElectricElement::setParentComposition(std::shared_ptr<Composition> composit
         return;
     compositionPath = composition->buildInternalPath();
     zokid = composition->getZOKID();
+    zokidChanged();
     cuid = composition->getCUID();
+}
+
+namespace {
+std::atomic<quint64> heldIdChanges{0};
+}
+
+void ElectricElement::setZOKId(const ZOKID& value)
+{
+    zokid = value;
+    zokidChanged();
+}
+
+void ElectricElement::zokidChanged()
+{
+    if (holders > 0)
+        ++heldIdChanges;
+}
+
+quint64 ElectricElement::heldZOKIDChanges()
+{
+    return heldIdChanges.load();
 }
 
 void ElectricElement::setElectricSymbol(std::shared_ptr<ElectricSymbol> symbol)
@@ -182,8 +205,7 @@ void ElectricElement::loadLabelsFromParameters()
         const QRectF r1 = label->boundingRect();
         label->setLabel(ParametersContainer::getLabelFromParameters(label->getExpression(), parameters, true, false));
         const QRectF r2 = label->boundingRect();
-        if (label->getTextAlignment() == Qt::Alignment(Qt::AlignHCenter) &&
-            label->getLabel() != label->getExpression())
+        if (label->getTextAlignment() == Qt::Alignment(Qt::AlignHCenter) && label->getLabel() != label->getExpression())
             label->setOffset(QPointF(r1.center().x() - r2.center().x(), 0));
         else
             label->setOffset(QPointF(0, 0));
@@ -309,6 +331,7 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
     streamlimits::requireOk(stream);
     if (v > 9) {
         zokid.deserialize(stream, v);
+        zokidChanged();
         streamlimits::requireOk(stream);
     }
     float x = 0.0f;

@@ -11,6 +11,8 @@
 
 #include <gp_Trsf.hxx>
 
+#include <algorithm>
+
 class Composition;
 class ElectricLabel;
 class ElectricSymbol;
@@ -79,7 +81,12 @@ public:
     CUID* getCUID() { return &cuid; }
     void setCUID(const CUID& value) { cuid = value; }
     const ZOKID& getZOKID() const { return zokid; }
-    void setZOKId(const ZOKID& value) { zokid = value; }
+    void setZOKId(const ZOKID& value);
+    /// A scheme counts itself here when the element enters its element list and leaves the count when
+    /// the element leaves it. A change of the id of an element some scheme holds is counted in
+    /// heldZOKIDChanges, so that the schemes' id indexes know to read the ids again.
+    void countHolder(bool holds) { holders = holds ? holders + 1 : std::max(0, holders - 1); }
+    static quint64 heldZOKIDChanges();
     CompositionPath getCompositionPath() const { return compositionPath; }
     void setCompositionPath(const CompositionPath& value) { compositionPath = value; }
     std::shared_ptr<Composition> getParentComposition() const { return parentComposition.lock(); }
@@ -148,8 +155,12 @@ protected:
     /// Whether a label at that rotation (with the element's) is turned by a further 180 degrees.
     static bool labelFlipped(float itemRotation, float labelRotation);
 
+    /// Every change of zokid is followed by this call.
+    void zokidChanged();
+
     CUID cuid;
     ZOKID zokid;
+    int holders = 0;
     CompositionPath compositionPath;
     std::weak_ptr<Composition> parentComposition;
     std::shared_ptr<ElectricSymbol> electricSymbol;

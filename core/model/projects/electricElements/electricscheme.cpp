@@ -112,6 +112,7 @@ ElectricScheme::ElectricScheme(const ElectricScheme& other)
         copy->setCompositionPath(element->getCompositionPath());
         registerComponent(copy);
         elements.append(copy);
+        enterElement(copy);
         elementCopies.insert(element.get(), copy);
     }
 
@@ -197,6 +198,8 @@ ElectricScheme::~ElectricScheme()
     // Components that left the scheme earlier (held by commands that are gone by now) are linked
     // among themselves in cycles; no command can bring them back into this scheme any more.
     departedcomponents::releaseDeparted(this);
+    for (const auto& element : elements)
+        leaveElement(element);
     elements.clear();
     wires.clear();
     labels.clear();
@@ -283,12 +286,45 @@ void ElectricScheme::addElectricElement(std::shared_ptr<ElectricElement> element
 {
     if (!element)
         return;
-    const ZOKID id = element->getZOKID();
-    for (const auto& held : elements) {
-        if (held && held->getZOKID() == id)
-            return;
-    }
+    if (holdsElementId(element->getZOKID()))
+        return;
     insertElectricElement(elements.size(), element);
+}
+
+bool ElectricScheme::holdsElementId(const ZOKID& id) const
+{
+    const quint64 changes = ElectricElement::heldZOKIDChanges();
+    if (!elementIdsMade || elementIdsAt != changes) {
+        elementIds.clear();
+        elementIds.reserve(elements.size());
+        for (const auto& held : elements)
+            if (held)
+                ++elementIds[held->getZOKID()];
+        elementIdsMade = true;
+        elementIdsAt = changes;
+    }
+    return elementIds.value(id) > 0;
+}
+
+void ElectricScheme::enterElement(const std::shared_ptr<ElectricElement>& element)
+{
+    if (!element)
+        return;
+    element->countHolder(true);
+    if (elementIdsMade)
+        ++elementIds[element->getZOKID()];
+}
+
+void ElectricScheme::leaveElement(const std::shared_ptr<ElectricElement>& element)
+{
+    if (!element)
+        return;
+    element->countHolder(false);
+    if (!elementIdsMade)
+        return;
+    auto it = elementIds.find(element->getZOKID());
+    if (it != elementIds.end() && --it.value() <= 0)
+        elementIds.erase(it);
 }
 
 void ElectricScheme::insertElectricElement(int index, std::shared_ptr<ElectricElement> element)
@@ -297,6 +333,7 @@ void ElectricScheme::insertElectricElement(int index, std::shared_ptr<ElectricEl
         return;
     registerComponent(element);
     elements.insert(index, element);
+    enterElement(element);
     element->loadLabelsFromParameters();
     setSceneOf(element, ELEMENT_Z);
 }

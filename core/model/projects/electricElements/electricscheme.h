@@ -5,6 +5,7 @@
 #include "core/model/geometry/vec2f.h"
 #include "core/model/projects/electricElements/electricidmanager.h"
 #include "core/model/projects/electricElements/listpositions.h"
+#include "core/model/projects/zokid.h"
 #include "io/files/serializable.h"
 
 #include <QGraphicsScene>
@@ -300,6 +301,15 @@ protected:
     SchemeType schemeType = ELECTRIC_SCHEME;
     qint32 lineType = SINGLE_LINE;
     QList<std::shared_ptr<ElectricElement>> elements;
+    /// How many listed elements carry each id, made when first asked and kept while no held element's
+    /// id changed (ElectricElement::heldZOKIDChanges); enterElement and leaveElement keep it and the
+    /// elements' holder counts as the list changes.
+    mutable QHash<ZOKID, int> elementIds;
+    mutable bool elementIdsMade = false;
+    mutable quint64 elementIdsAt = 0;
+    bool holdsElementId(const ZOKID& id) const;
+    void enterElement(const std::shared_ptr<ElectricElement>& element);
+    void leaveElement(const std::shared_ptr<ElectricElement>& element);
     QList<std::shared_ptr<ElectricGroup>> groups;
     QList<std::shared_ptr<ElectricWire>> wires;
     QList<std::shared_ptr<ElectricNode>> nodes;

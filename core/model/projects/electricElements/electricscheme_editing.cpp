@@ -229,6 +229,7 @@ void ElectricScheme::removeElectricElement(std::shared_ptr<ElectricElement> elem
         return;
     }
     elements.removeAt(index);
+    leaveElement(element);
     idManager.releaseComponent(element);
     departedcomponents::noteDeparted(this, element);
     if (element->isGrouped()) {

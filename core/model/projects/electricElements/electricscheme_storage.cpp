@@ -233,6 +233,7 @@ void ElectricScheme::readComponents(QDataStream& stream, int v)
         linkIndices(*element);
         registerComponent(element);
         elements.append(element);
+        enterElement(element);
     }
 
     const qint32 wireCount = streamlimits::readCount(stream, minRecord + 8);

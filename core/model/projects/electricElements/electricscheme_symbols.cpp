@@ -242,6 +242,7 @@ void ElectricScheme::rebuildStoredGroups()
                 kept.append(candidates.at(i));
                 continue;
             }
+            leaveElement(candidates.at(i));
             candidates.at(i)->removeFromScene();
             for (const auto& node : candidates.at(i)->getConnectedNodes())
                 terminals.append(node);

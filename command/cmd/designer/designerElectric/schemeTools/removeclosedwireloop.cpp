@@ -70,10 +70,13 @@ ExecutionStatus RemoveClosedWireLoop::execute()
                 for (const auto& c : node->getElectricWires())
                     if (!candidates.contains(c))
                         candidates.append(c);
-        for (const auto& c : order.sorted(candidates)) {
-            if (c == w || handled.contains(c))
-                continue;
-            if (!w->closedLoop(c) || !w->compareSegments(c))
+        // Only the duplicates of w need the scheme's order (the tests change nothing).
+        QList<std::shared_ptr<ElectricWire>> duplicates;
+        for (const auto& c : candidates)
+            if (c != w && !handled.contains(c) && w->closedLoop(c) && w->compareSegments(c))
+                duplicates.append(c);
+        for (const auto& c : order.sorted(duplicates)) {
+            if (handled.contains(c))
                 continue;
             handled.insert(c);
             const int index = scheme->indexOfElectricWire(c);
