@@ -246,7 +246,6 @@ const struct KnownFault
     {"actionCompositionRotate@3d",
      "after a new block or cylinder the rotation page can hang meshing the orbit sphere of an enormous box"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
-    {"actionSheetElementEdit@sheet", "OK on the page without a change is recorded and marks the project changed"},
     {"actionProject_Add_new_sheet@any",
      "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
      "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
