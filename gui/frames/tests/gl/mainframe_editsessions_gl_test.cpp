@@ -243,8 +243,6 @@ const struct KnownFault
     {"actionArrangeGroup@3d", "the undo and redo of grouping compositions do not give the stored bytes back"},
     {"actionArrangeUngroup@3d", "the undo of ungrouping compositions does not give the stored bytes back"},
     {"actionRemove@3d", "the undo of removing compositions leaves a composition's stored visibility changed"},
-    {"actionCompositionRotate@3d",
-     "after a new block or cylinder the rotation page can hang meshing the orbit sphere of an enormous box"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
     {"actionProject_Add_new_sheet@any",
      "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
