@@ -234,9 +234,6 @@ const struct KnownFault
     const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
     const char* fault;
 } KNOWN_FAULTS[] = {
-    {"actionArrange_vertically_equal_interspace@sheet",
-     "the undo of a sheet arrangement puts the positions back, but after a project QR code (seed 4) one stored "
-     "coordinate is still an ulp off"},
     {"actionArrangeGroup@sheet", "the redo of a sheet grouping differs from the first run"},
     {"actionRemove@sheet", "the redo of a sheet removal differs from the first run"},
     {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
