@@ -64,12 +64,18 @@ ExecutionStatus GroupElements::execute()
 
 ExecutionStatus GroupElements::executeSheet()
 {
-    // A group of one component would be an empty record in the history: nothing is done or recorded.
-    if (sheetComponents.size() < 2)
-        return NOT_EXECUTED;
     const std::shared_ptr<Sheet> sheet = designer ? designer->getSheet() : nullptr;
     if (!sheet)
         return NOT_EXECUTED;
+    // Only what may join a group is grouped (the redo refills the group with exactly those); a group
+    // of fewer than two would be an empty record in the history: nothing is done or recorded.
+    QList<std::shared_ptr<SheetComponent>> groupable;
+    for (const auto& component : sheetComponents)
+        if (Sheet::canBeGrouped(component) && !groupable.contains(component))
+            groupable << component;
+    if (groupable.size() < 2)
+        return NOT_EXECUTED;
+    sheetComponents = groupable;
     if (sheetGroup)
         sheet->groupComponents(sheetComponents, sheetGroup, formerGroupIndex);
     else

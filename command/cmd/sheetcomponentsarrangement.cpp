@@ -60,6 +60,14 @@ QList<QVector2D> SheetComponentsArrangement::takePositions() const
     return list;
 }
 
+QList<QList<QPointF>> SheetComponentsArrangement::takePoints() const
+{
+    QList<QList<QPointF>> list;
+    for (const auto& component : carried)
+        list.append(component->getTranslatedPoints());
+    return list;
+}
+
 void SheetComponentsArrangement::putPositions(const QList<QVector2D>& places)
 {
     for (int i = 0; i < carried.size() && i < places.size(); ++i)
@@ -68,6 +76,8 @@ void SheetComponentsArrangement::putPositions(const QList<QVector2D>& places)
     for (int i = 0; i < carried.size() && i < places.size(); ++i)
         if (!sheetComponents.contains(carried.at(i)))
             translateTo(*carried.at(i), places.at(i), carriedWhole.value(i));
+    for (int i = 0; i < carried.size() && i < points.after.size(); ++i)
+        carried.at(i)->setTranslatedPoints(points.after.at(i));
 }
 
 ExecutionStatus SheetComponentsArrangement::execute()
@@ -84,6 +94,7 @@ ExecutionStatus SheetComponentsArrangement::execute()
     for (const auto& component : sheetComponents)
         collectCarried(component, false, carried, carriedWhole);
     positions.before = takePositions();
+    points.before = takePoints();
     const arrangement::Plan plan = arrangement::planOf(arrangementType, true);
     QVector<arrangement::Extent> items;
     items.reserve(sheetComponents.size());
@@ -127,6 +138,7 @@ ExecutionStatus SheetComponentsArrangement::execute()
     if (!moved)
         return NOT_EXECUTED;
     positions.after = takePositions();
+    points.after = takePoints();
     markSheetChanged();
     return EXECUTED;
 }
@@ -139,6 +151,7 @@ std::shared_ptr<Base> SheetComponentsArrangement::getReversed()
     reversed->carried = carried;
     reversed->carriedWhole = carriedWhole;
     reversed->positions = positions.reversed();
+    reversed->points = points.reversed();
     reversed->translations.clear();
     for (const gp_Vec& shift : translations)
         reversed->translations.append(shift.Reversed());

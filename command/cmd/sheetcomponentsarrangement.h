@@ -37,6 +37,7 @@ private:
     /// Moves every arranged component to its recorded place, then evens out what its move carried.
     void putPositions(const QList<QVector2D>& positions);
     QList<QVector2D> takePositions() const;
+    QList<QList<QPointF>> takePoints() const;
 
     QList<std::shared_ptr<SheetComponent>> sheetComponents;
     /// The arranged components first, then what moving them carries along.
@@ -44,6 +45,8 @@ private:
     /// How each carried component moves with its carrier (translate's second argument).
     QList<bool> carriedWhole;
     RecordedStates<QList<QVector2D>> positions;
+    /// The carried components' own points (getTranslatedPoints), put back after the positions.
+    RecordedStates<QList<QList<QPointF>>> points;
 };
 
 } // namespace cmd

@@ -17,6 +17,10 @@
 
 namespace {
 
+/// The sphere's linear mesh deflection: absolute for an ordinary box, a share of the radius for a large one.
+constexpr double MESH_DEFLECTION = 0.5;
+constexpr double MESH_RELATIVE_DEFLECTION = 0.005;
+
 Handle(AIS_Shape) makeRing(const gp_Pnt& centre, const gp_Dir& normal, double radius, Quantity_NameOfColor colour)
 {
     const Handle(Geom_Circle) circle = GC_MakeCircle(centre, normal, radius).Value();
@@ -33,9 +37,6 @@ RotationOrbit::~RotationOrbit() = default;
 void RotationOrbit::show(opencascade::handle<AIS_InteractiveContext> ctx, float xmin, float ymin, float zmin,
                          float xmax, float ymax, float zmax)
 {
-    Hideable::show();
-    context = ctx;
-
     const gp_Pnt centre((xmin + xmax) * 0.5, (ymin + ymax) * 0.5, (zmin + zmax) * 0.5);
     const float dx = xmax - xmin;
     const float dy = ymax - ymin;
@@ -45,6 +46,14 @@ void RotationOrbit::show(opencascade::handle<AIS_InteractiveContext> ctx, float 
     const float halfMax = 0.5f * std::max({dx, dy, dz});
     const float margin = 0.2f * halfMax;
     const float radius = float(halfDiagonal + margin);
+    // A box without a finite size (an empty composition, overflowing coordinates) has no orbit to show.
+    if (!std::isfinite(radius) || !(radius > 0.0f) || !std::isfinite(centre.X() + centre.Y() + centre.Z())) {
+        Hideable::hide();
+        selection = NOTHING;
+        return;
+    }
+    Hideable::show();
+    context = ctx;
 
     // Older releases named the ring colours by numbers 412, 229 and 22: red, green and blue.
     xRing = makeRing(centre, gp_Dir(1, 0, 0), radius, Quantity_NOC_RED);
@@ -53,7 +62,10 @@ void RotationOrbit::show(opencascade::handle<AIS_InteractiveContext> ctx, float 
 
     TopoDS_Shape ball = BRepPrimAPI_MakeSphere(centre, radius - 0.05 * radius).Shape();
     BRepTools::Clean(ball);
-    BRepMesh_IncrementalMesh(ball, 0.5, Standard_False, 0.5, Standard_False);
+    // The sphere's mesh follows its size: a fixed deflection would give a box of some kilometres
+    // millions of triangles and keep the page meshing for minutes.
+    BRepMesh_IncrementalMesh(ball, std::max(MESH_DEFLECTION, MESH_RELATIVE_DEFLECTION * double(radius)), Standard_False,
+                             0.5, Standard_False);
     Handle(AIS_Shape) sphereShape = new AIS_Shape(ball);
     // The sphere's colour was number 509 of older releases, white smoke in their naming.
     sphereShape->SetColor(Quantity_Color(Quantity_NOC_WHITESMOKE));

@@ -9,6 +9,7 @@
 #include "command/cmd/sheetcomponentsarrangement.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
+#include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/schemetestsupport.h"
@@ -703,6 +704,34 @@ TEST_F(Arrangements, randomSelectionsOfEveryKindUndoToTheSameBytes)
 
 /// Sheet components that stand off the 1/1024 lattice (as drawn by hand or read from a file): the
 /// arrangement's undo puts back their very positions, and its redo those of the first run.
+TEST_F(Arrangements, theOwnPointsOfSheetComponentsGoBackToTheirVeryPlacesToo)
+{
+    // A description arrow keeps its arrow and text points besides its position: moved across a power
+    // of two and back by the same shift, they would land an ulp off.
+    QRandomGenerator random(105);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        bench.projectHistory()->clearCommandList();
+        QList<std::shared_ptr<SheetComponent>> arranged;
+        const double rows[] = {3.1 + random.bounded(20.0), 1000.3 + random.bounded(40.0), 1030.7 + random.bounded(40.0),
+                               4100.9 + random.bounded(20.0)};
+        for (const double y : rows) {
+            auto arrow = std::make_shared<DescriptionArrowSheet>();
+            const double x = 10.0 + random.bounded(900.0);
+            arrow->setPosition(float(x), float(y));
+            arrow->setArrowPoint(QPointF(x + 1.0 / 3.0, y + 1.0 / 7.0 + random.bounded(3.0)));
+            arrow->setTextPoint(QPointF(x - 1.0 / 9.0, y - 1.0 / 11.0 - random.bounded(3.0)));
+            designers->sheet->addComponent(arrow);
+            arranged << arrow;
+        }
+        const auto arrangement = std::make_shared<cmd::SheetComponentsArrangement>(
+            arranged, Kind::VerticalEqualInterspace, designers->sheetDesigner.get());
+        checkUndoRedo(bench, arrangement, [this] { return shoot(); });
+        for (const auto& arrow : arranged)
+            designers->sheet->removeComponent(arrow);
+    }
+}
+
 TEST_F(Arrangements, sheetComponentsOffTheLatticeGoBackToTheirVeryPositions)
 {
     RigSheet sheet(*designers->sheet, designers->sheetDesigner.get());

@@ -11,7 +11,9 @@
 #include "command/cmd/groupelements.h"
 #include "command/cmd/ungroupelements.h"
 #include "core/model/projects/electricElements/electricgroup.h"
+#include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
+#include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/electrictestsupport.h"
@@ -415,6 +417,45 @@ TEST_F(SheetGroups, undoingAnUngroupPutsTheGroupBackInItsPlace)
     EXPECT_FALSE(fixture.sheet->getComponents()->contains(group));
     bench.undo();
     EXPECT_EQ(fixture.sheet->findIndex(group), place);
+}
+
+// Descriptions and their arrows never join a group: a selection with them groups only the others, and
+// one with fewer than two of those groups nothing; a redo then gives the very group of the first run.
+TEST_F(SheetGroups, componentsThatCannotBeGroupedAreLeftOutAndTheRedoGivesTheSameBytes)
+{
+    auto arrow = std::make_shared<DescriptionArrowSheet>();
+    auto description = std::make_shared<TechnicalDescriptionSheet>();
+    fixture.sheet->addComponent(arrow);
+    fixture.sheet->addComponent(description);
+    struct Case
+    {
+        const char* name;
+        SheetList selected;
+        int members; ///< 0: nothing is grouped or recorded
+    };
+    const Case cases[] = {
+        {"an arrow and a description", {arrow, description}, 0},
+        {"a component and an arrow", {fixture.components[0], arrow}, 0},
+        {"two components and a description", {fixture.components[0], description, fixture.components[2]}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench.projectHistory()->clearCommandList();
+        const auto before = snapshot(*bench.project);
+        auto command = std::make_shared<cmd::GroupElements>(c.selected, sheetDesigner.get());
+        if (c.members == 0) {
+            bench.run(command);
+            EXPECT_FALSE(onlyGroup());
+            EXPECT_FALSE(bench.projectHistory()->isUndo()) << "nothing recorded";
+            EXPECT_TRUE(sameSnapshot(before, snapshot(*bench.project)));
+            continue;
+        }
+        checkUndoRedo(bench, command, [&] { return snapshot(*bench.project); });
+        bench.redo();
+        ASSERT_TRUE(onlyGroup());
+        EXPECT_EQ(onlyGroup()->getGroupedComponents().size(), c.members);
+        bench.undo();
+    }
 }
 
 // One component makes no group: nothing is done and nothing is recorded.

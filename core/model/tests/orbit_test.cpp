@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <AIS_ListOfInteractive.hxx>
 #include <AIS_Shape.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_LineAspect.hxx>
 #include <TopExp_Explorer.hxx>
@@ -49,7 +53,58 @@ double sphereRadius(const Handle(AIS_Shape) & sphere)
     return BRepAdaptor_Surface(TopoDS::Face(face.Current())).Sphere().Radius();
 }
 
+int sphereTriangles(const Handle(AIS_Shape) & sphere)
+{
+    int count = 0;
+    for (TopExp_Explorer face(sphere->Shape(), TopAbs_FACE); face.More(); face.Next()) {
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(TopoDS::Face(face.Current()), location);
+        if (!mesh.IsNull())
+            count += mesh->NbTriangles();
+    }
+    return count;
+}
+
 } // namespace
+
+TEST(OrbitTest, theSphereOfAnEnormousBoxIsMeshedAsCoarselyAsThatOfAnOrdinaryOne)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    const float sizes[] = {6.0f, 2000.0f, 2.0e5f, 1.0e12f};
+    for (const float size : sizes) {
+        SCOPED_TRACE(size);
+        f->context->RemoveAll(false);
+        RotationOrbit orbit;
+        orbit.show(f->context, 0, 0, 0, size, size, size);
+        const OrbitParts parts = displayedParts(f->context);
+        ASSERT_FALSE(parts.sphere.IsNull());
+        const int triangles = sphereTriangles(parts.sphere);
+        EXPECT_GT(triangles, 0);
+        EXPECT_LE(triangles, 2000) << "the mesh grows with the box";
+    }
+}
+
+TEST(OrbitTest, aBoxWithoutAFiniteSizeShowsNoOrbit)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    const float infinite = std::numeric_limits<float>::infinity();
+    const float boxes[][6] = {
+        {0, 0, 0, 0, 0, 0},
+        {0, 0, 0, infinite, 1, 1},
+        {-infinite, 0, 0, 1, 1, 1},
+        {0, 0, 0, std::numeric_limits<float>::quiet_NaN(), 1, 1},
+    };
+    for (const auto& box : boxes) {
+        f->context->RemoveAll(false);
+        RotationOrbit orbit;
+        orbit.show(f->context, box[0], box[1], box[2], box[3], box[4], box[5]);
+        AIS_ListOfInteractive displayed;
+        f->context->DisplayedObjects(displayed);
+        EXPECT_TRUE(displayed.IsEmpty());
+        EXPECT_FALSE(orbit.isVisible());
+        EXPECT_EQ(orbit.getSelection(), RotationOrbit::NOTHING);
+    }
+}
 
 TEST(OrbitTest, ringsAndSphereSurroundTheBox)
 {

@@ -209,6 +209,36 @@ TEST_F(MainFrameSheetActions, editingADescriptionOpensItsPanelForTheFirstSelecte
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*f.project)));
 }
 
+TEST_F(MainFrameSheetActions, okOnAnEditPanelThatChangedNothingRecordsNoStepAndLeavesTheProjectUnmarked)
+{
+    projecttest::SheetProject f = projecttest::makeSheetProject();
+    window.showSheet(f.project, f.sheet);
+    f.project->resetChangedFlag();
+    struct Case
+    {
+        const char* name;
+        QList<SheetComponentPtr> selected;
+    };
+    const Case cases[] = {
+        {"a text", {f.text}},
+        {"two texts", {f.text, f.text2}},
+        {"a figure", {f.cloneA}},
+    };
+    CommandsHistory* history = historyOf(window.get(), f.project);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const cmdtest::Snapshot before = cmdtest::snapshot(*f.project);
+        const int index = history->getCurrentIndex();
+        select(f.project, c.selected);
+        window->slotSheetElementEdit();
+        ASSERT_NE(panel(), nullptr);
+        closePanel(false);
+        EXPECT_EQ(history->getCurrentIndex(), index) << "no step";
+        EXPECT_FALSE(f.project->isChangedAny());
+        EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*f.project)));
+    }
+}
+
 TEST_F(MainFrameSheetActions, editRefusalsTellWhyAndOpenNothing)
 {
     // A model-view projection of a complex project, with a panel open: the dock asks first.

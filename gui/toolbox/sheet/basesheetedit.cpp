@@ -8,6 +8,7 @@
 #include "core/x/designer/designersheet.h"
 #include "system/logger/emessage.h"
 
+#include <QDataStream>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -71,8 +72,21 @@ QList<SheetComponentPtr> BaseSheetEdit::withClones(const QList<SheetComponentPtr
     return result;
 }
 
+QByteArray BaseSheetEdit::sheetBytes() const
+{
+    QByteArray bytes;
+    const auto sheet = sheetDesigner ? sheetDesigner->getSheet() : nullptr;
+    if (!sheet)
+        return bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_6);
+    sheet->serialize(stream);
+    return bytes;
+}
+
 void BaseSheetEdit::initialize()
 {
+    openingBytes = sheetBytes();
     if (sheetDesigner)
         sheetDesigner->setEnableTemporaryCommands(true);
     setFocusPolicy(Qt::ClickFocus);
@@ -146,7 +160,12 @@ void BaseSheetEdit::slotClose(bool)
         commandManager->rejectAllTemporary();
         return;
     }
-    // Only a confirmed step changes the project: a panel that issued nothing leaves it unmarked.
+    // Only a confirmed step changes the project: a panel that issued nothing, or whose commands left
+    // the sheet as it found it (an OK without a change), leaves it unmarked and adds no step.
+    if (commandManager->temporaryCount() > 0 && sheetBytes() == openingBytes) {
+        commandManager->rejectAllTemporary();
+        return;
+    }
     const bool stepMade = commandManager->temporaryCount() > 0;
     commandManager->confirmTemporaryAsOne(labelTitle->text(), true, sheetDesigner);
     if (stepMade && sheetDesigner) {

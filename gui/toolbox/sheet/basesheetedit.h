@@ -107,6 +107,11 @@ protected:
     QLabel* labelTitle = nullptr;
 
 private:
+    /// The sheet as the panel found it: an OK that leaves it so records no step.
+    QByteArray openingBytes;
+
     void initialize();
+    /// The stored bytes of the designer's sheet (empty without one).
+    QByteArray sheetBytes() const;
     static QList<SheetComponentPtr> withClones(const QList<SheetComponentPtr>& edited);
 };

@@ -252,6 +252,16 @@ void DescriptionArrowSheet::translate(const QVector2D& v, bool both)
     updateSelections();
 }
 
+void DescriptionArrowSheet::setTranslatedPoints(const QList<QPointF>& points)
+{
+    if (points.size() != 2)
+        return;
+    arrowPoint = points.at(0);
+    textPoint = points.at(1);
+    updateSheetComponent();
+    updateSelections();
+}
+
 void DescriptionArrowSheet::setAngle(float value)
 {
     SheetComponent::setAngle(value);

@@ -47,6 +47,8 @@ public:
     void select() override;
     /// Moves both points, or the one picked last, and rebuilds the drawing.
     void translate(const QVector2D& v, bool both) override;
+    QList<QPointF> getTranslatedPoints() const override { return {arrowPoint, textPoint}; }
+    void setTranslatedPoints(const QList<QPointF>& points) override;
     void setAngle(float value) override;
     void setScale(float value, bool withClones) override;
     SheetComponentPtr clone() override;

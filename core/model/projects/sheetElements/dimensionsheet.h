@@ -83,6 +83,16 @@ public:
     /// moveAll false: only the third point moves and the dimension is rebuilt; true: every item and
     /// point moves, nothing is rebuilt.
     void translate(const QVector2D& v, bool moveAll) override;
+    QList<QPointF> getTranslatedPoints() const override { return {firstPoint, secondPoint, thirdPoint}; }
+    /// Only the stored points: its items stand a rounding off at most.
+    void setTranslatedPoints(const QList<QPointF>& points) override
+    {
+        if (points.size() != 3)
+            return;
+        firstPoint = points.at(0);
+        secondPoint = points.at(1);
+        thirdPoint = points.at(2);
+    }
     void setAngle(float value) override;
     void setScale(float value, bool withClones) override;
     SheetComponentPtr clone() override;

@@ -68,6 +68,13 @@ public:
     /// With the flag the drawing moves as it is (the projection moved it); without, the third point
     /// moves and the drawing is rebuilt.
     void translate(const QVector2D& v, bool withProjection) override;
+    QList<QPointF> getTranslatedPoints() const override { return {thirdPoint}; }
+    /// Only the stored point: its items stand a rounding off at most.
+    void setTranslatedPoints(const QList<QPointF>& points) override
+    {
+        if (points.size() == 1)
+            thirdPoint = points.first();
+    }
     void setAngle(float value) override;
     void setScale(float value, bool withClones) override;
     SheetComponentPtr clone() override;

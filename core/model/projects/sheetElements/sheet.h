@@ -341,6 +341,9 @@ public:
     /// A new group of the components (see the other overload), added to the sheet; none is added for
     /// fewer than two components.
     std::shared_ptr<GroupSheet> groupComponents(QList<SheetComponentPtr> list);
+    /// Whether the component may join a group: it is in none yet and is no technical description,
+    /// description arrow or dimension.
+    static bool canBeGrouped(const SheetComponentPtr& component);
     /// Takes into the group every listed component that is not grouped yet and is no description,
     /// description arrow or old dimension, then adds the group (at `index` of the sheet's list, at its end
     /// when negative) and selects it. Needs a parent project.

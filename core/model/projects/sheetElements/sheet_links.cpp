@@ -250,6 +250,14 @@ std::shared_ptr<GroupSheet> Sheet::groupComponents(QList<SheetComponentPtr> list
     return group;
 }
 
+bool Sheet::canBeGrouped(const SheetComponentPtr& component)
+{
+    return component && !component->isGrouped() &&
+           !component->isType(SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE) &&
+           !component->isType(SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE) &&
+           !component->isType(SheetComponent::SCT_DIMENSION_SHEET_TYPE);
+}
+
 void Sheet::groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<GroupSheet> group, int index)
 {
     if (list.size() < 2) {
@@ -260,10 +268,7 @@ void Sheet::groupComponents(QList<SheetComponentPtr> list, std::shared_ptr<Group
         return;
     const std::shared_ptr<SelectionManager> selection = parentProject ? parentProject->selector() : nullptr;
     for (const SheetComponentPtr& component : qAsConst(list)) {
-        if (!component || component->isGrouped() ||
-            component->isType(SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE) ||
-            component->isType(SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE) ||
-            component->isType(SheetComponent::SCT_DIMENSION_SHEET_TYPE))
+        if (!canBeGrouped(component))
             continue;
         if (selection)
             selection->unselectSheetComponent(component);

@@ -92,6 +92,11 @@ public:
     void unselect() override;
     /// Moves by v; the flag is for the kinds that pass the move to their clones.
     virtual void translate(const QVector2D& v, bool withClones);
+    /// The stored points of its own that a translation moves besides the position (none in the base).
+    virtual QList<QPointF> getTranslatedPoints() const { return {}; }
+    /// Puts back points taken by getTranslatedPoints, once a move has brought the component back: a
+    /// move there and back in steps may leave them a rounding off.
+    virtual void setTranslatedPoints(const QList<QPointF>&) {}
     virtual void setAngle(float value);
     virtual float getAngle() { return angle; }
     virtual void setScale(float value, bool withClones);

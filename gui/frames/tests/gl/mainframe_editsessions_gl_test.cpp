@@ -234,19 +234,12 @@ const struct KnownFault
     const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
     const char* fault;
 } KNOWN_FAULTS[] = {
-    {"actionArrange_vertically_equal_interspace@sheet",
-     "the undo of a sheet arrangement puts the positions back, but after a project QR code (seed 4) one stored "
-     "coordinate is still an ulp off"},
-    {"actionArrangeGroup@sheet", "the redo of a sheet grouping differs from the first run"},
     {"actionRemove@sheet", "the redo of a sheet removal differs from the first run"},
     {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
     {"actionArrangeGroup@3d", "the undo and redo of grouping compositions do not give the stored bytes back"},
     {"actionArrangeUngroup@3d", "the undo of ungrouping compositions does not give the stored bytes back"},
     {"actionRemove@3d", "the undo of removing compositions leaves a composition's stored visibility changed"},
-    {"actionCompositionRotate@3d",
-     "after a new block or cylinder the rotation page can hang meshing the orbit sphere of an enormous box"},
     {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
-    {"actionSheetElementEdit@sheet", "OK on the page without a change is recorded and marks the project changed"},
     {"actionProject_Add_new_sheet@any",
      "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
      "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
