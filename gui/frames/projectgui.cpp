@@ -164,7 +164,7 @@ struct ProjectGUI::ProjectLists
     QHash<const Sheet*, QPair<bool, QString>> publication;
 };
 
-ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, CommandManager* manager)
+ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, CommandManager* manager, bool sceneInParts)
     : QWidget(parent), project(std::move(projectPtr)), commandManager(manager)
 {
     if (objectName().isEmpty())
@@ -188,7 +188,7 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
     applyTabPosition();
 
     if (project && project->isSwitchboard()) {
-        auto* designer3D = new Designer3D(project, tabWidget);
+        auto* designer3D = new Designer3D(project, tabWidget, sceneInParts);
         designers.append(designer3D);
         track(designer3D);
         SwitchboardProject* switchboard = project->asSwitchBoardProject();
@@ -271,6 +271,18 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
 
     projectGuiList.append(this);
     recordCurrentDesigner();
+}
+
+bool ProjectGUI::fillScene(int budgetMs)
+{
+    auto* designer3D = qobject_cast<Designer3D*>(designers.value(0));
+    return designer3D && designer3D->fillScene(budgetMs);
+}
+
+bool ProjectGUI::isFillingScene() const
+{
+    auto* designer3D = qobject_cast<Designer3D*>(designers.value(0));
+    return designer3D && designer3D->isFillingScene();
 }
 
 ProjectGUI::~ProjectGUI()

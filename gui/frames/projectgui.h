@@ -69,7 +69,14 @@ class WORKBENCH_EXPORT ProjectGUI : public QWidget, public DesignerContainerWidg
     Q_OBJECT
 
 public:
-    ProjectGUI(QWidget* parent, std::shared_ptr<Project> project, CommandManager* manager);
+    /// With `sceneInParts` the 3D designer of a switchboard project shows the first of its objects and
+    /// leaves the rest to fillScene (see Designer3D).
+    ProjectGUI(QWidget* parent, std::shared_ptr<Project> project, CommandManager* manager, bool sceneInParts = false);
+    /// Shows further objects of the 3D designer's scene, for about `budgetMs` milliseconds; whether some
+    /// still wait.
+    bool fillScene(int budgetMs);
+    /// Whether objects of the 3D designer's scene still wait to be shown.
+    bool isFillingScene() const;
     ~ProjectGUI() override;
 
     /// Every living project tab in order of construction.

@@ -2,6 +2,7 @@
 
 #include "core/model/grid.h"
 #include "core/model/projects/compositionbond.h"
+#include "core/model/projects/contextfill.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/rotationorbit.h"
@@ -31,6 +32,7 @@
 #include <V3d_DirectionalLight.hxx>
 
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 // Named colours. The values this designer has always used come from the kernel's older colour enumeration;
@@ -104,7 +106,8 @@ Designer3D* Designer::asDesigner3D()
     return static_cast<Designer3D*>(this);
 }
 
-Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent) : Designer(std::move(projectPtr), parent, true)
+Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent, bool sceneInParts)
+    : Designer(std::move(projectPtr), parent, true)
 {
     designerType = DESIGNER_3D;
     arrowDragRemainder = gp_Vec(0.0, 0.0, 0.0);
@@ -163,9 +166,30 @@ Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent) : Designer(std::m
         SwitchboardProject* board = project->asSwitchBoardProject();
         if (board->isModelview3dVisible()) {
             project->setContext(context, contextMutex.get());
-            project->updateContext();
+            if (sceneInParts) {
+                sceneFill = std::make_unique<ContextFill>(*project);
+                sceneFill->start();
+                sceneFill->displayNext(SCENE_OBJECTS_UPFRONT, -1);
+            } else {
+                project->updateContext();
+            }
         }
     }
+}
+
+bool Designer3D::fillScene(int budgetMs)
+{
+    if (!sceneFill)
+        return false;
+    const bool waiting = sceneFill->displayNext(std::numeric_limits<int>::max(), budgetMs);
+    if (!waiting)
+        sceneFill.reset();
+    return waiting;
+}
+
+bool Designer3D::isFillingScene() const
+{
+    return sceneFill && !sceneFill->isDone();
 }
 
 Designer3D::~Designer3D()

@@ -26,6 +26,7 @@
 
 class Arrow;
 class CompositionBond;
+class ContextFill;
 class RotationOrbit;
 class XOC3DCore;
 
@@ -47,10 +48,20 @@ class VIEWCRAFT_EXPORT Designer3D : public Designer
 public:
     /// Builds the viewer, its lights, the context and its mutex, the view core and the grid, applies the
     /// settings and, for a switchboard project whose 3D model view is visible, hands the context and the
-    /// mutex to the project. A project that is not a switchboard project throws BaseException.
-    Designer3D(ProjectPtr project, QWidget* parent);
+    /// mutex to the project. A project that is not a switchboard project throws BaseException. With
+    /// `sceneInParts` the constructor shows only the first SCENE_OBJECTS_UPFRONT objects of the project
+    /// and fillScene shows the rest; the filled scene is the one the constructor shows otherwise.
+    Designer3D(ProjectPtr project, QWidget* parent, bool sceneInParts = false);
     /// Withdraws the context, the view and the mutex from the project, then frees the mutex.
     ~Designer3D() override;
+
+    /// The objects a designer built with its scene in parts shows in its constructor.
+    static constexpr int SCENE_OBJECTS_UPFRONT = 200;
+    /// Shows further objects of a scene filled in parts, for about `budgetMs` milliseconds and one
+    /// object at least; whether some still wait.
+    bool fillScene(int budgetMs);
+    /// Whether objects of the project still wait to be shown.
+    bool isFillingScene() const;
 
     /// Creates the graphics driver shared by every 3D designer once (on the display of "DISPLAY").
     static void initializeGraphicsDriver(const char* display);
@@ -220,5 +231,6 @@ protected:
     XOC3DCore* core = nullptr;
 
 private:
+    std::unique_ptr<ContextFill> sceneFill;
     static Handle(Designer3DDriver) graphicsDriver;
 };

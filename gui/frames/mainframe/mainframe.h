@@ -1051,6 +1051,13 @@ private:
     void abandonOpen();
     /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
+    /// Fills the 3D scene of an opened project's tab a part per turn of the event loop, then shows the
+    /// tab (showOpenedProjectTab); a project closed meanwhile takes its tab along.
+    void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab);
+    /// The end of an open: the stored dimensions back, the tab shown and fitted, the project ready.
+    void showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab);
+    /// Takes a project whose tab failed before it showed out of the window, with that tab.
+    void dropUnshownProjectTab(const ProjectPtr& project, ProjectGUI* tab);
     /// Brings the stored mutable dimensions of the project's compositions back after the library load.
     void restoreStoredDimensions(const ProjectPtr& project, Designer* designer);
     /// Brings the stored mutable dimensions of the composition and its inner compositions back,

@@ -13,14 +13,16 @@
 #include "system/settings/types/typeint.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
 #include <AIS_Shape.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
-#include <Bnd_Box.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <Bnd_Box.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <OpenGl_GraphicDriver.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_ListOfInteger.hxx>
 #include <V3d_Light.hxx>
 #include <V3d_View.hxx>
 #include <V3d_Viewer.hxx>
@@ -28,9 +30,9 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QMutex>
 #include <QTemporaryDir>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -651,4 +653,106 @@ TEST_F(Designer3DOnX, zeroSizeAndHiddenDesignersAnswerWithoutFailing)
     expectVec(designer->getProj(), 0, -1, 0, "bottom P while hidden");
     designer->repaint();
     EXPECT_EQ(designer->countProjectTriangles(), 0);
+}
+
+namespace {
+
+/// What a context shows, one line per displayed presentation in a sorted list: its kind, display mode,
+/// priority, the selection modes active on it, whether it is selected, and its box.
+QStringList sceneOf(const Handle(AIS_InteractiveContext) & context)
+{
+    QStringList lines;
+    AIS_ListOfInteractive displayed;
+    context->DisplayedObjects(displayed);
+    for (AIS_ListOfInteractive::Iterator it(displayed); it.More(); it.Next()) {
+        const Handle(AIS_InteractiveObject)& object = it.Value();
+        TColStd_ListOfInteger modes;
+        context->ActivatedModes(object, modes);
+        QStringList active;
+        for (TColStd_ListOfInteger::Iterator mode(modes); mode.More(); mode.Next())
+            active << QString::number(mode.Value());
+        active.sort();
+        Bnd_Box box;
+        object->BoundingBox(box);
+        double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+        if (!box.IsVoid())
+            box.Get(x0, y0, z0, x1, y1, z1);
+        lines << QStringLiteral("%1 mode %2 priority %3 modes %4 selected %5 box %6 %7 %8 %9 %10 %11")
+                     .arg(QString::fromLatin1(object->DynamicType()->Name()))
+                     .arg(object->DisplayMode())
+                     .arg(context->DisplayPriority(object))
+                     .arg(active.join(QLatin1Char(',')))
+                     .arg(context->IsSelected(object))
+                     .arg(x0)
+                     .arg(y0)
+                     .arg(z0)
+                     .arg(x1)
+                     .arg(y1)
+                     .arg(z1);
+    }
+    lines.sort();
+    return lines;
+}
+
+/// A project of more compositions than a designer shows upfront, every tenth hidden; the same each time.
+std::shared_ptr<SwitchboardProject> bigProject()
+{
+    auto made = std::make_shared<SwitchboardProject>(true);
+    for (int i = 0; i < Designer3D::SCENE_OBJECTS_UPFRONT + 60; ++i) {
+        auto composition = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 5 + i % 7);
+        composition->translate(gp_Vec(20.0 * (i % 20), 20.0 * (i / 20), 0), false);
+        made->addComposition(composition, false);
+        if (i % 10 == 3)
+            composition->hide();
+    }
+    return made;
+}
+
+} // namespace
+
+TEST_F(Designer3DOnX, aSceneFilledInPartsEndsAsTheSceneFilledAtOnce)
+{
+    SKIP_WITHOUT_VIEWER();
+    const auto whole = bigProject();
+    const auto wholeDesigner = std::make_unique<Designer3D>(whole, nullptr);
+    EXPECT_FALSE(wholeDesigner->isFillingScene());
+    // One composition leaves the project after the scene is whole, the last of them.
+    whole->removeComposition(whole->getCompositions(true).last(), true);
+    const QStringList expected = sceneOf(wholeDesigner->getContext());
+    ASSERT_GT(expected.size(), Designer3D::SCENE_OBJECTS_UPFRONT);
+
+    const auto parted = bigProject();
+    const auto partedDesigner = std::make_unique<Designer3D>(parted, nullptr, true);
+    ASSERT_TRUE(partedDesigner->isFillingScene());
+    EXPECT_LT(sceneOf(partedDesigner->getContext()).size(), expected.size()) << "the rest waits";
+    // One composition leaves the project before its part comes: it is passed over.
+    parted->removeComposition(parted->getCompositions(true).last(), true);
+    int parts = 0;
+    while (partedDesigner->fillScene(1))
+        ++parts;
+    EXPECT_GT(parts, 0);
+    EXPECT_FALSE(partedDesigner->isFillingScene());
+    EXPECT_EQ(sceneOf(partedDesigner->getContext()), expected);
+    EXPECT_FALSE(partedDesigner->fillScene(1)) << "a whole scene has nothing left";
+}
+
+TEST_F(Designer3DOnX, aDesignerClosedWhileItsSceneFillsLeavesTheProjectWhole)
+{
+    SKIP_WITHOUT_VIEWER();
+    const auto reference = bigProject();
+    const QStringList expected = sceneOf(std::make_unique<Designer3D>(reference, nullptr)->getContext());
+
+    const auto parted = bigProject();
+    const int compositions = parted->getCompositions(true).size();
+    {
+        Designer3D closing(parted, nullptr, true);
+        ASSERT_TRUE(closing.fillScene(1));
+    }
+    EXPECT_TRUE(parted->getContext().IsNull());
+    EXPECT_EQ(parted->getCompositions(true).size(), compositions);
+    for (const CompositionPtr& composition : parted->getCompositions(true))
+        EXPECT_TRUE(composition->getContext().IsNull());
+    // A designer made afterwards shows what one made on the untouched project shows.
+    Designer3D reopened(parted, nullptr);
+    EXPECT_EQ(sceneOf(reopened.getContext()), expected);
 }

@@ -46,6 +46,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <cmath>
@@ -377,11 +378,29 @@ bool MainFrame::openProject(ProjectPtr project)
 
 // ------------------------------------------------------------------------------------------ stage 3
 
+namespace {
+
+/// The time one part of an opened project's scene may take on the user-interface thread.
+constexpr int SCENE_PART_MS = 20;
+
+bool hasTabBeingFilled(const ProjectPtr& project)
+{
+    for (ProjectGUI* tab : ProjectGUI::getProjectGuiList()) {
+        if (tab->getProject() == project)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> compositions, ProjectPtr project, bool status)
 {
     Q_UNUSED(compositions)
-    // A project closed during its loads (or one that already has its tab) takes no answer.
-    if (!project || !projectManager || !projectManager->getAllProjects().contains(project) || project->getGUI())
+    // A project closed during its loads (or one that already has its tab, shown or still filling) takes
+    // no answer.
+    if (!project || !projectManager || !projectManager->getAllProjects().contains(project) || project->getGUI() ||
+        hasTabBeingFilled(project))
         return;
 
     ProjectGUI* tab = nullptr;
@@ -396,7 +415,8 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
                 const bool goOn =
                     canContinueLoadCompositionFromLib(libraryManager ? libraryManager->getErrorInfo() : QString());
                 // The question ran an event loop: the project may have been dropped meanwhile.
-                if (!projectManager->getAllProjects().contains(project) || project->getGUI())
+                if (!projectManager->getAllProjects().contains(project) || project->getGUI() ||
+                    hasTabBeingFilled(project))
                     return;
                 if (!goOn) {
                     removeProject(project);
@@ -412,7 +432,45 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         }
         project->setElectricSymbolsForAllElectricSchemes();
 
-        tab = new ProjectGUI(ui->mainTabs, project, commandManager);
+        // A big scene is filled over the next turns of the event loop before the tab shows, so that the
+        // window keeps answering; a small one is whole at once.
+        tab = new ProjectGUI(ui->mainTabs, project, commandManager, true);
+    } catch (const BaseException& e) {
+        zokLog(EMessage(&e));
+        dropUnshownProjectTab(project, tab);
+        return;
+    }
+    if (tab->isFillingScene())
+        QTimer::singleShot(
+            0, tab, [this, project, guard = QPointer<ProjectGUI>(tab)] { fillOpenedProjectScene(project, guard); });
+    else
+        showOpenedProjectTab(project, tab);
+}
+
+void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab)
+{
+    if (!tab)
+        return;
+    if (!projectManager || !projectManager->getAllProjects().contains(project)) {
+        delete tab.data();
+        return;
+    }
+    try {
+        if (tab->fillScene(SCENE_PART_MS)) {
+            QTimer::singleShot(0, tab, [this, project, tab] { fillOpenedProjectScene(project, tab); });
+            return;
+        }
+    } catch (const BaseException& e) {
+        zokLog(EMessage(&e));
+        dropUnshownProjectTab(project, tab);
+        return;
+    }
+    showOpenedProjectTab(project, tab);
+}
+
+void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab)
+{
+    try {
         restoreStoredDimensions(project, tab->getDesigner(0));
 
         projectManager->setCurrent(project, false);
@@ -424,13 +482,18 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         emit signalProjectIsReady(project);
     } catch (const BaseException& e) {
         zokLog(EMessage(&e));
-        // A project that did not reach its tab leaves nothing behind.
-        if (project && ui->mainTabs->indexOf(tab) < 0) {
-            if (project->getGUI() == tab)
-                project->setGUI(nullptr);
-            delete tab;
-            removeProject(project);
-        }
+        dropUnshownProjectTab(project, tab);
+    }
+}
+
+void MainFrame::dropUnshownProjectTab(const ProjectPtr& project, ProjectGUI* tab)
+{
+    // A project that did not reach its tab leaves nothing behind.
+    if (project && ui->mainTabs->indexOf(tab) < 0) {
+        if (project->getGUI() == tab)
+            project->setGUI(nullptr);
+        delete tab;
+        removeProject(project);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/projects/valuation.h"
 #include "core/model/tests/compositionshapes.h"
+#include "core/x/designer/designer3d.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
 #include "testsupport/modalanswerer.h"
@@ -19,10 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -313,6 +319,108 @@ TEST_F(MainFrameOpenGl, ClosingTheProjectDuringItsLoadsEndsCleanly)
         EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
     recorder.readed.clear();
     EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
+}
+
+/// A switchboard project file of more box compositions than a 3D designer shows upfront.
+QString bigProjectFile(opentest::Files& files, const QString& name)
+{
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, name);
+    for (int i = 0; i < Designer3D::SCENE_OBJECTS_UPFRONT + 40; ++i) {
+        auto composition = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 10);
+        composition->translate(gp_Vec(20.0 * (i % 20), 20.0 * (i / 20), 0), false);
+        made->addComposition(composition, false);
+    }
+    return files.write(name + QStringLiteral(".ykp"), ZOKFile::ProjectFile, opentest::body(made));
+}
+
+/// The presentations a context shows.
+int displayedCount(const Handle(AIS_InteractiveContext) & context)
+{
+    AIS_ListOfInteractive displayed;
+    context->DisplayedObjects(displayed);
+    return displayed.Extent();
+}
+
+/// The tab of the project that is filling its scene, or nullptr.
+ProjectGUI* fillingTab()
+{
+    for (ProjectGUI* tab : ProjectGUI::getProjectGuiList())
+        if (tab->isFillingScene())
+            return tab;
+    return nullptr;
+}
+
+TEST_F(MainFrameOpenGl, ABigProjectsTabShowsOnceItsWholeSceneIsFilledAndTheWindowAnswersMeanwhile)
+{
+    settings.set(workWith3d, true);
+    const QString path = bigProjectFile(files, QStringLiteral("Big"));
+    ASSERT_FALSE(path.isEmpty());
+    // The window's answer to the loads returns with the scene still filling and the tab out of sight.
+    QPointer<ProjectGUI> filling;
+    QObject::connect(window->getCompositionLoadingManager(),
+                     &CompositionLoadingManager::signalfinishedProjectCompositionLoad, window.get(),
+                     [&](QList<CompositionPtr>, ProjectPtr, bool) {
+                         filling = fillingTab();
+                         if (filling) {
+                             EXPECT_LT(tabs()->indexOf(filling), 0);
+                             EXPECT_FALSE(filling->getProject()->getGUI());
+                         }
+                         EXPECT_TRUE(recorder.ready.isEmpty());
+                     });
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 60000);
+
+    const ProjectPtr project = recorder.ready.first();
+    auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(filling.data(), tab);
+    EXPECT_FALSE(tab->isFillingScene());
+    EXPECT_GE(tabs()->indexOf(tab), 0);
+    EXPECT_EQ(project->getCompositions(true).size(), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+    EXPECT_EQ(displayedCount(project->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+    EXPECT_FALSE(project->isChangedAny()) << "opening is no change";
+}
+
+TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
+{
+    settings.set(workWith3d, true);
+    const QString path = bigProjectFile(files, QStringLiteral("Closed"));
+    ASSERT_FALSE(path.isEmpty());
+    std::weak_ptr<Project> watched;
+    QPointer<ProjectGUI> filling;
+    bool answered = false;
+    // The project closes as soon as the window has answered its loads, while its scene fills.
+    QObject::connect(window->getCompositionLoadingManager(),
+                     &CompositionLoadingManager::signalfinishedProjectCompositionLoad, window.get(),
+                     [&](QList<CompositionPtr>, ProjectPtr, bool) {
+                         if (answered)
+                             return; // the open afterwards goes its way
+                         answered = true;
+                         filling = fillingTab();
+                         if (!filling)
+                             return;
+                         watched = filling->getProject();
+                         window.manager.close(filling->getProject());
+                     });
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(answered, 60000);
+    ASSERT_TRUE(filling);
+    ZOK_TRY_VERIFY(!filling, 30000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(recorder.ready.isEmpty());
+    EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
+    recorder.readed.clear();
+    EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
+
+    // The file is as it was: it opens whole afterwards.
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 60000);
+    EXPECT_EQ(displayedCount(recorder.ready.first()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
 }
 
 TEST_F(MainFrameOpenGl, MutatedSwitchboardBodiesGiveAMessageOrAWholeProject)
