@@ -211,9 +211,11 @@ void Task::runOnUserInterfaceThread(std::function<void()> work)
         interfaceWork().items.append(item);
     }
     // Addressed to the application object: the caller may free whatever it used (a task, a projector)
-    // as soon as the work is done, while that thread is still inside the delivery.
+    // as soon as the work is done, while that thread is still inside the delivery. The call carries
+    // nothing: that thread takes the work from the queue under its lock, so the hand-over is ordered by
+    // a lock of ours and not only by the toolkit's event queue, which the thread checkers cannot see.
     QMetaObject::invokeMethod(
-        application, [item] { runInterfaceWork(item); }, Qt::QueuedConnection);
+        application, [] { serveInterfaceWork(); }, Qt::QueuedConnection);
     std::unique_lock<std::mutex> lock(item->mutex);
     item->doneSignal.wait(lock, [&item] { return item->done; });
 }
