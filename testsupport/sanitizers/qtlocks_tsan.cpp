@@ -9,7 +9,12 @@
 // QBasicMutex are atomics in our own code and need no help; their slow paths come through here.
 // Locking done inside Qt itself (its event queues) stays invisible; ignore_noninstrumented_modules
 // in scripts/sanitize.sh covers that side.
+//
+// The end of a QThread is made visible the same way: a wait that saw the thread finish (QThread::wait,
+// QThread::isFinished) acquires what the thread released when it finished, so what its body wrote is
+// ordered before what the waiter reads next (Qt's own hand-over, inside libQt5Core, is not seen).
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <dlfcn.h>
 #include <sanitizer/tsan_interface.h>
@@ -102,3 +107,39 @@ ZOK_QT_WAIT(_ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer, QDeadlineTimer)
 ZOK_QT_WAIT(_ZN14QWaitCondition4waitEP6QMutexm, unsigned long)
 ZOK_QT_WAIT(_ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer, QDeadlineTimer)
 ZOK_QT_WAIT(_ZN14QWaitCondition4waitEP14QReadWriteLockm, unsigned long)
+
+// QThread: started from our code, the thread releases itself as its first reaction to its own finished
+// signal (a direct connection, on the thread, before Qt wakes those waiting for it). Connections made
+// before the start run earlier and are covered too.
+extern "C" ZOK_EXPORTED void _ZN7QThread5startENS_8PriorityE(QThread* thread, QThread::Priority priority)
+{
+    using Start = void (*)(QThread*, QThread::Priority);
+    static const Start real = qtFunction<Start>("_ZN7QThread5startENS_8PriorityE");
+    if (!thread->isRunning())
+        QObject::connect(
+            thread, &QThread::finished, thread, [thread] { __tsan_release(thread); }, Qt::DirectConnection);
+    real(thread, priority);
+}
+
+#define ZOK_QT_THREAD_WAIT(symbol, Timeout)                                                                            \
+    extern "C" ZOK_EXPORTED bool symbol(QThread* thread, Timeout timeout)                                              \
+    {                                                                                                                  \
+        using Wait = bool (*)(QThread*, Timeout);                                                                      \
+        static const Wait real = qtFunction<Wait>(#symbol);                                                            \
+        const bool ended = real(thread, timeout);                                                                      \
+        if (ended)                                                                                                     \
+            __tsan_acquire(thread);                                                                                    \
+        return ended;                                                                                                  \
+    }
+ZOK_QT_THREAD_WAIT(_ZN7QThread4waitE14QDeadlineTimer, QDeadlineTimer)
+ZOK_QT_THREAD_WAIT(_ZN7QThread4waitEm, unsigned long)
+
+extern "C" ZOK_EXPORTED bool _ZNK7QThread10isFinishedEv(const QThread* thread)
+{
+    using Finished = bool (*)(const QThread*);
+    static const Finished real = qtFunction<Finished>("_ZNK7QThread10isFinishedEv");
+    const bool finished = real(thread);
+    if (finished)
+        __tsan_acquire(const_cast<QThread*>(thread));
+    return finished;
+}
