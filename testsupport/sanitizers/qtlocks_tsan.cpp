@@ -2,7 +2,7 @@
 //
 // Qt is not built with ThreadSanitizer, and its locks take and hand over ownership inside libQt5Core
 // (atomics and futex calls there), where the sanitizer sees nothing: every field that our code guards
-// with a QMutex, QReadWriteLock or QWaitCondition would be reported as a race. These definitions
+// with a QMutex, QReadWriteLock, QWaitCondition or QSemaphore would be reported as a race. These definitions
 // stand in front of Qt's own (the test programs export them, so the dynamic linker binds every call
 // from our libraries here), call Qt's, and tell the sanitizer what the call did: a lock acquires, an
 // unlock releases, a wait releases its lock and acquires it again. The inline fast paths of
@@ -70,6 +70,43 @@ using TryTimed = bool (*)(void*, int);
         return taken;                                                                                                  \
     }
 
+#define ZOK_QT_UNLOCK_N(symbol)                                                                                        \
+    extern "C" ZOK_EXPORTED void symbol(void* semaphore, int count)                                                    \
+    {                                                                                                                  \
+        using Counted = void (*)(void*, int);                                                                          \
+        static const Counted real = qtFunction<Counted>(#symbol);                                                      \
+        __tsan_release(semaphore);                                                                                     \
+        real(semaphore, count);                                                                                        \
+    }
+#define ZOK_QT_ACQUIRE_N(symbol)                                                                                       \
+    extern "C" ZOK_EXPORTED void symbol(void* semaphore, int count)                                                    \
+    {                                                                                                                  \
+        using Counted = void (*)(void*, int);                                                                          \
+        static const Counted real = qtFunction<Counted>(#symbol);                                                      \
+        real(semaphore, count);                                                                                        \
+        __tsan_acquire(semaphore);                                                                                     \
+    }
+#define ZOK_QT_TRY_N(symbol)                                                                                           \
+    extern "C" ZOK_EXPORTED bool symbol(void* semaphore, int count)                                                    \
+    {                                                                                                                  \
+        using Counted = bool (*)(void*, int);                                                                          \
+        static const Counted real = qtFunction<Counted>(#symbol);                                                      \
+        const bool taken = real(semaphore, count);                                                                     \
+        if (taken)                                                                                                     \
+            __tsan_acquire(semaphore);                                                                                 \
+        return taken;                                                                                                  \
+    }
+#define ZOK_QT_TRY_N_TIMED(symbol)                                                                                     \
+    extern "C" ZOK_EXPORTED bool symbol(void* semaphore, int count, int timeout)                                       \
+    {                                                                                                                  \
+        using Counted = bool (*)(void*, int, int);                                                                     \
+        static const Counted real = qtFunction<Counted>(#symbol);                                                      \
+        const bool taken = real(semaphore, count, timeout);                                                            \
+        if (taken)                                                                                                     \
+            __tsan_acquire(semaphore);                                                                                 \
+        return taken;                                                                                                  \
+    }
+
 // QMutex
 ZOK_QT_LOCK(_ZN6QMutex4lockEv)
 ZOK_QT_UNLOCK(_ZN6QMutex6unlockEv)
@@ -86,6 +123,12 @@ ZOK_QT_TRY(_ZN14QReadWriteLock15tryLockForWriteEv)
 ZOK_QT_TRY_TIMED(_ZN14QReadWriteLock14tryLockForReadEi)
 ZOK_QT_TRY_TIMED(_ZN14QReadWriteLock15tryLockForWriteEi)
 ZOK_QT_UNLOCK(_ZN14QReadWriteLock6unlockEv)
+
+// QSemaphore: a release releases on the semaphore, an acquire that got its count acquires
+ZOK_QT_UNLOCK_N(_ZN10QSemaphore7releaseEi)
+ZOK_QT_ACQUIRE_N(_ZN10QSemaphore7acquireEi)
+ZOK_QT_TRY_N(_ZN10QSemaphore10tryAcquireEi)
+ZOK_QT_TRY_N_TIMED(_ZN10QSemaphore10tryAcquireEii)
 
 // QWaitCondition: waking releases on the condition; a wait gives its lock up, and on return
 // acquires both the condition and the lock again.
