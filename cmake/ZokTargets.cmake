@@ -52,6 +52,18 @@ function(zok_add_display_tests NAME)
     _zok_test_executable(${NAME} "QT_QPA_PLATFORM=xcb" ${ARG_LINKS})
 endfunction()
 
+# zok_tsan_hooks(<executable>)
+# In the ThreadSanitizer build, makes Qt's locks visible to the sanitizer in <executable> (see
+# testsupport/sanitizers/qtlocks_tsan.cpp); exported so that the calls of our libraries bind to it.
+# Every program of ours that the thread build runs needs it: the tests and the build's own generators.
+function(zok_tsan_hooks NAME)
+    if(ZOK2_SANITIZE STREQUAL "thread")
+        target_sources(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/sanitizers/qtlocks_tsan.cpp)
+        set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
+        target_link_libraries(${NAME} PRIVATE ${CMAKE_DL_LIBS})
+    endif()
+endfunction()
+
 # What every test executable shares: the test main and GoogleTest, the ThreadSanitizer hooks, the
 # time limit and the discovery of its suites as ctest tests with the given environment.
 function(_zok_test_executable NAME ENVIRONMENT)
@@ -66,13 +78,7 @@ function(_zok_test_executable NAME ENVIRONMENT)
     if(ZOK2_UNITY_BUILD)
         target_compile_options(${NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
-    if(ZOK2_SANITIZE STREQUAL "thread")
-        # Makes Qt's locks visible to ThreadSanitizer (see the file); exported so that the calls of
-        # our libraries bind to it.
-        target_sources(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport/sanitizers/qtlocks_tsan.cpp)
-        set_target_properties(${NAME} PROPERTIES ENABLE_EXPORTS ON)
-        target_link_libraries(${NAME} PRIVATE ${CMAKE_DL_LIBS})
-    endif()
+    zok_tsan_hooks(${NAME})
     # The sanitizers slow the robustness loops (thousands of damaged inputs) down several times over.
     set(_timeout 300)
     if(ZOK2_SANITIZE)

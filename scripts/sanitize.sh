@@ -34,6 +34,9 @@ else
     cmake "$build" >/dev/null
 fi
 "$root/scripts/refresh_autogen.sh" "$build"
+# The build runs a program it made (the starter content generator, tools/starterkit): in the thread build
+# it is checked with the tests' options and suppressions, so they are set before the build.
+export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
 cmake --build "$build" -- -j"$jobs"
 
 # A report fails the test that caused it: UBSan stops at once, ASan and LSan always do, TSan ends
@@ -63,7 +66,6 @@ fi
 export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
-export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
 export QT_QPA_PLATFORM=offscreen
 
 start=$SECONDS

@@ -113,6 +113,13 @@ void Task::initialConnect()
     // The thread's own signals are private; the string form is the way to relay into them.
     connect(this, SIGNAL(sigStarted()), this, SIGNAL(started()));
     connect(this, SIGNAL(sigFinished()), this, SIGNAL(finished()));
+    // Connected first, so that it runs on the ending thread before the owner's reaction is queued: the
+    // owner's handling of the end (slotFinished) reads what the body left behind, and this pair orders
+    // that reading after the body by a flag of ours, which thread checkers see (the toolkit's own
+    // hand-over of the finished signal happens where they cannot look).
+    connect(
+        this, &QThread::finished, this, [this] { endings.fetch_add(1, std::memory_order_release); },
+        Qt::DirectConnection);
     connect(this, &QThread::finished, this, &Task::slotFinished);
     connect(this, &QThread::started, this, &Task::slotStarted);
     connect(this, QOverload<BaseException>::of(&Task::signalException), this, &Task::slotBaseEXception);
@@ -211,9 +218,11 @@ void Task::runOnUserInterfaceThread(std::function<void()> work)
         interfaceWork().items.append(item);
     }
     // Addressed to the application object: the caller may free whatever it used (a task, a projector)
-    // as soon as the work is done, while that thread is still inside the delivery.
+    // as soon as the work is done, while that thread is still inside the delivery. The call carries
+    // nothing: that thread takes the work from the queue under its lock, so the hand-over is ordered by
+    // a lock of ours and not only by the toolkit's event queue, which the thread checkers cannot see.
     QMetaObject::invokeMethod(
-        application, [item] { runInterfaceWork(item); }, Qt::QueuedConnection);
+        application, [] { serveInterfaceWork(); }, Qt::QueuedConnection);
     std::unique_lock<std::mutex> lock(item->mutex);
     item->doneSignal.wait(lock, [&item] { return item->done; });
 }
@@ -268,6 +277,7 @@ void Task::finishedMethod() {}
 
 void Task::slotFinished()
 {
+    endings.load(std::memory_order_acquire); // see initialConnect
     // A body that ended on request is reported as stopped first, as a forced stop was.
     if (cancelAsked.load())
         reportTerminated();

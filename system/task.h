@@ -137,6 +137,7 @@ private:
     std::atomic<bool> cancelAsked{false};
     std::atomic<bool> terminatedReported{false};
     std::atomic<bool> terminatedHookRan{false}; // set by Task's own runTerminated
+    std::atomic<quint32> endings{0};            // counted by the ending thread, read by slotFinished
     mutable QMutex textMutex;                   // guards name and description
     QString name;
     QString description;

@@ -313,8 +313,10 @@ void Publication::sendFromWorker()
         QMutexLocker lock(&loopMutex);
         currentLoop = &loop;
     }
+    postHandOver.fetch_add(1, std::memory_order_release);
     emit postRequest();
     waitInLocalLoop(loop);
+    postHandOver.load(std::memory_order_acquire);
 }
 
 void Publication::terminateWithError(const QString& message, const QString& title)
@@ -466,6 +468,7 @@ void Publication::runTerminated()
 
 void Publication::post()
 {
+    postHandOver.load(std::memory_order_acquire); // see sendFromWorker
     QNetworkReply* reply = networkManager ? networkManager->sendPost() : nullptr;
     if (reply) {
         connect(reply, &QNetworkReply::errorOccurred, this, &Publication::networkReplyError);
@@ -474,6 +477,7 @@ void Publication::post()
         ZOK_LOG(EMessage::ERR, QStringLiteral("Nie wysłano żądania publikacji"));
         runTerminated();
     }
+    postHandOver.fetch_add(1, std::memory_order_release);
     emit finishedPost();
 }
 

@@ -192,6 +192,11 @@ private:
     std::atomic<bool> succeeded{false};
     std::atomic<bool> stopping{false};
     std::atomic<qint64> requestStart{0};
+    // The worker fills the network manager's request and the user-interface thread sends it (post), then
+    // hands it back (finishedPost): each side counts its hand-over here and reads the count first, so the
+    // request is ordered between them by this flag as well as by the toolkit's event queue, which thread
+    // checkers cannot see.
+    std::atomic<quint32> postHandOver{0};
     int timeoutMs;
     QMutex loopMutex; // guards currentLoop
     QEventLoop* currentLoop = nullptr;

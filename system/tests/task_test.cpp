@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
@@ -279,6 +281,36 @@ TEST(Task, waitingOnTheInterfaceThreadServesTheWorkTheBodyHandsToIt)
     ASSERT_TRUE(task.wait(30000)) << "the wait served the body's requests";
     EXPECT_EQ(servedOn, QThread::currentThread());
     QCoreApplication::sendPostedEvents(nullptr, 0); // the queued deliveries find the work done
+}
+
+TEST(Task, workHandedToTheInterfaceThreadRunsFromItsEventLoopWithWhatTheBodyMade)
+{
+    // The user-interface thread serves its event loop, not a wait for the task: the work reaches it through
+    // the queued call, and what the body filled in before it handed the work over is seen whole there
+    // (under ThreadSanitizer: the hand-over is ordered by a lock the checker sees).
+    QThread* servedOn = nullptr;
+    QStringList seen;
+    std::atomic<bool> handedBack{false};
+    BodyTask task([&] {
+        QStringList made;
+        for (int part = 0; part < 64; ++part)
+            made.append(QStringLiteral("part %1").arg(part));
+        Task::runOnUserInterfaceThread([&] {
+            servedOn = QThread::currentThread();
+            seen = made;
+        });
+        handedBack = true;
+    });
+    task.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (!handedBack && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(handedBack) << "the event loop served the body's request";
+    ASSERT_TRUE(task.wait(30000));
+    EXPECT_EQ(servedOn, QThread::currentThread());
+    ASSERT_EQ(seen.size(), 64);
+    EXPECT_EQ(seen.last(), QStringLiteral("part 63"));
 }
 
 TEST(Task, destroyingARunningTaskStopsIt)

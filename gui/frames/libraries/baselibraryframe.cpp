@@ -8,9 +8,11 @@
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
+#include "system/task.h"
 
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTreeWidgetItem>
@@ -154,9 +156,15 @@ QTreeWidgetItem* BaseLibraryFrame::getLibraryModel3DItemCopy(std::shared_ptr<Com
     if (QThread::currentThread() != thread()) {
         // The assistant asks from its build thread while the user-interface thread may be rebuilding
         // the trees: the copy is made there, between two of its events, never beside a rebuild.
+        // The request and the copy pass through locks of ours, which thread checkers see (a blocking
+        // queued call hands both over inside the toolkit), and a wait of that thread for a task serves
+        // the request instead of dead-locking. A frame closed meanwhile gives no copy.
         QTreeWidgetItem* copy = nullptr;
-        QMetaObject::invokeMethod(
-            this, [this, &entry, &copy] { copy = getLibraryModel3DItemCopy(entry); }, Qt::BlockingQueuedConnection);
+        const QPointer<BaseLibraryFrame> frame(this);
+        Task::runOnUserInterfaceThread([&frame, &entry, &copy] {
+            if (frame)
+                copy = frame->getLibraryModel3DItemCopy(entry);
+        });
         return copy;
     }
     LibraryTreeWidgetItem* item = itemForComposition(entry);

@@ -62,8 +62,8 @@ QHash<QThread*, std::shared_ptr<void>> jobsByTask;
 SolutionsViewerLocal2::SolutionsViewerLocal2(QObject* taskManager, QWidget* parent)
     : SolutionsWidget2(taskManager, parent)
 {
-    qRegisterMetaType<SolutionsViewerLocal2::CardRequestPtr>("SolutionsViewerLocal2::CardRequestPtr");
-    connect(this, &SolutionsViewerLocal2::newRecord, this, &SolutionsViewerLocal2::createRecord, Qt::QueuedConnection);
+    connect(this, &SolutionsViewerLocal2::workHandedOver, this, &SolutionsViewerLocal2::serveHandedOver,
+            Qt::QueuedConnection);
 }
 
 SolutionsViewerLocal2::~SolutionsViewerLocal2()
@@ -178,7 +178,7 @@ void SolutionsViewerLocal2::loadRecordsTask()
                              : request->mode == 1 ? record.thumbnailElectricPath
                                                   : record.thumbnailSheetPath;
         request->thumbnail = readThumbnail(path);
-        emit newRecord(request);
+        handOver([this, request] { createRecord(request); });
         // The card is made on the user-interface thread; a load that a newer one replaced stops waiting.
         while (!request->created.tryAcquire(1, CARD_WAIT_STEP_MS))
             if (closing.load() || isOutdated(job->generation))
@@ -186,7 +186,27 @@ void SolutionsViewerLocal2::loadRecordsTask()
     }
 }
 
-void SolutionsViewerLocal2::createRecord(SolutionsViewerLocal2::CardRequestPtr request)
+void SolutionsViewerLocal2::handOver(std::function<void()> work)
+{
+    {
+        QMutexLocker lock(&handOverMutex);
+        handedOver.append(std::move(work));
+    }
+    emit workHandedOver();
+}
+
+void SolutionsViewerLocal2::serveHandedOver()
+{
+    QList<std::function<void()>> works;
+    {
+        QMutexLocker lock(&handOverMutex);
+        works.swap(handedOver);
+    }
+    for (const auto& work : qAsConst(works))
+        work();
+}
+
+void SolutionsViewerLocal2::createRecord(const CardRequestPtr& request)
 {
     if (!request)
         return;
@@ -331,13 +351,10 @@ void SolutionsViewerLocal2::loadMissingThumbnails()
         const QPointer<SolutionRecord2> card = entry.first;
         const int mode = job->mode;
         // Cards are changed on the user-interface thread, and only while the list still holds them.
-        QMetaObject::invokeMethod(
-            this,
-            [this, card, mode, image] {
-                if (card && solutionsList->getRecords().contains(card.data()))
-                    card->setThumbnail(mode, image);
-            },
-            Qt::QueuedConnection);
+        handOver([this, card, mode, image] {
+            if (card && solutionsList->getRecords().contains(card.data()))
+                card->setThumbnail(mode, image);
+        });
     }
 }
 

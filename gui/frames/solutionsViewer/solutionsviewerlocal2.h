@@ -6,12 +6,14 @@
 
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPointer>
 #include <QSemaphore>
 #include <QString>
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 template <class T> class TaskHandle;
@@ -61,7 +63,8 @@ public:
     int runningTasks() const { return tasks.size(); }
 
 signals:
-    void newRecord(SolutionsViewerLocal2::CardRequestPtr request);
+    /// A task put work for the user-interface thread in the queue (the work does not travel in the signal).
+    void workHandedOver();
     /// The newest load has ended and its cards are placed.
     void recordsLoaded();
     /// A thumbnail pass has ended.
@@ -82,11 +85,15 @@ protected slots:
     void addProjectToComplexScheme();
 
 private slots:
-    void createRecord(SolutionsViewerLocal2::CardRequestPtr request);
+    /// Runs the work the tasks handed over (cards to make, thumbnails to place).
+    void serveHandedOver();
 
 private:
     struct Job;
 
+    void createRecord(const CardRequestPtr& request);
+    /// Task thread: queues work for the user-interface thread.
+    void handOver(std::function<void()> work);
     void loadRecordsTask();
     void loadRecordsFinished();
     void loadMissingThumbnails();
@@ -104,6 +111,8 @@ private:
     /// The thumbnail mode as the load tasks read it.
     std::atomic<int> taskThumbnailMode{0};
     QList<TaskHandle<SolutionsViewerLocal2>*> tasks;
+    /// Work from the tasks, handed to the user-interface thread under the lock, so that thread checkers
+    /// see the hand-over (the toolkit's event queue they cannot see).
+    QMutex handOverMutex;
+    QList<std::function<void()>> handedOver;
 };
-
-Q_DECLARE_METATYPE(SolutionsViewerLocal2::CardRequestPtr)

@@ -343,7 +343,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MetaCall && onCall) {
+        // The request reaches the user-interface thread as a call to the application object.
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::MetaCall && onCall) {
             sawCallerWaiting = asker->done.loadAcquire() == 0;
             onCall();
             onCall = nullptr;
@@ -372,7 +373,7 @@ TEST_F(BaseFrameTest, anItemCopyAskedFromAnotherThreadIsMadeOnTheUserInterfaceTh
         second->setText(0, QStringLiteral("new"));
         frame->registerItem(entry, second);
     };
-    frame->installEventFilter(&rebuild);
+    QCoreApplication::instance()->installEventFilter(&rebuild);
     asker.start();
     ZOK_TRY_VERIFY(asker.done.loadAcquire() == 1, 10000);
     asker.wait();
