@@ -320,7 +320,11 @@ TEST_F(CutHolesOnPlate, theUserInterfaceKeepsTickingWhileTheCutRuns)
         }
     });
     timer.start(5);
-    bench.run(command);
+    bench.manager.execute(command);
+    // Forty cuts take most of a minute in the sanitizer build: the wait for this one is longer.
+    EXPECT_TRUE(
+        waitFor([&] { return (command->getStatus() & cmd::STATUS_FINISHED) && !command->isRunning(); }, 180000));
+    EXPECT_TRUE(waitDrained(bench.manager));
     timer.stop();
     ASSERT_TRUE(command->getStatus() & cmd::STATUS_DONE);
     ASSERT_GE(ticks.size(), 2);

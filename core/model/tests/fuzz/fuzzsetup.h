@@ -57,7 +57,10 @@ inline void sweepDumps()
 /// the program's System object); otherwise a core application is enough.
 inline int initialize(int* argc, char*** argv, bool widgets)
 {
-    QByteArray folder = QByteArray(P_tmpdir) + "/zok2-fuzz-XXXXXX";
+    // TMPDIR may name a folder in memory: each input is written, synchronised and removed there, and on a
+    // busy disk those waits took most of a run.
+    const QByteArray base = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray(P_tmpdir) : qgetenv("TMPDIR");
+    QByteArray folder = base + "/zok2-fuzz-XXXXXX";
     if (::mkdtemp(folder.data())) {
         scratchFolder() = QFile::decodeName(folder);
         qputenv("XDG_RUNTIME_DIR", folder);

@@ -529,10 +529,11 @@ TEST_F(XOC3DCoreOnX, wheelStepDegradesTheViewUntilTheDelayPassed)
     wheel(QPoint(200, 150), 120);
     EXPECT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 0);
     EXPECT_TRUE(core->areSmallElementsHidden());
-    // a second step restarts the delay
-    wheel(QPoint(200, 150), 120);
+    // a second step restarts the delay; the step itself redraws after it restarted the timer (slow on a
+    // software rasterizer), so the clock starts before the step
     QElapsedTimer sinceLast;
     sinceLast.start();
+    wheel(QPoint(200, 150), 120);
     ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 5000);
     EXPECT_GE(sinceLast.elapsed(), 400);
     EXPECT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 4);
