@@ -239,6 +239,10 @@ TEST_F(SheetDesignerOnX, thinProjectionAndDimensionLinesShowOnScreenAtEveryZoom)
         }
         return false;
     };
+    auto paperGray = [&] {
+        return qGray(
+            shot.pixel(core->viewport()->mapTo(designer->window(), core->mapFromScene(QPointF(225, 287.5)))));
+    };
     struct Line
     {
         const char* what;
@@ -266,14 +270,15 @@ TEST_F(SheetDesignerOnX, thinProjectionAndDimensionLinesShowOnScreenAtEveryZoom)
             for (const Line& line : lines)
                 if (shot.isNull() || !darkNear(line.point, line.horizontal))
                     missing << QString::fromLatin1(line.what);
+            // The grab reads the screen, which other programs' windows may cover for a moment: the paper
+            // is waited for as the lines are.
+            if (shot.isNull() || paperGray() <= 200)
+                missing << QStringLiteral("the white paper inside the view");
             return missing.isEmpty();
         };
         EXPECT_TRUE(zoktest::waitUntil(allShown, 10000))
             << "at zoom " << zoom << " missing: " << missing.join(", ").toStdString();
-        EXPECT_GT(
-            qGray(shot.pixel(core->viewport()->mapTo(designer->window(), core->mapFromScene(QPointF(225, 287.5))))),
-            200)
-            << "the paper inside the view stays white at zoom " << zoom;
+        EXPECT_GT(paperGray(), 200) << "the paper inside the view stays white at zoom " << zoom;
     }
     core->scene()->removeItem(arrow);
     delete arrow;
