@@ -1,6 +1,8 @@
 // The project document: its id registry, its copies and the free names of pasted compositions.
 //  - n compositions (half of them from library 0) registered and each found again by its ZOKID,
-//    against a QHash keyed by a plain number: the time per composition must stay flat as n grows;
+//    against a QHash keyed by a plain number, and against the same reads and writes of the
+//    compositions without any registry (their own memory leaving the caches sets the floor of the
+//    growth): the time per composition must stay flat as n grows;
 //  - clone of a project of 2,000 compositions with two sub-compositions each (the copy that the
 //    session writer asks of the user-interface thread): time, and the memory the copy holds;
 //  - free names for pasted compositions in a project whose names are all taken variants of the
@@ -85,6 +87,35 @@ void plainNumberHash(benchmark::State& state)
             registry.insert(next++, c);
         for (quint64 id = 1; id < next; ++id)
             benchmark::DoNotOptimize(registry.value(id));
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+/// What registerAndFind reads and writes of each composition (its pointer taken, its identity read
+/// and numbered, its children listed, then its number read through a new pointer), with no registry.
+void sameReadsWithoutRegistry(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<CompositionPtr> compositions;
+    for (int i = 0; i < n; ++i)
+        compositions.push_back(makeComposition(QStringLiteral("c"), i % 2 == 0 ? 0 : -1));
+    const ZOKID empty;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& c : compositions)
+            c->setZOKId(empty);
+        quint64 next = 1;
+        state.ResumeTiming();
+        for (const auto& c : compositions) {
+            const std::shared_ptr<Object3D> object = c;
+            c->setZOKId(ZOKID(c->getCUID(), next++));
+            benchmark::DoNotOptimize(c->getCompositions(false));
+            benchmark::DoNotOptimize(object);
+        }
+        for (const auto& c : compositions) {
+            const CompositionPtr copy = c;
+            benchmark::DoNotOptimize(copy->getZOKID().getNumId());
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -187,6 +218,7 @@ void pastedNamesByListScan(benchmark::State& state)
 
 BENCHMARK(registerAndFind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainNumberHash)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(sameReadsWithoutRegistry)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cloneProject)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pastedNames)->Args({100, 200})->Args({200, 400})->Args({1000, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(pastedNamesOneCallEach)->Args({100, 200})->Args({1000, 2000})->Unit(benchmark::kMillisecond);

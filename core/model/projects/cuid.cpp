@@ -81,7 +81,9 @@ void CUID::calculateCompositionKey(const std::shared_ptr<Composition>& compositi
 
 bool CUID::operator==(const CUID& other) const
 {
-    return compositionKey == other.compositionKey && creationTime == other.creationTime && saltKey == other.saltKey;
+    // Copies of one identity share their salt's text: equal without reading it.
+    return compositionKey == other.compositionKey && creationTime == other.creationTime &&
+           (saltKey.isSharedWith(other.saltKey) || saltKey == other.saltKey);
 }
 
 bool CUID::isEqualVersion(const CUID& other) const

@@ -392,24 +392,23 @@ std::shared_ptr<CompositionGroup> Project::findCompositionGroup(std::shared_ptr<
 
 void Project::enterId(const ZOKID& zokid, const std::shared_ptr<Composition>& composition)
 {
-    const auto previous = idRegistry.value(zokid);
-    if (previous && previous != composition)
-        aliases.remove(previous.get(), zokid);
-    idRegistry.insert(zokid, composition);
+    std::shared_ptr<Composition>& held = idRegistry[zokid];
+    if (held && held != composition)
+        aliases.remove(held.get(), zokid);
+    held = composition;
 }
 
 void Project::removeId(const ZOKID& zokid, const Composition* owner)
 {
-    const auto it = idRegistry.find(zokid);
-    if (it != idRegistry.end()) {
+    if (const auto* held = idRegistry.find(zokid)) {
         // An alias of another composition under this key is that composition's entry now.
-        if (it.value().get() == owner || !aliases.contains(it.value().get(), zokid))
-            idRegistry.erase(it);
+        if (held->get() == owner || !aliases.contains(held->get(), zokid))
+            idRegistry.remove(zokid);
     }
     for (const ZOKID& alias : aliases.values(owner)) {
-        const auto entry = idRegistry.find(alias);
-        if (entry != idRegistry.end() && entry.value().get() == owner)
-            idRegistry.erase(entry);
+        const auto* held = idRegistry.find(alias);
+        if (held && held->get() == owner)
+            idRegistry.remove(alias);
     }
     aliases.remove(owner);
 }
@@ -421,7 +420,7 @@ void Project::unregisterTree(const std::shared_ptr<Composition>& composition)
     removeId(composition->getZOKID(), composition.get());
 }
 
-void Project::setNewZOKId(std::shared_ptr<Composition> composition)
+void Project::setNewZOKId(const std::shared_ptr<Composition>& composition)
 {
     if (!composition)
         return;
@@ -435,11 +434,12 @@ void Project::setNewZOKId(std::shared_ptr<Composition> composition)
             nextNumId = own.getNumId() + 1;
         enterId(own, composition);
     }
-    for (const auto& child : composition->getCompositions(false))
+    const QList<CompositionPtr> children = composition->getCompositions(false);
+    for (const auto& child : children)
         setNewZOKId(child);
 }
 
-void Project::setNewZOKId(std::shared_ptr<CompositionGroup> group)
+void Project::setNewZOKId(const std::shared_ptr<CompositionGroup>& group)
 {
     if (!group)
         return;
@@ -452,7 +452,7 @@ quint64 Project::getNextnumId()
     return nextNumId++;
 }
 
-void Project::registerZOKID(std::shared_ptr<Object3D> object)
+void Project::registerZOKID(const std::shared_ptr<Object3D>& object)
 {
     if (const auto composition = asComposition(object))
         setNewZOKId(composition);

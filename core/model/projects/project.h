@@ -9,6 +9,7 @@
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/zokid.h"
+#include "core/model/projects/zokidregistry.h"
 #include "io/files/serializable.h"
 
 #include <AIS_InteractiveContext.hxx>
@@ -229,7 +230,7 @@ public:
 
     // Id registry
 
-    void registerZOKID(std::shared_ptr<Object3D> object);
+    void registerZOKID(const std::shared_ptr<Object3D>& object);
     void unregisterZOKID(std::shared_ptr<Object3D> object);
     /// Enters every existing id again and numbers the compositions without one.
     void updateZOKIDforAll();
@@ -401,12 +402,12 @@ protected:
     /// Fills this project from the source (see the class of storage and cloning).
     virtual void clone_function(ProjectPtr source);
 
-    void setNewZOKId(std::shared_ptr<Composition> composition);
-    void setNewZOKId(std::shared_ptr<CompositionGroup> group);
+    void setNewZOKId(const std::shared_ptr<Composition>& composition);
+    void setNewZOKId(const std::shared_ptr<CompositionGroup>& group);
     quint64 getNextnumId();
 
     quint64 nextNumId = 1;
-    QHash<ZOKID, std::shared_ptr<Composition>> idRegistry;
+    ZOKIDRegistry idRegistry;
     bool frontElementsHidden = false;
     qint32 lastDeserializeVersion = -1;
     QString projectName;
