@@ -50,17 +50,30 @@ qint64 heapInUseKiB()
     return qint64(mallinfo2().uordblks) / 1024;
 }
 
-void registerAndFind(benchmark::State& state)
+/// n compositions, the even ones from library 0.
+std::vector<CompositionPtr> halfFromLibrary(int n)
 {
-    const int n = int(state.range(0));
     std::vector<CompositionPtr> compositions;
     for (int i = 0; i < n; ++i)
         compositions.push_back(makeComposition(QStringLiteral("c"), i % 2 == 0 ? 0 : -1));
-    const ZOKID empty;
+    return compositions;
+}
+
+/// Every composition back to one id of number 0, as before it entered a project.
+void unnumber(const std::vector<CompositionPtr>& compositions)
+{
+    static const ZOKID empty;
+    for (const auto& c : compositions)
+        c->setZOKId(empty);
+}
+
+void registerAndFind(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const std::vector<CompositionPtr> compositions = halfFromLibrary(n);
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& c : compositions)
-            c->setZOKId(empty);
+        unnumber(compositions);
         auto project = std::make_shared<SwitchboardProject>();
         state.ResumeTiming();
         for (const auto& c : compositions)
@@ -96,14 +109,10 @@ void plainNumberHash(benchmark::State& state)
 void sameReadsWithoutRegistry(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    std::vector<CompositionPtr> compositions;
-    for (int i = 0; i < n; ++i)
-        compositions.push_back(makeComposition(QStringLiteral("c"), i % 2 == 0 ? 0 : -1));
-    const ZOKID empty;
+    const std::vector<CompositionPtr> compositions = halfFromLibrary(n);
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& c : compositions)
-            c->setZOKId(empty);
+        unnumber(compositions);
         quint64 next = 1;
         state.ResumeTiming();
         for (const auto& c : compositions) {

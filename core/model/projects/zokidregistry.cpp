@@ -1,5 +1,7 @@
 #include "core/model/projects/zokidregistry.h"
 
+#include "core/model/projects/identityhash.h"
+
 #include <algorithm>
 
 namespace {
@@ -156,13 +158,7 @@ void ZOKIDRegistry::growDirect(quint64 numId)
 
 quint64 ZOKIDRegistry::mix(quint64 numId)
 {
-    // The finaliser of MurmurHash3: near numbers land far apart and every bit counts.
-    numId ^= numId >> 33;
-    numId *= 0xff51afd7ed558ccdULL;
-    numId ^= numId >> 33;
-    numId *= 0xc4ceb9fe1a85ec53ULL;
-    numId ^= numId >> 33;
-    return numId;
+    return identityhash::mix64(numId);
 }
 
 size_t ZOKIDRegistry::sparseSlotOf(quint64 numId) const

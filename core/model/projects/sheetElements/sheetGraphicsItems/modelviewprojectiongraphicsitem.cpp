@@ -1,5 +1,6 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 
+#include "core/model/projects/identityhash.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/screenpen.h"
 #include "system/logger/emessage.h"
@@ -58,13 +59,7 @@ uint qHash(const ProjectionPoint& point, uint seed)
 quint64 ProjectionPointSet::mixed(qint32 cx, qint32 cy)
 {
     // The cells of a drawing lie in runs along its lines: the key is mixed well before it picks a slot.
-    quint64 key = (quint64(quint32(cx)) << 32) | quint32(cy);
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdull;
-    key ^= key >> 33;
-    key *= 0xc4ceb9fe1a85ec53ull;
-    key ^= key >> 33;
-    return key;
+    return identityhash::mix64((quint64(quint32(cx)) << 32) | quint32(cy));
 }
 
 size_t ProjectionPointSet::find(qint32 cx, qint32 cy, quint64 key) const
