@@ -49,8 +49,6 @@ QVariant storedValue(const QString& key)
     return Settings::getInstance()->getValue(key);
 }
 
-
-
 class StartX11Test : public ::testing::Test
 {
 protected:
@@ -148,6 +146,13 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
         },
         CHILD_TIMEOUT_MS);
     EXPECT_TRUE(painted) << "colours in the window's area: " << colourCount(shown, 1000);
+
+    // The kernel's STEP and IGES toolkits come with the first such file, not with the start.
+    const QByteArray maps =
+        zoktest::readFile(QStringLiteral("/proc/%1/maps").arg(static_cast<qint64>(child.processId())));
+    ASSERT_FALSE(maps.isEmpty());
+    for (const char* library : {"libTKSTEP", "libTKIGES", "libTKXSBase", "zok2exchange"})
+        EXPECT_FALSE(maps.contains(library)) << library << " is loaded at start";
 
     // The main window stands alone: the splash is gone and no question or message waits.
     QList<x11test::TopLevel> others;
