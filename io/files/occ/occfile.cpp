@@ -3,12 +3,11 @@
 #include "io/files/occ/exchangereaders.h"
 #include "io/files/occ/occprogressindicator.h"
 #include "io/files/occ/occsignalguard.h"
+#include "system/besidelibrary.h"
 #include "system/logger/emessage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
 
 #include <ShapeFix_Solid.hxx>
@@ -21,8 +20,6 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -37,18 +34,16 @@ struct ExchangeReaders
 const ExchangeReaders* exchangeReaders()
 {
     static const ExchangeReaders* const loaded = []() -> const ExchangeReaders* {
-        QString folder;
-        Dl_info self{};
-        if (dladdr(reinterpret_cast<void*>(&exchangeReaders), &self) != 0 && self.dli_fname)
-            folder = QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() + QLatin1Char('/');
-        QLibrary library(folder + QStringLiteral(ZOK_EXCHANGE_LIBRARY));
         static ExchangeReaders readers;
-        if (library.load()) {
-            readers.readStep = reinterpret_cast<exchange::ReadStep>(library.resolve(exchange::READ_STEP));
-            readers.readIges = reinterpret_cast<exchange::ReadIges>(library.resolve(exchange::READ_IGES));
-        }
+        const QString library = QStringLiteral(ZOK_EXCHANGE_LIBRARY);
+        QString error;
+        readers.readStep =
+            reinterpret_cast<exchange::ReadStep>(resolveBeside(&loaded, library, exchange::READ_STEP, &error));
+        if (readers.readStep)
+            readers.readIges =
+                reinterpret_cast<exchange::ReadIges>(resolveBeside(&loaded, library, exchange::READ_IGES, &error));
         if (!readers.readStep || !readers.readIges) {
-            ZOK_LOG(EMessage::WARN, QStringLiteral("STEP and IGES readers not loaded: %1").arg(library.errorString()));
+            ZOK_LOG(EMessage::WARN, QStringLiteral("STEP and IGES readers not loaded: %1").arg(error));
             return nullptr;
         }
         return &readers;
