@@ -7,9 +7,10 @@
 #include "core/x/designer/waitwidget.h"
 #include "gui/frames/clientidentifier.h"
 #include "gui/frames/mainframe/mainframe.h"
-#include "gui/frames/messages.h"
+#include "gui/frames/news/newsviewentry.h"
 #include "gui/frames/projectthumbnail.h"
 #include "library/libraries/librarymanager.h"
+#include "system/besidelibrary.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/serviceaddress.h"
@@ -117,12 +118,23 @@ void WelcomeWidget::buildNews()
     if (!newsDue)
         return;
     newsDue = false;
-    messages = new Messages(this, newsAddress);
+    // The view's library brings the web engine with it: loaded here, neither is loaded before the window.
+    static const auto make = [] {
+        QString error;
+        const auto found = reinterpret_cast<newsview::Make>(
+            resolveBeside(&staticMetaObject, QStringLiteral(ZOK_NEWSVIEW_LIBRARY), newsview::MAKE, &error));
+        if (!found)
+            ZOK_LOG(EMessage::WARN, QStringLiteral("News view not loaded: %1").arg(error));
+        return found;
+    }();
+    if (!make)
+        return;
+    messages = make(this, newsAddress);
     ui->messages->layout()->addWidget(messages);
-    messages->showMessage(newsClient);
+    QMetaObject::invokeMethod(messages, "showMessage", Q_ARG(QString, newsClient));
 }
 
-Messages* WelcomeWidget::getMessages()
+QWidget* WelcomeWidget::getMessages()
 {
     buildNews();
     return messages;

@@ -8,7 +8,6 @@
 #include <memory>
 
 class MainFrame;
-class Messages;
 class PMSession;
 class WaitWidget;
 
@@ -54,8 +53,9 @@ public:
     /// Openings started from the page and not yet ended.
     int getOpeningCount() const { return openingCount; }
     WaitWidget* getWaitWidget() const { return waitWidget; }
-    /// The current news view, made now if it is still due.
-    Messages* getMessages();
+    /// The current news view (a Messages of the news view's library), made now if it is still due; null
+    /// when that library cannot be loaded.
+    QWidget* getMessages();
 
     // ---- signals62
 signals:
@@ -87,7 +87,7 @@ private:
     Ui::WelcomeWidget* ui = nullptr;
     MainFrame* mainFrame = nullptr;
     WaitWidget* waitWidget = nullptr;
-    Messages* messages = nullptr;
+    QWidget* messages = nullptr;
     int openingCount = 0;
     std::shared_ptr<PMSession> session;
     QStringList lastProjects;

@@ -10,7 +10,7 @@
 #include "core/model/projects/projectmanager.h"
 #include "core/x/designer/waitwidget.h"
 #include "gui/frames/clientidentifier.h"
-#include "gui/frames/messages.h"
+#include "gui/frames/news/messages.h"
 #include "gui/frames/projectthumbnail.h"
 #include "gui/frames/welcomewidget.h"
 #include "library/libraries/librarymanager.h"
@@ -155,14 +155,14 @@ TEST_F(WelcomePage, FormOffersItsButtonsLogosVersionAndNews)
     // The news view sits alone in its box and is replaced, not added to, on a refresh.
     auto* news = page.findChild<QGroupBox*>(QStringLiteral("messages"));
     ASSERT_TRUE(news);
-    Messages* first = page.getMessages();
+    auto* first = qobject_cast<Messages*>(page.getMessages());
     ASSERT_TRUE(first);
     ASSERT_EQ(news->layout()->count(), 1);
     EXPECT_EQ(news->layout()->itemAt(0)->widget(), first);
     QPointer<Messages> old(first);
     page.refreshPage();
     EXPECT_TRUE(old.isNull()) << "the old news view is deleted";
-    Messages* second = page.getMessages();
+    auto* second = qobject_cast<Messages*>(page.getMessages());
     ASSERT_EQ(news->layout()->count(), 1);
     EXPECT_EQ(news->layout()->itemAt(0)->widget(), second);
     EXPECT_EQ(page.getMessages(), second) << "made once";

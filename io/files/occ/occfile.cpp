@@ -1,16 +1,15 @@
 #include "io/files/occ/occfile.h"
 
+#include "io/files/occ/exchangereaders.h"
 #include "io/files/occ/occprogressindicator.h"
 #include "io/files/occ/occsignalguard.h"
+#include "system/besidelibrary.h"
 #include "system/logger/emessage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 
-#include <IFSelect_ReturnStatus.hxx>
-#include <IGESControl_Reader.hxx>
-#include <STEPControl_Reader.hxx>
 #include <ShapeFix_Solid.hxx>
 #include <ShapeUpgrade_RemoveLocations.hxx>
 #include <Standard_ErrorHandler.hxx>
@@ -21,6 +20,38 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Solid.hxx>
+
+namespace {
+
+struct ExchangeReaders
+{
+    exchange::ReadStep readStep = nullptr;
+    exchange::ReadIges readIges = nullptr;
+};
+
+/// The STEP and IGES readers, loaded on first use from the library beside this one; null (with a log
+/// line) when that library cannot be loaded, and the file is then one that cannot be read.
+const ExchangeReaders* exchangeReaders()
+{
+    static const ExchangeReaders* const loaded = []() -> const ExchangeReaders* {
+        static ExchangeReaders readers;
+        const QString library = QStringLiteral(ZOK_EXCHANGE_LIBRARY);
+        QString error;
+        readers.readStep =
+            reinterpret_cast<exchange::ReadStep>(resolveBeside(&loaded, library, exchange::READ_STEP, &error));
+        if (readers.readStep)
+            readers.readIges =
+                reinterpret_cast<exchange::ReadIges>(resolveBeside(&loaded, library, exchange::READ_IGES, &error));
+        if (!readers.readStep || !readers.readIges) {
+            ZOK_LOG(EMessage::WARN, QStringLiteral("STEP and IGES readers not loaded: %1").arg(error));
+            return nullptr;
+        }
+        return &readers;
+    }();
+    return loaded;
+}
+
+} // namespace
 
 OCCFile::OCCFile(const QString& path, QObject* parent, StepImportOption option)
     : Task(QCoreApplication::translate("Application", "Import file"), path, 1, parent), importOption(option),
@@ -125,29 +156,32 @@ void OCCFile::run()
 
 void OCCFile::importStep(QList<TopoDS_Shape>& shapes)
 {
-    STEPControl_Reader reader;
+    const ExchangeReaders* readers = exchangeReaders();
     const QByteArray path = filePath.toUtf8();
-    if (reader.ReadFile(path.constData()) != IFSelect_RetDone || reader.NbRootsForTransfer() == 0) {
+    std::vector<TopoDS_Shape> read;
+    Handle(OCCProgressIndicator) progress;
+    const auto startTransfer = [&](int roots) {
+        progress = new OCCProgressIndicator(this);
+        {
+            QMutexLocker lock(&indicatorMutex);
+            indicator = progress;
+        }
+        if (cancelled.load())
+            progress->requestBreak();
+        qDebug() << "nb roots" << roots << "\n";
+        return progress->Start();
+    };
+    if (!readers || !readers->readStep(path.constData(), startTransfer, read)) {
         readResult.store(READ_FAILED);
         return;
     }
-    Handle(OCCProgressIndicator) progress = new OCCProgressIndicator(this);
-    {
-        QMutexLocker lock(&indicatorMutex);
-        indicator = progress;
-    }
-    if (cancelled.load())
-        progress->requestBreak();
-    qDebug() << "nb roots" << reader.NbRootsForTransfer() << "\n";
-    reader.TransferRoots(progress->Start());
     setPos(100);
     {
         QMutexLocker lock(&indicatorMutex);
         indicator.Nullify();
     }
 
-    for (int i = 1; i <= reader.NbShapes(); ++i) {
-        const TopoDS_Shape shape = reader.Shape(i);
+    for (const TopoDS_Shape& shape : read) {
         TopTools_IndexedMapOfShape solids;
         TopExp::MapShapes(shape, TopAbs_SOLID, solids);
         for (int s = 1; s <= solids.Extent(); ++s)
@@ -161,15 +195,15 @@ void OCCFile::importStep(QList<TopoDS_Shape>& shapes)
 
 void OCCFile::importIges(QList<TopoDS_Shape>& shapes)
 {
-    IGESControl_Reader reader;
-    const std::string path = filePath.toUtf8().toStdString();
-    if (reader.ReadFile(path.c_str()) != IFSelect_RetDone) {
+    const ExchangeReaders* readers = exchangeReaders();
+    const QByteArray path = filePath.toUtf8();
+    std::vector<TopoDS_Shape> read;
+    if (!readers || !readers->readIges(path.constData(), read)) {
         readResult.store(READ_FAILED);
         return;
     }
-    reader.TransferRoots();
-    for (int i = 1; i <= reader.NbShapes(); ++i)
-        shapes.append(reader.Shape(i));
+    for (const TopoDS_Shape& shape : read)
+        shapes.append(shape);
 }
 
 void OCCFile::finishedMethod()

@@ -49,8 +49,6 @@ QVariant storedValue(const QString& key)
     return Settings::getInstance()->getValue(key);
 }
 
-
-
 class StartX11Test : public ::testing::Test
 {
 protected:
@@ -148,6 +146,22 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
         },
         CHILD_TIMEOUT_MS);
     EXPECT_TRUE(painted) << "colours in the window's area: " << colourCount(shown, 1000);
+
+    // The kernel's STEP and IGES toolkits come with the first such file, not with the start.
+    const QByteArray maps =
+        zoktest::readFile(QStringLiteral("/proc/%1/maps").arg(static_cast<qint64>(child.processId())));
+    ASSERT_FALSE(maps.isEmpty());
+    for (const char* library : {"libTKSTEP", "libTKIGES", "libTKXSBase", "zok2exchange"})
+        EXPECT_FALSE(maps.contains(library)) << library << " is loaded at start";
+    // The news view and its web engine come after the window, with the view's library.
+    EXPECT_TRUE(zoktest::waitUntil(
+        [&] {
+            const QByteArray now =
+                zoktest::readFile(QStringLiteral("/proc/%1/maps").arg(static_cast<qint64>(child.processId())));
+            return now.contains("libnewsview") && now.contains("libQt5WebEngineCore");
+        },
+        CHILD_TIMEOUT_MS))
+        << "the news view did not come";
 
     // The main window stands alone: the splash is gone and no question or message waits.
     QList<x11test::TopLevel> others;

@@ -4,7 +4,7 @@
 #include "testsupport/testenv.h"
 #include "glsupport.h"
 
-#include "gui/widgets/webenginepage.h"
+#include "gui/frames/news/webenginepage.h"
 #include "testsupport/httpstandin.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ namespace {
 
 // The web engine shares OpenGL contexts with the widgets and must be told so before the application
 // object exists; as root its sandbox cannot start.
-const bool webEngineReady = [] {
+const bool pageEngineReady = [] {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox", 0);

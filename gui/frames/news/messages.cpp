@@ -1,8 +1,9 @@
-#include "gui/frames/messages.h"
+#include "gui/frames/news/messages.h"
 
 #include "ui_messages.h"
 
-#include "gui/widgets/webenginepage.h"
+#include "gui/frames/news/newsviewentry.h"
+#include "gui/frames/news/webenginepage.h"
 #include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
 #include "system/system.h"
@@ -177,4 +178,10 @@ void Messages::slotLinkClicked(QUrl url)
         return;
     }
     QDesktopServices::openUrl(url);
+}
+
+extern "C" NEWSVIEW_EXPORT QWidget* zokMakeNewsView(QWidget* parent, const QString& baseAddress)
+{
+    static_assert(std::is_same<decltype(&zokMakeNewsView), newsview::Make>::value, "the news view's entry point");
+    return new Messages(parent, baseAddress);
 }

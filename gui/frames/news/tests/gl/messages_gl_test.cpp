@@ -2,7 +2,7 @@
 // language, the notification post with its six Latin-1 parts, clicked links handed to the desktop only
 // when they are web addresses, and in-view navigation kept on the service's host. Without an X display
 // or a working web engine the tests skip.
-#include "gui/frames/messages.h"
+#include "gui/frames/news/messages.h"
 #include "library/libraries/librarymanager.h"
 #include "system/logger/emessage.h"
 #include "system/system.h"

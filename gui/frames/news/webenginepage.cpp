@@ -1,4 +1,4 @@
-#include "webenginepage.h"
+#include "gui/frames/news/webenginepage.h"
 
 #include "system/logger/emessage.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workbench_export.h"
+#include "newsview_export.h"
 
 #include <QLocale>
 #include <QString>
@@ -19,7 +19,7 @@ class Messages;
 /// language, shown in an embedded web view, and a notification post that tells the web service which
 /// program, library and system versions the client runs. Clicked web links open in the desktop's
 /// browser; the view itself only follows navigation on the web service's host.
-class WORKBENCH_EXPORT Messages : public QWidget
+class NEWSVIEW_EXPORT Messages : public QWidget
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ public:
     /// Loads the news page for the client in the program's language and posts the notification. A
     /// view that is not shown yet loads the page when it is first shown: windows that never show (batch
     /// and preview runs, hidden main windows) start no page.
-    void showMessage(const QString& clientId);
+    Q_INVOKABLE void showMessage(const QString& clientId);
     /// The same in the given locale.
     void showMessage(const QString& clientId, const QLocale& locale);
 

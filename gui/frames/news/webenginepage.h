@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gadgets_export.h"
+#include "newsview_export.h"
 
 #include <QUrl>
 #include <QWebEnginePage>
@@ -8,7 +8,7 @@
 /// A web page that hands clicked web links to the program instead of following them. Only http and
 /// https links are reported; navigation is allowed to http, https, data and qrc addresses only;
 /// local content may not reach remote addresses and scripts may not open windows.
-class GADGETS_EXPORT WebEnginePage : public QWebEnginePage
+class NEWSVIEW_EXPORT WebEnginePage : public QWebEnginePage
 {
     Q_OBJECT
 

@@ -1,0 +1,20 @@
+#include "system/besidelibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+QFunctionPointer resolveBeside(const void* anchor, const QString& fileName, const char* function, QString* error)
+{
+    QString folder;
+    Dl_info holder{};
+    if (dladdr(anchor, &holder) != 0 && holder.dli_fname)
+        folder = QFileInfo(QFile::decodeName(holder.dli_fname)).absolutePath() + QLatin1Char('/');
+    // The handle stays loaded for the rest of the process: QLibrary unloads only when asked to.
+    QLibrary library(folder + fileName);
+    QFunctionPointer resolved = library.load() ? library.resolve(function) : nullptr;
+    if (!resolved && error)
+        *error = library.errorString();
+    return resolved;
+}
