@@ -181,6 +181,16 @@ bool Designer3D::fillScene(int budgetMs)
 {
     if (!sceneFill)
         return false;
+    // The view's first draw sets up the kernel's drawing (its programs, its fonts, the culling tree) at a
+    // cost of its own, whatever the number of objects: it takes the first part alone, on what is shown.
+    if (!sceneDrawn) {
+        sceneDrawn = true;
+        if (!context.IsNull()) {
+            QMutexLocker lock(contextMutex.get());
+            context->UpdateCurrentViewer();
+        }
+        return true;
+    }
     const bool waiting = sceneFill->displayNext(std::numeric_limits<int>::max(), budgetMs);
     if (!waiting)
         sceneFill.reset();

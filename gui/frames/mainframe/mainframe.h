@@ -1052,7 +1052,8 @@ private:
     /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
     /// Fills the 3D scene of an opened project's tab a part per turn of the event loop, then shows the
-    /// tab (showOpenedProjectTab); a project closed meanwhile takes its tab along.
+    /// tab (showOpenedProjectTab) on the turn after the last part; a project closed meanwhile takes its
+    /// tab along.
     void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab);
     /// The end of an open: the stored dimensions back, the tab shown and fitted, the project ready.
     void showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab);

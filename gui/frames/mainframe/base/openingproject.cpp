@@ -382,6 +382,9 @@ namespace {
 
 /// The time one part of an opened project's scene may take on the user-interface thread.
 constexpr int SCENE_PART_MS = 20;
+/// The wait before the next part. A part called for at once can run in the same pass of the event loop
+/// as the one before it; a timer's wait lets the window's own timers and input in between.
+constexpr int SCENE_PART_GAP_MS = 1;
 
 bool hasTabBeingFilled(const ProjectPtr& project)
 {
@@ -441,8 +444,9 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         return;
     }
     if (tab->isFillingScene())
-        QTimer::singleShot(
-            0, tab, [this, project, guard = QPointer<ProjectGUI>(tab)] { fillOpenedProjectScene(project, guard); });
+        QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, guard = QPointer<ProjectGUI>(tab)] {
+            fillOpenedProjectScene(project, guard);
+        });
     else
         showOpenedProjectTab(project, tab);
 }
@@ -456,8 +460,10 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
         return;
     }
     try {
-        if (tab->fillScene(SCENE_PART_MS)) {
-            QTimer::singleShot(0, tab, [this, project, tab] { fillOpenedProjectScene(project, tab); });
+        // The tab shows on a turn of its own after the last part.
+        if (tab->isFillingScene()) {
+            tab->fillScene(SCENE_PART_MS);
+            QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, tab] { fillOpenedProjectScene(project, tab); });
             return;
         }
     } catch (const BaseException& e) {

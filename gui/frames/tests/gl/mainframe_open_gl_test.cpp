@@ -390,6 +390,7 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
     std::weak_ptr<Project> watched;
     QPointer<ProjectGUI> filling;
     bool answered = false;
+    bool closedWhileFilling = false;
     // The project closes as soon as the window has answered its loads, while its scene fills.
     QObject::connect(window->getCompositionLoadingManager(),
                      &CompositionLoadingManager::signalfinishedProjectCompositionLoad, window.get(),
@@ -402,11 +403,13 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
                              return;
                          watched = filling->getProject();
                          window.manager.close(filling->getProject());
+                         closedWhileFilling = true;
                      });
 
     window->openProjects({path});
     ZOK_TRY_VERIFY(answered, 60000);
-    ASSERT_TRUE(filling);
+    // The tab may have gone already: the next part of its scene comes on a timer.
+    ASSERT_TRUE(closedWhileFilling);
     ZOK_TRY_VERIFY(!filling, 30000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -421,6 +424,46 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
     window->openProjects({path});
     ZOK_TRY_VERIFY(recorder.ready.size() == 1, 60000);
     EXPECT_EQ(displayedCount(recorder.ready.first()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+}
+
+TEST_F(MainFrameOpenGl, ClosingABigProjectOnceItsSceneIsWholeButItsTabNotYetShownTakesTheTabAlong)
+{
+    settings.set(workWith3d, true);
+    const QString path = bigProjectFile(files, QStringLiteral("Filled"));
+    ASSERT_FALSE(path.isEmpty());
+    std::weak_ptr<Project> watched;
+    QPointer<ProjectGUI> filled;
+    bool closed = false;
+    // A timer looks for a tab whose scene is whole while it is still out of sight; it comes before the
+    // turn that shows the tab, which is started after it, at the end of the last part.
+    QTimer watch;
+    watch.setTimerType(Qt::PreciseTimer);
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, window.get(), [&] {
+        for (ProjectGUI* tab : ProjectGUI::getProjectGuiList()) {
+            if (closed || tab->isFillingScene() || tabs()->indexOf(tab) >= 0 || tab->getProject()->getGUI())
+                continue;
+            closed = true;
+            filled = tab;
+            watched = tab->getProject();
+            window.manager.close(tab->getProject());
+        }
+    });
+    watch.start();
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(closed || !recorder.ready.isEmpty(), 60000);
+    watch.stop();
+    ASSERT_TRUE(closed) << "the tab showed on the turn of its last part";
+    ZOK_TRY_VERIFY(!filled, 30000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_TRUE(recorder.ready.isEmpty());
+    EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
+    recorder.readed.clear();
+    EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
 }
 
 TEST_F(MainFrameOpenGl, MutatedSwitchboardBodiesGiveAMessageOrAWholeProject)
