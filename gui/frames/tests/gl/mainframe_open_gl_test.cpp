@@ -59,6 +59,40 @@ protected:
 
     QTabWidget* tabs() const { return window.mainTabs(); }
 
+    /// A big switchboard project file, opened with the 3D view on (see bigProjectFile).
+    QString big3dProjectFile(const QString& name);
+
+    /// A project closed while its tab was out of sight, and that tab.
+    struct Dropped
+    {
+        QPointer<ProjectGUI> tab;
+        std::weak_ptr<Project> project;
+        bool closed = false;
+    };
+
+    /// Closes the project of a tab that has not shown yet.
+    void closeUnshown(ProjectGUI* tab, Dropped& dropped)
+    {
+        dropped.tab = tab;
+        dropped.project = tab->getProject();
+        window.manager.close(tab->getProject());
+        dropped.closed = true;
+    }
+
+    /// A project closed before its tab showed goes with the tab, and nothing of it stays in the window.
+    void expectDroppedWithItsTab(const Dropped& dropped)
+    {
+        ASSERT_TRUE(dropped.closed);
+        ZOK_TRY_VERIFY(!dropped.tab, 30000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(recorder.ready.isEmpty());
+        EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
+        for (int i = 0; i < tabs()->count(); ++i)
+            EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
+        recorder.readed.clear();
+        EXPECT_TRUE(dropped.project.expired()) << "nothing keeps the dropped project";
+    }
+
     zoktest::SettingsScope settings;
     projecttest::ProjectWindow window;
     opentest::Files files;
@@ -333,6 +367,12 @@ QString bigProjectFile(opentest::Files& files, const QString& name)
     return files.write(name + QStringLiteral(".ykp"), ZOKFile::ProjectFile, opentest::body(made));
 }
 
+QString MainFrameOpenGl::big3dProjectFile(const QString& name)
+{
+    settings.set(workWith3d, true);
+    return bigProjectFile(files, name);
+}
+
 /// The presentations a context shows.
 int displayedCount(const Handle(AIS_InteractiveContext) & context)
 {
@@ -352,8 +392,7 @@ ProjectGUI* fillingTab()
 
 TEST_F(MainFrameOpenGl, ABigProjectsTabShowsOnceItsWholeSceneIsFilledAndTheWindowAnswersMeanwhile)
 {
-    settings.set(workWith3d, true);
-    const QString path = bigProjectFile(files, QStringLiteral("Big"));
+    const QString path = big3dProjectFile(QStringLiteral("Big"));
     ASSERT_FALSE(path.isEmpty());
     // The window's answer to the loads returns with the scene still filling and the tab out of sight.
     QPointer<ProjectGUI> filling;
@@ -384,13 +423,10 @@ TEST_F(MainFrameOpenGl, ABigProjectsTabShowsOnceItsWholeSceneIsFilledAndTheWindo
 
 TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
 {
-    settings.set(workWith3d, true);
-    const QString path = bigProjectFile(files, QStringLiteral("Closed"));
+    const QString path = big3dProjectFile(QStringLiteral("Closed"));
     ASSERT_FALSE(path.isEmpty());
-    std::weak_ptr<Project> watched;
-    QPointer<ProjectGUI> filling;
+    Dropped dropped;
     bool answered = false;
-    bool closedWhileFilling = false;
     // The project closes as soon as the window has answered its loads, while its scene fills.
     QObject::connect(window->getCompositionLoadingManager(),
                      &CompositionLoadingManager::signalfinishedProjectCompositionLoad, window.get(),
@@ -398,27 +434,14 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
                          if (answered)
                              return; // the open afterwards goes its way
                          answered = true;
-                         filling = fillingTab();
-                         if (!filling)
-                             return;
-                         watched = filling->getProject();
-                         window.manager.close(filling->getProject());
-                         closedWhileFilling = true;
+                         if (ProjectGUI* filling = fillingTab())
+                             closeUnshown(filling, dropped);
                      });
 
     window->openProjects({path});
     ZOK_TRY_VERIFY(answered, 60000);
     // The tab may have gone already: the next part of its scene comes on a timer.
-    ASSERT_TRUE(closedWhileFilling);
-    ZOK_TRY_VERIFY(!filling, 30000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    EXPECT_TRUE(recorder.ready.isEmpty());
-    EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
-    for (int i = 0; i < tabs()->count(); ++i)
-        EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
-    recorder.readed.clear();
-    EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
+    expectDroppedWithItsTab(dropped);
 
     // The file is as it was: it opens whole afterwards.
     window->openProjects({path});
@@ -428,12 +451,9 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
 
 TEST_F(MainFrameOpenGl, ClosingABigProjectOnceItsSceneIsWholeButItsTabNotYetShownTakesTheTabAlong)
 {
-    settings.set(workWith3d, true);
-    const QString path = bigProjectFile(files, QStringLiteral("Filled"));
+    const QString path = big3dProjectFile(QStringLiteral("Filled"));
     ASSERT_FALSE(path.isEmpty());
-    std::weak_ptr<Project> watched;
-    QPointer<ProjectGUI> filled;
-    bool closed = false;
+    Dropped dropped;
     // A timer looks for a tab whose scene is whole while it is still out of sight; it comes before the
     // turn that shows the tab, which is started after it, at the end of the last part.
     QTimer watch;
@@ -441,29 +461,17 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectOnceItsSceneIsWholeButItsTabNotYetShow
     watch.setInterval(1);
     QObject::connect(&watch, &QTimer::timeout, window.get(), [&] {
         for (ProjectGUI* tab : ProjectGUI::getProjectGuiList()) {
-            if (closed || tab->isFillingScene() || tabs()->indexOf(tab) >= 0 || tab->getProject()->getGUI())
-                continue;
-            closed = true;
-            filled = tab;
-            watched = tab->getProject();
-            window.manager.close(tab->getProject());
+            if (!dropped.closed && !tab->isFillingScene() && tabs()->indexOf(tab) < 0 && !tab->getProject()->getGUI())
+                closeUnshown(tab, dropped);
         }
     });
     watch.start();
 
     window->openProjects({path});
-    ZOK_TRY_VERIFY(closed || !recorder.ready.isEmpty(), 60000);
+    ZOK_TRY_VERIFY(dropped.closed || !recorder.ready.isEmpty(), 60000);
     watch.stop();
-    ASSERT_TRUE(closed) << "the tab showed on the turn of its last part";
-    ZOK_TRY_VERIFY(!filled, 30000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    EXPECT_TRUE(recorder.ready.isEmpty());
-    EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
-    for (int i = 0; i < tabs()->count(); ++i)
-        EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
-    recorder.readed.clear();
-    EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
+    ASSERT_TRUE(dropped.closed) << "the tab showed on the turn of its last part";
+    expectDroppedWithItsTab(dropped);
 }
 
 TEST_F(MainFrameOpenGl, MutatedSwitchboardBodiesGiveAMessageOrAWholeProject)
