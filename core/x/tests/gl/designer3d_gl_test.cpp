@@ -742,8 +742,9 @@ TEST_F(Designer3DOnX, aDesignerClosedWhileItsSceneFillsLeavesTheProjectWhole)
     const auto reference = bigProject();
     const QStringList expected = sceneOf(std::make_unique<Designer3D>(reference, nullptr)->getContext());
 
-    // Closed after the first draw of what is shown upfront, and after a part of the rest besides.
-    for (int parts : {1, 2}) {
+    // Closed while the view's drawing is set up, after the first draw of what is shown upfront, and after
+    // a part of the rest besides.
+    for (int parts : {1, 2, 3}) {
         SCOPED_TRACE(parts);
         const auto parted = bigProject();
         const int compositions = parted->getCompositions(true).size();

@@ -451,7 +451,8 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         showOpenedProjectTab(project, tab);
 }
 
-void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab)
+void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab,
+                                       bool dimensionsRestored)
 {
     if (!tab)
         return;
@@ -460,24 +461,31 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
         return;
     }
     try {
-        // The tab shows on a turn of its own after the last part.
+        // The stored dimensions come back on a turn of their own after the last part, and the tab shows on
+        // the turn after them.
         if (tab->isFillingScene()) {
             tab->fillScene(SCENE_PART_MS);
-            QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, tab] { fillOpenedProjectScene(project, tab); });
+        } else if (!dimensionsRestored) {
+            restoreStoredDimensions(project, tab->getDesigner(0));
+            dimensionsRestored = true;
+        } else {
+            showOpenedProjectTab(project, tab, false);
             return;
         }
+        QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, tab, dimensionsRestored] {
+            fillOpenedProjectScene(project, tab, dimensionsRestored);
+        });
     } catch (const BaseException& e) {
         zokLog(EMessage(&e));
         dropUnshownProjectTab(project, tab);
-        return;
     }
-    showOpenedProjectTab(project, tab);
 }
 
-void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab)
+void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab, bool restoreDimensions)
 {
     try {
-        restoreStoredDimensions(project, tab->getDesigner(0));
+        if (restoreDimensions)
+            restoreStoredDimensions(project, tab->getDesigner(0));
 
         projectManager->setCurrent(project, false);
         showNewProjectTab(project, tab);

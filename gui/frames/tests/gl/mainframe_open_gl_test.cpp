@@ -243,14 +243,20 @@ TEST_F(MainFrameOpenGl, AReopenedProjectNamesItsSheetItemsAndOrdersItsDesignersA
 TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAndRecordsNoUndo)
 {
     // The box is 300 wide: its library width. The stored width differs by 0.03 (kept as stored) or by
-    // 0.2 (the resize from the library width to the stored one runs before the tab shows).
+    // 0.2 (the resize from the library width to the stored one runs before the tab shows), in a small
+    // project and in one whose scene is filled in parts.
     struct Case
     {
         float stored;
         bool resized;
+        bool big;
     };
-    for (const Case& c : {Case{300.03f, false}, Case{300.2f, true}}) {
+    for (const Case& c : {Case{300.03f, false, false}, Case{300.2f, true, false}, Case{300.03f, false, true},
+                          Case{300.2f, true, true}}) {
         SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.big);
+        if (c.big)
+            settings.set(workWith3d, true);
         auto made = std::static_pointer_cast<SwitchboardProject>(
             opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Resize")));
         auto box = compositiontest::ShapedComposition::withBox(gp_Pnt(0, 0, 0), 300.0, 100.0, 100.0);
@@ -258,8 +264,13 @@ TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAnd
         ASSERT_FLOAT_EQ(box->getOriginalXdimension(), 300.0f);
         box->forceDimensions(c.stored, 100.0f, 100.0f);
         made->addComposition(box, false);
-        const QString path =
-            files.write(QStringLiteral("Resize%1.ykp").arg(int(c.resized)), ZOKFile::ProjectFile, opentest::body(made));
+        for (int i = 0; c.big && i < Designer3D::SCENE_OBJECTS_UPFRONT + 40; ++i) {
+            auto other = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 10);
+            other->translate(gp_Vec(400.0 + 20.0 * (i % 20), 20.0 * (i / 20), 0), false);
+            made->addComposition(other, false);
+        }
+        const QString path = files.write(QStringLiteral("Resize%1%2.ykp").arg(int(c.resized)).arg(int(c.big)),
+                                         ZOKFile::ProjectFile, opentest::body(made));
         ASSERT_FALSE(path.isEmpty());
         const int ready = recorder.ready.size();
         float widthWhenReady = -1.0f;
@@ -275,7 +286,7 @@ TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAnd
         QObject::disconnect(seen);
 
         const ProjectPtr project = recorder.ready.last();
-        ASSERT_EQ(project->getCompositions(true).size(), 1);
+        ASSERT_EQ(project->getCompositions(true).size(), c.big ? Designer3D::SCENE_OBJECTS_UPFRONT + 41 : 1);
         if (c.resized)
             EXPECT_FLOAT_EQ(widthWhenReady, 300.0f) << "the resize ran (the width is held to the library width)";
         else
