@@ -145,7 +145,8 @@ void BM_OpenResizeCheck(benchmark::State& state)
     }
 }
 
-/// The whole open, from the request to the project standing in its tab.
+/// The whole open, from the request to the project standing in its tab; the longest pause of it, and the
+/// longest after the turn that reads the project (the loads, the tab and its scene).
 void BM_OpenUntilProjectIsReady(benchmark::State& state)
 {
     ProjectFile& source = ProjectFile::of(int(state.range(0)));
@@ -153,18 +154,25 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
     MainFrame window(nullptr, nullptr, true, true);
     window.setProjectManager(&manager, false);
     double pause = 0;
+    double pauseAfterRead = 0;
     for (auto _ : state) {
         bool ready = false;
         QMetaObject::Connection connection = QObject::connect(&window, &MainFrame::signalProjectIsReady, &window,
                                                               [&ready](ProjectPtr) { ready = true; });
+        // A second probe from the end of the turn that read the project (its deserialisation) on.
+        benchsupport::StallProbe afterRead;
+        QMetaObject::Connection read = QObject::connect(&window, &MainFrame::projectReaded, &window,
+                                                        [&afterRead](ProjectPtr) { afterRead.start(); });
         benchsupport::StallProbe probe;
         probe.start();
         window.open(source.path, false, false, false, false);
         waitFor(ready);
         QCoreApplication::processEvents();
         pause = std::max(pause, probe.stop());
+        pauseAfterRead = std::max(pauseAfterRead, afterRead.stop());
         state.PauseTiming();
         QObject::disconnect(connection);
+        QObject::disconnect(read);
         // The tab goes as a user's close would: the tab first, then the project.
         for (const ProjectPtr& project : manager.getAllProjects()) {
             delete project->getGUI();
@@ -176,6 +184,7 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
+    state.counters["ui_pause_after_read_ms"] = pauseAfterRead;
 }
 
 BENCHMARK(BM_OpenRead)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include <Aspect_DisplayConnection.hxx>
 #include <Aspect_Grid.hxx>
 #include <BOPAlgo_Options.hxx>
+#include <Font_FontMgr.hxx>
 #include <Graphic3d_Texture2D.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_IsoAspect.hxx>
@@ -181,6 +182,22 @@ bool Designer3D::fillScene(int budgetMs)
 {
     if (!sceneFill)
         return false;
+    // The view's first draw sets up the kernel's drawing at a cost of its own, whatever the number of
+    // objects: the font database its labels read (made once per program) and the first part alone, then
+    // the draw of what is shown (its programs, the culling tree) the next.
+    if (!fontsReady) {
+        fontsReady = true;
+        Font_FontMgr::GetInstance();
+        return true;
+    }
+    if (!sceneDrawn) {
+        sceneDrawn = true;
+        if (!context.IsNull()) {
+            QMutexLocker lock(contextMutex.get());
+            context->UpdateCurrentViewer();
+        }
+        return true;
+    }
     const bool waiting = sceneFill->displayNext(std::numeric_limits<int>::max(), budgetMs);
     if (!waiting)
         sceneFill.reset();

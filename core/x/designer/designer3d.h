@@ -58,7 +58,8 @@ public:
     /// The objects a designer built with its scene in parts shows in its constructor.
     static constexpr int SCENE_OBJECTS_UPFRONT = 200;
     /// Shows further objects of a scene filled in parts, for about `budgetMs` milliseconds and one
-    /// object at least; whether some still wait.
+    /// object at least (the first two calls only set up and draw the objects shown so far); whether some
+    /// still wait.
     bool fillScene(int budgetMs);
     /// Whether objects of the project still wait to be shown.
     bool isFillingScene() const;
@@ -232,5 +233,7 @@ protected:
 
 private:
     std::unique_ptr<ContextFill> sceneFill;
+    bool fontsReady = false;
+    bool sceneDrawn = false;
     static Handle(Designer3DDriver) graphicsDriver;
 };

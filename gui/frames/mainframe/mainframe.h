@@ -1051,11 +1051,14 @@ private:
     void abandonOpen();
     /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
-    /// Fills the 3D scene of an opened project's tab a part per turn of the event loop, then shows the
-    /// tab (showOpenedProjectTab); a project closed meanwhile takes its tab along.
-    void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab);
-    /// The end of an open: the stored dimensions back, the tab shown and fitted, the project ready.
-    void showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab);
+    /// Fills the 3D scene of an opened project's tab a part per turn of the event loop, brings the stored
+    /// dimensions back on the turn after the last part and shows the tab (showOpenedProjectTab) on the
+    /// next; a project closed meanwhile takes its tab along.
+    void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab,
+                                bool dimensionsRestored = false);
+    /// The end of an open: the stored dimensions back (unless already), the tab shown and fitted, the
+    /// project ready.
+    void showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab, bool restoreDimensions = true);
     /// Takes a project whose tab failed before it showed out of the window, with that tab.
     void dropUnshownProjectTab(const ProjectPtr& project, ProjectGUI* tab);
     /// Brings the stored mutable dimensions of the project's compositions back after the library load.

@@ -742,17 +742,23 @@ TEST_F(Designer3DOnX, aDesignerClosedWhileItsSceneFillsLeavesTheProjectWhole)
     const auto reference = bigProject();
     const QStringList expected = sceneOf(std::make_unique<Designer3D>(reference, nullptr)->getContext());
 
-    const auto parted = bigProject();
-    const int compositions = parted->getCompositions(true).size();
-    {
-        Designer3D closing(parted, nullptr, true);
-        ASSERT_TRUE(closing.fillScene(1));
+    // Closed while the view's drawing is set up, after the first draw of what is shown upfront, and after
+    // a part of the rest besides.
+    for (int parts : {1, 2, 3}) {
+        SCOPED_TRACE(parts);
+        const auto parted = bigProject();
+        const int compositions = parted->getCompositions(true).size();
+        {
+            Designer3D closing(parted, nullptr, true);
+            for (int i = 0; i < parts; ++i)
+                ASSERT_TRUE(closing.fillScene(1));
+        }
+        EXPECT_TRUE(parted->getContext().IsNull());
+        EXPECT_EQ(parted->getCompositions(true).size(), compositions);
+        for (const CompositionPtr& composition : parted->getCompositions(true))
+            EXPECT_TRUE(composition->getContext().IsNull());
+        // A designer made afterwards shows what one made on the untouched project shows.
+        Designer3D reopened(parted, nullptr);
+        EXPECT_EQ(sceneOf(reopened.getContext()), expected);
     }
-    EXPECT_TRUE(parted->getContext().IsNull());
-    EXPECT_EQ(parted->getCompositions(true).size(), compositions);
-    for (const CompositionPtr& composition : parted->getCompositions(true))
-        EXPECT_TRUE(composition->getContext().IsNull());
-    // A designer made afterwards shows what one made on the untouched project shows.
-    Designer3D reopened(parted, nullptr);
-    EXPECT_EQ(sceneOf(reopened.getContext()), expected);
 }

@@ -382,6 +382,9 @@ namespace {
 
 /// The time one part of an opened project's scene may take on the user-interface thread.
 constexpr int SCENE_PART_MS = 20;
+/// The wait before the next part. A part called for at once can run in the same pass of the event loop
+/// as the one before it; a timer's wait lets the window's own timers and input in between.
+constexpr int SCENE_PART_GAP_MS = 1;
 
 bool hasTabBeingFilled(const ProjectPtr& project)
 {
@@ -441,13 +444,15 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         return;
     }
     if (tab->isFillingScene())
-        QTimer::singleShot(
-            0, tab, [this, project, guard = QPointer<ProjectGUI>(tab)] { fillOpenedProjectScene(project, guard); });
+        QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, guard = QPointer<ProjectGUI>(tab)] {
+            fillOpenedProjectScene(project, guard);
+        });
     else
         showOpenedProjectTab(project, tab);
 }
 
-void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab)
+void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab,
+                                       bool dimensionsRestored)
 {
     if (!tab)
         return;
@@ -456,22 +461,31 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
         return;
     }
     try {
-        if (tab->fillScene(SCENE_PART_MS)) {
-            QTimer::singleShot(0, tab, [this, project, tab] { fillOpenedProjectScene(project, tab); });
+        // The stored dimensions come back on a turn of their own after the last part, and the tab shows on
+        // the turn after them.
+        if (tab->isFillingScene()) {
+            tab->fillScene(SCENE_PART_MS);
+        } else if (!dimensionsRestored) {
+            restoreStoredDimensions(project, tab->getDesigner(0));
+            dimensionsRestored = true;
+        } else {
+            showOpenedProjectTab(project, tab, false);
             return;
         }
+        QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, tab, dimensionsRestored] {
+            fillOpenedProjectScene(project, tab, dimensionsRestored);
+        });
     } catch (const BaseException& e) {
         zokLog(EMessage(&e));
         dropUnshownProjectTab(project, tab);
-        return;
     }
-    showOpenedProjectTab(project, tab);
 }
 
-void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab)
+void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab, bool restoreDimensions)
 {
     try {
-        restoreStoredDimensions(project, tab->getDesigner(0));
+        if (restoreDimensions)
+            restoreStoredDimensions(project, tab->getDesigner(0));
 
         projectManager->setCurrent(project, false);
         showNewProjectTab(project, tab);

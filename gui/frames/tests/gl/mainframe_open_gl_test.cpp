@@ -59,6 +59,40 @@ protected:
 
     QTabWidget* tabs() const { return window.mainTabs(); }
 
+    /// A big switchboard project file, opened with the 3D view on (see bigProjectFile).
+    QString big3dProjectFile(const QString& name);
+
+    /// A project closed while its tab was out of sight, and that tab.
+    struct Dropped
+    {
+        QPointer<ProjectGUI> tab;
+        std::weak_ptr<Project> project;
+        bool closed = false;
+    };
+
+    /// Closes the project of a tab that has not shown yet.
+    void closeUnshown(ProjectGUI* tab, Dropped& dropped)
+    {
+        dropped.tab = tab;
+        dropped.project = tab->getProject();
+        window.manager.close(tab->getProject());
+        dropped.closed = true;
+    }
+
+    /// A project closed before its tab showed goes with the tab, and nothing of it stays in the window.
+    void expectDroppedWithItsTab(const Dropped& dropped)
+    {
+        ASSERT_TRUE(dropped.closed);
+        ZOK_TRY_VERIFY(!dropped.tab, 30000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(recorder.ready.isEmpty());
+        EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
+        for (int i = 0; i < tabs()->count(); ++i)
+            EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
+        recorder.readed.clear();
+        EXPECT_TRUE(dropped.project.expired()) << "nothing keeps the dropped project";
+    }
+
     zoktest::SettingsScope settings;
     projecttest::ProjectWindow window;
     opentest::Files files;
@@ -209,14 +243,20 @@ TEST_F(MainFrameOpenGl, AReopenedProjectNamesItsSheetItemsAndOrdersItsDesignersA
 TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAndRecordsNoUndo)
 {
     // The box is 300 wide: its library width. The stored width differs by 0.03 (kept as stored) or by
-    // 0.2 (the resize from the library width to the stored one runs before the tab shows).
+    // 0.2 (the resize from the library width to the stored one runs before the tab shows), in a small
+    // project and in one whose scene is filled in parts.
     struct Case
     {
         float stored;
         bool resized;
+        bool big;
     };
-    for (const Case& c : {Case{300.03f, false}, Case{300.2f, true}}) {
+    for (const Case& c : {Case{300.03f, false, false}, Case{300.2f, true, false}, Case{300.03f, false, true},
+                          Case{300.2f, true, true}}) {
         SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.big);
+        if (c.big)
+            settings.set(workWith3d, true);
         auto made = std::static_pointer_cast<SwitchboardProject>(
             opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Resize")));
         auto box = compositiontest::ShapedComposition::withBox(gp_Pnt(0, 0, 0), 300.0, 100.0, 100.0);
@@ -224,8 +264,13 @@ TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAnd
         ASSERT_FLOAT_EQ(box->getOriginalXdimension(), 300.0f);
         box->forceDimensions(c.stored, 100.0f, 100.0f);
         made->addComposition(box, false);
-        const QString path =
-            files.write(QStringLiteral("Resize%1.ykp").arg(int(c.resized)), ZOKFile::ProjectFile, opentest::body(made));
+        for (int i = 0; c.big && i < Designer3D::SCENE_OBJECTS_UPFRONT + 40; ++i) {
+            auto other = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 10);
+            other->translate(gp_Vec(400.0 + 20.0 * (i % 20), 20.0 * (i / 20), 0), false);
+            made->addComposition(other, false);
+        }
+        const QString path = files.write(QStringLiteral("Resize%1%2.ykp").arg(int(c.resized)).arg(int(c.big)),
+                                         ZOKFile::ProjectFile, opentest::body(made));
         ASSERT_FALSE(path.isEmpty());
         const int ready = recorder.ready.size();
         float widthWhenReady = -1.0f;
@@ -241,7 +286,7 @@ TEST_F(MainFrameOpenGl, StoredMutableWidthIsBroughtBackOnlyBeyondTheToleranceAnd
         QObject::disconnect(seen);
 
         const ProjectPtr project = recorder.ready.last();
-        ASSERT_EQ(project->getCompositions(true).size(), 1);
+        ASSERT_EQ(project->getCompositions(true).size(), c.big ? Designer3D::SCENE_OBJECTS_UPFRONT + 41 : 1);
         if (c.resized)
             EXPECT_FLOAT_EQ(widthWhenReady, 300.0f) << "the resize ran (the width is held to the library width)";
         else
@@ -333,6 +378,12 @@ QString bigProjectFile(opentest::Files& files, const QString& name)
     return files.write(name + QStringLiteral(".ykp"), ZOKFile::ProjectFile, opentest::body(made));
 }
 
+QString MainFrameOpenGl::big3dProjectFile(const QString& name)
+{
+    settings.set(workWith3d, true);
+    return bigProjectFile(files, name);
+}
+
 /// The presentations a context shows.
 int displayedCount(const Handle(AIS_InteractiveContext) & context)
 {
@@ -352,8 +403,7 @@ ProjectGUI* fillingTab()
 
 TEST_F(MainFrameOpenGl, ABigProjectsTabShowsOnceItsWholeSceneIsFilledAndTheWindowAnswersMeanwhile)
 {
-    settings.set(workWith3d, true);
-    const QString path = bigProjectFile(files, QStringLiteral("Big"));
+    const QString path = big3dProjectFile(QStringLiteral("Big"));
     ASSERT_FALSE(path.isEmpty());
     // The window's answer to the loads returns with the scene still filling and the tab out of sight.
     QPointer<ProjectGUI> filling;
@@ -384,11 +434,9 @@ TEST_F(MainFrameOpenGl, ABigProjectsTabShowsOnceItsWholeSceneIsFilledAndTheWindo
 
 TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
 {
-    settings.set(workWith3d, true);
-    const QString path = bigProjectFile(files, QStringLiteral("Closed"));
+    const QString path = big3dProjectFile(QStringLiteral("Closed"));
     ASSERT_FALSE(path.isEmpty());
-    std::weak_ptr<Project> watched;
-    QPointer<ProjectGUI> filling;
+    Dropped dropped;
     bool answered = false;
     // The project closes as soon as the window has answered its loads, while its scene fills.
     QObject::connect(window->getCompositionLoadingManager(),
@@ -397,30 +445,44 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
                          if (answered)
                              return; // the open afterwards goes its way
                          answered = true;
-                         filling = fillingTab();
-                         if (!filling)
-                             return;
-                         watched = filling->getProject();
-                         window.manager.close(filling->getProject());
+                         if (ProjectGUI* filling = fillingTab())
+                             closeUnshown(filling, dropped);
                      });
 
     window->openProjects({path});
     ZOK_TRY_VERIFY(answered, 60000);
-    ASSERT_TRUE(filling);
-    ZOK_TRY_VERIFY(!filling, 30000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    EXPECT_TRUE(recorder.ready.isEmpty());
-    EXPECT_TRUE(window.manager.getAllProjects().isEmpty());
-    for (int i = 0; i < tabs()->count(); ++i)
-        EXPECT_FALSE(qobject_cast<ProjectGUI*>(tabs()->widget(i)));
-    recorder.readed.clear();
-    EXPECT_TRUE(watched.expired()) << "nothing keeps the dropped project";
+    // The tab may have gone already: the next part of its scene comes on a timer.
+    expectDroppedWithItsTab(dropped);
 
     // The file is as it was: it opens whole afterwards.
     window->openProjects({path});
     ZOK_TRY_VERIFY(recorder.ready.size() == 1, 60000);
     EXPECT_EQ(displayedCount(recorder.ready.first()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+}
+
+TEST_F(MainFrameOpenGl, ClosingABigProjectOnceItsSceneIsWholeButItsTabNotYetShownTakesTheTabAlong)
+{
+    const QString path = big3dProjectFile(QStringLiteral("Filled"));
+    ASSERT_FALSE(path.isEmpty());
+    Dropped dropped;
+    // A timer looks for a tab whose scene is whole while it is still out of sight; it comes before the
+    // turn that shows the tab, which is started after it, at the end of the last part.
+    QTimer watch;
+    watch.setTimerType(Qt::PreciseTimer);
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, window.get(), [&] {
+        for (ProjectGUI* tab : ProjectGUI::getProjectGuiList()) {
+            if (!dropped.closed && !tab->isFillingScene() && tabs()->indexOf(tab) < 0 && !tab->getProject()->getGUI())
+                closeUnshown(tab, dropped);
+        }
+    });
+    watch.start();
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(dropped.closed || !recorder.ready.isEmpty(), 60000);
+    watch.stop();
+    ASSERT_TRUE(dropped.closed) << "the tab showed on the turn of its last part";
+    expectDroppedWithItsTab(dropped);
 }
 
 TEST_F(MainFrameOpenGl, MutatedSwitchboardBodiesGiveAMessageOrAWholeProject)
