@@ -1,6 +1,7 @@
 // Sheet commands on a real sheet designer: components with what hangs on them, description items,
 // clones across pages, pages and sheet settings (templates written into real template files), each
 // through the real manager and history as execute, undo and redo.
+#include "support/commandroundtrip.h"
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
 
@@ -217,6 +218,58 @@ TEST_F(SheetCommands, removingAProjectionTakesItsDimensionAndArrowAndUndoConnect
     EXPECT_TRUE(sameSnapshot(before, shot()));
     bench.redo();
     EXPECT_EQ(components(), SheetList{other});
+}
+
+TEST_F(SheetCommands, removingAProjectionTakesItsArrowsOutOfTheirItemsAndTheRedoStoresTheSameBytes)
+{
+    // Arrows on the projection held by description items, alone or with other arrows of their
+    // item, beside a dimension: the projection goes, its arrows leave their items (a removed arrow
+    // left in its item is stored as a reference to nothing), and undo and redo give the bytes back.
+    struct Case
+    {
+        const char* name;
+        bool secondArrowOnOtherProjection;
+        bool withDimension;
+    };
+    for (const Case& c : {Case{"one arrow", false, false}, Case{"arrows of two items and a dimension", false, true},
+                          Case{"an item keeping an arrow on another projection", true, false}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& component : components())
+            sheet->removeComponent(component);
+        auto view = projection(*bench.project);
+        auto otherView = projection(*bench.project);
+        auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+        auto first = item(QStringLiteral("first"), QStringLiteral("1"));
+        auto second = item(QStringLiteral("second"), QStringLiteral("2"));
+        description->addItem(first);
+        description->addItem(second);
+        auto a = arrowOn(view, QStringLiteral("1"));
+        auto b = arrowOn(c.secondArrowOnOtherProjection ? otherView : view, QStringLiteral("1"));
+        auto d = arrowOn(view, QStringLiteral("2"));
+        first->arrows = {a, b};
+        second->arrows = {d};
+        SheetList onSheet{otherView, view, description, a, b, d};
+        if (c.withDimension) {
+            auto dimension = std::make_shared<DimensionSheet>();
+            dimension->setModelviewProjection(view);
+            onSheet.append(dimension);
+        }
+        for (const auto& component : onSheet)
+            sheet->addComponent(component);
+
+        auto command = std::make_shared<cmd::RemoveSheetComponent>(view, designer.get());
+        EXPECT_TRUE(commandRoundTrip(bench, command));
+        const QList<std::shared_ptr<DescriptionArrowSheet>> kept =
+            c.secondArrowOnOtherProjection ? QList<std::shared_ptr<DescriptionArrowSheet>>{b}
+                                           : QList<std::shared_ptr<DescriptionArrowSheet>>{};
+        EXPECT_EQ(first->arrows, kept) << "no item keeps an arrow that left the sheet";
+        EXPECT_TRUE(second->arrows.isEmpty());
+        bench.undo();
+        EXPECT_EQ(first->arrows, (QList<std::shared_ptr<DescriptionArrowSheet>>{a, b}));
+        EXPECT_EQ(second->arrows, QList<std::shared_ptr<DescriptionArrowSheet>>{d});
+        EXPECT_EQ(components(), onSheet);
+        bench.projectHistory()->clearCommandList();
+    }
 }
 
 TEST_F(SheetCommands, aProjectionListedWithItsDimensionRemovesTheDimensionOnce)
