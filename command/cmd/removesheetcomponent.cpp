@@ -177,18 +177,32 @@ ExecutionStatus RemoveSheetComponent::execute()
             }
             removeAll(components, component);
         } else if (type == SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE && description) {
+            // The arrows of its items go with it, each recorded so that the undo puts it back at its
+            // place in the sheet's list.
             for (const auto& item : *description->getItems())
                 for (const auto& arrow : item->arrows)
-                    if (arrow && sheet->containsSheetComponent(arrow))
+                    if (arrow && sheet->containsSheetComponent(arrow)) {
+                        unselect(arrow);
                         sheet->removeComponent(arrow);
+                        if (!components.contains(arrow))
+                            components.append(arrow);
+                    }
             unselect(component);
             sheet->removeComponent(component);
         } else if (type == SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE) {
+            const auto heldByListedDescription = [&list, &component] {
+                auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component);
+                for (const auto& listed : list)
+                    if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(listed))
+                        if (arrow && description->containsArrow(arrow))
+                            return true;
+                return false;
+            };
             if (takeOutOfItem(component)) {
                 unselect(component);
                 sheet->removeComponent(component);
-            } else if (list.contains(projectionOf(component))) {
-                // Its projection goes as well: the arrow goes with it.
+            } else if (list.contains(projectionOf(component)) || heldByListedDescription()) {
+                // Its projection or its description goes as well: the arrow goes with it.
                 unselect(component);
                 if (sheet->containsSheetComponent(component))
                     sheet->removeComponent(component);

@@ -272,6 +272,23 @@ TEST_F(SheetCommands, removingAProjectionTakesItsArrowsOutOfTheirItemsAndTheRedo
     }
 }
 
+TEST_F(SheetCommands, removingADescriptionWithArrowsAmongOtherComponentsGivesTheBytesBack)
+{
+    auto view = projection(*bench.project);
+    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    auto first = item(QStringLiteral("first"), QStringLiteral("1"));
+    description->addItem(first);
+    auto a = arrowOn(view, QStringLiteral("1"));
+    auto b = arrowOn(view, QStringLiteral("1"));
+    first->arrows = {a, b};
+    const SheetList onSheet{view, a, text(QStringLiteral("between")), description, b, rect()};
+    for (const auto& component : onSheet)
+        sheet->addComponent(component);
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::RemoveSheetComponent>(description, designer.get())));
+    bench.undo();
+    EXPECT_EQ(components(), onSheet);
+}
+
 TEST_F(SheetCommands, aProjectionListedWithItsDimensionRemovesTheDimensionOnce)
 {
     auto view = projection(*bench.project);
