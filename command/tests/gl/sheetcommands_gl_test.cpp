@@ -79,6 +79,26 @@ std::shared_ptr<DescriptionItem> item(const QString& name, const QString& mark)
     return made;
 }
 
+/// A description of one item marked "1" whose two arrows point into the view.
+struct ItemWithTwoArrows
+{
+    std::shared_ptr<TechnicalDescriptionSheet> description;
+    std::shared_ptr<DescriptionItem> entry;
+    std::shared_ptr<DescriptionArrowSheet> a, b;
+};
+
+ItemWithTwoArrows itemWithTwoArrows(const std::shared_ptr<ModelviewProjection>& view, const QString& name)
+{
+    ItemWithTwoArrows made;
+    made.description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    made.entry = item(name, QStringLiteral("1"));
+    made.description->addItem(made.entry);
+    made.a = arrowOn(view, QStringLiteral("1"));
+    made.b = arrowOn(view, QStringLiteral("1"));
+    made.entry->arrows = {made.a, made.b};
+    return made;
+}
+
 /// A real sheet designer on the bench's project showing a sheet of the given number of pages.
 class SheetCommands : public ::testing::Test
 {
@@ -275,12 +295,7 @@ TEST_F(SheetCommands, removingAProjectionTakesItsArrowsOutOfTheirItemsAndTheRedo
 TEST_F(SheetCommands, removingADescriptionWithArrowsAmongOtherComponentsGivesTheBytesBack)
 {
     auto view = projection(*bench.project);
-    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
-    auto first = item(QStringLiteral("first"), QStringLiteral("1"));
-    description->addItem(first);
-    auto a = arrowOn(view, QStringLiteral("1"));
-    auto b = arrowOn(view, QStringLiteral("1"));
-    first->arrows = {a, b};
+    const auto [description, first, a, b] = itemWithTwoArrows(view, QStringLiteral("first"));
     const SheetList onSheet{view, a, text(QStringLiteral("between")), description, b, rect()};
     for (const auto& component : onSheet)
         sheet->addComponent(component);
@@ -423,6 +438,25 @@ TEST_F(SheetCommands, removingOneCloneLeavesTheOthersLinked)
     EXPECT_EQ(components(), (SheetList{words, copy}));
 }
 
+TEST_F(SheetCommands, removingAComponentShownOnAllPagesWithItsCopiesGivesTheBytesBack)
+{
+    pages(3);
+    auto words = text(QStringLiteral("title"));
+    auto other = text(QStringLiteral("other"));
+    sheet->addComponent(words);
+    sheet->addComponent(other);
+    putOnPage(*sheet, words, 0, QPointF(60, 60));
+    putOnPage(*sheet, other, 1, QPointF(90, 60));
+    auto cloning = std::make_shared<cmd::CloneToAllPages>(words, designer.get());
+    bench.run(cloning);
+    bench.run(std::make_shared<cmd::CloneToAllPages>(other, designer.get()));
+    // As the main window's Remove lists them: the component, then its copies.
+    SheetList listed{words};
+    for (const auto& copy : words->getConnectedClones())
+        listed.append(copy);
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::RemoveSheetComponent>(listed, designer.get())));
+}
+
 TEST_F(SheetCommands, removingAnArrowlessItemMarksTheSheetAndIsUndone)
 {
     auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
@@ -549,12 +583,7 @@ TEST_F(SheetCommands, itemCommandsKeepTheOrderAndMarkTheSheet)
 TEST_F(SheetCommands, editingAnItemsMarkRelabelsItsArrows)
 {
     auto view = projection(*bench.project);
-    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
-    auto entry = item(QStringLiteral("box"), QStringLiteral("1"));
-    description->addItem(entry);
-    auto a = arrowOn(view, QStringLiteral("1"));
-    auto b = arrowOn(view, QStringLiteral("1"));
-    entry->arrows = {a, b};
+    const auto [description, entry, a, b] = itemWithTwoArrows(view, QStringLiteral("box"));
     for (const auto& component : SheetList{view, description, a, b})
         sheet->addComponent(component);
 
