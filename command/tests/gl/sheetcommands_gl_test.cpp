@@ -79,6 +79,15 @@ std::shared_ptr<DescriptionItem> item(const QString& name, const QString& mark)
     return made;
 }
 
+/// A description holding the items, in their order.
+std::shared_ptr<TechnicalDescriptionSheet> describing(const QList<std::shared_ptr<DescriptionItem>>& items)
+{
+    auto made = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    for (const auto& entry : items)
+        made->addItem(entry);
+    return made;
+}
+
 /// A description of one item marked "1" whose two arrows point into the view.
 struct ItemWithTwoArrows
 {
@@ -90,9 +99,8 @@ struct ItemWithTwoArrows
 ItemWithTwoArrows itemWithTwoArrows(const std::shared_ptr<ModelviewProjection>& view, const QString& name)
 {
     ItemWithTwoArrows made;
-    made.description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
     made.entry = item(name, QStringLiteral("1"));
-    made.description->addItem(made.entry);
+    made.description = describing({made.entry});
     made.a = arrowOn(view, QStringLiteral("1"));
     made.b = arrowOn(view, QStringLiteral("1"));
     made.entry->arrows = {made.a, made.b};
@@ -258,11 +266,9 @@ TEST_F(SheetCommands, removingAProjectionTakesItsArrowsOutOfTheirItemsAndTheRedo
             sheet->removeComponent(component);
         auto view = projection(*bench.project);
         auto otherView = projection(*bench.project);
-        auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
         auto first = item(QStringLiteral("first"), QStringLiteral("1"));
         auto second = item(QStringLiteral("second"), QStringLiteral("2"));
-        description->addItem(first);
-        description->addItem(second);
+        auto description = describing({first, second});
         auto a = arrowOn(view, QStringLiteral("1"));
         auto b = arrowOn(c.secondArrowOnOtherProjection ? otherView : view, QStringLiteral("1"));
         auto d = arrowOn(view, QStringLiteral("2"));
@@ -400,11 +406,9 @@ TEST_F(SheetCommands, aDescriptionComesAndGoesWithTheArrowsOfItsItems)
 {
     auto view = projection(*bench.project);
     sheet->addComponent(view);
-    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
     auto first = item(QStringLiteral("first"), QStringLiteral("1"));
     auto second = item(QStringLiteral("second"), QStringLiteral("2"));
-    description->addItem(first);
-    description->addItem(second);
+    auto description = describing({first, second});
     auto a = arrowOn(view, QStringLiteral("1"));
     auto b = arrowOn(view, QStringLiteral("2"));
     first->arrows = {a};
