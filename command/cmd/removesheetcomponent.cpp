@@ -128,6 +128,25 @@ ExecutionStatus RemoveSheetComponent::execute()
         for (int i = 0; i < onSheet.size(); ++i)
             formerIndexes.insert(onSheet.at(i).get(), i);
     }
+    // Takes an arrow out of the item of a description on the sheet that holds it, recording where it
+    // was; false when no such item holds it.
+    auto takeOutOfItem = [&](const std::shared_ptr<SheetComponent>& component) {
+        auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component);
+        if (!arrow)
+            return false;
+        for (const auto& candidate : *sheet->getComponents()) {
+            auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(candidate);
+            if (!description)
+                continue;
+            if (auto holder = description->containsArrow(arrow)) {
+                itemPlace.arrows.append({component, holder, int(holder->arrows.indexOf(arrow))});
+                holder->arrows.removeAll(arrow);
+                descriptionItem = holder;
+                return true;
+            }
+        }
+        return false;
+    };
     const ComponentList list = components;
     for (const auto& component : list) {
         if (!component) {
@@ -158,34 +177,32 @@ ExecutionStatus RemoveSheetComponent::execute()
             }
             removeAll(components, component);
         } else if (type == SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE && description) {
+            // The arrows of its items go with it, each recorded so that the undo puts it back at its
+            // place in the sheet's list.
             for (const auto& item : *description->getItems())
                 for (const auto& arrow : item->arrows)
-                    if (arrow && sheet->containsSheetComponent(arrow))
+                    if (arrow && sheet->containsSheetComponent(arrow)) {
+                        unselect(arrow);
                         sheet->removeComponent(arrow);
+                        if (!components.contains(arrow))
+                            components.append(arrow);
+                    }
             unselect(component);
             sheet->removeComponent(component);
         } else if (type == SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE) {
-            auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component);
-            std::shared_ptr<DescriptionItem> holder;
-            std::shared_ptr<TechnicalDescriptionSheet> holderDescription;
-            for (const auto& candidate : *sheet->getComponents()) {
-                auto candidateDescription = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(candidate);
-                if (!candidateDescription || !arrow)
-                    continue;
-                if (auto item = candidateDescription->containsArrow(arrow)) {
-                    holder = item;
-                    holderDescription = candidateDescription;
-                    break;
-                }
-            }
-            if (holder) {
-                itemPlace.arrows.append({component, holder, int(holder->arrows.indexOf(arrow))});
-                holder->arrows.removeAll(arrow);
+            const auto heldByListedDescription = [&list, &component] {
+                auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component);
+                for (const auto& listed : list)
+                    if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(listed))
+                        if (arrow && description->containsArrow(arrow))
+                            return true;
+                return false;
+            };
+            if (takeOutOfItem(component)) {
                 unselect(component);
                 sheet->removeComponent(component);
-                descriptionItem = holder;
-            } else if (list.contains(projectionOf(component))) {
-                // Its projection goes as well: the arrow goes with it.
+            } else if (list.contains(projectionOf(component)) || heldByListedDescription()) {
+                // Its projection or its description goes as well: the arrow goes with it.
                 unselect(component);
                 if (sheet->containsSheetComponent(component))
                     sheet->removeComponent(component);
@@ -203,6 +220,10 @@ ExecutionStatus RemoveSheetComponent::execute()
                     continue;
                 if (!components.contains(attached))
                     components.append(attached);
+                // An arrow of a description item leaves its item too, as it does when it goes alone:
+                // an item never keeps an arrow that is no longer on the sheet.
+                if (attached->getType() == SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE)
+                    takeOutOfItem(attached);
                 unselect(attached);
                 if (sheet->containsSheetComponent(attached))
                     sheet->removeComponent(attached);

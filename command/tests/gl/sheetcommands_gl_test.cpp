@@ -1,6 +1,7 @@
 // Sheet commands on a real sheet designer: components with what hangs on them, description items,
 // clones across pages, pages and sheet settings (templates written into real template files), each
 // through the real manager and history as execute, undo and redo.
+#include "support/commandroundtrip.h"
 #include "support/commandtestsupport.h"
 #include "support/fixtures.h"
 
@@ -75,6 +76,34 @@ std::shared_ptr<DescriptionItem> item(const QString& name, const QString& mark)
     auto made = std::make_shared<DescriptionItem>();
     made->name = name;
     made->index = mark;
+    return made;
+}
+
+/// A description holding the items, in their order.
+std::shared_ptr<TechnicalDescriptionSheet> describing(const QList<std::shared_ptr<DescriptionItem>>& items)
+{
+    auto made = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
+    for (const auto& entry : items)
+        made->addItem(entry);
+    return made;
+}
+
+/// A description of one item marked "1" whose two arrows point into the view.
+struct ItemWithTwoArrows
+{
+    std::shared_ptr<TechnicalDescriptionSheet> description;
+    std::shared_ptr<DescriptionItem> entry;
+    std::shared_ptr<DescriptionArrowSheet> a, b;
+};
+
+ItemWithTwoArrows itemWithTwoArrows(const std::shared_ptr<ModelviewProjection>& view, const QString& name)
+{
+    ItemWithTwoArrows made;
+    made.entry = item(name, QStringLiteral("1"));
+    made.description = describing({made.entry});
+    made.a = arrowOn(view, QStringLiteral("1"));
+    made.b = arrowOn(view, QStringLiteral("1"));
+    made.entry->arrows = {made.a, made.b};
     return made;
 }
 
@@ -219,6 +248,68 @@ TEST_F(SheetCommands, removingAProjectionTakesItsDimensionAndArrowAndUndoConnect
     EXPECT_EQ(components(), SheetList{other});
 }
 
+TEST_F(SheetCommands, removingAProjectionTakesItsArrowsOutOfTheirItemsAndTheRedoStoresTheSameBytes)
+{
+    // Arrows on the projection held by description items, alone or with other arrows of their
+    // item, beside a dimension: the projection goes, its arrows leave their items (a removed arrow
+    // left in its item is stored as a reference to nothing), and undo and redo give the bytes back.
+    struct Case
+    {
+        const char* name;
+        bool secondArrowOnOtherProjection;
+        bool withDimension;
+    };
+    for (const Case& c : {Case{"one arrow", false, false}, Case{"arrows of two items and a dimension", false, true},
+                          Case{"an item keeping an arrow on another projection", true, false}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& component : components())
+            sheet->removeComponent(component);
+        auto view = projection(*bench.project);
+        auto otherView = projection(*bench.project);
+        auto first = item(QStringLiteral("first"), QStringLiteral("1"));
+        auto second = item(QStringLiteral("second"), QStringLiteral("2"));
+        auto description = describing({first, second});
+        auto a = arrowOn(view, QStringLiteral("1"));
+        auto b = arrowOn(c.secondArrowOnOtherProjection ? otherView : view, QStringLiteral("1"));
+        auto d = arrowOn(view, QStringLiteral("2"));
+        first->arrows = {a, b};
+        second->arrows = {d};
+        SheetList onSheet{otherView, view, description, a, b, d};
+        if (c.withDimension) {
+            auto dimension = std::make_shared<DimensionSheet>();
+            dimension->setModelviewProjection(view);
+            onSheet.append(dimension);
+        }
+        for (const auto& component : onSheet)
+            sheet->addComponent(component);
+
+        auto command = std::make_shared<cmd::RemoveSheetComponent>(view, designer.get());
+        EXPECT_TRUE(commandRoundTrip(bench, command));
+        const QList<std::shared_ptr<DescriptionArrowSheet>> kept =
+            c.secondArrowOnOtherProjection ? QList<std::shared_ptr<DescriptionArrowSheet>>{b}
+                                           : QList<std::shared_ptr<DescriptionArrowSheet>>{};
+        EXPECT_EQ(first->arrows, kept) << "no item keeps an arrow that left the sheet";
+        EXPECT_TRUE(second->arrows.isEmpty());
+        bench.undo();
+        EXPECT_EQ(first->arrows, (QList<std::shared_ptr<DescriptionArrowSheet>>{a, b}));
+        EXPECT_EQ(second->arrows, QList<std::shared_ptr<DescriptionArrowSheet>>{d});
+        EXPECT_EQ(components(), onSheet);
+        bench.projectHistory()->clearCommandList();
+    }
+}
+
+TEST_F(SheetCommands, removingADescriptionWithArrowsAmongOtherComponentsGivesTheBytesBack)
+{
+    auto view = projection(*bench.project);
+    const auto [description, first, a, b] = itemWithTwoArrows(view, QStringLiteral("first"));
+    const SheetList onSheet{view, a, text(QStringLiteral("between")), description, b, rect()};
+    for (const auto& component : onSheet)
+        sheet->addComponent(component);
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::RemoveSheetComponent>(description, designer.get())));
+    bench.undo();
+    EXPECT_EQ(components(), onSheet);
+}
+
 TEST_F(SheetCommands, aProjectionListedWithItsDimensionRemovesTheDimensionOnce)
 {
     auto view = projection(*bench.project);
@@ -315,11 +406,9 @@ TEST_F(SheetCommands, aDescriptionComesAndGoesWithTheArrowsOfItsItems)
 {
     auto view = projection(*bench.project);
     sheet->addComponent(view);
-    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
     auto first = item(QStringLiteral("first"), QStringLiteral("1"));
     auto second = item(QStringLiteral("second"), QStringLiteral("2"));
-    description->addItem(first);
-    description->addItem(second);
+    auto description = describing({first, second});
     auto a = arrowOn(view, QStringLiteral("1"));
     auto b = arrowOn(view, QStringLiteral("2"));
     first->arrows = {a};
@@ -351,6 +440,25 @@ TEST_F(SheetCommands, removingOneCloneLeavesTheOthersLinked)
     EXPECT_TRUE(words->getConnectedClones().contains(copy));
     bench.undo();
     EXPECT_EQ(components(), (SheetList{words, copy}));
+}
+
+TEST_F(SheetCommands, removingAComponentShownOnAllPagesWithItsCopiesGivesTheBytesBack)
+{
+    pages(3);
+    auto words = text(QStringLiteral("title"));
+    auto other = text(QStringLiteral("other"));
+    sheet->addComponent(words);
+    sheet->addComponent(other);
+    putOnPage(*sheet, words, 0, QPointF(60, 60));
+    putOnPage(*sheet, other, 1, QPointF(90, 60));
+    auto cloning = std::make_shared<cmd::CloneToAllPages>(words, designer.get());
+    bench.run(cloning);
+    bench.run(std::make_shared<cmd::CloneToAllPages>(other, designer.get()));
+    // As the main window's Remove lists them: the component, then its copies.
+    SheetList listed{words};
+    for (const auto& copy : words->getConnectedClones())
+        listed.append(copy);
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::RemoveSheetComponent>(listed, designer.get())));
 }
 
 TEST_F(SheetCommands, removingAnArrowlessItemMarksTheSheetAndIsUndone)
@@ -479,12 +587,7 @@ TEST_F(SheetCommands, itemCommandsKeepTheOrderAndMarkTheSheet)
 TEST_F(SheetCommands, editingAnItemsMarkRelabelsItsArrows)
 {
     auto view = projection(*bench.project);
-    auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
-    auto entry = item(QStringLiteral("box"), QStringLiteral("1"));
-    description->addItem(entry);
-    auto a = arrowOn(view, QStringLiteral("1"));
-    auto b = arrowOn(view, QStringLiteral("1"));
-    entry->arrows = {a, b};
+    const auto [description, entry, a, b] = itemWithTwoArrows(view, QStringLiteral("box"));
     for (const auto& component : SheetList{view, description, a, b})
         sheet->addComponent(component);
 

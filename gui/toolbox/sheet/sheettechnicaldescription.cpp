@@ -367,12 +367,10 @@ void SheetTechnicalDescription::slotSettingsChange()
 void SheetTechnicalDescription::slotClose(bool force)
 {
     // The name table as it was: the panel's rejected commands put it back as well, this covers names
-    // changed outside them.
-    if (canceled && editedDescription) {
-        editedDescription->clearNames();
-        for (auto it = savedNames.cbegin(); it != savedNames.cend(); ++it)
-            editedDescription->addNewName(it.key(), it.value());
-    }
+    // changed outside them. The kept table itself goes back, not one built anew from its entries,
+    // whose order (which the file stores) would follow the new building.
+    if (canceled && editedDescription)
+        editedDescription->setNames(savedNames);
     currentArrow.reset();
     if (sheetDesigner)
         sheetDesigner->setSelectionMode(Designer::SelectionMode(DesignerSheet::SHEET_SELECTION));

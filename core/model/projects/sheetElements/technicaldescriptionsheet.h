@@ -140,7 +140,9 @@ public:
     /// The name given for the path, or an empty text.
     QString getName(const CompositionPath& path) const { return names.value(path); }
     QHash<CompositionPath, QString> getNames() const { return names; }
-    void clearNames() { names.clear(); }
+    /// Takes the table of names as it is, in its stored order too (a table kept from earlier gives
+    /// back the very bytes it had).
+    void setNames(const QHash<CompositionPath, QString>& value) { names = value; }
 
     // --- text and appearance ---
     QString getDescriptionName() const { return descriptionName; }

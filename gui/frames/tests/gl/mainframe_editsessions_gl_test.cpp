@@ -234,7 +234,10 @@ const struct KnownFault
     const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
     const char* fault;
 } KNOWN_FAULTS[] = {
-    {"actionRemove@sheet", "the redo of a sheet removal differs from the first run"},
+    {"actionRemove@sheet",
+     "the undo of removing a group brings the group back without its members, which stay ungrouped; with sheet "
+     "Remove in the sessions, the undo of sheet Ungroup also misses the order of the sheet's components (seeds 14, "
+     "15)"},
     {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
     {"actionArrangeGroup@3d", "the undo and redo of grouping compositions do not give the stored bytes back"},
     {"actionArrangeUngroup@3d", "the undo of ungrouping compositions does not give the stored bytes back"},

@@ -778,4 +778,50 @@ TEST_F(TechnicalDescriptionTest, anEditedDescriptionFillsTheEditorAndAnotherOneC
     EXPECT_EQ(first->getItems()->first()->index, QStringLiteral("1"));
 }
 
+TEST_F(TechnicalDescriptionTest, openingAndClosingUntouchedOnASheetWithADescriptionChangesNoStoredByteOrMark)
+{
+    addFrontView();
+    const DescriptionPtr description = storedDescription();
+    // An arrow in the front view for the first item, as a click makes one.
+    auto arrow = std::make_shared<DescriptionArrowSheet>(projection, boxes.at(0)->buildInternalPath(),
+                                                         QStringLiteral("1"), QPointF(420, 150), faceOf(0), QFont(),
+                                                         DescriptionArrowSheet::DAS_HEAD_ARROW);
+    description->getItems()->first()->arrows << arrow;
+    bench.run(std::make_shared<cmd::AddSheetComponent>(SheetComponentPtr(arrow), sheetDesigner));
+    // Names the user gave to many compositions: a table whose stored order follows its history.
+    for (int i = 40; i > 0; --i) {
+        CompositionPath path = boxes.at(i % 3)->buildInternalPath();
+        path.internalIds << i;
+        description->addNewName(path, QStringLiteral("part %1").arg(i));
+    }
+    ASSERT_TRUE(drained());
+    struct Case
+    {
+        const char* name;
+        bool edit;
+        bool ok;
+    };
+    for (const Case& c : {Case{"the panel, Cancel", false, false}, Case{"the panel, OK", false, true},
+                          Case{"the edit panel, Cancel", true, false}, Case{"the edit panel, OK", true, true}}) {
+        SCOPED_TRACE(c.name);
+        project()->markSaved();
+        const Snapshot before = shoot();
+        const int stepsBefore = steps();
+        if (c.edit)
+            openEdit(description);
+        else
+            openPanel();
+        EXPECT_TRUE(sameSnapshot(before, shoot())) << "opened";
+        if (c.ok)
+            host->ok();
+        else
+            host->cancel();
+        ASSERT_TRUE(drained());
+        ASSERT_TRUE(host->removed());
+        EXPECT_TRUE(sameSnapshot(before, shoot())) << "closed";
+        EXPECT_EQ(steps(), stepsBefore);
+        EXPECT_FALSE(project()->isChangedAny());
+    }
+}
+
 } // namespace
