@@ -6,10 +6,12 @@
 #include "support/randomdrawing.h"
 #include "support/schemecommandsupport.h"
 
+#include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
+#include "command/cmd/move.h"
 #include "core/model/models/figures/segment.h"
 
 #include <gtest/gtest.h>
@@ -366,4 +368,112 @@ TEST(FixWireReference, schemeOrderKeepsThePlacesOfTheListsAsMade)
     sample << gone << goneNode << newcomer;
     std::reverse(sample.begin(), sample.end());
     EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stood when the order was made";
+}
+
+namespace {
+
+/// The steps after an edit look at the whole scheme while this is held.
+struct WholeSchemeSteps
+{
+    WholeSchemeSteps() { cmd::FixWire::wholeSchemeSteps = true; }
+    ~WholeSchemeSteps() { cmd::FixWire::wholeSchemeSteps = false; }
+};
+
+Components everything(const ElectricScheme& scheme)
+{
+    Components all;
+    for (const auto& w : scheme.getElectricWires())
+        all << w;
+    for (const auto& e : scheme.getElectricElements())
+        all << e;
+    return all;
+}
+
+} // namespace
+
+// The pass after a drawn wire or a drag cleans only the neighbourhood of the edit; on a scheme that
+// was clean before, it leaves the bytes, the segment table and the undo that the whole-scheme steps
+// leave. Each case is a session of edits, each followed by its pass, on seeded random schemes.
+TEST(FixWireReference, passAfterAnEditMendsWhatTheWholeSchemeStepsMend)
+{
+    for (quint32 seed = 31; seed < 37; ++seed) {
+        auto base = schemetest::randomDrawing(seed, 400);
+        {
+            // The session starts from a cleaned scheme: every component's pass, over the whole scheme.
+            const WholeSchemeSteps whole;
+            cmdtest::SchemeDesigner designer(viewtest::makeProject(), base);
+            for (int round = 0; round < 2; ++round)
+                std::make_shared<cmd::PostMoveElectricComponent>(everything(*base), &designer)->executeNow();
+        }
+        ASSERT_TRUE(schemetest::consistentScheme(*base, true)) << "seed " << seed;
+        QRandomGenerator random(seed);
+        const int span = int(std::sqrt(400.0)) * 3 + 8;
+        for (int step = 0; step < 12; ++step) {
+            const bool drag = random.bounded(3) == 0 && !base->getElectricElements().isEmpty();
+            auto edited = std::make_shared<ElectricScheme>(*base);
+            edited->updateSegmentsList();
+            Components given;
+            gp_Vec by;
+            if (drag) {
+                const auto elements = edited->getElectricElements();
+                for (int i = 1 + random.bounded(4); i > 0; --i)
+                    given << elements.at(random.bounded(elements.size()));
+                by = gp_Vec(double(random.bounded(5) - 2) * 2.0, double(random.bounded(5) - 2), 0.0);
+            } else {
+                schemetest::SchemeBuilder s(edited);
+                for (const auto& c : schemetest::drawRandomly(s, random, span))
+                    if (c->getType() != ElectricComponent::ELECTRIC_NODE_TYPE)
+                        given << c;
+                edited->updateSegmentsList();
+            }
+            auto ours = std::make_shared<ElectricScheme>(*edited);
+            auto theirs = std::make_shared<ElectricScheme>(*edited);
+            ours->updateSegmentsList();
+            theirs->updateSegmentsList();
+            cmdtest::SchemeDesigner ourDesigner(viewtest::makeProject(), ours);
+            cmdtest::SchemeDesigner theirDesigner(viewtest::makeProject(), theirs);
+            const Components ourGiven = sameIn(*edited, *ours, given);
+            const Components theirGiven = sameIn(*edited, *theirs, given);
+            auto pass = [&](const Components& components, cmdtest::SchemeDesigner& designer) {
+                std::shared_ptr<cmd::Base> post;
+                if (drag) {
+                    std::make_shared<cmd::Move>(components, by, &designer, true, false)->executeNow();
+                    post = std::make_shared<cmd::PostMoveElectricComponent>(components, &designer);
+                } else {
+                    post = std::make_shared<cmd::PostAddElectricComponent>(components, &designer);
+                }
+                post->executeNow();
+                return post;
+            };
+            const auto ourPass = pass(ourGiven, ourDesigner);
+            std::shared_ptr<cmd::Base> theirPass;
+            {
+                const WholeSchemeSteps whole;
+                theirPass = pass(theirGiven, theirDesigner);
+            }
+            const QString where =
+                QStringLiteral("seed %1 step %2 (%3)").arg(seed).arg(step).arg(drag ? "drag" : "drawing");
+            ASSERT_EQ(schemetest::schemeBytes(*ours), schemetest::schemeBytes(*theirs)) << where.toStdString();
+            EXPECT_EQ(tableOf(*ours), tableOf(*theirs)) << where.toStdString();
+            EXPECT_EQ(ours->getSegments().size(), theirs->getSegments().size()) << where.toStdString();
+            ASSERT_TRUE(schemetest::consistentScheme(*ours, true)) << where.toStdString();
+
+            auto next = std::make_shared<ElectricScheme>(*ours);
+            next->updateSegmentsList();
+            const QByteArray moved = schemetest::schemeBytes(*ours);
+            ourPass->getReversed()->executeNow();
+            {
+                const WholeSchemeSteps whole;
+                theirPass->getReversed()->executeNow();
+            }
+            EXPECT_EQ(schemetest::schemeBytes(*ours), schemetest::schemeBytes(*theirs))
+                << "undo, " << where.toStdString();
+            EXPECT_EQ(tableOf(*ours), tableOf(*theirs)) << "undo, " << where.toStdString();
+            if (!drag)
+                EXPECT_EQ(schemetest::schemeBytes(*ours), schemetest::schemeBytes(*edited))
+                    << "undo, " << where.toStdString();
+            Q_UNUSED(moved);
+            base = next;
+        }
+    }
 }

@@ -5,9 +5,138 @@
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
+#include "core/model/models/figures/segment.h"
 #include "tools/electriccomponenttools.h"
+#include "tools/schemebuckets.h"
+
+#include <QSet>
+
+#include <set>
 
 namespace cmd {
+
+namespace {
+
+using NodePtr = std::shared_ptr<ElectricNode>;
+using WirePtr = std::shared_ptr<ElectricWire>;
+
+/// The wires and nodes an edit handed to its pass: the given components' own, and those at their nodes.
+struct Touched
+{
+    QList<WirePtr> wires;
+    QList<NodePtr> nodes;
+};
+
+Touched touchedBy(const QList<std::shared_ptr<ElectricComponent>>& components)
+{
+    Touched touched;
+    for (const auto& component : components) {
+        if (!component)
+            continue;
+        if (component->getType() == ElectricComponent::ELECTRIC_NODE_TYPE)
+            touched.nodes << std::static_pointer_cast<ElectricNode>(component);
+        else
+            touched.nodes << component->getConnectedNodes();
+        if (component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+            touched.wires << std::static_pointer_cast<ElectricWire>(component);
+    }
+    touched.nodes.removeAll(nullptr);
+    for (const auto& node : touched.nodes)
+        touched.wires << node->getElectricWires();
+    return touched;
+}
+
+/// The wires of a list (the scheme's, as the split step began) that the split step looks at, by their
+/// places in the list: the wires of the nets reached and every wire passing through a node of those
+/// nets or through a node given. Reaching a wire a second time adds nothing.
+class SplitNeighbourhood
+{
+public:
+    explicit SplitNeighbourhood(const QList<WirePtr>& wires) : wires(wires) {}
+
+    void reach(const QList<WirePtr>& seedWires, const QList<NodePtr>& seedNodes)
+    {
+        build();
+        QList<NodePtr> nodes;
+        auto takeNode = [&](const NodePtr& node) {
+            if (node && !nodesReached.contains(node.get())) {
+                nodesReached.insert(node.get());
+                nodes << node;
+            }
+        };
+        for (const auto& node : seedNodes)
+            takeNode(node);
+        QList<WirePtr> work;
+        for (const auto& wire : seedWires)
+            if (wire && !wiresReached.contains(wire.get()))
+                work << wire;
+        for (const auto& node : nodes)
+            work << node->getElectricWires();
+        for (const auto& start : work) {
+            if (!start || wiresReached.contains(start.get()))
+                continue;
+            QSet<WirePtr> net;
+            start->connectedWires(net);
+            net.insert(start);
+            for (const auto& wire : net) {
+                if (wiresReached.contains(wire.get()))
+                    continue;
+                wiresReached.insert(wire.get());
+                const int place = placeOf.value(wire.get(), -1);
+                if (place >= 0)
+                    pending.insert(place);
+                for (int end = 0; end < 2; ++end)
+                    takeNode(wire->getNodeNo(end));
+            }
+        }
+        for (const auto& node : nodes)
+            for (int place : buckets.query(QRectF(double(node->x()), double(node->y()), 0.0, 0.0)))
+                pending.insert(place);
+    }
+
+    /// The first place after the given one still to look at; -1 when none is left.
+    int next(int after)
+    {
+        auto it = pending.upper_bound(after);
+        if (it == pending.end()) {
+            pending.clear();
+            return -1;
+        }
+        const int place = *it;
+        pending.erase(pending.begin(), ++it);
+        return place;
+    }
+
+private:
+    void build()
+    {
+        if (built)
+            return;
+        built = true;
+        placeOf.reserve(wires.size());
+        for (int i = 0; i < wires.size(); ++i) {
+            if (!wires.at(i))
+                continue;
+            placeOf.insert(wires.at(i).get(), i);
+            for (const auto& segment : *wires.at(i)->getSegments()) {
+                bool accepts = false;
+                const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
+                if (accepts)
+                    buckets.insert(i, box);
+            }
+        }
+    }
+
+    const QList<WirePtr>& wires;
+    bool built = false;
+    QHash<const ElectricWire*, int> placeOf;
+    SchemeBuckets buckets{2.0};
+    QSet<const ElectricWire*> wiresReached;
+    QSet<const ElectricNode*> nodesReached;
+    std::set<int> pending;
+};
+
+} // namespace
 
 PostEditElectricComponent::PostEditElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components,
                                                      Designer* designer)
@@ -64,6 +193,7 @@ void PostEditElectricComponent::keepRenames()
         edit->setExecuteFirstTime(false);
         subCommands.append(edit);
         it.value() = now;
+        renamed.append(it.key());
     }
     // The known wires hold their names now; only the wires the last step made are new.
     if (const auto scheme = schemecmd::schemeOf(designer))
@@ -104,22 +234,49 @@ void PostEditElectricComponent::firstRun()
     if (!scheme)
         return;
     rememberNames();
+    Touched touched = touchedBy(components);
+    std::shared_ptr<MergeOverlappingNodes> merge;
     if (afterMove() || hasOverlappingNodes(scheme)) {
         // After drawing, nodes of the given wires lying on another node (a drawn wire that started or
         // ended on a node of a wire that was there, on a node of its own) become that node first: two
         // nodes at one place would let the joins below fold the drawn wire back onto the old one.
-        auto merge = std::make_shared<MergeOverlappingNodes>(components, designer);
+        merge = std::make_shared<MergeOverlappingNodes>(components, designer);
         keep(merge, merge->executeNow());
     }
 
-    // Every wire of the scheme on which a node now lies is split there.
+    // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
     ElectricComponentTools tools(scheme);
-    for (const auto& wire : scheme->getElectricWires()) {
-        QList<std::shared_ptr<ElectricNode>> nodes;
+    const QList<WirePtr> wires = scheme->getElectricWires();
+    auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
         if (!wire || !tools.findNodesOnWire(wire, nodes))
-            continue;
-        if (auto split = schemecmd::splitCommand(wire, nodes, designer))
-            keep(split, split->executeNow());
+            return false;
+        if (auto command = schemecmd::splitCommand(wire, nodes, designer))
+            keep(command, command->executeNow());
+        return true;
+    };
+    if (FixWire::wholeSchemeSteps) {
+        for (const auto& wire : wires) {
+            QList<NodePtr> nodes;
+            split(wire, nodes);
+        }
+    } else {
+        // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
+        // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
+        SplitNeighbourhood near(wires);
+        if (merge)
+            touched.nodes += merge->getNewNodes();
+        near.reach(touched.wires + takeRenamed(), touched.nodes);
+        for (int i = near.next(-1); i >= 0; i = near.next(i)) {
+            QList<NodePtr> nodes;
+            const bool cut = split(wires.at(i), nodes);
+            QList<WirePtr> renamedWires = takeRenamed();
+            if (!cut && renamedWires.isEmpty())
+                continue;
+            for (int end = 0; end < 2; ++end)
+                if (const auto node = wires.at(i)->getNodeNo(end))
+                    nodes << node;
+            near.reach(renamedWires, nodes);
+        }
     }
 
     // The given wires join their neighbours at free two-way nodes.
@@ -138,6 +295,14 @@ void PostEditElectricComponent::firstRun()
     keep(fix, fix->executeNow());
     keepRenames();
     knownNames.clear();
+    renamed.clear();
+}
+
+QList<std::shared_ptr<ElectricWire>> PostEditElectricComponent::takeRenamed()
+{
+    QList<std::shared_ptr<ElectricWire>> taken;
+    taken.swap(renamed);
+    return taken;
 }
 
 std::shared_ptr<Base> PostEditElectricComponent::makeReversed() const

@@ -52,8 +52,11 @@ private:
     /// gives the old names back and redo applies them again.
     void keepRenames();
     void rememberNames();
+    /// The wires keepRenames found renamed since the last call.
+    QList<std::shared_ptr<ElectricWire>> takeRenamed();
 
     QHash<std::shared_ptr<ElectricWire>, QString> knownNames;
+    QList<std::shared_ptr<ElectricWire>> renamed;
 
     bool replay = false;
     QList<std::shared_ptr<ElectricComponent>> components;

@@ -43,6 +43,11 @@ public:
     /// The junction search compares every corner with every wire of its net when this is true (the
     /// plain loops, kept for comparison); by default it looks corners up in a bucket grid.
     static bool plainJunctionSearch;
+    /// After an edit of some components, the steps that look for wires and nodes to mend (the splits
+    /// at nodes lying on wires, the duplicate wires, the joins at two-way nodes) look at the whole scheme
+    /// when this is true (kept for comparison); by default only at the nets the edit reached and what
+    /// lies on them, which in a scheme that was clean before the edit finds the same.
+    static bool wholeSchemeSteps;
 
 protected:
     /// The wires to clean, in a reproducible order: those of the components (or the whole scheme), then
@@ -51,8 +56,8 @@ protected:
 
 private:
     ExecutionStatus firstRun();
-    void findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed, const std::shared_ptr<ElectricScheme>& scheme,
-                       QList<std::shared_ptr<ElectricWire>>& splitWires,
+    void findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed,
+                       const std::shared_ptr<ElectricScheme>& scheme, QList<std::shared_ptr<ElectricWire>>& splitWires,
                        QList<QList<std::shared_ptr<ElectricNode>>>& splitPoints,
                        QList<std::shared_ptr<ElectricNode>>& made);
     bool runSubCommand(const std::shared_ptr<Base>& command);
