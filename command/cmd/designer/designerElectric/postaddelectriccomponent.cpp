@@ -235,6 +235,22 @@ void PostEditElectricComponent::firstRun()
         return;
     rememberNames();
     Touched touched = touchedBy(components);
+    // When the pass before left the wiring clean and nothing but what this pass is handed changed since,
+    // only the neighbourhood of the edit can need mending; otherwise the steps look at the whole scheme.
+    const quint64 runsBefore = editRuns();
+    const quint64 ownRunsBefore = editRunsOnThisThread();
+    {
+        QSet<const ElectricComponent*> handed;
+        for (const auto& component : components)
+            handed.insert(component.get());
+        for (const auto& node : touched.nodes)
+            handed.insert(node.get());
+        for (const auto& wire : touched.wires)
+            handed.insert(wire.get());
+        nearTheEdit = scheme->isWiringCleanApartFrom(
+            runsBefore, [&handed](const ElectricComponent* component) { return handed.contains(component); });
+    }
+    scheme->dropWiringCleanMark();
     std::shared_ptr<MergeOverlappingNodes> merge;
     if (afterMove() || hasOverlappingNodes(scheme)) {
         // After drawing, nodes of the given wires lying on another node (a drawn wire that started or
@@ -254,7 +270,7 @@ void PostEditElectricComponent::firstRun()
             keep(command, command->executeNow());
         return true;
     };
-    if (FixWire::wholeSchemeSteps) {
+    if (!nearTheEdit) {
         for (const auto& wire : wires) {
             QList<NodePtr> nodes;
             split(wire, nodes);
@@ -292,10 +308,18 @@ void PostEditElectricComponent::firstRun()
     }
 
     auto fix = std::make_shared<FixWire>(components, designer);
+    fix->setNearTheEditOnly(nearTheEdit);
     keep(fix, fix->executeNow());
     keepRenames();
     knownNames.clear();
     renamed.clear();
+
+    // The wiring is clean now, unless a node was left on a wire because the names could not join (a
+    // later search over the whole scheme would meet it again) or a command of another thread ran
+    // meanwhile.
+    const bool ownRunsOnly = editRuns() - runsBefore == editRunsOnThisThread() - ownRunsBefore;
+    if (tools.getNameRefusals() == 0 && ownRunsOnly)
+        scheme->markWiringClean(editRuns());
 }
 
 QList<std::shared_ptr<ElectricWire>> PostEditElectricComponent::takeRenamed()

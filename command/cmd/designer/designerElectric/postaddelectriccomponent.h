@@ -27,10 +27,14 @@ public:
     QList<std::shared_ptr<ElectricComponent>> getComponents() const { return components; }
     QList<std::shared_ptr<Base>> getSubCommands() const { return subCommands; }
     bool isReplay() const { return replay; }
+    /// True when the first run looked only at the neighbourhood of the edit (the wiring was known clean).
+    bool looksNearTheEdit() const { return nearTheEdit; }
 
     void dispose() override;
     void prepare() override;
     ExecutionStatus execute() override;
+    /// The first run marks the scheme's wiring clean when it ends; a replay is an edit like any other.
+    bool notesItsChanges() const override { return !replay && subCommands.isEmpty(); }
 
 protected:
     PostEditElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer);
@@ -59,6 +63,7 @@ private:
     QList<std::shared_ptr<ElectricWire>> renamed;
 
     bool replay = false;
+    bool nearTheEdit = false;
     QList<std::shared_ptr<ElectricComponent>> components;
     QList<std::shared_ptr<Base>> subCommands;
 };

@@ -147,7 +147,6 @@ QList<QPair<int, QPointF>> cornersOf(const WirePtr& wire)
 } // namespace
 
 bool FixWire::plainJunctionSearch = false;
-bool FixWire::wholeSchemeSteps = false;
 
 FixWire::FixWire(Designer* designer) : Base(designer)
 {
@@ -311,7 +310,7 @@ ExecutionStatus FixWire::firstRun()
         addedEndNodes = ends->nodes;
 
     QList<NodePtr> nodes;
-    if (components.isEmpty() || wholeSchemeSteps) {
+    if (components.isEmpty() || !nearTheEditOnly) {
         runSubCommand(std::make_shared<RemoveClosedWireLoop>(designer));
         // A copy of its own (not sharing the scheme's list), so that each join's node removal does not
         // copy the scheme's node list.

@@ -43,11 +43,10 @@ public:
     /// The junction search compares every corner with every wire of its net when this is true (the
     /// plain loops, kept for comparison); by default it looks corners up in a bucket grid.
     static bool plainJunctionSearch;
-    /// After an edit of some components, the steps that look for wires and nodes to mend (the splits
-    /// at nodes lying on wires, the duplicate wires, the joins at two-way nodes) look at the whole scheme
-    /// when this is true (kept for comparison); by default only at the nets the edit reached and what
-    /// lies on them, which in a scheme that was clean before the edit finds the same.
-    static bool wholeSchemeSteps;
+    /// After an edit of some components in a scheme whose wiring was clean before the edit, the
+    /// duplicate wires and the joins at two-way nodes are looked for only in the nets this run
+    /// changed, which finds what the search over the whole scheme finds. Off by default.
+    void setNearTheEditOnly(bool value) { nearTheEditOnly = value; }
 
 protected:
     /// The wires to clean, in a reproducible order: those of the components (or the whole scheme), then
@@ -55,6 +54,7 @@ protected:
     QList<std::shared_ptr<ElectricWire>> changedWires();
 
 private:
+    bool nearTheEditOnly = false;
     ExecutionStatus firstRun();
     void findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed,
                        const std::shared_ptr<ElectricScheme>& scheme, QList<std::shared_ptr<ElectricWire>>& splitWires,
