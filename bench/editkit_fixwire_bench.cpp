@@ -130,7 +130,7 @@ void BM_DrawOneWire(benchmark::State& state)
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        const auto wires = copy->scheme->getElectricWires();
+        QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
         if (timing == LATER_EDIT) {
             // An earlier wire elsewhere, with its pass, which leaves the scheme known clean.
             const auto earlier = wireOnto(wires.at(wires.size() / 3));
@@ -139,7 +139,8 @@ void BM_DrawOneWire(benchmark::State& state)
                                                             &copy->designer)
                 ->executeNow();
         }
-        const auto added = wireOnto(wires.at(wires.size() / 2));
+        QList<std::shared_ptr<ElectricComponent>> added = wireOnto(wires.at(wires.size() / 2));
+        wires.clear(); // the scheme's wires go with the scheme, outside the timing
         auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
         auto post = std::make_shared<cmd::PostAddElectricComponent>(
             QList<std::shared_ptr<ElectricComponent>>{added.first()}, &copy->designer);
@@ -151,6 +152,7 @@ void BM_DrawOneWire(benchmark::State& state)
         if (timing != EDIT_ALONE && post->looksNearTheEdit() != (timing == LATER_EDIT))
             state.SkipWithError("the pass did not look where it should");
         // The commands hold the scheme: they go with it, outside the timing.
+        added.clear();
         add.reset();
         post.reset();
         copy.reset();
@@ -177,9 +179,10 @@ void BM_DragHundredElements(benchmark::State& state)
         copy->designer.shown = copy->scheme;
         if (timing == LATER_EDIT) {
             // An earlier drag of other elements, with its pass, which leaves the scheme known clean.
-            const auto earlier = hundred(copy->scheme, 11);
+            auto earlier = hundred(copy->scheme, 11);
             std::make_shared<cmd::Move>(earlier, gp_Vec(-2, 1, 0), &copy->designer, true, false)->executeNow();
             std::make_shared<cmd::PostMoveElectricComponent>(earlier, &copy->designer)->executeNow();
+            earlier.clear();
         }
         QList<std::shared_ptr<ElectricComponent>> moved = hundred(copy->scheme, 0);
         auto move = std::make_shared<cmd::Move>(moved, gp_Vec(2, 1, 0), &copy->designer, true, false);

@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace cmd {
@@ -47,31 +49,49 @@ Touched touchedBy(const QList<std::shared_ptr<ElectricComponent>>& components)
 }
 
 /// The wires of a list (the scheme's, as the split step began) that the split step looks at, by their
-/// places in the list: the wires of the nets reached and every wire passing through a node of those
-/// nets or through a node given. Reaching a wire a second time adds nothing.
+/// places in the list: the wires of the nets reached, and every wire passing through one of the nodes
+/// the edit placed. In a scheme that was clean before the edit, a node the edit did not place lies on
+/// no wire the edit did not shape, and the wires it shaped are in the nets reached. Reaching a wire a
+/// second time adds nothing.
 class SplitNeighbourhood
 {
 public:
     explicit SplitNeighbourhood(const QList<WirePtr>& wires) : wires(wires) {}
 
+    /// Every wire of the list with a segment through one of the nodes (in one walk over the list).
+    void locate(const QList<NodePtr>& placed)
+    {
+        QVector<QPointF> points;
+        for (const auto& node : placed)
+            if (node)
+                points << QPointF(double(node->x()), double(node->y()));
+        if (points.isEmpty())
+            return;
+        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        for (int i = 0; i < wires.size(); ++i) {
+            if (!wires.at(i))
+                continue;
+            for (const auto& segment : *wires.at(i)->getSegments()) {
+                bool accepts = false;
+                const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
+                if (!accepts || !meets(points, box))
+                    continue;
+                pending.insert(i);
+                break;
+            }
+        }
+    }
+
     void reach(const QList<WirePtr>& seedWires, const QList<NodePtr>& seedNodes)
     {
-        build();
-        QList<NodePtr> nodes;
-        auto takeNode = [&](const NodePtr& node) {
-            if (node && !nodesReached.contains(node.get())) {
-                nodesReached.insert(node.get());
-                nodes << node;
-            }
-        };
-        for (const auto& node : seedNodes)
-            takeNode(node);
+        knowPlaces();
         QList<WirePtr> work;
         for (const auto& wire : seedWires)
             if (wire && !wiresReached.contains(wire.get()))
                 work << wire;
-        for (const auto& node : nodes)
-            work << node->getElectricWires();
+        for (const auto& node : seedNodes)
+            if (node)
+                work << node->getElectricWires();
         for (const auto& start : work) {
             if (!start || wiresReached.contains(start.get()))
                 continue;
@@ -85,13 +105,8 @@ public:
                 const int place = placeOf.value(wire.get(), -1);
                 if (place >= 0)
                     pending.insert(place);
-                for (int end = 0; end < 2; ++end)
-                    takeNode(wire->getNodeNo(end));
             }
         }
-        for (const auto& node : nodes)
-            for (int place : buckets.query(QRectF(double(node->x()), double(node->y()), 0.0, 0.0)))
-                pending.insert(place);
     }
 
     /// The first place after the given one still to look at; -1 when none is left.
@@ -108,31 +123,32 @@ public:
     }
 
 private:
-    void build()
+    /// True when a point of the list (sorted by x) lies in the closed box.
+    static bool meets(const QVector<QPointF>& points, const QRectF& box)
     {
-        if (built)
+        auto it = std::lower_bound(points.begin(), points.end(), box.left(),
+                                   [](const QPointF& p, double x) { return p.x() < x; });
+        for (; it != points.end() && it->x() <= box.right(); ++it)
+            if (box.top() <= it->y() && it->y() <= box.bottom())
+                return true;
+        return false;
+    }
+
+    void knowPlaces()
+    {
+        if (placesKnown)
             return;
-        built = true;
+        placesKnown = true;
         placeOf.reserve(wires.size());
-        for (int i = 0; i < wires.size(); ++i) {
-            if (!wires.at(i))
-                continue;
-            placeOf.insert(wires.at(i).get(), i);
-            for (const auto& segment : *wires.at(i)->getSegments()) {
-                bool accepts = false;
-                const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
-                if (accepts)
-                    buckets.insert(i, box);
-            }
-        }
+        for (int i = 0; i < wires.size(); ++i)
+            if (wires.at(i))
+                placeOf.insert(wires.at(i).get(), i);
     }
 
     const QList<WirePtr>& wires;
-    bool built = false;
+    bool placesKnown = false;
     QHash<const ElectricWire*, int> placeOf;
-    SchemeBuckets buckets{2.0};
     QSet<const ElectricWire*> wiresReached;
-    QSet<const ElectricNode*> nodesReached;
     std::set<int> pending;
 };
 
@@ -263,6 +279,9 @@ void PostEditElectricComponent::firstRun()
     // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
     ElectricComponentTools tools(scheme);
     const QList<WirePtr> wires = scheme->getElectricWires();
+    // Each split ends by asking for the segment table; it is made once, when the step is over.
+    std::optional<ElectricScheme::SegmentsTableDeferral> oneTable;
+    oneTable.emplace(scheme);
     auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
         if (!wire || !tools.findNodesOnWire(wire, nodes))
             return false;
@@ -281,6 +300,7 @@ void PostEditElectricComponent::firstRun()
         SplitNeighbourhood near(wires);
         if (merge)
             touched.nodes += merge->getNewNodes();
+        near.locate(touched.nodes);
         near.reach(touched.wires + takeRenamed(), touched.nodes);
         for (int i = near.next(-1); i >= 0; i = near.next(i)) {
             QList<NodePtr> nodes;
@@ -294,6 +314,8 @@ void PostEditElectricComponent::firstRun()
             near.reach(renamedWires, nodes);
         }
     }
+
+    oneTable.reset();
 
     // The given wires join their neighbours at free two-way nodes.
     for (const auto& component : components) {
