@@ -412,6 +412,10 @@ TEST(FixWireReference, passNearTheEditMendsWhatTheWholeSchemePassMends)
 {
     for (quint32 seed = 31; seed < 35; ++seed) {
         auto live = schemetest::randomDrawing(seed, 200);
+        // Some nets carry a name: the name checks rename the nets a drawing joins to them.
+        const auto drawnWires = live->getElectricWires();
+        for (int i = 0; i < drawnWires.size(); i += 5)
+            drawnWires.at(i)->setName(QStringLiteral("N"));
         cmdtest::SchemeDesigner liveDesigner(viewtest::makeProject(), live);
         const auto first = passAfter(true, everything(*live), &liveDesigner);
         ASSERT_FALSE(first->looksNearTheEdit()) << "a drawing never cleaned, seed " << seed;

@@ -191,14 +191,39 @@ ExecutionStatus PostEditElectricComponent::execute()
 
 void PostEditElectricComponent::rememberNames()
 {
-    if (const auto scheme = schemecmd::schemeOf(designer))
-        for (const auto& wire : scheme->getElectricWires())
+    if (const auto scheme = schemecmd::schemeOf(designer)) {
+        const QList<std::shared_ptr<ElectricWire>> wires = scheme->getElectricWires();
+        for (const auto& wire : wires)
             if (wire)
                 knownNames.insert(wire, wire->getName());
+    }
+}
+
+void PostEditElectricComponent::keepWatchedRenames()
+{
+    // A wire made since the last step is new: the names it got are its first.
+    for (const auto& entry : nameWatch->take()) {
+        ElectricWire* const wire = entry.first;
+        if (wire->getSerial() >= knownBelow || wire->getName() == entry.second)
+            continue;
+        const auto held = std::static_pointer_cast<ElectricWire>(wire->shared_from_this());
+        auto before = std::static_pointer_cast<ElectricWire>(held->getAttributes());
+        before->setName(entry.second); // a detached holder: the name spreads nowhere
+        auto edit = std::make_shared<EditElectricComponent>(held, before, held->getAttributes(), designer);
+        edit->setExecuteFirstTime(false);
+        subCommands.append(edit);
+        renamed.append(held);
+    }
+    nameWatch->take(); // the holders named above
+    knownBelow = ElectricWire::nextSerial();
 }
 
 void PostEditElectricComponent::keepRenames()
 {
+    if (nameWatch) {
+        keepWatchedRenames();
+        return;
+    }
     for (auto it = knownNames.begin(); it != knownNames.end(); ++it) {
         const QString now = it.key()->getName();
         if (now == it.value())
@@ -212,10 +237,12 @@ void PostEditElectricComponent::keepRenames()
         renamed.append(it.key());
     }
     // The known wires hold their names now; only the wires the last step made are new.
-    if (const auto scheme = schemecmd::schemeOf(designer))
-        for (const auto& wire : scheme->getElectricWires())
+    if (const auto scheme = schemecmd::schemeOf(designer)) {
+        const QList<std::shared_ptr<ElectricWire>> wires = scheme->getElectricWires();
+        for (const auto& wire : wires)
             if (wire && !knownNames.contains(wire))
                 knownNames.insert(wire, wire->getName());
+    }
 }
 
 void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, ExecutionStatus result)
@@ -249,7 +276,6 @@ void PostEditElectricComponent::firstRun()
     const auto scheme = schemecmd::schemeOf(designer);
     if (!scheme)
         return;
-    rememberNames();
     Touched touched = touchedBy(components);
     // When the pass before left the wiring clean and nothing but what this pass is handed changed since,
     // only the neighbourhood of the edit can need mending; otherwise the steps look at the whole scheme.
@@ -267,6 +293,21 @@ void PostEditElectricComponent::firstRun()
             runsBefore, [&handed](const ElectricComponent* component) { return handed.contains(component); });
     }
     scheme->dropWiringCleanMark();
+    // Near the edit, the renames are those the watch sees; over the whole scheme, every wire's name is
+    // compared after each step.
+    std::optional<ElectricWire::NameWatch> watch;
+    struct Unwatch
+    {
+        ElectricWire::NameWatch*& watch;
+        ~Unwatch() { watch = nullptr; }
+    } unwatch{nameWatch};
+    if (nearTheEdit) {
+        watch.emplace();
+        nameWatch = &*watch;
+        knownBelow = ElectricWire::nextSerial();
+    } else {
+        rememberNames();
+    }
     std::shared_ptr<MergeOverlappingNodes> merge;
     if (afterMove() || hasOverlappingNodes(scheme)) {
         // After drawing, nodes of the given wires lying on another node (a drawn wire that started or

@@ -3,6 +3,7 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "core/model/projects/electricElements/electricwire.h"
 
 #include <QHash>
 #include <QList>
@@ -56,10 +57,15 @@ private:
     /// gives the old names back and redo applies them again.
     void keepRenames();
     void rememberNames();
+    /// keepRenames for the renames the name watch saw.
+    void keepWatchedRenames();
     /// The wires keepRenames found renamed since the last call.
     QList<std::shared_ptr<ElectricWire>> takeRenamed();
 
     QHash<std::shared_ptr<ElectricWire>, QString> knownNames;
+    /// Held by the first run near the edit; the wires numbered from knownBelow on are new.
+    ElectricWire::NameWatch* nameWatch = nullptr;
+    quint64 knownBelow = 0;
     QList<std::shared_ptr<ElectricWire>> renamed;
 
     bool replay = false;
