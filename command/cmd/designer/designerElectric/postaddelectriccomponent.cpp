@@ -268,7 +268,11 @@ bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<Electr
     nodes.removeAll(nullptr);
     if (nodes.isEmpty())
         return false;
-    return !ElectricComponentTools(scheme).findOverlapingNodes(&nodes).isEmpty();
+    // A few nodes (a drawn wire's ends) are compared with every node faster than the scheme's nodes are
+    // put in a grid; both searches find the same, in the same order.
+    constexpr int FEW_NODES = 8;
+    const auto mode = nodes.size() <= FEW_NODES ? ElectricComponentTools::PLAIN_LOOPS : ElectricComponentTools::INDEXED;
+    return !ElectricComponentTools(scheme, mode).findOverlapingNodes(&nodes).isEmpty();
 }
 
 void PostEditElectricComponent::firstRun()
