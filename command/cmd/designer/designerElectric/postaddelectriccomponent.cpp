@@ -324,7 +324,8 @@ void PostEditElectricComponent::firstRun()
     // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
     ElectricComponentTools tools(scheme);
     const QList<WirePtr> wires = scheme->getElectricWires();
-    // Each split ends by asking for the segment table; it is made once, when the step is over.
+    // Each split and join ends by asking for the segment table; it is made once, when the steps are over
+    // (or when it is read).
     std::optional<ElectricScheme::SegmentsTableDeferral> oneTable;
     oneTable.emplace(scheme);
     auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
@@ -360,8 +361,6 @@ void PostEditElectricComponent::firstRun()
         }
     }
 
-    oneTable.reset();
-
     // The given wires join their neighbours at free two-way nodes.
     for (const auto& component : components) {
         if (!component || component->getType() != ElectricComponent::ELECTRIC_WIRE_TYPE)
@@ -377,6 +376,7 @@ void PostEditElectricComponent::firstRun()
     auto fix = std::make_shared<FixWire>(components, designer);
     fix->setNearTheEditOnly(nearTheEdit);
     keep(fix, fix->executeNow());
+    oneTable.reset();
     keepRenames();
     knownNames.clear();
     renamed.clear();
