@@ -1,7 +1,9 @@
 // The clean-up passes on whole drawn schemes: the wire fixing pass over 1,000, 5,000 and 20,000
 // components with its junction search looked up in buckets or as the plain loops; one drawn wire
 // (the add and the pass after it) and a drag of 100 elements (the move and the pass after it) on a
-// 2,000- and a 20,000-component scheme (clean: no node on a wire), against the add or the move alone.
+// 5,000- and a 20,000-component scheme (clean: no node on a wire), against the add or the move alone:
+// as the first edit of the scheme (its pass looks at the whole scheme) and as a later edit, after an
+// earlier edit and its pass left the scheme known clean (its pass looks near the edit).
 // Each iteration works on a fresh copy of the scheme, made (and destroyed) outside the timing.
 
 #include "benchdrawing.h"
@@ -16,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -82,77 +85,122 @@ void BM_FixWireWholeScheme(benchmark::State& state)
     state.SetLabel(state.range(1) ? "plain loops" : "buckets");
 }
 
+/// A wire from near the middle of the given standing wire, ending on the middle of its bridge: the
+/// drawn wire and its two nodes.
+QList<std::shared_ptr<ElectricComponent>> wireOnto(const std::shared_ptr<ElectricWire>& target)
+{
+    const auto* s = target->getSegments()->at(target->getSegments()->size() / 2)->getPoints();
+    const QPointF middle((s[0].X() + s[1].X()) / 2, (s[0].Y() + s[1].Y()) / 2);
+    auto wire = std::make_shared<ElectricWire>();
+    auto seg = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y() + 3, 0),
+                                         gp_Pnt(middle.x() + 3, middle.y(), 0), false);
+    seg->setOrientation(Segment::VERTICAL);
+    auto seg2 =
+        std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y(), 0), gp_Pnt(middle.x(), middle.y(), 0), false);
+    seg2->setOrientation(s[0].Y() == s[1].Y() ? Segment::HORIZONTAL : Segment::VERTICAL);
+    wire->addSegment(seg);
+    wire->addSegment(seg2);
+    auto a = std::make_shared<ElectricNode>(Vec2f(float(middle.x() + 3), float(middle.y() + 3)));
+    auto b = std::make_shared<ElectricNode>(Vec2f(float(middle.x()), float(middle.y())));
+    wire->connectNode(a, 0);
+    wire->connectNode(b, 1);
+    return {wire, a, b};
+}
+
+/// How an edit is timed: alone; with its pass as the first edit of a scheme (not known clean, so the
+/// pass looks at the whole scheme); with its pass after an earlier edit and its pass (the scheme is known
+/// clean, the pass looks near the edit).
+enum EditTiming { EDIT_ALONE = 0, FIRST_EDIT = 1, LATER_EDIT = 2 };
+
+const char* labelOf(int timing, const char* edit)
+{
+    static std::map<std::pair<int, std::string>, std::string> labels;
+    const char* const what[] = {" alone", " + pass, first edit", " + pass, later edit"};
+    auto& label = labels[{timing, edit}];
+    label = std::string(edit) + what[timing];
+    return label.c_str();
+}
+
 void BM_DrawOneWire(benchmark::State& state)
 {
     const int count = -int(state.range(0));
-    const bool withPass = state.range(1) != 0;
+    const int timing = int(state.range(1));
     drawing(count);
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        // A wire from the middle of the drawing, ending on the middle of a standing wire's bridge.
-        const auto target = copy->scheme->getElectricWires().at(copy->scheme->getElectricWires().size() / 2);
-        const auto* s = target->getSegments()->at(target->getSegments()->size() / 2)->getPoints();
-        const QPointF middle((s[0].X() + s[1].X()) / 2, (s[0].Y() + s[1].Y()) / 2);
-        auto wire = std::make_shared<ElectricWire>();
-        auto seg = std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y() + 3, 0),
-                                             gp_Pnt(middle.x() + 3, middle.y(), 0), false);
-        seg->setOrientation(Segment::VERTICAL);
-        auto seg2 =
-            std::make_shared<Segment>(gp_Pnt(middle.x() + 3, middle.y(), 0), gp_Pnt(middle.x(), middle.y(), 0), false);
-        seg2->setOrientation(s[0].Y() == s[1].Y() ? Segment::HORIZONTAL : Segment::VERTICAL);
-        wire->addSegment(seg);
-        wire->addSegment(seg2);
-        auto a = std::make_shared<ElectricNode>(Vec2f(float(middle.x() + 3), float(middle.y() + 3)));
-        auto b = std::make_shared<ElectricNode>(Vec2f(float(middle.x()), float(middle.y())));
-        wire->connectNode(a, 0);
-        wire->connectNode(b, 1);
-        const QList<std::shared_ptr<ElectricComponent>> added{wire, a, b};
+        QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
+        if (timing == LATER_EDIT) {
+            // An earlier wire elsewhere, with its pass, which leaves the scheme known clean.
+            const auto earlier = wireOnto(wires.at(wires.size() / 3));
+            std::make_shared<cmd::AddElectricComponent>(earlier, &copy->designer, false)->executeNow();
+            std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{earlier.first()},
+                                                            &copy->designer)
+                ->executeNow();
+        }
+        QList<std::shared_ptr<ElectricComponent>> added = wireOnto(wires.at(wires.size() / 2));
+        wires.clear(); // the scheme's wires go with the scheme, outside the timing
         auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
-        auto post = std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{wire},
-                                                                    &copy->designer);
+        auto post = std::make_shared<cmd::PostAddElectricComponent>(
+            QList<std::shared_ptr<ElectricComponent>>{added.first()}, &copy->designer);
         state.ResumeTiming();
         add->executeNow();
-        if (withPass)
+        if (timing != EDIT_ALONE)
             post->executeNow();
         state.PauseTiming();
+        if (timing != EDIT_ALONE && post->looksNearTheEdit() != (timing == LATER_EDIT))
+            state.SkipWithError("the pass did not look where it should");
         // The commands hold the scheme: they go with it, outside the timing.
+        added.clear();
         add.reset();
         post.reset();
         copy.reset();
         state.ResumeTiming();
     }
-    state.SetLabel(withPass ? "add + post-add" : "add alone");
+    state.SetLabel(labelOf(timing, "add"));
 }
 
 void BM_DragHundredElements(benchmark::State& state)
 {
     const int count = -int(state.range(0));
-    const bool withPass = state.range(1) != 0;
+    const int timing = int(state.range(1));
     drawing(count);
+    auto hundred = [](const std::shared_ptr<ElectricScheme>& scheme, int first) {
+        QList<std::shared_ptr<ElectricComponent>> moved;
+        const auto elements = scheme->getElectricElements();
+        for (int i = 0; i < 100 && i < elements.size(); ++i)
+            moved << elements.at((first + i * 37) % elements.size());
+        return moved;
+    };
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        QList<std::shared_ptr<ElectricComponent>> moved;
-        const auto elements = copy->scheme->getElectricElements();
-        for (int i = 0; i < 100 && i < elements.size(); ++i)
-            moved << elements.at((i * 37) % elements.size());
+        if (timing == LATER_EDIT) {
+            // An earlier drag of other elements, with its pass, which leaves the scheme known clean.
+            auto earlier = hundred(copy->scheme, 11);
+            std::make_shared<cmd::Move>(earlier, gp_Vec(-2, 1, 0), &copy->designer, true, false)->executeNow();
+            std::make_shared<cmd::PostMoveElectricComponent>(earlier, &copy->designer)->executeNow();
+            earlier.clear();
+        }
+        QList<std::shared_ptr<ElectricComponent>> moved = hundred(copy->scheme, 0);
         auto move = std::make_shared<cmd::Move>(moved, gp_Vec(2, 1, 0), &copy->designer, true, false);
         auto post = std::make_shared<cmd::PostMoveElectricComponent>(moved, &copy->designer);
         state.ResumeTiming();
         move->executeNow();
-        if (withPass)
+        if (timing != EDIT_ALONE)
             post->executeNow();
         state.PauseTiming();
+        if (timing != EDIT_ALONE && post->looksNearTheEdit() != (timing == LATER_EDIT))
+            state.SkipWithError("the pass did not look where it should");
         move.reset();
         post.reset();
         moved.clear();
         copy.reset();
         state.ResumeTiming();
     }
-    state.SetLabel(withPass ? "move + post-move" : "move alone");
+    state.SetLabel(labelOf(timing, "move"));
 }
 
 BENCHMARK(BM_FixWireWholeScheme)
@@ -165,17 +213,21 @@ BENCHMARK(BM_FixWireWholeScheme)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOneWire)
-    ->Args({2000, 0})
+    ->Args({5000, 0})
     ->Args({20000, 0})
-    ->Args({2000, 1})
+    ->Args({5000, 1})
     ->Args({20000, 1})
+    ->Args({5000, 2})
+    ->Args({20000, 2})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragHundredElements)
-    ->Args({2000, 0})
+    ->Args({5000, 0})
     ->Args({20000, 0})
-    ->Args({2000, 1})
+    ->Args({5000, 1})
     ->Args({20000, 1})
+    ->Args({5000, 2})
+    ->Args({20000, 2})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -206,6 +206,7 @@ bool CommandManager::startHead(std::shared_ptr<cmd::Base>& started)
 bool CommandManager::executeCommand(std::shared_ptr<cmd::Base> command, bool connect)
 {
     if (!command->canExecuteFirstTime()) {
+        command->countEditRun();
         emit commandExecuted(command);
         executionFinished(command);
         return false;

@@ -184,8 +184,11 @@ bool ElectricComponentTools::namesJoin(const std::shared_ptr<ElectricNode>& node
     if (!node->isConnectedWithWire())
         return true;
     const auto first = firstWire(node);
-    return ElectricSchemeParser::parser()->checkNameConflicts(first, wire, scheme) !=
-           ElectricSchemeParser::PARSER_NAME_CONFLICT;
+    const bool join = ElectricSchemeParser::parser()->checkNameConflicts(first, wire, scheme) !=
+                      ElectricSchemeParser::PARSER_NAME_CONFLICT;
+    if (!join)
+        ++nameRefusals;
+    return join;
 }
 
 bool ElectricComponentTools::nodeOnWire(const std::shared_ptr<ElectricWire>& wire,

@@ -63,6 +63,8 @@ public:
 
     std::shared_ptr<ElectricScheme> getScheme() const { return scheme; }
     SearchMode getSearchMode() const { return mode; }
+    /// How many times the name check refused a node lying on a wire (the names cannot join), so far.
+    int getNameRefusals() const { return nameRefusals; }
 
 private:
     struct Index;
@@ -77,5 +79,6 @@ private:
 
     std::shared_ptr<ElectricScheme> scheme;
     SearchMode mode = INDEXED;
+    int nameRefusals = 0;
     std::unique_ptr<Index> cache;
 };

@@ -212,8 +212,34 @@ void Base::setCommandManager(CommandManager* manager)
         connectCommandManagerSignals();
 }
 
+namespace {
+
+std::atomic<quint64> allEditRuns{0};
+thread_local quint64 threadEditRuns = 0;
+
+} // namespace
+
+quint64 Base::editRuns()
+{
+    return allEditRuns.load();
+}
+
+quint64 Base::editRunsOnThisThread()
+{
+    return threadEditRuns;
+}
+
+void Base::countEditRun() const
+{
+    if (notesItsChanges())
+        return;
+    ++threadEditRuns;
+    ++allEditRuns;
+}
+
 ExecutionStatus Base::executeNow()
 {
+    countEditRun();
     struct CheckOff
     {
         std::atomic<bool>& flag;
@@ -275,6 +301,7 @@ void Base::endThrown(const QString& text)
 
 void Base::synchronizeStart()
 {
+    countEditRun();
     _excecute_pre();
     ExecutionStatus result = NOT_EXECUTED;
     try {

@@ -82,6 +82,19 @@ public:
     /// True when a failed run still changed the project (a container with a part that succeeded):
     /// such a failure is recorded so that it can be undone.
     virtual bool hasPartialEffect() const { return false; }
+    /// True when a run of this command changes nothing that the model is not told of: what it changes
+    /// it notes on the model itself, or its parts run as commands of their own. Every other run, and
+    /// every recording of a command that does not run (its change was made beforehand), counts in
+    /// editRuns.
+    virtual bool notesItsChanges() const { return false; }
+
+    /// How many runs of commands that do not note their changes started so far, in every thread; and
+    /// in the calling thread alone.
+    static quint64 editRuns();
+    static quint64 editRunsOnThisThread();
+    /// Counts a run (or a recording without a run) of this command in editRuns unless it notes its
+    /// changes.
+    void countEditRun() const;
 
     // ---- running
     /// The start step, execute and the end step in the calling thread. An exception of execute ends

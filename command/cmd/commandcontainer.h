@@ -29,6 +29,8 @@ public:
     void setCommandManager(CommandManager* manager) override;
     ExecutionStatus execute() override;
     bool hasPartialEffect() const override { return partSucceeded; }
+    /// A container that runs leaves the counting to its parts.
+    bool notesItsChanges() const override { return canExecuteFirstTime(); }
 
     void append(std::shared_ptr<Base> part);
     void clearCommands();

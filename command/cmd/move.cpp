@@ -4,6 +4,7 @@
 #include "core/model/object3d.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricwire.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/x/designer/designer.h"
@@ -41,8 +42,32 @@ void Move::setUp(Designer*, bool executeFirstTime, qint32 changeBit)
     setGroup(GROUP_EDIT);
     setExecuteFirstTime(executeFirstTime);
     // Recorded without running: the bit must already say what the applied drag changed.
-    if (!executeFirstTime)
+    if (!executeFirstTime) {
         markProjectChanged(changeBit);
+        noteMoved(); // the drag was applied already
+    }
+}
+
+std::shared_ptr<ElectricScheme> Move::movedScheme() const
+{
+    if (!designer || electricComponents.isEmpty() || !objects3D.isEmpty() || !sheetComponents.isEmpty())
+        return {};
+    const auto type = designer->getDesignerType();
+    if (type != Designer::DESIGNER_ELECTRIC && type != Designer::DESIGNER_COMPLEX)
+        return {};
+    return designer->getElectricScheme();
+}
+
+void Move::noteMoved() const
+{
+    if (const auto scheme = movedScheme())
+        for (const auto& component : electricComponents)
+            scheme->noteEditedComponent(component.get());
+}
+
+bool Move::notesItsChanges() const
+{
+    return movedScheme() != nullptr;
 }
 
 QList<std::shared_ptr<ElectricComponent>>
@@ -87,6 +112,7 @@ ExecutionStatus Move::execute()
     }
     const Vec2f shift(static_cast<float>(translation.X()), static_cast<float>(translation.Y()));
     if (!electricComponents.isEmpty()) {
+        noteMoved();
         QSet<ElectricComponent*> moving;
         for (const auto& component : electricComponents)
             moving.insert(component.get());

@@ -35,6 +35,8 @@ public:
     void dispose() override;
     void prepare() override;
     ExecutionStatus execute() override;
+    /// An electric move notes the components it moves on the designer's scheme.
+    bool notesItsChanges() const override;
 
     gp_Vec getTranslation() const { return translation; }
     QList<std::shared_ptr<ElectricComponent>> getElectricComponents() const { return electricComponents; }
@@ -45,6 +47,9 @@ public:
 
 private:
     void setUp(Designer* designer, bool executeFirstTime, qint32 changeBit);
+    /// The designer's scheme when this is a move of electric components alone, else null.
+    std::shared_ptr<ElectricScheme> movedScheme() const;
+    void noteMoved() const;
 
     gp_Vec translation;
     QList<std::shared_ptr<Object3D>> objects3D;

@@ -6,16 +6,19 @@
 #include "support/randomdrawing.h"
 #include "support/schemecommandsupport.h"
 
+#include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
+#include "command/cmd/move.h"
 #include "core/model/models/figures/segment.h"
 
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <functional>
 
 namespace {
 
@@ -366,4 +369,193 @@ TEST(FixWireReference, schemeOrderKeepsThePlacesOfTheListsAsMade)
     sample << gone << goneNode << newcomer;
     std::reverse(sample.begin(), sample.end());
     EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stood when the order was made";
+}
+
+namespace {
+
+Components everything(const ElectricScheme& scheme)
+{
+    Components all;
+    for (const auto& w : scheme.getElectricWires())
+        all << w;
+    for (const auto& e : scheme.getElectricElements())
+        all << e;
+    return all;
+}
+
+std::shared_ptr<ElectricScheme> copyOf(const ElectricScheme& scheme)
+{
+    auto copy = std::make_shared<ElectricScheme>(scheme);
+    copy->updateSegmentsList();
+    return copy;
+}
+
+std::shared_ptr<cmd::PostEditElectricComponent> passAfter(bool drag, const Components& components, Designer* designer)
+{
+    std::shared_ptr<cmd::PostEditElectricComponent> post;
+    if (drag)
+        post = std::make_shared<cmd::PostMoveElectricComponent>(components, designer);
+    else
+        post = std::make_shared<cmd::PostAddElectricComponent>(components, designer);
+    post->executeNow();
+    return post;
+}
+
+} // namespace
+
+// The pass after a drawn wire or a drag looks only at the neighbourhood of the edit when the pass before
+// left the wiring clean. A session on a seeded random scheme: a first pass over the whole scheme, then
+// drawings and drags, each followed by its pass; every pass after the first must look near the edit only
+// and leave the bytes, the segment table and the undo that the pass over the whole scheme leaves on a
+// copy (a copy is not known clean).
+TEST(FixWireReference, passNearTheEditMendsWhatTheWholeSchemePassMends)
+{
+    for (quint32 seed = 31; seed < 35; ++seed) {
+        auto live = schemetest::randomDrawing(seed, 200);
+        // Some nets carry a name: the name checks rename the nets a drawing joins to them.
+        const auto drawnWires = live->getElectricWires();
+        for (int i = 0; i < drawnWires.size(); i += 5)
+            drawnWires.at(i)->setName(QStringLiteral("N"));
+        cmdtest::SchemeDesigner liveDesigner(viewtest::makeProject(), live);
+        const auto first = passAfter(true, everything(*live), &liveDesigner);
+        ASSERT_FALSE(first->looksNearTheEdit()) << "a drawing never cleaned, seed " << seed;
+        ASSERT_TRUE(schemetest::consistentScheme(*live, true)) << "seed " << seed;
+        ASSERT_TRUE(live->isWiringCleanApartFrom(cmd::Base::editRuns(), [](const ElectricComponent*) { return false; }))
+            << "marked clean by the first pass, seed " << seed;
+        schemetest::SchemeBuilder s(live);
+        s.elementNumber = 100000;
+        QRandomGenerator random(seed);
+        const int span = int(std::sqrt(200.0)) * 3 + 8;
+        for (int step = 0; step < 10; ++step) {
+            const bool drag = random.bounded(3) == 0 && !live->getElectricElements().isEmpty();
+            const QString where =
+                QStringLiteral("seed %1 step %2 (%3)").arg(seed).arg(step).arg(drag ? "drag" : "drawing");
+            Components given;
+            if (drag) {
+                const auto elements = live->getElectricElements();
+                for (int i = 1 + random.bounded(4); i > 0; --i)
+                    given << elements.at(random.bounded(elements.size()));
+                const gp_Vec by(double(random.bounded(5) - 2) * 2.0, double(random.bounded(5) - 2), 0.0);
+                std::make_shared<cmd::Move>(given, by, &liveDesigner, true, false)->executeNow();
+            } else {
+                // As the wire tool draws: straight into the scheme, then the pass.
+                for (const auto& c : schemetest::drawRandomly(s, random, span))
+                    if (c->getType() != ElectricComponent::ELECTRIC_NODE_TYPE)
+                        given << c;
+                live->updateSegmentsList();
+            }
+            auto theirs = copyOf(*live);
+            const QByteArray edited = schemetest::schemeBytes(*theirs);
+            cmdtest::SchemeDesigner theirDesigner(viewtest::makeProject(), theirs);
+            auto probe = copyOf(*live);
+            cmdtest::SchemeDesigner probeDesigner(viewtest::makeProject(), probe);
+            const Components theirGiven = sameIn(*live, *theirs, given);
+            const Components probeGiven = sameIn(*live, *probe, given);
+
+            // Any command run elsewhere in between would make the live scheme's pass look at the whole.
+            const auto ourPass = passAfter(drag, given, &liveDesigner);
+            const auto noOther = [](const ElectricComponent*) { return false; };
+            ASSERT_TRUE(live->isWiringCleanApartFrom(cmd::Base::editRuns(), noOther)) << where.toStdString();
+            // The probe stands for the live scheme in the undo check; it is as clean as the live one.
+            probe->markWiringClean(cmd::Base::editRuns());
+            const auto probePass = passAfter(drag, probeGiven, &probeDesigner);
+            const auto theirPass = passAfter(drag, theirGiven, &theirDesigner);
+            ASSERT_FALSE(theirPass->looksNearTheEdit()) << where.toStdString();
+            ASSERT_TRUE(ourPass->looksNearTheEdit()) << where.toStdString();
+            ASSERT_TRUE(probePass->looksNearTheEdit()) << where.toStdString();
+
+            // The copies compare byte for byte (a copy gives ids afresh); the live scheme through copies.
+            ASSERT_EQ(schemetest::schemeBytes(*probe), schemetest::schemeBytes(*theirs)) << where.toStdString();
+            EXPECT_EQ(tableOf(*probe), tableOf(*theirs)) << where.toStdString();
+            EXPECT_EQ(probe->getSegments().size(), theirs->getSegments().size()) << where.toStdString();
+            ASSERT_EQ(schemetest::schemeBytes(*copyOf(*live)), schemetest::schemeBytes(*copyOf(*theirs)))
+                << where.toStdString();
+            EXPECT_EQ(tableOf(*live), tableOf(*theirs)) << where.toStdString();
+            ASSERT_TRUE(schemetest::consistentScheme(*live, true)) << where.toStdString();
+
+            probePass->getReversed()->executeNow();
+            theirPass->getReversed()->executeNow();
+            EXPECT_EQ(schemetest::schemeBytes(*probe), schemetest::schemeBytes(*theirs))
+                << "undo, " << where.toStdString();
+            EXPECT_EQ(tableOf(*probe), tableOf(*theirs)) << "undo, " << where.toStdString();
+            EXPECT_EQ(schemetest::schemeBytes(*probe), edited) << "undo, " << where.toStdString();
+            // The passes on the copies and their undo count as commands run since the live scheme's
+            // pass; nothing touched the live scheme, which stays as clean as its pass left it.
+            live->markWiringClean(cmd::Base::editRuns());
+        }
+    }
+}
+
+namespace {
+
+/// Any command that changes the scheme without noting it there.
+class UnnotedEdit : public cmd::Base
+{
+public:
+    explicit UnnotedEdit(Designer* designer) : Base(designer) {}
+    std::shared_ptr<cmd::Base> getReversed() override { return nullptr; }
+    cmd::ExecutionStatus execute() override { return cmd::EXECUTED; }
+};
+
+} // namespace
+
+// The scheme is known clean only while nothing but the edits handed to the passes changed it: whatever
+// else happens between two passes makes the second one look at the whole scheme.
+TEST(FixWireReference, wiringIsKnownCleanOnlyBetweenPassesAndTheEditsHandedToThem)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::shared_ptr<ElectricScheme>&, cmdtest::SchemeDesigner&, cmd::Base& pass)> between;
+        bool near;
+    };
+    const auto farElement = [](const ElectricScheme& scheme) { return scheme.getElectricElements().first(); };
+    const Case cases[] = {
+        {"nothing", [](auto&, auto&, auto&) {}, true},
+        {"a command that does not note its changes",
+         [](auto&, cmdtest::SchemeDesigner& designer, auto&) {
+             std::make_shared<UnnotedEdit>(&designer)->executeNow();
+         },
+         false},
+        {"a move without its pass",
+         [&](std::shared_ptr<ElectricScheme>& scheme, cmdtest::SchemeDesigner& designer, auto&) {
+             std::make_shared<cmd::Move>(Components{farElement(*scheme)}, gp_Vec(2, 0, 0), &designer, true, false)
+                 ->executeNow();
+         },
+         false},
+        {"a drag recorded without its pass",
+         [&](std::shared_ptr<ElectricScheme>& scheme, cmdtest::SchemeDesigner& designer, auto&) {
+             farElement(*scheme)->translate(Vec2f(2.0f, 0.0f), false);
+             std::make_shared<cmd::Move>(Components{farElement(*scheme)}, gp_Vec(2, 0, 0), &designer, false, false);
+         },
+         false},
+        {"the undo of the pass before", [](auto&, auto&, cmd::Base& pass) { pass.getReversed()->executeNow(); }, false},
+        {"a wire taken out of the scheme",
+         [](std::shared_ptr<ElectricScheme>& scheme, auto&, auto&) {
+             scheme->removeElectricWire(scheme->getElectricWires().first());
+         },
+         false},
+        {"a copy of the scheme",
+         [](std::shared_ptr<ElectricScheme>& scheme, cmdtest::SchemeDesigner& designer, auto&) {
+             scheme = copyOf(*scheme);
+             designer.scheme = scheme;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        auto scheme = schemetest::randomDrawing(41u, 200);
+        cmdtest::SchemeDesigner designer(viewtest::makeProject(), scheme);
+        const auto first = passAfter(true, everything(*scheme), &designer);
+        ASSERT_FALSE(first->looksNearTheEdit()) << c.what;
+        c.between(scheme, designer, *first);
+        schemetest::SchemeBuilder s(scheme);
+        s.elementNumber = 100000;
+        QRandomGenerator random(41u);
+        Components drawn;
+        for (const auto& component : schemetest::drawRandomly(s, random, 50))
+            if (component->getType() != ElectricComponent::ELECTRIC_NODE_TYPE)
+                drawn << component;
+        scheme->updateSegmentsList();
+        EXPECT_EQ(passAfter(false, drawn, &designer)->looksNearTheEdit(), c.near) << c.what;
+    }
 }

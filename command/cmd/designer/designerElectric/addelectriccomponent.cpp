@@ -211,6 +211,11 @@ bool AddElectricComponent::isEmpty()
     return components.isEmpty();
 }
 
+bool AddElectricComponent::notesItsChanges() const
+{
+    return scheme && scheme->getSchemeType() == ElectricScheme::ELECTRIC_SCHEME;
+}
+
 ExecutionStatus AddElectricComponent::execute()
 {
     if (!scheme)

@@ -38,6 +38,8 @@ public:
     AddElectricComponent(std::shared_ptr<Project> project, int schemeIndex, const QPoint& position, Designer* designer);
 
     std::shared_ptr<Base> getReversed() override;
+    /// An electric scheme notes the components added to it.
+    bool notesItsChanges() const override;
     void dispose() override;
     void prepare() override;
     /// True while the list is empty (the project form until its first run).

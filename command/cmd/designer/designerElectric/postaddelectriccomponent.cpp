@@ -5,9 +5,154 @@
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
+#include "core/model/models/figures/segment.h"
 #include "tools/electriccomponenttools.h"
+#include "tools/schemebuckets.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <optional>
+#include <set>
 
 namespace cmd {
+
+namespace {
+
+using NodePtr = std::shared_ptr<ElectricNode>;
+using WirePtr = std::shared_ptr<ElectricWire>;
+
+/// The wires and nodes an edit handed to its pass: the given components' own, and those at their nodes.
+struct Touched
+{
+    QList<WirePtr> wires;
+    QList<NodePtr> nodes;
+};
+
+Touched touchedBy(const QList<std::shared_ptr<ElectricComponent>>& components)
+{
+    Touched touched;
+    for (const auto& component : components) {
+        if (!component)
+            continue;
+        if (component->getType() == ElectricComponent::ELECTRIC_NODE_TYPE)
+            touched.nodes << std::static_pointer_cast<ElectricNode>(component);
+        else
+            touched.nodes << component->getConnectedNodes();
+        if (component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+            touched.wires << std::static_pointer_cast<ElectricWire>(component);
+    }
+    touched.nodes.removeAll(nullptr);
+    for (const auto& node : touched.nodes)
+        touched.wires << node->getElectricWires();
+    return touched;
+}
+
+/// The wires of a list (the scheme's, as the split step began) that the split step looks at, by their
+/// places in the list: the wires of the nets reached, and every wire passing through one of the nodes
+/// the edit placed. In a scheme that was clean before the edit, a node the edit did not place lies on
+/// no wire the edit did not shape, and the wires it shaped are in the nets reached. Reaching a wire a
+/// second time adds nothing.
+class SplitNeighbourhood
+{
+public:
+    explicit SplitNeighbourhood(const QList<WirePtr>& wires) : wires(wires) {}
+
+    /// Every wire of the list with a segment through one of the nodes (in one walk over the list).
+    void locate(const QList<NodePtr>& placed)
+    {
+        QVector<QPointF> points;
+        for (const auto& node : placed)
+            if (node)
+                points << QPointF(double(node->x()), double(node->y()));
+        if (points.isEmpty())
+            return;
+        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        for (int i = 0; i < wires.size(); ++i) {
+            if (!wires.at(i))
+                continue;
+            for (const auto& segment : *wires.at(i)->getSegments()) {
+                bool accepts = false;
+                const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
+                if (!accepts || !meets(points, box))
+                    continue;
+                pending.insert(i);
+                break;
+            }
+        }
+    }
+
+    void reach(const QList<WirePtr>& seedWires, const QList<NodePtr>& seedNodes)
+    {
+        knowPlaces();
+        QList<WirePtr> work;
+        for (const auto& wire : seedWires)
+            if (wire && !wiresReached.contains(wire.get()))
+                work << wire;
+        for (const auto& node : seedNodes)
+            if (node)
+                work << node->getElectricWires();
+        for (const auto& start : work) {
+            if (!start || wiresReached.contains(start.get()))
+                continue;
+            QSet<WirePtr> net;
+            start->connectedWires(net);
+            net.insert(start);
+            for (const auto& wire : net) {
+                if (wiresReached.contains(wire.get()))
+                    continue;
+                wiresReached.insert(wire.get());
+                const int place = placeOf.value(wire.get(), -1);
+                if (place >= 0)
+                    pending.insert(place);
+            }
+        }
+    }
+
+    /// The first place after the given one still to look at; -1 when none is left.
+    int next(int after)
+    {
+        auto it = pending.upper_bound(after);
+        if (it == pending.end()) {
+            pending.clear();
+            return -1;
+        }
+        const int place = *it;
+        pending.erase(pending.begin(), ++it);
+        return place;
+    }
+
+private:
+    /// True when a point of the list (sorted by x) lies in the closed box.
+    static bool meets(const QVector<QPointF>& points, const QRectF& box)
+    {
+        auto it = std::lower_bound(points.begin(), points.end(), box.left(),
+                                   [](const QPointF& p, double x) { return p.x() < x; });
+        for (; it != points.end() && it->x() <= box.right(); ++it)
+            if (box.top() <= it->y() && it->y() <= box.bottom())
+                return true;
+        return false;
+    }
+
+    void knowPlaces()
+    {
+        if (placesKnown)
+            return;
+        placesKnown = true;
+        placeOf.reserve(wires.size());
+        for (int i = 0; i < wires.size(); ++i)
+            if (wires.at(i))
+                placeOf.insert(wires.at(i).get(), i);
+    }
+
+    const QList<WirePtr>& wires;
+    bool placesKnown = false;
+    QHash<const ElectricWire*, int> placeOf;
+    QSet<const ElectricWire*> wiresReached;
+    std::set<int> pending;
+};
+
+} // namespace
 
 PostEditElectricComponent::PostEditElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components,
                                                      Designer* designer)
@@ -46,14 +191,39 @@ ExecutionStatus PostEditElectricComponent::execute()
 
 void PostEditElectricComponent::rememberNames()
 {
-    if (const auto scheme = schemecmd::schemeOf(designer))
-        for (const auto& wire : scheme->getElectricWires())
+    if (const auto scheme = schemecmd::schemeOf(designer)) {
+        const QList<std::shared_ptr<ElectricWire>> wires = scheme->getElectricWires();
+        for (const auto& wire : wires)
             if (wire)
                 knownNames.insert(wire, wire->getName());
+    }
+}
+
+void PostEditElectricComponent::keepWatchedRenames()
+{
+    // A wire made since the last step is new: the names it got are its first.
+    for (const auto& entry : nameWatch->take()) {
+        ElectricWire* const wire = entry.first;
+        if (wire->getSerial() >= knownBelow || wire->getName() == entry.second)
+            continue;
+        const auto held = std::static_pointer_cast<ElectricWire>(wire->shared_from_this());
+        auto before = std::static_pointer_cast<ElectricWire>(held->getAttributes());
+        before->setName(entry.second); // a detached holder: the name spreads nowhere
+        auto edit = std::make_shared<EditElectricComponent>(held, before, held->getAttributes(), designer);
+        edit->setExecuteFirstTime(false);
+        subCommands.append(edit);
+        renamed.append(held);
+    }
+    nameWatch->take(); // the holders named above
+    knownBelow = ElectricWire::nextSerial();
 }
 
 void PostEditElectricComponent::keepRenames()
 {
+    if (nameWatch) {
+        keepWatchedRenames();
+        return;
+    }
     for (auto it = knownNames.begin(); it != knownNames.end(); ++it) {
         const QString now = it.key()->getName();
         if (now == it.value())
@@ -64,12 +234,15 @@ void PostEditElectricComponent::keepRenames()
         edit->setExecuteFirstTime(false);
         subCommands.append(edit);
         it.value() = now;
+        renamed.append(it.key());
     }
     // The known wires hold their names now; only the wires the last step made are new.
-    if (const auto scheme = schemecmd::schemeOf(designer))
-        for (const auto& wire : scheme->getElectricWires())
+    if (const auto scheme = schemecmd::schemeOf(designer)) {
+        const QList<std::shared_ptr<ElectricWire>> wires = scheme->getElectricWires();
+        for (const auto& wire : wires)
             if (wire && !knownNames.contains(wire))
                 knownNames.insert(wire, wire->getName());
+    }
 }
 
 void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, ExecutionStatus result)
@@ -95,7 +268,11 @@ bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<Electr
     nodes.removeAll(nullptr);
     if (nodes.isEmpty())
         return false;
-    return !ElectricComponentTools(scheme).findOverlapingNodes(&nodes).isEmpty();
+    // A few nodes (a drawn wire's ends) are compared with every node faster than the scheme's nodes are
+    // put in a grid; both searches find the same, in the same order.
+    constexpr int FEW_NODES = 8;
+    const auto mode = nodes.size() <= FEW_NODES ? ElectricComponentTools::PLAIN_LOOPS : ElectricComponentTools::INDEXED;
+    return !ElectricComponentTools(scheme, mode).findOverlapingNodes(&nodes).isEmpty();
 }
 
 void PostEditElectricComponent::firstRun()
@@ -103,23 +280,85 @@ void PostEditElectricComponent::firstRun()
     const auto scheme = schemecmd::schemeOf(designer);
     if (!scheme)
         return;
-    rememberNames();
+    Touched touched = touchedBy(components);
+    // When the pass before left the wiring clean and nothing but what this pass is handed changed since,
+    // only the neighbourhood of the edit can need mending; otherwise the steps look at the whole scheme.
+    const quint64 runsBefore = editRuns();
+    const quint64 ownRunsBefore = editRunsOnThisThread();
+    {
+        QSet<const ElectricComponent*> handed;
+        for (const auto& component : components)
+            handed.insert(component.get());
+        for (const auto& node : touched.nodes)
+            handed.insert(node.get());
+        for (const auto& wire : touched.wires)
+            handed.insert(wire.get());
+        nearTheEdit = scheme->isWiringCleanApartFrom(
+            runsBefore, [&handed](const ElectricComponent* component) { return handed.contains(component); });
+    }
+    scheme->dropWiringCleanMark();
+    // Near the edit, the renames are those the watch sees; over the whole scheme, every wire's name is
+    // compared after each step.
+    std::optional<ElectricWire::NameWatch> watch;
+    struct Unwatch
+    {
+        ElectricWire::NameWatch*& watch;
+        ~Unwatch() { watch = nullptr; }
+    } unwatch{nameWatch};
+    if (nearTheEdit) {
+        watch.emplace();
+        nameWatch = &*watch;
+        knownBelow = ElectricWire::nextSerial();
+    } else {
+        rememberNames();
+    }
+    std::shared_ptr<MergeOverlappingNodes> merge;
     if (afterMove() || hasOverlappingNodes(scheme)) {
         // After drawing, nodes of the given wires lying on another node (a drawn wire that started or
         // ended on a node of a wire that was there, on a node of its own) become that node first: two
         // nodes at one place would let the joins below fold the drawn wire back onto the old one.
-        auto merge = std::make_shared<MergeOverlappingNodes>(components, designer);
+        merge = std::make_shared<MergeOverlappingNodes>(components, designer);
         keep(merge, merge->executeNow());
     }
 
-    // Every wire of the scheme on which a node now lies is split there.
+    // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
     ElectricComponentTools tools(scheme);
-    for (const auto& wire : scheme->getElectricWires()) {
-        QList<std::shared_ptr<ElectricNode>> nodes;
+    const QList<WirePtr> wires = scheme->getElectricWires();
+    // Each split and join ends by asking for the segment table; it is made once, when the steps are over
+    // (or when it is read).
+    std::optional<ElectricScheme::SegmentsTableDeferral> oneTable;
+    oneTable.emplace(scheme);
+    auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
         if (!wire || !tools.findNodesOnWire(wire, nodes))
-            continue;
-        if (auto split = schemecmd::splitCommand(wire, nodes, designer))
-            keep(split, split->executeNow());
+            return false;
+        if (auto command = schemecmd::splitCommand(wire, nodes, designer))
+            keep(command, command->executeNow());
+        return true;
+    };
+    if (!nearTheEdit) {
+        for (const auto& wire : wires) {
+            QList<NodePtr> nodes;
+            split(wire, nodes);
+        }
+    } else {
+        // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
+        // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
+        SplitNeighbourhood near(wires);
+        if (merge)
+            touched.nodes += merge->getNewNodes();
+        near.locate(touched.nodes);
+        near.reach(touched.wires + takeRenamed(), touched.nodes);
+        for (int i = near.next(-1); i >= 0; i = near.next(i)) {
+            QList<NodePtr> nodes;
+            const bool cut = split(wires.at(i), nodes);
+            QList<WirePtr> renamedWires = takeRenamed();
+            if (!cut && renamedWires.isEmpty())
+                continue;
+            for (int end = 0; end < 2; ++end)
+                if (const auto node = wires.at(i)->getNodeNo(end))
+                    nodes << node;
+            near.reach(renamedWires, nodes);
+        }
     }
 
     // The given wires join their neighbours at free two-way nodes.
@@ -135,9 +374,26 @@ void PostEditElectricComponent::firstRun()
     }
 
     auto fix = std::make_shared<FixWire>(components, designer);
+    fix->setNearTheEditOnly(nearTheEdit);
     keep(fix, fix->executeNow());
+    oneTable.reset();
     keepRenames();
     knownNames.clear();
+    renamed.clear();
+
+    // The wiring is clean now, unless a node was left on a wire because the names could not join (a
+    // later search over the whole scheme would meet it again) or a command of another thread ran
+    // meanwhile.
+    const bool ownRunsOnly = editRuns() - runsBefore == editRunsOnThisThread() - ownRunsBefore;
+    if (tools.getNameRefusals() == 0 && ownRunsOnly)
+        scheme->markWiringClean(editRuns());
+}
+
+QList<std::shared_ptr<ElectricWire>> PostEditElectricComponent::takeRenamed()
+{
+    QList<std::shared_ptr<ElectricWire>> taken;
+    taken.swap(renamed);
+    return taken;
 }
 
 std::shared_ptr<Base> PostEditElectricComponent::makeReversed() const

@@ -3,6 +3,7 @@
 #include "editkit_export.h"
 
 #include "command/cmd/base.h"
+#include "core/model/projects/electricElements/electricwire.h"
 
 #include <QHash>
 #include <QList>
@@ -27,10 +28,14 @@ public:
     QList<std::shared_ptr<ElectricComponent>> getComponents() const { return components; }
     QList<std::shared_ptr<Base>> getSubCommands() const { return subCommands; }
     bool isReplay() const { return replay; }
+    /// True when the first run looked only at the neighbourhood of the edit (the wiring was known clean).
+    bool looksNearTheEdit() const { return nearTheEdit; }
 
     void dispose() override;
     void prepare() override;
     ExecutionStatus execute() override;
+    /// The first run marks the scheme's wiring clean when it ends; a replay is an edit like any other.
+    bool notesItsChanges() const override { return !replay && subCommands.isEmpty(); }
 
 protected:
     PostEditElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components, Designer* designer);
@@ -52,10 +57,19 @@ private:
     /// gives the old names back and redo applies them again.
     void keepRenames();
     void rememberNames();
+    /// keepRenames for the renames the name watch saw.
+    void keepWatchedRenames();
+    /// The wires keepRenames found renamed since the last call.
+    QList<std::shared_ptr<ElectricWire>> takeRenamed();
 
     QHash<std::shared_ptr<ElectricWire>, QString> knownNames;
+    /// Held by the first run near the edit; the wires numbered from knownBelow on are new.
+    ElectricWire::NameWatch* nameWatch = nullptr;
+    quint64 knownBelow = 0;
+    QList<std::shared_ptr<ElectricWire>> renamed;
 
     bool replay = false;
+    bool nearTheEdit = false;
     QList<std::shared_ptr<ElectricComponent>> components;
     QList<std::shared_ptr<Base>> subCommands;
 };

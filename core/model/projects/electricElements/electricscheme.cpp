@@ -217,6 +217,45 @@ void ElectricScheme::registerComponent(const std::shared_ptr<ElectricComponent>&
 {
     idManager.registerComponent(component);
     departedcomponents::noteEntered(component.get());
+    noteEditedComponent(component.get());
+}
+
+// ---- clean state of the wiring
+
+void ElectricScheme::markWiringClean(quint64 editRuns)
+{
+    wiringClean.set = true;
+    wiringClean.editRuns = editRuns;
+    wiringClean.changed.clear();
+}
+
+void ElectricScheme::dropWiringCleanMark()
+{
+    wiringClean.set = false;
+    wiringClean.changed.clear();
+}
+
+void ElectricScheme::noteEditedComponent(const ElectricComponent* component)
+{
+    if (!wiringClean.set)
+        return;
+    // An edit of many components is cleaned over the whole scheme anyway.
+    constexpr int MOST_NOTED = 4096;
+    if (wiringClean.changed.size() >= MOST_NOTED)
+        dropWiringCleanMark();
+    else
+        wiringClean.changed.insert(component);
+}
+
+bool ElectricScheme::isWiringCleanApartFrom(quint64 editRuns,
+                                            const std::function<bool(const ElectricComponent*)>& accepts) const
+{
+    if (!wiringClean.set || wiringClean.editRuns != editRuns)
+        return false;
+    for (const ElectricComponent* component : wiringClean.changed)
+        if (!accepts(component))
+            return false;
+    return true;
 }
 
 bool ElectricScheme::holdsNode(const ElectricNode* node)
@@ -473,6 +512,7 @@ QPointF ElectricScheme::correctPointToGrid(const QPointF& point) const
 
 Vec2f ElectricScheme::correcPositionToGrid(QList<std::shared_ptr<ElectricComponent>> components)
 {
+    dropWiringCleanMark();
     QSet<QPointF> points;
     for (const auto& component : components) {
         if (component)

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct ExportMetadata;
@@ -134,6 +135,20 @@ public:
         std::shared_ptr<ElectricScheme> scheme;
     };
     QList<std::shared_ptr<Segment>> getSegments() const;
+
+    // Clean state of the wiring
+    /// Marks the wiring clean (no node on a wire it does not end at, no duplicate wire, no free two-way
+    /// node that joins its wires) as of this count of edit runs (cmd::Base::editRuns). A copy, a read
+    /// and the scheme's own operations other than adding, inserting and removing wires, nodes and
+    /// elements drop the mark; those note the component they changed.
+    void markWiringClean(quint64 editRuns);
+    void dropWiringCleanMark();
+    /// Notes a component an edit changed behind the scheme's back (a moved element), so that the mark
+    /// holds only for a pass that is handed it.
+    void noteEditedComponent(const ElectricComponent* component);
+    /// True when the wiring was marked clean at this count of edit runs and every component changed
+    /// through the scheme since is one of those the check accepts.
+    bool isWiringCleanApartFrom(quint64 editRuns, const std::function<bool(const ElectricComponent*)>& accepts) const;
 
     // Temporary figures of editing tools: not owned.
     void addTemporaryFigure(TemporaryFigure* figure);
@@ -385,6 +400,13 @@ private:
             --total;
         }
     };
+    struct WiringCleanMark
+    {
+        bool set = false;
+        quint64 editRuns = 0;
+        QSet<const ElectricComponent*> changed;
+    };
+    WiringCleanMark wiringClean;
     HeldCount<ElectricNode> nodeSet;
     HeldCount<ElectricWire> wireSet;
     mutable ListPositions<ElectricNode> nodePositions;

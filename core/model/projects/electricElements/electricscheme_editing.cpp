@@ -122,6 +122,8 @@ void ElectricScheme::addNodeToWire(std::shared_ptr<ElectricWire> wire, std::shar
     }
     const std::shared_ptr<ElectricNode> end1 = wire->getNodeNo(1);
     const int wireIndex = wires.indexOf(wire);
+    noteEditedComponent(wire.get());
+    noteEditedComponent(node.get());
 
     const gp_Pnt at(node->x(), node->y(), 0.0);
     auto before = std::make_shared<Segment>(cut->getFirstPoint(), at, false);
@@ -162,6 +164,7 @@ void ElectricScheme::endWireWithSymbol(std::shared_ptr<ElectricWire> wire, std::
     if (terminals.isEmpty() || !terminals.first())
         return;
     const std::shared_ptr<ElectricNode> terminal = terminals.first();
+    dropWiringCleanMark();
     element->translate(Vec2f(end->x() - terminal->x(), end->y() - terminal->y()), false);
 
     const auto attached = *end->getConnectedComponents();
@@ -189,6 +192,7 @@ void ElectricScheme::unconnectElectricElement(std::shared_ptr<ElectricElement> e
     const ElectricComponent* held = element.get();
     if (!holds(elements, held) && !holds(groups, held))
         return;
+    dropWiringCleanMark();
     for (const auto& node : element->getConnectedNodes()) {
         if (!node)
             continue;
@@ -202,6 +206,7 @@ void ElectricScheme::unconnectElementLeaveNodes(std::shared_ptr<ElectricElement>
 {
     if (!element || !containsElectricComponent(element))
         return;
+    dropWiringCleanMark();
     for (const auto& node : element->getConnectedNodes()) {
         if (!node || node->getConnectedComponentsCount() <= 1)
             continue;
@@ -229,6 +234,7 @@ void ElectricScheme::removeElectricElement(std::shared_ptr<ElectricElement> elem
         return;
     }
     elements.removeAt(index);
+    noteEditedComponent(element.get());
     leaveElement(element);
     idManager.releaseComponent(element);
     departedcomponents::noteDeparted(this, element);
@@ -254,6 +260,7 @@ void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
     nodeSet.removed(node.get(), nodes.size());
     nodePositions.removing(node.get(), nodes.size());
     nodes.removeAt(index);
+    noteEditedComponent(node.get());
     idManager.releaseComponent(node);
     departedcomponents::noteDeparted(this, node);
     node->removeFromScene();
@@ -269,6 +276,7 @@ void ElectricScheme::removeElectricWire(std::shared_ptr<ElectricWire> wire)
     wireSet.removed(wire.get(), wires.size());
     wirePositions.removing(wire.get(), wires.size());
     wires.removeAt(index);
+    noteEditedComponent(wire.get());
     idManager.releaseComponent(wire);
     departedcomponents::noteDeparted(this, wire);
     wire->removeFromScene();
@@ -282,6 +290,7 @@ void ElectricScheme::removeElectricLabel(std::shared_ptr<ElectricLabel> label)
         return;
     }
     labels.removeAt(index);
+    dropWiringCleanMark();
     idManager.releaseComponent(label);
     departedcomponents::noteDeparted(this, label);
     label->removeFromScene();
@@ -295,6 +304,7 @@ void ElectricScheme::removeElectricBlock(std::shared_ptr<ElectricBlock> block)
         return;
     }
     blocks.removeAt(index);
+    dropWiringCleanMark();
     idManager.releaseComponent(block);
     departedcomponents::noteDeparted(this, block);
     block->removeFromScene();
@@ -306,6 +316,7 @@ void ElectricScheme::removeElectricGroup(std::shared_ptr<ElectricGroup> group)
     if (index < 0)
         return;
     groups.removeAt(index);
+    dropWiringCleanMark();
     idManager.releaseComponent(group);
     departedcomponents::noteDeparted(this, group);
     group->removeFromScene();
@@ -320,6 +331,7 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
 {
     if (!components || components->isEmpty())
         return;
+    dropWiringCleanMark();
     // The removals of one kind are gathered first and each list is walked once, so that removing a
     // tenth of a large scheme does not scan the lists once per component.
     const QList<std::shared_ptr<ElectricComponent>> request = *components;
@@ -492,6 +504,7 @@ void ElectricScheme::groupElements(QList<std::shared_ptr<ElectricElement>> membe
 {
     if (!group)
         return;
+    dropWiringCleanMark();
     const auto top = prepareGroupMembers(members);
     group->groupElements(members);
     group->setParentComposition(top);
@@ -501,6 +514,7 @@ void ElectricScheme::ungroupElements(std::shared_ptr<ElectricGroup> group)
 {
     if (!group)
         return;
+    dropWiringCleanMark();
     QGraphicsScene* const shown = getScene();
     for (const auto& element : group->getElectricElements()) {
         if (!element)

@@ -180,6 +180,7 @@ void ElectricScheme::serialize(QDataStream& stream)
 
 void ElectricScheme::deserialize(QDataStream& stream, int version)
 {
+    dropWiringCleanMark();
     stream.setVersion(QDataStream::Qt_4_6);
     int v = version;
     if (version > LAST_VERSION_WITHOUT_HEAD)

@@ -29,6 +29,7 @@ constexpr float NODE_MATCH_TOLERANCE = 1e-5f;
 
 void ElectricScheme::setSymbolsForElements(Project* project)
 {
+    dropWiringCleanMark();
     if (!project)
         throw BaseException(0x80000000, 0x1000000, 7, QStringLiteral("PROJECT is null"), __LINE__,
                             QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
@@ -272,5 +273,6 @@ void ElectricScheme::showElectricElement(std::shared_ptr<ElectricElement> elemen
 {
     if (!element || !containsElectricComponent(element) || element->isVisible())
         return;
+    dropWiringCleanMark();
     element->show();
 }

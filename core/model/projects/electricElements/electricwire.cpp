@@ -12,9 +12,13 @@
 #include <QDataStream>
 #include <QSet>
 
+#include <atomic>
 #include <deque>
 
 namespace {
+
+std::atomic<quint64> wiresMade{0};
+thread_local ElectricWire::NameWatch* nameWatch = nullptr;
 const QString LENGTH_KEY = QStringLiteral("electricWireLength");
 const QString NAME_KEY = QStringLiteral("electricWireName");
 const QString VEINS_KEY = QStringLiteral("electricWireVeinsCount");
@@ -44,20 +48,22 @@ constexpr qint64 MIN_SEGMENT_BYTES = Serializable::HEAD_SIZE;
 } // namespace
 
 ElectricWire::ElectricWire()
-    : ElectricComponent(ELECTRIC_WIRE_TYPE), color(0, 255, 0, 255), descriptionFont(defaultDescriptionFont())
+    : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), color(0, 255, 0, 255),
+      descriptionFont(defaultDescriptionFont())
 {
     connectedNodes = {nullptr, nullptr};
-    parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false,
-                                               LENGTH_KEY, 0.0f, PValue::Length, PValue::Milli, true));
-    parameters.append(std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, NAME_KEY,
-                                               QString()));
-    parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false,
-                                               VEINS_KEY, 1.0f, PValue::Undefined, PValue::NoPrefix, true));
+    parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, LENGTH_KEY,
+                                               0.0f, PValue::Length, PValue::Milli, true));
+    parameters.append(
+        std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, NAME_KEY, QString()));
+    parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, VEINS_KEY,
+                                               1.0f, PValue::Undefined, PValue::NoPrefix, true));
     nameLabel = std::make_shared<ElectricLabel>(getName(), QFont());
 }
 
 ElectricWire::ElectricWire(const ElectricWire& other)
-    : ElectricComponent(ELECTRIC_WIRE_TYPE), color(0, 255, 0, 255), descriptionFont(defaultDescriptionFont())
+    : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), color(0, 255, 0, 255),
+      descriptionFont(defaultDescriptionFont())
 {
     connectedNodes = {nullptr, nullptr};
     for (const auto& parameter : other.parameters)
@@ -236,12 +242,39 @@ QString ElectricWire::getName() const
     return parameter ? parameter->getShortContainDesc() : QString();
 }
 
+quint64 ElectricWire::nextSerial()
+{
+    return wiresMade.load() + 1;
+}
+
+ElectricWire::NameWatch::NameWatch() : outer(nameWatch)
+{
+    nameWatch = this;
+}
+
+ElectricWire::NameWatch::~NameWatch()
+{
+    nameWatch = outer;
+}
+
+QList<QPair<ElectricWire*, QString>> ElectricWire::NameWatch::take()
+{
+    QList<QPair<ElectricWire*, QString>> taken;
+    taken.swap(renamed);
+    places.clear();
+    return taken;
+}
+
 void ElectricWire::setNameHere(const QString& value)
 {
+    if (nameWatch && !nameWatch->places.contains(this)) {
+        nameWatch->places.insert(this, nameWatch->renamed.size());
+        nameWatch->renamed.append({this, getName()});
+    }
     const auto parameter = findParameter(NAME_KEY);
     if (!parameter)
-        parameters.append(std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false,
-                                                   NAME_KEY, value));
+        parameters.append(
+            std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, NAME_KEY, value));
     else if (parameter->getParameterKind() == Parameter::KindLabel)
         std::static_pointer_cast<PLabel>(parameter)->setLabelText(value);
     nameLabel->setLabel(getName());
@@ -299,8 +332,7 @@ void ElectricWire::setVeinsCount(int count)
     const auto found = findParameter(VEINS_KEY);
     if (!found) {
         parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false,
-                                                   VEINS_KEY, float(count), PValue::Undefined, PValue::NoPrefix,
-                                                   true));
+                                                   VEINS_KEY, float(count), PValue::Undefined, PValue::NoPrefix, true));
         return;
     }
     if (const auto parameter = valueParameter(found))
@@ -480,8 +512,7 @@ void ElectricWire::serialize(QDataStream& stream)
     stream << electricId << qint32(parameters.size());
     for (const auto& parameter : parameters)
         parameter->serialize(stream);
-    stream << qint32(wireType) << lineWidth << color << qint32(lineStyle) << description << descriptionFont
-           << drawName;
+    stream << qint32(wireType) << lineWidth << color << qint32(lineStyle) << description << descriptionFont << drawName;
     write_end(stream);
 }
 

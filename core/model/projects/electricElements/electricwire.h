@@ -5,8 +5,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QPainterPath>
+#include <QPair>
 #include <QPen>
 
 class ElectricLabel;
@@ -95,6 +98,29 @@ public:
     QString getName() const;
     /// Names this wire and every wire joined to it node to node (not through elements).
     void setName(const QString& value);
+
+    /// While one is held in a thread, it keeps every wire named there (by setName) with the name the
+    /// wire had before its first renaming, in the order of those first renamings.
+    class CORPUS_EXPORT NameWatch
+    {
+    public:
+        NameWatch();
+        ~NameWatch();
+        NameWatch(const NameWatch&) = delete;
+        NameWatch& operator=(const NameWatch&) = delete;
+        /// The wires renamed since the last take, each with its name before; the watch starts afresh.
+        QList<QPair<ElectricWire*, QString>> take();
+
+    private:
+        friend class ElectricWire;
+        NameWatch* outer = nullptr;
+        QHash<const ElectricWire*, int> places;
+        QList<QPair<ElectricWire*, QString>> renamed;
+    };
+    /// Wires are numbered as they are made (copies too), from 1 up; nextSerial is the number the next
+    /// wire made gets.
+    quint64 getSerial() const { return serial; }
+    static quint64 nextSerial();
     /// Length in millimetres.
     float getLenght() const;
     void setLength(float millimetres);
@@ -182,6 +208,7 @@ protected:
 
 private:
     void setNameHere(const QString& value);
+    const quint64 serial;
     int insertZeroLengthBefore(int index, const gp_Pnt& at, Segment::Orientation orientation);
     void appendZeroLength(const gp_Pnt& at, Segment::Orientation orientation);
 

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace cmd {
 
 namespace {
@@ -246,13 +248,10 @@ QList<std::shared_ptr<ElectricWire>> FixWire::changedWires()
     }
 
     // Closure over the nets, in a reproducible order; a wire the scheme no longer holds leaves.
-    QSet<WirePtr> inScheme;
-    for (const auto& wire : scheme->getElectricWires())
-        inScheme.insert(wire);
     QSet<WirePtr> reached;
     const QList<WirePtr> given = result;
     for (const auto& wire : given) {
-        if (!inScheme.contains(wire)) {
+        if (scheme->indexOfElectricWire(wire) < 0) {
             result.removeOne(wire);
             taken.remove(wire);
             continue;
@@ -309,12 +308,51 @@ ExecutionStatus FixWire::firstRun()
     auto ends = std::make_shared<AddWireEndNodes>(designer);
     if (runSubCommand(ends))
         addedEndNodes = ends->nodes;
-    runSubCommand(std::make_shared<RemoveClosedWireLoop>(designer));
 
-    // A copy of its own (not sharing the scheme's list), so that each join's node removal does not
-    // copy the scheme's node list.
-    QList<NodePtr> nodes = scheme->getElectricNodes();
-    nodes.detach();
+    QList<NodePtr> nodes;
+    if (components.isEmpty() || !nearTheEditOnly) {
+        runSubCommand(std::make_shared<RemoveClosedWireLoop>(designer));
+        // A copy of its own (not sharing the scheme's list), so that each join's node removal does not
+        // copy the scheme's node list.
+        nodes = scheme->getElectricNodes();
+        nodes.detach();
+    } else {
+        // The nets this run changed: those of the changed wires, of the junctions and of the new ends.
+        QList<WirePtr> seeds = changed;
+        for (const auto& node : junctionNodes + addedEndNodes)
+            seeds += node->getElectricWires();
+        QSet<WirePtr> reached;
+        QList<WirePtr> nets;
+        for (const auto& wire : seeds) {
+            if (!wire || reached.contains(wire))
+                continue;
+            QSet<WirePtr> net;
+            wire->connectedWires(net);
+            net.insert(wire);
+            for (const auto& w : net)
+                if (!reached.contains(w)) {
+                    reached.insert(w);
+                    nets.append(w);
+                }
+        }
+        runSubCommand(std::make_shared<RemoveClosedWireLoop>(nets, designer));
+        QSet<NodePtr> seen;
+        for (const auto& wire : nets)
+            for (int end = 0; end < 2; ++end)
+                if (const auto node = wire->getNodeNo(end))
+                    if (!seen.contains(node) && scheme->indexOfElectricNode(node) >= 0) {
+                        seen.insert(node);
+                        nodes.append(node);
+                    }
+        for (const auto& node : junctionNodes + addedEndNodes)
+            if (!seen.contains(node) && scheme->indexOfElectricNode(node) >= 0) {
+                seen.insert(node);
+                nodes.append(node);
+            }
+        std::sort(nodes.begin(), nodes.end(), [&](const NodePtr& a, const NodePtr& b) {
+            return scheme->indexOfElectricNode(a) < scheme->indexOfElectricNode(b);
+        });
+    }
     for (const auto& node : nodes)
         if (node && node->getConnectedComponentsCount() == 2 && !node->isElementChild())
             runSubCommand(mergeWiresCommand(node, designer, scheme));

@@ -43,6 +43,10 @@ public:
     /// The junction search compares every corner with every wire of its net when this is true (the
     /// plain loops, kept for comparison); by default it looks corners up in a bucket grid.
     static bool plainJunctionSearch;
+    /// After an edit of some components in a scheme whose wiring was clean before the edit, the
+    /// duplicate wires and the joins at two-way nodes are looked for only in the nets this run
+    /// changed, which finds what the search over the whole scheme finds. Off by default.
+    void setNearTheEditOnly(bool value) { nearTheEditOnly = value; }
 
 protected:
     /// The wires to clean, in a reproducible order: those of the components (or the whole scheme), then
@@ -50,9 +54,10 @@ protected:
     QList<std::shared_ptr<ElectricWire>> changedWires();
 
 private:
+    bool nearTheEditOnly = false;
     ExecutionStatus firstRun();
-    void findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed, const std::shared_ptr<ElectricScheme>& scheme,
-                       QList<std::shared_ptr<ElectricWire>>& splitWires,
+    void findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed,
+                       const std::shared_ptr<ElectricScheme>& scheme, QList<std::shared_ptr<ElectricWire>>& splitWires,
                        QList<QList<std::shared_ptr<ElectricNode>>>& splitPoints,
                        QList<std::shared_ptr<ElectricNode>>& made);
     bool runSubCommand(const std::shared_ptr<Base>& command);

@@ -12,9 +12,18 @@ RemoveClosedWireLoop::RemoveClosedWireLoop(Designer* designer) : Base(designer)
     setGroup(GROUP_EDIT);
 }
 
+RemoveClosedWireLoop::RemoveClosedWireLoop(const QList<std::shared_ptr<ElectricWire>>& examined, Designer* designer)
+    : RemoveClosedWireLoop(designer)
+{
+    this->examined = examined;
+    limited = true;
+}
+
 std::shared_ptr<Base> RemoveClosedWireLoop::getReversed()
 {
     auto reversed = std::make_shared<RemoveClosedWireLoop>(designer);
+    reversed->examined = examined;
+    reversed->limited = limited;
     reversed->removedWires = removedWires;
     reversed->removedIndexes = removedIndexes;
     reversed->setReverse(!isReverse());
@@ -58,8 +67,16 @@ ExecutionStatus RemoveClosedWireLoop::execute()
     const schemecmd::SchemeOrder order(scheme);
     QSet<std::shared_ptr<ElectricWire>> handled;
     // A copy of its own, so that the removals below do not copy the scheme's list each time.
-    QList<std::shared_ptr<ElectricWire>> wires = scheme->getElectricWires();
-    wires.detach();
+    QList<std::shared_ptr<ElectricWire>> wires;
+    if (limited) {
+        for (const auto& w : examined)
+            if (w && scheme->indexOfElectricWire(w) >= 0)
+                wires.append(w);
+        wires = order.sorted(wires);
+    } else {
+        wires = scheme->getElectricWires();
+        wires.detach();
+    }
     for (const auto& w : wires) {
         if (!w || handled.contains(w))
             continue;

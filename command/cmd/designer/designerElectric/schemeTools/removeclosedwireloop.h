@@ -20,6 +20,10 @@ class EDITKIT_EXPORT RemoveClosedWireLoop : public Base
 
 public:
     explicit RemoveClosedWireLoop(Designer* designer);
+    /// Looks only at these wires (in the scheme's order; those the scheme no longer holds are passed
+    /// over): a set that holds, with each wire, every wire sharing an end node with it finds what the
+    /// whole scheme's search finds among them.
+    RemoveClosedWireLoop(const QList<std::shared_ptr<ElectricWire>>& examined, Designer* designer);
 
     std::shared_ptr<Base> getReversed() override;
     void dispose() override;
@@ -33,6 +37,9 @@ private:
     /// The removed wires in order of removal, each with its index in the wire list at that moment.
     QList<std::shared_ptr<ElectricWire>> removedWires;
     QList<int> removedIndexes;
+    /// Empty: the whole scheme.
+    QList<std::shared_ptr<ElectricWire>> examined;
+    bool limited = false;
 };
 
 } // namespace cmd
