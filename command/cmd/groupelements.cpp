@@ -100,7 +100,9 @@ ExecutionStatus GroupElements::execute3D()
     }
     objects3D = groupable;
     const ProjectPtr project = designer ? designer->getProject() : nullptr;
-    if (objects3D.size() < 2 || !project)
+    // A new group needs two objects. A group given back (the undo of an ungrouping) stands again as it
+    // stood, also with the one member or none that removals of its members left it.
+    if (objects3D.size() < (compositionGroup ? 0 : 2) || !project)
         return NOT_EXECUTED;
 
     memberIndexes.clear();

@@ -44,7 +44,7 @@ public:
     ~GroupElements() override;
 
     std::shared_ptr<Base> getReversed() override;
-    /// 1 done; 8 when a 3D grouping finds fewer than two groupable objects or a sheet grouping
+    /// 1 done; 8 when a new 3D group finds fewer than two groupable objects or a sheet grouping
     /// fewer than two components (nothing recorded).
     ExecutionStatus execute() override;
 

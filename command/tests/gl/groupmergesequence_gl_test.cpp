@@ -1,6 +1,7 @@
 // Seeded random sequences of adding, removing, grouping, ungrouping and merging compositions on the
 // real designers of a project, run through the manager and the history: undoing the whole sequence
 // step by step gives back each earlier state byte for byte, and redoing it gives back each later one.
+#include "support/commandroundtrip.h"
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/designersfixture.h"
@@ -184,4 +185,34 @@ TEST_F(GroupMergeSequences, aFrontElementHiddenWithTheFrontsComesBackVisibleToTh
     for (const Object3DPtr& object : bench.project->getObjects3D())
         bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
     bench.project->setContext(Handle(AIS_InteractiveContext)(), nullptr);
+}
+
+TEST_F(GroupMergeSequences, ungroupingAGroupWhoseMembersWereRemovedIsUndoneToTheSameBytes)
+{
+    // Removing grouped compositions leaves their group with fewer members; dissolving it and undoing
+    // puts that very group back.
+    for (const int removedMembers : {1, 2}) {
+        SCOPED_TRACE(removedMembers);
+        bench.projectHistory()->clearCommandList();
+        for (const Object3DPtr& object : bench.project->getObjects3D())
+            bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
+        QList<Object3DPtr> members;
+        for (int i = 0; i < 2; ++i) {
+            auto composition = boxComposition(QStringLiteral("member %1").arg(i), 10.0);
+            composition->translate(gp_Vec(30.0 * i, 0.0, 0.0), true);
+            bench.run(std::make_shared<cmd::AddObject3D>(Object3DPtr(), composition, designer, false, container));
+            members << composition;
+        }
+        auto grouping = std::make_shared<cmd::GroupElements>(members, container, designer);
+        bench.run(grouping);
+        const std::shared_ptr<CompositionGroup> group = grouping->getCompositionGroup();
+        ASSERT_TRUE(group);
+        for (int i = 0; i < removedMembers; ++i)
+            bench.run(std::make_shared<cmd::RemoveObject3D>(members.at(i), designer, true, container));
+        ASSERT_EQ(group->getGroupedObjects().size(), 2 - removedMembers);
+
+        EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::UngroupElements>(group, container, designer)));
+        bench.undo();
+        EXPECT_TRUE(bench.project->getCompositionGroups().contains(group)) << "the undo puts the very group back";
+    }
 }
