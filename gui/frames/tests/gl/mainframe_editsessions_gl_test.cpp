@@ -235,11 +235,6 @@ const struct KnownFault
     const char* fault;
 } KNOWN_FAULTS[] = {
     {"actionRemove@sheet", "the redo of a sheet removal differs from the first run"},
-    {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
-    {"actionArrangeGroup@3d", "the undo and redo of grouping compositions do not give the stored bytes back"},
-    {"actionArrangeUngroup@3d", "the undo of ungrouping compositions does not give the stored bytes back"},
-    {"actionRemove@3d", "the undo of removing compositions leaves a composition's stored visibility changed"},
-    {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
 };
 
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.
