@@ -67,6 +67,11 @@ ExecutionStatus GroupElements::executeSheet()
     const std::shared_ptr<Sheet> sheet = designer ? designer->getSheet() : nullptr;
     if (!sheet)
         return NOT_EXECUTED;
+    // The members of a dissolved inner group went to the outer group: they come back from it.
+    if (sheetGroup && formerOuterGroup)
+        for (const auto& component : sheetComponents)
+            if (formerOuterGroup->getGroupedComponents().contains(component))
+                formerOuterGroup->unconnectComponent(component);
     // Only what may join a group is grouped (the redo refills the group with exactly those); a group
     // of fewer than two would be an empty record in the history: nothing is done or recorded.
     QList<std::shared_ptr<SheetComponent>> groupable;
@@ -80,6 +85,11 @@ ExecutionStatus GroupElements::executeSheet()
         sheet->groupComponents(sheetComponents, sheetGroup, formerGroupIndex);
     else
         sheetGroup = sheet->groupComponents(sheetComponents);
+    if (formerOuterGroup) {
+        formerOuterGroup->unconnectAllComponents();
+        for (const auto& member : formerOuterMembers)
+            formerOuterGroup->connectComponent(member);
+    }
     markSheetChanged();
     return EXECUTED;
 }
@@ -100,7 +110,9 @@ ExecutionStatus GroupElements::execute3D()
     }
     objects3D = groupable;
     const ProjectPtr project = designer ? designer->getProject() : nullptr;
-    if (objects3D.size() < 2 || !project)
+    // A new group needs two objects. A group given back (the undo of an ungrouping) stands again as it
+    // stood, also with the one member or none that removals of its members left it.
+    if (objects3D.size() < (compositionGroup ? 0 : 2) || !project)
         return NOT_EXECUTED;
 
     memberIndexes.clear();

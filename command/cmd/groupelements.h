@@ -44,7 +44,7 @@ public:
     ~GroupElements() override;
 
     std::shared_ptr<Base> getReversed() override;
-    /// 1 done; 8 when a 3D grouping finds fewer than two groupable objects or a sheet grouping
+    /// 1 done; 8 when a new 3D group finds fewer than two groupable objects or a sheet grouping
     /// fewer than two components (nothing recorded).
     ExecutionStatus execute() override;
 
@@ -66,6 +66,14 @@ public:
     /// sheet's list, before it was dissolved (set by the ungrouping whose reversal this is); -1 leaves the
     /// group at the end of the list.
     void setFormerGroupIndex(int index) { formerGroupIndex = index; }
+    /// The sheet group that held the refilled group before it was dissolved, with its members of then in
+    /// their order (set by the ungrouping whose reversal this is): the refill takes the members back from
+    /// it and gives it back that very list.
+    void setFormerOuterGroup(std::shared_ptr<GroupSheet> outer, const QList<std::shared_ptr<SheetComponent>>& members)
+    {
+        formerOuterGroup = std::move(outer);
+        formerOuterMembers = members;
+    }
 
 private:
     ExecutionStatus execute3D();
@@ -81,6 +89,8 @@ private:
     /// order of objects3D; the reversal puts them back there.
     QList<int> memberIndexes;
     int formerGroupIndex = -1;
+    std::shared_ptr<GroupSheet> formerOuterGroup;
+    QList<std::shared_ptr<SheetComponent>> formerOuterMembers;
 };
 
 } // namespace cmd

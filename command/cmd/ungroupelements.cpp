@@ -55,6 +55,8 @@ ExecutionStatus UngroupElements::execute()
 ExecutionStatus UngroupElements::executeSheet()
 {
     sheetComponents = sheetGroup->getGroupedComponents();
+    outerGroup = std::dynamic_pointer_cast<GroupSheet>(sheetGroup->getParentGroup());
+    outerMembers = outerGroup ? outerGroup->getGroupedComponents() : QList<std::shared_ptr<SheetComponent>>();
     if (const std::shared_ptr<Sheet> sheet = designer ? designer->getSheet() : nullptr) {
         groupIndex = sheet->findIndex(sheetGroup);
         sheet->ungroupComponents(sheetGroup);
@@ -159,6 +161,7 @@ std::shared_ptr<Base> UngroupElements::getReversed()
     } else if (sheetGroup) {
         auto grouping = std::make_shared<GroupElements>(sheetComponents, sheetGroup, designer);
         grouping->setFormerGroupIndex(groupIndex);
+        grouping->setFormerOuterGroup(outerGroup, outerMembers);
         reversed = grouping;
     }
     if (reversed)

@@ -63,6 +63,9 @@ private:
     QList<int> formerMemberIndexes;
     /// Where the group stood among the top-level objects, or in the sheet's list, before the last run.
     int groupIndex = -1;
+    /// The sheet group that held the dissolved group before the last run, and its members of then.
+    std::shared_ptr<GroupSheet> outerGroup;
+    QList<std::shared_ptr<SheetComponent>> outerMembers;
 };
 
 } // namespace cmd

@@ -1,6 +1,7 @@
 // Seeded random sequences of adding, removing, grouping, ungrouping and merging compositions on the
 // real designers of a project, run through the manager and the history: undoing the whole sequence
 // step by step gives back each earlier state byte for byte, and redoing it gives back each later one.
+#include "support/commandroundtrip.h"
 #include "support/commandtestsupport.h"
 #include "support/designercontainer.h"
 #include "support/designersfixture.h"
@@ -10,6 +11,7 @@
 #include "command/cmd/groupelements.h"
 #include "command/cmd/mergecompositions.h"
 #include "command/cmd/ungroupelements.h"
+#include "core/model/projects/parameters/pbool.h"
 #include "core/model/tests/compositionshapes.h"
 
 #include <QRegularExpression>
@@ -121,16 +123,96 @@ TEST_F(GroupMergeSequences, undoingAndRedoingARandomSequenceGivesBackEveryState)
         for (int i = states.size() - 2; i >= 0; --i) {
             ASSERT_TRUE(bench.projectHistory()->isUndo());
             bench.undo();
-            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project))) << "after undoing to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
+            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project)))
+                << "after undoing to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
         }
         EXPECT_FALSE(bench.projectHistory()->isUndo());
         for (int i = 1; i < states.size(); ++i) {
             bench.redo();
-            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project))) << "after redoing to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
+            ASSERT_TRUE(sameSnapshot(states.at(i), unselectedSnapshot(*bench.project)))
+                << "after redoing to state " << i << " of " << steps.join(QStringLiteral(", ")).toStdString();
         }
         // Leave an empty project for the next seed.
         for (const Object3DPtr& object : bench.project->getObjects3D())
             bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
     }
     EXPECT_GT(mergesOfMerges, 0) << "no seed merged the result of an earlier merge";
+}
+
+TEST_F(GroupMergeSequences, aFrontElementHiddenWithTheFrontsComesBackVisibleToTheUser)
+{
+    // The fronts are hidden, the user never hid the door: removing, merging or grouping it and undoing
+    // gives it back so, and the file stores it as visible (the project's flag hides it when read).
+    enum Kind { REMOVE, MERGE, GROUP };
+    bench.project->setContext(designer->getContext(), designer->getContextMutex());
+    for (const Kind kind : {REMOVE, MERGE, GROUP}) {
+        SCOPED_TRACE(kind);
+        bench.projectHistory()->clearCommandList();
+        for (const Object3DPtr& object : bench.project->getObjects3D())
+            bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
+        if (bench.project->isFrontElementsHide())
+            bench.project->showFrontElements();
+        auto door = boxComposition(QStringLiteral("door"), 20.0);
+        door->addOrUpdateParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false,
+                                                           QStringLiteral("front"), true));
+        auto box = boxComposition(QStringLiteral("box"), 10.0);
+        box->translate(gp_Vec(40.0, 0.0, 0.0), true);
+        for (const auto& composition : {door, box})
+            bench.run(std::make_shared<cmd::AddObject3D>(Object3DPtr(), composition, designer, false, container));
+        bench.project->hideFrontElements();
+        ASSERT_FALSE(door->isVisible());
+        const Snapshot before = unselectedSnapshot(*bench.project);
+
+        std::shared_ptr<cmd::Base> command;
+        if (kind == REMOVE)
+            command = std::make_shared<cmd::RemoveObject3D>(Object3DPtr(door), designer, true, container);
+        else if (kind == MERGE)
+            command = std::make_shared<cmd::MergeCompositions>(QList<CompositionPtr>{door, box}, designer, container);
+        else
+            command = std::make_shared<cmd::GroupElements>(QList<Object3DPtr>{door, box}, container, designer);
+        bench.run(command);
+        ASSERT_FALSE(command->getStatus() & (cmd::STATUS_FAILED | cmd::STATUS_NOT_EXECUTED));
+        const Snapshot after = unselectedSnapshot(*bench.project);
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(before, unselectedSnapshot(*bench.project))) << "undo";
+        EXPECT_TRUE(door->getUserVisibility());
+        bench.redo();
+        EXPECT_TRUE(sameSnapshot(after, unselectedSnapshot(*bench.project))) << "redo";
+        bench.undo();
+        EXPECT_TRUE(sameSnapshot(before, unselectedSnapshot(*bench.project))) << "second undo";
+    }
+    bench.project->showFrontElements();
+    for (const Object3DPtr& object : bench.project->getObjects3D())
+        bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
+    bench.project->setContext(Handle(AIS_InteractiveContext)(), nullptr);
+}
+
+TEST_F(GroupMergeSequences, ungroupingAGroupWhoseMembersWereRemovedIsUndoneToTheSameBytes)
+{
+    // Removing grouped compositions leaves their group with fewer members; dissolving it and undoing
+    // puts that very group back.
+    for (const int removedMembers : {1, 2}) {
+        SCOPED_TRACE(removedMembers);
+        bench.projectHistory()->clearCommandList();
+        for (const Object3DPtr& object : bench.project->getObjects3D())
+            bench.run(std::make_shared<cmd::RemoveObject3D>(object, designer, true, container));
+        QList<Object3DPtr> members;
+        for (int i = 0; i < 2; ++i) {
+            auto composition = boxComposition(QStringLiteral("member %1").arg(i), 10.0);
+            composition->translate(gp_Vec(30.0 * i, 0.0, 0.0), true);
+            bench.run(std::make_shared<cmd::AddObject3D>(Object3DPtr(), composition, designer, false, container));
+            members << composition;
+        }
+        auto grouping = std::make_shared<cmd::GroupElements>(members, container, designer);
+        bench.run(grouping);
+        const std::shared_ptr<CompositionGroup> group = grouping->getCompositionGroup();
+        ASSERT_TRUE(group);
+        for (int i = 0; i < removedMembers; ++i)
+            bench.run(std::make_shared<cmd::RemoveObject3D>(members.at(i), designer, true, container));
+        ASSERT_EQ(group->getGroupedObjects().size(), 2 - removedMembers);
+
+        EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::UngroupElements>(group, container, designer)));
+        bench.undo();
+        EXPECT_TRUE(bench.project->getCompositionGroups().contains(group)) << "the undo puts the very group back";
+    }
 }

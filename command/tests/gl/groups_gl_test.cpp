@@ -458,6 +458,25 @@ TEST_F(SheetGroups, componentsThatCannotBeGroupedAreLeftOutAndTheRedoGivesTheSam
     }
 }
 
+// A group inside another: dissolving it hands its members to the outer group, and the undo takes them
+// back into the very group, which stands again where it stood among the outer group's members.
+TEST_F(SheetGroups, undoingTheUngroupOfAGroupInsideAnotherGivesBackTheSameBytes)
+{
+    auto inner = std::make_shared<cmd::GroupElements>(SheetList{fixture.components[0], fixture.components[1]},
+                                                      sheetDesigner.get());
+    bench.run(inner);
+    ASSERT_TRUE(inner->getSheetGroup());
+    bench.run(std::make_shared<cmd::GroupElements>(SheetList{inner->getSheetGroup(), fixture.components[2]},
+                                                   sheetDesigner.get()));
+    ASSERT_TRUE(inner->getSheetGroup()->isGrouped());
+
+    checkUndoRedo(bench, std::make_shared<cmd::UngroupElements>(inner->getSheetGroup(), sheetDesigner.get()),
+                  [&] { return snapshot(*bench.project); });
+    EXPECT_TRUE(inner->getSheetGroup()->isGrouped());
+    EXPECT_EQ(inner->getSheetGroup()->getGroupedComponents(),
+              (SheetList{fixture.components[0], fixture.components[1]}));
+}
+
 // One component makes no group: nothing is done and nothing is recorded.
 TEST_F(SheetGroups, groupingOneSheetComponentIsNotRecorded)
 {

@@ -96,7 +96,9 @@ void Composition::updateContext(bool flag)
             resetTransparency();
             setTransparency();
         }
-    } else if (!getParentComposition()) {
+    } else if (!getParentComposition() && !frontElementsHidden) {
+        // Shown into the context and hidden again. A front element hidden with the fronts is left
+        // alone: the user never hid it, and showing the fronts shows it again.
         userShow();
         userHide();
     }

@@ -841,6 +841,10 @@ void XOC3DCore::setPastedObjects(QList<std::shared_ptr<Object3D>> objects, gp_Pn
     setDesignerTracking(true);
     pastedObjects = objects;
     pastedReference = Object3D::calculateCenterOfGravity(pastedObjects);
+    // A view without area has no scene point under the cursor (the kernel gives NaN): the objects stay
+    // where they are until the cursor moves over the view.
+    if (!hasDrawableArea())
+        return;
     const gp_Pnt p = screenToScenePosition(mousePosition.x(), mousePosition.y(), point);
     const gp_Vec step(pastedReference, p);
     pastedReference = p;

@@ -1,7 +1,7 @@
 // The 3D view core on a real kernel viewer in a real X window (xcb on the test command's display, Mesa):
 // wheel zoom, the rubber band, right-click picking, projections and the rescaled values.
-#include "testsupport/testenv.h"
 #include "glsupport.h"
+#include "testsupport/testenv.h"
 #include "viewtestsupport.h"
 
 #include "core/model/models/figures/point3.h"
@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace viewtest;
@@ -481,6 +482,29 @@ TEST_F(XOC3DCoreOnX, pastingSwitchesTrackingAndAPressEndsIt)
     core->showComposition(nullptr);
     EXPECT_FALSE(core->isCompositionBoxShown());
     core->clearShowedComposition();
+}
+
+TEST_F(XOC3DCoreOnX, objectsPastedIntoAViewWithoutAreaStayWhereTheyAre)
+{
+    // A view squeezed to nothing (the dock's page took the window's width) has no cursor point in the
+    // scene: the kernel gives none but NaN, which moved the pasted box to a place no camera can fit.
+    for (const QSize size : {QSize(0, 300), QSize(400, 0), QSize(1, 1)}) {
+        core->resize(size);
+        const CompositionPtr pasted = compositiontest::boxComposition(QStringLiteral("Pasted"), 40.0);
+        const gp_Pnt centre = pasted->getCenterOfGravity(true);
+        core->setPastedObjects({pasted}, centre);
+        const gp_Pnt now = pasted->getCenterOfGravity(true);
+        EXPECT_LT(now.Distance(centre), 1e-9)
+            << size.width() << "x" << size.height() << ": moved to " << now.X() << " " << now.Y() << " " << now.Z();
+        core->clearPastedObjects();
+    }
+    // With an area the box goes under the cursor, a finite point of the scene.
+    core->resize(400, 300);
+    const CompositionPtr pasted = compositiontest::boxComposition(QStringLiteral("Pasted"), 40.0);
+    core->setPastedObjects({pasted}, pasted->getCenterOfGravity(true));
+    const gp_XYZ now = pasted->getCenterOfGravity(true).XYZ();
+    EXPECT_TRUE(std::isfinite(now.X()) && std::isfinite(now.Y()) && std::isfinite(now.Z()));
+    core->clearPastedObjects();
 }
 
 namespace {

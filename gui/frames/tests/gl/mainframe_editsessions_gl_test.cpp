@@ -238,23 +238,6 @@ const struct KnownFault
      "the undo of removing a group brings the group back without its members, which stay ungrouped; with sheet "
      "Remove in the sessions, the undo of sheet Ungroup also misses the order of the sheet's components (seeds 14, "
      "15)"},
-    {"actionComposition_Merge@3d", "the undo of a merge stores NaN dimensions"},
-    {"actionArrangeGroup@3d", "the undo and redo of grouping compositions do not give the stored bytes back"},
-    {"actionArrangeUngroup@3d", "the undo of ungrouping compositions does not give the stored bytes back"},
-    {"actionRemove@3d", "the undo of removing compositions leaves a composition's stored visibility changed"},
-    {"actionPaste@3d", "the undo of a paste after a cut can leave a flag of a composition stored before it changed"},
-    {"actionProject_Add_new_sheet@any",
-     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
-     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
-    {"actionProject_Add_new_electric_sheme@any",
-     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
-     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
-    {"actionProjectExportToCsv@any",
-     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
-     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
-    {"actionProject_Add_new_valuation@any",
-     "its undo gives the bytes back now, but with the new designers in the sessions the reopen at "
-     "the end of seed 2 crashes cloning library models on a loader thread (Model::makeSharedModel)"},
 };
 
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.
