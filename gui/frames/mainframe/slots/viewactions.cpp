@@ -4,14 +4,12 @@
 
 #include "ui_mainframe.h"
 
-#include "command/commandmanager.h"
 #include "core/x/xcore/xcore.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "system/logger/emessage.h"
 
 #include <QAction>
-
 
 namespace {
 
@@ -41,13 +39,7 @@ void MainFrame::slotToolBoxCurrentPageChange()
     ProjectGUI* tab = getCurrentPGUI();
     if (Designer* designer = tab ? tab->getCurrentDesigner() : nullptr)
         designer->setSelectionMode(Designer::SELECTION_DEFAULT);
-    // A page can close while a command it handed over still runs (a cancelled resize puts the composition
-    // back on the command's own thread); the tree reads those compositions, so it is rebuilt by the command
-    // manager once its commands have ended.
-    if (commandManager && commandManager->runningCount() > 0)
-        commandManager->emitRefreshProjectTree();
-    else
-        refreshProjectTree();
+    refreshProjectTree();
 }
 
 void MainFrame::closeToolboxEditionPage()

@@ -7,6 +7,7 @@
 
 #include "ui_mainframe.h"
 
+#include "command/commandmanager.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/figure.h"
@@ -160,6 +161,13 @@ void MainFrame::refreshProjectTree()
 {
     if (blockRefreshCount > 0)
         return;
+    // The tree reads every composition and scheme element of the project. While commands run (a resize
+    // closed or undone goes on changing its composition on the command's own thread), the rebuild is
+    // left to the command manager, which asks for it once when they have all ended.
+    if (commandManager && commandManager->runningCount() > 0) {
+        commandManager->emitRefreshProjectTree();
+        return;
+    }
     registerProjectTreeMetaTypes();
 
     TreeWidget* tree = getCurrentProjectTree();

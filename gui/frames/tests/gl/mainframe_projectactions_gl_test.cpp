@@ -153,7 +153,7 @@ TEST_F(MainFrameProjectActionsGl, theGeneralRenameWithACompositionAndAGroupSelec
 
 // ---- refresh
 
-TEST_F(MainFrameProjectActionsGl, refreshingASheetRunsOneSheetUpdateAndRebuildsTheTreeAtOnce)
+TEST_F(MainFrameProjectActionsGl, refreshingASheetRunsOneSheetUpdateAndRebuildsTheTreeOnceItEnds)
 {
     SheetProject p = textSheetProject();
     w->showSheet(p.project, p.sheet);
@@ -164,8 +164,9 @@ TEST_F(MainFrameProjectActionsGl, refreshingASheetRunsOneSheetUpdateAndRebuildsT
 
     (*w)->action("actionProject_Refresh")->trigger();
 
-    EXPECT_EQ(rebuilt.count(), 1) << "the tree is rebuilt before the update has ended";
+    EXPECT_EQ(rebuilt.count(), 0) << "the update regenerates the sheet's projections on its own thread";
     ASSERT_TRUE(drained(w->get()));
+    EXPECT_EQ(rebuilt.count(), 1) << "the tree is rebuilt once the update has ended";
     EXPECT_EQ(*names, QStringList{QStringLiteral("Designer sheet update")});
     EXPECT_NE(itemFor(w->sheetTree(), ITEM_PROJECT, p.project.get()), nullptr);
 }
