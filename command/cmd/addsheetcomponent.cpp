@@ -3,6 +3,7 @@
 #include "command/cmd/removesheetcomponent.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
@@ -146,6 +147,7 @@ ExecutionStatus AddSheetComponent::execute()
                             sheet->addComponent(arrow);
         }
     }
+    restoreGroups();
     const bool itemRestored = descriptionItem && (itemPlace.itemIndex >= 0 || !itemPlace.arrows.isEmpty());
     if (descriptionItem)
         restoreItem();
@@ -155,6 +157,28 @@ ExecutionStatus AddSheetComponent::execute()
             designer->setDisplayedNotEmpty(true);
     }
     return EXECUTED;
+}
+
+void AddSheetComponent::restoreGroups()
+{
+    // Last removed first; each group, and the group that held it, gets its members of before in their
+    // order, taken back from the group around it where they went.
+    for (auto place = groupPlaces.crbegin(); place != groupPlaces.crend(); ++place) {
+        if (!place->group)
+            continue;
+        if (place->outer)
+            for (const auto& member : place->members)
+                if (place->outer->getGroupedComponents().contains(member))
+                    place->outer->unconnectComponent(member);
+        place->group->unconnectAllComponents();
+        for (const auto& member : place->members)
+            place->group->connectComponent(member);
+        if (place->outer) {
+            place->outer->unconnectAllComponents();
+            for (const auto& member : place->outerMembers)
+                place->outer->connectComponent(member);
+        }
+    }
 }
 
 std::shared_ptr<Base> AddSheetComponent::getReversed()

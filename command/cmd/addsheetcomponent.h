@@ -10,6 +10,7 @@
 #include <memory>
 
 class Sheet;
+class GroupSheet;
 class SheetComponent;
 struct DescriptionItem;
 
@@ -60,10 +61,22 @@ public:
     /// The undo of a removal: each component's former index in the sheet's list (same index as the
     /// components; -1 appends), so that the sheet's order and the stacking come back as they were.
     void setSheetIndexes(const QList<int>& indexes) { sheetIndexes = indexes; }
+    /// A removed group with its members, and the group that held it with that group's members, as they
+    /// were before the removal (the removal command fills these in): a group leaves its members on the
+    /// sheet when it goes, and comes back with them.
+    struct GroupPlace
+    {
+        std::shared_ptr<GroupSheet> group;
+        ComponentList members;
+        std::shared_ptr<GroupSheet> outer;
+        ComponentList outerMembers;
+    };
+    void setGroupPlaces(const QList<GroupPlace>& places) { groupPlaces = places; }
 
 private:
     static void formCloneGroup(const ComponentList& list, bool cloneGroup);
     void restoreItem();
+    void restoreGroups();
 
     ComponentList components;
     QList<QPointF> positions;
@@ -72,6 +85,7 @@ private:
     std::shared_ptr<DescriptionItem> descriptionItem;
     ItemPlace itemPlace;
     QList<int> sheetIndexes;
+    QList<GroupPlace> groupPlaces;
 };
 
 } // namespace cmd

@@ -5,12 +5,15 @@
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/dimensionsheet2.h"
+#include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/designer.h"
+
+#include <algorithm>
 
 namespace cmd {
 
@@ -147,6 +150,15 @@ ExecutionStatus RemoveSheetComponent::execute()
         }
         return false;
     };
+    // A group leaves its members on the sheet (in the group around it, if any); how they were grouped
+    // is recorded first, before any removal ungroups them.
+    groupPlaces.clear();
+    for (const auto& component : components)
+        if (auto group = std::dynamic_pointer_cast<GroupSheet>(component)) {
+            auto outer = std::dynamic_pointer_cast<GroupSheet>(group->getParentGroup());
+            groupPlaces.append(
+                {group, group->getGroupedComponents(), outer, outer ? outer->getGroupedComponents() : ComponentList()});
+        }
     const ComponentList list = components;
     for (const auto& component : list) {
         if (!component) {
@@ -242,6 +254,12 @@ ExecutionStatus RemoveSheetComponent::execute()
         if (!unique.contains(component))
             unique.append(component);
     components = unique;
+    // Only the groups that went are put back together by the undo.
+    groupPlaces.erase(std::remove_if(groupPlaces.begin(), groupPlaces.end(),
+                                     [this](const AddSheetComponent::GroupPlace& place) {
+                                         return !components.contains(place.group);
+                                     }),
+                      groupPlaces.end());
 
     executePostRelationCommands();
     if (components.isEmpty() && !itemChanged && itemPlace.arrows.isEmpty())
@@ -264,6 +282,7 @@ std::shared_ptr<Base> RemoveSheetComponent::getReversed()
         for (const auto& component : components)
             indexes.append(formerIndexes.value(component.get(), -1));
         reversed->setSheetIndexes(indexes);
+        reversed->setGroupPlaces(groupPlaces);
     }
     if (reversed)
         reversed->setReverse(!isReverse());

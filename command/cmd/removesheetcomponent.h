@@ -51,6 +51,8 @@ private:
     AddSheetComponent::ItemPlace itemPlace;
     /// Index of each removed component in the sheet's list before the run.
     QHash<const SheetComponent*, int> formerIndexes;
+    /// The removed groups with their members, and the groups that held them, as before the run.
+    QList<AddSheetComponent::GroupPlace> groupPlaces;
 };
 
 } // namespace cmd

@@ -461,6 +461,40 @@ TEST_F(SheetCommands, removingAComponentShownOnAllPagesWithItsCopiesGivesTheByte
     EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::RemoveSheetComponent>(listed, designer.get())));
 }
 
+TEST_F(SheetCommands, removingGroupsGivesTheirMembersBackOnUndoAndTheRedoStoresTheSameBytes)
+{
+    // Removing a group leaves its members on the sheet, ungrouped (or in the group around it); the
+    // undo puts the group back with its members, also for groups inside groups removed together.
+    struct Case
+    {
+        const char* name;
+        bool nested;
+        bool innerFirst;
+    };
+    for (const Case& c : {Case{"one group", false, false}, Case{"a group and the group inside it", true, false},
+                          Case{"a group inside a group, listed before it: only the outer goes", true, true}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& component : components())
+            sheet->removeComponent(component);
+        auto first = rect();
+        auto second = rect();
+        auto third = rect();
+        for (const auto& component : {first, second, third})
+            sheet->addComponent(component);
+        const auto inner = sheet->groupComponents(SheetList{first, second});
+        SheetList listed{inner};
+        if (c.nested) {
+            const auto outer = sheet->groupComponents(SheetList{inner, third});
+            ASSERT_TRUE(inner->isGrouped());
+            listed = c.innerFirst ? SheetList{inner, outer} : SheetList{outer, inner};
+        }
+        EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::RemoveSheetComponent>(listed, designer.get())));
+        EXPECT_EQ(first->isGrouped(), c.innerFirst);
+        bench.undo();
+        EXPECT_EQ(inner->getGroupedComponents(), (SheetList{first, second}));
+    }
+}
+
 TEST_F(SheetCommands, removingAnArrowlessItemMarksTheSheetAndIsUndone)
 {
     auto description = std::make_shared<TechnicalDescriptionSheet>(QFont(QStringLiteral("Arial"), 10), 200);
