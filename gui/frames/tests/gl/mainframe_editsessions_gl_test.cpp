@@ -235,9 +235,8 @@ const struct KnownFault
     const char* fault;
 } KNOWN_FAULTS[] = {
     {"actionRemove@sheet",
-     "the undo of removing a group brings the group back without its members, which stay ungrouped; with sheet "
-     "Remove in the sessions, the undo of sheet Ungroup also misses the order of the sheet's components (seeds 14, "
-     "15)"},
+     "with sheet Remove in the sessions, seed 7 reaches an Equal vertical spacing on the sheet whose undo and redo "
+     "leave a stored coordinate changed in its last digits"},
 };
 
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.
