@@ -70,12 +70,26 @@ QList<QList<QPointF>> SheetComponentsArrangement::takePoints() const
 
 void SheetComponentsArrangement::putPositions(const QList<QVector2D>& places)
 {
-    for (int i = 0; i < carried.size() && i < places.size(); ++i)
-        if (sheetComponents.contains(carried.at(i)))
-            translateTo(*carried.at(i), places.at(i), false);
-    for (int i = 0; i < carried.size() && i < places.size(); ++i)
-        if (!sheetComponents.contains(carried.at(i)))
-            translateTo(*carried.at(i), places.at(i), carriedWhole.value(i));
+    // Each component is put in its place after whatever carries it (a member of a group that is arranged
+    // too, maybe two groups deep): putting the carrier in its place moves it again.
+    QList<std::shared_ptr<SheetComponent>> inner;
+    for (const auto& component : sheetComponents) {
+        QList<std::shared_ptr<SheetComponent>> reached;
+        QList<bool> wholes;
+        collectCarried(component, false, reached, wholes);
+        reached.removeFirst();
+        inner += reached;
+    }
+    QList<std::shared_ptr<SheetComponent>> order;
+    QList<bool> orderWholes;
+    for (const auto& component : sheetComponents)
+        if (!inner.contains(component))
+            collectCarried(component, false, order, orderWholes);
+    for (const auto& component : order) {
+        const int i = carried.indexOf(component);
+        if (i >= 0 && i < places.size())
+            translateTo(*component, places.at(i), !sheetComponents.contains(component) && carriedWhole.value(i));
+    }
     for (int i = 0; i < carried.size() && i < points.after.size(); ++i)
         carried.at(i)->setTranslatedPoints(points.after.at(i));
 }

@@ -10,6 +10,7 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/model/tests/schemetestsupport.h"
@@ -730,6 +731,43 @@ TEST_F(Arrangements, theOwnPointsOfSheetComponentsGoBackToTheirVeryPlacesToo)
         for (const auto& arrow : arranged)
             designers->sheet->removeComponent(arrow);
     }
+}
+
+TEST_F(Arrangements, aSheetComponentArrangedWithTheGroupsAroundItGoesBackToItsPlace)
+{
+    // A member of a group inside a group, arranged together with the outer group: the undo and the redo
+    // put it in its place after the groups that carry it, whichever comes first in the selection.
+    QRandomGenerator random(7);
+    auto place = [this, &random](double width) {
+        auto rect = std::make_shared<sheettest::RectComponent>(QRectF(0, 0, width, 10));
+        rect->setPosition(float(random.bounded(400.0)), float(random.bounded(600.0)));
+        designers->sheet->addComponent(rect);
+        return std::shared_ptr<SheetComponent>(rect);
+    };
+    for (int round = 0; round < 6; ++round)
+        for (const bool memberFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << round << (memberFirst ? " member first" : " group first"));
+            bench.projectHistory()->clearCommandList();
+            for (const auto& component : QList<std::shared_ptr<SheetComponent>>(*designers->sheet->getComponents()))
+                designers->sheet->removeComponent(component);
+            const auto member = place(20.0);
+            const auto other = place(30.0);
+            const auto aside = place(40.0);
+            const auto loose = place(50.0);
+            const auto last = place(60.0);
+            const auto inner = designers->sheet->groupComponents({member, other});
+            const auto outer = designers->sheet->groupComponents({inner, aside});
+            ASSERT_TRUE(member->isGrouped() && inner->isGrouped());
+            const QList<std::shared_ptr<SheetComponent>> arranged =
+                memberFirst ? QList<std::shared_ptr<SheetComponent>>{member, loose, outer, last}
+                            : QList<std::shared_ptr<SheetComponent>>{outer, loose, last, member};
+            const QVector2D before = member->getPosition();
+            const auto arrangement = std::make_shared<cmd::SheetComponentsArrangement>(
+                arranged, Kind::VerticalEqualInterspace, designers->sheetDesigner.get());
+            checkUndoRedo(bench, arrangement, [this] { return shoot(); });
+            bench.undo();
+            EXPECT_EQ(member->getPosition(), before);
+        }
 }
 
 TEST_F(Arrangements, sheetComponentsOffTheLatticeGoBackToTheirVeryPositions)

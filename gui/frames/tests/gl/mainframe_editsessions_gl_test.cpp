@@ -9,10 +9,9 @@
 //
 // The suite runs ZOK2_EDIT_SESSION_SEEDS seeds (20 by default; each seed a test process of its own, so
 // that sessions share nothing) from ZOK2_EDIT_SESSION_FIRST_SEED (1) of ZOK2_EDIT_SESSION_STEPS steps (200);
-// a failure names the seed and the steps that led to it. Actions with a known fault are left out
-// (KNOWN_FAULTS) unless ZOK2_EDIT_SESSION_ALL=1. A step that throws out of the event loop, as the
-// program would show the user, is noted on the test's output ("[ NOTE ]") and the session goes on from
-// the state it left.
+// a failure names the seed and the steps that led to it. Every action of the list takes part. A step that
+// throws out of the event loop, as the program would show the user, is noted on the test's output
+// ("[ NOTE ]") and the session goes on from the state it left.
 
 #include "gui/frames/tests/mainframecompositionsupport.h"
 #include "gui/frames/tests/mainframeprojectsupport.h"
@@ -225,18 +224,6 @@ const Action ACTIONS[] = {
     {"actionProjectExportToCsv", ANYWHERE, NOTHING},
     {"actionProject_Add_new_valuation", ANYWHERE, NOTHING},
     {"actionProjectEdit_parameters", ANYWHERE, NOTHING},
-};
-
-/// Actions whose undo or redo does not give the stored bytes back yet, left out of the sessions unless
-/// ZOK2_EDIT_SESSION_ALL=1; each names what goes wrong.
-const struct KnownFault
-{
-    const char* action; ///< as placed(): name@3d, @scheme, @sheet or @any
-    const char* fault;
-} KNOWN_FAULTS[] = {
-    {"actionRemove@sheet",
-     "with sheet Remove in the sessions, seed 7 reaches an Equal vertical spacing on the sheet whose undo and redo "
-     "leave a stored coordinate changed in its last digits"},
 };
 
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.
@@ -679,14 +666,7 @@ protected:
     static bool isSkipped(const Action& action)
     {
         const QStringList skip = skipped();
-        if (skip.contains(QString::fromLatin1(action.name)) || skip.contains(placed(action)))
-            return true;
-        if (qEnvironmentVariableIntValue("ZOK2_EDIT_SESSION_ALL") == 1)
-            return false;
-        for (const KnownFault& known : KNOWN_FAULTS)
-            if (placed(action) == QLatin1String(known.action))
-                return true;
-        return false;
+        return skip.contains(QString::fromLatin1(action.name)) || skip.contains(placed(action));
     }
 
     /// One step of the session.
