@@ -76,4 +76,13 @@ qint64 residentAllowanceKiB(qint64 kib)
 #endif
 }
 
+bool builtWithAddressSanitizer()
+{
+#ifdef ZOK_TEST_ADDRESS_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}
+
 } // namespace zoktest

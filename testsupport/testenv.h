@@ -38,16 +38,19 @@ QByteArray readFile(const QString& path);
 /// grows by both, so that the bound still catches an unbounded allocation but not the sanitizer.
 qint64 residentAllowanceKiB(qint64 kib);
 
+/// Whether the tests were built with AddressSanitizer (and so the programs they start).
+bool builtWithAddressSanitizer();
+
 } // namespace zoktest
 
 /// Waits (running the event loop and the deferred deletions) until the condition holds and fails the
 /// running test when it still does not after timeoutMs. Qt's QTRY_ macros report to QTest's own
 /// result, which a GoogleTest test never reads, so their failures would pass unseen.
-#define ZOK_TRY_VERIFY(condition, timeoutMs)                                                                \
-    ASSERT_TRUE(zoktest::waitUntil(                                                                        \
-        [&] {                                                                                              \
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);                          \
-            return bool(condition);                                                                        \
-        },                                                                                                 \
-        (timeoutMs)))                                                                                      \
+#define ZOK_TRY_VERIFY(condition, timeoutMs)                                                                           \
+    ASSERT_TRUE(zoktest::waitUntil(                                                                                    \
+        [&] {                                                                                                          \
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);                                       \
+            return bool(condition);                                                                                    \
+        },                                                                                                             \
+        (timeoutMs)))                                                                                                  \
         << "still false after " << (timeoutMs) << " ms: " #condition

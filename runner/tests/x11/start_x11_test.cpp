@@ -81,6 +81,14 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("DISPLAY"), display.name());
         environment.remove(QStringLiteral("XAUTHORITY")); // the shared display's cookies; ours has none
+        // The news view brings the web engine, whose threads keep dynamic thread-local blocks that
+        // LeakSanitizer's exit scan cannot walk (its tracer faults and the program ends with 1). The
+        // program's leaks are the in-process tests' business; here only its behaviour counts.
+        if (zoktest::builtWithAddressSanitizer()) {
+            const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               options + (options.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+        }
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         // The program's output, kept by the test's own log folder for a failure's explanation.
@@ -174,7 +182,7 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
     ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS))
         << "still running; windows: " << describe(viewable()).toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(child.exitCode(), 0) << outputTail();
     EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
     EXPECT_FALSE(storedValue(QStringLiteral("MainFrame.state")).toByteArray().isEmpty()) << "window state stored";
     EXPECT_FALSE(Application::isRunning());
