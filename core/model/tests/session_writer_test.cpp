@@ -481,10 +481,9 @@ TEST_F(SessionWriterTest, closingAProjectOrTheSessionWhileTheCopyRunsLosesNothin
     const ProjectPtr third = boxProject(QStringLiteral("third"), 100);
     manager.addProject(third);
     ASSERT_TRUE(zoktest::waitUntil([&] { return manager.getSession()->isCopying(); }, 30000));
-    QElapsedTimer clock;
-    clock.start();
+    // Served, not given up at the stop's bound: a writer that could not be stopped leaves the session
+    // unsaved and says so in the log.
     manager.closeSession();
-    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(manager.getSession()->isCopying());
     EXPECT_TRUE(manager.getSessionWriter()->isFinished());
     const SessionRecord atEnd = readSession(path(sessionFiles().last()));
