@@ -222,13 +222,19 @@ int run(int& argc, char** argv, TopLevel& top)
         return top.window->preview(file, type, splash);
     }
 
-    top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden, false, nullptr);
+    // The window the user works in maps first and reads the library files once it is shown; the batch
+    // export reads them before it starts, and a hidden run never does.
+    const bool exportToDxf = arguments->hasOption(QStringLiteral("--exportToDxf"));
+    const bool librariesAfterShow = !hidden && !exportToDxf;
+    top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden || librariesAfterShow, false, nullptr);
+    if (librariesAfterShow)
+        top.window->loadLibrariesAfterShow();
     top.window->setProjectManager(top.projects.get(), true);
     report.start();
     splash->close();
     splash->deleteLater();
 
-    if (arguments->hasOption(QStringLiteral("--exportToDxf"))) {
+    if (exportToDxf) {
         log(EMessage::INFO, QStringLiteral("Export to dxf"));
         top.window->exportToDxf(files);
         return 0;
@@ -237,6 +243,9 @@ int run(int& argc, char** argv, TopLevel& top)
         return 0;
 
     top.window->show();
+    log(EMessage::INFO, QStringLiteral("Main window shown"));
+    // Mapped by now; the library files load before the window's first paint, which the event loop brings.
+    top.window->ensureLibrariesLoaded();
     top.watcher->setMainFrame(top.window.get());
     Settings::getInstance()->setValue(SESSION_CLOSE_OK, false);
     const int result = QCoreApplication::exec();

@@ -77,9 +77,7 @@ void WelcomeWidget::refreshPage()
     ui->restore_session->setText(tr("Restore last session"));
     ui->restore_session->hide();
 
-    ui->label_6->setText(tr("Program version: %1   Libraries version: %2")
-                             .arg(System::getInstance()->getZOKStringVersion())
-                             .arg(LibraryManager::getTopLibraryVersion()));
+    showLibrariesVersion();
 
     QStringList stored;
     try {
@@ -108,6 +106,13 @@ void WelcomeWidget::refreshPage()
         scheduleNews();
 }
 
+void WelcomeWidget::showLibrariesVersion()
+{
+    ui->label_6->setText(tr("Program version: %1   Libraries version: %2")
+                             .arg(System::getInstance()->getZOKStringVersion())
+                             .arg(LibraryManager::getTopLibraryVersion()));
+}
+
 void WelcomeWidget::scheduleNews()
 {
     QTimer::singleShot(0, this, [this] { buildNews(); });
@@ -118,6 +123,9 @@ void WelcomeWidget::buildNews()
     if (!newsDue)
         return;
     newsDue = false;
+    // The view tells the service the libraries' version.
+    if (mainFrame)
+        mainFrame->ensureLibrariesLoaded();
     // The view's library brings the web engine with it: loaded here, neither is loaded before the window.
     static const auto make = [] {
         QString error;

@@ -34,6 +34,8 @@ public:
     /// settings and a new news view for the service address and client of this moment. The news view
     /// is made one event-loop turn after the page shows (it starts the web engine), or when asked for.
     void refreshPage();
+    /// The program's and the libraries' versions under the page's title.
+    void showLibrariesVersion();
     /// Offers to restore a session that ended unexpectedly, thins the stored session files to the
     /// newest five and starts the project manager's session writer.
     void checkLastSession();

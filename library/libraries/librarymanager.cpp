@@ -91,12 +91,22 @@ LibraryManager::~LibraryManager()
 
 void LibraryManager::loadAll()
 {
+    loadSideFiles();
+    loadLibraryFiles();
+}
+
+void LibraryManager::loadSideFiles()
+{
     checkLibraryDir();
     loadTypesOfBonds(Settings::getInstance()->getValue(QStringLiteral("Library/Bonds type file path")).toString());
     const QDir dir(Settings::getInstance()->getValue(QStringLiteral("Library/Data base dir")).toString());
     loadLibraryInfo(dir);
     loadLibrarySymbols(dir);
-    loadLibrary(dir, true);
+}
+
+void LibraryManager::loadLibraryFiles()
+{
+    loadLibrary(QDir(Settings::getInstance()->getValue(QStringLiteral("Library/Data base dir")).toString()), true);
 }
 
 void LibraryManager::checkLibraryDir()

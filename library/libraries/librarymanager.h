@@ -131,8 +131,14 @@ public:
     explicit LibraryManager(bool loadNow = true);
     ~LibraryManager() override;
 
-    /// Checks the folder and reads every library of the library folder.
+    /// Checks the folder and reads every library of the library folder: loadSideFiles, then
+    /// loadLibraryFiles.
     void loadAll();
+    /// The first part of loadAll: checks the folder, then reads the bond types, the library information
+    /// and the symbols.
+    void loadSideFiles();
+    /// The rest of loadAll: every library file of the folder. Neither waits for events nor lets any run.
+    void loadLibraryFiles();
     /// Reads every "*.ydb" file of the folder; with removeTemporaryFiles first deletes the reserved
     /// copies an earlier run left behind.
     void loadLibrary(QDir dir, bool removeTemporaryFiles);

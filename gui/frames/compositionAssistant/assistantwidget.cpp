@@ -110,6 +110,18 @@ AssistantWidget::~AssistantWidget()
     delete ui;
 }
 
+void AssistantWidget::readSizedLibraries()
+{
+    sizedLibraries.clear();
+    if (libraryManager && libraryManager->getlibraries()) {
+        for (const auto& library : *libraryManager->getlibraries()) {
+            if (library &&
+                (library->getName() == QLatin1String("Obudowy") || library->getName() == QLatin1String("Zestawy")))
+                sizedLibraries.insert(library->getLibraryKey());
+        }
+    }
+}
+
 void AssistantWidget::initialize(LibraryManager* manager, BaseLibraryFrame* frame)
 {
     libraryManager = manager;
@@ -122,14 +134,7 @@ void AssistantWidget::initialize(LibraryManager* manager, BaseLibraryFrame* fram
                                               this);
     restartPending.store(false);
 
-    sizedLibraries.clear();
-    if (libraryManager && libraryManager->getlibraries()) {
-        for (const auto& library : *libraryManager->getlibraries()) {
-            if (library &&
-                (library->getName() == QLatin1String("Obudowy") || library->getName() == QLatin1String("Zestawy")))
-                sizedLibraries.insert(library->getLibraryKey());
-        }
-    }
+    readSizedLibraries();
 
     const int iconSize = Settings::getInstance()->getValue(ICON_SIZE).value<TypeInt>().getValue();
     flatList = true;

@@ -93,6 +93,8 @@ public:
     /// A build has started and its end has not been handled yet.
     bool isBuilding() const { return buildRunning; }
     QSet<int> getSizedLibraries() const { return sizedLibraries; }
+    /// Takes the cabinet and set libraries, whose entries carry sizes, from the manager as it stands.
+    void readSizedLibraries();
     /// The compositions last given to setCurrent.
     QList<std::shared_ptr<Composition>> getSelection() const { return selection; }
     std::shared_ptr<Composition> getRequested() const { return requested; }

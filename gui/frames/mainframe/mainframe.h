@@ -134,6 +134,16 @@ public:
     /// Keeps the manager; with checkLastSession the welcome page offers a crashed session and starts the
     /// session writer.
     void setProjectManager(ProjectManager* manager, bool checkLastSession);
+    /// For a window built with skipLibraries: leaves the libraries for ensureLibrariesLoaded, which the
+    /// program calls once the window is shown, so that the window maps without waiting for them. Until
+    /// then whatever needs them (a project or a composition opened, the session restored, the news view)
+    /// runs that load first. The library trees, the assistant and the welcome page fill in with it.
+    void loadLibrariesAfterShow();
+    /// Runs the load that loadLibrariesAfterShow left pending, then signalLibrariesLoaded; nothing when
+    /// none is.
+    void ensureLibrariesLoaded();
+    /// Whether a load that loadLibrariesAfterShow left has not run yet.
+    bool areLibrariesPending() const { return librariesPending; }
     ProjectManager* getProjectManager() const { return projectManager; }
     /// The global screen position of the top-left corner of mainTabs.
     QPoint getPosMainTabs() const;
@@ -557,6 +567,8 @@ signals:
     void signalMoveEvent();
     void signalSettingsChange();
     void signalFinishedWriteProject();
+    /// The libraries that loadLibrariesAfterShow left for later are loaded and shown.
+    void signalLibrariesLoaded();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -616,6 +628,10 @@ private:
     CheckMovrel* checkMovrel = nullptr;
 
     bool previewMode = false;
+    /// The libraries are left for ensureLibrariesLoaded.
+    bool librariesPending = false;
+    /// The box about libraries that did not load, when the settings ask for it.
+    void reportLibraryErrors();
     /// The project tree's selection taken from the objects; made with the first selection of several items.
     ProjectTreeSelection* treeSelection = nullptr;
     bool visibleComposition = true;       // "Project/Visible composition"

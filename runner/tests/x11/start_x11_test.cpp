@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -186,6 +187,61 @@ TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
     EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
     EXPECT_FALSE(storedValue(QStringLiteral("MainFrame.state")).toByteArray().isEmpty()) << "window state stored";
     EXPECT_FALSE(Application::isRunning());
+}
+
+// The window maps before the library files are read, and its library dock lists them once they are: the
+// program's log records the show before the first library file and a build of the dock's pages with the
+// fixture's entries after the last one.
+TEST_F(StartX11Test, TheMainWindowMapsBeforeTheLibraryFilesAndItsDockListsThemAfter)
+{
+    docktest::DockLibrary library;
+    ASSERT_TRUE(library.ready());
+    Settings::getInstance()->sync();
+    // The program's log in the settings folder the child shares with the test.
+    const QString logPath = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/KORVAN/ZOK2/logger.log");
+    const int logBefore = zoktest::readFile(logPath).size();
+    const auto runLog = [&] { return QString::fromUtf8(zoktest::readFile(logPath).mid(logBefore)); };
+
+    start({});
+    bool mapped = false;
+    ASSERT_TRUE(zoktest::waitUntil(
+        [&] {
+            for (const auto& w : viewable())
+                mapped = mapped || (w.title == MAIN_WINDOW_TITLE && !w.geometry.isEmpty());
+            return mapped || child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS));
+    ASSERT_TRUE(mapped) << "no main window; output:\n" << outputTail();
+    // The load ends with a build of the dock, whose last page is the one of other parts.
+    const QString loadedLine = QString::fromUtf8("Zakończono ładowanie bibliotek");
+    const auto dockBuiltAfterLoad = [&] {
+        const QString log = runLog();
+        const int loaded = log.indexOf(loadedLine);
+        return loaded >= 0 && log.indexOf(QStringLiteral("Library page other: "), loaded) > loaded;
+    };
+    ASSERT_TRUE(zoktest::waitUntil(dockBuiltAfterLoad, CHILD_TIMEOUT_MS)) << "the libraries did not load; output:\n"
+                                                                          << outputTail();
+
+    const QString log = runLog();
+    const int shown = log.indexOf(QStringLiteral("Main window shown"));
+    const int firstFile = log.indexOf(QStringLiteral("Loading library: "));
+    const int loaded = log.indexOf(loadedLine);
+    ASSERT_GE(shown, 0) << log.toStdString();
+    EXPECT_LT(shown, firstFile) << "a library file was read before the window was shown";
+    const QStringList bases = QDir(library.folderPath()).entryList({QStringLiteral("*.ydb")});
+    ASSERT_GE(bases.size(), 2);
+    for (const QString& base : bases)
+        EXPECT_GT(log.indexOf(QStringLiteral("Loading library: ") + base), shown) << base.toStdString();
+    // The dock's build after the load lists entries.
+    int listed = 0;
+    const QRegularExpression pageLine(QStringLiteral("Library page (\\w+): (\\d+) entries"));
+    for (auto match = pageLine.globalMatch(log, loaded); match.hasNext();)
+        listed += match.next().captured(2).toInt();
+    EXPECT_GT(listed, 0) << log.mid(loaded).toStdString();
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGINT);
+    ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+    EXPECT_EQ(child.exitCode(), 0) << outputTail();
 }
 
 // After a crash the welcome page asks whether to restore the session, and the crashed session gets the

@@ -110,6 +110,8 @@ void MainFrame::open()
 void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool checkAlreadyOpen, bool addToLastOpened,
                      Designer* designer, QPoint dropPoint)
 {
+    // A project reads the libraries from its first step on.
+    ensureLibrariesLoaded();
     newActionStart(false);
     ZOK_LOG(EMessage::INFO, QStringLiteral("Opening project (%1)").arg(path));
 
@@ -214,6 +216,7 @@ void MainFrame::openCompositionsToNewProject(QStringList paths)
 {
     if (paths.isEmpty())
         return;
+    ensureLibrariesLoaded();
     restoreAndActivate();
     createNewProject(Project::SWITCHBOARD_PROJECT);
     for (const QString& path : qAsConst(paths))
@@ -351,6 +354,7 @@ void MainFrame::abandonOpen()
 
 bool MainFrame::openProject(ProjectPtr project)
 {
+    ensureLibrariesLoaded();
     ZOK_LOG(EMessage::INFO, QStringLiteral("Opening project"));
     if (!project)
         return false;

@@ -85,7 +85,8 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
 
     showSplashText(tr("Loading libraries..."));
     libraryManager = new LibraryManager(false);
-    if (splash)
+    // The splash follows only the load of the constructor: it is gone by the time of a later one.
+    if (splash && !skipLibraries)
         connect(libraryManager, SIGNAL(signalLoadingLibraryProgress(QString)), splash,
                 SLOT(slotSetCurrentDescription(QString)));
     if (!skipLibraries) {
@@ -93,17 +94,7 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
         libraryManager->loadAll();
         ZOK_LOG(EMessage::INFO, QString::fromUtf8("Zakończono ładowanie bibliotek"));
     }
-    if (libraryManager->getStatus() == LibraryManager::StatusError &&
-        settingBool("Library/Show information about errors")) {
-        QMessageBox box(this);
-        box.setWindowTitle(tr("Loading of libraries"));
-        box.setText(tr("Encountered issues: "));
-        box.setInformativeText(libraryManager->getErrorReports());
-        box.setIcon(QMessageBox::Information);
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.exec();
-    }
+    reportLibraryErrors();
 
     ZOK_LOG(EMessage::INFO, QString::fromUtf8("Tworzenie interfejsu"));
     showSplashText(tr("Creating interface..."));
@@ -247,6 +238,49 @@ MainFrame::~MainFrame()
     loadFrame = nullptr;
     delete ui;
     ui = nullptr;
+}
+
+void MainFrame::reportLibraryErrors()
+{
+    if (libraryManager->getStatus() != LibraryManager::StatusError ||
+        !settingBool("Library/Show information about errors"))
+        return;
+    QMessageBox box(this);
+    box.setWindowTitle(tr("Loading of libraries"));
+    box.setText(tr("Encountered issues: "));
+    box.setInformativeText(libraryManager->getErrorReports());
+    box.setIcon(QMessageBox::Information);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void MainFrame::loadLibrariesAfterShow()
+{
+    if (librariesPending)
+        return;
+    // The small side files come now: the read of the bond types turns the event loop while it waits,
+    // which would paint a shown window halfway through its load.
+    ZOK_LOG(EMessage::INFO, QString::fromUtf8("Rozpoczęcie ładowania bibliotek"));
+    libraryManager->loadSideFiles();
+    librariesPending = true;
+}
+
+void MainFrame::ensureLibrariesLoaded()
+{
+    if (!librariesPending)
+        return;
+    librariesPending = false;
+    libraryManager->loadLibraryFiles();
+    ZOK_LOG(EMessage::INFO, QString::fromUtf8("Zakończono ładowanie bibliotek"));
+    reportLibraryErrors();
+    if (!previewMode) {
+        ZOK_LOG(EMessage::INFO, QString::fromUtf8("Tworzenie drzewka bibliotek"));
+        libraryFrame->createLibraryTree();
+    }
+    assistantWidget->readSizedLibraries();
+    welcomeWidget->showLibrariesVersion();
+    emit signalLibrariesLoaded();
 }
 
 void MainFrame::setProjectManager(ProjectManager* manager, bool checkLastSession)

@@ -1,0 +1,179 @@
+// A main window that leaves its library files until it is shown, as the program starts it: shown, it holds
+// no library yet; loaded, its library dock, its assistant and its welcome page are those of a window built
+// with its libraries; a project opened before runs the load first and comes out as in such a window; and
+// a window closed before or during the load goes cleanly.
+
+#include "gui/frames/tests/librarydocksupport.h"
+#include "gui/frames/tests/mainframeopensupport.h"
+
+#include "core/model/projects/projectmanager.h"
+#include "gui/frames/compositionAssistant/assistantwidget.h"
+#include "gui/frames/libraries/explorer/librariesexplorer.h"
+#include "gui/frames/mainframe/mainframe.h"
+#include "gui/frames/welcomewidget.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
+#include "io/files/basefile.h"
+#include "library/libraries/librarymanager.h"
+#include "testsupport/settingsscope.h"
+#include "testsupport/testenv.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+/// What the window shows of its libraries: every line of every page of the library dock (page, depth,
+/// text), the assistant's sized libraries, the welcome page's version line and the manager's libraries
+/// and electric symbols, a line each.
+std::string shownLibraries(MainFrame& window)
+{
+    QStringList lines;
+    auto* explorer = window.findChild<LibrariesExplorer*>(QStringLiteral("widgetLibrariesExplorer"));
+    if (!explorer)
+        return "no dock";
+    // The tabs in their order; the pages by name (their order among the dock's children is no one's concern).
+    for (QTabWidget* tabs : explorer->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            lines << QStringLiteral("tab %1 %2").arg(i).arg(tabs->tabText(i));
+    QMap<QString, QStringList> pages;
+    for (TreeWidgetOnLabel* tree : explorer->findChildren<TreeWidgetOnLabel*>()) {
+        const QString page = tree->parentWidget() ? tree->parentWidget()->objectName() : QString();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            int depth = 0;
+            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+                ++depth;
+            pages[page] << QStringLiteral("%1|%2|%3").arg(page).arg(depth).arg((*it)->text(0));
+        }
+    }
+    for (const QStringList& page : qAsConst(pages))
+        lines << page;
+    QList<int> sized = window.getAssistantWidget()->getSizedLibraries().values();
+    std::sort(sized.begin(), sized.end());
+    for (int key : sized)
+        lines << QStringLiteral("sized %1").arg(key);
+    for (QLabel* label : window.getWelcomeWidget()->findChildren<QLabel*>(QStringLiteral("label_6")))
+        lines << label->text();
+    LibraryManager* manager = window.getLibraryManager();
+    for (const auto& library : *manager->getlibraries())
+        lines << QStringLiteral("library %1 %2").arg(library->getLibraryKey()).arg(library->getName());
+    for (const auto& symbol : manager->getElectricSymbolCompositionDataList())
+        lines << QStringLiteral("symbol ") + symbol->getname();
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+/// A window as the program makes it: no library files in the constructor, the rest left for after show.
+std::unique_ptr<MainFrame> windowLoadingAfterShow(ProjectManager* projects)
+{
+    auto window = std::make_unique<MainFrame>(nullptr, nullptr, true, false);
+    window->loadLibrariesAfterShow();
+    window->setProjectManager(projects, false);
+    return window;
+}
+
+class MainFrameLibrariesAfterShow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settings.set("Confirmation messages showing/Quit", false);
+        ASSERT_TRUE(library.ready());
+        // A window built with its libraries, as every start built it before.
+        auto loaded = std::make_unique<MainFrame>(nullptr, nullptr, false, false);
+        loaded->setProjectManager(&projects, false);
+        expected = shownLibraries(*loaded);
+        ASSERT_NE(expected.find("\nlibrary "), std::string::npos) << expected;
+        ASSERT_NE(expected.find("\nsymbol "), std::string::npos) << expected;
+    }
+    void TearDown() override { ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000); }
+
+    zoktest::SettingsScope settings;
+    docktest::DockLibrary library;
+    ProjectManager projects;
+    std::string expected;
+};
+
+TEST_F(MainFrameLibrariesAfterShow, theShownWindowHoldsNoLibraryUntilTheLoadAndThenShowsWhatALoadedWindowShows)
+{
+    auto window = windowLoadingAfterShow(&projects);
+    QSignalSpy loaded(window.get(), &MainFrame::signalLibrariesLoaded);
+    window->show();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->areLibrariesPending());
+    EXPECT_TRUE(window->getLibraryManager()->getlibraries()->isEmpty()) << "library files read before the show";
+    EXPECT_NE(shownLibraries(*window), expected);
+
+    window->ensureLibrariesLoaded();
+    EXPECT_FALSE(window->areLibrariesPending());
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(shownLibraries(*window), expected);
+
+    window->ensureLibrariesLoaded(); // once only
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(shownLibraries(*window), expected) << "a second call changes nothing";
+}
+
+TEST_F(MainFrameLibrariesAfterShow, aProjectOpenedBeforeTheLoadRunsItFirstAndComesOutAsInALoadedWindow)
+{
+    opentest::Files files;
+    const QString path =
+        files.write(QStringLiteral("Site.ydp"), ZOKFile::ComplexProjectFile,
+                    opentest::body(opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Site"))));
+    ASSERT_FALSE(path.isEmpty());
+
+    // The command line's project in a window built with its libraries: what a start gave so far.
+    QByteArray before;
+    {
+        ProjectManager manager;
+        MainFrame loaded(nullptr, nullptr, false, false);
+        loaded.setProjectManager(&manager, false);
+        opentest::OpenRecorder recorder(&loaded);
+        loaded.openProjects({path});
+        ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+        before = opentest::body(recorder.ready.first());
+    }
+
+    auto window = windowLoadingAfterShow(&projects);
+    opentest::OpenRecorder recorder(window.get());
+    window->openProjects({path});
+    EXPECT_FALSE(window->areLibrariesPending()) << "the open reads the libraries from its first step";
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+    EXPECT_EQ(opentest::body(recorder.ready.first()), before);
+    EXPECT_EQ(shownLibraries(*window), expected);
+}
+
+TEST_F(MainFrameLibrariesAfterShow, aWindowClosedBeforeOrDuringTheLoadGoesCleanly)
+{
+    {
+        auto window = windowLoadingAfterShow(&projects);
+        window->show();
+        window->close();
+        EXPECT_TRUE(window->areLibrariesPending());
+        window.reset(); // never loaded
+    }
+    {
+        auto window = windowLoadingAfterShow(&projects);
+        window->show();
+        int progress = 0;
+        QObject::connect(window->getLibraryManager(), &LibraryManager::signalLoadingLibraryProgress, window.get(),
+                         [&](const QString&) {
+                             if (progress++ == 0)
+                                 window->close();
+                         });
+        window->ensureLibrariesLoaded();
+        EXPECT_GE(progress, 2);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(shownLibraries(*window), expected) << "the load ends whole";
+        window.reset();
+    }
+}
+
+} // namespace
