@@ -209,59 +209,12 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
         addDesigner(complexDesigner, getComplexIcon(), complexDesigner->getDesignerName());
     }
 
-    if (project) {
-        // Copies: a designer's construction may add its part to the project's list.
-        const auto schemes = *project->getElectricSchemes();
-        for (const auto& scheme : schemes) {
-            DesignerElectric* designer = nullptr;
-            try {
-                designer = new DesignerElectric(project, scheme, tabWidget);
-            } catch (...) {
-                continue;
-            }
-            designers.append(designer);
-            track(designer);
-            addDesigner(designer, getElectricIcon(), designer->getDesignerName());
-        }
-        const auto sheets = *project->getSheets();
-        for (const auto& sheet : sheets) {
-            DesignerSheet* designer = nullptr;
-            try {
-                designer = new DesignerSheet(project, sheet, dynamic_cast<Designer3D*>(designers.value(0)), tabWidget);
-            } catch (...) {
-                continue;
-            }
-            designers.append(designer);
-            track(designer);
-            addDesigner(designer, getSheetIcon(), designer->getDesignerName());
-        }
-        const auto exports = *project->getExports();
-        for (const auto& definition : exports) {
-            DesignerExport* designer = nullptr;
-            try {
-                designer = new DesignerExport(project, definition, tabWidget);
-            } catch (...) {
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta eksportu"));
-                continue;
-            }
-            designers.append(designer);
-            track(designer);
-            addDesigner(designer, getTableIcon(), designer->getDesignerName());
-        }
-        // The valuations the user made come back as their designers.
-        for (const auto& valuation : project->getValuations()) {
-            DesignerPrice* designer = nullptr;
-            try {
-                designer = new DesignerPrice(project, valuation, tabWidget);
-            } catch (...) {
-                ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta wyceny"));
-                continue;
-            }
-            designers.append(designer);
-            track(designer);
-            addDesigner(designer, getValuationIcon(), designer->getDesignerName());
-        }
-    }
+    // The designers of the schemes, sheets, exports and valuations of a project whose big scene is still
+    // to be filled come on a turn of their own (addPendingDesigners), after this one.
+    if (project && sceneInParts && isFillingScene())
+        designersPending = true;
+    else if (project)
+        addProjectDesigners();
 
     PGTabBar* bar = tabWidget->getTabBar();
     connect(bar, &PGTabBar::signalTabIndexContextMenuRequest, this, &ProjectGUI::slotPGTabBarContextMenuRequested);
@@ -271,6 +224,71 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
 
     projectGuiList.append(this);
     recordCurrentDesigner();
+}
+
+void ProjectGUI::addProjectDesigners()
+{
+    designersPending = false;
+    // Copies: a designer's construction may add its part to the project's list.
+    const auto schemes = *project->getElectricSchemes();
+    for (const auto& scheme : schemes) {
+        DesignerElectric* designer = nullptr;
+        try {
+            designer = new DesignerElectric(project, scheme, tabWidget);
+        } catch (...) {
+            continue;
+        }
+        designers.append(designer);
+        track(designer);
+        addDesigner(designer, getElectricIcon(), designer->getDesignerName());
+    }
+    const auto sheets = *project->getSheets();
+    for (const auto& sheet : sheets) {
+        DesignerSheet* designer = nullptr;
+        try {
+            designer = new DesignerSheet(project, sheet, dynamic_cast<Designer3D*>(designers.value(0)), tabWidget);
+        } catch (...) {
+            continue;
+        }
+        designers.append(designer);
+        track(designer);
+        addDesigner(designer, getSheetIcon(), designer->getDesignerName());
+    }
+    const auto exports = *project->getExports();
+    for (const auto& definition : exports) {
+        DesignerExport* designer = nullptr;
+        try {
+            designer = new DesignerExport(project, definition, tabWidget);
+        } catch (...) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta eksportu"));
+            continue;
+        }
+        designers.append(designer);
+        track(designer);
+        addDesigner(designer, getTableIcon(), designer->getDesignerName());
+    }
+    // The valuations the user made come back as their designers.
+    for (const auto& valuation : project->getValuations()) {
+        DesignerPrice* designer = nullptr;
+        try {
+            designer = new DesignerPrice(project, valuation, tabWidget);
+        } catch (...) {
+            ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta wyceny"));
+            continue;
+        }
+        designers.append(designer);
+        track(designer);
+        addDesigner(designer, getValuationIcon(), designer->getDesignerName());
+    }
+}
+
+bool ProjectGUI::addPendingDesigners()
+{
+    if (!designersPending)
+        return false;
+    addProjectDesigners();
+    recordCurrentDesigner();
+    return true;
 }
 
 bool ProjectGUI::fillScene(int budgetMs)

@@ -69,14 +69,21 @@ class WORKBENCH_EXPORT ProjectGUI : public QWidget, public DesignerContainerWidg
     Q_OBJECT
 
 public:
-    /// With `sceneInParts` the 3D designer of a switchboard project shows the first of its objects and
-    /// leaves the rest to fillScene (see Designer3D).
+    /// With `sceneInParts` the 3D designer of a switchboard project shows a small scene whole and leaves
+    /// a big one to fillScene (see Designer3D); the project's other designers then wait for
+    /// addPendingDesigners.
     ProjectGUI(QWidget* parent, std::shared_ptr<Project> project, CommandManager* manager, bool sceneInParts = false);
     /// Shows further objects of the 3D designer's scene, for about `budgetMs` milliseconds; whether some
     /// still wait.
     bool fillScene(int budgetMs);
     /// Whether objects of the 3D designer's scene still wait to be shown.
     bool isFillingScene() const;
+    /// Builds the designers of the project's schemes, sheets, exports and valuations that a tab built
+    /// with its scene in parts left for later, in the order the constructor builds them otherwise;
+    /// whether some were waiting.
+    bool addPendingDesigners();
+    /// Whether the project's other designers wait for addPendingDesigners.
+    bool hasPendingDesigners() const { return designersPending; }
     ~ProjectGUI() override;
 
     /// Every living project tab in order of construction.
@@ -165,6 +172,8 @@ private:
     struct ProjectLists;
 
     void applyTabPosition();
+    /// Builds and adds the designers of the project's schemes, sheets, exports and valuations.
+    void addProjectDesigners();
     Designer* designerOfTab(int index) const;
     int tabOf(Designer* designer) const;
     void recordCurrentDesigner();
@@ -187,6 +196,7 @@ private:
     CommandManager* commandManager = nullptr;
     Designer* lastAddedDesigner = nullptr;
     Designer* lastRemovedDesigner = nullptr;
+    bool designersPending = false;
     Designer* currentDesigner = nullptr;
     QHash<DesignerSheet*, DesignerSheetTool*> sheetTools;
     /// The designers whose destruction is followed, by their object; the sheet designers among them

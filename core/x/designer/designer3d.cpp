@@ -170,7 +170,10 @@ Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent, bool sceneInParts
             if (sceneInParts) {
                 sceneFill = std::make_unique<ContextFill>(*project);
                 sceneFill->start();
-                sceneFill->displayNext(SCENE_OBJECTS_UPFRONT, -1);
+                // A big scene shows nothing here: the tab's construction stays light, and the view's first
+                // draw, which sets up the kernel's drawing, has no objects to draw besides.
+                if (project->getObjects3D().size() <= SCENE_OBJECTS_UPFRONT)
+                    sceneFill->displayNext(SCENE_OBJECTS_UPFRONT, -1);
             } else {
                 project->updateContext();
             }

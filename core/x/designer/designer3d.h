@@ -49,13 +49,15 @@ public:
     /// Builds the viewer, its lights, the context and its mutex, the view core and the grid, applies the
     /// settings and, for a switchboard project whose 3D model view is visible, hands the context and the
     /// mutex to the project. A project that is not a switchboard project throws BaseException. With
-    /// `sceneInParts` the constructor shows only the first SCENE_OBJECTS_UPFRONT objects of the project
-    /// and fillScene shows the rest; the filled scene is the one the constructor shows otherwise.
+    /// `sceneInParts` the constructor shows a scene of up to SCENE_OBJECTS_UPFRONT objects whole and
+    /// none of a bigger one, which fillScene shows; the filled scene is the one the constructor shows
+    /// otherwise.
     Designer3D(ProjectPtr project, QWidget* parent, bool sceneInParts = false);
     /// Withdraws the context, the view and the mutex from the project, then frees the mutex.
     ~Designer3D() override;
 
-    /// The objects a designer built with its scene in parts shows in its constructor.
+    /// The most objects a designer built with its scene in parts shows in its constructor: a scene of
+    /// more is left whole to fillScene.
     static constexpr int SCENE_OBJECTS_UPFRONT = 200;
     /// Shows further objects of a scene filled in parts, for about `budgetMs` milliseconds and one
     /// object at least (the first two calls only set up and draw the objects shown so far); whether some

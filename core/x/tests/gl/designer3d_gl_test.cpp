@@ -725,6 +725,7 @@ TEST_F(Designer3DOnX, aSceneFilledInPartsEndsAsTheSceneFilledAtOnce)
     const auto partedDesigner = std::make_unique<Designer3D>(parted, nullptr, true);
     ASSERT_TRUE(partedDesigner->isFillingScene());
     EXPECT_LT(sceneOf(partedDesigner->getContext()).size(), expected.size()) << "the rest waits";
+    EXPECT_TRUE(sceneOf(partedDesigner->getContext()).isEmpty()) << "a big scene shows nothing upfront";
     // One composition leaves the project before its part comes: it is passed over.
     parted->removeComposition(parted->getCompositions(true).last(), true);
     int parts = 0;
@@ -734,6 +735,27 @@ TEST_F(Designer3DOnX, aSceneFilledInPartsEndsAsTheSceneFilledAtOnce)
     EXPECT_FALSE(partedDesigner->isFillingScene());
     EXPECT_EQ(sceneOf(partedDesigner->getContext()), expected);
     EXPECT_FALSE(partedDesigner->fillScene(1)) << "a whole scene has nothing left";
+}
+
+TEST_F(Designer3DOnX, aSceneOfAtMostTheUpfrontObjectsAskedInPartsIsWholeAtOnce)
+{
+    SKIP_WITHOUT_VIEWER();
+    auto small = [] {
+        auto made = std::make_shared<SwitchboardProject>(true);
+        for (int i = 0; i < Designer3D::SCENE_OBJECTS_UPFRONT; ++i) {
+            auto composition = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 5 + i % 7);
+            composition->translate(gp_Vec(20.0 * (i % 20), 20.0 * (i / 20), 0), false);
+            made->addComposition(composition, false);
+        }
+        return made;
+    };
+    const auto whole = small();
+    ASSERT_LE(whole->getObjects3D().size(), Designer3D::SCENE_OBJECTS_UPFRONT);
+    const QStringList expected = sceneOf(std::make_unique<Designer3D>(whole, nullptr)->getContext());
+    const auto parted = small();
+    Designer3D partedDesigner(parted, nullptr, true);
+    EXPECT_FALSE(partedDesigner.isFillingScene());
+    EXPECT_EQ(sceneOf(partedDesigner.getContext()), expected);
 }
 
 TEST_F(Designer3DOnX, aDesignerClosedWhileItsSceneFillsLeavesTheProjectWhole)

@@ -465,9 +465,12 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
         return;
     }
     try {
-        // The stored dimensions come back on a turn of their own after the last part, and the tab shows on
-        // the turn after them.
-        if (tab->isFillingScene()) {
+        // The tab's other designers come on the turn after its construction, the parts of the scene after
+        // them; the stored dimensions come back on a turn of their own after the last part, and the tab
+        // shows on the turn after them.
+        if (tab->hasPendingDesigners()) {
+            tab->addPendingDesigners();
+        } else if (tab->isFillingScene()) {
             tab->fillScene(SCENE_PART_MS);
         } else if (!dimensionsRestored) {
             restoreStoredDimensions(project, tab->getDesigner(0));
@@ -492,7 +495,13 @@ void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab,
             restoreStoredDimensions(project, tab->getDesigner(0));
 
         projectManager->setCurrent(project, false);
-        showNewProjectTab(project, tab);
+        {
+            // Putting the tab up makes it current, and current again when the welcome page leaves, each
+            // time with a new project tree of every composition: the tree is built once, afterwards.
+            RefreshBlock block(this);
+            showNewProjectTab(project, tab);
+        }
+        refreshProjectTree();
         if (Designer* designer = tab->getCurrentDesigner())
             designer->fitViewToScene();
 

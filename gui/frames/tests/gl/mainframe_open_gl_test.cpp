@@ -460,6 +460,129 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectWhileItsSceneFillsTakesItsTabAlong)
     EXPECT_EQ(displayedCount(recorder.ready.first()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
 }
 
+/// A project file of `boxes` box compositions, two electric schemes, a sheet and a valuation.
+QString projectWithDesignersFile(opentest::Files& files, const QString& name, int boxes)
+{
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, name);
+    for (int i = 0; i < boxes; ++i) {
+        auto composition = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 10);
+        composition->translate(gp_Vec(20.0 * (i % 20), 20.0 * (i / 20), 0), false);
+        made->addComposition(composition, false);
+    }
+    for (const char* title : {"Power", "Control"}) {
+        auto scheme = std::make_shared<ElectricScheme>();
+        scheme->setElectricSchemeName(QString::fromLatin1(title));
+        made->addElectricScheme(scheme);
+    }
+    auto sheet = std::make_shared<Sheet>(made.get(), 4);
+    sheet->setSheetName(QStringLiteral("Front"));
+    made->addSheet(sheet);
+    auto valuation = std::make_shared<Valuation>();
+    valuation->setName(QStringLiteral("Offer"));
+    made->addValuation(valuation);
+    return files.write(name + QStringLiteral(".ykp"), ZOKFile::ProjectFile, opentest::body(made));
+}
+
+/// The designers of a tab in list order, and which of them has a tab and which is current.
+QStringList designersOf(ProjectGUI* tab)
+{
+    QStringList texts;
+    for (Designer* designer : tab->getDesigners())
+        texts << QStringLiteral("%1 %2 tab %3 current %4")
+                     .arg(designer->getDesignerType())
+                     .arg(designer->getDesignerName())
+                     .arg(tab->getTabWidget()->indexOf(designer))
+                     .arg(tab->getCurrentDesigner() == designer);
+    return texts;
+}
+
+TEST_F(MainFrameOpenGl, ABigProjectsTabBuildsItsOtherDesignersAfterItsConstructionAsASmallOnesTabHasThem)
+{
+    settings.set(workWith3d, true);
+    const QString smallPath = projectWithDesignersFile(files, QStringLiteral("Small"), 1);
+    const QString bigPath =
+        projectWithDesignersFile(files, QStringLiteral("Large"), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+    ASSERT_FALSE(smallPath.isEmpty());
+    ASSERT_FALSE(bigPath.isEmpty());
+    window->openProjects({smallPath});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 60000);
+    const QStringList expected = designersOf(qobject_cast<ProjectGUI*>(recorder.ready.first()->getGUI()));
+    ASSERT_EQ(expected.size(), 5) << expected.join(QLatin1Char('\n')).toStdString();
+
+    // At the window's answer to the loads the big project's tab holds its 3D designer alone.
+    QStringList atConstruction;
+    QObject::connect(window->getCompositionLoadingManager(),
+                     &CompositionLoadingManager::signalfinishedProjectCompositionLoad, window.get(),
+                     [&](QList<CompositionPtr>, ProjectPtr, bool) {
+                         if (ProjectGUI* filling = fillingTab()) {
+                             EXPECT_TRUE(filling->hasPendingDesigners());
+                             atConstruction = designersOf(filling);
+                         }
+                     });
+    window->openProjects({bigPath});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 2, 60000);
+
+    EXPECT_EQ(atConstruction, expected.mid(0, 1));
+    auto* tab = qobject_cast<ProjectGUI*>(recorder.ready.last()->getGUI());
+    ASSERT_TRUE(tab);
+    EXPECT_FALSE(tab->hasPendingDesigners());
+    EXPECT_EQ(designersOf(tab), expected);
+    const QList<Designer*> sheets = tab->getDesignersType(Designer::DESIGNER_SHEET);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(displayedCount(recorder.ready.last()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+    EXPECT_FALSE(recorder.ready.last()->isChangedAny()) << "opening is no change";
+}
+
+TEST_F(MainFrameOpenGl, ClosingABigProjectBeforeOrAfterItsTabsOtherDesignersCameTakesTheTabAlong)
+{
+    settings.set(workWith3d, true);
+    const QString path =
+        projectWithDesignersFile(files, QStringLiteral("Designers"), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+    ASSERT_FALSE(path.isEmpty());
+    // Closed at the window's answer to the loads, while the other designers wait, or from a timer once they
+    // stand and the scene still fills.
+    for (const bool designersBuilt : {false, true}) {
+        SCOPED_TRACE(designersBuilt);
+        Dropped dropped;
+        bool answered = false;
+        QMetaObject::Connection loads = QObject::connect(
+            window->getCompositionLoadingManager(), &CompositionLoadingManager::signalfinishedProjectCompositionLoad,
+            window.get(), [&](QList<CompositionPtr>, ProjectPtr, bool) {
+                answered = true;
+                ProjectGUI* filling = fillingTab();
+                if (!designersBuilt && filling && !dropped.closed) {
+                    EXPECT_TRUE(filling->hasPendingDesigners());
+                    closeUnshown(filling, dropped);
+                }
+            });
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, window.get(), [&] {
+            ProjectGUI* filling = fillingTab();
+            if (designersBuilt && !dropped.closed && filling && !filling->hasPendingDesigners() &&
+                tabs()->indexOf(filling) < 0)
+                closeUnshown(filling, dropped);
+        });
+        watch.start();
+
+        window->openProjects({path});
+        ZOK_TRY_VERIFY(dropped.closed || !recorder.ready.isEmpty(), 60000);
+        watch.stop();
+        QObject::disconnect(loads);
+        ASSERT_TRUE(answered);
+        expectDroppedWithItsTab(dropped);
+    }
+
+    // The file is as it was: it opens whole afterwards, with every designer.
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 60000);
+    auto* tab = qobject_cast<ProjectGUI*>(recorder.ready.first()->getGUI());
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->getDesigners().size(), 5);
+    EXPECT_EQ(displayedCount(recorder.ready.first()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
+}
+
 TEST_F(MainFrameOpenGl, ClosingABigProjectOnceItsSceneIsWholeButItsTabNotYetShownTakesTheTabAlong)
 {
     const QString path = big3dProjectFile(QStringLiteral("Filled"));
