@@ -266,7 +266,7 @@ void addPagesWithClones(benchmark::State& state)
         const qint64 withSets = heapInUseKiB();
         double entries = 0.0;
         for (const SheetComponentPtr& c : *sheet->getComponents())
-            entries += c->getConnectedClones().size();
+            c->forEachConnectedClone([&](const SheetComponentPtr&) { entries += 1.0; });
         for (const SheetComponentPtr& c : *sheet->getComponents())
             c->clearConnectedComponents();
         heldKiB += double(withSets - heapInUseKiB());
