@@ -6,7 +6,9 @@
 //    variants do the same bookkeeping on a QList of (centre y, depth) records.
 // 2. addNewPage 50 times on a sheet of 200 components, each cloned on every page (connectClone costs
 //    the product of both families): the time per page at 10, 25 and 50 pages and the heap the clone
-//    sets hold.
+//    sets hold. The benchmark's time is the processor time of the adding thread per page, so that the
+//    growth lines at the end give the ratio per page between the sizes, and a machine busy with other
+//    work stretches it less than the wall clock.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
 //   cmake --build build-bench --target corpus_sheet_bench
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <malloc.h>
 #include <memory>
+#include <time.h>
 
 namespace {
 
@@ -58,6 +61,13 @@ public:
             graphicsItem->setZValue(value);
     }
 };
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
+}
 
 qint64 heapInUseKiB()
 {
@@ -227,7 +237,8 @@ void listRemovePage(benchmark::State& state)
     }
 }
 
-/// addNewPage until the sheet has range(0) pages, 200 components cloned on every page.
+/// addNewPage until the sheet has range(0) pages, 200 components cloned on every page; the time is that
+/// of one page.
 void addPagesWithClones(benchmark::State& state)
 {
     const int pages = int(state.range(0));
@@ -246,14 +257,16 @@ void addPagesWithClones(benchmark::State& state)
         }
         const qint64 before = heapInUseKiB();
         state.ResumeTiming();
+        const double start = threadSeconds();
         for (int p = 1; p < pages; ++p)
             sheet->addNewPage(false);
+        state.SetIterationTime((threadSeconds() - start) / double(pages - 1));
         state.PauseTiming();
         // The clone sets alone: the sheet's components minus what the same components hold without them.
         const qint64 withSets = heapInUseKiB();
         double entries = 0.0;
         for (const SheetComponentPtr& c : *sheet->getComponents())
-            entries += c->getConnectedClones().size();
+            c->forEachConnectedClone([&](const SheetComponentPtr&) { entries += 1.0; });
         for (const SheetComponentPtr& c : *sheet->getComponents())
             c->clearConnectedComponents();
         heldKiB += double(withSets - heapInUseKiB());
@@ -262,8 +275,6 @@ void addPagesWithClones(benchmark::State& state)
         sheet.reset();
         state.ResumeTiming();
     }
-    state.counters["s_per_page"] = benchmark::Counter(double(pages - 1) * state.iterations(),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["clone_sets_KiB"] = heldKiB / double(state.iterations());
     state.counters["set_entries"] = setEntries / double(state.iterations());
 }
@@ -278,7 +289,7 @@ BENCHMARK(sheetComponentsOfEveryPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(listComponentsOfEveryPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(sheetRemovePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(listRemovePage)->Unit(benchmark::kMicrosecond);
-BENCHMARK(addPagesWithClones)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(addPagesWithClones)->Arg(10)->Arg(25)->Arg(50)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -385,6 +385,12 @@ TEST_F(SheetComponents, cloneFamiliesAreThoseOfLinksHeldByEachMember)
                     if (made[n] == clone)
                         seen.insert(int(n));
             ASSERT_EQ(seen, links[k]) << "step " << step << ", component " << k;
+            QSet<SheetComponentPtr> visited;
+            made[k]->forEachConnectedClone([&](const SheetComponentPtr& clone) {
+                EXPECT_FALSE(visited.contains(clone)) << "each member once";
+                visited.insert(clone);
+            });
+            ASSERT_EQ(visited, made[k]->getConnectedClones()) << "step " << step << ", component " << k;
             for (size_t n = 0; n < made.size(); ++n)
                 ASSERT_EQ(made[k]->cloneFamilyKey() == made[n]->cloneFamilyKey(), k == n || links[k].contains(int(n)))
                     << "step " << step;
@@ -405,6 +411,11 @@ TEST_F(SheetComponents, aCloneFamilyNobodyHoldsIsFreedAndADestroyedMemberLeavesI
 
     c.reset();
     EXPECT_EQ(a->getConnectedClones(), (QSet<SheetComponentPtr>{b}));
+    {
+        QList<SheetComponentPtr> visited;
+        a->forEachConnectedClone([&](const SheetComponentPtr& clone) { visited.append(clone); });
+        EXPECT_EQ(visited, QList<SheetComponentPtr>{b}) << "the destroyed member is skipped";
+    }
     EXPECT_EQ(b->getConnectedClones(), (QSet<SheetComponentPtr>{a}));
 
     // Off the sheet the family is held by whoever removed it: once that lets go, the members go too.

@@ -155,6 +155,39 @@ TEST_F(SheetDocument, appendingAPageClonesEachFamilyOnce)
     EXPECT_EQ(sheet->getSiteNo(2).getPaperSheet()->getGraphicsItem()->zValue(), -10000.0);
 }
 
+TEST_F(SheetDocument, appendingAPageMovesWhatLiesBelowTheLastPage)
+{
+    // Appending is no exception: what lies under the last page stays under it, so a page at the end
+    // still has every component's centre measured.
+    sheet->addNewPage(false);
+    const double bottom = sheet->getSiteNo(1).bottom();
+    const float step = float(sheet->getSiteNo(1).step());
+    const struct
+    {
+        const char* where;
+        float x;
+        float y; // the centre is 20 lower
+        bool moves;
+    } cases[] = {
+        {"on the first page", 100, 200, false},
+        {"on the last page", 100, float(STEP) + 200, false},
+        {"on the last page, centre just above its bottom", 100, float(bottom) - 21, false},
+        {"in the gap under the last page", 100, float(bottom) - 19, true},
+        {"far below every page", 100, float(5 * STEP), true},
+        {"above the first page", 100, -500, false},
+        {"beside the last page", 5000, float(STEP) + 200, false},
+    };
+    QList<std::shared_ptr<RectComponent>> made;
+    for (const auto& c : cases)
+        made.append(placed(*sheet, c.x, c.y));
+    sheet->addNewPage(false);
+    ASSERT_EQ(sheet->getPagesCount(), 3);
+    for (int i = 0; i < made.size(); ++i) {
+        const float expected = cases[i].moves ? cases[i].y + step : cases[i].y;
+        EXPECT_EQ(made[i]->getPosition(), QVector2D(cases[i].x, expected)) << cases[i].where;
+    }
+}
+
 TEST_F(SheetDocument, insertingAPageInFrontMovesEverythingDown)
 {
     sheet->addNewPage(false);

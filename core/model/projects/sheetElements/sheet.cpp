@@ -282,8 +282,11 @@ void Sheet::addNewPage(int index, bool loading)
         for (int i = index; i < pages.size(); ++i)
             pages[i].moveDown();
         if (!pages.isEmpty()) {
+            // Walked on a constant copy: a copy that is not constant would detach from the list and copy
+            // every element to walk it.
             const double above = index > 0 ? pages[index - 1].bottom() : -std::numeric_limits<double>::infinity();
-            for (const SheetComponentPtr& component : QList<SheetComponentPtr>(components))
+            const QList<SheetComponentPtr> walked = components;
+            for (const SheetComponentPtr& component : walked)
                 if (component->getCenterOfGravity().y() > above)
                     component->translate(QVector2D(0.0f, float(step)), false);
         }
@@ -293,13 +296,14 @@ void Sheet::addNewPage(int index, bool loading)
         const int before = components.size();
         QSet<const void*> served; // the families that have their new member
         for (int i = 0; i < before; ++i) {
-            const SheetComponentPtr member = components.at(i);
-            if (!member->isCloned())
+            if (!components.at(i)->isCloned())
                 continue;
-            const void* family = member->cloneFamilyKey();
+            const void* family = components.at(i)->cloneFamilyKey();
             if (served.contains(family))
                 continue;
             served.insert(family);
+            // A copy: the insertion below changes the list.
+            const SheetComponentPtr member = components.at(i);
             const int p = findPageByComponent(member);
             if (p < 0)
                 continue;

@@ -30,9 +30,9 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
-#include <algorithm>
 #include <QDataStream>
 #include <QSet>
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -188,11 +188,9 @@ int Sheet::storedPosition(const SheetComponentPtr& component) const
 void Sheet::serializeClonesData(SheetComponentPtr component, QDataStream& stream)
 {
     stream.setVersion(QDataStream::Qt_4_6);
-    const QSet<SheetComponentPtr> clones = component->getConnectedClones();
-    // In list order: the set's own order depends on its history, and equal sheets give equal bytes.
+    // In list order: the family's own order depends on its history, and equal sheets give equal bytes.
     QList<int> positions;
-    for (const SheetComponentPtr& clone : clones)
-        positions.append(storedPosition(clone));
+    component->forEachConnectedClone([&](const SheetComponentPtr& clone) { positions.append(storedPosition(clone)); });
     std::sort(positions.begin(), positions.end());
     stream << qint32(positions.size());
     for (int position : positions)

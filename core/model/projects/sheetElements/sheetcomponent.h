@@ -212,6 +212,18 @@ public:
     void clearConnectedComponents();
     /// The same for every member of one clone family, and for no other component.
     const void* cloneFamilyKey() const;
+    /// Calls visit(member) for each member getConnectedClones gives, in no defined order, without
+    /// building the set: for callers that walk every member of many families. visit must not change
+    /// the family.
+    template <typename Visit> void forEachConnectedClone(Visit&& visit) const
+    {
+        if (!cloneFamily)
+            return;
+        for (auto it = cloneFamily->members.cbegin(); it != cloneFamily->members.cend(); ++it)
+            if (it.key() != this)
+                if (const SheetComponentPtr member = it.value().lock())
+                    visit(member);
+    }
 
     /// The type as int32, then the component's body.
     static void serialize_child(QDataStream& stream, SheetComponentPtr component);
