@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace cmd {
 
@@ -102,7 +103,7 @@ public:
                 if (wiresReached.contains(wire.get()))
                     continue;
                 wiresReached.insert(wire.get());
-                const int place = placeOf.value(wire.get(), -1);
+                const int place = placeOf(wire.get());
                 if (place >= 0)
                     pending.insert(place);
             }
@@ -134,20 +135,39 @@ private:
         return false;
     }
 
+    /// The places of the wires by address, sorted once; a wire listed twice has its last place.
     void knowPlaces()
     {
         if (placesKnown)
             return;
         placesKnown = true;
-        placeOf.reserve(wires.size());
+        places.reserve(size_t(wires.size()));
         for (int i = 0; i < wires.size(); ++i)
             if (wires.at(i))
-                placeOf.insert(wires.at(i).get(), i);
+                places.push_back({wires.at(i).get(), i});
+        std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+            return std::less<const ElectricWire*>()(a.wire, b.wire);
+        });
     }
 
+    int placeOf(const ElectricWire* wire) const
+    {
+        auto it = std::upper_bound(places.begin(), places.end(), wire, [](const ElectricWire* w, const Place& p) {
+            return std::less<const ElectricWire*>()(w, p.wire);
+        });
+        if (it == places.begin() || (--it)->wire != wire)
+            return -1;
+        return it->place;
+    }
+
+    struct Place
+    {
+        const ElectricWire* wire;
+        int place;
+    };
     const QList<WirePtr>& wires;
     bool placesKnown = false;
-    QHash<const ElectricWire*, int> placeOf;
+    std::vector<Place> places;
     QSet<const ElectricWire*> wiresReached;
     std::set<int> pending;
 };
