@@ -172,7 +172,6 @@ struct ElectricComponentTools::Index
     bool nodesRead = false;
 
     QList<WirePtr> wires;
-    QHash<const ElectricWire*, int> wireOrder;
     SchemeBuckets wireBuckets{2.0};
     bool wiresRead = false;
     bool wireBucketsBuilt = false;
@@ -193,10 +192,6 @@ struct ElectricComponentTools::Index
         if (wiresRead && current.isSharedWith(wires))
             return;
         wires = current;
-        wireOrder.clear();
-        for (int i = 0; i < wires.size(); ++i)
-            if (wires.at(i) && !wireOrder.contains(wires.at(i).get()))
-                wireOrder.insert(wires.at(i).get(), i);
         wiresRead = true;
         wireBucketsBuilt = false;
     }
@@ -267,12 +262,11 @@ std::shared_ptr<ElectricWire> ElectricComponentTools::firstWire(const std::share
     const auto wires = node->getElectricWires();
     if (wires.isEmpty())
         return nullptr;
-    Index& idx = index();
-    idx.readWires(*scheme);
+    // The first place in the scheme's list as it stands, from the scheme's own position index.
     WirePtr best;
     int bestOrder = std::numeric_limits<int>::max();
     for (const auto& wire : wires) {
-        const int order = idx.wireOrder.value(wire.get(), -1);
+        const int order = scheme->indexOfElectricWire(wire);
         if (order >= 0 && order < bestOrder) {
             best = wire;
             bestOrder = order;

@@ -341,44 +341,50 @@ void PostEditElectricComponent::firstRun()
         keep(merge, merge->executeNow());
     }
 
-    // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
-    ElectricComponentTools tools(scheme);
-    const QList<WirePtr> wires = scheme->getElectricWires();
     // Each split and join ends by asking for the segment table; it is made once, when the steps are over
     // (or when it is read).
     std::optional<ElectricScheme::SegmentsTableDeferral> oneTable;
     oneTable.emplace(scheme);
-    auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
-        if (!wire || !tools.findNodesOnWire(wire, nodes))
-            return false;
-        if (auto command = schemecmd::splitCommand(wire, nodes, designer))
-            keep(command, command->executeNow());
-        return true;
-    };
-    if (!nearTheEdit) {
-        for (const auto& wire : wires) {
-            QList<NodePtr> nodes;
-            split(wire, nodes);
+    // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
+    // The search index and the copy of the list go with the step: the scheme's lists, no longer shared
+    // with them, then change in place under the steps that follow.
+    int nameRefusals = 0;
+    {
+        ElectricComponentTools tools(scheme);
+        const QList<WirePtr> wires = scheme->getElectricWires();
+        auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
+            if (!wire || !tools.findNodesOnWire(wire, nodes))
+                return false;
+            if (auto command = schemecmd::splitCommand(wire, nodes, designer))
+                keep(command, command->executeNow());
+            return true;
+        };
+        if (!nearTheEdit) {
+            for (const auto& wire : wires) {
+                QList<NodePtr> nodes;
+                split(wire, nodes);
+            }
+        } else {
+            // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
+            // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
+            SplitNeighbourhood near(wires);
+            if (merge)
+                touched.nodes += merge->getNewNodes();
+            near.locate(touched.nodes);
+            near.reach(touched.wires + takeRenamed(), touched.nodes);
+            for (int i = near.next(-1); i >= 0; i = near.next(i)) {
+                QList<NodePtr> nodes;
+                const bool cut = split(wires.at(i), nodes);
+                QList<WirePtr> renamedWires = takeRenamed();
+                if (!cut && renamedWires.isEmpty())
+                    continue;
+                for (int end = 0; end < 2; ++end)
+                    if (const auto node = wires.at(i)->getNodeNo(end))
+                        nodes << node;
+                near.reach(renamedWires, nodes);
+            }
         }
-    } else {
-        // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
-        // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
-        SplitNeighbourhood near(wires);
-        if (merge)
-            touched.nodes += merge->getNewNodes();
-        near.locate(touched.nodes);
-        near.reach(touched.wires + takeRenamed(), touched.nodes);
-        for (int i = near.next(-1); i >= 0; i = near.next(i)) {
-            QList<NodePtr> nodes;
-            const bool cut = split(wires.at(i), nodes);
-            QList<WirePtr> renamedWires = takeRenamed();
-            if (!cut && renamedWires.isEmpty())
-                continue;
-            for (int end = 0; end < 2; ++end)
-                if (const auto node = wires.at(i)->getNodeNo(end))
-                    nodes << node;
-            near.reach(renamedWires, nodes);
-        }
+        nameRefusals = tools.getNameRefusals();
     }
 
     // The given wires join their neighbours at free two-way nodes.
@@ -405,7 +411,7 @@ void PostEditElectricComponent::firstRun()
     // later search over the whole scheme would meet it again) or a command of another thread ran
     // meanwhile.
     const bool ownRunsOnly = editRuns() - runsBefore == editRunsOnThisThread() - ownRunsBefore;
-    if (tools.getNameRefusals() == 0 && ownRunsOnly)
+    if (nameRefusals == 0 && ownRunsOnly)
         scheme->markWiringClean(editRuns());
 }
 

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -598,10 +599,10 @@ void ElectricScheme::rebuildSegmentsTable()
 {
     segmentsToWires.clear();
     int total = 0;
-    for (const auto& wire : wires)
+    for (const auto& wire : std::as_const(wires))
         total += wire->getSegments()->size();
     segmentsToWires.reserve(total);
-    for (const auto& wire : wires) {
+    for (const auto& wire : std::as_const(wires)) {
         for (const auto& segment : *wire->getSegments())
             segmentsToWires.insert(segment, wire);
     }
@@ -611,7 +612,7 @@ void ElectricScheme::rebuildSegmentsTable()
     tabledWires.reserve(wires.size());
     tableTracked = true;
     const quint64 look = ++tableLooks;
-    for (const auto& wire : wires) {
+    for (const auto& wire : std::as_const(wires)) {
         TabledWire& tabled = tabledWires[wire.get()];
         if (tabled.look == look)
             continue; // listed twice
@@ -652,7 +653,7 @@ bool ElectricScheme::syncSegmentsTable()
     const quint64 look = ++tableLooks;
     QList<std::shared_ptr<ElectricWire>> reshaped;
     int listed = 0;
-    for (const auto& wire : wires) {
+    for (const auto& wire : std::as_const(wires)) {
         TabledWire& tabled = tabledWires[wire.get()];
         if (tabled.look == look)
             continue; // listed twice

@@ -79,7 +79,9 @@ public:
                 markElectricalSchemeChanged();
             return EXECUTED;
         }
-        for (const auto& wire : scheme->getElectricWires()) {
+        // Read through a list of its own: a walk of the scheme's copy would copy it.
+        const QList<WirePtr> listed = scheme->getElectricWires();
+        for (const auto& wire : listed) {
             if (!wire)
                 continue;
             for (int end = 0; end < 2; ++end) {
