@@ -274,7 +274,7 @@ void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, Execu
         subCommands.append(command);
 }
 
-bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<ElectricScheme>& scheme) const
+bool PostEditElectricComponent::hasOverlappingNodes(ElectricComponentTools& tools) const
 {
     QList<std::shared_ptr<ElectricNode>> nodes;
     for (const auto& component : components) {
@@ -288,11 +288,8 @@ bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<Electr
     nodes.removeAll(nullptr);
     if (nodes.isEmpty())
         return false;
-    // A few nodes (a drawn wire's ends) are compared with every node faster than the scheme's nodes are
-    // put in a grid; both searches find the same, in the same order.
-    constexpr int FEW_NODES = 8;
-    const auto mode = nodes.size() <= FEW_NODES ? ElectricComponentTools::PLAIN_LOOPS : ElectricComponentTools::INDEXED;
-    return !ElectricComponentTools(scheme, mode).findOverlapingNodes(&nodes).isEmpty();
+    // The grid of the scheme's nodes made here serves the split step after, unless a fusion changes them.
+    return !tools.findOverlapingNodes(&nodes).isEmpty();
 }
 
 void PostEditElectricComponent::firstRun()
@@ -332,8 +329,11 @@ void PostEditElectricComponent::firstRun()
     } else {
         rememberNames();
     }
+    // The node search of the overlap check and of the split step; it lets go of its copies of the
+    // scheme's lists when the split step is over, so that the later steps change the lists in place.
+    std::optional<ElectricComponentTools> tools(std::in_place, scheme);
     std::shared_ptr<MergeOverlappingNodes> merge;
-    if (afterMove() || hasOverlappingNodes(scheme)) {
+    if (afterMove() || hasOverlappingNodes(*tools)) {
         // After drawing, nodes of the given wires lying on another node (a drawn wire that started or
         // ended on a node of a wire that was there, on a node of its own) become that node first: two
         // nodes at one place would let the joins below fold the drawn wire back onto the old one.
@@ -346,14 +346,12 @@ void PostEditElectricComponent::firstRun()
     std::optional<ElectricScheme::SegmentsTableDeferral> oneTable;
     oneTable.emplace(scheme);
     // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
-    // The search index and the copy of the list go with the step: the scheme's lists, no longer shared
-    // with them, then change in place under the steps that follow.
+    // The copy of the list goes with the step, as the search does.
     int nameRefusals = 0;
     {
-        ElectricComponentTools tools(scheme);
         const QList<WirePtr> wires = scheme->getElectricWires();
         auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
-            if (!wire || !tools.findNodesOnWire(wire, nodes))
+            if (!wire || !tools->findNodesOnWire(wire, nodes))
                 return false;
             if (auto command = schemecmd::splitCommand(wire, nodes, designer))
                 keep(command, command->executeNow());
@@ -384,7 +382,8 @@ void PostEditElectricComponent::firstRun()
                 near.reach(renamedWires, nodes);
             }
         }
-        nameRefusals = tools.getNameRefusals();
+        nameRefusals = tools->getNameRefusals();
+        tools.reset();
     }
 
     // The given wires join their neighbours at free two-way nodes.
