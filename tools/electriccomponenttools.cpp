@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,118 @@ bool awayFromEnds(const WirePtr& wire, const NodePtr& node)
     return true;
 }
 
+/// The points of a node list in a uniform grid made in two walks over the list (count, then place),
+/// cheaper than a bucket per cell for a whole scheme. A query answers what SchemeBuckets answers for
+/// the same points: every node in the closed rectangle, by ascending index.
+class NodeGrid
+{
+public:
+    void build(const QList<NodePtr>& nodes)
+    {
+        xs.resize(nodes.size());
+        ys.resize(nodes.size());
+        odd.clear();
+        entries.clear();
+        cellStart.clear();
+        nx = ny = 0;
+        double left = std::numeric_limits<double>::infinity(), right = -left, top = left, bottom = -left;
+        int placed = 0;
+        for (int i = 0; i < nodes.size(); ++i) {
+            const ElectricNode* node = nodes.at(i).get();
+            if (!node) {
+                xs[i] = ys[i] = std::numeric_limits<double>::quiet_NaN();
+                continue;
+            }
+            const double x = node->x(), y = node->y();
+            xs[i] = x;
+            ys[i] = y;
+            if (!std::isfinite(x) || !std::isfinite(y)) {
+                odd.append(i);
+                continue;
+            }
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            ++placed;
+        }
+        if (placed == 0)
+            return;
+        originX = left;
+        originY = top;
+        const double w = right - left, h = bottom - top;
+        cell = std::max({std::sqrt(w * h / placed), w / 4096.0, h / 4096.0});
+        if (!(cell > 0.0))
+            cell = std::max({w, h, 1.0});
+        nx = int(std::floor(w / cell)) + 1;
+        ny = int(std::floor(h / cell)) + 1;
+        cellStart.fill(0, nx * ny + 1);
+        QVector<int> cellOfNode(nodes.size(), -1);
+        for (int i = 0; i < nodes.size(); ++i) {
+            if (!nodes.at(i).get() || !std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+                continue;
+            const int c = column(xs[i]) + nx * row(ys[i]);
+            cellOfNode[i] = c;
+            ++cellStart[c + 1];
+        }
+        for (int c = 0; c < nx * ny; ++c)
+            cellStart[c + 1] += cellStart[c];
+        entries.resize(placed);
+        QVector<int> fill(cellStart.begin(), cellStart.end() - 1);
+        for (int i = 0; i < nodes.size(); ++i)
+            if (cellOfNode[i] >= 0)
+                entries[fill[cellOfNode[i]]++] = i;
+    }
+
+    QVector<int> query(const QRectF& rect) const
+    {
+        const QRectF r = rect.normalized();
+        QVector<int> found;
+        auto take = [&](int i) {
+            const double x = xs[i], y = ys[i];
+            if (x <= r.right() && r.left() <= x && y <= r.bottom() && r.top() <= y)
+                found.append(i);
+        };
+        if (nx > 0 && r.left() <= r.right() && r.top() <= r.bottom()) {
+            const int c0 = column(r.left()), c1 = column(r.right());
+            const int r0 = row(r.top()), r1 = row(r.bottom());
+            for (int y = r0; y <= r1; ++y)
+                for (int c = cellStart[y * nx + c0]; c < cellStart[y * nx + c1 + 1]; ++c)
+                    take(entries[c]);
+        }
+        for (int i : odd)
+            take(i);
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    QVector<int> queryAround(double x, double y, double radius) const
+    {
+        return query(QRectF(x - radius, y - radius, 2.0 * radius, 2.0 * radius));
+    }
+
+private:
+    static int clampedCell(double t, int count)
+    {
+        if (!(t > 0.0))
+            return 0;
+        if (t >= double(count - 1))
+            return count - 1;
+        return int(std::floor(t));
+    }
+    int column(double x) const { return clampedCell((x - originX) / cell, nx); }
+    int row(double y) const { return clampedCell((y - originY) / cell, ny); }
+
+    QVector<double> xs, ys;
+    /// Nodes at no finite place: looked at by every query.
+    QVector<int> odd;
+    /// Node indexes cell by cell (row after row), ascending within a cell.
+    QVector<int> entries;
+    QVector<int> cellStart;
+    double originX = 0.0, originY = 0.0, cell = 1.0;
+    int nx = 0, ny = 0;
+};
+
 } // namespace
 
 /// The scheme's lists as last seen, with their buckets. A list that is no longer the very list the
@@ -55,11 +168,10 @@ bool awayFromEnds(const WirePtr& wire, const NodePtr& node)
 struct ElectricComponentTools::Index
 {
     QList<NodePtr> nodes;
-    SchemeBuckets nodeBuckets{2.0};
+    NodeGrid nodeBuckets;
     bool nodesRead = false;
 
     QList<WirePtr> wires;
-    QHash<const ElectricWire*, int> wireOrder;
     SchemeBuckets wireBuckets{2.0};
     bool wiresRead = false;
     bool wireBucketsBuilt = false;
@@ -70,10 +182,7 @@ struct ElectricComponentTools::Index
         if (nodesRead && current.isSharedWith(nodes))
             return;
         nodes = current;
-        nodeBuckets.clear();
-        for (int i = 0; i < nodes.size(); ++i)
-            if (nodes.at(i))
-                nodeBuckets.insertPoint(i, nodes.at(i)->x(), nodes.at(i)->y());
+        nodeBuckets.build(nodes);
         nodesRead = true;
     }
 
@@ -83,10 +192,6 @@ struct ElectricComponentTools::Index
         if (wiresRead && current.isSharedWith(wires))
             return;
         wires = current;
-        wireOrder.clear();
-        for (int i = 0; i < wires.size(); ++i)
-            if (wires.at(i) && !wireOrder.contains(wires.at(i).get()))
-                wireOrder.insert(wires.at(i).get(), i);
         wiresRead = true;
         wireBucketsBuilt = false;
     }
@@ -157,12 +262,11 @@ std::shared_ptr<ElectricWire> ElectricComponentTools::firstWire(const std::share
     const auto wires = node->getElectricWires();
     if (wires.isEmpty())
         return nullptr;
-    Index& idx = index();
-    idx.readWires(*scheme);
+    // The first place in the scheme's list as it stands, from the scheme's own position index.
     WirePtr best;
     int bestOrder = std::numeric_limits<int>::max();
     for (const auto& wire : wires) {
-        const int order = idx.wireOrder.value(wire.get(), -1);
+        const int order = scheme->indexOfElectricWire(wire);
         if (order >= 0 && order < bestOrder) {
             best = wire;
             bestOrder = order;
@@ -342,9 +446,11 @@ ElectricComponentTools::findOverlapingNodes(QList<std::shared_ptr<ElectricNode>>
         QSet<NodePtr> neighbours = neighboursOf(n);
         QList<NodePtr> group;
         auto consider = [&](const NodePtr& m) {
-            if (!m || m == n || neighbours.contains(m) || n->sameWireAs(m))
+            // The distance first: it rules out nearly every node, and the tests before the name check
+            // change nothing.
+            if (!m || m == n || double(n->distance_squared(*m)) >= overlapTolerance)
                 return;
-            if (double(n->distance_squared(*m)) >= overlapTolerance)
+            if (neighbours.contains(m) || n->sameWireAs(m))
                 return;
             if (parser->checkNameConflicts(n, m, scheme) != ElectricSchemeParser::PARSER_OK)
                 return;

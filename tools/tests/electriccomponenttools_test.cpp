@@ -13,6 +13,9 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
+#include <limits>
+
 using schemetest::SchemeBuilder;
 using NodePtr = std::shared_ptr<ElectricNode>;
 using WirePtr = std::shared_ptr<ElectricWire>;
@@ -299,6 +302,80 @@ TEST(ElectricComponentToolsIndex, answersLikeThePlainLoopsOnRandomSchemes)
         EXPECT_GT(splits, 0);
         EXPECT_GT(crossings, 0);
         EXPECT_FALSE(plain.findOverlapingNodes(nullptr).isEmpty());
+    }
+}
+
+// The index lays the nodes out in a grid sized from where they stand: nodes far away, on one line, all
+// at one place or at no finite place must not change what the searches find.
+TEST(ElectricComponentToolsIndex, answersLikeThePlainLoopsWhereNodesStandOddly)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<std::shared_ptr<ElectricScheme>()> make;
+        bool overlaps; // a node at no finite place is near every node for the plain loops, never indexed
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"a random scheme with a node far away",
+         [] {
+             auto scheme = randomScheme(5u, 300);
+             SchemeBuilder(scheme).node(1e9f, -3e8f);
+             return scheme;
+         },
+         true},
+        {"a random scheme with nodes at no finite place",
+         [&] {
+             auto scheme = randomScheme(6u, 300);
+             SchemeBuilder s(scheme);
+             s.node(nan, 2);
+             s.node(3, inf);
+             s.node(-inf, nan);
+             return scheme;
+         },
+         false},
+        {"every node on one line",
+         [] {
+             SchemeBuilder s;
+             for (int i = 0; i < 40; ++i) {
+                 straight(s, float(3 * i), float(3 * i + 5), 0);
+                 s.node(float(3 * i) + 1.5f, 0);
+             }
+             return s.scheme;
+         },
+         true},
+        {"every node at one place",
+         [] {
+             SchemeBuilder s;
+             for (int i = 0; i < 12; ++i)
+                 s.node(2, 2);
+             straight(s, 2, 2, 2);
+             return s.scheme;
+         },
+         true},
+        {"a single node",
+         [] {
+             SchemeBuilder s;
+             s.node(1, 1);
+             return s.scheme;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const auto scheme = c.make();
+        ElectricComponentTools indexed(scheme, ElectricComponentTools::INDEXED);
+        ElectricComponentTools plain(scheme, ElectricComponentTools::PLAIN_LOOPS);
+        for (const auto& wire : scheme->getElectricWires()) {
+            NodeList a, b;
+            EXPECT_EQ(indexed.findNodesOnWire(wire, a), plain.findNodesOnWire(wire, b)) << c.what;
+            EXPECT_EQ(a, b) << c.what;
+        }
+        if (!c.overlaps)
+            continue;
+        EXPECT_EQ(indexed.findOverlapingNodes(nullptr), plain.findOverlapingNodes(nullptr)) << c.what;
+        NodeList some = scheme->getElectricNodes().mid(scheme->getElectricNodes().size() / 3);
+        EXPECT_EQ(indexed.findOverlapingNodes(&some), plain.findOverlapingNodes(&some)) << c.what;
     }
 }
 

@@ -1,6 +1,7 @@
 // The scheme: adding components, the scene and its stacking order, the grid, copies, look-ups and the
 // schemes registered with the styler.
 
+#include "core/model/models/figures/segment.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -554,6 +555,83 @@ TEST(ElectricScheme, aDeferredSegmentTableIsTheOneTheLastUpdateWouldHaveMade)
     held->addElectricWire(late);
     held->updateSegmentsList();
     EXPECT_EQ(held->getWireWithSegment(late->getSegments()->first()), late);
+}
+
+TEST(ElectricScheme, segmentTableKeptFromUpdateToUpdateNamesWhatAWholeTableNames)
+{
+    // Random edits between updates: wires come, leave, come back or are listed twice; segment lists are
+    // reshaped in place, now and then a segment is handed to a second wire (the table in list order
+    // then decides who holds it). After each update, and at the end of a held-back run, every segment
+    // ever made is looked up against a table made from the lists in order.
+    std::mt19937 random(57u);
+    auto scheme = std::make_shared<ElectricScheme>();
+    QList<std::shared_ptr<ElectricWire>> made;
+    QList<std::shared_ptr<Segment>> seen;
+    auto fresh = [&]() {
+        const float y = float(made.size());
+        auto w = wire(node(0, y), node(4, y));
+        made.append(w);
+        seen += *w->getSegments();
+        return w;
+    };
+    auto segment = [&]() {
+        auto s = std::make_shared<Segment>(gp_Pnt(4, 0, 0), gp_Pnt(5, 0, 0), false);
+        seen.append(s);
+        return s;
+    };
+    auto edit = [&]() {
+        const auto listed = scheme->getElectricWires();
+        const auto some = listed.isEmpty() ? fresh() : listed.at(int(random() % unsigned(listed.size())));
+        const auto other = made.at(int(random() % unsigned(made.size())));
+        QList<std::shared_ptr<Segment>>& segments = *some->getSegments();
+        const unsigned what = random() % 40;
+        if (what < 6)
+            scheme->addElectricWire(fresh());
+        else if (what < 14)
+            scheme->removeElectricWire(some);
+        else if (what < 18)
+            scheme->addElectricWire(other); // back again, or ignored
+        else if (what < 20)
+            scheme->insertElectricWire(int(random() % unsigned(listed.size() + 1)), other); // maybe twice
+        else if (what < 27)
+            segments.append(segment());
+        else if (what < 32 && !segments.isEmpty())
+            segments.removeAt(int(random() % unsigned(segments.size())));
+        else if (what < 37 && !segments.isEmpty())
+            segments[int(random() % unsigned(segments.size()))] = segment();
+        else if (what < 38)
+            segments.clear();
+        else if (!other->getSegments()->isEmpty())
+            segments.append(other->getSegments()->first()); // held by two wires
+    };
+    auto check = [&](int round) {
+        QHash<const Segment*, const ElectricWire*> whole;
+        for (const auto& w : scheme->getElectricWires())
+            for (const auto& s : *w->getSegments())
+                whole.insert(s.get(), w.get());
+        for (const auto& s : seen)
+            ASSERT_EQ(scheme->getWireWithSegment(s).get(), whole.value(s.get())) << "round " << round;
+        ASSERT_EQ(scheme->getSegments().size(), whole.size()) << "round " << round;
+    };
+    for (int i = 0; i < 60; ++i)
+        scheme->addElectricWire(fresh());
+    scheme->updateSegmentsList();
+    for (int round = 0; round < 400; ++round) {
+        if (round % 5 == 4) {
+            const ElectricScheme::SegmentsTableDeferral held(scheme);
+            for (int step = int(random() % 4u); step >= 0; --step) {
+                edit();
+                scheme->updateSegmentsList();
+            }
+        } else {
+            for (int step = int(random() % 4u); step >= 0; --step)
+                edit();
+            scheme->updateSegmentsList();
+        }
+        check(round);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
 }
 
 TEST(ElectricScheme, positionsAndMembershipFollowInsertionsRemovalsAndDoubles)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace cmd {
 
@@ -102,7 +103,7 @@ public:
                 if (wiresReached.contains(wire.get()))
                     continue;
                 wiresReached.insert(wire.get());
-                const int place = placeOf.value(wire.get(), -1);
+                const int place = placeOf(wire.get());
                 if (place >= 0)
                     pending.insert(place);
             }
@@ -134,20 +135,39 @@ private:
         return false;
     }
 
+    /// The places of the wires by address, sorted once; a wire listed twice has its last place.
     void knowPlaces()
     {
         if (placesKnown)
             return;
         placesKnown = true;
-        placeOf.reserve(wires.size());
+        places.reserve(size_t(wires.size()));
         for (int i = 0; i < wires.size(); ++i)
             if (wires.at(i))
-                placeOf.insert(wires.at(i).get(), i);
+                places.push_back({wires.at(i).get(), i});
+        std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+            return std::less<const ElectricWire*>()(a.wire, b.wire);
+        });
     }
 
+    int placeOf(const ElectricWire* wire) const
+    {
+        auto it = std::upper_bound(places.begin(), places.end(), wire, [](const ElectricWire* w, const Place& p) {
+            return std::less<const ElectricWire*>()(w, p.wire);
+        });
+        if (it == places.begin() || (--it)->wire != wire)
+            return -1;
+        return it->place;
+    }
+
+    struct Place
+    {
+        const ElectricWire* wire;
+        int place;
+    };
     const QList<WirePtr>& wires;
     bool placesKnown = false;
-    QHash<const ElectricWire*, int> placeOf;
+    std::vector<Place> places;
     QSet<const ElectricWire*> wiresReached;
     std::set<int> pending;
 };
@@ -254,7 +274,7 @@ void PostEditElectricComponent::keep(const std::shared_ptr<Base>& command, Execu
         subCommands.append(command);
 }
 
-bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<ElectricScheme>& scheme) const
+bool PostEditElectricComponent::hasOverlappingNodes(ElectricComponentTools& tools) const
 {
     QList<std::shared_ptr<ElectricNode>> nodes;
     for (const auto& component : components) {
@@ -268,11 +288,8 @@ bool PostEditElectricComponent::hasOverlappingNodes(const std::shared_ptr<Electr
     nodes.removeAll(nullptr);
     if (nodes.isEmpty())
         return false;
-    // A few nodes (a drawn wire's ends) are compared with every node faster than the scheme's nodes are
-    // put in a grid; both searches find the same, in the same order.
-    constexpr int FEW_NODES = 8;
-    const auto mode = nodes.size() <= FEW_NODES ? ElectricComponentTools::PLAIN_LOOPS : ElectricComponentTools::INDEXED;
-    return !ElectricComponentTools(scheme, mode).findOverlapingNodes(&nodes).isEmpty();
+    // The grid of the scheme's nodes made here serves the split step after, unless a fusion changes them.
+    return !tools.findOverlapingNodes(&nodes).isEmpty();
 }
 
 void PostEditElectricComponent::firstRun()
@@ -312,8 +329,11 @@ void PostEditElectricComponent::firstRun()
     } else {
         rememberNames();
     }
+    // The node search of the overlap check and of the split step; it lets go of its copies of the
+    // scheme's lists when the split step is over, so that the later steps change the lists in place.
+    std::optional<ElectricComponentTools> tools(std::in_place, scheme);
     std::shared_ptr<MergeOverlappingNodes> merge;
-    if (afterMove() || hasOverlappingNodes(scheme)) {
+    if (afterMove() || hasOverlappingNodes(*tools)) {
         // After drawing, nodes of the given wires lying on another node (a drawn wire that started or
         // ended on a node of a wire that was there, on a node of its own) become that node first: two
         // nodes at one place would let the joins below fold the drawn wire back onto the old one.
@@ -321,44 +341,49 @@ void PostEditElectricComponent::firstRun()
         keep(merge, merge->executeNow());
     }
 
-    // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
-    ElectricComponentTools tools(scheme);
-    const QList<WirePtr> wires = scheme->getElectricWires();
     // Each split and join ends by asking for the segment table; it is made once, when the steps are over
     // (or when it is read).
     std::optional<ElectricScheme::SegmentsTableDeferral> oneTable;
     oneTable.emplace(scheme);
-    auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
-        if (!wire || !tools.findNodesOnWire(wire, nodes))
-            return false;
-        if (auto command = schemecmd::splitCommand(wire, nodes, designer))
-            keep(command, command->executeNow());
-        return true;
-    };
-    if (!nearTheEdit) {
-        for (const auto& wire : wires) {
-            QList<NodePtr> nodes;
-            split(wire, nodes);
+    // Every wire of the scheme on which a node now lies is split there, in the order of the wire list.
+    // The copy of the list goes with the step, as the search does.
+    int nameRefusals = 0;
+    {
+        const QList<WirePtr> wires = scheme->getElectricWires();
+        auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
+            if (!wire || !tools->findNodesOnWire(wire, nodes))
+                return false;
+            if (auto command = schemecmd::splitCommand(wire, nodes, designer))
+                keep(command, command->executeNow());
+            return true;
+        };
+        if (!nearTheEdit) {
+            for (const auto& wire : wires) {
+                QList<NodePtr> nodes;
+                split(wire, nodes);
+            }
+        } else {
+            // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
+            // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
+            SplitNeighbourhood near(wires);
+            if (merge)
+                touched.nodes += merge->getNewNodes();
+            near.locate(touched.nodes);
+            near.reach(touched.wires + takeRenamed(), touched.nodes);
+            for (int i = near.next(-1); i >= 0; i = near.next(i)) {
+                QList<NodePtr> nodes;
+                const bool cut = split(wires.at(i), nodes);
+                QList<WirePtr> renamedWires = takeRenamed();
+                if (!cut && renamedWires.isEmpty())
+                    continue;
+                for (int end = 0; end < 2; ++end)
+                    if (const auto node = wires.at(i)->getNodeNo(end))
+                        nodes << node;
+                near.reach(renamedWires, nodes);
+            }
         }
-    } else {
-        // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
-        // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
-        SplitNeighbourhood near(wires);
-        if (merge)
-            touched.nodes += merge->getNewNodes();
-        near.locate(touched.nodes);
-        near.reach(touched.wires + takeRenamed(), touched.nodes);
-        for (int i = near.next(-1); i >= 0; i = near.next(i)) {
-            QList<NodePtr> nodes;
-            const bool cut = split(wires.at(i), nodes);
-            QList<WirePtr> renamedWires = takeRenamed();
-            if (!cut && renamedWires.isEmpty())
-                continue;
-            for (int end = 0; end < 2; ++end)
-                if (const auto node = wires.at(i)->getNodeNo(end))
-                    nodes << node;
-            near.reach(renamedWires, nodes);
-        }
+        nameRefusals = tools->getNameRefusals();
+        tools.reset();
     }
 
     // The given wires join their neighbours at free two-way nodes.
@@ -385,7 +410,7 @@ void PostEditElectricComponent::firstRun()
     // later search over the whole scheme would meet it again) or a command of another thread ran
     // meanwhile.
     const bool ownRunsOnly = editRuns() - runsBefore == editRunsOnThisThread() - ownRunsBefore;
-    if (tools.getNameRefusals() == 0 && ownRunsOnly)
+    if (nameRefusals == 0 && ownRunsOnly)
         scheme->markWiringClean(editRuns());
 }
 

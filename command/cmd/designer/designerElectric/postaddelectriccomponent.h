@@ -12,6 +12,7 @@
 #include <memory>
 
 class ElectricComponent;
+class ElectricComponentTools;
 class ElectricWire;
 class ElectricScheme;
 
@@ -49,8 +50,9 @@ protected:
 
 private:
     void firstRun();
-    /// Some node of the given components lies on another node of the scheme.
-    bool hasOverlappingNodes(const std::shared_ptr<ElectricScheme>& scheme) const;
+    /// Some node of the given components lies on another node of the scheme (searched with the tools
+    /// that the split step goes on with).
+    bool hasOverlappingNodes(ElectricComponentTools& tools) const;
     void keep(const std::shared_ptr<Base>& command, ExecutionStatus result);
     /// The name checks of the clean-up (split and join) can rename wires that were there before; each
     /// rename since the last call becomes an EditElectricComponent step (already applied), so that undo

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -207,6 +208,8 @@ ElectricScheme::~ElectricScheme()
     nodes.clear();
     powerConnectionTree.reset();
     segmentsToWires.clear();
+    tabledWires.clear();
+    tableTracked = false;
     temporaryFigures.clear();
     groups.clear();
 }
@@ -588,15 +591,103 @@ ElectricScheme::SegmentsTableDeferral::~SegmentsTableDeferral()
 void ElectricScheme::makeSegmentsTable()
 {
     segmentsOwed = false;
+    if (!tableTracked || !syncSegmentsTable())
+        rebuildSegmentsTable();
+}
+
+void ElectricScheme::rebuildSegmentsTable()
+{
     segmentsToWires.clear();
     int total = 0;
-    for (const auto& wire : wires)
+    for (const auto& wire : std::as_const(wires))
         total += wire->getSegments()->size();
     segmentsToWires.reserve(total);
-    for (const auto& wire : wires) {
+    for (const auto& wire : std::as_const(wires)) {
         for (const auto& segment : *wire->getSegments())
             segmentsToWires.insert(segment, wire);
     }
+
+    // What each wire held, for the next table; not kept when some segment is held by two wires.
+    tabledWires.clear();
+    tabledWires.reserve(wires.size());
+    tableTracked = true;
+    const quint64 look = ++tableLooks;
+    for (const auto& wire : std::as_const(wires)) {
+        TabledWire& tabled = tabledWires[wire.get()];
+        if (tabled.look == look)
+            continue; // listed twice
+        tabled.look = look;
+        const QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
+        tabled.segments.reserve(size_t(segments.size()));
+        for (const auto& segment : segments) {
+            tabled.segments.push_back(segment.get());
+            const auto it = segmentsToWires.constFind(segment);
+            if (it.value() != wire)
+                tableTracked = false;
+        }
+    }
+    if (!tableTracked)
+        tabledWires.clear();
+}
+
+bool ElectricScheme::syncSegmentsTable()
+{
+    auto same = [](const std::vector<const Segment*>& tabled, const QList<std::shared_ptr<Segment>>& segments) {
+        if (tabled.size() != size_t(segments.size()))
+            return false;
+        for (int i = 0; i < segments.size(); ++i)
+            if (tabled[size_t(i)] != segments.at(i).get())
+                return false;
+        return true;
+    };
+    auto drop = [this](const ElectricWire* wire, const TabledWire& tabled) {
+        for (const Segment* segment : tabled.segments) {
+            // The table's key keeps the segment alive, so its address names it still.
+            const std::shared_ptr<Segment> key(std::shared_ptr<Segment>(), const_cast<Segment*>(segment));
+            const auto it = segmentsToWires.find(key);
+            if (it != segmentsToWires.end() && it.value().get() == wire)
+                segmentsToWires.erase(it);
+        }
+    };
+
+    const quint64 look = ++tableLooks;
+    QList<std::shared_ptr<ElectricWire>> reshaped;
+    int listed = 0;
+    for (const auto& wire : std::as_const(wires)) {
+        TabledWire& tabled = tabledWires[wire.get()];
+        if (tabled.look == look)
+            continue; // listed twice
+        tabled.look = look;
+        ++listed;
+        if (!same(tabled.segments, *wire->getSegments()))
+            reshaped.append(wire);
+    }
+    // The wires that left the list since, then the old segments of the reshaped ones, leave the table.
+    if (tabledWires.size() > listed) {
+        for (auto it = tabledWires.begin(); it != tabledWires.end();) {
+            if (it.value().look == look) {
+                ++it;
+                continue;
+            }
+            drop(it.key(), it.value());
+            it = tabledWires.erase(it);
+        }
+    }
+    for (const auto& wire : reshaped)
+        drop(wire.get(), tabledWires[wire.get()]);
+    for (const auto& wire : reshaped) {
+        TabledWire& tabled = tabledWires[wire.get()];
+        tabled.segments.clear();
+        for (const auto& segment : *wire->getSegments()) {
+            auto it = segmentsToWires.find(segment);
+            if (it == segmentsToWires.end())
+                segmentsToWires.insert(segment, wire);
+            else if (it.value() != wire)
+                return false; // held by two wires
+            tabled.segments.push_back(segment.get());
+        }
+    }
+    return true;
 }
 
 QList<std::shared_ptr<Segment>> ElectricScheme::getSegments() const

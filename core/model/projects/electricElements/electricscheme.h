@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct ExportMetadata;
 class Composition;
@@ -359,6 +360,12 @@ public:
 private:
     void setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z);
     void makeSegmentsTable();
+    /// The table from every wire's segments, in list order, and the segments each wire had then.
+    void rebuildSegmentsTable();
+    /// Brings the table up to the wires as they stand by redoing only the wires whose segment lists
+    /// changed and those that left or came; false (the table half done) when a segment is held by
+    /// two wires, which only the whole table in list order settles.
+    bool syncSegmentsTable();
 
     // Storage steps
     void readComponents(QDataStream& stream, int v);
@@ -407,6 +414,17 @@ private:
         QSet<const ElectricComponent*> changed;
     };
     WiringCleanMark wiringClean;
+    /// The segments a wire had when the segment table last looked at it, by address (the table's keys
+    /// keep them alive).
+    struct TabledWire
+    {
+        std::vector<const Segment*> segments;
+        quint64 look = 0;
+    };
+    /// Every wire of the table with its segments, while no segment is held by two wires.
+    QHash<const ElectricWire*, TabledWire> tabledWires;
+    bool tableTracked = false;
+    quint64 tableLooks = 0;
     HeldCount<ElectricNode> nodeSet;
     HeldCount<ElectricWire> wireSet;
     mutable ListPositions<ElectricNode> nodePositions;

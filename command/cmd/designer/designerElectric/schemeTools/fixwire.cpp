@@ -79,7 +79,9 @@ public:
                 markElectricalSchemeChanged();
             return EXECUTED;
         }
-        for (const auto& wire : scheme->getElectricWires()) {
+        // Read through a list of its own: a walk of the scheme's copy would copy it.
+        const QList<WirePtr> listed = scheme->getElectricWires();
+        for (const auto& wire : listed) {
             if (!wire)
                 continue;
             for (int end = 0; end < 2; ++end) {
@@ -114,11 +116,18 @@ private:
 
 /// Splits and joins end with a new segment table; every other step may change wires without one, so
 /// the table that the run's deferral still owes is made before such a step, as the steps before it
-/// left the wires.
-ExecutionStatus runStep(const std::shared_ptr<ElectricScheme>& scheme, const std::shared_ptr<Base>& command)
+/// left the wires. In a first run, the segment tidying and the duplicate removal make it themselves
+/// just before they change a wire, and the end nodes change no segment and no wire list, so a step
+/// that finds nothing to mend makes no table.
+ExecutionStatus runStep(const std::shared_ptr<ElectricScheme>& scheme, const std::shared_ptr<Base>& command,
+                        bool firstRun = false)
 {
-    if (scheme && !std::dynamic_pointer_cast<SplitElectricWire>(command) &&
-        !std::dynamic_pointer_cast<MergeWires>(command))
+    const bool ownTable = std::dynamic_pointer_cast<SplitElectricWire>(command) ||
+                          std::dynamic_pointer_cast<MergeWires>(command) ||
+                          (firstRun && (std::dynamic_pointer_cast<WireSegmentsEdit>(command) ||
+                                        std::dynamic_pointer_cast<RemoveClosedWireLoop>(command) ||
+                                        std::dynamic_pointer_cast<AddWireEndNodes>(command)));
+    if (scheme && !ownTable)
         scheme->flushSegmentsTable();
     return command->executeNow();
 }
@@ -271,7 +280,7 @@ bool FixWire::runSubCommand(const std::shared_ptr<Base>& command)
 {
     if (!command)
         return false;
-    if (runStep(schemecmd::schemeOf(designer), command) != EXECUTED)
+    if (runStep(schemecmd::schemeOf(designer), command, true) != EXECUTED)
         return false;
     subCommands.append(command);
     return true;

@@ -99,6 +99,8 @@ ExecutionStatus RemoveClosedWireLoop::execute()
             const int index = scheme->indexOfElectricWire(c);
             if (index < 0)
                 continue; // listed by a node but no longer in the scheme
+            // A segment table held back over the steps before is made before the first wire leaves.
+            scheme->flushSegmentsTable();
             removedWires.append(c);
             removedIndexes.append(index);
             for (int end = 0; end < 2; ++end)

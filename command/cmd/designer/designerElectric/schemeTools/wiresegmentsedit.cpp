@@ -1,13 +1,25 @@
 #include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
 
 #include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/x/designer/designer.h"
+
+#include <algorithm>
 
 namespace cmd {
 
 namespace {
 constexpr double zeroLength = 1e-5;
+
+/// A segment table the scheme still owes (held back over a run of steps) is made before the wire
+/// changes, so that it comes out as the last update left the wires.
+void flushTableBeforeChange(Designer* designer)
+{
+    if (const auto scheme = designer ? designer->getElectricScheme() : nullptr)
+        scheme->flushSegmentsTable();
 }
+} // namespace
 
 WireSegmentsEdit::WireSegmentsEdit(std::shared_ptr<ElectricWire> wire, Designer* designer)
     : Base(designer), wire(std::move(wire))
@@ -98,6 +110,9 @@ ExecutionStatus RemoveZeroLenSegments::tidy()
     beforePoints = pointsOf(before);
     if (segments.size() < 2)
         return FAILED;
+    if (std::any_of(segments.cbegin(), segments.cend(),
+                    [](const auto& segment) { return !segment || double(segment->length()) < zeroLength; }))
+        flushTableBeforeChange(designer);
     // A wire keeps at least one segment, as the wire's own clean-up does: the last short one stays.
     for (int i = 0; i < segments.size() && segments.size() > 1;) {
         const auto& segment = segments.at(i);
@@ -138,6 +153,14 @@ ExecutionStatus MergeSegmentsWithSameOrientation::tidy()
     QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
     before = segments;
     beforePoints = pointsOf(before);
+    for (int k = 0; k + 1 < segments.size(); ++k) {
+        const auto& first = segments.at(k);
+        const auto& second = segments.at(k + 1);
+        if (first && second && first->getOrientation() == second->getOrientation()) {
+            flushTableBeforeChange(designer);
+            break;
+        }
+    }
     int j = 0;
     while (j < segments.size() - 1) {
         const int i = j + 1;
