@@ -9,6 +9,7 @@
 #include "core/model/projects/project.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/x/designer/designer.h"
+#include "gui/frames/mainframe/menustates.h"
 #include "gui/frames/mainframe/trees/expansiontable.h"
 #include "gui/toolbox/tbwidget.h"
 
@@ -579,6 +580,10 @@ protected:
     /// Settles everything before the window closes; true when the program may close. noFinalQuestion
     /// leaves out "Do you want to quit now?".
     bool quit(bool noFinalQuestion);
+
+    /// The states the menu update gives the actions and menus, set once per update (or per click in
+    /// the project tree) for those that changed.
+    MenuStates menuStates;
 
 private slots:
     /// Connected by the form's set-up through the naming rule.

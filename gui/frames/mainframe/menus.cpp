@@ -380,10 +380,10 @@ void MainFrame::setMenuChildrenEnable(QMenu* menu, bool enable)
 {
     if (!menu)
         return;
-    menu->setEnabled(enable);
+    menuStates.setEnabled(menu, enable);
     const QList<QAction*> entries = menu->actions();
     for (QAction* entry : entries)
-        entry->setEnabled(enable);
+        menuStates.setEnabled(entry, enable);
     // Only the menu's own sub-menus: a menu inserted from elsewhere has just its entry switched here.
     const QList<QMenu*> children = menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
     for (QMenu* child : children)
@@ -401,11 +401,11 @@ void MainFrame::setMenuParentEnable(QMenu* menu)
         bool any = false;
         const QList<QAction*> entries = parent->actions();
         for (QAction* entry : entries)
-            if (!entry->isSeparator() && entry->isEnabled()) {
+            if (!entry->isSeparator() && menuStates.isEnabled(entry)) {
                 any = true;
                 break;
             }
-        parent->setEnabled(any);
+        menuStates.setEnabled(parent, any);
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include <functional>
 
@@ -323,6 +324,160 @@ TEST_F(MainFrameClicks, anItemTheTreeDidNotSelectChangesNothingButTheOperationsM
     operations->setEnabled(true);
     (*w)->slotProjectTree_itemClicked(nullptr, 0);
     EXPECT_FALSE(operations->isEnabled());
+}
+
+// Every state of the window's actions, menus and tool buttons, and the trees' selections, in the order
+// the window holds them.
+QStringList windowStates(QWidget* window)
+{
+    // Menus the exchange refresh let go of leave with the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto flag = [](bool on) { return on ? QStringLiteral(" 1") : QStringLiteral(" 0"); };
+    QStringList lines;
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        lines << QStringLiteral("menu ") + menu->objectName() + QLatin1Char('/') + menu->title() +
+                     flag(menu->isEnabled());
+    for (const QAction* action : window->findChildren<QAction*>())
+        lines << QStringLiteral("action ") + action->objectName() + QLatin1Char('/') + action->text() +
+                     flag(action->isEnabled()) + flag(action->isVisible()) + flag(action->isCheckable()) +
+                     flag(action->isChecked());
+    for (const QToolButton* button : window->findChildren<QToolButton*>())
+        lines << QStringLiteral("button ") + button->objectName() + flag(button->isEnabled()) +
+                     flag(button->isHidden()) + flag(button->isChecked());
+    for (const QTreeWidget* tree : window->findChildren<QTreeWidget*>())
+        for (const QTreeWidgetItem* item : tree->selectedItems())
+            lines << QStringLiteral("selected ") + tree->objectName() + QLatin1Char('/') + item->text(0);
+    return lines;
+}
+
+TEST_F(MainFrameClicks, afterEveryClickTheMenusShowWhatTheUpdateSettingEveryStateGives)
+{
+    // The same clicks in two fresh windows on two equal sets of projects: the first window's menu
+    // update sets every state as it goes, the second's only the states that change.
+    struct Projects
+    {
+        ModelProject model = makeModelProject();
+        SchemeProject scheme = makeSchemeProject();
+        SheetProject sheet = makeSheetProject();
+    };
+    enum Tree { Model, Scheme, Sheet, SheetEditing };
+    struct Click
+    {
+        const char* name;
+        Tree tree;
+        int kind;
+        std::function<const void*(const Projects&)> object; // unused for the project root
+        Qt::KeyboardModifiers modifiers;
+    };
+    const auto object = [](auto member) {
+        return [member](const Projects& p) -> const void* { return member(p).get(); };
+    };
+    const Qt::KeyboardModifiers plain = Qt::NoModifier, control = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    const Click clicks[] = {
+        {"user composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.user; }), plain},
+        {"+ private composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.privateLib; }), control},
+        {"+ group", Model, ITEM_COMPOSITION_GROUP, object([](auto& p) { return p.model.group; }), control},
+        {"+ library composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.library; }), control},
+        {"- private composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.privateLib; }), control},
+        {"range to the blocked composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.blocked; }),
+         shift},
+        {"model", Model, ITEM_MODEL, object([](auto& p) { return p.model.userModel; }), plain},
+        {"group alone", Model, ITEM_COMPOSITION_GROUP, object([](auto& p) { return p.model.group; }), plain},
+        {"library composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.library; }), plain},
+        {"child composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.child; }), plain},
+        {"+ user composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.user; }), control},
+        {"blocked composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.blocked; }), plain},
+        {"+ grouped composition", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.groupedA; }), control},
+        {"project root", Model, ITEM_PROJECT, nullptr, plain},
+        {"user element", Scheme, ITEM_ELECTRIC_ELEMENT, object([](auto& p) { return p.scheme.userElement; }), plain},
+        {"+ library element", Scheme, ITEM_ELECTRIC_ELEMENT, object([](auto& p) { return p.scheme.libraryElement; }),
+         control},
+        {"electric group", Scheme, ITEM_ELECTRIC_GROUP, object([](auto& p) { return p.scheme.group; }), plain},
+        {"wire", Scheme, ITEM_ELECTRIC_WIRE, object([](auto& p) { return p.scheme.wire; }), plain},
+        {"+ second wire", Scheme, ITEM_ELECTRIC_WIRE, object([](auto& p) { return p.scheme.wire2; }), control},
+        {"label", Scheme, ITEM_ELECTRIC_LABEL, object([](auto& p) { return p.scheme.freeLabel1; }), plain},
+        {"library element", Scheme, ITEM_ELECTRIC_ELEMENT, object([](auto& p) { return p.scheme.libraryElement; }),
+         plain},
+        {"text", Sheet, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.text; }), plain},
+        {"+ second text", Sheet, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.text2; }), control},
+        {"+ sheet group", Sheet, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.group; }), control},
+        {"sheet group", Sheet, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.group; }), plain},
+        {"image", Sheet, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.image1; }), plain},
+        {"cloned component", Sheet, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.cloneA; }), plain},
+        {"description item", Sheet, ITEM_DESCRIPTION_ITEM, object([](auto& p) { return p.sheet.item1; }), plain},
+        {"text in edit mode", SheetEditing, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.text; }), plain},
+        {"+ image in edit mode", SheetEditing, ITEM_SHEET_COMPONENT, object([](auto& p) { return p.sheet.image1; }),
+         shift},
+        {"composition again", Model, ITEM_COMPOSITION, object([](auto& p) { return p.model.user; }), plain},
+        {"+ group again", Model, ITEM_COMPOSITION_GROUP, object([](auto& p) { return p.model.group; }), control},
+    };
+
+    const auto run = [&](bool deferred) {
+        std::vector<QStringList> states;
+        ModifierReset reset;
+        w = std::make_unique<ClicksWindow>();
+        w->probe()->setMenuStatesDeferred(deferred);
+        Projects p;
+        Designer* model = w->show3D(p.model.project);
+        Designer* scheme = w->showScheme(p.scheme.project, p.scheme.scheme);
+        DesignerSheet* sheet = w->showSheet(p.sheet.project, p.sheet.sheet);
+        Tree shown = Tree(-1);
+        for (const Click& click : clicks) {
+            SCOPED_TRACE(click.name);
+            if (click.tree != shown) {
+                if (shown == SheetEditing)
+                    sheet->disableEditMode();
+                switch (click.tree) {
+                case Model:
+                    w->makeCurrent(p.model.project, model);
+                    break;
+                case Scheme:
+                    w->makeCurrent(p.scheme.project, scheme);
+                    break;
+                case Sheet:
+                case SheetEditing:
+                    w->makeCurrent(p.sheet.project, sheet);
+                    if (click.tree == SheetEditing)
+                        sheet->enableEditMode({p.sheet.text});
+                    break;
+                }
+                shown = click.tree;
+                (*w)->refreshProjectTree();
+            }
+            QTreeWidget* tree = click.tree == Model    ? w->modelTree()
+                                : click.tree == Scheme ? w->electricTree()
+                                                       : w->sheetTree();
+            QTreeWidgetItem* item =
+                click.kind == ITEM_PROJECT ? tree->topLevelItem(0) : itemFor(tree, click.kind, click.object(p));
+            if (!item) {
+                ADD_FAILURE() << "no item to click";
+                states.push_back({});
+                continue;
+            }
+            clickItem(tree, item, click.modifiers);
+            states.push_back(windowStates(w->probe()));
+        }
+        if (shown == SheetEditing)
+            sheet->disableEditMode();
+        w.reset();
+        return states;
+    };
+    const std::vector<QStringList> everyState = run(false);
+    const std::vector<QStringList> changesOnly = run(true);
+    ASSERT_EQ(everyState.size(), changesOnly.size());
+    for (size_t i = 0; i < everyState.size(); ++i) {
+        SCOPED_TRACE(clicks[i].name);
+        EXPECT_FALSE(everyState[i].isEmpty());
+        const QSet<QString> expected(everyState[i].begin(), everyState[i].end());
+        const QSet<QString> shown(changesOnly[i].begin(), changesOnly[i].end());
+        EXPECT_EQ(QStringList(QSet<QString>(expected).subtract(shown).values()).join(QLatin1Char('\n')).toStdString(),
+                  "")
+            << "shown by the update setting every state only";
+        EXPECT_EQ(QStringList(QSet<QString>(shown).subtract(expected).values()).join(QLatin1Char('\n')).toStdString(),
+                  "")
+            << "shown by the update setting the changes only";
+        EXPECT_EQ(everyState[i], changesOnly[i]);
+    }
 }
 
 // ---- double clicks in the trees

@@ -28,6 +28,8 @@ public:
 
     using MainFrame::beginPendingOperation;
     using MainFrame::getSelectedTreeItems;
+    /// Off: the menu update sets every state as it goes, as it did before it set only the changes.
+    void setMenuStatesDeferred(bool on) { menuStates.setDeferred(on); }
 
     QAction* action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
     QMenu* menu(const char* name) const { return findChild<QMenu*>(QString::fromLatin1(name)); }

@@ -112,49 +112,52 @@ bool isHiddenElement(const std::shared_ptr<ElectricElement>& element)
 
 void MainFrame::updateMenu()
 {
+    // The phases below switch whole menus off and on again; only what differs at the end is set.
+    const MenuStates::Batch batch(menuStates);
+
     // Sheet edit mode leaves these as they were; phase 1 would switch the view actions off.
     QList<QPair<QAction*, bool>> keptInSheetEdit;
     for (QAction* action : {ui->actionCopy, ui->actionCut, ui->actionView_Fit_view, ui->actionView_Zoom_in,
                             ui->actionView_Zoom_out, ui->actionView_Show_grid, ui->actionViewSnap_to_grid})
-        keptInSheetEdit.append({action, action->isEnabled()});
-    const bool viewMenuWasEnabled = ui->menuView->isEnabled();
+        keptInSheetEdit.append({action, menuStates.isEnabled(action)});
+    const bool viewMenuWasEnabled = menuStates.isEnabled(ui->menuView);
 
     // Phase 1: what every call sets.
-    ui->actionRemove->setEnabled(true);
+    menuStates.setEnabled(ui->actionRemove, true);
     setMenuEnable(ui->menuProject, true);
-    ui->actionProjectHide_fronts->setEnabled(false);
-    ui->actionProjectShow_all_compositions->setEnabled(false);
+    menuStates.setEnabled(ui->actionProjectHide_fronts, false);
+    menuStates.setEnabled(ui->actionProjectShow_all_compositions, false);
     setMenuEnable(ui->menuOperations, false);
     setMenuEnable(ui->menuView, false);
     setMenuEnable(ui->menuViewToolboxes, true);
     setMenuEnable(ui->menuScene, false);
     setMenuEnable(ui->menuZoom, false);
-    ui->actionPaste->setEnabled(false);
+    menuStates.setEnabled(ui->actionPaste, false);
 
     const ProjectPtr current = projectManager ? projectManager->getCurrent() : ProjectPtr();
     if (!current || ui->mainTabs->count() == 0) {
         setMenuEnable(ui->menuProject, false);
-        ui->actionImport->setVisible(false);
+        menuStates.setVisible(ui->actionImport, false);
     } else {
         setMenuEnable(ui->menuArrange, false);
         setMenuEnable(ui->menuAlign_to_element, false);
         setMenuEnable(ui->menuAlign, false);
         for (QAction* action : {ui->actionViewNext_designer, ui->actionViewPrevious_designer,
                                 ui->actionViewNext_project, ui->actionViewPrevious_project})
-            action->setEnabled(true);
+            menuStates.setEnabled(action, true);
         const bool complex = current->isComplex();
-        ui->menuComplexProjectAdd_scheme_from_project->menuAction()->setVisible(complex);
+        menuStates.setVisible(ui->menuComplexProjectAdd_scheme_from_project->menuAction(), complex);
         for (QAction* action : {ui->actionProject_Add_new_electric_sheme, ui->actionProject_New_composition,
                                 ui->actionProject_Open_composition, ui->actionProject_Find_similar,
                                 ui->actionProject_new_electric_element})
-            action->setVisible(!complex);
+            menuStates.setVisible(action, !complex);
         // File > Import reads into a switchboard's 3D view or an element's symbol: shown while one is open.
-        ui->actionImport->setVisible(!complex);
+        menuStates.setVisible(ui->actionImport, !complex);
         // The BRUX edition keeps these hidden: it offers no valuation, no CSV export and no wizard.
         if (!System::isBruxProvider()) {
-            ui->actionProjectExportToCsv->setVisible(!complex);
-            ui->actionProject_Add_new_valuation->setVisible(!complex);
-            ui->actionCabinet_selection_wizard->setVisible(!complex);
+            menuStates.setVisible(ui->actionProjectExportToCsv, !complex);
+            menuStates.setVisible(ui->actionProject_Add_new_valuation, !complex);
+            menuStates.setVisible(ui->actionCabinet_selection_wizard, !complex);
         }
     }
 
@@ -169,10 +172,10 @@ void MainFrame::updateMenu()
     for (QAction* action :
          {ui->actionAlign_depth, ui->actionAlign_front, ui->actionAlign_back, ui->actionArrange_along_Z_center,
           ui->actionArrange_along_Z_front, ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
-        action->setVisible(false);
+        menuStates.setVisible(action, false);
     const ProjectPtr designerProject = designer->getProject();
-    ui->actionCreate_Recipe->setEnabled(designerProject && designerProject->hasPublishedSheet(nullptr));
-    ui->actionCabinet_selection_wizard->setEnabled(false);
+    menuStates.setEnabled(ui->actionCreate_Recipe, designerProject && designerProject->hasPublishedSheet(nullptr));
+    menuStates.setEnabled(ui->actionCabinet_selection_wizard, false);
 
     // Phase 2: by the type of the current designer.
     switch (tab->getCurrentTab()) {
@@ -185,8 +188,8 @@ void MainFrame::updateMenu()
     case Designer::DESIGNER_SHEET:
         if (!updateMenuForSheet(designer)) {
             for (const auto& kept : qAsConst(keptInSheetEdit))
-                kept.first->setEnabled(kept.second);
-            ui->menuView->setEnabled(viewMenuWasEnabled);
+                menuStates.setEnabled(kept.first, kept.second);
+            menuStates.setEnabled(ui->menuView, viewMenuWasEnabled);
         }
         break;
     case Designer::DESIGNER_TABLE:
@@ -202,8 +205,8 @@ void MainFrame::updateMenu()
 
     // Phase 3: every designer type.
     const bool severalTabs = ui->mainTabs->count() >= 2;
-    ui->actionViewNext_project->setEnabled(severalTabs);
-    ui->actionViewPrevious_project->setEnabled(severalTabs);
+    menuStates.setEnabled(ui->actionViewNext_project, severalTabs);
+    menuStates.setEnabled(ui->actionViewPrevious_project, severalTabs);
 
     if (ModelPermanent* panel = dialogManager ? dialogManager->getModelPermanent() : nullptr) {
         const QPair<QToolButton*, QAction*> buttons[] = {
@@ -218,16 +221,16 @@ void MainFrame::updateMenu()
         };
         for (const auto& button : buttons)
             if (button.first)
-                button.first->setEnabled(button.second->isEnabled());
+                button.first->setEnabled(menuStates.isEnabled(button.second));
     }
 
     const ProjectPtr tabProject = tab->getProject();
     const auto switchboard = std::dynamic_pointer_cast<SwitchboardProject>(tabProject);
     if (!switchboard || switchboard->isEmpty() || !switchboard->isSwitchboard()) {
-        ui->actionWork_with_modelview_3D->setEnabled(false);
+        menuStates.setEnabled(ui->actionWork_with_modelview_3D, false);
     } else {
-        ui->actionWork_with_modelview_3D->setEnabled(true);
-        ui->actionWork_with_modelview_3D->setChecked(switchboard->isModelview3dVisible());
+        menuStates.setEnabled(ui->actionWork_with_modelview_3D, true);
+        menuStates.setChecked(ui->actionWork_with_modelview_3D, switchboard->isModelview3dVisible());
     }
 }
 
@@ -235,48 +238,50 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
 {
     setMenuEnable(ui->menuScene_element, false);
     setMenuEnable(ui->menuScene, true);
-    ui->actionCabinet_selection_wizard->setEnabled(true);
-    const bool anyAxisBlocked =
-        ui->actionSceneBlockX->isChecked() || ui->actionSceneBlockY->isChecked() || ui->actionSceneBlockZ->isChecked();
-    ui->actionSceneDisable_bonds_snapping->setChecked(!designer->isSnappingEnabled());
-    ui->actionSceneDisable_bonds_snapping->setEnabled(!anyAxisBlocked);
-    ui->actionSceneDimensioning->setChecked(designer->getSelectionMode() == dimensioningSelectionMode);
+    menuStates.setEnabled(ui->actionCabinet_selection_wizard, true);
+    const bool anyAxisBlocked = menuStates.isChecked(ui->actionSceneBlockX) ||
+                                menuStates.isChecked(ui->actionSceneBlockY) ||
+                                menuStates.isChecked(ui->actionSceneBlockZ);
+    menuStates.setChecked(ui->actionSceneDisable_bonds_snapping, !designer->isSnappingEnabled());
+    menuStates.setEnabled(ui->actionSceneDisable_bonds_snapping, !anyAxisBlocked);
+    menuStates.setChecked(ui->actionSceneDimensioning, designer->getSelectionMode() == dimensioningSelectionMode);
     setMenuEnable(ui->menuArrange, true);
     setMenuEnable(ui->menuAlign_to_element, true);
     setMenuEnable(ui->menuAlign, true);
     for (QAction* entry : ui->menuCompositionFind_in_electric_scheme->actions()) {
         Designer* scheme = designerNamedBy(entry->data());
-        entry->setVisible(scheme && tab->hasDesigner(scheme));
+        menuStates.setVisible(entry, scheme && tab->hasDesigner(scheme));
     }
     for (QAction* action :
          {ui->actionAlign_depth, ui->actionAlign_front, ui->actionAlign_back, ui->actionArrange_along_Z_center,
           ui->actionArrange_along_Z_front, ui->actionArrange_along_Z_back, ui->actionArrange_along_Z_equal_interspace})
-        action->setVisible(true);
-    ui->actionProjectHide_fronts->setEnabled(true);
+        menuStates.setVisible(action, true);
+    menuStates.setEnabled(ui->actionProjectHide_fronts, true);
     // Undo and redo turn the fronts too: the check shows the project's state.
     if (const ProjectPtr shown = designer->getProject())
-        ui->actionProjectHide_fronts->setChecked(shown->isFrontElementsHide());
-    ui->actionProjectShow_all_compositions->setEnabled(true);
+        menuStates.setChecked(ui->actionProjectHide_fronts, shown->isFrontElementsHide());
+    menuStates.setEnabled(ui->actionProjectShow_all_compositions, true);
     for (QAction* action : {ui->actionArrangeBring_to_front, ui->actionArrangeSend_to_back, ui->actionArrangeLock,
                             ui->actionArrangeUnlock, ui->actionArrangeGroup, ui->actionArrangeUngroup})
-        action->setEnabled(false);
+        menuStates.setEnabled(action, false);
     setMenuEnable(ui->menuView, true);
-    ui->actionViewSnap_to_grid->setEnabled(false);
+    menuStates.setEnabled(ui->actionViewSnap_to_grid, false);
     setMenuEnable(ui->menuModel, false);
     setMenuEnable(ui->menuDraw, true);
     setMenuEnable(ui->menuOperation, false);
     for (QAction* action : {ui->actionRectangle, ui->actionCircle, ui->actionSegment, ui->actionArc, ui->actionEllipse,
                             ui->actionCurve}) {
-        action->setEnabled(false);
-        action->setCheckable(true);
+        menuStates.setEnabled(action, false);
+        menuStates.setCheckable(action, true);
     }
-    ui->actionView_Show_grid->setChecked(designer->isGridVisible());
+    menuStates.setChecked(ui->actionView_Show_grid, designer->isGridVisible());
 
     const QList<QTreeWidgetItem*> selected = selectedItemsOf(projectModelTree);
-    ui->actionPaste->setEnabled(!selected.isEmpty() && Clipboard::canPaste(selected.first(), Designer::DESIGNER_3D));
+    menuStates.setEnabled(ui->actionPaste,
+                          !selected.isEmpty() && Clipboard::canPaste(selected.first(), Designer::DESIGNER_3D));
     const bool copyAndCut = Clipboard::canCopyAndCut(selected);
-    ui->actionCopy->setEnabled(copyAndCut);
-    ui->actionCut->setEnabled(copyAndCut);
+    menuStates.setEnabled(ui->actionCopy, copyAndCut);
+    menuStates.setEnabled(ui->actionCut, copyAndCut);
 
     QList<QTreeWidgetItem*> compositionItems;
     QList<CompositionPtr> compositions;
@@ -292,16 +297,16 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             compositionItems.append(item);
             compositions.append(composition);
             setMenuEnable(ui->menuComposition, true);
-            ui->actionCompositionTransparency->setEnabled(true);
-            ui->actionCompositionHide->setEnabled(true);
-            ui->actionCompositionTransparency->setChecked(composition->isTransparencyOn());
-            ui->actionCompositionHide->setChecked(!composition->isVisible());
+            menuStates.setEnabled(ui->actionCompositionTransparency, true);
+            menuStates.setEnabled(ui->actionCompositionHide, true);
+            menuStates.setChecked(ui->actionCompositionTransparency, composition->isTransparencyOn());
+            menuStates.setChecked(ui->actionCompositionHide, !composition->isVisible());
             break;
         }
         case ITEM_MODEL:
             setMenuEnable(ui->menuOperation, true);
-            ui->actionModelApply_operations->setEnabled(true);
-            ui->actionModelProperties->setEnabled(true);
+            menuStates.setEnabled(ui->actionModelApply_operations, true);
+            menuStates.setEnabled(ui->actionModelProperties, true);
             break;
         case ITEM_FIGURE:
             ++figures;
@@ -311,12 +316,12 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             const CompositionGroupPtr group = objectOf<CompositionGroup>(item);
             if (!group)
                 break;
-            ui->menuScene_element->setEnabled(true);
+            menuStates.setEnabled(ui->menuScene_element, true);
             groups.append(group);
-            ui->actionCompositionTransparency->setEnabled(true);
-            ui->actionCompositionHide->setEnabled(true);
-            ui->actionCompositionTransparency->setChecked(group->isTransparencyOn());
-            ui->actionCompositionHide->setChecked(!group->isVisible());
+            menuStates.setEnabled(ui->actionCompositionTransparency, true);
+            menuStates.setEnabled(ui->actionCompositionHide, true);
+            menuStates.setChecked(ui->actionCompositionTransparency, group->isTransparencyOn());
+            menuStates.setChecked(ui->actionCompositionHide, !group->isVisible());
             anyGroupFromPrivateLib = anyGroupFromPrivateLib || group->isFromPrivateLib();
             break;
         }
@@ -331,8 +336,9 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
     if (compositions.size() < 2 || inPrivateGroup) {
         const bool single = compositions.size() == 1 && !inPrivateGroup;
         if (!single)
-            ui->menuCompositionExchange->setEnabled(
-                exchangeCompositions && exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
+            menuStates.setEnabled(ui->menuCompositionExchange,
+                                  exchangeCompositions &&
+                                      exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
         if (single) {
             const CompositionPtr c = compositions.first();
             QTreeWidgetItem* item = compositionItems.first();
@@ -342,113 +348,116 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             if (c->isFromZokOrPrivLibrary()) {
                 setMenuEnable(ui->menuCompositionAdvanced, false);
                 setMenuEnable(ui->menuCreate, false);
-                ui->menuCompositionAdvanced->setEnabled(true);
-                ui->actionCompositionPull_out_from_the_library->setEnabled(true);
+                menuStates.setEnabled(ui->menuCompositionAdvanced, true);
+                menuStates.setEnabled(ui->actionCompositionPull_out_from_the_library, true);
                 if (c->isFromLibrary())
-                    ui->actionCompositionUpdate_to_latest_version->setEnabled(true);
-                ui->actionCompositionPaste_into_composition->setEnabled(false);
+                    menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, true);
+                menuStates.setEnabled(ui->actionCompositionPaste_into_composition, false);
                 if (unmergeButton)
                     unmergeButton->hide();
             } else {
                 setMenuEnable(ui->menuCompositionAdvanced, true);
                 setMenuEnable(ui->menuCreate, true);
-                ui->actionCompositionPull_out_from_the_library->setEnabled(false);
+                menuStates.setEnabled(ui->actionCompositionPull_out_from_the_library, false);
                 if (c->isFromLibrary())
-                    ui->actionCompositionUpdate_to_latest_version->setEnabled(false);
-                ui->actionCompositionPaste_into_composition->setEnabled(ui->actionPaste->isEnabled());
+                    menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, false);
+                menuStates.setEnabled(ui->actionCompositionPaste_into_composition,
+                                      menuStates.isEnabled(ui->actionPaste));
                 if (unmergeButton)
                     unmergeButton->show();
             }
-            ui->actionComposition_Merge->setEnabled(false);
-            ui->actionComposition_Unmerge->setEnabled(c->getCompositionsCount() > 0 && item->parent() &&
-                                                      item->parent()->type() == ITEM_PROJECT);
+            menuStates.setEnabled(ui->actionComposition_Merge, false);
+            menuStates.setEnabled(ui->actionComposition_Unmerge, c->getCompositionsCount() > 0 && item->parent() &&
+                                                                     item->parent()->type() == ITEM_PROJECT);
             const bool resizable =
                 c->isXmutable() || c->isYmutable() || c->isZmutable() || c->getType() == Composition::CT_BOX;
-            ui->actionCompositionResizing->setEnabled(resizable);
-            ui->actionCompositionSet_resizing_zones->setEnabled(resizable);
-            ui->actionComposition_Electric_representation->setEnabled(!c->hasElectricSymbol(true) &&
-                                                                      !c->hasElectricSymbol(false));
-            ui->actionComposition_New_model->setEnabled(c->getType() != Composition::CT_BOX);
+            menuStates.setEnabled(ui->actionCompositionResizing, resizable);
+            menuStates.setEnabled(ui->actionCompositionSet_resizing_zones, resizable);
+            menuStates.setEnabled(ui->actionComposition_Electric_representation,
+                                  !c->hasElectricSymbol(true) && !c->hasElectricSymbol(false));
+            menuStates.setEnabled(ui->actionComposition_New_model, c->getType() != Composition::CT_BOX);
 
             const CompositionPtr parent = c->getParentComposition();
             if (parent && !parent->isFromZokOrPrivLibrary()) {
-                ui->menuCompositionExchange->setEnabled(exchangeCompositions &&
-                                                        exchangeCompositions->isExchange(designer, compositions));
-                ui->actionComposition_Set_as_base->setEnabled(true);
-                ui->actionComposition_Set_as_base->setChecked(c->isBase());
+                menuStates.setEnabled(ui->menuCompositionExchange,
+                                      exchangeCompositions && exchangeCompositions->isExchange(designer, compositions));
+                menuStates.setEnabled(ui->actionComposition_Set_as_base, true);
+                menuStates.setChecked(ui->actionComposition_Set_as_base, c->isBase());
                 setMenuEnable(ui->menuCompositionOperations, false);
             } else if (parent) {
-                ui->actionRemove->setEnabled(false);
-                ui->actionCompositionPull_out_from_the_library->setEnabled(false);
-                ui->menuCompositionExchange->setEnabled(false);
+                menuStates.setEnabled(ui->actionRemove, false);
+                menuStates.setEnabled(ui->actionCompositionPull_out_from_the_library, false);
+                menuStates.setEnabled(ui->menuCompositionExchange, false);
                 setMenuEnable(ui->menuCompositionOperations, false);
-                ui->actionComposition_Set_as_base->setEnabled(false);
+                menuStates.setEnabled(ui->actionComposition_Set_as_base, false);
             } else {
-                ui->menuCompositionExchange->setEnabled(exchangeCompositions &&
-                                                        exchangeCompositions->isExchange(designer, compositions));
-                ui->actionComposition_Set_as_base->setEnabled(false);
+                menuStates.setEnabled(ui->menuCompositionExchange,
+                                      exchangeCompositions && exchangeCompositions->isExchange(designer, compositions));
+                menuStates.setEnabled(ui->actionComposition_Set_as_base, false);
             }
         }
     } else {
         setMenuEnable(ui->menuCompositionAdvanced, false);
-        ui->menuCompositionAdvanced->setEnabled(true);
-        ui->actionCompositionUpdate_to_latest_version->setEnabled(true);
-        ui->actionCompositionShow_composition->setEnabled(false);
+        menuStates.setEnabled(ui->menuCompositionAdvanced, true);
+        menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, true);
+        menuStates.setEnabled(ui->actionCompositionShow_composition, false);
 
         QTreeWidgetItem* parentItem = compositionItems.first()->parent();
         bool sameParent = true;
         for (const QTreeWidgetItem* item : qAsConst(compositionItems))
             sameParent = sameParent && item->parent() == parentItem;
         if (sameParent) {
-            ui->actionComposition_Merge->setEnabled(true);
+            menuStates.setEnabled(ui->actionComposition_Merge, true);
             const CompositionPtr parentComposition =
                 parentItem && parentItem->type() == ITEM_COMPOSITION ? objectOf<Composition>(parentItem) : nullptr;
             if (parentComposition && parentComposition->isFromZokOrPrivLibrary()) {
-                ui->menuCompositionExchange->setEnabled(
-                    exchangeCompositions && exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
-                ui->actionComposition_Unmerge->setEnabled(false);
-                ui->actionComposition_Merge->setEnabled(false);
-                ui->actionRemove->setEnabled(false);
+                menuStates.setEnabled(ui->menuCompositionExchange,
+                                      exchangeCompositions &&
+                                          exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
+                menuStates.setEnabled(ui->actionComposition_Unmerge, false);
+                menuStates.setEnabled(ui->actionComposition_Merge, false);
+                menuStates.setEnabled(ui->actionRemove, false);
             } else if (parentComposition) {
-                ui->menuCompositionExchange->setEnabled(exchangeCompositions &&
-                                                        exchangeCompositions->isExchange(designer, compositions));
+                menuStates.setEnabled(ui->menuCompositionExchange,
+                                      exchangeCompositions && exchangeCompositions->isExchange(designer, compositions));
             } else {
-                ui->menuCompositionExchange->setEnabled(exchangeCompositions &&
-                                                        exchangeCompositions->isExchange(designer, compositions));
-                ui->actionComposition_Unmerge->setEnabled(false);
+                menuStates.setEnabled(ui->menuCompositionExchange,
+                                      exchangeCompositions && exchangeCompositions->isExchange(designer, compositions));
+                menuStates.setEnabled(ui->actionComposition_Unmerge, false);
                 setMenuEnable(ui->menuCompositionOperations, false);
             }
         } else {
-            ui->menuCompositionExchange->setEnabled(
-                exchangeCompositions && exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
-            ui->actionRemove->setEnabled(false);
-            ui->actionComposition_Unmerge->setEnabled(false);
+            menuStates.setEnabled(ui->menuCompositionExchange,
+                                  exchangeCompositions &&
+                                      exchangeCompositions->isExchange(designer, QList<CompositionPtr>()));
+            menuStates.setEnabled(ui->actionRemove, false);
+            menuStates.setEnabled(ui->actionComposition_Unmerge, false);
             setMenuEnable(ui->menuCompositionOperations, false);
         }
-        ui->actionCompositionPaste_into_composition->setEnabled(false);
+        menuStates.setEnabled(ui->actionCompositionPaste_into_composition, false);
         setMenuEnable(ui->menuCreate, false);
         setMenuEnable(ui->menuCompositionOperations, false);
-        ui->actionCompositionResizing->setEnabled(false);
-        ui->actionCompositionSet_resizing_zones->setEnabled(false);
+        menuStates.setEnabled(ui->actionCompositionResizing, false);
+        menuStates.setEnabled(ui->actionCompositionSet_resizing_zones, false);
     }
 
     if (compositions.size() + groups.size() > 1) {
-        ui->menuScene_element->setEnabled(true);
-        ui->actionArrangeGroup->setEnabled(true);
+        menuStates.setEnabled(ui->menuScene_element, true);
+        menuStates.setEnabled(ui->actionArrangeGroup, true);
     }
     if (groups.isEmpty()) {
-        ui->actionCompositionGroupAdd_to_private_library->setEnabled(false);
-        ui->actionCompositionGroupPull_out_from_library->setEnabled(false);
+        menuStates.setEnabled(ui->actionCompositionGroupAdd_to_private_library, false);
+        menuStates.setEnabled(ui->actionCompositionGroupPull_out_from_library, false);
     } else {
         setMenuEnable(ui->menuCompositionGroup, true);
-        ui->actionArrangeUngroup->setEnabled(!anyGroupFromPrivateLib && !inPrivateGroup);
+        menuStates.setEnabled(ui->actionArrangeUngroup, !anyGroupFromPrivateLib && !inPrivateGroup);
         if (groups.size() == 1) {
             const bool fromPrivate = groups.first()->isFromPrivateLib();
-            ui->actionCompositionGroupAdd_to_private_library->setEnabled(!fromPrivate);
-            ui->actionCompositionGroupPull_out_from_library->setEnabled(fromPrivate && !inPrivateGroup);
+            menuStates.setEnabled(ui->actionCompositionGroupAdd_to_private_library, !fromPrivate);
+            menuStates.setEnabled(ui->actionCompositionGroupPull_out_from_library, fromPrivate && !inPrivateGroup);
         } else {
-            ui->actionCompositionGroupAdd_to_private_library->setEnabled(false);
-            ui->actionCompositionGroupPull_out_from_library->setEnabled(false);
+            menuStates.setEnabled(ui->actionCompositionGroupAdd_to_private_library, false);
+            menuStates.setEnabled(ui->actionCompositionGroupPull_out_from_library, false);
         }
     }
 
@@ -465,10 +474,10 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
         for (const CompositionPtr& member : members)
             oneIdentity = oneIdentity && member && member->getCUID() == members.first()->getCUID();
         if (!privateSubGroup && oneIdentity) {
-            const bool exchangeEnabled = ui->menuCompositionExchange->isEnabled();
+            const bool exchangeEnabled = menuStates.isEnabled(ui->menuCompositionExchange);
             if (exchangeCompositions)
                 exchangeCompositions->isExchange(designer, members);
-            ui->menuCompositionExchange->setEnabled(exchangeEnabled);
+            menuStates.setEnabled(ui->menuCompositionExchange, exchangeEnabled);
             shown.clear();
             for (const CompositionPtr& member : members)
                 appendOnce(shown, member);
@@ -481,23 +490,23 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
             allBlocked = allBlocked && composition->getTransformationsBlocked();
             anyFromLibrary = anyFromLibrary || composition->isFromLibrary();
         }
-        ui->actionReset_and_block_transformations->setEnabled(true);
-        ui->actionReset_and_block_transformations->setChecked(allBlocked);
-        ui->actionApply_current_transformations_permanently->setEnabled(!anyFromLibrary);
+        menuStates.setEnabled(ui->actionReset_and_block_transformations, true);
+        menuStates.setChecked(ui->actionReset_and_block_transformations, allBlocked);
+        menuStates.setEnabled(ui->actionApply_current_transformations_permanently, !anyFromLibrary);
     }
     if (figures > 2) {
-        ui->actionIntersect->setEnabled(false);
-        ui->actionSubtract->setEnabled(false);
-        ui->actionUnion->setEnabled(false);
+        menuStates.setEnabled(ui->actionIntersect, false);
+        menuStates.setEnabled(ui->actionSubtract, false);
+        menuStates.setEnabled(ui->actionUnion, false);
     }
     if (dialogManager && dialogManager->getCurrentTBWidget()) {
         setMenuEnable(ui->menuScene, false);
-        ui->actionComposition_Unmerge->setEnabled(false);
-        ui->actionComposition_Merge->setEnabled(false);
+        menuStates.setEnabled(ui->actionComposition_Unmerge, false);
+        menuStates.setEnabled(ui->actionComposition_Merge, false);
     }
-    ui->menuDraw->setEnabled(true);
-    ui->menuOperation->setEnabled(true);
-    ui->actionModelApply_operations->setEnabled(true);
+    menuStates.setEnabled(ui->menuDraw, true);
+    menuStates.setEnabled(ui->menuOperation, true);
+    menuStates.setEnabled(ui->actionModelApply_operations, true);
 
     // The model panel shows the selection together with the rest of every electric group it touches.
     const ProjectPtr project = designer->getProject();
@@ -516,15 +525,17 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
                 appendOnce(shown, relatedComposition(member));
         }
     }
+    // The panel reads the exchange menu's entries and states.
+    menuStates.flush();
     if (ModelPermanent* panel = dialogManager ? dialogManager->getModelPermanent() : nullptr) {
         panel->setCompositionSelectionCount(shown.size());
         panel->updateProperties(ui->menuCompositionExchange, designer, shown);
     }
 
     if (inPrivateGroup) {
-        ui->actionPaste->setEnabled(false);
-        ui->actionCut->setEnabled(false);
-        ui->actionRemove->setEnabled(false);
+        menuStates.setEnabled(ui->actionPaste, false);
+        menuStates.setEnabled(ui->actionCut, false);
+        menuStates.setEnabled(ui->actionRemove, false);
         setMenuEnable(ui->menuArrange, false);
         setMenuEnable(ui->menuAlign_to_element, false);
         setMenuEnable(ui->menuAlign, false);
@@ -536,12 +547,12 @@ void MainFrame::enableFlatArrangingAndScene()
     setMenuEnable(ui->menuArrange, true);
     setMenuEnable(ui->menuAlign, true);
     setMenuEnable(ui->menuAlign_to_element, true);
-    ui->actionAlign_to_back_element->setEnabled(false);
-    ui->actionAlign_to_front_element->setEnabled(false);
+    menuStates.setEnabled(ui->actionAlign_to_back_element, false);
+    menuStates.setEnabled(ui->actionAlign_to_front_element, false);
     setMenuEnable(ui->menuScene, true);
     for (QAction* action : {ui->actionSceneBlockZ, ui->actionSceneDimensioning, ui->actionSceneDisable_bonds_snapping,
                             ui->actionSceneObjectTranslate, ui->actionSceneRotation, ui->actionSceneTranslate})
-        action->setEnabled(false);
+        menuStates.setEnabled(action, false);
 }
 
 void MainFrame::updateMenuForElectric(Designer* designer)
@@ -551,20 +562,20 @@ void MainFrame::updateMenuForElectric(Designer* designer)
          {ui->actionArrangeBring_to_front, ui->actionArrangeSend_to_back, ui->actionArrangeLock,
           ui->actionArrangeUnlock, ui->actionArrangeGroup, ui->actionArrangeUngroup,
           ui->actionElectricElementGroup_electric_elements, ui->actionElectricGroupUngroup_electric_elements})
-        action->setEnabled(false);
-    ui->menuView->setEnabled(true);
+        menuStates.setEnabled(action, false);
+    menuStates.setEnabled(ui->menuView, true);
     for (QAction* action : {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out,
                             ui->actionView_Show_grid, ui->actionViewSnap_to_grid})
-        action->setEnabled(true);
+        menuStates.setEnabled(action, true);
     setMenuEnable(ui->menuElectric_scheme, true);
     setMenuEnable(ui->menuDraw, false);
 
     const QList<QTreeWidgetItem*> selected = selectedItemsOf(projectElectricTree);
     if (!selected.isEmpty())
-        ui->actionPaste->setEnabled(Clipboard::canPaste(selected.first(), Designer::DESIGNER_ELECTRIC));
+        menuStates.setEnabled(ui->actionPaste, Clipboard::canPaste(selected.first(), Designer::DESIGNER_ELECTRIC));
     const bool copyAndCut = Clipboard::canCopyAndCut(selected);
-    ui->actionCopy->setEnabled(copyAndCut);
-    ui->actionCut->setEnabled(copyAndCut);
+    menuStates.setEnabled(ui->actionCopy, copyAndCut);
+    menuStates.setEnabled(ui->actionCut, copyAndCut);
 
     QList<std::shared_ptr<ElectricElement>> elements;
     QList<CompositionPtr> related;
@@ -576,9 +587,9 @@ void MainFrame::updateMenuForElectric(Designer* designer)
         switch (item->type()) {
         case ITEM_COMPOSITION:
             setMenuEnable(ui->menuComposition, true);
-            ui->actionComposition_New_model->setEnabled(false);
-            ui->actionCompositionTransparency->setEnabled(true);
-            ui->actionCompositionHide->setEnabled(true);
+            menuStates.setEnabled(ui->actionComposition_New_model, false);
+            menuStates.setEnabled(ui->actionCompositionTransparency, true);
+            menuStates.setEnabled(ui->actionCompositionHide, true);
             break;
         case ITEM_ELECTRIC_ELEMENT: {
             const auto element = objectOf<ElectricElement>(item);
@@ -624,8 +635,8 @@ void MainFrame::updateMenuForElectric(Designer* designer)
     if (!wires.isEmpty()) {
         setMenuEnable(ui->menuElectric_wire, true);
         if (wires.size() >= 2)
-            ui->actionElectricWireEdit->setEnabled(false);
-        ui->actionElectricWireDisplay_name->setChecked(wires.first()->getDrawName());
+            menuStates.setEnabled(ui->actionElectricWireEdit, false);
+        menuStates.setChecked(ui->actionElectricWireDisplay_name, wires.first()->getDrawName());
     }
     if (nodes.size() == 1 && nodes.first()->isElementChild())
         setMenuEnable(ui->menuElectric_element_node, true);
@@ -635,77 +646,78 @@ void MainFrame::updateMenuForElectric(Designer* designer)
         related.removeAll(CompositionPtr());
 
     if (!elements.isEmpty()) {
-        ui->menuElectricElement->setEnabled(true);
-        ui->actionElectricElementHide_electric_element->setEnabled(true);
-        ui->actionElectricElementHide_electric_element->setChecked(isHiddenElement(elements.first()));
-        ui->actionElectricElementUse_in_new_electrical_designer->setEnabled(true);
+        menuStates.setEnabled(ui->menuElectricElement, true);
+        menuStates.setEnabled(ui->actionElectricElementHide_electric_element, true);
+        menuStates.setChecked(ui->actionElectricElementHide_electric_element, isHiddenElement(elements.first()));
+        menuStates.setEnabled(ui->actionElectricElementUse_in_new_electrical_designer, true);
     }
     if (groups.size() == 1)
-        ui->actionElectricElementMirror->setEnabled(true);
+        menuStates.setEnabled(ui->actionElectricElementMirror, true);
     if (elements.size() == 1) {
         const std::shared_ptr<ElectricElement> element = elements.first();
         setMenuEnable(ui->menuElectricElement, true);
-        ui->menuDraw->setEnabled(true);
+        menuStates.setEnabled(ui->menuDraw, true);
         for (QAction* action : {ui->actionSegment, ui->actionCircle, ui->actionRectangle, ui->actionArc}) {
-            action->setEnabled(true);
-            action->setCheckable(false);
+            menuStates.setEnabled(action, true);
+            menuStates.setCheckable(action, false);
         }
-        ui->actionRemove->setEnabled(true);
+        menuStates.setEnabled(ui->actionRemove, true);
         const CompositionPtr composition = element->getParentComposition();
         if (!composition) {
             // Its composition is gone: not user-made, so nothing to edit, and nothing left to pull out
             // of the library or update either (the project tree shows it the same way).
             setMenuEnable(ui->menuElectricElementAdvanced, false);
             setMenuEnable(ui->menuDraw, false);
-            ui->actionCompositionPull_out_from_the_library->setEnabled(false);
-            ui->actionCompositionUpdate_to_latest_version->setEnabled(false);
-            ui->actionElectricElement_Apply_rotation_permanent->setEnabled(false);
+            menuStates.setEnabled(ui->actionCompositionPull_out_from_the_library, false);
+            menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, false);
+            menuStates.setEnabled(ui->actionElectricElement_Apply_rotation_permanent, false);
         } else if (composition->isFromZokOrPrivLibrary()) {
             setMenuEnable(ui->menuElectricElementAdvanced, false);
-            ui->actionCompositionPull_out_from_the_library->setEnabled(true);
+            menuStates.setEnabled(ui->actionCompositionPull_out_from_the_library, true);
             if (composition->isFromLibrary())
-                ui->actionCompositionUpdate_to_latest_version->setEnabled(true);
-            ui->menuElectricElementAdvanced->setEnabled(true);
+                menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, true);
+            menuStates.setEnabled(ui->menuElectricElementAdvanced, true);
             setMenuEnable(ui->menuDraw, false);
-            ui->actionElectricElement_Apply_rotation_permanent->setEnabled(false);
+            menuStates.setEnabled(ui->actionElectricElement_Apply_rotation_permanent, false);
         } else {
             setMenuEnable(ui->menuElectricElementAdvanced, true);
-            ui->actionCompositionPull_out_from_the_library->setEnabled(false);
-            ui->actionCompositionUpdate_to_latest_version->setEnabled(false);
-            ui->actionElectricElement_Apply_rotation_permanent->setEnabled(false);
-            ui->actionElectricElementAssign_the_symbol_from_the_library->setEnabled(true);
+            menuStates.setEnabled(ui->actionCompositionPull_out_from_the_library, false);
+            menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, false);
+            menuStates.setEnabled(ui->actionElectricElement_Apply_rotation_permanent, false);
+            menuStates.setEnabled(ui->actionElectricElementAssign_the_symbol_from_the_library, true);
             const auto symbol = element->getElectricSymbol();
             if (symbol && symbol->isFromLibrary()) {
                 setMenuEnable(ui->menuDraw, false);
-                ui->actionElectricElementPull_symbol_from_library->setEnabled(true);
-                ui->actionElectricElementNodeEdit->setEnabled(false);
-                ui->actionElectricElement_Add_label->setEnabled(false);
-                ui->actionElectricElement_Add_node->setEnabled(false);
+                menuStates.setEnabled(ui->actionElectricElementPull_symbol_from_library, true);
+                menuStates.setEnabled(ui->actionElectricElementNodeEdit, false);
+                menuStates.setEnabled(ui->actionElectricElement_Add_label, false);
+                menuStates.setEnabled(ui->actionElectricElement_Add_node, false);
             } else {
-                ui->actionElectricElementPull_symbol_from_library->setEnabled(false);
+                menuStates.setEnabled(ui->actionElectricElementPull_symbol_from_library, false);
             }
         }
         setMenuEnable(ui->menuCompositionExchange,
                       exchangeCompositions && exchangeCompositions->isExchange(designer, related));
-        ui->actionElectricElementGroup_electric_elements->setEnabled(false);
+        menuStates.setEnabled(ui->actionElectricElementGroup_electric_elements, false);
     } else if (elements.size() >= 2) {
         setMenuEnable(ui->menuCompositionExchange,
                       exchangeCompositions && exchangeCompositions->isExchange(designer, related));
-        ui->menuElectricElementAdvanced->setEnabled(true);
-        ui->actionCompositionUpdate_to_latest_version->setEnabled(true);
-        ui->actionElectricElementSet_custom_font->setEnabled(true);
-        ui->actionElectricElementGroup_electric_elements->setEnabled(libraryManager &&
-                                                                     libraryManager->hasSameCategory(elements));
-        ui->menuElectricElementOperations->setEnabled(true);
-        ui->actionElectricElement_Rotate_left->setEnabled(true);
-        ui->actionElectricElement_Rotate_right->setEnabled(true);
-        ui->actionRemove->setEnabled(true);
+        menuStates.setEnabled(ui->menuElectricElementAdvanced, true);
+        menuStates.setEnabled(ui->actionCompositionUpdate_to_latest_version, true);
+        menuStates.setEnabled(ui->actionElectricElementSet_custom_font, true);
+        menuStates.setEnabled(ui->actionElectricElementGroup_electric_elements,
+                              libraryManager && libraryManager->hasSameCategory(elements));
+        menuStates.setEnabled(ui->menuElectricElementOperations, true);
+        menuStates.setEnabled(ui->actionElectricElement_Rotate_left, true);
+        menuStates.setEnabled(ui->actionElectricElement_Rotate_right, true);
+        menuStates.setEnabled(ui->actionRemove, true);
     }
 
+    menuStates.flush();
     if (ElectricPermament* panel = dialogManager ? dialogManager->getElectricPermanent() : nullptr) {
         panel->setElectricElementCount(elements.size());
         panel->updateProperties(ui->menuCompositionExchange, designer, related);
-        panel->setEnabledRotate(ui->actionElectricElement_Rotate_left->isEnabled());
+        panel->setEnabledRotate(menuStates.isEnabled(ui->actionElectricElement_Rotate_left));
     }
 }
 
@@ -719,7 +731,7 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
 
     const auto switchboard = std::dynamic_pointer_cast<SwitchboardProject>(designer->getProject());
     const bool image3D = switchboard && switchboard->isSwitchboard() && switchboard->isModelview3dVisible();
-    ui->actionSheetImage3DModel->setVisible(image3D);
+    menuStates.setVisible(ui->actionSheetImage3DModel, image3D);
     if (SheetPermament* panel = dialogManager ? dialogManager->getSheetPermanent() : nullptr)
         if (QToolButton* button = panel->getTBImage3DModel())
             button->setVisible(image3D);
@@ -729,36 +741,36 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
     auto* sheetDesigner = qobject_cast<DesignerSheet*>(designer);
     if (sheetDesigner && sheetDesigner->isInEditMode()) {
         for (QAction* action : arrangeActions)
-            action->setEnabled(false);
+            menuStates.setEnabled(action, false);
         return false;
     }
     for (QAction* action : arrangeActions)
-        action->setEnabled(true);
+        menuStates.setEnabled(action, true);
 
     const QList<QTreeWidgetItem*> selected = selectedItemsOf(projectSheetTree);
     bool anyComponent = false;
     if (selected.size() == 1) {
         QTreeWidgetItem* item = selected.first();
-        ui->actionPaste->setEnabled(Clipboard::canPaste(item, Designer::DESIGNER_SHEET));
+        menuStates.setEnabled(ui->actionPaste, Clipboard::canPaste(item, Designer::DESIGNER_SHEET));
         const SheetComponentPtr component =
             item->type() == ITEM_SHEET_COMPONENT ? objectOf<SheetComponent>(item) : SheetComponentPtr();
         if (component) {
             anyComponent = true;
-            ui->actionArrangeLock->setEnabled(!component->isBlocked());
-            ui->actionArrangeUnlock->setEnabled(component->isBlocked());
+            menuStates.setEnabled(ui->actionArrangeLock, !component->isBlocked());
+            menuStates.setEnabled(ui->actionArrangeUnlock, component->isBlocked());
             setMenuEnable(ui->menuSheetElement, true);
-            ui->actionSheetClone_to_new_page_enable->setEnabled(component->isMainComponent());
-            ui->actionSheetClone_to_new_page_enable->setChecked(component->isCloned());
-            if (!ui->actionSheetImage3DModel->isVisible())
-                ui->actionSheetElementEdit->setEnabled(false);
+            menuStates.setEnabled(ui->actionSheetClone_to_new_page_enable, component->isMainComponent());
+            menuStates.setChecked(ui->actionSheetClone_to_new_page_enable, component->isCloned());
+            if (!menuStates.isVisible(ui->actionSheetImage3DModel))
+                menuStates.setEnabled(ui->actionSheetElementEdit, false);
             switch (component->getType()) {
             case SheetComponent::SCT_GROUP_SHEET_TYPE:
-                ui->actionArrangeUngroup->setEnabled(true);
-                ui->menuScene_element->setEnabled(true);
+                menuStates.setEnabled(ui->actionArrangeUngroup, true);
+                menuStates.setEnabled(ui->menuScene_element, true);
                 break;
             case SheetComponent::SCT_IMAGE_SHEET_TYPE:
             case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
-                ui->actionSheetElementEdit->setEnabled(false);
+                menuStates.setEnabled(ui->actionSheetElementEdit, false);
                 break;
             case SheetComponent::SCT_MODELVIEW_PROJECTION_TYPE: {
                 const auto projection = std::dynamic_pointer_cast<ModelviewProjection>(component);
@@ -771,8 +783,8 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
             }
         }
     } else if (selected.size() >= 2) {
-        ui->menuScene_element->setEnabled(true);
-        ui->actionPaste->setEnabled(false);
+        menuStates.setEnabled(ui->menuScene_element, true);
+        menuStates.setEnabled(ui->actionPaste, false);
         SheetComponentPtr first;
         bool allComponents = true;
         bool oneType = true;
@@ -788,42 +800,44 @@ bool MainFrame::updateMenuForSheet(Designer* designer)
                 first = component;
             oneType = oneType && component->getType() == first->getType();
             anyGroup = anyGroup || component->getType() == SheetComponent::SCT_GROUP_SHEET_TYPE;
-            ui->actionArrangeLock->setEnabled(!component->isBlocked());
-            ui->actionArrangeUnlock->setEnabled(component->isBlocked());
-            ui->menuSheetElement->setEnabled(true);
-            ui->actionSheetClone_to_new_page_enable->setEnabled(first->isMainComponent());
-            ui->actionSheetClone_to_new_page_enable->setChecked(component->isCloned());
+            menuStates.setEnabled(ui->actionArrangeLock, !component->isBlocked());
+            menuStates.setEnabled(ui->actionArrangeUnlock, component->isBlocked());
+            menuStates.setEnabled(ui->menuSheetElement, true);
+            menuStates.setEnabled(ui->actionSheetClone_to_new_page_enable, first->isMainComponent());
+            menuStates.setChecked(ui->actionSheetClone_to_new_page_enable, component->isCloned());
         }
         anyComponent = bool(first);
         const int type = first ? first->getType() : SheetComponent::UNDEFINED_TYPE;
-        ui->actionSheetElementEdit->setEnabled(
-            allComponents && oneType && type != SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE &&
-            type != SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE && type != SheetComponent::SCT_IMAGE_SHEET_TYPE);
-        ui->actionArrangeGroup->setEnabled(true);
-        ui->actionArrangeUngroup->setEnabled(anyGroup);
+        menuStates.setEnabled(ui->actionSheetElementEdit,
+                              allComponents && oneType &&
+                                  type != SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE &&
+                                  type != SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE &&
+                                  type != SheetComponent::SCT_IMAGE_SHEET_TYPE);
+        menuStates.setEnabled(ui->actionArrangeGroup, true);
+        menuStates.setEnabled(ui->actionArrangeUngroup, anyGroup);
     }
     if (!anyComponent)
         for (QAction* action : arrangeActions)
-            action->setEnabled(false);
+            menuStates.setEnabled(action, false);
 
     const bool copyAndCut = Clipboard::canCopyAndCut(selected);
-    ui->actionCopy->setEnabled(copyAndCut);
-    ui->actionCut->setEnabled(copyAndCut);
-    ui->actionView_Show_grid->setEnabled(true);
-    ui->actionView_Show_grid->setChecked(designer->isGridVisible());
+    menuStates.setEnabled(ui->actionCopy, copyAndCut);
+    menuStates.setEnabled(ui->actionCut, copyAndCut);
+    menuStates.setEnabled(ui->actionView_Show_grid, true);
+    menuStates.setChecked(ui->actionView_Show_grid, designer->isGridVisible());
     for (QAction* action :
          {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out, ui->actionViewSnap_to_grid})
-        action->setEnabled(true);
+        menuStates.setEnabled(action, true);
     setMenuEnable(ui->menuSheet, true);
-    ui->actionSceneRotation->setEnabled(false);
-    ui->actionSceneDimensioning->setEnabled(false);
+    menuStates.setEnabled(ui->actionSceneRotation, false);
+    menuStates.setEnabled(ui->actionSceneDimensioning, false);
 
     const std::shared_ptr<Sheet> sheet = designer->getSheet();
     const bool published = sheet && sheet->isPublished();
     const bool editingPublication = sheet && !published && sheet->isEditionPublicationMode();
-    ui->actionSheetPublish->setEnabled(!published && !editingPublication);
-    ui->actionSheetEditPublication->setEnabled(published);
-    ui->actionSheetUpdatePublication->setEnabled(editingPublication);
+    menuStates.setEnabled(ui->actionSheetPublish, !published && !editingPublication);
+    menuStates.setEnabled(ui->actionSheetEditPublication, published);
+    menuStates.setEnabled(ui->actionSheetUpdatePublication, editingPublication);
     return true;
 }
 
@@ -832,22 +846,22 @@ void MainFrame::updateMenuForTableOrValuation(Designer::DesignerType type)
     for (QAction* action :
          {ui->actionProject_Rename, ui->actionProject_Open_composition, ui->actionProject_new_electric_element,
           ui->actionProject_New_composition, ui->actionProjectShow_all_compositions, ui->actionProjectHide_fronts})
-        action->setEnabled(false);
-    ui->actionProject_Refresh->setEnabled(type == Designer::DESIGNER_PRICE);
+        menuStates.setEnabled(action, false);
+    menuStates.setEnabled(ui->actionProject_Refresh, type == Designer::DESIGNER_PRICE);
 }
 
 void MainFrame::updateMenuForComplex()
 {
     enableFlatArrangingAndScene();
-    ui->menuView->setEnabled(true);
+    menuStates.setEnabled(ui->menuView, true);
     for (QAction* action : {ui->actionView_Fit_view, ui->actionView_Zoom_in, ui->actionView_Zoom_out,
                             ui->actionView_Show_grid, ui->actionViewSnap_to_grid})
-        action->setEnabled(true);
+        menuStates.setEnabled(action, true);
     setMenuEnable(ui->menuElectric_scheme, true);
 
     const QList<QTreeWidgetItem*> selected = selectedItemsOf(projectComplexSchemeTree);
     if (!selected.isEmpty())
-        ui->actionPaste->setEnabled(Clipboard::canPaste(selected.first(), Designer::DESIGNER_COMPLEX));
+        menuStates.setEnabled(ui->actionPaste, Clipboard::canPaste(selected.first(), Designer::DESIGNER_COMPLEX));
     bool allComplexElements = !selected.isEmpty();
     for (const QTreeWidgetItem* item : selected)
         allComplexElements = allComplexElements && item->type() == ITEM_COMPLEX_ELEMENT;
@@ -864,10 +878,10 @@ void MainFrame::updateMenuForNullProject()
     // the View menu, and the walk would then switch the View menu back on.
     setMenuChildrenEnable(ui->menuViewToolboxes, true);
     if (ui->mainTabs->count() > 1) {
-        ui->actionViewNext_project->setEnabled(true);
-        ui->actionViewPrevious_project->setEnabled(true);
+        menuStates.setEnabled(ui->actionViewNext_project, true);
+        menuStates.setEnabled(ui->actionViewPrevious_project, true);
     }
-    ui->actionSample_solutions->setEnabled(true);
+    menuStates.setEnabled(ui->actionSample_solutions, true);
 }
 
 void MainFrame::setCheckedBlockAction(Designer::TranslationBlockade blockade)
@@ -882,9 +896,9 @@ void MainFrame::setCheckedBlockAction(Designer::TranslationBlockade blockade)
         blockade == Designer::BLOCKADE_Y || blockade == Designer::BLOCKADE_XY || blockade == Designer::BLOCKADE_YZ;
     const bool z =
         blockade == Designer::BLOCKADE_Z || blockade == Designer::BLOCKADE_XZ || blockade == Designer::BLOCKADE_YZ;
-    ui->actionSceneBlockX->setChecked(x);
-    ui->actionSceneBlockY->setChecked(y);
-    ui->actionSceneBlockZ->setChecked(z);
+    menuStates.setChecked(ui->actionSceneBlockX, x);
+    menuStates.setChecked(ui->actionSceneBlockY, y);
+    menuStates.setChecked(ui->actionSceneBlockZ, z);
 }
 
 void MainFrame::slotMenuClick()

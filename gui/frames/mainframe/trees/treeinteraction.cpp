@@ -80,6 +80,9 @@ void MainFrame::slotDockLibrariesShowLibrariesContextMenu(QPoint point)
 void MainFrame::slotProjectTree_itemClicked(QTreeWidgetItem* item, int column)
 {
     Q_UNUSED(column);
+    // The Operations menu goes off here and its states come back with the menu update at the end: only
+    // those that differ then are set.
+    const MenuStates::Batch batch(menuStates);
     setMenuEnable(ui->menuOperations, false);
     if (!item)
         return;
