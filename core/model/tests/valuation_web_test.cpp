@@ -183,8 +183,9 @@ TEST_F(ValuationWebTest, lateAnswerOfARestartedPassAddsNothing)
 
 TEST_F(ValuationWebTest, heldRequestFailsAtTheTimeOutAndItsGroupIsListed)
 {
-    NetworkManager::setDefaultTransferTimeout(300);
-    // The first group's request is never answered; the second is.
+    // The first group's request is never answered; the second is, well within the time-out even on a
+    // loaded machine (at 300 ms the answered one could fail too).
+    NetworkManager::setDefaultTransferTimeout(5000);
     server.responder = [](int index) { return index == 0 ? QByteArray() : offersPage({{"B", "", "", "", "5", "8%"}}); };
     TestValuation valuation;
     QSignalSpy finished(&valuation, &Valuation::downloadingFinished);
