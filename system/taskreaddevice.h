@@ -2,6 +2,7 @@
 
 #include "foundation_export.h"
 
+#include <QByteArray>
 #include <QIODevice>
 
 class Task;
@@ -29,4 +30,8 @@ protected:
 private:
     QIODevice* source;
     Task* task;
+    /// The bytes of the source from windowStart on, read in one piece: a reader's many small reads are
+    /// served from here.
+    QByteArray window;
+    qint64 windowStart = 0;
 };

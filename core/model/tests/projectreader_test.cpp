@@ -137,7 +137,15 @@ TEST_F(ProjectReaderTest, buildOnTheTaskThreadGivesTheProjectOfTheBuildAtOnce)
         QString name;
         QByteArray bytes;
     };
-    QList<Body> bodies{{QStringLiteral("rich"), richBody()}, {QStringLiteral("empty"), written(*OpenProject::make())}};
+    // Many compositions make a body of several hundred kilobytes, read in many pieces.
+    auto many = OpenProject::make();
+    for (int i = 0; i < 600; ++i)
+        many->addComposition(
+            withChildren(composition(QStringLiteral("m%1").arg(i)), {composition(QStringLiteral("m%1.1").arg(i))}),
+            false);
+    QList<Body> bodies{{QStringLiteral("rich"), richBody()},
+                       {QStringLiteral("empty"), written(*OpenProject::make())},
+                       {QStringLiteral("many"), written(*many)}};
     for (const GoldenStream& stream : goldenStreams())
         if (stream.version == ZOKFile::typeFormatVersion(ZOKFile::ProjectFile))
             bodies << Body{QString::fromLatin1(stream.file), golden(QString::fromLatin1(stream.file))};
@@ -147,6 +155,9 @@ TEST_F(ProjectReaderTest, buildOnTheTaskThreadGivesTheProjectOfTheBuildAtOnce)
         const QString path = container(body.name, body.bytes);
         const Read atOnce = read(path, true);
         const Read background = read(path, false);
+        if (body.name == QStringLiteral("many")) {
+            EXPECT_GT(body.bytes.size(), 256 * 1024);
+        }
         ASSERT_TRUE(atOnce.outcome->complete) << failureOf(*atOnce.outcome).toStdString();
         ASSERT_TRUE(background.outcome->complete) << failureOf(*background.outcome).toStdString();
         EXPECT_EQ(atOnce.buildThread, QCoreApplication::instance()->thread());
@@ -159,7 +170,8 @@ TEST_F(ProjectReaderTest, buildOnTheTaskThreadGivesTheProjectOfTheBuildAtOnce)
         EXPECT_EQ(project->getProjectName(), expected->getProjectName());
         EXPECT_EQ(project->getLastDeserializeVersion(), expected->getLastDeserializeVersion());
         EXPECT_EQ(project->getChangedFlag(), 0u);
-        if (body.name == QStringLiteral("rich") || body.name.contains(QStringLiteral("v107"))) {
+        if (body.name == QStringLiteral("rich") || body.name == QStringLiteral("many") ||
+            body.name.contains(QStringLiteral("v107"))) {
             EXPECT_EQ(written(*project), body.bytes) << "saved back as it was stored";
         }
         // What the window's thread uses lives there, also when a worker read the project.
