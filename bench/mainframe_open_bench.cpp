@@ -145,8 +145,9 @@ void BM_OpenResizeCheck(benchmark::State& state)
     }
 }
 
-/// The whole open, from the request to the project standing in its tab; the longest pause of it, and the
-/// longest after the turn that reads the project (the loads, the tab and its scene).
+/// The whole open, from the request to the project standing in its tab; the longest pause of it, the
+/// longest until the end of the turn that takes the read project (the read and the build of the project
+/// included), and the longest after that turn (the loads, the tab and its scene).
 void BM_OpenUntilProjectIsReady(benchmark::State& state)
 {
     ProjectFile& source = ProjectFile::of(int(state.range(0)));
@@ -154,6 +155,7 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
     MainFrame window(nullptr, nullptr, true, true);
     window.setProjectManager(&manager, false);
     double pause = 0;
+    double pauseUntilRead = 0;
     double pauseAfterRead = 0;
     for (auto _ : state) {
         bool ready = false;
@@ -161,9 +163,11 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
                                                               [&ready](ProjectPtr) { ready = true; });
         // A second probe from the end of the turn that read the project (its deserialisation) on.
         benchsupport::StallProbe afterRead;
-        QMetaObject::Connection read = QObject::connect(&window, &MainFrame::projectReaded, &window,
-                                                        [&afterRead](ProjectPtr) { afterRead.start(); });
         benchsupport::StallProbe probe;
+        QMetaObject::Connection read = QObject::connect(&window, &MainFrame::projectReaded, &window, [&](ProjectPtr) {
+            pauseUntilRead = std::max(pauseUntilRead, probe.longestWithCurrentMs());
+            afterRead.start();
+        });
         probe.start();
         window.open(source.path, false, false, false, false);
         waitFor(ready);
@@ -184,6 +188,7 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
+    state.counters["ui_pause_until_read_ms"] = pauseUntilRead;
     state.counters["ui_pause_after_read_ms"] = pauseAfterRead;
 }
 

@@ -51,6 +51,10 @@ public:
     /// The longest pause so far, in milliseconds.
     double longestMs() const { return longest / 1e6; }
 
+    /// The longest pause so far with the turn that runs now (the time since the last tick), in
+    /// milliseconds; the measurement goes on.
+    double longestWithCurrentMs() const { return std::max(longest, clock.nsecsElapsed() - last) / 1e6; }
+
 private:
     void tick()
     {

@@ -15,9 +15,12 @@
 #include "core/model/selectionmanager.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
+#include "system/task.h"
 
 #include <QDataStream>
 #include <QFileInfo>
+
+#include <exception>
 
 namespace {
 
@@ -143,55 +146,67 @@ void Project::deserialize(QDataStream& stream, int version)
 
     readObjects(stream, v);
 
-    // A stored scheme, sheet or definition of a headed version is at least a block head.
-    const qint64 minBlock = v > LAST_VERSION_WITHOUT_HEAD ? HEAD_SIZE : 1;
-    const qint32 schemeCount = readCount(stream, minBlock);
-    for (qint32 i = 0; i < schemeCount; ++i) {
-        auto scheme = std::make_shared<ElectricScheme>();
-        scheme->deserialize(stream, v);
-        addElectricScheme(scheme);
-    }
-    if (v >= 3) {
-        const qint32 sheetCount = readCount(stream, minBlock);
-        for (qint32 i = 0; i < sheetCount; ++i) {
-            auto sheet = std::make_shared<Sheet>(FIRST_PAPER_FORMAT);
-            sheet->setParentProject(this);
-            sheet->deserialize(stream, v);
-            addSheet(sheet);
-        }
-    }
-    if (v >= 9)
-        readExports(stream, v);
-    if (v >= 11)
-        frontElementsHidden = readBool(stream);
-    if (v >= 18)
-        parameters = Parameter::unserializeParametersList(stream, v <= LAST_VERSION_WITHOUT_HEAD ? 3 : 101);
-    if (v >= 25) {
-        const qint32 count = readCount(stream, minBlock);
-        for (qint32 i = 0; i < count; ++i) {
-            auto valuation = std::make_shared<Valuation>();
-            valuation->deserialize(stream, v);
-            addValuation(valuation);
-        }
-    }
-    if (v >= 102) {
-        QString provider;
-        stream >> provider;
-        streamlimits::requireOk(stream);
-        providerId = provider;
-    }
-    if (v == 103 || v == 104)
-        legacyTable = readLegacyTable(stream);
-    for (const auto& sheet : sheets)
-        sheet->loadLabelsFromParameters();
-    read_end(stream);
-    changedFlagEnabled = true;
+    // Schemes and sheets hold graphics items, sheets and valuations are QObjects: what follows the 3D
+    // objects is made on the user-interface thread, also when a worker reads the project (the worker
+    // waits meanwhile; on the user-interface thread this runs at once).
+    std::exception_ptr failure;
+    Task::runOnUserInterfaceThread([&] {
+        try {
+            // A stored scheme, sheet or definition of a headed version is at least a block head.
+            const qint64 minBlock = v > LAST_VERSION_WITHOUT_HEAD ? HEAD_SIZE : 1;
+            const qint32 schemeCount = readCount(stream, minBlock);
+            for (qint32 i = 0; i < schemeCount; ++i) {
+                auto scheme = std::make_shared<ElectricScheme>();
+                scheme->deserialize(stream, v);
+                addElectricScheme(scheme);
+            }
+            if (v >= 3) {
+                const qint32 sheetCount = readCount(stream, minBlock);
+                for (qint32 i = 0; i < sheetCount; ++i) {
+                    auto sheet = std::make_shared<Sheet>(FIRST_PAPER_FORMAT);
+                    sheet->setParentProject(this);
+                    sheet->deserialize(stream, v);
+                    addSheet(sheet);
+                }
+            }
+            if (v >= 9)
+                readExports(stream, v);
+            if (v >= 11)
+                frontElementsHidden = readBool(stream);
+            if (v >= 18)
+                parameters = Parameter::unserializeParametersList(stream, v <= LAST_VERSION_WITHOUT_HEAD ? 3 : 101);
+            if (v >= 25) {
+                const qint32 count = readCount(stream, minBlock);
+                for (qint32 i = 0; i < count; ++i) {
+                    auto valuation = std::make_shared<Valuation>();
+                    valuation->deserialize(stream, v);
+                    addValuation(valuation);
+                }
+            }
+            if (v >= 102) {
+                QString provider;
+                stream >> provider;
+                streamlimits::requireOk(stream);
+                providerId = provider;
+            }
+            if (v == 103 || v == 104)
+                legacyTable = readLegacyTable(stream);
+            for (const auto& sheet : sheets)
+                sheet->loadLabelsFromParameters();
+            read_end(stream);
+            changedFlagEnabled = true;
 
-    const auto parser = ElectricSchemeParser::parser();
-    for (const auto& scheme : electricSchemes) {
-        QString report;
-        parser->checkTopology(scheme, report, true);
-    }
+            const auto parser = ElectricSchemeParser::parser();
+            for (const auto& scheme : electricSchemes) {
+                QString report;
+                parser->checkTopology(scheme, report, true);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void Project::readObjects(QDataStream& stream, int v)

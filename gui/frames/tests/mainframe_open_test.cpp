@@ -6,6 +6,7 @@
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
 #include "core/model/projects/complexproject.h"
+#include "core/model/projects/composition.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
 #include "gui/widgets/messagetip.h"
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QUrl>
+#include <QtEndian>
 
 namespace {
 
@@ -546,6 +548,79 @@ TEST_F(MainFrameOpenRobustness, CompositionAndTemplateFilesAreNoProjects)
         }
     }
     EXPECT_TRUE(recorder.readed.isEmpty());
+}
+
+// ---- the project built off the window's thread
+
+TEST_F(MainFrameOpenRobustness, DamagedSwitchboardFileGivesTheSameMessagesReadInTheBackgroundAsAtOnce)
+{
+    // The project is built by the read task off the window's thread; what the window tells about a file
+    // it cannot open is what the read at once tells.
+    const QByteArray whole =
+        opentest::body(opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Damaged")));
+    const QByteArray sound =
+        opentest::Files::read(files.write(QStringLiteral("sound.ykp"), ZOKFile::ProjectFile, whole));
+    QByteArray newerContainer = sound;
+    qToBigEndian<qint32>(ZOKFile::CONTAINER_VERSION + 1, newerContainer.data() + 5);
+    const QList<Damaged> damaged{
+        {QStringLiteral("container cut"), sound.left(sound.size() - 3)},
+        {QStringLiteral("newer container"), newerContainer},
+        {QStringLiteral("body cut"), opentest::Files::read(files.write(QStringLiteral("cut.ykp"), ZOKFile::ProjectFile,
+                                                                       whole.left(whole.size() / 2)))},
+        {QStringLiteral("body empty"),
+         opentest::Files::read(files.write(QStringLiteral("empty.ykp"), ZOKFile::ProjectFile, QByteArray()))},
+        {QStringLiteral("newer body"),
+         opentest::Files::read(
+             files.write(QStringLiteral("newer.ykp"), ZOKFile::ProjectFile, opentest::newerBody(whole)))},
+    };
+    answer = QMessageBox::No; // the question about newer data is declined; a box with Ok alone is closed
+    for (const Damaged& file : damaged) {
+        SCOPED_TRACE(file.name.toStdString());
+        const QString path = files.writeRaw(file.name + QStringLiteral(".ykp"), file.bytes);
+        QStringList told[2];
+        for (const bool atOnce : {true, false}) {
+            const int boxes = answerer.seen.size();
+            const int readed = recorder.readed.size();
+            window->open(path, atOnce, false, false, false);
+            waitForEnd(boxes, readed);
+            ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000);
+            for (const auto& box : answerer.seen.mid(boxes))
+                told[atOnce ? 0 : 1] << box.title + QStringLiteral(" | ") + box.text;
+        }
+        EXPECT_FALSE(told[0].isEmpty());
+        EXPECT_EQ(told[1], told[0]);
+        EXPECT_TRUE(openProjects().isEmpty());
+    }
+}
+
+TEST_F(MainFrameOpen, WindowClosedWhileItReadsAProjectStopsTheReadAndLeavesTheFileAsItWas)
+{
+    auto project = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Big"));
+    for (int i = 0; i < 400; ++i) {
+        auto composition = std::make_shared<Composition>();
+        composition->setCompositionName(QStringLiteral("c%1").arg(i));
+        project->addComposition(composition, false);
+    }
+    const QString path = files.write(QStringLiteral("Big.ykp"), ZOKFile::ProjectFile, opentest::body(project));
+    ASSERT_FALSE(path.isEmpty());
+    const QByteArray stored = opentest::Files::read(path);
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ProjectManager manager;
+        auto closing = std::make_unique<MainFrame>(nullptr, nullptr, true, true);
+        closing->setProjectManager(&manager, false);
+        opentest::OpenRecorder seen(closing.get());
+        closing->open(path, false, false, false, false);
+        ASSERT_TRUE(BaseFile::isFileToReadInWorking(path)) << "the read runs when the window goes";
+        // No event is served in between: the read cannot have reached the window yet.
+        closing.reset();
+        ZOK_TRY_VERIFY(BaseFile::getFilesToReadInWorking().isEmpty(), 30000);
+        EXPECT_TRUE(seen.readed.isEmpty());
+        EXPECT_TRUE(manager.getAllProjects().isEmpty());
+    }
+    EXPECT_EQ(opentest::Files::read(path), stored);
+    EXPECT_TRUE(openProjects().isEmpty()) << "the other window took nothing";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The main window: opening a project and the ends of its reads and loads.
 //
-// An open runs in three stages: open checks the request and starts a read task; slotFinishedReadProject
-// builds the project from the read; openProject hands its compositions to the loading manager, whose
+// An open runs in three stages: open checks the request and starts a read task, which also builds a
+// switchboard project from the body on its own thread; slotFinishedReadProject takes the project read (a
+// complex one is built there); openProject hands its compositions to the loading manager, whose
 // answer reaches slotFinishedProjectCompositionLoad, which makes the tab. The stages are joined only by
 // queued signals, so anything they share (the target designer, the project) may be gone when the next
 // stage runs: each stage looks again before it uses it.
@@ -20,6 +21,7 @@
 #include "core/model/projects/complexScheme/complexelement.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/projectmanager.h"
+#include "core/model/projects/projectreader.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "gui/frames/compositionloadingmanager.h"
@@ -49,8 +51,11 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -63,6 +68,7 @@ const QString TARGET_FLAG = QStringLiteral("target");
 const QString READ_ENDED_FLAG = QStringLiteral("readEnded");
 const QString POS_X = QStringLiteral("posx");
 const QString POS_Y = QStringLiteral("posy");
+constexpr int OUTCOME_ENTRY = 3;
 
 /// The largest difference between a stored and a library dimension that is still taken as the same.
 constexpr double DIMENSION_TOLERANCE = 0.05;
@@ -89,6 +95,43 @@ bool axisDiffers(bool mutableAxis, float stored, float library)
     const float difference = stored - library;
     return std::fabs(double(difference)) > DIMENSION_TOLERANCE;
 }
+
+/// The project reads of a window whose tasks still run: when the window goes, its reads are asked to
+/// stop and waited for, so that no build outlives the window (nor the program, whose end follows).
+class ProjectReads : public QObject
+{
+public:
+    explicit ProjectReads(QObject* window) : QObject(window) { setObjectName(QStringLiteral("projectReads")); }
+    ~ProjectReads() override
+    {
+        for (const std::weak_ptr<BaseFile>& entry : qAsConst(reads)) {
+            const std::shared_ptr<BaseFile> read = entry.lock();
+            if (!read || read->isFinished())
+                continue;
+            QObject::disconnect(read.get(), &BaseFile::completed, parent(), nullptr);
+            read->cancel();
+            // Serves the parts of the build that run on the user-interface thread meanwhile.
+            read->wait();
+        }
+    }
+
+    static ProjectReads* of(QObject* window)
+    {
+        auto* reads = window->findChild<ProjectReads*>(QStringLiteral("projectReads"), Qt::FindDirectChildrenOnly);
+        return reads ? reads : new ProjectReads(window);
+    }
+
+    void add(const std::shared_ptr<BaseFile>& read)
+    {
+        reads.erase(std::remove_if(reads.begin(), reads.end(),
+                                   [](const std::weak_ptr<BaseFile>& entry) { return entry.expired(); }),
+                    reads.end());
+        reads.push_back(read);
+    }
+
+private:
+    std::vector<std::weak_ptr<BaseFile>> reads;
+};
 
 } // namespace
 
@@ -187,16 +230,27 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
         file->setDataInt(POS_X, dropPoint.x());
         file->setDataInt(POS_Y, dropPoint.y());
     }
+    // A switchboard project is built from the body by the read task itself, as its last step (in the
+    // task's thread, or here for a read at once): the same build either way.
+    BaseFile::Callback build;
+    if (fileType == ZOKFile::ProjectFile) {
+        auto outcome = std::make_shared<ProjectReader::Outcome>();
+        outcome->project =
+            ProjectReader::blankProject(fileType, Settings::getInstance()->getValue(WORK_WITH_3D_KEY).toBool());
+        file->setDataSharedPtr(OUTCOME_ENTRY, outcome);
+        build = ProjectReader::buildStep(outcome);
+    }
     if (taskManager)
         taskManager->addTask(file.get());
 
     if (readAtOnce) {
-        file->read(path, this, nullptr, BaseFile::OPTION_SYNCHRONOUS);
+        file->read(path, build, BaseFile::OPTION_SYNCHRONOUS);
         slotFinishedReadProject(file);
         return;
     }
-    if (file->read(path, this, SLOT(slotFinishedReadProject(std::shared_ptr<BaseFile>)), 0) != 0 &&
-        !file->getDataFlag(READ_ENDED_FLAG, false)) {
+    connect(file.get(), &BaseFile::completed, this, &MainFrame::slotFinishedReadProject);
+    ProjectReads::of(this)->add(file);
+    if (file->read(path, build, 0) != 0 && !file->getDataFlag(READ_ENDED_FLAG, false)) {
         // A task whose set-up failed before it could report back: its end is taken here.
         file->setFilename(path);
         slotFinishedReadProject(file);
@@ -264,6 +318,12 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
         emit projectReaded(ProjectPtr());
         return;
     }
+    const auto outcome = std::static_pointer_cast<ProjectReader::Outcome>(file->getDataSharedPtr(OUTCOME_ENTRY));
+    if (outcome && outcome->built.load(std::memory_order_acquire) && outcome->cancelled) {
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Odczyt projektu przerwany (%1)").arg(file->getFilename()));
+        emit projectReaded(ProjectPtr());
+        return;
+    }
 
     const ProjectPtr project = buildReadProject(file);
     if (!project) {
@@ -304,30 +364,20 @@ ProjectPtr MainFrame::buildReadProject(const std::shared_ptr<ZOKFile>& file)
     const QString title = tr("Open project %1").arg(path);
     const QString text = tr("Project can not be opened, try to update the program.");
     try {
-        ProjectPtr project;
-        if (file->getFileType() == ZOKFile::ProjectFile) {
-            auto switchboard = std::make_shared<SwitchboardProject>(true);
-            switchboard->setModelview3dVisible(Settings::getInstance()->getValue(WORK_WITH_3D_KEY).toBool());
-            project = switchboard;
-        } else if (file->getFileType() == ZOKFile::ComplexProjectFile) {
-            project = std::make_shared<ComplexProject>();
-        } else {
-            ZOK_THROW(0x80000000, 0x2000000, 0, QStringLiteral("Unknown project type"));
+        // The read task has built a switchboard project already; a complex one is built here.
+        auto outcome = std::static_pointer_cast<ProjectReader::Outcome>(file->getDataSharedPtr(OUTCOME_ENTRY));
+        if (!outcome || !outcome->built.load(std::memory_order_acquire)) {
+            outcome = std::make_shared<ProjectReader::Outcome>();
+            outcome->project = ProjectReader::blankProject(
+                file->getFileType(), Settings::getInstance()->getValue(WORK_WITH_3D_KEY).toBool());
+            ProjectReader::build(*file, file->getFileFormatVersion(), *outcome, nullptr);
         }
-        project->initProject();
-
-        std::unique_ptr<QDataStream> stream(file->getDataStreamToRead());
-        QIODevice* device = stream->device();
-        Serializable::observerRegister(device);
-        try {
-            project->deserialize(*stream, file->getFileFormatVersion());
-        } catch (...) {
-            Serializable::observerUnregister(device);
-            throw;
-        }
-        const auto observed = Serializable::getObserverStatus(device, true);
-        if (stream->status() != QDataStream::Ok)
-            ZOK_THROW(0x80000000, 0x08000000, Serializable::SUBCODE_CORRUPT, QStringLiteral("Damaged project data"));
+        if (outcome->error)
+            throw BaseException(*outcome->error);
+        if (outcome->foreignError || !outcome->complete)
+            throw std::runtime_error("project build failed");
+        const ProjectPtr project = outcome->project;
+        const auto& observed = outcome->observed;
         // The batch export takes the question's default answer: nobody is there to give another.
         if (observed.first == Serializable::OBSERVER_NEWER_DATA && !batchMode &&
             UserInfo::questionYES_NO(tr("Loading file"), observed.second, QMessageBox::Yes) == UserInfo::UI_NO)
