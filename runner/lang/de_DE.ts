@@ -5762,6 +5762,13 @@ Datengröße: %1MB</translation>
     </message>
 </context>
 <context>
+    <name>ProjectReader</name>
+    <message>
+        <source>Opening project: %1</source>
+        <translation>Projekt wird geöffnet: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectThumbnail</name>
     <message>
         <source>Form</source>

@@ -5762,6 +5762,13 @@ rozmiar danych: %1MB</translation>
     </message>
 </context>
 <context>
+    <name>ProjectReader</name>
+    <message>
+        <source>Opening project: %1</source>
+        <translation>Otwieranie projektu: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectThumbnail</name>
     <message>
         <source>Form</source>

@@ -5762,6 +5762,13 @@ data size: %1MB</source>
     </message>
 </context>
 <context>
+    <name>ProjectReader</name>
+    <message>
+        <source>Opening project: %1</source>
+        <translation>Открытие проекта: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProjectThumbnail</name>
     <message>
         <source>Form</source>
