@@ -476,6 +476,10 @@ void Valuation::startDownloadingValuation(const QString& symbol, const QString& 
     QNetworkReply* reply = networkManager->sendPost();
     currentReply = reply;
     connect(reply, &QNetworkReply::finished, this, &Valuation::postFinished);
+    // The toolkit's network thread reads ahead of this thread without bound: a busy user-interface thread
+    // would see the first readyRead only after tens of megabytes. With the buffer one byte over the limit
+    // the network thread stops there, and the answer then counts as oversized below.
+    reply->setReadBufferSize(MAX_REPLY_BYTES + 1);
     // The limit holds while the answer arrives: an oversized page is dropped before the toolkit has
     // buffered all of it (the abort finishes the reply with an error, and the group counts as failed).
     const auto limit = [reply](qint64 received, qint64 total) {
