@@ -402,6 +402,30 @@ TEST_F(TaskManagerTest, destructionWhilePollingEndsTheThread)
     }
 }
 
+// A registry that goes while it holds the last reference to a threaded command (a window closed with a
+// command it never saw end) frees the command after its own lists: the command's end must not reach them.
+TEST_F(TaskManagerTest, aRegistryDestroyedWithTheLastReferenceToACommandFreesItWithoutReadingItsLists)
+{
+    cmdtest::Bench bench;
+    auto ledger = std::make_shared<cmdtest::Ledger>();
+    auto registry = std::make_unique<TaskManager>(nullptr, dock);
+    {
+        // A task that ran and went leaves the registry's lists with storage of their own.
+        auto earlier = std::make_unique<HeldTask>(QStringLiteral("earlier"), 5);
+        registry->addTask(earlier.get());
+        earlier->start();
+        ZOK_TRY_VERIFY(registry->getCountTask() == 1, 10000);
+    }
+    EXPECT_EQ(registry->getCountTask(), 0);
+    auto threaded = cmdtest::stub(ledger, 1, &bench.designer, cmd::EXEC_OWN_THREAD);
+    std::weak_ptr<cmd::Base> watch = threaded;
+    registry->addTask(std::shared_ptr<cmd::Base>(threaded));
+    threaded.reset();
+    ASSERT_FALSE(watch.expired()) << "the registry keeps it";
+    registry.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 namespace {
 
 // A file write that stops after its first frame, in a sleep where a forced stop can take effect,

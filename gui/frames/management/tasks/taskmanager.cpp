@@ -49,6 +49,10 @@ TaskManager::~TaskManager()
     for (const auto& queue : qAsConst(queueTable))
         for (Task* task : queue)
             disconnect(task, nullptr, this, nullptr);
+    // The commands held here may be the last references to them: they go with the list below, after the
+    // lists their end would update.
+    for (const auto& command : qAsConst(commandList))
+        disconnect(command.get(), nullptr, this, nullptr);
 }
 
 void TaskManager::attachCommandManager(CommandManager* manager)
