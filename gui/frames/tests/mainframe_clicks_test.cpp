@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -421,7 +422,7 @@ TEST_F(MainFrameClicks, afterEveryClickTheMenusShowWhatTheUpdateSettingEveryStat
         Designer* model = w->show3D(p.model.project);
         Designer* scheme = w->showScheme(p.scheme.project, p.scheme.scheme);
         DesignerSheet* sheet = w->showSheet(p.sheet.project, p.sheet.sheet);
-        Tree shown = Tree(-1);
+        std::optional<Tree> shown; // none shown before the first click
         for (const Click& click : clicks) {
             SCOPED_TRACE(click.name);
             if (click.tree != shown) {
