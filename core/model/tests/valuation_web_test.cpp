@@ -257,10 +257,29 @@ private:
     QByteArray request;
 };
 
+/// The most a TCP socket's kernel buffer may grow to on this machine (the last of the three numbers of
+/// the given setting), or the fallback where the setting cannot be read.
+static qint64 kernelSocketBufferMax(const char* setting, qint64 fallback)
+{
+    QFile file(QString::fromLatin1(setting));
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const qint64 value = fields.last().toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
 TEST_F(ValuationWebTest, anOversizedAnswerIsAbortedWhileItArrives)
 {
-    // The limit holds while the page comes in, not once the whole of it has been buffered.
-    EndlessPageServer site(96 * 1024 * 1024);
+    // The limit holds while the page comes in, not once the whole of it has been buffered. Besides what
+    // the client holds, the page may stand in the two sockets' kernel buffers, which loopback lets grow
+    // up to the machine's maximum (32 MB for receiving on some kernels): the allowance counts them, and
+    // the page is made well larger than all of it together.
+    const qint64 kernelBuffers = kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_rmem", 6 * 1024 * 1024)
+        + kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_wmem", 4 * 1024 * 1024);
+    const qint64 allowance = Valuation::MAX_REPLY_BYTES + kernelBuffers + 8 * 1024 * 1024;
+    EndlessPageServer site(std::max<qint64>(96 * 1024 * 1024, 2 * allowance));
     ASSERT_TRUE(site.listen(QHostAddress::LocalHost));
     qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, site.address().toUtf8());
     TestValuation valuation;
@@ -270,7 +289,7 @@ TEST_F(ValuationWebTest, anOversizedAnswerIsAbortedWhileItArrives)
     EXPECT_EQ(valuation.getFailedGroups(), QList<int>({0}));
     ASSERT_TRUE(waitUntil([&] { return site.closedByClient; }, 60000))
         << "the client took " << site.sent << " bytes of " << site.bodyBytes;
-    EXPECT_LT(site.sent, Valuation::MAX_REPLY_BYTES + 16 * 1024 * 1024);
+    EXPECT_LT(site.sent, allowance);
     EXPECT_EQ(valuation.getItems().size(), 1);
 }
 
