@@ -37,9 +37,12 @@ namespace {
 constexpr int ENTRIES = 20000;
 constexpr int TIMEOUT_MS = 120000;
 
+/// The folder of the programs started; ZOK2_BENCH_PROGRAM_DIR names another one (a copy of an earlier build,
+/// run with its libraries on LD_LIBRARY_PATH) to compare two builds in one sitting.
 QString programDir()
 {
-    return QStringLiteral(ZOK2_PROGRAM_DIR);
+    return qEnvironmentVariableIsSet("ZOK2_BENCH_PROGRAM_DIR") ? qEnvironmentVariable("ZOK2_BENCH_PROGRAM_DIR")
+                                                               : QStringLiteral(ZOK2_PROGRAM_DIR);
 }
 
 /// The library store and the settings the program starts with, written once for the run.
