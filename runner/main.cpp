@@ -222,7 +222,7 @@ int run(int& argc, char** argv, TopLevel& top)
         return top.window->preview(file, type, splash);
     }
 
-    // The window the user works in maps first and reads the library files once it is shown; the batch
+    // The window the user works in maps first and reads the library files once it is painted; the batch
     // export reads them before it starts, and a hidden run never does.
     const bool exportToDxf = arguments->hasOption(QStringLiteral("--exportToDxf"));
     const bool librariesAfterShow = !hidden && !exportToDxf;
@@ -244,8 +244,9 @@ int run(int& argc, char** argv, TopLevel& top)
 
     top.window->show();
     log(EMessage::INFO, QStringLiteral("Main window shown"));
-    // Mapped by now; the library files load before the window's first paint, which the event loop brings.
-    top.window->ensureLibrariesLoaded();
+    // Mapped by now; the library files load once the window's first paint, which the event loop brings, is on
+    // the screen.
+    top.window->loadLibrariesAfterFirstPaint();
     top.watcher->setMainFrame(top.window.get());
     Settings::getInstance()->setValue(SESSION_CLOSE_OK, false);
     const int result = QCoreApplication::exec();

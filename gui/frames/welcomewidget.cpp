@@ -122,10 +122,13 @@ void WelcomeWidget::buildNews()
 {
     if (!newsDue)
         return;
+    // The view tells the service the libraries' version. While the window's libraries wait for its first
+    // paint, the view waits for them: neither the load nor the web engine holds that paint back.
+    if (mainFrame && mainFrame->areLibrariesPending()) {
+        connect(mainFrame, &MainFrame::signalLibrariesLoaded, this, &WelcomeWidget::scheduleNews, Qt::UniqueConnection);
+        return;
+    }
     newsDue = false;
-    // The view tells the service the libraries' version.
-    if (mainFrame)
-        mainFrame->ensureLibrariesLoaded();
     // The view's library brings the web engine with it: loaded here, neither is loaded before the window.
     static const auto make = [] {
         QString error;
@@ -144,6 +147,8 @@ void WelcomeWidget::buildNews()
 
 QWidget* WelcomeWidget::getMessages()
 {
+    if (mainFrame)
+        mainFrame->ensureLibrariesLoaded();
     buildNews();
     return messages;
 }

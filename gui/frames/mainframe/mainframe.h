@@ -143,6 +143,10 @@ public:
     /// Runs the load that loadLibrariesAfterShow left pending, then signalLibrariesLoaded; nothing when
     /// none is.
     void ensureLibrariesLoaded();
+    /// For a shown window whose libraries wait (loadLibrariesAfterShow): runs ensureLibrariesLoaded once the
+    /// window's first paint is on the screen, so that the window shows whole before the load. A window that
+    /// never shows keeps waiting; whatever needs the libraries earlier loads them itself.
+    void loadLibrariesAfterFirstPaint();
     /// Whether a load that loadLibrariesAfterShow left has not run yet.
     bool areLibrariesPending() const { return librariesPending; }
     ProjectManager* getProjectManager() const { return projectManager; }

@@ -17,7 +17,9 @@
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -79,6 +81,32 @@ std::unique_ptr<MainFrame> windowLoadingAfterShow(ProjectManager* projects)
     return window;
 }
 
+/// Whether a widget of the window has been painted.
+class PaintSeen : public QObject
+{
+public:
+    explicit PaintSeen(QWidget* window) : window(window) { qApp->installEventFilter(this); }
+    ~PaintSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window)
+            painted = true;
+        return false;
+    }
+    bool painted = false;
+
+private:
+    QWidget* window;
+};
+
+/// Whether the welcome page holds its news view.
+bool hasNewsView(MainFrame& window)
+{
+    auto* box = window.getWelcomeWidget()->findChild<QGroupBox*>(QStringLiteral("messages"));
+    return box && box->layout() && box->layout()->count() > 0;
+}
+
 class MainFrameLibrariesAfterShow : public ::testing::Test
 {
 protected:
@@ -119,6 +147,47 @@ TEST_F(MainFrameLibrariesAfterShow, theShownWindowHoldsNoLibraryUntilTheLoadAndT
     window->ensureLibrariesLoaded(); // once only
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(shownLibraries(*window), expected) << "a second call changes nothing";
+}
+
+// As the program starts: the load waits for the window's first paint, and the welcome page's news view (the
+// web engine) for the load; what the window then shows is what a loaded window shows. A window closed
+// before its first paint never loads and goes cleanly.
+TEST_F(MainFrameLibrariesAfterShow, aLoadLeftForTheFirstPaintRunsAfterItBeforeTheNewsViewAndShowsWhatALoadedWindowShows)
+{
+    auto window = windowLoadingAfterShow(&projects);
+    PaintSeen paint(window.get());
+    bool paintedAtLoad = false;
+    bool newsAtLoad = true;
+    bool started = false;
+    QObject::connect(window->getLibraryManager(), &LibraryManager::signalLoadingLibraryProgress, window.get(),
+                     [&](const QString&) {
+                         if (started)
+                             return;
+                         started = true;
+                         paintedAtLoad = paint.painted;
+                         newsAtLoad = hasNewsView(*window);
+                     });
+    QSignalSpy loaded(window.get(), &MainFrame::signalLibrariesLoaded);
+    window->show();
+    window->loadLibrariesAfterFirstPaint();
+    EXPECT_TRUE(window->areLibrariesPending()) << "loaded before the event loop ran";
+
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(paintedAtLoad) << "the libraries loaded before the window's first paint";
+    EXPECT_FALSE(newsAtLoad) << "the news view came before the libraries";
+    EXPECT_FALSE(window->areLibrariesPending());
+    EXPECT_EQ(shownLibraries(*window), expected);
+    ZOK_TRY_VERIFY(hasNewsView(*window), 30000);
+    EXPECT_EQ(loaded.count(), 1);
+
+    auto closed = windowLoadingAfterShow(&projects);
+    closed->show();
+    closed->loadLibrariesAfterFirstPaint();
+    closed->close();
+    EXPECT_TRUE(closed->areLibrariesPending());
+    closed.reset();
+    QCoreApplication::processEvents(); // whatever the closed window left queued finds it gone
 }
 
 TEST_F(MainFrameLibrariesAfterShow, aProjectOpenedBeforeTheLoadRunsItFirstAndComesOutAsInALoadedWindow)

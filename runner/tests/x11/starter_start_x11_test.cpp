@@ -147,14 +147,30 @@ TEST_F(StarterStartX11, aFreshStartShowsTheMainWindowAloneAndLogsNoLibraryWarnin
             return colourCount(shown, 16) >= 16;
         },
         CHILD_TIMEOUT_MS));
+    // The libraries load once the window is painted; the load ends with a build of the dock, whose last
+    // page is the one of other parts. What start-up logged is on disk (every record is flushed).
+    const QString loadedLine = QString::fromUtf8("Zakończono ładowanie bibliotek");
+    const auto dockBuiltAfterLoad = [&] {
+        const QString log = home.log();
+        const int loaded = log.indexOf(loadedLine);
+        return loaded >= 0 && log.indexOf(QStringLiteral("Library page other: "), loaded) > loaded;
+    };
+    // An error box about the libraries would come with the load and hold it.
     QList<x11test::TopLevel> others;
-    for (const auto& w : x11test::viewableTopLevels(display.name()))
-        if (w.window != mainWindow.window)
-            others << w;
+    const auto otherWindows = [&] {
+        others.clear();
+        for (const auto& w : x11test::viewableTopLevels(display.name()))
+            if (w.window != mainWindow.window)
+                others << w;
+        return !others.isEmpty();
+    };
+    EXPECT_TRUE(zoktest::waitUntil(
+        [&] { return dockBuiltAfterLoad() || otherWindows() || child.state() == QProcess::NotRunning; },
+        CHILD_TIMEOUT_MS));
+    otherWindows();
     EXPECT_TRUE(others.isEmpty()) << "other windows: " << describe(others).toStdString();
-
-    // What start-up logged is on disk (every record is flushed); a fresh profile asks before it quits, so
-    // the run ends here.
+    EXPECT_TRUE(dockBuiltAfterLoad()) << "the libraries did not load; output:\n" << outputTail();
+    // A fresh profile asks before it quits, so the run ends here.
     child.kill();
     ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
     output += child.readAll();

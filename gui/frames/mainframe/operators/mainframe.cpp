@@ -42,8 +42,10 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -64,6 +66,38 @@ QByteArray layoutBytes(const QString& key)
         return value.toByteArray();
     return QByteArray();
 }
+
+/// Runs a call on its context's thread two event-loop turns after the first expose of a window, whose
+/// handling paints the window and puts the picture on the screen (a repaint the expose leaves for later
+/// comes in the turn between). Gone with the window; the call is dropped when its context goes first.
+class AfterFirstExpose : public QObject
+{
+public:
+    AfterFirstExpose(QWindow* window, QObject* context, std::function<void()> call)
+        : QObject(window), context(context), call(std::move(call))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (QObject* target = context.data()) {
+                std::function<void()> later = std::move(call);
+                QMetaObject::invokeMethod(
+                    target, [target, later] { QMetaObject::invokeMethod(target, later, Qt::QueuedConnection); },
+                    Qt::QueuedConnection);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> context;
+    std::function<void()> call;
+};
 
 } // namespace
 
@@ -264,6 +298,19 @@ void MainFrame::loadLibrariesAfterShow()
     ZOK_LOG(EMessage::INFO, QString::fromUtf8("Rozpoczęcie ładowania bibliotek"));
     libraryManager->loadSideFiles();
     librariesPending = true;
+}
+
+void MainFrame::loadLibrariesAfterFirstPaint()
+{
+    if (!librariesPending)
+        return;
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed()) {
+        QMetaObject::invokeMethod(
+            this, [this] { ensureLibrariesLoaded(); }, Qt::QueuedConnection);
+        return;
+    }
+    new AfterFirstExpose(window, this, [this] { ensureLibrariesLoaded(); });
 }
 
 void MainFrame::ensureLibrariesLoaded()
