@@ -69,8 +69,10 @@ void prepareSession()
 }
 
 /// Starts the program and returns the seconds until a viewable top-level window of that title exists;
-/// a negative value when it did not come.
-double timeToMappedWindow(QProcess& process, const QString& program, const QStringList& arguments, const QString& title)
+/// a negative value when it did not come. With painted, the time runs on until the window's area on the
+/// screen shows a painted window (16 colours at least) rather than an empty one.
+double timeToMappedWindow(QProcess& process, const QString& program, const QStringList& arguments, const QString& title,
+                          bool painted = false)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -87,8 +89,14 @@ double timeToMappedWindow(QProcess& process, const QString& program, const QStri
         return -1;
     while (timer.elapsed() < TIMEOUT_MS && process.state() == QProcess::Running) {
         for (const auto& window : x11test::viewableTopLevels())
-            if (window.title == title)
-                return timer.nsecsElapsed() / 1e9;
+            if (window.title == title) {
+                if (!painted)
+                    return timer.nsecsElapsed() / 1e9;
+                const QImage screen = x11test::grabRoot();
+                const QRect area = window.geometry.intersected(screen.rect());
+                if (!area.isEmpty() && x11test::colourCount(screen.copy(area), 16) >= 16)
+                    return timer.nsecsElapsed() / 1e9;
+            }
         QThread::usleep(2000);
     }
     // Say what was there instead.
@@ -111,13 +119,14 @@ void endProcess(QProcess& process, int signal)
     }
 }
 
-/// Iterations of ZOK2's cold start to its mapped main window, each ended by an interrupt.
-void timeZok2Starts(benchmark::State& state)
+/// Iterations of ZOK2's cold start to its mapped (or painted) main window, each ended by an interrupt.
+void timeZok2Starts(benchmark::State& state, bool painted = false)
 {
     for (auto _ : state) {
         prepareSession();
         QProcess process;
-        const double seconds = timeToMappedWindow(process, programDir() + "/ZOK2", {}, QStringLiteral("ZOK 2"));
+        const double seconds =
+            timeToMappedWindow(process, programDir() + "/ZOK2", {}, QStringLiteral("ZOK 2"), painted);
         endProcess(process, SIGINT);
         if (seconds < 0) {
             state.SkipWithError("the main window did not map");
@@ -127,19 +136,34 @@ void timeZok2Starts(benchmark::State& state)
     }
 }
 
-void BM_Zok2ColdStartOnTheStarterLibrary(benchmark::State& state)
+/// The starts over the defaults of a fresh installation: the library folder "db" beside the program.
+void timeStartsOnTheStarterLibrary(benchmark::State& state, bool painted)
 {
-    // The defaults of a fresh installation: the library folder "db" beside the program.
     Settings* settings = Settings::getInstance();
     settings->setValue(QStringLiteral("Confirmation messages showing/Quit"), false);
     settings->setValue(QStringLiteral("Update/The frequency of update check"), runnertest::updateCheckNever());
     settings->setValue(QStringLiteral("Library/Data base dir"), programDir() + QStringLiteral("/db"));
     settings->sync();
-    timeZok2Starts(state);
+    timeZok2Starts(state, painted);
     settings->restoreValue(QStringLiteral("Library/Data base dir"));
     settings->sync();
 }
+
+void BM_Zok2ColdStartOnTheStarterLibrary(benchmark::State& state)
+{
+    timeStartsOnTheStarterLibrary(state, false);
+}
 BENCHMARK(BM_Zok2ColdStartOnTheStarterLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// To the window's first picture on the screen rather than its mapping.
+void BM_Zok2ColdStartToPaintedWindowOnTheStarterLibrary(benchmark::State& state)
+{
+    timeStartsOnTheStarterLibrary(state, true);
+}
+BENCHMARK(BM_Zok2ColdStartToPaintedWindowOnTheStarterLibrary)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_Zok2ColdStartToMappedMainWindow(benchmark::State& state)
 {
