@@ -5,11 +5,14 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/tests/sheettestsupport.h"
 
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace sheettest;
 
@@ -186,6 +189,152 @@ TEST_F(SheetDocument, appendingAPageMovesWhatLiesBelowTheLastPage)
         const float expected = cases[i].moves ? cases[i].y + step : cases[i].y;
         EXPECT_EQ(made[i]->getPosition(), QVector2D(cases[i].x, expected)) << cases[i].where;
     }
+}
+
+TEST_F(SheetDocument, appendingAPageAfterEditsMeasuresEachCentreAsItIsThen)
+{
+    // The centre comes from the graphics item, which code and in-place edits change without the
+    // component or the sheet being told: each append measures what lies below the last page afresh.
+    sheet->addNewPage(false);
+    const double bottom = sheet->getSiteNo(1).bottom(); // of the last page when the edit is made
+    const float step = float(sheet->getSiteNo(1).step());
+    const auto rectOf = [](RectComponent& c) { return static_cast<QGraphicsRectItem*>(c.getGraphicsItem()); };
+    const struct
+    {
+        const char* edit;
+        std::function<void(RectComponent&)> apply;
+        bool moves;
+    } cases[] = {
+        {"none", [](RectComponent&) {}, false},
+        {"the component placed below the last page", [&](RectComponent& c) { c.setPosition(100, float(bottom) + 10); },
+         true},
+        {"its item placed below the last page",
+         [&](RectComponent& c) { c.getGraphicsItem()->setPos(100, bottom + 10); }, true},
+        {"its item scaled so that the centre falls below the last page",
+         [&](RectComponent& c) { c.getGraphicsItem()->setScale((bottom + 30 - 1000) / 20); }, true},
+        {"its item's rectangle grown downwards past the last page",
+         [&](RectComponent& c) { rectOf(c)->setRect(0, 0, 30, 2 * (bottom - 1000) + 40); }, true},
+        {"its item grown within the first page", [&](RectComponent& c) { rectOf(c)->setRect(0, 0, 30, 200); }, false},
+    };
+    for (const auto& c : cases) {
+        Sheet edited(PaperSheet::A3);
+        QGraphicsScene shown;
+        edited.setScene(&shown);
+        auto component = placed(edited, 100, 1000);
+        edited.addNewPage(false); // measured once before the edit
+        ASSERT_EQ(component->getPosition(), QVector2D(100, 1000)) << c.edit;
+        c.apply(*component);
+        const double centre = component->getCenterOfGravity().y();
+        const QVector2D position = component->getPosition();
+        edited.addNewPage(false);
+        ASSERT_EQ(edited.getPagesCount(), 3) << c.edit;
+        const float moved = c.moves ? step : 0.0f;
+        EXPECT_EQ(component->getPosition(), position + QVector2D(0, moved)) << c.edit;
+        EXPECT_NEAR(component->getCenterOfGravity().y(), centre + moved, 1e-2) << c.edit;
+    }
+}
+
+TEST_F(SheetDocument, insertingAPageCopiesEachFamilyFromWhereItsFirstMemberLiesAfterTheMove)
+{
+    sheet->addNewPage(false);
+    sheet->addNewPage(false);
+    ASSERT_EQ(sheet->getPagesCount(), 3);
+    const auto family = [](const SheetComponentPtr& a, const SheetComponentPtr& b) {
+        a->setCloned(true);
+        b->setCloned(true);
+        a->connectClone(b);
+    };
+    // In list order: the first member of one family on the second page, its other member on the first.
+    auto belowFirst = placed(*sheet, 100, float(STEP) + 200);
+    auto onFirst = placed(*sheet, 100, 200);
+    family(belowFirst, onFirst);
+    // A family whose first member lies in the first page's gap: it moves into the new page's gap, on no
+    // page, so that family gets no member, though its other member is on the first page.
+    auto inGap = placed(*sheet, 200, 1600);
+    auto besideIt = placed(*sheet, 200, 300);
+    family(inGap, besideIt);
+    // A component cloned alone, on the third page.
+    auto alone = placed(*sheet, 300, float(2 * STEP) + 100);
+    alone->setCloned(true);
+    auto plain = placed(*sheet, 400, 400);
+    const QList<SheetComponentPtr> before = *sheet->getComponents();
+
+    sheet->addNewPage(1, false);
+    ASSERT_EQ(sheet->getPagesCount(), 4);
+    const QList<SheetComponentPtr>& after = *sheet->getComponents();
+    ASSERT_EQ(after.size(), before.size() + 2) << "one member for the first family and one for the lone clone";
+    EXPECT_EQ(after.mid(0, before.size()), before);
+    const struct
+    {
+        const char* what;
+        SheetComponentPtr component;
+        QPointF position;
+        int page; // -1: on none
+    } cases[] = {
+        {"first member, moved with its page", belowFirst, {100, 2 * STEP + 200}, 2},
+        {"other member, above the new page", onFirst, {100, 200}, 0},
+        {"first member in the gap, moved", inGap, {200, 1600 + STEP}, -1},
+        {"other member in the first page", besideIt, {200, 300}, 0},
+        {"lone clone, moved with its page", alone, {300, 3 * STEP + 100}, 3},
+        {"not cloned", plain, {400, 400}, 0},
+        {"new member of the first family", after.at(before.size()), {100, STEP + 200}, 1},
+        {"new member of the lone clone", after.at(before.size() + 1), {300, STEP + 100}, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(c.component->getPosition().x(), c.position.x(), 1e-2) << c.what;
+        EXPECT_NEAR(c.component->getPosition().y(), c.position.y(), 1e-2) << c.what;
+        EXPECT_EQ(sheet->findPageByComponent(c.component), c.page) << c.what;
+    }
+    EXPECT_EQ(after.at(before.size())->getConnectedClones(), (QSet<SheetComponentPtr>{belowFirst, onFirst}));
+    EXPECT_EQ(after.at(before.size() + 1)->getConnectedClones(), QSet<SheetComponentPtr>{alone});
+    EXPECT_EQ(inGap->getConnectedClones(), QSet<SheetComponentPtr>{besideIt});
+}
+
+TEST_F(SheetDocument, eachAddGivesEveryFamilyOneMemberInTheOrderOfTheFirstMembers)
+{
+    auto a = placed(*sheet, 100, 200);
+    auto b = placed(*sheet, 150, 250);
+    a->setCloned(true);
+    b->setCloned(true);
+    a->connectClone(b);
+    auto alone = placed(*sheet, 200, 300);
+    alone->setCloned(true);
+    auto x = placed(*sheet, 300, 400);
+    auto dropped = placed(*sheet, 350, 450);
+    x->setCloned(true);
+    dropped->setCloned(true);
+    x->connectClone(dropped);
+    // Its own links dropped, the member stands in x's family for the others but is a family of its own.
+    dropped->clearConnectedComponents();
+    placed(*sheet, 400, 500); // not cloned
+    const QList<SheetComponentPtr> firsts{a, alone, x, dropped};
+    // Another sheet's adds between this one's take nothing from it.
+    Sheet other(PaperSheet::A3);
+    QGraphicsScene otherScene;
+    other.setScene(&otherScene);
+    auto elsewhere = placed(other, 100, 200);
+    elsewhere->setCloned(true);
+
+    for (int add = 1; add <= 3; ++add) {
+        const int before = sheet->getComponents()->size();
+        sheet->addNewPage(false);
+        other.addNewPage(false);
+        ASSERT_EQ(sheet->getComponents()->size(), before + firsts.size()) << "add " << add;
+        const double top = sheet->getSiteNo(add).top();
+        for (int i = 0; i < firsts.size(); ++i) {
+            const SheetComponentPtr made = sheet->getComponents()->at(before + i);
+            EXPECT_EQ(made->getPosition().x(), firsts[i]->getPosition().x()) << "add " << add << ", family " << i;
+            EXPECT_NEAR(made->getPosition().y(), firsts[i]->getPosition().y() + top, 1e-2)
+                << "add " << add << ", family " << i;
+            EXPECT_TRUE(made->isCloned());
+            EXPECT_TRUE(firsts[i]->getConnectedClones().contains(made)) << "add " << add << ", family " << i;
+        }
+        EXPECT_EQ(other.getComponents()->size(), add + 1);
+    }
+    EXPECT_EQ(a->getConnectedClones().size(), 4) << "b and three new members";
+    EXPECT_EQ(alone->getConnectedClones().size(), 3);
+    EXPECT_EQ(x->getConnectedClones().size(), 4) << "the member that dropped its links and three new ones";
+    EXPECT_EQ(dropped->getConnectedClones().size(), 3);
 }
 
 TEST_F(SheetDocument, insertingAPageInFrontMovesEverythingDown)

@@ -281,29 +281,32 @@ void Sheet::addNewPage(int index, bool loading)
     if (!loading) {
         for (int i = index; i < pages.size(); ++i)
             pages[i].moveDown();
-        if (!pages.isEmpty()) {
-            // Walked on a constant copy: a copy that is not constant would detach from the list and copy
-            // every element to walk it.
-            const double above = index > 0 ? pages[index - 1].bottom() : -std::numeric_limits<double>::infinity();
+        // One pass over the components as they were: what lies below the new page's place moves down a
+        // step, and the first cloned member of each clone family in list order is taken as the one the
+        // family's new member is made from. Moving changes no component's clone flag or family, so the
+        // members found are those a second walk after the moves would find; the list is walked once,
+        // each component's data brought in once. Walked on a constant copy: a copy that is not constant
+        // would detach from the list and copy every element to walk it.
+        const bool movesBelow = !pages.isEmpty();
+        const double above =
+            movesBelow && index > 0 ? pages[index - 1].bottom() : -std::numeric_limits<double>::infinity();
+        QVector<SheetComponentPtr> firstMembers;
+        {
+            // Gone before the list grows below: the first insertion would otherwise copy the list.
             const QList<SheetComponentPtr> walked = components;
-            for (const SheetComponentPtr& component : walked)
-                if (component->getCenterOfGravity().y() > above)
+            const quint64 walk = SheetComponent::newFamilyWalk();
+            for (const SheetComponentPtr& component : walked) {
+                if (movesBelow && component->getCenterOfGravity().y() > above)
                     component->translate(QVector2D(0.0f, float(step)), false);
+                if (component->isCloned() && component->meetsFamilyFirst(walk))
+                    firstMembers.append(component);
+            }
         }
-        // One new member per clone family, on the new page at the place its family has on its own page.
-        // The new members go to the end of the list: the components before them are the list as it was,
-        // walked without a copy that the first insertion would have to detach.
-        const int before = components.size();
-        QSet<const void*> served; // the families that have their new member
-        for (int i = 0; i < before; ++i) {
-            if (!components.at(i)->isCloned())
-                continue;
-            const void* family = components.at(i)->cloneFamilyKey();
-            if (served.contains(family))
-                continue;
-            served.insert(family);
-            // A copy: the insertion below changes the list.
-            const SheetComponentPtr member = components.at(i);
+        // One new member per clone family, on the new page at the place its family has on its own page,
+        // in the order of the families' first members. The new members go to the end of the list. A
+        // member's page is read when its turn comes: the copies made before it may have moved it (a
+        // copied group moves the members it shares with its original).
+        for (const SheetComponentPtr& member : qAsConst(firstMembers)) {
             const int p = findPageByComponent(member);
             if (p < 0)
                 continue;

@@ -17,6 +17,7 @@
 #include <QMutexLocker>
 #include <QPen>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -643,6 +644,12 @@ QSet<std::shared_ptr<SheetComponent>> SheetComponent::getConnectedClones()
 const void* SheetComponent::cloneFamilyKey() const
 {
     return cloneFamily ? static_cast<const void*>(cloneFamily.get()) : static_cast<const void*>(this);
+}
+
+quint64 SheetComponent::newFamilyWalk()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 void SheetComponent::connectComponent(SheetComponentPtr component)

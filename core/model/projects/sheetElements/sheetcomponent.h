@@ -212,6 +212,20 @@ public:
     void clearConnectedComponents();
     /// The same for every member of one clone family, and for no other component.
     const void* cloneFamilyKey() const;
+    /// For a walk that takes one member of each clone family: true when no member of this component's
+    /// family (of the component alone, when it has none: the family of cloneFamilyKey) was met yet in
+    /// the walk numbered walk, which has met it from now on. Walks are numbered by newFamilyWalk; a
+    /// walk runs on the thread that owns the components.
+    bool meetsFamilyFirst(quint64 walk)
+    {
+        quint64& met = cloneFamily ? cloneFamily->metInWalk : metAloneInWalk;
+        if (met == walk)
+            return false;
+        met = walk;
+        return true;
+    }
+    /// A walk number that no walk had before.
+    static quint64 newFamilyWalk();
     /// Calls visit(member) for each member getConnectedClones gives, in no defined order, without
     /// building the set: for callers that walk every member of many families. visit must not change
     /// the family.
@@ -297,10 +311,14 @@ protected:
         /// Held weakly: the sheet or a command owns each member, and a family off the sheet must not keep
         /// itself alive. An entry whose member has gone is skipped.
         QHash<SheetComponent*, std::weak_ptr<SheetComponent>> members;
+        /// The last walk that met the family (see meetsFamilyFirst).
+        quint64 metInWalk = 0;
     };
     /// None for a component alone. A component whose own links were dropped still stands in the
     /// members of its former family (the others still see it), as with links held by each member.
     std::shared_ptr<CloneFamily> cloneFamily;
+    /// The last walk that met the component while it was in no family (see meetsFamilyFirst).
+    quint64 metAloneInWalk = 0;
     bool blockEdit = false;
     quint32 sheetComponentId = 0;
     bool editMode = false;
