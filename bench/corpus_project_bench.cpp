@@ -2,7 +2,8 @@
 //  - n compositions (half of them from library 0) registered and each found again by its ZOKID,
 //    against a QHash keyed by a plain number, and against the same reads and writes of the
 //    compositions without any registry (their own memory leaving the caches sets the floor of the
-//    growth): the time per composition must stay flat as n grows;
+//    growth), and against the registry alone with ids that name no composition: the time per
+//    composition must stay flat as n grows;
 //  - clone of a project of 2,000 compositions with two sub-compositions each (the copy that the
 //    session writer asks of the user-interface thread): time, and the memory the copy holds;
 //  - free names for pasted compositions in a project whose names are all taken variants of the
@@ -14,6 +15,7 @@
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionnames.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/projects/zokidregistry.h"
 
 #include "bench/benchgrowth.h"
 
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -129,6 +132,32 @@ void sameReadsWithoutRegistry(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+/// The registry alone: n ids (half of them from library 0, each with an identity of its own) entered
+/// and found again, the compositions they name never read (one composition stands for all).
+void registryAlone(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const CompositionPtr shared = makeComposition(QStringLiteral("c"));
+    std::vector<ZOKID> ids;
+    ids.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        CUID cuid;
+        cuid.setLibraryKey(i % 2 == 0 ? 0 : -1);
+        ids.emplace_back(cuid, quint64(i + 1));
+    }
+    for (auto _ : state) {
+        auto registry = std::make_unique<ZOKIDRegistry>();
+        for (const ZOKID& id : ids)
+            registry->insert(id, shared);
+        for (const ZOKID& id : ids)
+            benchmark::DoNotOptimize(registry->value(id));
+        state.PauseTiming();
+        registry.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 void cloneProject(benchmark::State& state)
 {
     const int n = int(state.range(0));
@@ -228,6 +257,7 @@ void pastedNamesByListScan(benchmark::State& state)
 BENCHMARK(registerAndFind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainNumberHash)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(sameReadsWithoutRegistry)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(registryAlone)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cloneProject)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(pastedNames)->Args({100, 200})->Args({200, 400})->Args({1000, 2000})->Unit(benchmark::kMillisecond);
 BENCHMARK(pastedNamesOneCallEach)->Args({100, 200})->Args({1000, 2000})->Unit(benchmark::kMillisecond);

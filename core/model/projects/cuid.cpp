@@ -79,13 +79,6 @@ void CUID::calculateCompositionKey(const std::shared_ptr<Composition>& compositi
                             composition->getCompositionName());
 }
 
-bool CUID::operator==(const CUID& other) const
-{
-    // Copies of one identity share their salt's text: equal without reading it.
-    return compositionKey == other.compositionKey && creationTime == other.creationTime &&
-           (saltKey.isSharedWith(other.saltKey) || saltKey == other.saltKey);
-}
-
 bool CUID::isEqualVersion(const CUID& other) const
 {
     return *this == other && compositionVersion == other.compositionVersion;

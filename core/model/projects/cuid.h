@@ -41,7 +41,17 @@ public:
     static qint32 compositionKeyOf(int compositionsCount, int modelsCount, const QString& name);
 
     /// Key, salt and creation time equal; library key and versions are not compared.
-    bool operator==(const CUID& other) const;
+    bool operator==(const CUID& other) const
+    {
+        return hasComparedFields(other.compositionKey, other.creationTime, other.saltKey);
+    }
+    /// operator== against an identity whose compared fields are these (for tables that keep only
+    /// those fields of many identities).
+    bool hasComparedFields(qint32 key, qint64 time, const QString& salt) const
+    {
+        // Copies of one identity share their salt's text: equal without reading it.
+        return compositionKey == key && creationTime == time && (saltKey.isSharedWith(salt) || saltKey == salt);
+    }
     bool operator!=(const CUID& other) const { return !(*this == other); }
     /// operator== and an equal composition version.
     bool isEqualVersion(const CUID& other) const;
@@ -54,6 +64,8 @@ public:
     quint32 getLibraryVersion() const { return libraryVersion; }
     qint32 getCompositionKey() const { return compositionKey; }
     QString getSaltKey() const { return saltKey; }
+    /// The salt without a copy of it.
+    const QString& saltKeyRef() const { return saltKey; }
     qint64 getCreationTime() const { return creationTime; }
     quint32 getCompositionVersion() const { return compositionVersion; }
     void setLibraryKey(int value) { libraryKey = value; }

@@ -33,6 +33,8 @@ public:
     bool operator<(const ZOKID& other) const { return numId < other.numId; }
 
     CUID getCUID() const { return cuid; }
+    /// The CUID without a copy of it.
+    const CUID& cuidRef() const { return cuid; }
     void setCUID(const CUID& value) { cuid = value; }
     quint64 getNumId() const { return numId; }
     /// Stores the number; 0 is logged ("Wrong numID. ID is empty") and stored all the same.

@@ -10,6 +10,69 @@ constexpr size_t smallestDirect = 64;
 
 } // namespace
 
+ZOKIDRegistry::Entry::Entry(const ZOKID& zokid, quint32 next)
+    : numId(zokid.getNumId()), creationTime(zokid.cuidRef().getCreationTime()), saltKey(zokid.cuidRef().saltKeyRef()),
+      compositionKey(zokid.cuidRef().getCompositionKey()), next(next)
+{
+}
+
+bool ZOKIDRegistry::Entry::holds(const ZOKID& zokid) const
+{
+    return numId == zokid.getNumId() && zokid.cuidRef().hasComparedFields(compositionKey, creationTime, saltKey);
+}
+
+ZOKIDRegistry::Entries::Entries(const Entries& other)
+{
+    *this = other;
+}
+
+ZOKIDRegistry::Entries& ZOKIDRegistry::Entries::operator=(const Entries& other)
+{
+    if (this == &other)
+        return *this;
+    clear();
+    for (size_t at = 0; at < other.count; ++at) {
+        new (freeSlot()) Entry(other[at]);
+        ++count;
+    }
+    return *this;
+}
+
+ZOKIDRegistry::Entry* ZOKIDRegistry::Entries::slot(size_t at) const
+{
+    // Block b holds the positions from 64 (2^b - 1) up to 64 (2^(b+1) - 1).
+    const size_t shifted = at + (size_t(1) << firstBlockBits);
+    const int bit = 63 - __builtin_clzll(quint64(shifted));
+    return reinterpret_cast<Entry*>(blocks[size_t(bit) - firstBlockBits].get()) + (shifted - (size_t(1) << bit));
+}
+
+ZOKIDRegistry::Entry* ZOKIDRegistry::Entries::freeSlot()
+{
+    static_assert(alignof(Entry) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks are plain heap arrays");
+    const size_t capacity = ((size_t(1) << blocks.size()) - 1) << firstBlockBits;
+    if (count == capacity)
+        blocks.emplace_back(new unsigned char[(size_t(1) << (blocks.size() + firstBlockBits)) * sizeof(Entry)]);
+    return slot(count);
+}
+
+void ZOKIDRegistry::Entries::emplace_back(const ZOKID& zokid, quint32 next)
+{
+    new (freeSlot()) Entry(zokid, next);
+    ++count;
+}
+
+void ZOKIDRegistry::Entries::pop_back()
+{
+    slot(--count)->~Entry();
+}
+
+void ZOKIDRegistry::Entries::clear()
+{
+    while (count)
+        pop_back();
+    blocks.clear();
+}
+
 std::shared_ptr<Composition> ZOKIDRegistry::value(const ZOKID& zokid) const
 {
     const Entry* entry = entryOf(zokid);
@@ -26,7 +89,7 @@ std::shared_ptr<Composition>& ZOKIDRegistry::operator[](const ZOKID& zokid)
 {
     quint32& head = headFor(zokid.getNumId());
     for (quint32 link = head; link; link = entries[link - 1].next) {
-        if (entries[link - 1].zokid == zokid)
+        if (entries[link - 1].holds(zokid))
             return entries[link - 1].composition;
     }
     entries.emplace_back(zokid, head);
@@ -54,7 +117,7 @@ bool ZOKIDRegistry::remove(const ZOKID& zokid)
     // The last entry takes the removed one's place, and the link to it follows.
     const size_t last = entries.size() - 1;
     if (removed != last) {
-        quint32* toLast = headOf(entries[last].zokid.getNumId());
+        quint32* toLast = headOf(entries[last].numId);
         while (*toLast != last + 1)
             toLast = &entries[*toLast - 1].next;
         *toLast = quint32(removed + 1);
@@ -76,7 +139,7 @@ const ZOKIDRegistry::Entry* ZOKIDRegistry::entryOf(const ZOKID& zokid) const
 {
     const quint32* head = headOf(zokid.getNumId());
     for (quint32 link = head ? *head : 0; link; link = entries[link - 1].next) {
-        if (entries[link - 1].zokid == zokid)
+        if (entries[link - 1].holds(zokid))
             return &entries[link - 1];
     }
     return nullptr;
@@ -86,7 +149,7 @@ quint32* ZOKIDRegistry::linkTo(const ZOKID& zokid)
 {
     quint32* link = headOf(zokid.getNumId());
     while (link && *link) {
-        if (entries[*link - 1].zokid == zokid)
+        if (entries[*link - 1].holds(zokid))
             return link;
         link = &entries[*link - 1].next;
     }

@@ -4,9 +4,9 @@
 
 #include "core/model/projects/zokid.h"
 
+#include <QString>
 #include <QtGlobal>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -17,7 +17,9 @@ class Composition;
 /// so numbers up to a few times the count of ids index a plain array (ids given one after another
 /// read and write it in sequence), and only larger ones go through an open-addressed table. No id's
 /// text is hashed, entries never move while the registry grows, and there is no order: nothing reads
-/// the ids back in sequence.
+/// the ids back in sequence. An entry keeps only the fields that tell ids apart, next to its
+/// composition, in blocks that double in size: a registry of many ids is a few contiguous runs of
+/// small entries.
 class CORPUS_EXPORT ZOKIDRegistry
 {
 public:
@@ -38,14 +40,46 @@ public:
     int size() const { return int(entries.size()); }
 
 private:
-    /// Links are an entry's position + 1, 0 for none.
+    /// Links are an entry's position + 1, 0 for none. The fields are those ZOKID equality compares.
     struct Entry
     {
-        Entry(const ZOKID& zokid, quint32 next) : zokid(zokid), next(next) {}
+        Entry(const ZOKID& zokid, quint32 next);
+        bool holds(const ZOKID& zokid) const;
 
-        ZOKID zokid;
+        quint64 numId;
+        qint64 creationTime;
+        QString saltKey;
+        qint32 compositionKey;
+        quint32 next; ///< the next entry of the same number
         std::shared_ptr<Composition> composition;
-        quint32 next = 0; ///< the next entry of the same number
+    };
+    /// Entries by position in blocks of 64, 128, 256, ... entries; an entry stays where it was made
+    /// until it is removed or the last entry moves into its place.
+    class Entries
+    {
+    public:
+        Entries() = default;
+        Entries(const Entries& other);
+        Entries& operator=(const Entries& other);
+        ~Entries() { clear(); }
+
+        size_t size() const { return count; }
+        bool empty() const { return count == 0; }
+        Entry& operator[](size_t at) { return *slot(at); }
+        const Entry& operator[](size_t at) const { return *slot(at); }
+        Entry& back() { return (*this)[count - 1]; }
+        void emplace_back(const ZOKID& zokid, quint32 next);
+        void pop_back();
+        void clear();
+
+    private:
+        static constexpr size_t firstBlockBits = 6;
+        Entry* slot(size_t at) const;
+        /// The place of the entry after the last, its block made when it is the first of a new one.
+        Entry* freeSlot();
+
+        std::vector<std::unique_ptr<unsigned char[]>> blocks;
+        size_t count = 0;
     };
     struct SparseSlot
     {
@@ -75,7 +109,7 @@ private:
     void growDirect(quint64 numId);
     size_t directSizeFor(quint64 numId) const;
 
-    std::deque<Entry> entries;
+    Entries entries;
     /// direct[n]: the link to the first entry of number n.
     std::vector<quint32> direct;
     /// The numbers at or above direct's size, with the link to their first entry.

@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <iterator>
 
 #include <random>
@@ -141,4 +142,62 @@ TEST(ZOKIDRegistry, idsOfOneNumberStayApartAndTheRestStayFound)
             ASSERT_EQ(registry.value(ids[j]), removed[j] ? nullptr : held[j]) << k << " " << j;
     }
     EXPECT_EQ(registry.size(), 30 - int(std::size(order)));
+}
+
+TEST(ZOKIDRegistry, manyIdsAnswerAsAHashThroughGrowthRemovalsAndCopies)
+{
+    // Thousands of ids, most numbered one after another and some sharing a number, entered, removed
+    // in a random order (the last entry moving into each hole) and entered again; a copy answers
+    // as its original did and stays apart from it.
+    using Reference = QHash<ZOKID, std::shared_ptr<Composition>>;
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        std::mt19937 random(seed);
+        ZOKIDRegistry registry;
+        Reference reference;
+        std::vector<ZOKID> ids;
+        std::vector<std::shared_ptr<Composition>> compositions;
+        for (int i = 0; i < 16; ++i)
+            compositions.push_back(std::make_shared<Composition>());
+        for (int k = 0; k < 5000; ++k) {
+            const quint64 number = random() % 8 == 0 ? 1 + random() % quint64(k + 1) : quint64(k + 1);
+            ids.emplace_back(cuidNumber(int(random() % 40)), number);
+        }
+        const auto check = [&](const ZOKIDRegistry& r, const Reference& expected, const char* stage) {
+            ASSERT_EQ(r.size(), expected.size()) << "seed " << seed << " " << stage;
+            for (const ZOKID& id : ids)
+                ASSERT_EQ(r.value(id), expected.value(id)) << "seed " << seed << " " << stage << " " << id.getNumId();
+        };
+
+        // Entries stay where they were made while the registry grows.
+        registry.insert(ids.front(), compositions[0]);
+        reference.insert(ids.front(), compositions[0]);
+        std::shared_ptr<Composition>* place = registry.find(ids.front());
+        for (const ZOKID& id : ids) {
+            const auto& composition = compositions[random() % compositions.size()];
+            if (!reference.contains(id)) {
+                registry.insert(id, composition);
+                reference.insert(id, composition);
+            }
+        }
+        EXPECT_EQ(registry.find(ids.front()), place) << "seed " << seed;
+        check(registry, reference, "entered");
+
+        std::vector<ZOKID> order = ids;
+        std::shuffle(order.begin(), order.end(), random);
+        for (size_t i = 0; i < order.size() * 3 / 4; ++i)
+            ASSERT_EQ(registry.remove(order[i]), reference.remove(order[i]) > 0) << "seed " << seed << " " << i;
+        check(registry, reference, "removed");
+
+        const ZOKIDRegistry copy = registry;
+        const Reference copied = reference;
+        for (size_t i = 0; i < order.size() / 2; ++i) {
+            const auto& composition = compositions[random() % compositions.size()];
+            registry[order[i]] = composition;
+            reference.insert(order[i], composition);
+        }
+        for (size_t i = order.size() * 7 / 8; i < order.size(); ++i)
+            ASSERT_EQ(registry.remove(order[i]), reference.remove(order[i]) > 0) << "seed " << seed << " " << i;
+        check(registry, reference, "entered again");
+        check(copy, copied, "copy");
+    }
 }
