@@ -1232,6 +1232,8 @@ void ExchangeCompositions::createExchangeActions(QList<CompositionPtr> compositi
     clearMenu(exchangeMenu);
     if (!exchangeMenu || compositions.isEmpty() || !compositions.first())
         return;
+    if (beforeFilling)
+        beforeFilling();
 
     // Variants of the first composition's entry, narrowed to the common values for a wider selection.
     QList<ChangePack> packs;

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class CommandManager;
@@ -68,6 +69,10 @@ public:
     ExchangeCompositions(CompositionLoadingManager* loadingManager, LibraryManager* libraryManager, QMenu* exchangeMenu,
                          CommandManager* commandManager, QTabWidget* projectTabs);
     ~ExchangeCompositions() override;
+
+    /// Called each time before the exchange menu is filled: its new sub-menus start with the enabled
+    /// state the menu then has.
+    void setBeforeFilling(std::function<void()> call) { beforeFilling = std::move(call); }
 
     /// Caches the variants of the composition's library entry and of all its library sub-compositions.
     /// Safe to call from several threads at once.
@@ -163,6 +168,7 @@ private:
     QMenu* exchangeMenu = nullptr;
     CommandManager* commandManager = nullptr;
     QTabWidget* projectTabs = nullptr;
+    std::function<void()> beforeFilling;
     int exchangeMode = 1;
     Designer* currentDesigner = nullptr;
 

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <map>
+
 #include <random>
 #include <vector>
 
@@ -205,6 +207,113 @@ TEST(MenuStates, anActionDeletedWhileTheBatchHoldsItsStateIsLeftOut)
     }
     EXPECT_FALSE(next->isVisible());
     EXPECT_FALSE(next->isEnabled());
+}
+
+/// Counts the enabled changes that reach each watched menu.
+struct MenuSwitches : QObject
+{
+    std::map<const QObject*, int> count;
+    explicit MenuSwitches(const std::vector<QMenu*>& menus)
+    {
+        for (QMenu* menu : menus)
+            menu->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++count[watched];
+        return false;
+    }
+};
+
+/// The enabled state and the forced-off mark of every menu.
+std::vector<int> menuMarks(const std::vector<QMenu*>& menus)
+{
+    std::vector<int> out;
+    for (const QMenu* menu : menus) {
+        out.push_back(menu->isEnabled());
+        out.push_back(menu->testAttribute(Qt::WA_ForceDisabled));
+    }
+    return out;
+}
+
+TEST(MenuStates, menusEndAsTheStraightCallsLeaveThemAndAreSwitchedOnlyWhereTheyOrAMenuAboveEndOtherwise)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        Menus straight;
+        Menus batched;
+        MenuStates states;
+        std::mt19937 random(seed);
+        const auto pick = [&](size_t n) { return size_t(random() % n); };
+        const std::vector<int> before = menuMarks(batched.menus);
+        MenuSwitches switches(batched.menus);
+        {
+            const MenuStates::Batch batch(states);
+            for (int step = 0; step < 60; ++step) {
+                const bool on = random() % 2;
+                const size_t m = pick(straight.menus.size());
+                straight.menus[m]->setEnabled(on);
+                states.setEnabled(batched.menus[m], on);
+                const size_t a = pick(straight.actions.size());
+                EXPECT_EQ(states.isEnabled(batched.actions[a]), straight.actions[a]->isEnabled()) << step;
+                EXPECT_EQ(states.isEnabled(batched.menus[m]), straight.menus[m]->isEnabled()) << step;
+            }
+            EXPECT_EQ(menuMarks(batched.menus), before) << "the menus wait for the batch's end";
+        }
+        const std::vector<int> after = menuMarks(batched.menus);
+        EXPECT_EQ(after, menuMarks(straight.menus));
+        EXPECT_EQ(batched.states(false), straight.states(false));
+        // The menus are a chain, each the sub-menu of the one before: a switch of a menu passes on.
+        bool chainKept = true;
+        for (size_t m = 0; m < batched.menus.size(); ++m) {
+            chainKept = chainKept && batched.menus[m]->isEnabled() == bool(before[2 * m]);
+            if (chainKept)
+                EXPECT_EQ(switches.count[batched.menus[m]], 0) << m;
+        }
+    }
+}
+
+TEST(MenuStates, aSettledMenuGivesANewSubMenuItsStateAndAFlushedMenuItsEntriesTheirs)
+{
+    struct Case
+    {
+        const char* name;
+        bool topOn; // the top menu's last call in the batch
+    };
+    const Case cases[] = {{"switched off", false}, {"switched off and on", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Menus straight;
+        Menus batched;
+        MenuStates states;
+        QMenu* straightNew = nullptr;
+        QMenu* batchedNew = nullptr;
+        {
+            const MenuStates::Batch batch(states);
+            straight.top.setEnabled(false);
+            states.setEnabled(&batched.top, false);
+            straight.top.setEnabled(c.topOn);
+            states.setEnabled(&batched.top, c.topOn);
+            states.settle(&batched.top);
+            // A sub-menu made now starts with the state its menu shows.
+            straightNew = new QMenu(&straight.top);
+            batchedNew = new QMenu(&batched.top);
+            EXPECT_EQ(batchedNew->isEnabled(), straightNew->isEnabled());
+
+            straight.actions[6]->setEnabled(false);
+            states.setEnabled(batched.actions[6], false);
+            straight.actions[0]->setEnabled(false);
+            states.setEnabled(batched.actions[0], false);
+            states.flush(batched.sub);
+            // The sub-menu's entries are set; the top menu's wait.
+            EXPECT_FALSE(batched.actions[6]->isEnabled());
+            EXPECT_TRUE(batched.actions[0]->isEnabled());
+        }
+        EXPECT_EQ(batchedNew->isEnabled(), straightNew->isEnabled());
+        EXPECT_EQ(menuMarks(batched.menus), menuMarks(straight.menus));
+        EXPECT_EQ(batched.states(false), straight.states(false));
+    }
 }
 
 } // namespace

@@ -143,6 +143,8 @@ MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipL
 
     exchangeCompositions = new ExchangeCompositions(compositionLoadingManager, libraryManager,
                                                     ui->menuCompositionExchange, commandManager, ui->mainTabs);
+    // The menu update holds the menu's state while it runs.
+    exchangeCompositions->setBeforeFilling([this] { menuStates.settle(ui->menuCompositionExchange); });
     assistantCompositionLoad = new AssistantCompositionLoad(this, libraryManager, compositionLoadingManager);
 
     tabifyDockWidget(ui->filesPanel, ui->librariesPanel);

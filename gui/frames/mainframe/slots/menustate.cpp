@@ -526,7 +526,7 @@ void MainFrame::updateMenuFor3D(Designer* designer, ProjectGUI* tab)
         }
     }
     // The panel reads the exchange menu's entries and states.
-    menuStates.flush();
+    menuStates.flush(ui->menuCompositionExchange);
     if (ModelPermanent* panel = dialogManager ? dialogManager->getModelPermanent() : nullptr) {
         panel->setCompositionSelectionCount(shown.size());
         panel->updateProperties(ui->menuCompositionExchange, designer, shown);
@@ -713,7 +713,7 @@ void MainFrame::updateMenuForElectric(Designer* designer)
         menuStates.setEnabled(ui->actionRemove, true);
     }
 
-    menuStates.flush();
+    menuStates.flush(ui->menuCompositionExchange);
     if (ElectricPermament* panel = dialogManager ? dialogManager->getElectricPermanent() : nullptr) {
         panel->setElectricElementCount(elements.size());
         panel->updateProperties(ui->menuCompositionExchange, designer, related);
