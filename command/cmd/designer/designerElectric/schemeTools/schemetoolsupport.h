@@ -69,9 +69,10 @@ public:
     }
 
     /// The order for a step that only takes wires out of the scheme while it sorts: the wires still
-    /// listed keep their order among themselves and a wire taken out is not listed again, so each wire
-    /// takes its place from the scheme as it stands. No copy of the wire list is held, so that a removal
-    /// does not copy the scheme's list.
+    /// listed keep their order among themselves, so each wire takes its place from the scheme as it
+    /// stands, and the lists of wires still listed (or never listed) sort as the order made before the
+    /// removals sorts them; a wire taken out ranks as one never listed. No copy of the wire list is
+    /// held, so that a removal does not copy the scheme's list.
     static SchemeOrder whileWiresOnlyLeave(const std::shared_ptr<ElectricScheme>& scheme)
     {
         SchemeOrder order(scheme);
