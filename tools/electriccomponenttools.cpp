@@ -97,8 +97,8 @@ public:
         cellStart.fill(0, nx * ny + 1);
         QVector<int> cellOfNode(nodes.size(), -1);
         for (int i = 0; i < nodes.size(); ++i) {
-            if (!nodes.at(i).get() || !std::isfinite(xs[i]) || !std::isfinite(ys[i]))
-                continue;
+            if (!std::isfinite(xs[i]) || !std::isfinite(ys[i]))
+                continue; // no node, or one outside the grid
             const int c = column(xs[i]) + nx * row(ys[i]);
             cellOfNode[i] = c;
             ++cellStart[c + 1];

@@ -371,6 +371,48 @@ TEST(FixWireReference, schemeOrderKeepsThePlacesOfTheListsAsMade)
     EXPECT_EQ(order.sorted(sample), expected(sample)) << "the lists as they stood when the order was made";
 }
 
+// The order for a step that only takes wires out holds no copy of the wire list: while wires only leave,
+// it sorts the components the scheme still lists (and those it never listed) as the order made before
+// the removals does, with or without the position indexes made and with a wire listed twice.
+TEST(FixWireReference, orderWhileWiresOnlyLeaveSortsAsTheOrderMadeBefore)
+{
+    struct Case
+    {
+        quint32 seed;
+        int removals;
+        bool indexesMade;
+        bool listedTwice;
+    };
+    const Case cases[] = {
+        {41u, 0, true, false},   {42u, 1, true, false}, {43u, 12, true, false},
+        {44u, 12, false, false}, {45u, 8, true, true},  {46u, 8, false, true},
+    };
+    for (const Case& c : cases) {
+        const auto scheme = schemetest::randomDrawing(c.seed, 200);
+        QRandomGenerator random(c.seed);
+        if (c.listedTwice)
+            scheme->insertElectricWire(0, scheme->getElectricWires().at(7));
+        if (c.indexesMade) {
+            scheme->indexOfElectricWire(scheme->getElectricWires().first());
+            scheme->indexOfElectricNode(scheme->getElectricNodes().first());
+        }
+        const cmd::schemecmd::SchemeOrder asMade(scheme);
+        const auto live = cmd::schemecmd::SchemeOrder::whileWiresOnlyLeave(scheme);
+        for (int i = 0; i < c.removals; ++i) {
+            const auto wires = scheme->getElectricWires();
+            scheme->removeElectricWire(wires.at(random.bounded(wires.size())));
+        }
+        Components sample = someComponents(*scheme, c.seed, 150);
+        sample << std::make_shared<ElectricWire>() << std::make_shared<ElectricWire>();
+        if (c.listedTwice)
+            sample << scheme->getElectricWires().at(0);
+        std::reverse(sample.begin(), sample.end());
+        EXPECT_EQ(live.sorted(sample), asMade.sorted(sample))
+            << "seed " << c.seed << ", " << c.removals << " removed" << (c.indexesMade ? "" : ", no indexes")
+            << (c.listedTwice ? ", a wire listed twice" : "");
+    }
+}
+
 namespace {
 
 Components everything(const ElectricScheme& scheme)

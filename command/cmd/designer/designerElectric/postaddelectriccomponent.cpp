@@ -49,30 +49,34 @@ Touched touchedBy(const QList<std::shared_ptr<ElectricComponent>>& components)
     return touched;
 }
 
-/// The wires of a list (the scheme's, as the split step began) that the split step looks at, by their
-/// places in the list: the wires of the nets reached, and every wire passing through one of the nodes
+/// The wires of the scheme's list as the split step began that the split step looks at, by their
+/// places in that list: the wires of the nets reached, and every wire passing through one of the nodes
 /// the edit placed. In a scheme that was clean before the edit, a node the edit did not place lies on
 /// no wire the edit did not shape, and the wires it shaped are in the nets reached. Reaching a wire a
 /// second time adds nothing.
+///
+/// It keeps the list's wires by address and no copy of the list, so that the splits change the scheme's
+/// list in place. A wire still to be looked at is one the splits before left in the scheme (a split
+/// takes out only the wire it looks at, and its step keeps that wire), so its address stays good.
 class SplitNeighbourhood
 {
 public:
-    explicit SplitNeighbourhood(const QList<WirePtr>& wires) : wires(wires) {}
-
-    /// Every wire of the list with a segment through one of the nodes (in one walk over the list).
-    void locate(const QList<NodePtr>& placed)
+    /// Takes the places of the list's wires and every wire of the list with a segment through one of
+    /// the nodes, in one walk over the list.
+    SplitNeighbourhood(const QList<WirePtr>& wires, const QList<NodePtr>& placed)
     {
         QVector<QPointF> points;
         for (const auto& node : placed)
             if (node)
                 points << QPointF(double(node->x()), double(node->y()));
-        if (points.isEmpty())
-            return;
         std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        byPlace.reserve(size_t(wires.size()));
         for (int i = 0; i < wires.size(); ++i) {
-            if (!wires.at(i))
+            ElectricWire* const wire = wires.at(i).get();
+            byPlace.push_back(wire);
+            if (!wire || points.isEmpty())
                 continue;
-            for (const auto& segment : *wires.at(i)->getSegments()) {
+            for (const auto& segment : *wire->getSegments()) {
                 bool accepts = false;
                 const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
                 if (!accepts || !meets(points, box))
@@ -81,6 +85,12 @@ public:
                 break;
             }
         }
+    }
+
+    /// The wire that stood at the place of the list.
+    WirePtr wireAt(int place) const
+    {
+        return std::static_pointer_cast<ElectricWire>(byPlace[size_t(place)]->shared_from_this());
     }
 
     void reach(const QList<WirePtr>& seedWires, const QList<NodePtr>& seedNodes)
@@ -141,10 +151,10 @@ private:
         if (placesKnown)
             return;
         placesKnown = true;
-        places.reserve(size_t(wires.size()));
-        for (int i = 0; i < wires.size(); ++i)
-            if (wires.at(i))
-                places.push_back({wires.at(i).get(), i});
+        places.reserve(byPlace.size());
+        for (int i = 0; i < int(byPlace.size()); ++i)
+            if (byPlace[size_t(i)])
+                places.push_back({byPlace[size_t(i)], i});
         std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
             return std::less<const ElectricWire*>()(a.wire, b.wire);
         });
@@ -165,7 +175,7 @@ private:
         const ElectricWire* wire;
         int place;
     };
-    const QList<WirePtr>& wires;
+    std::vector<ElectricWire*> byPlace;
     bool placesKnown = false;
     std::vector<Place> places;
     QSet<const ElectricWire*> wiresReached;
@@ -349,7 +359,6 @@ void PostEditElectricComponent::firstRun()
     // The copy of the list goes with the step, as the search does.
     int nameRefusals = 0;
     {
-        const QList<WirePtr> wires = scheme->getElectricWires();
         auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
             if (!wire || !tools->findNodesOnWire(wire, nodes))
                 return false;
@@ -358,6 +367,7 @@ void PostEditElectricComponent::firstRun()
             return true;
         };
         if (!nearTheEdit) {
+            const QList<WirePtr> wires = scheme->getElectricWires();
             for (const auto& wire : wires) {
                 QList<NodePtr> nodes;
                 split(wire, nodes);
@@ -365,19 +375,19 @@ void PostEditElectricComponent::firstRun()
         } else {
             // In a scheme cleaned before the edit, only the wires near what the edit touched can have a
             // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
-            SplitNeighbourhood near(wires);
             if (merge)
                 touched.nodes += merge->getNewNodes();
-            near.locate(touched.nodes);
+            SplitNeighbourhood near(scheme->getElectricWires(), touched.nodes);
             near.reach(touched.wires + takeRenamed(), touched.nodes);
             for (int i = near.next(-1); i >= 0; i = near.next(i)) {
+                const WirePtr wire = near.wireAt(i);
                 QList<NodePtr> nodes;
-                const bool cut = split(wires.at(i), nodes);
+                const bool cut = split(wire, nodes);
                 QList<WirePtr> renamedWires = takeRenamed();
                 if (!cut && renamedWires.isEmpty())
                     continue;
                 for (int end = 0; end < 2; ++end)
-                    if (const auto node = wires.at(i)->getNodeNo(end))
+                    if (const auto node = wire->getNodeNo(end))
                         nodes << node;
                 near.reach(renamedWires, nodes);
             }

@@ -348,6 +348,13 @@ std::shared_ptr<ElectricNode> ElectricWire::getNodeNo(int index) const
     return index < connectedNodes.size() ? connectedNodes.at(index) : nullptr;
 }
 
+bool ElectricWire::hasNodeNo(int index) const
+{
+    if (index != 0 && index != 1)
+        throwIndex(1);
+    return index < connectedNodes.size() && connectedNodes.at(index);
+}
+
 void ElectricWire::setNodeNo(std::shared_ptr<ElectricNode> node, int index)
 {
     if (index != 0 && index != 1)

@@ -130,6 +130,8 @@ public:
     // End nodes
     /// Slot 0 or 1 (possibly empty); throws "Index out of bounds" for any other index.
     std::shared_ptr<ElectricNode> getNodeNo(int index) const;
+    /// True when slot 0 or 1 holds a node (getNodeNo without taking a reference to it).
+    bool hasNodeNo(int index) const;
     void setNodeNo(std::shared_ptr<ElectricNode> node, int index);
     void removeNode(std::shared_ptr<ElectricNode> node);
     bool containsNode(std::shared_ptr<ElectricNode> node) const;

@@ -85,7 +85,7 @@ public:
             if (!wire)
                 continue;
             for (int end = 0; end < 2; ++end) {
-                if (wire->getNodeNo(end))
+                if (wire->hasNodeNo(end))
                     continue;
                 const QPointF at = end == 0 ? wire->getFirstPosition() : wire->getLastPosition();
                 auto node = std::make_shared<ElectricNode>(Vec2f(float(at.x()), float(at.y())));

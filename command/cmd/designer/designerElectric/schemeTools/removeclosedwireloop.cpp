@@ -64,7 +64,8 @@ ExecutionStatus RemoveClosedWireLoop::execute()
     // Every run that is not an undo searches the scheme as it stands now.
     removedWires.clear();
     removedIndexes.clear();
-    const schemecmd::SchemeOrder order(scheme);
+    // Wires only leave the scheme below, so the order needs no copy of its wire list.
+    const auto order = schemecmd::SchemeOrder::whileWiresOnlyLeave(scheme);
     QSet<std::shared_ptr<ElectricWire>> handled;
     // A copy of its own, so that the removals below do not copy the scheme's list each time.
     QList<std::shared_ptr<ElectricWire>> wires;

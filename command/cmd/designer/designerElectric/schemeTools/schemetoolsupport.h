@@ -62,9 +62,23 @@ public:
         if (!scheme)
             return;
         wireList = scheme->getElectricWires();
+        wireCount = wireList.size();
         elementList = scheme->getElectricElements();
         groupList = scheme->getElectricGroups();
         nodeList = scheme->getElectricNodes();
+    }
+
+    /// The order for a step that only takes wires out of the scheme while it sorts: the wires still
+    /// listed keep their order among themselves, so each wire takes its place from the scheme as it
+    /// stands, and the lists of wires still listed (or never listed) sort as the order made before the
+    /// removals sorts them; a wire taken out ranks as one never listed. No copy of the wire list is
+    /// held, so that a removal does not copy the scheme's list.
+    static SchemeOrder whileWiresOnlyLeave(const std::shared_ptr<ElectricScheme>& scheme)
+    {
+        SchemeOrder order(scheme);
+        order.wireList.clear();
+        order.wiresLive = true;
+        return order;
     }
 
     template <class T> QList<std::shared_ptr<T>> sorted(QList<std::shared_ptr<T>> list) const
@@ -110,13 +124,15 @@ private:
         if (!scheme || !component)
             return -1;
         const auto type = component->getType();
+        if (wiresLive && type == ElectricComponent::ELECTRIC_WIRE_TYPE)
+            return scheme->lastIndexOfElectricComponent(component);
         if (!allRanked && type == ElectricComponent::ELECTRIC_WIRE_TYPE &&
             scheme->getElectricWires().isSharedWith(wireList))
             return scheme->lastIndexOfElectricComponent(component);
         if (!allRanked && type == ElectricComponent::ELECTRIC_NODE_TYPE &&
             scheme->getElectricNodes().isSharedWith(nodeList)) {
             const int index = scheme->lastIndexOfElectricComponent(component);
-            return index < 0 ? -1 : wireList.size() + elementList.size() + groupList.size() + index;
+            return index < 0 ? -1 : wireCount + elementList.size() + groupList.size() + index;
         }
         if (type == ElectricComponent::ELECTRIC_WIRE_TYPE || type == ElectricComponent::ELECTRIC_NODE_TYPE)
             rankAll(); // the list changed since: its places as it stood
@@ -130,7 +146,7 @@ private:
         if (elementsRanked)
             return;
         elementsRanked = true;
-        int rank = wireList.size();
+        int rank = wireCount;
         for (const auto& e : elementList)
             ranks.insert(e.get(), rank++);
         for (const auto& g : groupList)
@@ -146,13 +162,17 @@ private:
         int rank = 0;
         for (const auto& w : wireList)
             ranks.insert(w.get(), rank++);
-        rank = wireList.size() + elementList.size() + groupList.size();
+        rank = wireCount + elementList.size() + groupList.size();
         for (const auto& n : nodeList)
             ranks.insert(n.get(), rank++);
     }
 
     std::shared_ptr<ElectricScheme> scheme;
     QList<std::shared_ptr<ElectricWire>> wireList;
+    /// The wire list's length when the order was made.
+    int wireCount = 0;
+    /// Wires rank by their places in the scheme as it stands (whileWiresOnlyLeave).
+    bool wiresLive = false;
     QList<std::shared_ptr<ElectricElement>> elementList;
     QList<std::shared_ptr<ElectricGroup>> groupList;
     QList<std::shared_ptr<ElectricNode>> nodeList;
