@@ -210,11 +210,16 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
     }
 
     // The designers of the schemes, sheets, exports and valuations of a project whose big scene is still
-    // to be filled come on a turn of their own (addPendingDesigners), after this one.
-    if (project && sceneInParts && isFillingScene())
-        designersPending = true;
-    else if (project)
-        addProjectDesigners();
+    // to be filled come after this turn, each on a turn of its own (addPendingDesigner).
+    if (project) {
+        pendingDesigners = std::make_unique<PendingDesigners>();
+        if (!sceneInParts || !isFillingScene()) {
+            while (findPendingDesigner())
+                addNextPendingDesigner();
+        } else {
+            findPendingDesigner();
+        }
+    }
 
     PGTabBar* bar = tabWidget->getTabBar();
     connect(bar, &PGTabBar::signalTabIndexContextMenuRequest, this, &ProjectGUI::slotPGTabBarContextMenuRequested);
@@ -226,67 +231,139 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
     recordCurrentDesigner();
 }
 
-void ProjectGUI::addProjectDesigners()
+/// Where the build of the project's other designers stands. Each kind's list is copied when the kind's
+/// turn comes, after the designers of the kinds before it stand: a designer's construction may add its
+/// part to the project's list.
+struct ProjectGUI::PendingDesigners
 {
-    designersPending = false;
-    // Copies: a designer's construction may add its part to the project's list.
-    const auto schemes = *project->getElectricSchemes();
-    for (const auto& scheme : schemes) {
+    enum Kind { NONE, SCHEMES, SHEETS, EXPORTS, VALUATIONS };
+
+    int count() const
+    {
+        switch (kind) {
+        case SCHEMES:
+            return schemes.size();
+        case SHEETS:
+            return sheets.size();
+        case EXPORTS:
+            return exports.size();
+        case VALUATIONS:
+            return valuations.size();
+        case NONE:
+            break;
+        }
+        return 0;
+    }
+
+    Kind kind = NONE;
+    /// The position in the list of the kind of the next designer to build.
+    int next = 0;
+    QList<std::shared_ptr<ElectricScheme>> schemes;
+    QList<std::shared_ptr<Sheet>> sheets;
+    QList<std::shared_ptr<BaseExport>> exports;
+    QList<std::shared_ptr<Valuation>> valuations;
+};
+
+bool ProjectGUI::findPendingDesigner()
+{
+    if (!pendingDesigners)
+        return false;
+    PendingDesigners& pending = *pendingDesigners;
+    while (pending.next >= pending.count()) {
+        pending.next = 0;
+        switch (pending.kind) {
+        case PendingDesigners::NONE:
+            pending.kind = PendingDesigners::SCHEMES;
+            pending.schemes = *project->getElectricSchemes();
+            break;
+        case PendingDesigners::SCHEMES:
+            pending.kind = PendingDesigners::SHEETS;
+            pending.sheets = *project->getSheets();
+            break;
+        case PendingDesigners::SHEETS:
+            pending.kind = PendingDesigners::EXPORTS;
+            pending.exports = *project->getExports();
+            break;
+        case PendingDesigners::EXPORTS:
+            // The valuations the user made come back as their designers.
+            pending.kind = PendingDesigners::VALUATIONS;
+            pending.valuations = project->getValuations();
+            break;
+        case PendingDesigners::VALUATIONS:
+            pendingDesigners.reset();
+            return false;
+        }
+    }
+    return true;
+}
+
+void ProjectGUI::addNextPendingDesigner()
+{
+    PendingDesigners& pending = *pendingDesigners;
+    const int index = pending.next++;
+    switch (pending.kind) {
+    case PendingDesigners::SCHEMES: {
         DesignerElectric* designer = nullptr;
         try {
-            designer = new DesignerElectric(project, scheme, tabWidget);
+            designer = new DesignerElectric(project, pending.schemes.at(index), tabWidget);
         } catch (...) {
-            continue;
+            break;
         }
         designers.append(designer);
         track(designer);
         addDesigner(designer, getElectricIcon(), designer->getDesignerName());
+        break;
     }
-    const auto sheets = *project->getSheets();
-    for (const auto& sheet : sheets) {
+    case PendingDesigners::SHEETS: {
         DesignerSheet* designer = nullptr;
         try {
-            designer = new DesignerSheet(project, sheet, dynamic_cast<Designer3D*>(designers.value(0)), tabWidget);
+            designer = new DesignerSheet(project, pending.sheets.at(index),
+                                         dynamic_cast<Designer3D*>(designers.value(0)), tabWidget);
         } catch (...) {
-            continue;
+            break;
         }
         designers.append(designer);
         track(designer);
         addDesigner(designer, getSheetIcon(), designer->getDesignerName());
+        break;
     }
-    const auto exports = *project->getExports();
-    for (const auto& definition : exports) {
+    case PendingDesigners::EXPORTS: {
         DesignerExport* designer = nullptr;
         try {
-            designer = new DesignerExport(project, definition, tabWidget);
+            designer = new DesignerExport(project, pending.exports.at(index), tabWidget);
         } catch (...) {
             ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta eksportu"));
-            continue;
+            break;
         }
         designers.append(designer);
         track(designer);
         addDesigner(designer, getTableIcon(), designer->getDesignerName());
+        break;
     }
-    // The valuations the user made come back as their designers.
-    for (const auto& valuation : project->getValuations()) {
+    case PendingDesigners::VALUATIONS: {
         DesignerPrice* designer = nullptr;
         try {
-            designer = new DesignerPrice(project, valuation, tabWidget);
+            designer = new DesignerPrice(project, pending.valuations.at(index), tabWidget);
         } catch (...) {
             ZOK_LOG(EMessage::ERR, QStringLiteral("Błąd podczas tworzenia projektanta wyceny"));
-            continue;
+            break;
         }
         designers.append(designer);
         track(designer);
         addDesigner(designer, getValuationIcon(), designer->getDesignerName());
+        break;
+    }
+    case PendingDesigners::NONE:
+        break;
     }
 }
 
-bool ProjectGUI::addPendingDesigners()
+bool ProjectGUI::addPendingDesigner()
 {
-    if (!designersPending)
+    if (!findPendingDesigner())
         return false;
-    addProjectDesigners();
+    addNextPendingDesigner();
+    findPendingDesigner();
     recordCurrentDesigner();
     return true;
 }

@@ -71,19 +71,19 @@ class WORKBENCH_EXPORT ProjectGUI : public QWidget, public DesignerContainerWidg
 public:
     /// With `sceneInParts` the 3D designer of a switchboard project shows a small scene whole and leaves
     /// a big one to fillScene (see Designer3D); the project's other designers then wait for
-    /// addPendingDesigners.
+    /// addPendingDesigner.
     ProjectGUI(QWidget* parent, std::shared_ptr<Project> project, CommandManager* manager, bool sceneInParts = false);
     /// Shows further objects of the 3D designer's scene, for about `budgetMs` milliseconds; whether some
     /// still wait.
     bool fillScene(int budgetMs);
     /// Whether objects of the 3D designer's scene still wait to be shown.
     bool isFillingScene() const;
-    /// Builds the designers of the project's schemes, sheets, exports and valuations that a tab built
-    /// with its scene in parts left for later, in the order the constructor builds them otherwise;
-    /// whether some were waiting.
-    bool addPendingDesigners();
-    /// Whether the project's other designers wait for addPendingDesigners.
-    bool hasPendingDesigners() const { return designersPending; }
+    /// Builds the next of the designers of the project's schemes, sheets, exports and valuations that a
+    /// tab built with its scene in parts left for later, in the order the constructor builds them
+    /// otherwise; whether one was waiting.
+    bool addPendingDesigner();
+    /// Whether some of the project's other designers wait for addPendingDesigner.
+    bool hasPendingDesigners() const { return pendingDesigners != nullptr; }
     ~ProjectGUI() override;
 
     /// Every living project tab in order of construction.
@@ -170,10 +170,14 @@ private slots:
 
 private:
     struct ProjectLists;
+    struct PendingDesigners;
 
     void applyTabPosition();
-    /// Builds and adds the designers of the project's schemes, sheets, exports and valuations.
-    void addProjectDesigners();
+    /// Moves pendingDesigners to the next scheme, sheet, export or valuation whose designer is still to
+    /// be built; false, with pendingDesigners gone, when none is left.
+    bool findPendingDesigner();
+    /// Builds and adds the designer pendingDesigners points at, and steps past it.
+    void addNextPendingDesigner();
     Designer* designerOfTab(int index) const;
     int tabOf(Designer* designer) const;
     void recordCurrentDesigner();
@@ -196,7 +200,9 @@ private:
     CommandManager* commandManager = nullptr;
     Designer* lastAddedDesigner = nullptr;
     Designer* lastRemovedDesigner = nullptr;
-    bool designersPending = false;
+    /// The designers of the project's schemes, sheets, exports and valuations still to be built; null
+    /// when none is.
+    std::unique_ptr<PendingDesigners> pendingDesigners;
     Designer* currentDesigner = nullptr;
     QHash<DesignerSheet*, DesignerSheetTool*> sheetTools;
     /// The designers whose destruction is followed, by their object; the sheet designers among them

@@ -34,6 +34,8 @@
 
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // Named colours. The values this designer has always used come from the kernel's older colour enumeration;
@@ -95,6 +97,50 @@ QColor colourSetting(const char* key)
 Quantity_Color rgb(const QColor& colour)
 {
     return Quantity_Color(colour.redF(), colour.greenF(), colour.blueF(), Quantity_TOC_sRGB);
+}
+
+/// The thread that builds the kernel's font database ahead of the first viewer. The kernel makes the
+/// database on its first use without a lock, so nothing else may reach it before the thread is joined.
+class FontDatabaseBuild
+{
+public:
+    ~FontDatabaseBuild() { join(); }
+
+    /// Starts the build once; false when it was started before.
+    bool start()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (started)
+            return false;
+        started = true;
+        thread = std::thread([] {
+            // A failure here leaves the database to be made where it is first read.
+            try {
+                Font_FontMgr::GetInstance();
+            } catch (...) {
+            }
+        });
+        return true;
+    }
+
+    /// Waits for the build, if one runs.
+    void join()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::thread thread;
+    bool started = false;
+};
+
+FontDatabaseBuild& fontDatabaseBuild()
+{
+    static FontDatabaseBuild build;
+    return build;
 }
 
 } // namespace
@@ -186,20 +232,34 @@ bool Designer3D::fillScene(int budgetMs)
     if (!sceneFill)
         return false;
     // The view's first draw sets up the kernel's drawing at a cost of its own, whatever the number of
-    // objects: the font database its labels read (made once per program) and the first part alone, then
-    // the draw of what is shown (its programs, the culling tree) the next.
-    if (!fontsReady) {
-        fontsReady = true;
+    // objects, in calls of their own before the first part: the font database its labels read (made once
+    // per program, unless prepared), then the frame buffers and programs of the bare view, then the
+    // trihedron's programs and the glyphs of its labels, the trihedron being left out of the draw before.
+    switch (sceneSetUp) {
+    case SceneSetUp::FONTS:
+        sceneSetUp = SceneSetUp::VIEW;
         Font_FontMgr::GetInstance();
         return true;
-    }
-    if (!sceneDrawn) {
-        sceneDrawn = true;
+    case SceneSetUp::VIEW:
+        sceneSetUp = SceneSetUp::DONE;
         if (!context.IsNull()) {
             QMutexLocker lock(contextMutex.get());
+            if (core && core->isTriedronDisplayed()) {
+                core->setTriedronDisplay(false);
+                sceneSetUp = SceneSetUp::TRIHEDRON;
+            }
             context->UpdateCurrentViewer();
         }
         return true;
+    case SceneSetUp::TRIHEDRON: {
+        sceneSetUp = SceneSetUp::DONE;
+        QMutexLocker lock(contextMutex.get());
+        core->setTriedronDisplay(true);
+        context->UpdateCurrentViewer();
+        return true;
+    }
+    case SceneSetUp::DONE:
+        break;
     }
     const bool waiting = sceneFill->displayNext(std::numeric_limits<int>::max(), budgetMs);
     if (!waiting)
@@ -247,6 +307,19 @@ Designer3D::~Designer3D()
     contextMutex.reset();
 }
 
+void Designer3D::prepareFontDatabase()
+{
+    // Once a viewer exists, its draws may read the database at any time: it is then made where it is
+    // first read, as without this.
+    if (!graphicsDriver.IsNull())
+        return;
+    if (fontDatabaseBuild().start()) {
+        // The build ends before the application object goes, while the kernel's statics are all there.
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { fontDatabaseBuild().join(); });
+    }
+}
+
 void Designer3D::initializeGraphicsDriver(const char* /*display*/)
 {
     if (graphicsDriver.IsNull()) {
@@ -273,6 +346,7 @@ Handle(V3d_Viewer) Designer3D::Viewer(const char* display, Standard_ExtString /*
     const int item = shading.userType() == qMetaTypeId<SelectionList>() ? shading.value<SelectionList>().getCurrent()
                                                                        : shading.toInt();
     const Graphic3d_TypeOfShadingModel model = item == 0 ? Graphic3d_TOSM_FACET : Graphic3d_TOSM_VERTEX;
+    fontDatabaseBuild().join();
     initializeGraphicsDriver(display);
 
     // 7.6 builds a viewer from the driver alone; the rest is set through its setters.

@@ -60,12 +60,16 @@ public:
     /// more is left whole to fillScene.
     static constexpr int SCENE_OBJECTS_UPFRONT = 200;
     /// Shows further objects of a scene filled in parts, for about `budgetMs` milliseconds and one
-    /// object at least (the first two calls only set up and draw the objects shown so far); whether some
-    /// still wait.
+    /// object at least (the first three calls only set up and draw the objects shown so far); whether
+    /// some still wait.
     bool fillScene(int budgetMs);
     /// Whether objects of the project still wait to be shown.
     bool isFillingScene() const;
 
+    /// Starts building the kernel's font database (made once per program, read by the first draw of a
+    /// view) on a thread of its own, unless a viewer exists already or the database was asked for before.
+    /// A viewer's construction waits for that thread, so the database is never read while it is built.
+    static void prepareFontDatabase();
     /// Creates the graphics driver shared by every 3D designer once (on the display of "DISPLAY").
     static void initializeGraphicsDriver(const char* display);
     /// Leaves the shared driver in place (it outlives every designer).
@@ -235,7 +239,9 @@ protected:
 
 private:
     std::unique_ptr<ContextFill> sceneFill;
-    bool fontsReady = false;
-    bool sceneDrawn = false;
+    /// The calls of fillScene that set up the view's drawing before the first part of the scene.
+    enum class SceneSetUp { FONTS, VIEW, TRIHEDRON, DONE };
+    /// The next of them; TRIHEDRON only when the trihedron was left out of the first draw.
+    SceneSetUp sceneSetUp = SceneSetUp::FONTS;
     static Handle(Designer3DDriver) graphicsDriver;
 };

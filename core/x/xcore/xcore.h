@@ -78,6 +78,8 @@ public:
     virtual float getScale() = 0;
     virtual unsigned int getSelectionIDUnderCursor(int x, int y);
     virtual void setTriedronDisplay(bool display);
+    /// Whether the orientation trihedron is shown (or will be, once the view exists).
+    bool isTriedronDisplayed() const { return triedronDisplay; }
     /// Scene coordinates of the remembered mouse position.
     virtual void getMousePosition(float& x, float& y, float& z);
     /// Widget coordinates of the remembered mouse position.

@@ -126,6 +126,9 @@ void XQTCore::construct(float initialScale, QRectF sceneRect)
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();
     format.setSamples(4);
     glViewport->setFormat(format);
+    // Without a size, the viewport sets up its OpenGL context and buffers and paints first when the view
+    // shows, not here: a view built inside a shown window would otherwise do all that at once.
+    glViewport->resize(0, 0);
     setViewport(glViewport);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_PaintOnScreen);

@@ -1076,8 +1076,8 @@ private:
     void abandonOpen();
     /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
-    /// Builds the other designers of an opened project's tab on a turn of their own, then fills its 3D
-    /// scene a part per turn of the event loop, brings the stored dimensions back on the turn after the
+    /// Builds the other designers of an opened project's tab a designer per turn of the event loop, then
+    /// fills its 3D scene a part per turn, brings the stored dimensions back on the turn after the
     /// last part and shows the tab (showOpenedProjectTab) on the next; a project closed meanwhile takes
     /// its tab along.
     void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab,

@@ -23,8 +23,10 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QThread>
 
 namespace {
 
@@ -33,9 +35,26 @@ QString translated(const char* text)
     return QApplication::translate("QApplication", text);
 }
 
+/// The icon of a resource file. A tree of a big project asks for the same few icons thousands of times,
+/// and each icon made from a file reads that file: on the application's thread, which draws them, each
+/// icon is made once and handed out again until the application object goes.
 QIcon resourceIcon(const char* path)
 {
-    return QIcon(QString::fromLatin1(path));
+    const QString name = QString::fromLatin1(path);
+    if (!qApp || QThread::currentThread() != qApp->thread())
+        return QIcon(name);
+    static QHash<QString, QIcon>* made = nullptr;
+    if (!made) {
+        made = new QHash<QString, QIcon>();
+        qAddPostRoutine([] {
+            delete made;
+            made = nullptr;
+        });
+    }
+    auto found = made->constFind(name);
+    if (found == made->constEnd())
+        found = made->insert(name, QIcon(name));
+    return found.value();
 }
 
 } // namespace

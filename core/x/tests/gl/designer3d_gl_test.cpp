@@ -737,6 +737,28 @@ TEST_F(Designer3DOnX, aSceneFilledInPartsEndsAsTheSceneFilledAtOnce)
     EXPECT_FALSE(partedDesigner->fillScene(1)) << "a whole scene has nothing left";
 }
 
+TEST_F(Designer3DOnX, aShownSceneFilledInPartsDrawsWhatTheSceneFilledAtOnceDraws)
+{
+    SKIP_WITHOUT_VIEWER();
+    // The draws that set the view up leave out its trihedron for one of them: once shown, the view draws
+    // the objects and the trihedron as a view whose scene was whole at its construction.
+    auto drawn = [this](bool inParts) {
+        designer.reset(new OpenDesigner3D(bigProject(), nullptr, inParts));
+        while (designer->fillScene(1)) {
+        }
+        designer->resize(400, 300);
+        designer->show();
+        if (!QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs))
+            return QImage();
+        return pixels();
+    };
+    const QImage whole = drawn(false);
+    const QImage parted = drawn(true);
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_EQ(parted.size(), whole.size());
+    EXPECT_TRUE(parted == whole);
+}
+
 TEST_F(Designer3DOnX, aSceneOfAtMostTheUpfrontObjectsAskedInPartsIsWholeAtOnce)
 {
     SKIP_WITHOUT_VIEWER();
@@ -764,9 +786,9 @@ TEST_F(Designer3DOnX, aDesignerClosedWhileItsSceneFillsLeavesTheProjectWhole)
     const auto reference = bigProject();
     const QStringList expected = sceneOf(std::make_unique<Designer3D>(reference, nullptr)->getContext());
 
-    // Closed while the view's drawing is set up, after the first draw of what is shown upfront, and after
-    // a part of the rest besides.
-    for (int parts : {1, 2, 3}) {
+    // Closed while the view's drawing is set up, after the first draw of what is shown upfront, after the
+    // draw that adds the trihedron, and after a part of the rest besides.
+    for (int parts : {1, 2, 3, 4}) {
         SCOPED_TRACE(parts);
         const auto parted = bigProject();
         const int compositions = parted->getCompositions(true).size();

@@ -24,6 +24,7 @@
 #include "core/model/projects/projectreader.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/x/designer/designer3d.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/management/tasks/taskmanager.h"
@@ -248,6 +249,8 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
         slotFinishedReadProject(file);
         return;
     }
+    // While the project reads, the kernel's font database for its view is made off this thread.
+    Designer3D::prepareFontDatabase();
     connect(file.get(), &BaseFile::completed, this, &MainFrame::slotFinishedReadProject);
     ProjectReads::of(this)->add(file);
     if (file->read(path, build, 0) != 0 && !file->getDataFlag(READ_ENDED_FLAG, false)) {
@@ -515,11 +518,11 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
         return;
     }
     try {
-        // The tab's other designers come on the turn after its construction, the parts of the scene after
+        // The tab's other designers come a turn each after its construction, the parts of the scene after
         // them; the stored dimensions come back on a turn of their own after the last part, and the tab
         // shows on the turn after them.
         if (tab->hasPendingDesigners()) {
-            tab->addPendingDesigners();
+            tab->addPendingDesigner();
         } else if (tab->isFillingScene()) {
             tab->fillScene(SCENE_PART_MS);
         } else if (!dimensionsRestored) {

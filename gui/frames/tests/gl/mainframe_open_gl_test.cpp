@@ -539,10 +539,19 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectBeforeOrAfterItsTabsOtherDesignersCame
     const QString path =
         projectWithDesignersFile(files, QStringLiteral("Designers"), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
     ASSERT_FALSE(path.isEmpty());
-    // Closed at the window's answer to the loads, while the other designers wait, or from a timer once they
-    // stand and the scene still fills.
-    for (const bool designersBuilt : {false, true}) {
-        SCOPED_TRACE(designersBuilt);
+    // Closed at the window's answer to the loads, while the other designers wait; from a timer once the
+    // first of them or all but the last stand (they come a turn each), the rest still waiting; or once they
+    // all stand and the scene still fills.
+    struct Case
+    {
+        const char* when;
+        int standing; // the designers the tab holds at least when it is closed; 1 closes at the loads' answer
+        bool othersWait;
+    };
+    for (const Case& c : {Case{"at the loads' answer", 1, true}, Case{"after the first other", 2, true},
+                          Case{"before the last", 4, true}, Case{"once all stand", 5, false}}) {
+        SCOPED_TRACE(c.when);
+        const bool designersBuilt = c.standing > 1;
         Dropped dropped;
         bool answered = false;
         QMetaObject::Connection loads = QObject::connect(
@@ -560,8 +569,8 @@ TEST_F(MainFrameOpenGl, ClosingABigProjectBeforeOrAfterItsTabsOtherDesignersCame
         watch.setInterval(1);
         QObject::connect(&watch, &QTimer::timeout, window.get(), [&] {
             ProjectGUI* filling = fillingTab();
-            if (designersBuilt && !dropped.closed && filling && !filling->hasPendingDesigners() &&
-                tabs()->indexOf(filling) < 0)
+            if (designersBuilt && !dropped.closed && filling && filling->hasPendingDesigners() == c.othersWait &&
+                filling->getDesigners().size() >= c.standing && tabs()->indexOf(filling) < 0)
                 closeUnshown(filling, dropped);
         });
         watch.start();
