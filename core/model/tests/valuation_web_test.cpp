@@ -274,11 +274,13 @@ TEST_F(ValuationWebTest, anOversizedAnswerIsAbortedWhileItArrives)
 {
     // The limit holds while the page comes in, not once the whole of it has been buffered. Besides what
     // the client holds, the page may stand in the two sockets' kernel buffers, which loopback lets grow
-    // up to the machine's maximum (32 MB for receiving on some kernels): the allowance counts them, and
-    // the page is made well larger than all of it together.
+    // up to the machine's maximum (32 MB for receiving on some kernels), and in what the toolkit's network
+    // thread reads while the abort waits for its turn on a busy user-interface thread (6 MB more than the
+    // rest was seen under load): the allowance counts them with room to spare, and the page is made twice
+    // as large, so that a client that buffers the whole page still fails.
     const qint64 kernelBuffers = kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_rmem", 6 * 1024 * 1024)
         + kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_wmem", 4 * 1024 * 1024);
-    const qint64 allowance = Valuation::MAX_REPLY_BYTES + kernelBuffers + 8 * 1024 * 1024;
+    const qint64 allowance = Valuation::MAX_REPLY_BYTES + kernelBuffers + 64 * 1024 * 1024;
     EndlessPageServer site(std::max<qint64>(96 * 1024 * 1024, 2 * allowance));
     ASSERT_TRUE(site.listen(QHostAddress::LocalHost));
     qputenv(ServiceAddress::ENVIRONMENT_VARIABLE, site.address().toUtf8());
