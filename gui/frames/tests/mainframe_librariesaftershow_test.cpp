@@ -22,8 +22,10 @@
 #include <QLayout>
 #include <QMap>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -69,6 +71,26 @@ std::string shownLibraries(MainFrame& window)
         lines << QStringLiteral("library %1 %2").arg(library->getLibraryKey()).arg(library->getName());
     for (const auto& symbol : manager->getElectricSymbolCompositionDataList())
         lines << QStringLiteral("symbol ") + symbol->getname();
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+/// How the shown window lays out and picks what it shows: each tab widget's current tab and its enabled
+/// tabs, and each splitter's sizes.
+std::string shownLayout(MainFrame& window)
+{
+    QStringList lines;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        QString enabled;
+        for (int i = 0; i < tabs->count(); ++i)
+            enabled += tabs->isTabEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
+        lines << QStringLiteral("tabs %1 current %2 enabled %3").arg(tabs->objectName()).arg(tabs->currentIndex()).arg(enabled);
+    }
+    for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
+        QStringList sizes;
+        for (int size : splitter->sizes())
+            sizes << QString::number(size);
+        lines << QStringLiteral("splitter %1 %2").arg(splitter->objectName(), sizes.join(QLatin1Char(',')));
+    }
     return lines.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -246,3 +268,28 @@ TEST_F(MainFrameLibrariesAfterShow, aWindowClosedBeforeOrDuringTheLoadGoesCleanl
 }
 
 } // namespace
+
+// The window laid out while its libraries wait: its library pane has the share of the window and the tab a
+// window built with its libraries has once the load is done (the tree of the constructor, without a
+// library, hid the explorer and put every tab off, so the pane was laid out without it).
+TEST_F(MainFrameLibrariesAfterShow, aWindowLoadedOnceShownLaysOutItsLibraryPaneAndPicksItsTabAsALoadedWindow)
+{
+    const auto shownAt = [](MainFrame& window) {
+        window.resize(1600, 1000);
+        window.show();
+        ZOK_TRY_VERIFY(window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(), 30000);
+        QCoreApplication::processEvents();
+    };
+    auto loaded = std::make_unique<MainFrame>(nullptr, nullptr, false, false);
+    loaded->setProjectManager(&projects, false);
+    shownAt(*loaded);
+    const std::string expectedLayout = shownLayout(*loaded);
+    loaded.reset();
+
+    auto late = windowLoadingAfterShow(&projects);
+    shownAt(*late);
+    late->ensureLibrariesLoaded();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownLayout(*late), expectedLayout);
+    EXPECT_EQ(shownLibraries(*late), expected);
+}

@@ -19,6 +19,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const SOURCE_FILE = "gui/frames/libraries/explorer/librariesexplorer";
@@ -421,6 +423,15 @@ void LibrariesExplorer::checkCurrentTab()
         }
     }
     setVisible(tabs->currentIndex() >= 0 && tabs->isTabEnabled(tabs->currentIndex()));
+}
+
+void LibrariesExplorer::restoreTabsAsMade()
+{
+    QTabWidget* tabs = form->tabWidget;
+    for (int i = 0; i < tabs->count(); ++i)
+        setTabHidden(i, false);
+    tabs->setCurrentIndex(std::min(1, tabs->count() - 1));
+    setVisible(true);
 }
 
 void LibrariesExplorer::setDefaultVisible()

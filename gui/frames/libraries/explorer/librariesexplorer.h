@@ -82,6 +82,10 @@ public:
     void setDesignerVisible(Designer::DesignerType type);
     /// Moves off a disabled current tab and shows the explorer only when the current tab is enabled.
     void checkCurrentTab();
+    /// Puts the tabs back as the explorer is made, before any library tree: every tab enabled with its
+    /// icon, the second current, the explorer shown. A window that builds its tree once shown starts from
+    /// here, so that it lays out and picks its tab as a window built with its tree.
+    void restoreTabsAsMade();
 
     void moveLeft();
     void moveRight();

@@ -300,6 +300,10 @@ void MainFrame::loadLibrariesAfterShow()
     ZOK_LOG(EMessage::INFO, QString::fromUtf8("Rozpoczęcie ładowania bibliotek"));
     libraryManager->loadSideFiles();
     librariesPending = true;
+    // The tree built in the constructor had no library: its tabs all went off and the explorer hid, so the
+    // shown window would lay out its library pane and pick its tab otherwise than one built with them.
+    if (!previewMode)
+        ui->widgetLibrariesExplorer->restoreTabsAsMade();
 }
 
 void MainFrame::loadLibrariesAfterFirstPaint()
