@@ -5,7 +5,7 @@
 #   xs_start_program HOME LANG ARGS  ZOK2 with its home folder in HOME, until its main window shows; sets
 #                                    XS_PROGRAM_PID and XS_WINDOW (xs_launch_program: without waiting)
 #   xs_settle SECONDS                waits until the screen stops changing (at most SECONDS)
-#   xs_window_png WINDOW FILE        the window's content (its own size, no frame) as a PNG
+#   xs_window_png WINDOW FILE        the screen over the window (its own size, no frame) as a PNG
 #   xs_stop_program / xs_stop_all    ends what was started
 #
 # The program is $XS_BUILD/bin/ZOK2; its web service address points at a closed port, so nothing leaves the
@@ -118,7 +118,11 @@ xs_settle() {
 xs_window_png() {
     local window=$1 file=$2 dump
     dump=$(mktemp)
-    xwd -id "$window" -silent -display "$XS_DISPLAY" >"$dump"
+    # Read from the screen over the window's rectangle (-screen), as the user sees it: the program's own
+    # windows above it (the designers' tool strip) belong to the picture. Without -screen, xwd puts the
+    # picture together from the windows' visuals and leaves another window of the same program that
+    # overlaps this one black, though the screen shows it drawn.
+    xwd -id "$window" -screen -silent -display "$XS_DISPLAY" >"$dump"
     python3 "$XS_ROOT/scripts/xwd_to_png.py" "$dump" "$file"
     rm -f "$dump"
     if command -v optipng >/dev/null; then
