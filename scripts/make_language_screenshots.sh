@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built program under Xvfb (with the openbox window manager when it is installed) in an interface
-# language, with the sample project open, and saves a picture of the screen: for the translators and reviewers
-# to look at cut-off or overlapping texts.
+# language, with the sample project open, and saves a picture of its main window, filling the screen: for the
+# translators and reviewers to look at cut-off or overlapping texts.
 #
 #   scripts/make_language_screenshots.sh de            # build/language-screenshots/de.png
 #   scripts/make_language_screenshots.sh pl de ru en   # one picture per language
@@ -152,7 +152,9 @@ shot() {
     fi
     DISPLAY=$display xdotool windowmove "$window" 0 0 windowsize "$window" 100% 100% || true
     settle "$display" 120
-    xwd -root -silent -display "$display" >"$home/screen.xwd"
+    # The screen over the main window: a dump of the root or of the window alone leaves the program's other
+    # windows that overlap it black.
+    xwd -id "$window" -screen -silent -display "$display" >"$home/screen.xwd"
     python3 "$root/scripts/xwd_to_png.py" "$home/screen.xwd" "$out/$language.png"
     echo "$out/$language.png"
     stop_run
