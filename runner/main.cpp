@@ -20,6 +20,7 @@
 #include "system/logger/logger.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
+#include "system/sharedglcontext.h"
 #include "system/signals.h"
 #include "system/system.h"
 
@@ -192,6 +193,7 @@ int run(int& argc, char** argv, TopLevel& top)
         return 0;
     }
     if (arguments->hasOption(QStringLiteral("--settings"))) {
+        SharedGLContext::waitUntilMade();
         auto* settingsFrame = new SettingsFrame(QList<QAction*>(), nullptr); // kept until the process ends
         return settingsFrame->exec() == QDialog::Accepted ? 1 : 0;
     }
@@ -205,16 +207,33 @@ int run(int& argc, char** argv, TopLevel& top)
             hidden = true;
     }
 
+    // The window the user works in is built while a worker makes the shared OpenGL context; every other mode
+    // has it made before it starts.
+    const bool preview = arguments->hasOption(QStringLiteral("--preview"));
+    const bool exportToDxf = arguments->hasOption(QStringLiteral("--exportToDxf"));
+    const bool interactive = !hidden && !preview && !exportToDxf;
+    if (!interactive)
+        SharedGLContext::waitUntilMade();
+
     auto* splash = new FrameProgramStart(nullptr);
     top.splash = splash;
-    if (!hidden)
+    if (!hidden) {
+        // The splash draws nothing with OpenGL: as a plain raster window it needs no OpenGL visual, so that
+        // showing it does not load the OpenGL driver, which the worker loads meanwhile.
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
         splash->show();
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
+    }
+    // Started once the splash's own set-up (its image plugins, its first label's accessibility bus) is done:
+    // the driver's load holds the dynamic loader's lock, which those would wait for.
+    if (interactive)
+        SharedGLContext::startMaking();
 
     log(EMessage::INFO, QStringLiteral("ZOK2 rev version: %1").arg(REVISION));
 
     top.projects = std::make_unique<ProjectManager>();
 
-    if (arguments->hasOption(QStringLiteral("--preview"))) {
+    if (preview) {
         top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden, true, nullptr);
         top.window->setProjectManager(top.projects.get(), false);
         const int type = ProgramArguments::previewDesignerType(arguments->getOption(QStringLiteral("--preview")));
@@ -224,7 +243,6 @@ int run(int& argc, char** argv, TopLevel& top)
 
     // The window the user works in maps first and reads the library files once it is painted; the batch
     // export reads them before it starts, and a hidden run never does.
-    const bool exportToDxf = arguments->hasOption(QStringLiteral("--exportToDxf"));
     const bool librariesAfterShow = !hidden && !exportToDxf;
     top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden || librariesAfterShow, false, nullptr);
     if (librariesAfterShow)
@@ -242,6 +260,8 @@ int run(int& argc, char** argv, TopLevel& top)
     if (hidden)
         return 0;
 
+    // Before the window's OpenGL children and web views can make contexts that share with it.
+    SharedGLContext::waitUntilMade();
     top.window->show();
     log(EMessage::INFO, QStringLiteral("Main window shown"));
     // Mapped by now; the library files load once the window's first paint, which the event loop brings, is on
@@ -288,8 +308,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("KORVAN"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("korvan.example"));
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-    // Web views of the welcome page share their context with the designers' views.
+    // Web views of the welcome page share their context with the designers' views. The shared context is
+    // made on a worker while the main window is built (in the other modes before they start), not by the
+    // application object while it starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    SharedGLContext::reserve();
 
     installCrashHandler();
     System::getInstance()->initialize(argv[0]);

@@ -15,6 +15,7 @@
 #include "system/logger/emessage.h"
 #include "system/serviceaddress.h"
 #include "system/settings/settings.h"
+#include "system/sharedglcontext.h"
 #include "system/system.h"
 
 #include <QLayoutItem>
@@ -140,6 +141,8 @@ void WelcomeWidget::buildNews()
     }();
     if (!make)
         return;
+    // The web engine draws through contexts that share with the program's shared one.
+    SharedGLContext::waitUntilMade();
     messages = make(this, newsAddress);
     ui->messages->layout()->addWidget(messages);
     QMetaObject::invokeMethod(messages, "showMessage", Q_ARG(QString, newsClient));

@@ -12,6 +12,7 @@
 #include "core/x/designer/designerelectric.h"
 #include "core/x/xcore/zokcursor.h"
 #include "core/x/xcore/zoom2d.h"
+#include "system/sharedglcontext.h"
 
 #include <QCursor>
 #include <QGraphicsItem>
@@ -121,6 +122,8 @@ XQTCore::XQTCore(float unitFactor) : QGraphicsView(static_cast<QWidget*>(nullptr
 
 void XQTCore::construct(float initialScale, QRectF sceneRect)
 {
+    // The viewport's context shares with the program's shared one, which must be made by then.
+    SharedGLContext::waitUntilMade();
     // Antialiased edges through multisampling of the OpenGL viewport.
     auto* glViewport = new QOpenGLWidget();
     QSurfaceFormat format = QSurfaceFormat::defaultFormat();

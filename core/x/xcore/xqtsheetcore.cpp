@@ -15,6 +15,7 @@
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/typeint.h"
+#include "system/sharedglcontext.h"
 
 #include <QCursor>
 #include <QDataStream>
@@ -134,6 +135,8 @@ void SheetScene::drawForeground(QPainter* painter, const QRectF& rect)
 XQTSheetCore::XQTSheetCore(Designer* designer) : QGraphicsView(designer), XCore(designer)
 {
     designerSheet = dynamic_cast<DesignerSheet*>(designer);
+    // The viewport's context shares with the program's shared one, which must be made by then.
+    SharedGLContext::waitUntilMade();
     if (openGLViewportAvailable()) {
         // Multisampling reaches the viewport through its own surface format.
         auto* gl = new QOpenGLWidget;
