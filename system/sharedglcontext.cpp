@@ -22,16 +22,21 @@ void prepare()
     reserved->setFormat(QSurfaceFormat::defaultFormat());
 }
 
+void joinMaker()
+{
+    if (!maker)
+        return;
+    maker->wait();
+    delete maker;
+    maker = nullptr;
+}
+
 // Runs when the application ends, after the closing routines added later (the web engine's among them,
 // which still use the context) and while the window system is still there: where the toolkit deletes the
 // context it makes itself.
 void release()
 {
-    if (maker) {
-        maker->wait();
-        delete maker;
-        maker = nullptr;
-    }
+    joinMaker();
     delete reserved;
     reserved = nullptr;
     made = false;
@@ -76,9 +81,7 @@ void SharedGLContext::waitUntilMade()
     if (!reserved || made || !applicationReady())
         return;
     if (maker) {
-        maker->wait();
-        delete maker;
-        maker = nullptr;
+        joinMaker();
     } else {
         prepare();
         reserved->create();

@@ -15,7 +15,9 @@ FOUNDATION_EXPORT void reserve();
 
 /// Starts making the reserved context on a worker, as the toolkit would have made it (the default surface
 /// format, the primary screen). Once, on the user-interface thread, with the application object in place;
-/// does nothing without a reservation.
+/// does nothing without a reservation. Until waitUntilMade returns, the user-interface thread makes no other
+/// OpenGL context, offscreen surface or native OpenGL window: the window system's OpenGL support starts
+/// with the first of them, unguarded against a second thread.
 FOUNDATION_EXPORT void startMaking();
 
 /// Returns once the reserved context is made, making it here when it was never started. Call it on the
