@@ -24,8 +24,10 @@
 #include "system/signals.h"
 #include "system/system.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImageReader>
 #include <QPointer>
 #include <QProcess>
 #include <QTranslator>
@@ -130,6 +132,13 @@ int run(int& argc, char** argv, TopLevel& top)
     init();
 
     top.application = std::make_unique<Application>(argc, argv);
+    // The shared OpenGL context is made on a worker from here on; the modes wait for it before they draw. The
+    // driver's load on the worker holds the dynamic loader's lock for tens of milliseconds, which a new thread
+    // or a plugin's load then waits for: what the splash's first label and pictures would start (the
+    // accessibility bus's thread, the image plugins) is started before it.
+    QAccessible::isActive();
+    QImageReader::supportedImageFormats();
+    SharedGLContext::startMaking();
     top.watcher = std::make_unique<OpenLaterWatcher>();
 
     QStringList argumentList = QCoreApplication::arguments();
@@ -207,8 +216,8 @@ int run(int& argc, char** argv, TopLevel& top)
             hidden = true;
     }
 
-    // The window the user works in is built while a worker makes the shared OpenGL context; every other mode
-    // has it made before it starts.
+    // The window the user works in is built while the worker makes the shared OpenGL context; every other mode
+    // waits for it before it starts.
     const bool preview = arguments->hasOption(QStringLiteral("--preview"));
     const bool exportToDxf = arguments->hasOption(QStringLiteral("--exportToDxf"));
     const bool interactive = !hidden && !preview && !exportToDxf;
@@ -224,10 +233,6 @@ int run(int& argc, char** argv, TopLevel& top)
         splash->show();
         QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, false);
     }
-    // Started once the splash's own set-up (its image plugins, its first label's accessibility bus) is done:
-    // the driver's load holds the dynamic loader's lock, which those would wait for.
-    if (interactive)
-        SharedGLContext::startMaking();
 
     log(EMessage::INFO, QStringLiteral("ZOK2 rev version: %1").arg(REVISION));
 
