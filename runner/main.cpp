@@ -20,6 +20,7 @@
 #include "system/logger/logger.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
+#include "system/lazyresourceicons.h"
 #include "system/sharedglcontext.h"
 #include "system/signals.h"
 #include "system/system.h"
@@ -318,6 +319,8 @@ int main(int argc, char* argv[])
     // application object while it starts.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     SharedGLContext::reserve();
+    // The forms' few hundred action icons are read when first drawn, not while the window is built.
+    LazyResourceIcons::install();
 
     installCrashHandler();
     System::getInstance()->initialize(argv[0]);
