@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -163,6 +164,41 @@ TEST_F(ExplorerDock, formHoldsTheEightPagesWithTheirIconsToolTipsAndTabSettings)
     EXPECT_EQ(explorer->styleSheet(),
               QStringLiteral("QTabBar::tab:disabled{ width: 0; height: 0; margin: 0; padding: 0; border: none; }"));
     EXPECT_EQ(explorer->objectName(), QStringLiteral("widgetLibrariesExplorer"));
+}
+
+// The explorer takes its style sheet before its pages are made; a sheet given after them, as a widget
+// restyles every child it already has, lays the tabs out and draws them alike, disabled tabs taking no room.
+TEST(LibrariesExplorerAlone, itsPagesLookAsOnesThatGotTheStyleSheetAfterThem)
+{
+    for (const QList<int>& disabled : {QList<int>{}, QList<int>{SYMBOLS_TAB, BASE_SYMBOLS_TAB, PRIVATE_TAB, FOUND_TAB},
+                                       QList<int>{ACCESSORIES_TAB, CABINETS_TAB, OTHER_TAB}}) {
+        SCOPED_TRACE(::testing::PrintToString(disabled.toVector().toStdVector()));
+        LibrariesExplorer explorers[2];
+        const QString sheet = explorers[1].styleSheet();
+        explorers[1].setStyleSheet(QString());
+        explorers[1].setStyleSheet(sheet);
+        QList<QRect> rects[2];
+        QImage pictures[2];
+        for (int e = 0; e < 2; ++e) {
+            auto* tabs = explorers[e].findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i)
+                tabs->setTabEnabled(i, !disabled.contains(i));
+            explorers[e].resize(400, 300);
+            explorers[e].show(); // polished and laid out, as in the window
+            pictures[e] = explorers[e].grab().toImage();
+            QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                rects[e] << bar->tabRect(i);
+                if (disabled.contains(i))
+                    EXPECT_EQ(bar->tabRect(i).width(), 0) << "tab " << i;
+                else
+                    EXPECT_GT(bar->tabRect(i).width(), 0) << "tab " << i;
+            }
+        }
+        EXPECT_EQ(rects[0], rects[1]);
+        EXPECT_EQ(pictures[0], pictures[1]);
+    }
 }
 
 TEST(LibrariesExplorerAlone, withoutAFrameItAnswersNeutrallyAndIgnoresTabChanges)

@@ -118,9 +118,10 @@ struct LibrariesExplorer::Form
 
 LibrariesExplorer::LibrariesExplorer(QWidget* parent) : QWidget(parent), form(new Form)
 {
+    // Before the pages: each takes the sheet as it is made, rather than all being restyled once made.
+    setStyleSheet(QStringLiteral("QTabBar::tab:disabled{ width: 0; height: 0; margin: 0; padding: 0; border: none; }"));
     form->setup(this);
     QMetaObject::connectSlotsByName(this);
-    setStyleSheet(QStringLiteral("QTabBar::tab:disabled{ width: 0; height: 0; margin: 0; padding: 0; border: none; }"));
 
     designerType = Designer::DESIGNER_NONE;
     lastTolerance = 0;
