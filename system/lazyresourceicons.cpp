@@ -13,12 +13,14 @@
 #include <QVector>
 #include <QtPlugin>
 
+#include <atomic>
 #include <utility>
 
 namespace {
 
-bool deferring = false;
-int reads = 0;
+// Icons may be made and drawn on other threads than the one that installs the engine.
+std::atomic<bool> deferring{false};
+std::atomic<int> reads{0};
 
 // Qt's own engine of icons made from image files; its name also heads the icon's stream.
 const QString PIXMAP_ENGINE = QStringLiteral("QPixmapIconEngine");
