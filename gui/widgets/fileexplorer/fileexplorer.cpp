@@ -40,6 +40,23 @@ bool endsWithExtension(const QString& path, const QString& extension)
 FileExplorer::FileExplorer(QWidget* parent) : QWidget(parent), ui(new Ui::FileExplorer)
 {
     ui->setupUi(this);
+    // The model and the buttons' icons come when the panel is first shown or used: the first icons of
+    // folders and of the style's buttons read the desktop's icon theme, which the main window's start need
+    // not wait for while the panel lies behind another tab.
+}
+
+FileExplorer::~FileExplorer()
+{
+    // The model asks the provider for icons until it is gone: delete it before the provider.
+    delete model;
+    model = nullptr;
+    delete ui;
+}
+
+void FileExplorer::prepare()
+{
+    if (model)
+        return;
     model = new QFileSystemModel(ui->treeView);
     ZOK_LOG(EMessage::INFO, model->myComputer().toString());
     model->setRootPath(MY_COMPUTER);
@@ -62,12 +79,22 @@ FileExplorer::FileExplorer(QWidget* parent) : QWidget(parent), ui(new Ui::FileEx
     ui->toolButtonToDesktop->setIcon(style.standardIcon(QStyle::SP_DesktopIcon));
 }
 
-FileExplorer::~FileExplorer()
+QFileSystemModel* FileExplorer::getModel()
 {
-    // The model asks the provider for icons until it is gone: delete it before the provider.
-    delete model;
-    model = nullptr;
-    delete ui;
+    prepare();
+    return model;
+}
+
+Ui::FileExplorer* FileExplorer::getUi()
+{
+    prepare();
+    return ui;
+}
+
+void FileExplorer::showEvent(QShowEvent* event)
+{
+    prepare();
+    QWidget::showEvent(event);
 }
 
 void FileExplorer::showIndex(const QModelIndex& index)
@@ -78,11 +105,13 @@ void FileExplorer::showIndex(const QModelIndex& index)
 
 void FileExplorer::showFolder(const QString& path)
 {
+    prepare();
     showIndex(model->index(path));
 }
 
-QString FileExplorer::currentFolder() const
+QString FileExplorer::currentFolder()
 {
+    prepare();
     const QModelIndex root = ui->treeView->rootIndex();
     return root.isValid() ? model->filePath(root) : MY_COMPUTER;
 }
@@ -133,6 +162,7 @@ void FileExplorer::on_treeView_activated(const QModelIndex& index)
 
 void FileExplorer::openFile(const QModelIndex& index)
 {
+    prepare();
     const QFileInfo info = model->fileInfo(index);
     if (!index.isValid() || !info.isFile())
         return;
@@ -191,6 +221,7 @@ void FileExplorer::on_toolButtonDecreaseIconSize_released()
 
 QMenu* FileExplorer::createContextMenu(const QPoint& pos)
 {
+    prepare();
     auto* menu = new QMenu(this);
     const QModelIndex index = ui->treeView->indexAt(pos);
     if (index.isValid()) {

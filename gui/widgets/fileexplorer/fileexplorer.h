@@ -34,10 +34,13 @@ public:
     QMenu* createContextMenu(const QPoint& pos);
     /// Shows the folder (its index in the model becomes the root).
     void showFolder(const QString& path);
-    QString currentFolder() const;
+    QString currentFolder();
 
-    QFileSystemModel* getModel() const { return model; }
-    Ui::FileExplorer* getUi() const { return ui; }
+    QFileSystemModel* getModel();
+    Ui::FileExplorer* getUi();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 signals:
     void sigOpenProjects(QStringList paths);
@@ -57,6 +60,8 @@ private slots:
     void slotPathChanged(QModelIndex index);
 
 private:
+    /// Makes the model, opens the stored projects folder and sets the buttons' icons, once.
+    void prepare();
     void showIndex(const QModelIndex& index);
     void showSettingFolder(const QString& key);
     void setIconEdge(int edge);

@@ -16,12 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <sys/resource.h>
@@ -105,6 +108,59 @@ TEST_F(Explorer, OpensTheDesktopWithoutAProjectsFolderAndTheStoredFolderOtherwis
     EXPECT_EQ(explorer.currentFolder(), QDir(desktop).absolutePath());
     explorer.getUi()->toolButtonToProjects->released();
     EXPECT_EQ(explorer.currentFolder(), path(QStringLiteral("projects")));
+}
+
+/// What a user sees of an explorer: its folder, the path line, the view's icon size, sorting and first
+/// column, and the three buttons whose icons come from the style.
+QStringList seen(FileExplorer& explorer)
+{
+    Ui::FileExplorer* ui = explorer.getUi();
+    QHeaderView* header = ui->treeView->header();
+    QStringList rows{explorer.currentFolder(), ui->lineEditPath->text(),
+                     QStringLiteral("icons %1").arg(ui->treeView->iconSize().width()),
+                     QStringLiteral("sorted %1 %2").arg(header->sortIndicatorSection()).arg(header->sortIndicatorOrder()),
+                     QStringLiteral("first column %1").arg(ui->treeView->columnWidth(0))};
+    for (QToolButton* button : {ui->toolButtonToParentDir, ui->toolButtonToMyComputer, ui->toolButtonToDesktop}) {
+        const QImage picture = button->icon().pixmap(16, 16).toImage();
+        rows << QStringLiteral("%1 %2 %3").arg(button->objectName()).arg(button->icon().isNull()).arg(qHashBits(
+                    picture.constBits(), size_t(picture.sizeInBytes())));
+    }
+    return rows;
+}
+
+// A panel behind another tab makes no model and reads no folder (the window's start does not wait for the
+// icon theme); shown, or used before it is shown, it is what an explorer set up at once would be.
+TEST_F(Explorer, BehindAnotherTabItReadsNoFolderUntilShownAndThenIsAsOneSetUpAtOnce)
+{
+    set(PROJECT_DIR_KEY, path(QStringLiteral("projects")));
+    set(ICON_SIZE_KEY, 32);
+    const QString folder = path(QStringLiteral("projects"));
+
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Libraries"));
+    auto* behind = new FileExplorer;
+    tabs.addTab(behind, QStringLiteral("Files"));
+    tabs.resize(400, 300);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    EXPECT_EQ(behind->findChild<QFileSystemModel*>(), nullptr);
+
+    tabs.setCurrentIndex(1);
+    ASSERT_NE(behind->findChild<QFileSystemModel*>(), nullptr);
+
+    FileExplorer usedFirst; // never shown: asked first
+    EXPECT_EQ(usedFirst.currentFolder(), folder);
+    const QStringList expected = seen(usedFirst);
+    EXPECT_EQ(expected.mid(0, 2), QStringList({folder, folder}));
+    EXPECT_EQ(seen(*behind), expected);
+
+    // Asked for its folders from outside before it is ever shown, as the main window may.
+    FileExplorer toldFirst;
+    set(COMPOSITION_DIR_KEY, path(QStringLiteral("compositions")));
+    toldFirst.setCurrentCompositionsDir();
+    EXPECT_EQ(toldFirst.currentFolder(), path(QStringLiteral("compositions")));
+    toldFirst.setCurrentProjectDir();
+    EXPECT_EQ(seen(toldFirst), expected);
 }
 
 TEST_F(Explorer, ActivationOpensProjectsAndCompositionsWhateverTheCaseOfTheSuffixAndEntersFolders)
