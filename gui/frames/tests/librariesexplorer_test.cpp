@@ -166,8 +166,9 @@ TEST_F(ExplorerDock, formHoldsTheEightPagesWithTheirIconsToolTipsAndTabSettings)
     EXPECT_EQ(explorer->objectName(), QStringLiteral("widgetLibrariesExplorer"));
 }
 
-// The explorer takes its style sheet before its pages are made; a sheet given after them, as a widget
-// restyles every child it already has, lays the tabs out and draws them alike, disabled tabs taking no room.
+// The explorer takes its style sheet before its pages are made, and the pages are made where the tab widget
+// keeps them; a sheet given after them, as a widget restyles every child it already has, lays the tabs out
+// and draws the tabs and every page alike, disabled tabs taking no room.
 TEST(LibrariesExplorerAlone, itsPagesLookAsOnesThatGotTheStyleSheetAfterThem)
 {
     for (const QList<int>& disabled : {QList<int>{}, QList<int>{SYMBOLS_TAB, BASE_SYMBOLS_TAB, PRIVATE_TAB, FOUND_TAB},
@@ -179,6 +180,7 @@ TEST(LibrariesExplorerAlone, itsPagesLookAsOnesThatGotTheStyleSheetAfterThem)
         explorers[1].setStyleSheet(sheet);
         QList<QRect> rects[2];
         QImage pictures[2];
+        QList<QImage> pages[2];
         for (int e = 0; e < 2; ++e) {
             auto* tabs = explorers[e].findChild<QTabWidget*>(QStringLiteral("tabWidget"));
             ASSERT_NE(tabs, nullptr);
@@ -187,6 +189,10 @@ TEST(LibrariesExplorerAlone, itsPagesLookAsOnesThatGotTheStyleSheetAfterThem)
             explorers[e].resize(400, 300);
             explorers[e].show(); // polished and laid out, as in the window
             pictures[e] = explorers[e].grab().toImage();
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                pages[e] << tabs->widget(i)->grab().toImage();
+            }
             QTabBar* bar = tabs->tabBar();
             for (int i = 0; i < bar->count(); ++i) {
                 rects[e] << bar->tabRect(i);
@@ -198,6 +204,7 @@ TEST(LibrariesExplorerAlone, itsPagesLookAsOnesThatGotTheStyleSheetAfterThem)
         }
         EXPECT_EQ(rects[0], rects[1]);
         EXPECT_EQ(pictures[0], pictures[1]);
+        EXPECT_EQ(pages[0], pages[1]);
     }
 }
 

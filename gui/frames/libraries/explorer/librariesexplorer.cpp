@@ -14,6 +14,7 @@
 #include "system/system.h"
 
 #include <QFileInfo>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
@@ -106,11 +107,20 @@ struct LibrariesExplorer::Form
 
     LibraryPage* addPage(const QString& name, const QString& icon, const QString& toolTip)
     {
-        auto* page = new LibraryPage(nullptr);
+        // Made in the tab widget's page stack, where adding it leaves it: a page made without a parent is
+        // restyled whole, every child widget, when the tab widget takes it under the explorer's style sheet.
+        auto* page = new LibraryPage(pageStack());
         page->setObjectName(name);
         const int index = tabWidget->addTab(page, QIcon(icon), QString());
         tabWidget->setTabToolTip(index, toolTip);
         return page;
+    }
+
+    /// The tab widget's own stack of pages (the parent it gives the pages it is handed).
+    QWidget* pageStack() const
+    {
+        return tabWidget->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                    Qt::FindDirectChildrenOnly);
     }
 
     LibraryPage* page(int index) const { return qobject_cast<LibraryPage*>(tabWidget->widget(index)); }
