@@ -40,9 +40,9 @@ bool endsWithExtension(const QString& path, const QString& extension)
 FileExplorer::FileExplorer(QWidget* parent) : QWidget(parent), ui(new Ui::FileExplorer)
 {
     ui->setupUi(this);
-    // The model and the buttons' icons come when the panel is first shown or used: the first icons of
-    // folders and of the style's buttons read the desktop's icon theme, which the main window's start need
-    // not wait for while the panel lies behind another tab.
+    // The model and the buttons' icons come when the panel first shows within its window or is used: the
+    // first icons of folders and of the style's buttons read the desktop's icon theme, which the main
+    // window's start need not wait for while the panel lies behind another dock's tab.
 }
 
 FileExplorer::~FileExplorer()
@@ -57,6 +57,8 @@ void FileExplorer::prepare()
 {
     if (model)
         return;
+    for (QWidget* ancestor = parentWidget(); ancestor && !ancestor->isWindow(); ancestor = ancestor->parentWidget())
+        ancestor->removeEventFilter(this);
     model = new QFileSystemModel(ui->treeView);
     ZOK_LOG(EMessage::INFO, model->myComputer().toString());
     model->setRootPath(MY_COMPUTER);
@@ -93,8 +95,31 @@ Ui::FileExplorer* FileExplorer::getUi()
 
 void FileExplorer::showEvent(QShowEvent* event)
 {
-    prepare();
     QWidget::showEvent(event);
+    if (model)
+        return;
+    if (withinWindow()) {
+        prepare();
+        return;
+    }
+    // A dock behind another dock's tab is shown outside its window's area, and brought in when its tab is
+    // chosen: the panel waits for one of its ancestors to move or resize it into the window.
+    for (QWidget* ancestor = parentWidget(); ancestor && !ancestor->isWindow(); ancestor = ancestor->parentWidget())
+        ancestor->installEventFilter(this);
+}
+
+bool FileExplorer::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!model && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && withinWindow())
+        prepare();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool FileExplorer::withinWindow() const
+{
+    const QWidget* top = window();
+    return isVisible() && top->rect().intersects(QRect(mapTo(top, QPoint(0, 0)), size()));
 }
 
 void FileExplorer::showIndex(const QModelIndex& index)

@@ -41,6 +41,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void sigOpenProjects(QStringList paths);
@@ -62,6 +63,8 @@ private slots:
 private:
     /// Makes the model, opens the stored projects folder and sets the buttons' icons, once.
     void prepare();
+    /// Shown, and some of it inside its window's area (a dock behind another's tab lies outside).
+    bool withinWindow() const;
     void showIndex(const QModelIndex& index);
     void showSettingFolder(const QString& key);
     void setIconEdge(int edge);

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -129,7 +131,8 @@ QStringList seen(FileExplorer& explorer)
 }
 
 // A panel behind another tab makes no model and reads no folder (the window's start does not wait for the
-// icon theme); shown, or used before it is shown, it is what an explorer set up at once would be.
+// icon theme); brought to the front, or used before it is ever shown, it is what an explorer set up at once
+// would be.
 TEST_F(Explorer, BehindAnotherTabItReadsNoFolderUntilShownAndThenIsAsOneSetUpAtOnce)
 {
     set(PROJECT_DIR_KEY, path(QStringLiteral("projects")));
@@ -148,11 +151,35 @@ TEST_F(Explorer, BehindAnotherTabItReadsNoFolderUntilShownAndThenIsAsOneSetUpAtO
     tabs.setCurrentIndex(1);
     ASSERT_NE(behind->findChild<QFileSystemModel*>(), nullptr);
 
+    // In a window's dock behind another dock's tab, as the main window keeps it: shown, but outside the
+    // window's area until its tab is chosen.
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto* files = new QDockWidget(QStringLiteral("Files"));
+    files->setObjectName(QStringLiteral("files"));
+    auto* docked = new FileExplorer;
+    files->setWidget(docked);
+    auto* libraries = new QDockWidget(QStringLiteral("Libraries"));
+    libraries->setObjectName(QStringLiteral("libraries"));
+    libraries->setWidget(new QWidget);
+    window.addDockWidget(Qt::LeftDockWidgetArea, files);
+    window.addDockWidget(Qt::LeftDockWidgetArea, libraries);
+    window.tabifyDockWidget(files, libraries);
+    libraries->raise();
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(docked->isVisible());
+    EXPECT_EQ(docked->findChild<QFileSystemModel*>(), nullptr);
+    files->raise();
+    ZOK_TRY_VERIFY(docked->findChild<QFileSystemModel*>() != nullptr, 10000);
+
     FileExplorer usedFirst; // never shown: asked first
     EXPECT_EQ(usedFirst.currentFolder(), folder);
     const QStringList expected = seen(usedFirst);
     EXPECT_EQ(expected.mid(0, 2), QStringList({folder, folder}));
     EXPECT_EQ(seen(*behind), expected);
+    EXPECT_EQ(seen(*docked), expected);
 
     // Asked for its folders from outside before it is ever shown, as the main window may.
     FileExplorer toldFirst;
