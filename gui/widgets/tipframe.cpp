@@ -35,7 +35,6 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
     headerLayout->setContentsMargins(0, 0, 0, 0);
     auto* clearButton = new QToolButton(header);
     clearButton->setAutoRaise(true);
-    clearButton->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     clearButton->setToolTip(tr("Clear messages list"));
     clearButton->setObjectName(QStringLiteral("clearButton"));
     connect(clearButton, &QToolButton::clicked, this, &TipFrame::clear);
@@ -43,7 +42,6 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
     headerLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     auto* closeButton = new QToolButton(header);
     closeButton->setAutoRaise(true);
-    closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     closeButton->setToolTip(tr("Close messages window"));
     closeButton->setObjectName(QStringLiteral("closeButton"));
     connect(closeButton, &QToolButton::clicked, this, &TipFrame::hide);
@@ -71,6 +69,19 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
 
     slotRefreshPosition();
     setWindowOpacity(0.8);
+}
+
+void TipFrame::showEvent(QShowEvent* event)
+{
+    // The style's icons are taken when the frame is first shown: the first of them reads the desktop's icon
+    // theme, which the main window's start need not wait for. An icon-only button is as large without one.
+    for (const auto& [name, icon] : {std::pair{"clearButton", QStyle::SP_TrashIcon},
+                                     std::pair{"closeButton", QStyle::SP_TitleBarCloseButton}}) {
+        auto* button = findChild<QToolButton*>(QLatin1String(name));
+        if (button && button->icon().isNull())
+            button->setIcon(style()->standardIcon(icon));
+    }
+    QFrame::showEvent(event);
 }
 
 TipFrame::~TipFrame()

@@ -62,6 +62,7 @@ signals:
     void signalClear();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void show();
     void calculateSize();
     void startShowTimer();

@@ -516,6 +516,36 @@ TEST(TipFrameRows, theAreaGrowsTo400AndThenScrolls)
         10000));
 }
 
+// The history's two header buttons take the style's icons when the frame first shows (the first of them
+// reads the desktop's icon theme, which the program's start does not wait for); shown, the frame is as
+// large and looks as one whose buttons had them from the start.
+TEST(TipFrameRows, theHeaderButtonsTakeTheStylesIconsWhenTheFrameFirstShows)
+{
+    Centre centre(false);
+    ASSERT_TRUE(showActive(&centre.window));
+    const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {{"clearButton", QStyle::SP_TrashIcon},
+                                                                      {"closeButton", QStyle::SP_TitleBarCloseButton}};
+    auto button = [](TipFrame* frame, const char* name) {
+        return frame->findChild<QToolButton*>(QLatin1String(name));
+    };
+    TipFrame early(nullptr);
+    for (const auto& [name, pixmap] : buttons) {
+        ASSERT_NE(button(&early, name), nullptr) << name;
+        button(&early, name)->setIcon(QApplication::style()->standardIcon(pixmap));
+        EXPECT_TRUE(button(centre.frame(), name)->icon().isNull()) << name;
+    }
+    for (TipFrame* frame : {centre.frame(), &early}) {
+        frame->addMessage(QStringLiteral("one"), QString(), QString(), MessageTip::INFORMATION,
+                          QStyle::SP_MessageBoxInformation);
+        frame->showAll();
+        ASSERT_TRUE(frame->isVisible());
+    }
+    for (const auto& [name, pixmap] : buttons)
+        EXPECT_EQ(iconImage(button(centre.frame(), name)->icon()), standardIcon(pixmap)) << name;
+    EXPECT_EQ(centre.frame()->size(), early.size());
+    EXPECT_EQ(centre.frame()->grab().toImage(), early.grab().toImage());
+}
+
 TEST(TipFrameRows, inTheBackgroundTheFrameStaysHidden)
 {
     Centre centre(true);
