@@ -1,19 +1,17 @@
-// The icon engine plugin below is registered as a static plugin of this library (see install()).
-#define QT_STATICPLUGIN
-
 #include "system/lazyresourceicons.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
-#include <QIconEnginePlugin>
 #include <QPainter>
 #include <QPixmap>
 #include <QVector>
-#include <QtPlugin>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <utility>
 
 namespace {
@@ -157,35 +155,34 @@ private:
     QString followUp;
 };
 
-class DeferredIconPlugin : public QIconEnginePlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QIconEngineFactoryInterface_iid FILE "lazyresourceicons.json")
-
-public:
-    // Files outside the resources may change or go before they would be read: those, and every icon while
-    // high-resolution pixmaps are on, get Qt's own engine (an answer of none).
-    QIconEngine* create(const QString& fileName) override
-    {
-        if (!deferring || !fileName.startsWith(QLatin1Char(':')) ||
-            QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
-            return nullptr;
-        return new DeferredIconEngine;
-    }
-};
-
 } // namespace
-
-#include "lazyresourceicons.moc"
 
 void LazyResourceIcons::install(bool defer)
 {
-    static const bool registered = [] {
-        qRegisterStaticPluginFunction(qt_static_plugin_DeferredIconPlugin());
+    // The engine's plugin lies beside this library, in "plugins/iconengines": a plugin found on the library
+    // path has its description read once, where a static plugin's is parsed again at every look-up of any
+    // plugin (twice for each icon made). Without the plugin, icons are read at once.
+    static const bool added = [] {
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<void*>(&LazyResourceIcons::install), &info) || !info.dli_fname)
+            return false;
+        const QString plugins = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/plugins");
+        if (!QFileInfo(plugins + QStringLiteral("/iconengines")).isDir())
+            return false;
+        QCoreApplication::addLibraryPath(plugins);
         return true;
     }();
-    Q_UNUSED(registered)
+    Q_UNUSED(added)
     deferring = defer;
+}
+
+QIconEngine* LazyResourceIcons::engineFor(const QString& fileName)
+{
+    // Files outside the resources may change or go before they would be read: those, and every icon while
+    // high-resolution pixmaps are on, get Qt's own engine (an answer of none).
+    if (!deferring || !fileName.startsWith(QLatin1Char(':')) || QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
+        return nullptr;
+    return new DeferredIconEngine;
 }
 
 int LazyResourceIcons::readCount()

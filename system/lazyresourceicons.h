@@ -2,6 +2,9 @@
 
 #include "foundation_export.h"
 
+class QIconEngine;
+class QString;
+
 /// Icons of the program's own resources (":/…" PNG files) read when they are first drawn or measured
 /// rather than when they are made. The forms make a few hundred icons for their actions while the main
 /// window is built, and most of them are only drawn once a menu opens. An icon made while this is on
@@ -16,5 +19,9 @@ FOUNDATION_EXPORT void install(bool defer = true);
 
 /// How many deferred icons have read their files so far (each once at most).
 FOUNDATION_EXPORT int readCount();
+
+/// The engine of an icon made from the file: a deferring one, or none (Qt's own engine reads the file at
+/// once). Asked by the icon engine plugin, which install() puts on the library path.
+FOUNDATION_EXPORT QIconEngine* engineFor(const QString& fileName);
 
 } // namespace LazyResourceIcons
