@@ -321,6 +321,8 @@ int main(int argc, char* argv[])
     SharedGLContext::reserve();
     // The forms' few hundred action icons are read when first drawn, not while the window is built.
     LazyResourceIcons::install();
+    // While the application object starts on this thread, the splash's pictures are read on another.
+    FrameProgramStart::startReadingPictures();
 
     installCrashHandler();
     System::getInstance()->initialize(argv[0]);

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
+#include <mutex>
 
 namespace {
 
@@ -33,13 +35,49 @@ void fitVersionLine(QLabel* caption, QLabel* version, int frameWidth)
     version->setGeometry(versionX, caption->y(), std::min(versionWidth, frameWidth - versionX), height);
 }
 
+const QString BACKGROUND = QStringLiteral(":/icons/img/header.png");
+// The form's start picture, kept where the language has no pictures of its own.
+const QString FORM_PICTURE = QStringLiteral(":/loader/pl/g3.png");
+
+struct ReadPictures
+{
+    QImage background;
+    QImage formPicture;
+};
+
+std::mutex readingMutex;
+std::future<ReadPictures> reading;
+
+/// The pictures read ahead, taken by the first splash (a later one reads its own). Not taken when no splash
+/// is made: then they stay until the program ends.
+ReadPictures takeReadPictures()
+{
+    std::lock_guard<std::mutex> lock(readingMutex);
+    return reading.valid() ? reading.get() : ReadPictures();
+}
+
+QPixmap picture(QImage image, const QString& path)
+{
+    return image.isNull() ? QPixmap(path) : QPixmap::fromImage(std::move(image));
+}
+
 } // namespace
+
+void FrameProgramStart::startReadingPictures()
+{
+    std::lock_guard<std::mutex> lock(readingMutex);
+    if (reading.valid())
+        return;
+    reading = std::async(std::launch::async, [] { return ReadPictures{QImage(BACKGROUND), QImage(FORM_PICTURE)}; });
+}
 
 FrameProgramStart::FrameProgramStart(QWidget* parent) : QFrame(parent), ui(new Ui::FrameProgramStart)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FrameProgramStart"));
     ui->setupUi(this);
+    ReadPictures read = takeReadPictures();
+    ui->labelImage->setPixmap(picture(std::move(read.background), BACKGROUND));
     setWindowTitle(tr("ZOK2 running..."));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -52,7 +90,8 @@ FrameProgramStart::FrameProgramStart(QWidget* parent) : QFrame(parent), ui(new U
 
     ui->label_version->setText(System::getInstance()->getZOKStringVersion());
     fitVersionLine(ui->label_2, ui->label_version, width());
-    chooseStartPicture();
+    if (!chooseStartPicture())
+        ui->label_hint->setPixmap(picture(std::move(read.formPicture), FORM_PICTURE));
 }
 
 FrameProgramStart::~FrameProgramStart()
@@ -67,18 +106,20 @@ QString FrameProgramStart::startPictureFolder()
     return System::getInstance()->getLocale().name().section(QLatin1Char('_'), 0, 0);
 }
 
-void FrameProgramStart::chooseStartPicture()
+bool FrameProgramStart::chooseStartPicture()
 {
     const QString folder = startPictureFolder();
     const QStringList entries =
         QDir(QStringLiteral(":/loader/") + folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     // No pictures for the language: the form's own picture stays.
     if (entries.isEmpty())
-        return;
+        return false;
     const QString chosen = entries.at(std::rand() % entries.size());
     const QPixmap picture(QStringLiteral(":/loader/%1/%2").arg(folder, chosen));
-    if (!picture.isNull())
-        ui->label_hint->setPixmap(picture);
+    if (picture.isNull())
+        return false;
+    ui->label_hint->setPixmap(picture);
+    return true;
 }
 
 QString FrameProgramStart::getCurrentDescription() const

@@ -26,6 +26,10 @@ public:
     /// The text of the task line.
     QString getCurrentDescription() const;
 
+    /// Starts reading the pictures every splash shows (its background and the form's start picture) on a
+    /// worker, so that a splash made later, after the application object, finds them read. Once, early.
+    static void startReadingPictures();
+
     /// The folder under ":/loader/" the start picture is chosen from: "brux" while the BRUX libraries are
     /// the provider, else the interface language ("pl" for "pl_PL").
     static QString startPictureFolder();
@@ -36,7 +40,8 @@ public slots:
     void slotSetCurrentDescription(QString text);
 
 private:
-    void chooseStartPicture();
+    /// Shows a start picture of the language's folder; false when it has none (the form's picture shows).
+    bool chooseStartPicture();
 
     Ui::FrameProgramStart* ui = nullptr;
 };

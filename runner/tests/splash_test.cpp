@@ -161,6 +161,32 @@ TEST_F(Splash, StartPictureFollowsLanguageAndProvider)
     }
 }
 
+// The program reads the splash's pictures ahead on another thread while its application object starts:
+// the splash made then shows what one that reads its pictures itself shows, with the form's start picture
+// or one of the language's own.
+TEST_F(Splash, PicturesReadAheadAreThoseASplashReadsItself)
+{
+    for (const QLocale::Language language : {QLocale::English, QLocale::Polish}) {
+        SCOPED_TRACE(QLocale::languageToString(language).toStdString());
+        choose(language, QStringLiteral("KORVAN"));
+        QList<QImage> shown[2];
+        for (const bool ahead : {false, true}) {
+            if (ahead)
+                FrameProgramStart::startReadingPictures();
+            std::srand(4711);
+            FrameProgramStart splash;
+            for (const char* name : {"labelImage", "label_hint"}) {
+                ASSERT_TRUE(label(splash, name));
+                shown[ahead] << image(label(splash, name)->pixmap());
+            }
+        }
+        EXPECT_EQ(shown[true], shown[false]);
+        EXPECT_EQ(shown[true].first(), resourceImage(QStringLiteral(":/icons/img/header.png")));
+        if (language == QLocale::English)
+            EXPECT_EQ(shown[true].last(), resourceImage(QStringLiteral(":/loader/pl/g3.png")));
+    }
+}
+
 TEST_F(Splash, PolishStartsShowDifferentPictures)
 {
     choose(QLocale::Polish, QStringLiteral("KORVAN"));
