@@ -120,7 +120,7 @@ void Settings::initializeDefaultValue()
         QMutexLocker lock(&mutex);
         for (const QString& key : SettingsDefaults::libraryPathKeys()) {
             if (!store->value(key).isValid())
-                store->setValue(key, defaultValue->value(key));
+                store->setValue(key, SettingsDefaults::valueOf(key, defaultValue->value(key)));
         }
         store->sync();
     }
@@ -143,7 +143,7 @@ QVariant Settings::getValue(const QString& key)
 {
     const auto found = defaultValue->constFind(key);
     const bool hasDefault = found != defaultValue->constEnd();
-    const QVariant fallback = hasDefault ? found.value() : QVariant();
+    const QVariant fallback = hasDefault ? SettingsDefaults::valueOf(key, found.value()) : QVariant();
     bool readable = false;
     QVariant value;
     {
@@ -248,7 +248,7 @@ void Settings::restore()
 
 void Settings::restoreValue(const QString& key)
 {
-    setValue(key, defaultValue->value(key));
+    setValue(key, SettingsDefaults::valueOf(key, defaultValue->value(key)));
 }
 
 void Settings::sync()

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPen>
 
@@ -21,6 +22,9 @@
 namespace {
 
 using Items = std::initializer_list<std::pair<qint32, const char*>>;
+
+const QString projectFontKey = QStringLiteral("Project/Default font");
+const QString descriptionFontKey = QStringLiteral("Sheet.Technical description.Advantage.Font");
 
 QVariant boolean(bool value)
 {
@@ -132,8 +136,11 @@ QStringList SettingsDefaults::libraryPathKeys()
 std::vector<SettingsDefaults::Entry> SettingsDefaults::table(const QString& programDir, const QString& userDataDir)
 {
     const QString separator = QDir::separator();
-    // One font list serves both font keys; asking the font database twice is slow.
-    const QVariant fonts = QVariant::fromValue(VariantSelectionList::getFontVariantSelectionList());
+    // Making the font list loads a font file for each substituted family: left to its first read
+    // (valueOf) whenever the font database can be asked.
+    const bool fontsLater = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    const QVariant fonts =
+        fontsLater ? QVariant() : QVariant::fromValue(VariantSelectionList::getFontVariantSelectionList());
 
     return {
         // Window and dialog state
@@ -213,7 +220,7 @@ std::vector<SettingsDefaults::Entry> SettingsDefaults::table(const QString& prog
          translatedChoice({{0, QT_TRANSLATE_NOOP("QApplication", "Disable")},
                            {1, QT_TRANSLATE_NOOP("QApplication", "Enable for single composition")}},
                           1)},
-        {"Project/Default font", fonts},
+        {projectFontKey, fonts},
         {"Project/Default font size", typeInt(12, 1, 72, 1)},
         {"Project/Renaming project when saving file",
          translatedChoice({{0, QT_TRANSLATE_NOOP("QApplication", "Ask the user")},
@@ -304,7 +311,7 @@ std::vector<SettingsDefaults::Entry> SettingsDefaults::table(const QString& prog
         {"Sheets/Print(or export to PDF) projection as a bitmap", boolean(true)},
         {"Sheet.Technical description.Advantage.Start arrow style", integer(0)},
         {"Sheet.Technical description.Advantage.End arrow style", integer(0)},
-        {"Sheet.Technical description.Advantage.Font", fonts},
+        {descriptionFontKey, fonts},
         {"Sheet.Technical description.Advantage.Font size", integer(-1)},
         {"Sheet.Technical description.Advantage.Font bold", integer(-1)},
         {"Sheet.Technical description.Advantage.Font italic", boolean(false)},
@@ -395,6 +402,16 @@ std::vector<SettingsDefaults::Entry> SettingsDefaults::table(const QString& prog
     };
 }
 
+QVariant SettingsDefaults::valueOf(const QString& key, const QVariant& tableValue)
+{
+    if (tableValue.isValid() || (key != projectFontKey && key != descriptionFontKey))
+        return tableValue;
+    // One list serves both font keys and every thread; a reader that comes while it is being made
+    // waits for it.
+    static const QVariant fonts = QVariant::fromValue(VariantSelectionList::getFontVariantSelectionList());
+    return fonts;
+}
+
 QVariant SettingsDefaults::builtInValue(const QString& key)
 {
     static const QHash<QString, QVariant> values = [] {
@@ -404,5 +421,5 @@ QVariant SettingsDefaults::builtInValue(const QString& key)
             table.insert(entry.key, entry.value);
         return table;
     }();
-    return values.value(key);
+    return valueOf(key, values.value(key));
 }
