@@ -8,6 +8,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPluginLoader>
 #include <QVector>
 
 #include <atomic>
@@ -162,7 +163,7 @@ void LazyResourceIcons::install(bool defer)
     // The engine's plugin lies beside this library, in "plugins/iconengines": a plugin found on the library
     // path has its description read once, where a static plugin's is parsed again at every look-up of any
     // plugin (twice for each icon made). Without the plugin, icons are read at once.
-    static const bool added = [] {
+    static const bool loaded = [] {
         Dl_info info{};
         if (!dladdr(reinterpret_cast<void*>(&LazyResourceIcons::install), &info) || !info.dli_fname)
             return false;
@@ -170,9 +171,13 @@ void LazyResourceIcons::install(bool defer)
         if (!QFileInfo(plugins + QStringLiteral("/iconengines")).isDir())
             return false;
         QCoreApplication::addLibraryPath(plugins);
-        return true;
+        // Loaded now, while the program starts, and kept for the process: loaded with the first icon, it
+        // would wait for whatever other thread then holds the dynamic loader's lock (the graphics driver's
+        // load takes tens of milliseconds). The icons' plugin look-up then finds it loaded.
+        auto* plugin = new QPluginLoader(plugins + QStringLiteral("/iconengines/" ZOK2_DEFERRED_ICONS_PLUGIN));
+        return plugin->instance() != nullptr;
     }();
-    Q_UNUSED(added)
+    Q_UNUSED(loaded)
     deferring = defer;
 }
 
