@@ -2,6 +2,7 @@
 // font files. Whatever path reads it, and whichever threads read it first, it is the list the font
 // database gives.
 #include "settings_childprocess.h"
+#include "settingsstore.h"
 
 #include "system/settings/settings.h"
 #include "system/settings/settingsdefaults.h"
@@ -24,7 +25,7 @@ namespace fontdefaultstest {
 
 const QString projectFontKey = QStringLiteral("Project/Default font");
 const QString descriptionFontKey = QStringLiteral("Sheet.Technical description.Advantage.Font");
-const QString providerKey = QStringLiteral("Library.Provider (application restart is required)");
+using settingstest::providerKey;
 const QString childTest = QStringLiteral("SettingsFontChild.DISABLED_scenario");
 const char* const mappedAtConstruction = "FONT FILES AT CONSTRUCTION:";
 const char* const mappedAfterRead = "FONT FILES AFTER THE FIRST READ:";
@@ -128,18 +129,8 @@ void childReadAtOnce()
         EXPECT_TRUE(isFontList(values[i], Order::Same)) << "path " << i % paths.size();
 }
 
-// Each case starts from a store holding nothing but the provider choice.
-class SettingsFontDefaults : public ::testing::Test
+class SettingsFontDefaults : public settingstest::SettingsStore
 {
-protected:
-    void SetUp() override
-    {
-        settings = Settings::getInstance();
-        settings->restore();
-        settings->setValue(providerKey, QStringLiteral("KORVAN"));
-    }
-
-    Settings* settings = nullptr;
 };
 
 class SettingsFontDefaultsInNewProcess : public ::testing::Test

@@ -1,3 +1,5 @@
+#include "settingsstore.h"
+
 #include "system/exceptions/baseexception.h"
 #include "system/logger/filelog.h"
 #include "system/settings/settings.h"
@@ -204,7 +206,7 @@ const char* const tableKeys[] = {"MainFrame.geometry",
                                  "Electric scheme/Grid level",
                                  "Electric scheme/Electric scheme type"};
 
-const QString providerKey = QStringLiteral("Library.Provider (application restart is required)");
+using settingstest::providerKey;
 
 // A second view of the store's file, as another component of the program writes it directly.
 QSettings& directStore()
@@ -237,19 +239,7 @@ int allErrRecords()
     return errRecordsWith(QString());
 }
 
-// Each case starts from a store holding nothing but the provider choice.
-class SettingsStore : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        settings = Settings::getInstance();
-        settings->restore();
-        settings->setValue(providerKey, QStringLiteral("KORVAN"));
-    }
-
-    Settings* settings = nullptr;
-};
+using settingstest::SettingsStore;
 
 } // namespace
 
