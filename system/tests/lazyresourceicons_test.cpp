@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -203,4 +204,46 @@ TEST(LazyResourceIcons, filesOutsideTheResourcesAndHighResolutionPixmapsAreReadA
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, false);
     EXPECT_EQ(highResolutionAnswers, highResolutionExpected);
     EXPECT_EQ(LazyResourceIcons::readCount(), readsBefore);
+}
+
+namespace {
+
+/// The shared objects mapped into this process.
+QSet<QString> mappedLibraries()
+{
+    QSet<QString> libraries;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return libraries;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int at = line.indexOf('/');
+        if (at >= 0 && line.contains(".so"))
+            libraries.insert(QString::fromLocal8Bit(line.mid(at)));
+    }
+    return libraries;
+}
+
+} // namespace
+
+// In a fresh process (the suite runs alone): installing loads the engine's plugin, so that the first icon,
+// made while another thread may hold the dynamic loader's lock (the main window's icons are made while
+// the graphics driver loads), loads no library and waits for none.
+TEST(LazyResourceIconsFirstIcon, installingLoadsThePluginSoTheFirstIconLoadsNoLibrary)
+{
+    const QSet<QString> before = mappedLibraries();
+    ASSERT_FALSE(before.isEmpty());
+    LazyResourceIcons::install(true);
+    const QSet<QString> installed = mappedLibraries();
+    QIcon icon;
+    icon.addFile(PLAIN, QSize(), QIcon::Normal, QIcon::Off);
+    const QSet<QString> after = mappedLibraries();
+    LazyResourceIcons::install(false);
+    EXPECT_EQ(after - installed, QSet<QString>());
+    bool pluginLoaded = false;
+    for (const QString& library : installed - before)
+        pluginLoaded = pluginLoaded || library.contains(QLatin1String("iconengines"));
+    EXPECT_TRUE(pluginLoaded);
+    const int reads = LazyResourceIcons::readCount();
+    EXPECT_FALSE(icon.pixmap(24, 24).isNull());
+    EXPECT_EQ(LazyResourceIcons::readCount(), reads + 1) << "the icon was deferred";
 }
