@@ -174,8 +174,8 @@ void LazyResourceIcons::install(bool defer)
         // Loaded now, while the program starts, and kept for the process: loaded with the first icon, it
         // would wait for whatever other thread then holds the dynamic loader's lock (the graphics driver's
         // load takes tens of milliseconds). The icons' plugin look-up then finds it loaded.
-        auto* plugin = new QPluginLoader(plugins + QStringLiteral("/iconengines/" ZOK2_DEFERRED_ICONS_PLUGIN));
-        return plugin->instance() != nullptr;
+        static QPluginLoader plugin(plugins + QStringLiteral("/iconengines/" ZOK2_DEFERRED_ICONS_PLUGIN));
+        return plugin.instance() != nullptr;
     }();
     Q_UNUSED(loaded)
     deferring = defer;
