@@ -69,6 +69,14 @@ void FrameProgramStart::startReadingPictures()
     if (reading.valid())
         return;
     reading = std::async(std::launch::async, [] { return ReadPictures{QImage(BACKGROUND), QImage(FORM_PICTURE)}; });
+    // A program that ends before its splash is made waits for the read before the libraries' statics (the
+    // resources read among them) go: a handler registered now runs before those made at load are destroyed.
+    static const bool waitsAtExit = std::atexit([] {
+        std::lock_guard<std::mutex> lock(readingMutex);
+        if (reading.valid())
+            reading.wait();
+    }) == 0;
+    Q_UNUSED(waitsAtExit)
 }
 
 FrameProgramStart::FrameProgramStart(QWidget* parent) : QFrame(parent), ui(new Ui::FrameProgramStart)
