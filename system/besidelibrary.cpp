@@ -5,12 +5,17 @@
 
 #include <dlfcn.h>
 
-QFunctionPointer resolveBeside(const void* anchor, const QString& fileName, const char* function, QString* error)
+QString folderBeside(const void* anchor)
 {
-    QString folder;
     Dl_info holder{};
     if (dladdr(anchor, &holder) != 0 && holder.dli_fname)
-        folder = QFileInfo(QFile::decodeName(holder.dli_fname)).absolutePath() + QLatin1Char('/');
+        return QFileInfo(QFile::decodeName(holder.dli_fname)).absolutePath() + QLatin1Char('/');
+    return QString();
+}
+
+QFunctionPointer resolveBeside(const void* anchor, const QString& fileName, const char* function, QString* error)
+{
+    const QString folder = folderBeside(anchor);
     // The handle stays loaded for the rest of the process: QLibrary unloads only when asked to.
     QLibrary library(folder + fileName);
     QFunctionPointer resolved = library.load() ? library.resolve(function) : nullptr;

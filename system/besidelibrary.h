@@ -5,6 +5,9 @@
 #include <QLibrary>
 #include <QString>
 
+/// The folder of the library (or program) holding anchor, with a closing '/'; empty when it is not known.
+FOUNDATION_EXPORT QString folderBeside(const void* anchor);
+
 /// A function of one of the program's own libraries that is loaded when first needed rather than with
 /// the program: the library lives in the folder of the library (or program) holding anchor, any
 /// function or object of the caller's own.

@@ -1,8 +1,9 @@
 #include "system/lazyresourceicons.h"
 
+#include "system/besidelibrary.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -12,7 +13,6 @@
 #include <QVector>
 
 #include <atomic>
-#include <dlfcn.h>
 #include <utility>
 
 namespace {
@@ -164,10 +164,10 @@ void LazyResourceIcons::install(bool defer)
     // path has its description read once, where a static plugin's is parsed again at every look-up of any
     // plugin (twice for each icon made). Without the plugin, icons are read at once.
     static const bool loaded = [] {
-        Dl_info info{};
-        if (!dladdr(reinterpret_cast<void*>(&LazyResourceIcons::install), &info) || !info.dli_fname)
+        const QString beside = folderBeside(reinterpret_cast<const void*>(&LazyResourceIcons::install));
+        if (beside.isEmpty())
             return false;
-        const QString plugins = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/plugins");
+        const QString plugins = beside + QStringLiteral("plugins");
         if (!QFileInfo(plugins + QStringLiteral("/iconengines")).isDir())
             return false;
         QCoreApplication::addLibraryPath(plugins);
