@@ -119,7 +119,7 @@ bool FrameProgramStart::chooseStartPicture()
     const QString folder = startPictureFolder();
     const QStringList entries =
         QDir(QStringLiteral(":/loader/") + folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    // No pictures for the language: the form's own picture stays.
+    // No pictures for the language: the form's own picture is shown.
     if (entries.isEmpty())
         return false;
     const QString chosen = entries.at(std::rand() % entries.size());
