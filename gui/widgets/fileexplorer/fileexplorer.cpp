@@ -13,8 +13,10 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStandardPaths>
+#include <QToolButton>
 
 namespace {
 
@@ -42,7 +44,13 @@ FileExplorer::FileExplorer(QWidget* parent) : QWidget(parent), ui(new Ui::FileEx
     ui->setupUi(this);
     // The model and the buttons' icons come when the panel first shows within its window or is used: the
     // first icons of folders and of the style's buttons read the desktop's icon theme, which the main
-    // window's start need not wait for while the panel lies behind another dock's tab.
+    // window's start need not wait for while the panel lies behind another dock's tab. Until then the three
+    // buttons hold a blank icon, so that they lay out as with the style's (without one they show their texts
+    // and widen the dock).
+    QPixmap blank(ui->toolButtonToParentDir->iconSize());
+    blank.fill(Qt::transparent);
+    for (QToolButton* button : {ui->toolButtonToParentDir, ui->toolButtonToMyComputer, ui->toolButtonToDesktop})
+        button->setIcon(QIcon(blank));
 }
 
 FileExplorer::~FileExplorer()

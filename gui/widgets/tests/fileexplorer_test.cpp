@@ -147,6 +147,15 @@ TEST_F(Explorer, BehindAnotherTabItReadsNoFolderUntilShownAndThenIsAsOneSetUpAtO
     tabs.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
     EXPECT_EQ(behind->findChild<QFileSystemModel*>(), nullptr);
+    {
+        // Not yet set up, it asks its dock for the room a set-up one asks for.
+        FileExplorer notYet;
+        FileExplorer setUp;
+        setUp.getModel();
+        EXPECT_EQ(notYet.minimumSizeHint(), setUp.minimumSizeHint());
+        EXPECT_EQ(notYet.sizeHint(), setUp.sizeHint());
+        EXPECT_EQ(notYet.findChild<QFileSystemModel*>(), nullptr);
+    }
 
     tabs.setCurrentIndex(1);
     ASSERT_NE(behind->findChild<QFileSystemModel*>(), nullptr);
