@@ -2,7 +2,8 @@
 //   cmake --build build --target viewcraft_edit3d_bench && xvfb-run -a build/bin/viewcraft_edit3d_bench
 // BM_WindowSelection/N/0: the core's rectangle pick alone over N box compositions; /N/1: the same pick and
 //   the designer's window selection (eight corners projected per picked composition); /N/2: the same with a
-//   crossing band (no corners projected), which shows what the selection manager itself costs.
+//   crossing band (no corners projected), which shows what the selection manager itself costs. The counters give
+//   the kernel's picked owners and the selected objects after the last pass.
 // BM_CompositionAt/0: getCompositionAt (two fits and two picks); /1: one FitAll and one pick.
 // BM_ChooseBond/N: a click choosing among N offered bonds in mode 21; BM_UpdateBondsToDisplay/N.
 #include "bench/benchdesigner3d.h"
@@ -81,14 +82,22 @@ void BM_WindowSelection(benchmark::State& state)
         return;
     }
     const int kind = int(state.range(1));
-    for (auto _ : state) {
+    // The first window selection builds every composition's selection box and highlight (about five times
+    // a later one); without this warm-up the large sizes, which run one iteration, would time only that
+    // first pass and the small ones mostly later passes.
+    auto selectOnce = [&]() {
         scene.core->select(0, 0, 639, 479);
         if (kind == 1)
             scene.designer->select(XCore::RectangleSelection, XCore::ButtonReleased, 0, 0, 639, 479);
         else if (kind == 2)
             scene.designer->select(XCore::RectangleSelection, XCore::ButtonReleased, 639, 479, 0, 0);
-    }
+    };
+    selectOnce();
+    for (auto _ : state)
+        selectOnce();
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["picked"] = double(scene.context->MainSelector()->NbPicked());
+    state.counters["selected"] = double(scene.project->selector()->getSelectedObjects3D().size());
 }
 
 void BM_CompositionAt(benchmark::State& state)

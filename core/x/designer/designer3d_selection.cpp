@@ -206,9 +206,12 @@ void Designer3D::selectCompositions(XCore::SelectionMode mode, XCore::ButtonStat
         manager->unselectAllFigures();
         const int picked = selector.IsNull() ? 0 : selector->NbPicked();
         QList<CompositionPtr> found; // in pick order, each once
-        auto add = [&found](const CompositionPtr& c) {
-            if (c && !found.contains(c))
-                found.append(c);
+        QSet<const Composition*> foundSet;
+        auto add = [&found, &foundSet](const CompositionPtr& c) {
+            if (!c || foundSet.contains(c.get()))
+                return;
+            foundSet.insert(c.get());
+            found.append(c);
         };
         const QList<std::shared_ptr<CompositionGroup>> groups = project->getCompositionGroups();
         auto groupOf = [&groups](const CompositionPtr& c) -> std::shared_ptr<CompositionGroup> {
