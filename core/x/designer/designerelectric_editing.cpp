@@ -230,11 +230,14 @@ void DesignerElectric::parseElectricScheme()
     const double cellH = std::max(bounds.height() / cells, 1e-3);
     auto cellX = [&](double x) { return std::clamp(int((x - bounds.left()) / cellW), 0, cells - 1); };
     auto cellY = [&](double y) { return std::clamp(int((y - bounds.top()) / cellH), 0, cells - 1); };
-    QVector<QVector<int>> buckets(cells * cells);
-    for (int i = 0; i < segments.size(); ++i) {
+    // The cells' segment indices lie in one array, each cell's in ascending order: a first pass counts
+    // them, a second fills them in (one allocation in place of one per cell).
+    QVector<int> cellStart(cells * cells + 1, 0);
+    QVector<int> cellSegments;
+    auto forCellsOf = [&](int i, auto&& visit) {
         const auto& segment = segments.at(i);
         if (!segment)
-            continue;
+            return;
         const gp_Pnt& a = segment->getFirstPoint();
         const gp_Pnt& b = segment->getLastPoint();
         const double tolerance = 1e-4;
@@ -243,7 +246,17 @@ void DesignerElectric::parseElectricScheme()
         // A long slanted segment spans many cells; the total stays linear in practice for wiring.
         for (int cx = x0; cx <= x1; ++cx)
             for (int cy = y0; cy <= y1; ++cy)
-                buckets[cy * cells + cx].append(i);
+                visit(cy * cells + cx);
+    };
+    for (int i = 0; i < segments.size(); ++i)
+        forCellsOf(i, [&](int cell) { ++cellStart[cell + 1]; });
+    for (int cell = 0; cell < cells * cells; ++cell)
+        cellStart[cell + 1] += cellStart[cell];
+    cellSegments.resize(cellStart.last());
+    {
+        QVector<int> fill(cellStart.begin(), cellStart.end() - 1);
+        for (int i = 0; i < segments.size(); ++i)
+            forCellsOf(i, [&](int cell) { cellSegments[fill[cell]++] = i; });
     }
     for (const auto& node : nodes) {
         if (!node || bounds.isNull())
@@ -251,9 +264,9 @@ void DesignerElectric::parseElectricScheme()
         const Vec2f position = node->getPosition();
         if (!bounds.contains(QPointF(position.x(), position.y())))
             continue;
-        const QVector<int>& candidates = buckets.at(cellY(position.y()) * cells + cellX(position.x()));
-        for (int index : candidates) {
-            const std::shared_ptr<Segment>& segment = segments.at(index);
+        const int cell = cellY(position.y()) * cells + cellX(position.x());
+        for (int k = cellStart.at(cell); k < cellStart.at(cell + 1); ++k) {
+            const std::shared_ptr<Segment>& segment = segments.at(cellSegments.at(k));
             std::shared_ptr<ElectricWire> wire = electricScheme->getWireWithSegment(segment);
             if (!wire || node->isConnectedWith(wire))
                 continue;
