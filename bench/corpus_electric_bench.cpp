@@ -257,9 +257,9 @@ void BM_WriteBareNumbers(benchmark::State& state)
                     << qint32(0);
                 break;
             case 1:
-                out << qint32(2) << 0.0 << 0.0 << 0.0 << double(i) << 0.0 << 0.0 << double(i) << 0.0 << 0.0
-                    << double(i) << 3.0 << 0.0 << QStringLiteral("undefined_0") << qint32(3) << 0.0f << 0.0f
-                    << 1.0f << qint32(0) << 0.0f << QColor(0, 255, 0) << qint32(1) << QString() << QFont() << false;
+                out << qint32(2) << 0.0 << 0.0 << 0.0 << double(i) << 0.0 << 0.0 << double(i) << 0.0 << 0.0 << double(i)
+                    << 3.0 << 0.0 << QStringLiteral("undefined_0") << qint32(3) << 0.0f << 0.0f << 1.0f << qint32(0)
+                    << 0.0f << QColor(0, 255, 0) << qint32(1) << QString() << QFont() << false;
                 break;
             case 2:
                 out << float(i) << 2.0f << 90.0f << QStringLiteral("undefined_0") << true << false << false;

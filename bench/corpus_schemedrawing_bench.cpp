@@ -161,8 +161,8 @@ BENCHMARK(BM_UpdateSheetWithSchemeGroups)->Unit(benchmark::kMillisecond);
 class PrintedDrawing : public ElectricSchemeGraphicsItem
 {
 public:
-    using ElectricSchemeGraphicsItem::ElectricSchemeGraphicsItem;
     using ElectricSchemeGraphicsItem::buildImage;
+    using ElectricSchemeGraphicsItem::ElectricSchemeGraphicsItem;
 };
 
 void BM_PrintBitmapOfA3Projection(benchmark::State& state)

@@ -113,7 +113,8 @@ void writePriceList()
     file.open(QIODevice::WriteOnly);
     file.write("\xEF\xBB\xBF\"Kod\";\"Nazwa\";\"Cena\";\"Waluta\"\r\n");
     for (int i = 0; i < PRICE_ROWS; ++i)
-        file.write(QStringLiteral("\"K;%1\";\"Element \"\"%1\"\"\";\"%2,50\";\"PLN\"\r\n").arg(i).arg(i % 1000).toUtf8());
+        file.write(
+            QStringLiteral("\"K;%1\";\"Element \"\"%1\"\"\";\"%2,50\";\"PLN\"\r\n").arg(i).arg(i % 1000).toUtf8());
 }
 
 void indexedLookups(benchmark::State& state)
@@ -141,7 +142,8 @@ void scanningLookups(benchmark::State& state)
     for (auto _ : state) {
         // A hundredth of the look-ups: each one scans the whole list.
         for (int i = 0; i < LOOKUPS / 100; ++i)
-            found += parser.findRecords(QStringLiteral("Kod"), QStringLiteral("K;%1").arg((i * 7919) % PRICE_ROWS)).size();
+            found +=
+                parser.findRecords(QStringLiteral("Kod"), QStringLiteral("K;%1").arg((i * 7919) % PRICE_ROWS)).size();
     }
     benchmark::DoNotOptimize(found);
     state.SetItemsProcessed(state.iterations() * (LOOKUPS / 100));

@@ -117,7 +117,8 @@ LibraryManager& catalogue()
         const char* words[] = {"Relay", "Transformer", "Breaker", "Contactor", "Fuse", "Switch", "Lamp", "Motor"};
         for (int i = 0; i < SYMBOLS; ++i) {
             auto symbol = std::make_shared<ElectricSymbol>(int(ElectricSymbol::FIRST_SYMBOL));
-            made->getLibrarySymbols()->addNewSymbol(symbol, QStringLiteral("%1 %2").arg(QLatin1String(words[i % 8])).arg(i),
+            made->getLibrarySymbols()->addNewSymbol(symbol,
+                                                    QStringLiteral("%1 %2").arg(QLatin1String(words[i % 8])).arg(i),
                                                     QStringLiteral("symbol %1").arg(i));
         }
         return made;

@@ -1,7 +1,8 @@
 // Cold start of ZOK2 to its mapped main window on the X display (run under xvfb-run), over the starter
 // library that the build writes beside the program and over a store holding a fixture library of
-// 20,000 entries, against a bare application that maps an empty main window. Each iteration starts a new process; the time ends when the X server reports the window
-// viewable. ZOK2 is then ended by an interrupt (an orderly session end), the bare one by SIGTERM.
+// 20,000 entries, against a bare application that maps an empty main window. Each iteration starts a new process; the
+// time ends when the X server reports the window viewable. ZOK2 is then ended by an interrupt (an orderly session end),
+// the bare one by SIGTERM.
 //
 //   xvfb-run -a -s "-ac -noreset -screen 0 1280x1024x24" build/bin/runner_start_bench
 //

@@ -133,7 +133,8 @@ void BM_ChooseBond(benchmark::State& state)
     const int bonds = int(state.range(0));
     for (int i = 0; i < bonds; ++i) {
         const CompositionPtr& owner = scene.compositions.at(1 + i % 39);
-        compositiontest::adoptBond(owner, std::make_shared<Point3>(gp_Pnt((i % 40) * 30 + 10, (i / 40) % 20, 20), true));
+        compositiontest::adoptBond(owner,
+                                   std::make_shared<Point3>(gp_Pnt((i % 40) * 30 + 10, (i / 40) % 20, 20), true));
     }
     scene.designer->setChoosingBondsModeOn(scene.compositions.first());
     scene.designer->setSelectionMode(Designer::SelectionMode(21));
@@ -155,8 +156,7 @@ void BM_UpdateBondsToDisplay(benchmark::State& state)
     }
     const int bonds = int(state.range(0));
     for (int i = 0; i < bonds; ++i)
-        compositiontest::adoptBond(scene.compositions.at(1 + i % 39),
-                                   std::make_shared<Point3>(gp_Pnt(i, 0, 20), true));
+        compositiontest::adoptBond(scene.compositions.at(1 + i % 39), std::make_shared<Point3>(gp_Pnt(i, 0, 20), true));
     scene.designer->setChoosingBondsModeOn(scene.compositions.first());
     scene.designer->setSelectionMode(Designer::SelectionMode(21));
     for (auto _ : state)

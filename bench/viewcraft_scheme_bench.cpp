@@ -149,12 +149,30 @@ void viewBench(benchmark::State& state, QGraphicsScene::ItemIndexMethod index, i
     }
 }
 
-void BM_ViewRepaintNoIndex(benchmark::State& state) { viewBench(state, QGraphicsScene::NoIndex, 0); }
-void BM_ViewRepaintBsp(benchmark::State& state) { viewBench(state, QGraphicsScene::BspTreeIndex, 0); }
-void BM_ViewClickNoIndex(benchmark::State& state) { viewBench(state, QGraphicsScene::NoIndex, 1); }
-void BM_ViewClickBsp(benchmark::State& state) { viewBench(state, QGraphicsScene::BspTreeIndex, 1); }
-void BM_ViewBandNoIndex(benchmark::State& state) { viewBench(state, QGraphicsScene::NoIndex, 2); }
-void BM_ViewBandBsp(benchmark::State& state) { viewBench(state, QGraphicsScene::BspTreeIndex, 2); }
+void BM_ViewRepaintNoIndex(benchmark::State& state)
+{
+    viewBench(state, QGraphicsScene::NoIndex, 0);
+}
+void BM_ViewRepaintBsp(benchmark::State& state)
+{
+    viewBench(state, QGraphicsScene::BspTreeIndex, 0);
+}
+void BM_ViewClickNoIndex(benchmark::State& state)
+{
+    viewBench(state, QGraphicsScene::NoIndex, 1);
+}
+void BM_ViewClickBsp(benchmark::State& state)
+{
+    viewBench(state, QGraphicsScene::BspTreeIndex, 1);
+}
+void BM_ViewBandNoIndex(benchmark::State& state)
+{
+    viewBench(state, QGraphicsScene::NoIndex, 2);
+}
+void BM_ViewBandBsp(benchmark::State& state)
+{
+    viewBench(state, QGraphicsScene::BspTreeIndex, 2);
+}
 BENCHMARK(BM_ViewRepaintNoIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewRepaintBsp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewClickNoIndex)->Unit(benchmark::kMillisecond);

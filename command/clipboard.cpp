@@ -383,7 +383,8 @@ void Clipboard::copyFromDesignerComplex(QList<QTreeWidgetItem*>& items)
     for (const auto& component : selected)
         copyElectricComponent(component);
     pasteTargets << ProjectTreeItem::PROJECT << ProjectTreeItem::ELECTRIC_BLOCK << ProjectTreeItem::ELECTRIC_LABEL
-                 << ProjectTreeItem::ELECTRIC_WIRE << ProjectTreeItem::ELECTRIC_NODE << ProjectTreeItem::COMPLEX_ELEMENT;
+                 << ProjectTreeItem::ELECTRIC_WIRE << ProjectTreeItem::ELECTRIC_NODE
+                 << ProjectTreeItem::COMPLEX_ELEMENT;
 }
 
 void Clipboard::copyFromDesignerSheet(QList<QTreeWidgetItem*>& items)
@@ -399,7 +400,8 @@ void Clipboard::copyFromDesignerSheet(QList<QTreeWidgetItem*>& items)
         anySelected = true;
         copiedKinds << ProjectTreeItem::SHEET_COMPONENT;
         const auto type = component->getType();
-        if (type == SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE || type == SheetComponent::SCT_DIMENSION_SHEET_TYPE)
+        if (type == SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE ||
+            type == SheetComponent::SCT_DIMENSION_SHEET_TYPE)
             continue;
         const SheetComponentPtr copied = component->clone();
         if (!copied)

@@ -7,10 +7,10 @@
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designerelectric.h"
 
-#include <QPair>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 
@@ -52,7 +52,10 @@ enum Type : int {
 };
 
 /// The data role under which an item of that type keeps its object.
-constexpr int role(int type) { return type; }
+constexpr int role(int type)
+{
+    return type;
+}
 
 /// Registers the shared-pointer meta-types the tree items carry, by their names ("CompositionPtr",
 /// "CompositionGroupPtr", "ModelPtr", "ElectricElementPtr", "ElectricNodePtr", "ElectricWirePtr",

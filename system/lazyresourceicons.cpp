@@ -116,7 +116,8 @@ public:
     }
 
 private:
-    struct File {
+    struct File
+    {
         QString name;
         QSize size;
         QIcon::Mode mode;
@@ -185,7 +186,8 @@ QIconEngine* LazyResourceIcons::engineFor(const QString& fileName)
 {
     // Files outside the resources may change or go before they would be read: those, and every icon while
     // high-resolution pixmaps are on, get Qt's own engine (an answer of none).
-    if (!deferring || !fileName.startsWith(QLatin1Char(':')) || QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
+    if (!deferring || !fileName.startsWith(QLatin1Char(':')) ||
+        QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps))
         return nullptr;
     return new DeferredIconEngine;
 }
@@ -194,4 +196,3 @@ int LazyResourceIcons::readCount()
 {
     return reads;
 }
-

@@ -160,12 +160,13 @@ void writeCrashLogLine(int fd, const char* text)
     using signalsafe::writeNumber;
     using signalsafe::writeText;
     // A failed write ends the line; nothing else can be done in a crash.
-    static_cast<void>(writeText(fd, "[") && writeNumber(fd, t.year, 4) && writeText(fd, "/") && writeNumber(fd, t.month, 2) &&
-        writeText(fd, "/") && writeNumber(fd, t.day, 2) && writeText(fd, " ") &&
-        writeNumber(fd, t.secondsOfDay / 3600, 2) && writeText(fd, ":") &&
-        writeNumber(fd, t.secondsOfDay / 60 % 60, 2) && writeText(fd, ":") && writeNumber(fd, t.secondsOfDay % 60, 2) &&
-        writeText(fd, ".") && writeNumber(fd, now.tv_nsec / 1000000, 3) && writeText(fd, "] DEBUG crashHandler: ") &&
-        writeText(fd, text) && writeText(fd, "\n"));
+    static_cast<void>(writeText(fd, "[") && writeNumber(fd, t.year, 4) && writeText(fd, "/") &&
+                      writeNumber(fd, t.month, 2) && writeText(fd, "/") && writeNumber(fd, t.day, 2) &&
+                      writeText(fd, " ") && writeNumber(fd, t.secondsOfDay / 3600, 2) && writeText(fd, ":") &&
+                      writeNumber(fd, t.secondsOfDay / 60 % 60, 2) && writeText(fd, ":") &&
+                      writeNumber(fd, t.secondsOfDay % 60, 2) && writeText(fd, ".") &&
+                      writeNumber(fd, now.tv_nsec / 1000000, 3) && writeText(fd, "] DEBUG crashHandler: ") &&
+                      writeText(fd, text) && writeText(fd, "\n"));
 }
 
 void crashHandler(int signal, siginfo_t*, void*)

@@ -87,7 +87,8 @@ QHash<QByteArray, quint64> readProcFields(const char* path)
     return fields;
 }
 
-struct MemoryStatus {
+struct MemoryStatus
+{
     bool valid = false;
     quint64 totalKb = 0;
     quint64 availableKb = 0;
@@ -136,7 +137,8 @@ using FontTable = QHash<QString, QHash<QString, QString>>;
 const FontTable& allowedFontTable()
 {
     static const FontTable table = [] {
-        struct Row {
+        struct Row
+        {
             const char* family;
             const char* n;
             const char* b;
@@ -510,7 +512,8 @@ void System::startCreateInfoFile()
         const QString device = QStringLiteral("/sys/class/drm/") + card + QStringLiteral("/device");
         const QString vendor = card.isEmpty() ? QString() : readSmallFile(device + QStringLiteral("/vendor"));
         const QString chip = card.isEmpty() ? QString() : readSmallFile(device + QStringLiteral("/device"));
-        const QString driver = card.isEmpty() ? QString() : QFileInfo(device + QStringLiteral("/driver")).symLinkTarget();
+        const QString driver =
+            card.isEmpty() ? QString() : QFileInfo(device + QStringLiteral("/driver")).symLinkTarget();
         out << "           Card name: " << (card.isEmpty() ? QStringLiteral("Unknown") : card) << "\n";
         out << "        Manufacturer: " << (vendor.isEmpty() ? QStringLiteral("Unknown") : vendor) << "\n";
         out << "           Chip type: " << (chip.isEmpty() ? QStringLiteral("Unknown") : chip) << "\n";
@@ -522,8 +525,8 @@ void System::startCreateInfoFile()
         } else {
             out << "        Current Mode: Unknown\n";
         }
-        out << "         Driver Name: "
-            << (driver.isEmpty() ? QStringLiteral("Unknown") : QFileInfo(driver).fileName()) << "\n";
+        out << "         Driver Name: " << (driver.isEmpty() ? QStringLiteral("Unknown") : QFileInfo(driver).fileName())
+            << "\n";
     }
     out << "-------------\nSound Devices\n-------------\n";
     out.flush();
@@ -566,7 +569,8 @@ QString System::getSystemInfo()
         if (memory.valid) {
             const quint64 load = memory.totalKb ? (memory.totalKb - memory.availableKb) * 100 / memory.totalKb : 0;
             lines << QStringLiteral("Memory in use: %1%").arg(load);
-            lines << QStringLiteral("Amount of physical memory currently available: %1 MB").arg(memory.availableKb / 1024);
+            lines << QStringLiteral("Amount of physical memory currently available: %1 MB")
+                         .arg(memory.availableKb / 1024);
             lines << QStringLiteral("The maximum amount of memory the current process can commit: %1 MB")
                          .arg(memory.commitAvailableKb / 1024);
         } else {
@@ -674,9 +678,7 @@ int System::getCurrentProviderListIndex()
     return getProviderListIndex(static_cast<Provider>(currentProviderId.load()));
 }
 
-System::ProviderScope::ProviderScope() : saved(currentProviderId.load())
-{
-}
+System::ProviderScope::ProviderScope() : saved(currentProviderId.load()) {}
 
 System::ProviderScope::ProviderScope(int providerId) : saved(currentProviderId.load())
 {

@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <execinfo.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,8 +138,8 @@ int main(int argc, char** argv)
     // exit code: one process runs a whole suite, and a text match on "SKIPPED" would also hide a
     // failure of another case in it.
     const auto* unit = ::testing::UnitTest::GetInstance();
-    if (result == 0 && unit->skipped_test_count() > 0 && unit->successful_test_count() == 0
-        && unit->failed_test_count() == 0)
+    if (result == 0 && unit->skipped_test_count() > 0 && unit->successful_test_count() == 0 &&
+        unit->failed_test_count() == 0)
         result = 77;
     if (!std::getenv("ZOK2_KEEP_TEST_SANDBOX"))
         QDir(QString::fromLocal8Bit(root.c_str())).removeRecursively();

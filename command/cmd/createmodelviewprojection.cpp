@@ -11,9 +11,9 @@
 namespace cmd {
 
 CreateModelviewProjection::CreateModelviewProjection(const CompositionList& shown,
-                                                     ModelviewProjection::ProjectionType type, const gp_Vec& viewDirection,
-                                                     const gp_Vec& viewUp, bool fronts, float width, float factor,
-                                                     const QColor& colour, Designer* owner,
+                                                     ModelviewProjection::ProjectionType type,
+                                                     const gp_Vec& viewDirection, const gp_Vec& viewUp, bool fronts,
+                                                     float width, float factor, const QColor& colour, Designer* owner,
                                                      const QList<QPointF>& points, bool transparent)
     : compositions(shown), projectionType(type), direction(viewDirection), up(viewUp), hideFronts(fronts),
       transparency(transparent), lineWidth(width), scale(factor), color(colour)
@@ -75,8 +75,8 @@ void CreateModelviewProjection::prepare()
 ExecutionStatus CreateModelviewProjection::execute()
 {
     std::shared_ptr<Project> project = designerProject.lock();
-    auto made = std::make_shared<ModelviewProjection>(project.get(), projectionType, direction, up, hideFronts,
-                                                      transparency);
+    auto made =
+        std::make_shared<ModelviewProjection>(project.get(), projectionType, direction, up, hideFronts, transparency);
     made->init();
     CompositionList shown = compositions;
     made->set(project.get(), shown);

@@ -33,8 +33,8 @@ public:
     using CompositionList = QList<std::shared_ptr<Composition>>;
 
     CreateModelviewProjection(const CompositionList& compositions, ModelviewProjection::ProjectionType projectionType,
-                              const gp_Vec& direction, const gp_Vec& up, bool hideFronts, float lineWidth,
-                              float scale, const QColor& color, Designer* designer, const QList<QPointF>& positions,
+                              const gp_Vec& direction, const gp_Vec& up, bool hideFronts, float lineWidth, float scale,
+                              const QColor& color, Designer* designer, const QList<QPointF>& positions,
                               bool transparency);
     ~CreateModelviewProjection() override;
 

@@ -192,8 +192,8 @@ void CUpdate::prepare()
     setPrepared(true);
     setDisposed(false);
     if (designer && isActive(designer)) {
-        designer->showWaitWidget(WaitWidget::INFO_WINDOW, QCoreApplication::translate("QCoreApplication",
-                                                                                     "Updating projections"));
+        designer->showWaitWidget(WaitWidget::INFO_WINDOW,
+                                 QCoreApplication::translate("QCoreApplication", "Updating projections"));
         designerProject = designer->getProject();
     }
     {

@@ -20,8 +20,8 @@ public:
     MergeCompositions(const QList<CompositionPtr>& compositions, Designer* designer,
                       DesignerContainerWidget* designerContainer);
     /// "Merge compositions" into the given composition (the redo of an unmerge).
-    MergeCompositions(const QList<CompositionPtr>& compositions, CompositionPtr mergedComposition,
-                      Designer* designer, DesignerContainerWidget* designerContainer);
+    MergeCompositions(const QList<CompositionPtr>& compositions, CompositionPtr mergedComposition, Designer* designer,
+                      DesignerContainerWidget* designerContainer);
     ~MergeCompositions() override;
 
     /// An UnmergeComposition of the merged composition carrying this command's reversed relations.

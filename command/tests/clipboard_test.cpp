@@ -128,7 +128,11 @@ TEST_F(ClipboardTest, ThreeDSelectionsKeepDeepCopiesAndChooseTheirPasteTargets)
         bool models;
     };
     const Case cases[] = {
-        {"compositions", {Code::COMPOSITION, Code::COMPOSITION}, codes({Code::PROJECT, Code::COMPOSITION}), true, false},
+        {"compositions",
+         {Code::COMPOSITION, Code::COMPOSITION},
+         codes({Code::PROJECT, Code::COMPOSITION}),
+         true,
+         false},
         {"models", {Code::MODEL}, codes({Code::COMPOSITION}), false, true},
         {"a composition and a model", {Code::COMPOSITION, Code::MODEL}, codes({Code::COMPOSITION}), true, true},
         {"a group as well",
@@ -241,7 +245,8 @@ TEST_F(ClipboardTest, AnElementCopiesTheOutermostOfAnUnbrokenChainOfLibraryCompo
         EXPECT_NE(copiedComposition, expected);
         EXPECT_EQ(copiedComposition->getCompositionName(), expected->getCompositionName());
         ASSERT_EQ(Clipboard::getElectricComponents().size(), 1);
-        const auto copiedElement = std::dynamic_pointer_cast<ElectricElement>(Clipboard::getElectricComponents().first());
+        const auto copiedElement =
+            std::dynamic_pointer_cast<ElectricElement>(Clipboard::getElectricComponents().first());
         ASSERT_TRUE(copiedElement);
         EXPECT_NE(copiedElement, element);
         EXPECT_EQ(copiedElement->getParentComposition(), expected) << "the copy points at the source composition";
@@ -339,7 +344,8 @@ TEST_F(ClipboardTest, ASheetCopyDropsArrowsAndDimensionsButCountsThemAsCopied)
     const auto sheetTargets = codes({Code::PROJECT, Code::SHEET_COMPONENT, Code::DESCRIPTION_ITEM});
 
     Clipboard::copy({item(Code::SHEET_COMPONENT, arrow), item(Code::SHEET_COMPONENT, rectangle),
-                     item(Code::SHEET_COMPONENT, dimension), item(Code::COMPOSITION, boxComposition(QStringLiteral("x"), 1.0))},
+                     item(Code::SHEET_COMPONENT, dimension),
+                     item(Code::COMPOSITION, boxComposition(QStringLiteral("x"), 1.0))},
                     designer.get());
     EXPECT_EQ(Clipboard::getOriginalSheetComponents(), QList<std::shared_ptr<SheetComponent>>{rectangle});
     ASSERT_EQ(Clipboard::getSheetComponents().size(), 1);
@@ -473,8 +479,8 @@ TEST_F(ClipboardTest, ItemsHoldingNoObjectOfTheirCodeAddNothing)
                     item(Code::SHEET_COMPONENT, noComponent),
                     item(Code::SHEET_COMPONENT, composition),
                     item(Code::ELECTRIC_ELEMENT, elementOf(nullptr))};
-    for (auto type : {Designer::DESIGNER_3D, Designer::DESIGNER_ELECTRIC, Designer::DESIGNER_SHEET,
-                      Designer::DESIGNER_COMPLEX}) {
+    for (auto type :
+         {Designer::DESIGNER_3D, Designer::DESIGNER_ELECTRIC, Designer::DESIGNER_SHEET, Designer::DESIGNER_COMPLEX}) {
         SCOPED_TRACE(int(type));
         auto designer = designerOf(type);
         Clipboard::copy(bad, designer.get());
@@ -501,7 +507,6 @@ TEST_F(ClipboardTest, AComplexDesignerCopiesOnlyItsOwnKinds)
               (QList<std::shared_ptr<ElectricComponent>>{label, f.between}));
     EXPECT_TRUE(Clipboard::getFigures().isEmpty());
     EXPECT_EQ(Clipboard::getCopiedKinds(), codes({Code::ELECTRIC_LABEL, Code::ELECTRIC_WIRE}));
-    EXPECT_EQ(Clipboard::getPasteTargets(),
-              codes({Code::PROJECT, Code::ELECTRIC_BLOCK, Code::ELECTRIC_LABEL, Code::ELECTRIC_WIRE,
-                     Code::ELECTRIC_NODE, Code::COMPLEX_ELEMENT}));
+    EXPECT_EQ(Clipboard::getPasteTargets(), codes({Code::PROJECT, Code::ELECTRIC_BLOCK, Code::ELECTRIC_LABEL,
+                                                   Code::ELECTRIC_WIRE, Code::ELECTRIC_NODE, Code::COMPLEX_ELEMENT}));
 }

@@ -49,10 +49,7 @@ CompositionPtr symbolComposition(const QString& name, double size = 10.0)
 /// The bench's 3D designer in a container with two scheme designers on two schemes of the project.
 struct ElectricSetup
 {
-    explicit ElectricSetup(Bench& bench)
-    {
-        addSchemeDesigners(bench, schemes, designers, container);
-    }
+    explicit ElectricSetup(Bench& bench) { addSchemeDesigners(bench, schemes, designers, container); }
 
     std::shared_ptr<ElectricScheme> schemes[2];
     std::unique_ptr<SchemeDesigner> designers[2];

@@ -77,7 +77,8 @@ QString describe(ElectricScheme& scheme)
     for (const auto& n : nodes)
         lines << QStringLiteral("n %1 %2 %3").arg(n->x()).arg(n->y()).arg(n->getConnectedComponentsCount());
     for (const auto& w : scheme.getElectricWires()) {
-        QString line = QStringLiteral("w %1 %2:").arg(nodes.indexOf(w->getNodeNo(0))).arg(nodes.indexOf(w->getNodeNo(1)));
+        QString line =
+            QStringLiteral("w %1 %2:").arg(nodes.indexOf(w->getNodeNo(0))).arg(nodes.indexOf(w->getNodeNo(1)));
         for (const auto& segment : *w->getSegments())
             line += QStringLiteral(" (%1 %2 %3 %4 %5)")
                         .arg(segment->getPoints()[0].X())

@@ -103,9 +103,7 @@ TEST_F(LibraryDrops, droppedAndDeletedWithTheirSymbolsAndUndoneByteForByte)
         std::function<void(const Objects&)> check;
     };
     const Case cases[] = {
-        {"a two-node symbol",
-         [&] { return Objects{stored(relayCuid)}; },
-         1,
+        {"a two-node symbol", [&] { return Objects{stored(relayCuid)}; }, 1,
          [&](const Objects& dropped) {
              const auto relay = std::static_pointer_cast<Composition>(dropped.first());
              EXPECT_EQ(relay->getCompositionName(), QStringLiteral("relay")) << "loaded from the library file";
@@ -118,7 +116,9 @@ TEST_F(LibraryDrops, droppedAndDeletedWithTheirSymbolsAndUndoneByteForByte)
              }
          }},
         {"a library composition with a user child",
-         [&] { return Objects{stored(cabinetCuid), stored(terminalCuid)}; },
+         [&] {
+             return Objects{stored(cabinetCuid), stored(terminalCuid)};
+         },
          1,
          [&](const Objects& dropped) {
              const auto cabinet = std::static_pointer_cast<Composition>(dropped.first());
@@ -126,9 +126,7 @@ TEST_F(LibraryDrops, droppedAndDeletedWithTheirSymbolsAndUndoneByteForByte)
              EXPECT_EQ(cabinet->getCompositions().first()->getCompositionName(), QStringLiteral("door"));
              EXPECT_FALSE(cabinet->getCompositions().first()->isFromLibrary());
          }},
-        {"a group of the private library",
-         [&] { return Objects{privateGroup()}; },
-         2,
+        {"a group of the private library", [&] { return Objects{privateGroup()}; }, 2,
          [&](const Objects& dropped) {
              const auto group = std::static_pointer_cast<CompositionGroup>(dropped.first());
              EXPECT_TRUE(group->isFromPrivateLib());
@@ -272,7 +270,9 @@ TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
                 std::shuffle(loose.begin(), loose.end(), random);
                 const int count = std::min(int(loose.size()), std::uniform_int_distribution<int>(1, 2)(random));
                 command = std::make_shared<cmd::GroupElectricalElements>(loose.mid(0, count), designers[s].get());
-                detail = QStringLiteral(" on %1 of %2").arg(s).arg(loose.first()->getParentComposition()->getCompositionName());
+                detail = QStringLiteral(" on %1 of %2")
+                             .arg(s)
+                             .arg(loose.first()->getParentComposition()->getCompositionName());
             } else if (kind <= 1 || present.isEmpty()) {
                 const int what = std::uniform_int_distribution<int>(0, 3)(random);
                 Objects objects;
@@ -303,7 +303,8 @@ TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
                 for (const auto& object : objects)
                     detail += (object->getObject3DType() == Object3D::COMPOSITION_GROUP_TYPE
                                    ? QStringLiteral(" group")
-                                   : QStringLiteral(" ") + std::static_pointer_cast<Composition>(object)->getCompositionName() +
+                                   : QStringLiteral(" ") +
+                                         std::static_pointer_cast<Composition>(object)->getCompositionName() +
                                          (object->isGrouped() ? QStringLiteral("(grouped)") : QString()));
             }
             bench.run(command);
@@ -334,5 +335,3 @@ TEST_F(LibraryDrops, randomDropsAndDeletionsUndoToTheFirstBytesAndRedoToTheLast)
     }
     EXPECT_GT(groupings, 0) << "no seed grouped elements on a scheme";
 }
-
-

@@ -28,10 +28,7 @@ class MergeBytes : public ::testing::Test
 protected:
     static void SetUpTestSuite() { compositiontest::silenceKernel(); }
 
-    void SetUp() override
-    {
-        addSchemeDesigners(bench, schemes, designers, container);
-    }
+    void SetUp() override { addSchemeDesigners(bench, schemes, designers, container); }
 
     void TearDown() override
     {
@@ -55,8 +52,8 @@ protected:
         Objects objects;
         for (const auto& composition : compositions)
             objects << composition;
-        bench.run(std::make_shared<cmd::AddObject3D>(objects, &bench.designer, nullptr, false, true, &container,
-                                                     false));
+        bench.run(
+            std::make_shared<cmd::AddObject3D>(objects, &bench.designer, nullptr, false, true, &container, false));
     }
 
     QStringList topLevelNames() const

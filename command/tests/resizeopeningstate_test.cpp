@@ -81,8 +81,8 @@ TEST_F(ResizeOpeningStateTest, aRestoringRunKeepsParametersThatWereThereAndTheir
     // Width measured and kept earlier (with a value of its own), the other two never: only those go.
     auto rail = freshRail();
     rail->addParameter(std::make_shared<PValue>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                                QStringLiteral("modelWidth"), 180.0f, PValue::Length,
-                                                PValue::Milli, true));
+                                                QStringLiteral("modelWidth"), 180.0f, PValue::Length, PValue::Milli,
+                                                true));
     bench.project->addComposition(rail, false);
     const Snapshot before = shot();
     const auto opening = cmd::ResizeOpeningState::capture(*rail);

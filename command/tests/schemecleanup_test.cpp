@@ -83,9 +83,9 @@ TEST(WireSegmentCommands, tidyTheSegmentListOrLeaveTheWire)
     };
     for (const Case& c : cases) {
         SchemeBench b;
-    SchemeBuilder s(b.scheme);
+        SchemeBuilder s(b.scheme);
         auto wire = s.wire(s.node(c.points.first().x(), c.points.first().y()),
-                             s.node(c.points.last().x(), c.points.last().y()), c.points, c.orientations);
+                           s.node(c.points.last().x(), c.points.last().y()), c.points, c.orientations);
         const SegmentList original = *wire->getSegments();
         auto zero = std::make_shared<cmd::RemoveZeroLenSegments>(wire, &b.designer);
         EXPECT_EQ(zero->executeNow(), c.zeroResult) << c.what;
@@ -208,8 +208,8 @@ TEST(MergeOverlappingNodes, twoFreeWireEndsBecomeOneNewNode)
     auto c = s.node(5, 0);
     auto left = s.wire(s.node(0, 0), a, {{0, 0}, {5, 0}}, {H});
     auto right = s.wire(c, s.node(5, 7), {{5, 0}, {5, 7}}, {V});
-    auto command = std::make_shared<cmd::MergeOverlappingNodes>(QList<std::shared_ptr<ElectricComponent>>{right},
-                                                                &b.designer);
+    auto command =
+        std::make_shared<cmd::MergeOverlappingNodes>(QList<std::shared_ptr<ElectricComponent>>{right}, &b.designer);
     const auto before = b.shoot();
     b.run(command);
     ASSERT_EQ(command->getNewNodes().size(), 1);
@@ -238,8 +238,8 @@ TEST(MergeOverlappingNodes, aFreeEndOnATerminalTakesTheTerminalsPlaceInTheElemen
     auto end = s.node(10, 0);
     auto wire = s.wire(s.node(10, 6), end, {{10, 6}, {10, 0}}, {V});
     terminal->select();
-    auto command = std::make_shared<cmd::MergeOverlappingNodes>(QList<std::shared_ptr<ElectricComponent>>{wire},
-                                                                &b.designer);
+    auto command =
+        std::make_shared<cmd::MergeOverlappingNodes>(QList<std::shared_ptr<ElectricComponent>>{wire}, &b.designer);
     b.checkUndoRedo(command);
     b.redo();
     const NodePtr fused = command->getNewNodes().value(0);

@@ -74,8 +74,8 @@ TEST(SchemeComponentLifetime, removedComponentsLiveWhileTheHistoryDoesAndAreFree
         watched = {{QStringLiteral("wire"), lone}, {QStringLiteral("end0"), end0}, {QStringLiteral("end1"), end1}};
         {
             SchemeBench bench(b.scheme);
-            bench.run(std::make_shared<cmd::RemoveElectricComponent>(
-                QList<std::shared_ptr<ElectricComponent>>{lone}, &bench.designer));
+            bench.run(std::make_shared<cmd::RemoveElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{lone},
+                                                                     &bench.designer));
             ASSERT_TRUE(b.scheme->getElectricWires().isEmpty());
             lone.reset();
             end0.reset();

@@ -56,8 +56,7 @@ std::shared_ptr<cmd::Base> recordDrawing(const Components& added, Designer* desi
 class RecordedDrag : public cmd::Base
 {
 public:
-    RecordedDrag(const Components& moved, const Vec2f& by, Designer* designer)
-        : Base(designer), moved(moved), by(by)
+    RecordedDrag(const Components& moved, const Vec2f& by, Designer* designer) : Base(designer), moved(moved), by(by)
     {
         setName(QStringLiteral("drag"));
         setGroup(cmd::GROUP_EDIT);

@@ -308,7 +308,8 @@ TEST(SymbolParts, anEditOfANodeCarriesItsComplexFlagAndUndoes)
     auto oldAttributes = node->getAttributes();
     auto newAttributes = node->getAttributes();
     std::static_pointer_cast<ElectricNode>(newAttributes)->setComplexNode(true);
-    bench.checkUndoRedo(std::make_shared<cmd::EditElectricComponent>(node, oldAttributes, newAttributes, &bench.designer));
+    bench.checkUndoRedo(
+        std::make_shared<cmd::EditElectricComponent>(node, oldAttributes, newAttributes, &bench.designer));
     EXPECT_FALSE(node->getComplexNode()) << "after undo";
     bench.redo();
     EXPECT_TRUE(node->getComplexNode()) << "after redo";

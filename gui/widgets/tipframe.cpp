@@ -75,8 +75,8 @@ void TipFrame::showEvent(QShowEvent* event)
 {
     // The style's icons are taken when the frame is first shown: the first of them reads the desktop's icon
     // theme, which the main window's start need not wait for. An icon-only button is as large without one.
-    for (const auto& [name, icon] : {std::pair{"clearButton", QStyle::SP_TrashIcon},
-                                     std::pair{"closeButton", QStyle::SP_TitleBarCloseButton}}) {
+    for (const auto& [name, icon] :
+         {std::pair{"clearButton", QStyle::SP_TrashIcon}, std::pair{"closeButton", QStyle::SP_TitleBarCloseButton}}) {
         auto* button = findChild<QToolButton*>(QLatin1String(name));
         if (button && button->icon().isNull())
             button->setIcon(style()->standardIcon(icon));

@@ -550,7 +550,8 @@ int ZOKFile::createHeader(QDataStream& stream)
             }
             break;
         case CompositionFile:
-            writeRecord(compositionHeaderData ? compositionHeaderData->serialize() : CompositionHeaderData().serialize(), 9);
+            writeRecord(
+                compositionHeaderData ? compositionHeaderData->serialize() : CompositionHeaderData().serialize(), 9);
             break;
         case LibraryDataFile:
             added += setSignature(stream);

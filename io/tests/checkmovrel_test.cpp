@@ -358,9 +358,10 @@ TEST(CheckMovrel, aMissingUpdaterIsNotedOnceAndShownToNobodyUnlessTheUserAsked)
     broken.checkUpdate(false);
     ASSERT_TRUE(broken.wait(30000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(seen.warnings,
-              QStringList{QStringLiteral("Updater: Movrel starts error from path: %1: Permission denied")
-                              .arg(program.updater())});
+    EXPECT_EQ(
+        seen.warnings,
+        QStringList{
+            QStringLiteral("Updater: Movrel starts error from path: %1: Permission denied").arg(program.updater())});
 }
 
 TEST(CheckMovrel, checkIsDueByCalendarDays)

@@ -45,8 +45,7 @@ inline QImage render(const QString& dxf, QString* error, bool fit = true)
     if (fit)
         arguments << QStringLiteral("--fit") << QStringLiteral("--margins") << QStringLiteral("10,10,10,10");
     arguments << QStringLiteral("--outfile") << pdf << dxf;
-    if (!run(QStringLiteral("librecad"), arguments, error) ||
-        !QFile::exists(pdf)) {
+    if (!run(QStringLiteral("librecad"), arguments, error) || !QFile::exists(pdf)) {
         *error = QStringLiteral("librecad dxf2pdf: ") + *error;
         return QImage();
     }

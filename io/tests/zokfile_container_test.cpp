@@ -406,8 +406,9 @@ TEST_F(ZOKFileTest, fileSavedWithoutItsRecordOpensAgain)
 {
     // Project, complex project and composition files always carry a header record: one saved
     // without the caller's record must still be a file the reader accepts.
-    const std::pair<ZOKFile::Type, const char*> cases[] = {
-        {ZOKFile::ProjectFile, "bare.ykp"}, {ZOKFile::ComplexProjectFile, "bare.ydp"}, {ZOKFile::CompositionFile, "bare.ycf"}};
+    const std::pair<ZOKFile::Type, const char*> cases[] = {{ZOKFile::ProjectFile, "bare.ykp"},
+                                                           {ZOKFile::ComplexProjectFile, "bare.ydp"},
+                                                           {ZOKFile::CompositionFile, "bare.ycf"}};
     for (const auto& [type, name] : cases) {
         const QString file = path(QString::fromLatin1(name));
         save(type, file, "body");
@@ -416,7 +417,7 @@ TEST_F(ZOKFileTest, fileSavedWithoutItsRecordOpensAgain)
         EXPECT_EQ(loaded->getData(), QByteArray("body")) << int(type);
         ZOKFile header(type);
         EXPECT_TRUE(type == ZOKFile::CompositionFile ? header.readCompositionHeaderData(file)
-                                                      : header.readProjectHeaderData(file))
+                                                     : header.readProjectHeaderData(file))
             << int(type);
     }
 }

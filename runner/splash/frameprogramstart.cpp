@@ -72,10 +72,10 @@ void FrameProgramStart::startReadingPictures()
     // A program that ends before its splash is made waits for the read before the libraries' statics (the
     // resources read among them) go: a handler registered now runs before those made at load are destroyed.
     static const bool waitsAtExit = std::atexit([] {
-        std::lock_guard<std::mutex> lock(readingMutex);
-        if (reading.valid())
-            reading.wait();
-    }) == 0;
+                                        std::lock_guard<std::mutex> lock(readingMutex);
+                                        if (reading.valid())
+                                            reading.wait();
+                                    }) == 0;
     Q_UNUSED(waitsAtExit)
 }
 

@@ -47,7 +47,6 @@ Outcome runProgram(const QString& folder, const QStringList& arguments)
     return outcome;
 }
 
-
 } // namespace
 
 // Every row ends the program before it takes the single-instance lock: it prints one text and exits

@@ -160,15 +160,22 @@ TEST_F(HandOver, ContentsAreReadAsPathsWhateverTheirShape)
         int dropWarnings;
     };
     const QList<Case> cases = {
-        {"suffixes in any case", "/p/a.ykp\n/p/b.YCF\n/p/c.Ykp\n/p/d.txt\n/p/ykp\n",
-         {"/p/a.ykp", "/p/c.Ykp"}, {"/p/b.YCF"}, 0},
+        {"suffixes in any case",
+         "/p/a.ykp\n/p/b.YCF\n/p/c.Ykp\n/p/d.txt\n/p/ykp\n",
+         {"/p/a.ykp", "/p/c.Ykp"},
+         {"/p/b.YCF"},
+         0},
         {"carriage returns and blank lines", "/p/a.ykp\r\n\r\n\n/p/b.ycf\r\n", {"/p/a.ykp"}, {"/p/b.ycf"}, 0},
         {"cut in the middle of a line", "/p/a.ykp\n/p/b.yc", {"/p/a.ykp"}, {}, 0},
         {"empty", "", {}, {}, 0},
         {"a zero byte in a line", QByteArray(zeroByte, sizeof zeroByte - 1), {"/p/a.ykp"}, {"/p/c.ycf"}, 1},
         {"a line over the limit", longLine + ".ykp\n/p/a.ykp\n", {"/p/a.ykp"}, {}, 1},
         {"the longest line", longestLine + "\n", {QString::fromLatin1(longestLine)}, {}, 0},
-        {"a file over the limit", QByteArray(int(OpenLaterWatcher::MAX_FILE_BYTES) - 8, '\n') + "/p/a.ykp\n", {}, {}, 1},
+        {"a file over the limit",
+         QByteArray(int(OpenLaterWatcher::MAX_FILE_BYTES) - 8, '\n') + "/p/a.ykp\n",
+         {},
+         {},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,8 +375,8 @@ TEST_F(HandOver, RelativePathsAreResolvedAgainstTheCurrentFolder)
     auto writer = quietWatcher();
     writer->addFile(QStringLiteral("sub/a.ykp"));
     writer->addFile(QStringLiteral("/abs/b.ycf"));
-    EXPECT_EQ(writer->getPendingFiles(),
-              (QStringList{QDir::current().absoluteFilePath(QStringLiteral("sub/a.ykp")), QStringLiteral("/abs/b.ycf")}));
+    EXPECT_EQ(writer->getPendingFiles(), (QStringList{QDir::current().absoluteFilePath(QStringLiteral("sub/a.ykp")),
+                                                      QStringLiteral("/abs/b.ycf")}));
 }
 
 TEST_F(HandOver, ThreadStopsWithoutBeingKilled)

@@ -3,8 +3,8 @@
 
 #include "runner/splash/frameprogramstart.h"
 
-#include "system/settings/types/selectionlist.h"
 #include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
@@ -48,10 +48,7 @@ QLabel* label(const FrameProgramStart& splash, const char* name)
 class Splash : public ::testing::Test
 {
 protected:
-    ~Splash() override
-    {
-        choose(QLocale::English, QStringLiteral("KORVAN"));
-    }
+    ~Splash() override { choose(QLocale::English, QStringLiteral("KORVAN")); }
 
     void choose(QLocale::Language language, const QString& provider)
     {
@@ -143,12 +140,9 @@ TEST_F(Splash, StartPictureFollowsLanguageAndProvider)
         QList<QImage> allowed;
     };
     const QList<Case> cases = {
-        {QLocale::Polish, "KORVAN", polishPictures},
-        {QLocale::Polish, "BRUX", {brux}},
-        {QLocale::German, "BRUX", {brux}},
-        {QLocale::English, "KORVAN", {fallback}},
-        {QLocale::German, "KORVAN", {fallback}},
-        {QLocale::Russian, "KORVAN", {fallback}},
+        {QLocale::Polish, "KORVAN", polishPictures}, {QLocale::Polish, "BRUX", {brux}},
+        {QLocale::German, "BRUX", {brux}},           {QLocale::English, "KORVAN", {fallback}},
+        {QLocale::German, "KORVAN", {fallback}},     {QLocale::Russian, "KORVAN", {fallback}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QLocale::languageToString(c.language).toStdString() + " " + c.provider);

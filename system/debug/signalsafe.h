@@ -35,7 +35,8 @@ inline bool writeNumber(int fd, long long value, int minWidth = 1)
     char buffer[32];
     int pos = sizeof(buffer);
     const bool negative = value < 0;
-    unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    unsigned long long v =
+        negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         buffer[--pos] = static_cast<char>('0' + v % 10);
         v /= 10;

@@ -10,8 +10,8 @@ BaseException::BaseException()
     registerMetaType();
 }
 
-BaseException::BaseException(int level, int type, int subcode, const QString& message, int line,
-                             const QString& file, const QString& function)
+BaseException::BaseException(int level, int type, int subcode, const QString& message, int line, const QString& file,
+                             const QString& function)
     : message(message), code(level | type | subcode), line(line), file(file), function(function)
 {
     if (type != TYPE_REPORT)

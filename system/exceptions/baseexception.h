@@ -83,6 +83,6 @@ Q_DECLARE_METATYPE(BaseException)
 [[noreturn]] FOUNDATION_EXPORT void assert_raise(int subcode, const QString& message);
 
 /// Throws a BaseException with the place of the throw filled in.
-#define ZOK_THROW(level, type, subcode, message)                                                                     \
-    throw BaseException((level), (type), (subcode), (message), __LINE__, QStringLiteral(__FILE__),                   \
+#define ZOK_THROW(level, type, subcode, message)                                                                       \
+    throw BaseException((level), (type), (subcode), (message), __LINE__, QStringLiteral(__FILE__),                     \
                         QString::fromLatin1(Q_FUNC_INFO))

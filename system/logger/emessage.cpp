@@ -4,8 +4,7 @@
 #include "system/logger/logger.h"
 #include "system/system.h"
 
-EMessage::EMessage(unsigned short level, int line, const QString& file, const QString& function,
-                   const QString& message)
+EMessage::EMessage(unsigned short level, int line, const QString& file, const QString& function, const QString& message)
     : message(message), line(line), file(file), function(function), level(level)
 {
 }

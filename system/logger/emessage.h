@@ -63,7 +63,7 @@ private:
 };
 
 /// Logs a record on the program log (logger 0) with the place of the call filled in.
-#define ZOK_LOG(level, text)                                                                                         \
+#define ZOK_LOG(level, text)                                                                                           \
     ::zokLog(EMessage((level), __LINE__, QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO), (text)))
 
 /// Hands a record to the program log (logger 0 of System).

@@ -25,7 +25,8 @@ QStringList dumps()
 
 TEST(BaseExceptionCode, levelTypeAndSubcodeAreJoinedWithoutMasking)
 {
-    struct Case {
+    struct Case
+    {
         int level, type, subcode;
         int code, expectedLevel, expectedType, expectedSubcode;
         const char* levelStr;
@@ -53,8 +54,10 @@ TEST(BaseExceptionCode, levelTypeAndSubcodeAreJoinedWithoutMasking)
 
 TEST(BaseExceptionCode, recordLevelFollowsExceptionLevel)
 {
-    const std::pair<int, unsigned short> cases[] = {{0, 0}, {BaseException::LEVEL_WARNING, 4},
-                                                    {BaseException::LEVEL_ERROR, 8}, {BaseException::LEVEL_CRITICAL, 16}};
+    const std::pair<int, unsigned short> cases[] = {{0, 0},
+                                                    {BaseException::LEVEL_WARNING, 4},
+                                                    {BaseException::LEVEL_ERROR, 8},
+                                                    {BaseException::LEVEL_CRITICAL, 16}};
     for (const auto& c : cases) {
         const BaseException e = make(c.first, BaseException::TYPE_REPORT, 0);
         const EMessage record(&e);

@@ -24,14 +24,16 @@ const QString ON = QStringLiteral(":/lazyicons/on24.png");
 const QString SMALL = QStringLiteral(":/lazyicons/small16.png");
 const QString LARGE = QStringLiteral(":/lazyicons/large48.png");
 
-struct AddedFile {
+struct AddedFile
+{
     QString name;
     QSize size;
     QIcon::Mode mode;
     QIcon::State state;
 };
 
-struct IconCase {
+struct IconCase
+{
     const char* title;
     std::vector<AddedFile> files;
 };
@@ -47,7 +49,8 @@ const std::vector<IconCase>& iconCases()
         {"two sizes", {{SMALL, QSize(), QIcon::Normal, QIcon::Off}, {LARGE, QSize(), QIcon::Normal, QIcon::Off}}},
         {"sizes asked that the file has and has not",
          {{PLAIN, QSize(24, 24), QIcon::Normal, QIcon::Off}, {LARGE, QSize(32, 32), QIcon::Active, QIcon::Off}}},
-        {"a resource that is not there", {{QStringLiteral(":/lazyicons/none.png"), QSize(), QIcon::Normal, QIcon::Off}}},
+        {"a resource that is not there",
+         {{QStringLiteral(":/lazyicons/none.png"), QSize(), QIcon::Normal, QIcon::Off}}},
         {"a larger picture only", {{LARGE, QSize(), QIcon::Selected, QIcon::On}}},
     };
     return cases;
@@ -99,8 +102,12 @@ QStringList answers(const QIcon& icon)
             lines << at + QStringLiteral("sizes ") + sizes.join(QLatin1Char(' '));
             for (int extent : {8, 16, 24, 32, 64}) {
                 const QSize size(extent, extent);
-                lines << at + QStringLiteral("actual %1 %2").arg(extent).arg(sizeText(icon.actualSize(size, mode, state)));
-                lines << at + QStringLiteral("pixmap %1 %2").arg(extent).arg(digest(icon.pixmap(size, mode, state).toImage()));
+                lines
+                    << at +
+                           QStringLiteral("actual %1 %2").arg(extent).arg(sizeText(icon.actualSize(size, mode, state)));
+                lines << at + QStringLiteral("pixmap %1 %2")
+                                  .arg(extent)
+                                  .arg(digest(icon.pixmap(size, mode, state).toImage()));
             }
             for (const QRect& rect : {QRect(0, 0, 24, 24), QRect(3, 5, 16, 16), QRect(0, 0, 40, 20)})
                 for (Qt::Alignment alignment : {Qt::Alignment(Qt::AlignCenter), Qt::AlignLeft | Qt::AlignTop}) {
@@ -109,11 +116,12 @@ QStringList answers(const QIcon& icon)
                     QPainter painter(&canvas);
                     icon.paint(&painter, rect, alignment, mode, state);
                     painter.end();
-                    lines << at + QStringLiteral("painted %1,%2 %3 %4")
-                                      .arg(rect.x())
-                                      .arg(rect.y())
-                                      .arg(sizeText(rect.size()))
-                                      .arg(int(alignment)) +
+                    lines << at +
+                                 QStringLiteral("painted %1,%2 %3 %4")
+                                     .arg(rect.x())
+                                     .arg(rect.y())
+                                     .arg(sizeText(rect.size()))
+                                     .arg(int(alignment)) +
                                  QLatin1Char(' ') + digest(canvas);
                 }
         }
@@ -129,7 +137,8 @@ QPixmap squarePixmap(int extent, Qt::GlobalColor colour)
 }
 
 /// What happens to an icon after it is made, before its answers are taken.
-struct History {
+struct History
+{
     const char* title;
     std::function<QStringList(QIcon&)> run;
 };

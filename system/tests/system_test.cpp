@@ -1,6 +1,6 @@
 #include "system/logger/logger.h"
-#include "system/system.h"
 #include "system/settings/types/variantselectionlist.h"
+#include "system/system.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ namespace {
 class EnvGuard
 {
 public:
-    EnvGuard(const char* name, const QByteArray& value) : name(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
+    EnvGuard(const char* name, const QByteArray& value)
+        : name(name), old(qgetenv(name)), had(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -57,7 +58,8 @@ TEST(SystemVersions, defaultsWhileUnsetOrNegative)
     System* s = System::getInstance();
     EXPECT_EQ(s->getZokVersion(), 5322);
     EXPECT_EQ(s->getZOKStringVersion(), QStringLiteral("2.2.5322_64-bit"));
-    struct Case {
+    struct Case
+    {
         int stored;
         int read;
     };
@@ -251,7 +253,8 @@ TEST(SystemInfo, reportFromTheMachineFile)
 TEST(SystemInfo, sectionsAreReadByTitleAndKey)
 {
     System::getInstance();
-    struct Case {
+    struct Case
+    {
         const char* file;
         QStringList present;
         QStringList absent;
@@ -263,7 +266,9 @@ TEST(SystemInfo, sectionsAreReadByTitleAndKey)
           QStringLiteral(" Driver Version: 1.2"), QStringLiteral("Memory in use: ")},
          {QStringLiteral("Other: no"), QStringLiteral("Unrelated")}},
         // The title at position 0 adds no processor or memory lines.
-        {"System Information\n Processor: P1\nDxDiag Notes\n", {}, {QStringLiteral("Processor"), QStringLiteral("Memory")}},
+        {"System Information\n Processor: P1\nDxDiag Notes\n",
+         {},
+         {QStringLiteral("Processor"), QStringLiteral("Memory")}},
     };
     for (const Case& c : cases) {
         writeInfo(c.file);
@@ -315,5 +320,6 @@ TEST(SystemFonts, metricCompatibleSubstitutesAreOffered)
     System::filterAllowedFonts(&box);
     EXPECT_GE(box.findText(QStringLiteral("Arial")), 0);
     EXPECT_LT(box.findText(QStringLiteral("Arial")), box.findText(QStringLiteral("Times New Roman")));
-    EXPECT_TRUE(VariantSelectionList::getFontVariantSelectionList().getSelectionList().contains(QStringLiteral("Arial")));
+    EXPECT_TRUE(
+        VariantSelectionList::getFontVariantSelectionList().getSelectionList().contains(QStringLiteral("Arial")));
 }

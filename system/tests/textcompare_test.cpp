@@ -8,7 +8,8 @@
 
 TEST(NaturalOrder, comparisonTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* a;
         const char* b;
         int insensitive;
@@ -19,14 +20,14 @@ TEST(NaturalOrder, comparisonTable)
         {"file10", "file11", -1, -1},
         {"file10", "file2", 1, 1},
         {"a", "b", -1, -1},
-        {"x01", "x1", -1, -1},   // a run that begins with zero compares like a fraction
+        {"x01", "x1", -1, -1}, // a run that begins with zero compares like a fraction
         {"x1", "x01", 1, 1},
-        {"A", "a", 0, -1},       // case only matters to the case-sensitive order
+        {"A", "a", 0, -1}, // case only matters to the case-sensitive order
         {"b", "A", 1, 1},
         {"  name ", "name", 0, 0},
         {"", "", 0, 0},
         {"", "a", -1, -1},
-        {"a#1", "a#2", 0, 0},    // texts that reach "#" together are equal
+        {"a#1", "a#2", 0, 0}, // texts that reach "#" together are equal
         {"a#", "ab", 1, 1},
         {"ab", "a#", -1, -1},
         {"item 2 b", "item 2 a", 1, 1},
@@ -55,7 +56,8 @@ TEST(NaturalOrder, sortsNamesByTheirNumbers)
 
 TEST(Levenshtein, positionalDifferenceCount)
 {
-    struct Case {
+    struct Case
+    {
         const char* a;
         const char* b;
         int count;

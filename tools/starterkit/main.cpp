@@ -60,9 +60,8 @@ int main(int argc, char** argv)
                                    QStringLiteral("csv"));
     const QCommandLineOption db(QStringLiteral("db"), QStringLiteral("The library folder to write."),
                                 QStringLiteral("folder"));
-    const QCommandLineOption solutions(QStringLiteral("solutions"),
-                                       QStringLiteral("The sample solutions folder to write."),
-                                       QStringLiteral("folder"));
+    const QCommandLineOption solutions(
+        QStringLiteral("solutions"), QStringLiteral("The sample solutions folder to write."), QStringLiteral("folder"));
     const QCommandLineOption key(QStringLiteral("signing-key"),
                                  QStringLiteral("The private key (PEM) that signs the library."),
                                  QStringLiteral("pem"));
@@ -77,7 +76,8 @@ int main(int argc, char** argv)
 
     QFile keyFile(parser.value(key));
     if (!keyFile.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read the signing key %1: %2").arg(keyFile.fileName(), keyFile.errorString()));
+        return fail(
+            QStringLiteral("cannot read the signing key %1: %2").arg(keyFile.fileName(), keyFile.errorString()));
 
     QElapsedTimer timer;
     timer.start();

@@ -40,7 +40,7 @@ WirePtr straight(SchemeBuilder& s, float x0, float x1, float y, NodePtr* a = nul
 }
 
 const ElectricComponentTools::SearchMode bothModes[] = {ElectricComponentTools::INDEXED,
-                                                       ElectricComponentTools::PLAIN_LOOPS};
+                                                        ElectricComponentTools::PLAIN_LOOPS};
 
 } // namespace
 
@@ -53,10 +53,10 @@ TEST(ElectricComponentToolsNodesOnWire, freeNodesInsideTheWireSplitItEndsDoNot)
         auto middle = s.node(5, 0);
         auto onCorner = s.node(10, 0);
         auto onSecond = s.node(10, 2);
-        s.node(0.000001f, 0);   // within 1e-5 of end 0
-        s.node(10, 3.999995f);  // within 1e-5 of end 1
-        s.node(5, 0.5f);        // beside the wire
-        s.node(11, 0);          // beyond its end
+        s.node(0.000001f, 0);  // within 1e-5 of end 0
+        s.node(10, 3.999995f); // within 1e-5 of end 1
+        s.node(5, 0.5f);       // beside the wire
+        s.node(11, 0);         // beyond its end
         NodeList found{s.node(99, 99)};
         ElectricComponentTools tools(s.scheme, mode);
         EXPECT_TRUE(tools.findNodesOnWire(w, found));
@@ -222,10 +222,10 @@ TEST(ElectricComponentToolsOverlap, groupsOpenAtCandidatesPartnersComeFromTheWho
 TEST(SchemeBuckets, queriesReturnEveryMeetingEntryOnceInOrder)
 {
     SchemeBuckets buckets(1.0);
-    buckets.insert(3, QRectF(QPointF(0, 0), QPointF(10, 0.1)));     // spans many cells
+    buckets.insert(3, QRectF(QPointF(0, 0), QPointF(10, 0.1))); // spans many cells
     buckets.insertPoint(1, 5.5, 0.05);
     buckets.insertPoint(2, -3, -3);
-    buckets.insert(0, QRectF(QPointF(-1e9, -1), QPointF(1e9, 1)));  // too wide for cells
+    buckets.insert(0, QRectF(QPointF(-1e9, -1), QPointF(1e9, 1))); // too wide for cells
     EXPECT_EQ(buckets.query(QRectF(5, 0, 1, 0.1)), (QVector<int>{0, 1, 3}));
     EXPECT_EQ(buckets.queryAround(-3, -3, 0.01), (QVector<int>{2}));
     EXPECT_EQ(buckets.queryAround(50, 50, 0.01), (QVector<int>{}));

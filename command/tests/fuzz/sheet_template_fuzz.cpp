@@ -46,8 +46,8 @@ void writeSeeds(const QString& folder)
     Sheet model(&project, 3);
     model.addNewPage(true);
     for (int i = 0; i < 6; ++i) {
-        auto words = std::make_shared<TextSheet>(QStringLiteral("label %1").arg(i),
-                                                 QFont(QStringLiteral("Arial"), 10), QColor(Qt::blue));
+        auto words = std::make_shared<TextSheet>(QStringLiteral("label %1").arg(i), QFont(QStringLiteral("Arial"), 10),
+                                                 QColor(Qt::blue));
         words->translate(QVector2D(30.0f * i, 50.0f * i), false);
         model.addComponent(words);
     }
@@ -61,10 +61,10 @@ void writeSeeds(const QString& folder)
     const QString templatePath = fuzzsetup::scratchFolder() + QStringLiteral("/seed.ytm");
     auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
     QFile container(templatePath);
-    const bool written = file->write(templatePath, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) == 0
-        && container.open(QIODevice::ReadOnly);
-    if (!writeSeed(folder + QStringLiteral("/body-seed"), char(0x00), body)
-        || !written || !writeSeed(folder + QStringLiteral("/template-seed"), char(0x80), container.readAll()))
+    const bool written = file->write(templatePath, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) == 0 &&
+                         container.open(QIODevice::ReadOnly);
+    if (!writeSeed(folder + QStringLiteral("/body-seed"), char(0x00), body) || !written ||
+        !writeSeed(folder + QStringLiteral("/template-seed"), char(0x80), container.readAll()))
         qFatal("sheet_template_fuzz: cannot write the seeds into %s", qPrintable(folder));
 }
 

@@ -44,8 +44,8 @@ TEST_F(LibraryDropsOnDesigners, dropsLandWithTheirSymbolsAndDeletionsAreUndoneBy
         EXPECT_EQ(scheme->getElectricNodes().size(), 6);
     }
 
-    bench.run(std::make_shared<cmd::RemoveObject3D>(QList<Object3DPtr>{group, relay, cabinet->getCompositions().first()},
-                                                    designer, true, container));
+    bench.run(std::make_shared<cmd::RemoveObject3D>(
+        QList<Object3DPtr>{group, relay, cabinet->getCompositions().first()}, designer, true, container));
     const Snapshot deleted = snapshot(*bench.project);
     EXPECT_EQ(bench.project->getObjects3D(), QList<Object3DPtr>{cabinet});
     for (const auto& scheme : designers->schemes) {

@@ -171,4 +171,3 @@ TEST_F(MergeOnDesigners, unmergingAMergeIsItsReversal)
         }
     EXPECT_EQ(adds, 1);
 }
-

@@ -362,8 +362,8 @@ TEST_F(ProjectionCommands, failingUpdateFinishesThroughTheGuardAndEndsFailed)
     plain->addComposition(box, false);
     auto foreign = std::make_shared<Sheet>(plain.get(), 4);
     plain->addSheet(foreign);
-    auto projection = std::make_shared<ModelviewProjection>(plain.get(), ModelviewProjection::PT_FRONT,
-                                                            gp_Vec(0, 0, 1), gp_Vec(0, 1, 0), false, false);
+    auto projection = std::make_shared<ModelviewProjection>(plain.get(), ModelviewProjection::PT_FRONT, gp_Vec(0, 0, 1),
+                                                            gp_Vec(0, 1, 0), false, false);
     projection->init();
     CompositionList shown{box};
     projection->set(plain.get(), shown);
@@ -475,9 +475,9 @@ TEST_F(LongProjectionCommands, shutDownClosedDesignerOrRemovedSheetDuringAProjec
         const char* name;
         Interruption how;
     };
-    for (const Case& test : {Case{"shut-down", Interruption::ShutDown},
-                             Case{"designer closed", Interruption::DesignerClosed},
-                             Case{"sheet removed", Interruption::SheetRemoved}}) {
+    for (const Case& test :
+         {Case{"shut-down", Interruption::ShutDown}, Case{"designer closed", Interruption::DesignerClosed},
+          Case{"sheet removed", Interruption::SheetRemoved}}) {
         SCOPED_TRACE(test.name);
         if (!designer) {
             sheet = std::make_shared<Sheet>(bench.project.get(), 4);
@@ -505,8 +505,8 @@ TEST_F(LongProjectionCommands, shutDownClosedDesignerOrRemovedSheetDuringAProjec
             bench.project->removeSheet(sheet);
             break;
         }
-        ASSERT_TRUE(waitFor([&] { return update->getStatus() & (cmd::STATUS_TERMINATED | cmd::STATUS_FINISHED); },
-                            120000));
+        ASSERT_TRUE(
+            waitFor([&] { return update->getStatus() & (cmd::STATUS_TERMINATED | cmd::STATUS_FINISHED); }, 120000));
         waitDrained(bench.manager);
         System::setProgramRunning(true);
         EXPECT_FALSE(sheet->isUpdatingProjectionsState());

@@ -232,8 +232,7 @@ inline std::shared_ptr<StubCommand> holdRunning(CommandManager& manager, qint32 
 
 /// The steps every bench of a manager, a history and a project takes: the owner has the members
 /// manager, history and project.
-template <typename Owner>
-struct BenchSteps
+template <typename Owner> struct BenchSteps
 {
     CommandsHistory* projectHistory() { return self().history.getProjectHistory(self().project); }
 

@@ -9,8 +9,8 @@
 
 #include "core/model/compositiongroup.h"
 #include "core/model/models/model.h"
-#include "core/model/projects/parameters/pbool.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/parameters/pbool.h"
 #include "core/model/tests/electrictestsupport.h"
 #include "core/x/tests/viewtestsupport.h"
 #include "library/libraries/library.h"
@@ -138,8 +138,8 @@ private:
         const bool values[3] = {true, true, false};
         QList<std::shared_ptr<Parameter>> parameters;
         for (int i = 0; i < 3; ++i) {
-            auto parameter = std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, keys[i],
-                                                     values[i]);
+            auto parameter =
+                std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerModel3d, false, keys[i], values[i]);
             rail->addOrUpdateParameter(parameter);
             parameters << parameter->clone();
         }
@@ -162,8 +162,8 @@ private:
         entry->setDataFileName(file);
         entries.append(entry);
         composition->setCUID(cuid);
-        EXPECT_TRUE(managertest::writePartFile(QDir(QDir(folder.path()).filePath(QString::number(KEY))), file,
-                                               *composition));
+        EXPECT_TRUE(
+            managertest::writePartFile(QDir(QDir(folder.path()).filePath(QString::number(KEY))), file, *composition));
         return cuid;
     }
 };

@@ -16,7 +16,8 @@ namespace schemetest {
 /// terminals landing on standing nodes overlap them until a move fuses them.
 inline std::shared_ptr<ElectricElement> droppedElement(SchemeBuilder& s, float x, float y)
 {
-    auto e = std::make_shared<ElectricElement>(CUID(), SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")));
+    auto e =
+        std::make_shared<ElectricElement>(CUID(), SchemeBuilder::namedSymbol(QStringLiteral("1"), QStringLiteral("2")));
     e->setZOKId(ZOKID(CUID(), ++s.elementNumber));
     e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
     for (int i = 0; i < 2; ++i) {

@@ -78,7 +78,8 @@ bool sameFigure(const std::shared_ptr<Figure2d>& a, const std::shared_ptr<Figure
 
 /// Whether the two lists hold the same entries as multisets: each entry of one pairs with its own entry
 /// of the other. Lists of equal length that pair one way pair both ways.
-template<class T> bool sameMultiset(const QList<T>& a, const QList<T>& b, const std::function<bool(const T&, const T&)>& eq)
+template <class T>
+bool sameMultiset(const QList<T>& a, const QList<T>& b, const std::function<bool(const T&, const T&)>& eq)
 {
     if (a.size() != b.size())
         return false;
@@ -203,8 +204,7 @@ void ElectricSymbol::recalculateCenterOfGravity()
 void ElectricSymbol::revertTransform(Vec2f& position, const ElectricPlacement& placement) const
 {
     gp_Trsf rotation;
-    rotation.SetRotation(gp_Ax1(centerOfGravity, gp_Dir(0, 0, 1)),
-                         double(placement.getRotationAngle() * 0.017453292f));
+    rotation.SetRotation(gp_Ax1(centerOfGravity, gp_Dir(0, 0, 1)), double(placement.getRotationAngle() * 0.017453292f));
     gp_Pnt p(position.x(), position.y(), 0.0);
     p.Translate(gp_Vec(-placement.x(), -placement.y(), 0.0));
     p.Transform(rotation);
@@ -394,7 +394,8 @@ bool ElectricSymbol::isEqualWith(std::shared_ptr<ElectricSymbol> other, QString&
     for (int i = 0; i < nodePositions.size(); ++i)
         nodes.append({nodePositions.at(i), i < nodeTypes.size() ? qint32(nodeTypes.at(i)) : 0});
     for (int i = 0; i < other->nodePositions.size(); ++i)
-        otherNodes.append({other->nodePositions.at(i), i < other->nodeTypes.size() ? qint32(other->nodeTypes.at(i)) : 0});
+        otherNodes.append(
+            {other->nodePositions.at(i), i < other->nodeTypes.size() ? qint32(other->nodeTypes.at(i)) : 0});
     const std::function<bool(const QPair<Vec2f, qint32>&, const QPair<Vec2f, qint32>&)> sameNode =
         [](const QPair<Vec2f, qint32>& a, const QPair<Vec2f, qint32>& b) {
             return std::fabs(a.first.x() - b.first.x()) < TOLERANCE &&
@@ -419,10 +420,9 @@ bool ElectricSymbol::isEqualWith(std::shared_ptr<ElectricSymbol> other, QString&
         line("Nazwy dla węzłów nie są takie same");
         return false;
     }
-    if (!sameMultiset<Vec2f>(complexNodePositions, other->complexNodePositions,
-                             [](const Vec2f& a, const Vec2f& b) {
-                                 return std::fabs(a.x() - b.x()) < TOLERANCE && std::fabs(a.y() - b.y()) < TOLERANCE;
-                             })) {
+    if (!sameMultiset<Vec2f>(complexNodePositions, other->complexNodePositions, [](const Vec2f& a, const Vec2f& b) {
+            return std::fabs(a.x() - b.x()) < TOLERANCE && std::fabs(a.y() - b.y()) < TOLERANCE;
+        })) {
         line("Pozycje węzłów kompleksowych nie są takie same");
         return false;
     }

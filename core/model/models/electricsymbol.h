@@ -126,7 +126,7 @@ private:
     static void serializeFigure(QDataStream& stream, const std::shared_ptr<Figure2d>& figure);
     static std::shared_ptr<Figure2d> deserializeFigure(QDataStream& stream);
     /// Calls visit(from, to) for each chord of an arc; false when the arc draws nothing.
-    template<class Visit> static bool arcChords(const std::shared_ptr<Figure2d>& figure, Visit visit);
+    template <class Visit> static bool arcChords(const std::shared_ptr<Figure2d>& figure, Visit visit);
 
     QList<std::shared_ptr<Figure2d>> figures;
     QList<Vec2f> nodePositions;

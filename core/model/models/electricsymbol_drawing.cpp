@@ -52,7 +52,7 @@ QRectF rectangleRect(const Rectangle2d& r)
 }
 
 /// Polygon edges in order, the closing edge included when the polygon is closed.
-template<class Visit> void polygonEdges(const Polygon2d& polygon, Visit visit)
+template <class Visit> void polygonEdges(const Polygon2d& polygon, Visit visit)
 {
     const QList<QPointF> points = polygon.getPoints();
     for (int i = 1; i < points.size(); ++i)
@@ -62,7 +62,7 @@ template<class Visit> void polygonEdges(const Polygon2d& polygon, Visit visit)
 }
 } // namespace
 
-template<class Visit> bool ElectricSymbol::arcChords(const std::shared_ptr<Figure2d>& figure, Visit visit)
+template <class Visit> bool ElectricSymbol::arcChords(const std::shared_ptr<Figure2d>& figure, Visit visit)
 {
     const auto arc = std::static_pointer_cast<Arc2d>(figure);
     const gp_Pnt p1 = point3(arc->getFirstPoint());

@@ -7,8 +7,8 @@
 #include "core/model/models/model.h"
 #include "core/model/occcontextmng.h"
 #include "core/model/projects/arrow.h"
-#include "core/model/projects/resizearrows.h"
 #include "core/model/projects/parameters/pvalue.h"
+#include "core/model/projects/resizearrows.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 

@@ -444,8 +444,7 @@ void CompositionBond::serialize(QDataStream& stream)
     } else {
         // A bond without a figure is written as a figure of no kind with an empty block: the record
         // stays whole, so a reader steps over it and refuses the bond with its "cannot read figure".
-        stream << qint32(Figure::NONE) << qint32(Figure::BLOCK_VERSION) << qint32(Figure::BLOCK_VERSION)
-               << qint64(0);
+        stream << qint32(Figure::NONE) << qint32(Figure::BLOCK_VERSION) << qint32(Figure::BLOCK_VERSION) << qint64(0);
     }
     stream << connectionRadius;
     write_end(stream);

@@ -189,8 +189,7 @@ public:
     /// Distance on the projection plane (between the projected figures).
     float distance2d(const BondPtr& other, gp_Pnt* mine = nullptr, gp_Pnt* others = nullptr);
     /// Distance in space; a segment that touches a plane bond by one end only counts as 100000.
-    float distance3d(const BondPtr& other, gp_Pnt* mine = nullptr, gp_Pnt* others = nullptr,
-                     float tolerance = 1e-5f);
+    float distance3d(const BondPtr& other, gp_Pnt* mine = nullptr, gp_Pnt* others = nullptr, float tolerance = 1e-5f);
     /// The projected shapes touch.
     bool bond2dcollision(const BondPtr& other);
     bool checkConstraint2d(const BondPtr& other);

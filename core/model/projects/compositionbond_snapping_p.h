@@ -36,8 +36,7 @@ inline double sampleAt(double first, double last, int i, int steps)
 /// Walks the outline of a shape as chords: a straight edge gives one chord from end to end, any
 /// other edge `steps` chords between evenly spaced parameters; degenerated edges give none.
 /// `chord(from, to)` returns false to leave the rest of that edge.
-template <typename Chord>
-void forEachOutlineChord(const TopoDS_Shape& shape, int steps, Chord&& chord)
+template <typename Chord> void forEachOutlineChord(const TopoDS_Shape& shape, int steps, Chord&& chord)
 {
     for (TopExp_Explorer explorer(shape, TopAbs_EDGE); explorer.More(); explorer.Next()) {
         const TopoDS_Edge& edge = TopoDS::Edge(explorer.Current());

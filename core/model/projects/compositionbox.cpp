@@ -3,9 +3,9 @@
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/arrow.h"
-#include "core/model/projects/resizearrows.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/parameters/parametermodifylistmanager.h"
+#include "core/model/projects/resizearrows.h"
 #include "core/model/versionpack.h"
 #include "system/logger/emessage.h"
 

@@ -92,8 +92,8 @@ TEST(ComplexProject, cloneCopiesTheSchemeDeeplyAndKeepsNoCopies)
 {
     auto complex = std::make_shared<ComplexProject>();
     complex->setProjectName(QStringLiteral("Hala"));
-    const auto element = complex->addComplexElement(switchboard(QStringLiteral("RG-1")), 0, QStringLiteral("RG-1"),
-                                                    QPointF(1, 1));
+    const auto element =
+        complex->addComplexElement(switchboard(QStringLiteral("RG-1")), 0, QStringLiteral("RG-1"), QPointF(1, 1));
     const auto clone = std::dynamic_pointer_cast<ComplexProject>(complex->clone());
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->getProjectName(), QStringLiteral("Hala"));

@@ -203,8 +203,8 @@ TEST(ComplexElement, rotationWrapsOnceAndTurnsTheNodesAboutTheModelCentre)
     const QPointF d = before - pivot;
     expectNear(after, pivot + QPointF(d.y(), -d.x()));
     // The nodes stay where the element's own mapping puts its model's nodes.
-    gp_Pnt q(e->getComplexModel()->getNodesPositions().first().x(), e->getComplexModel()->getNodesPositions().first().y(),
-             0);
+    gp_Pnt q(e->getComplexModel()->getNodesPositions().first().x(),
+             e->getComplexModel()->getNodesPositions().first().y(), 0);
     q.Transform(e->getTransformation());
     expectNear(after, QPointF(q.X(), q.Y()));
 }
@@ -310,8 +310,8 @@ TEST(ComplexScheme, copyBindsCopiedElementsToTheCopiedNodes)
     auto e = element();
     e->setPosition(QPointF(3, 4));
     source.addComplexElement(e);
-    auto wire = ElectricWire::makeFromNodes(e->getConnectedNodes().at(0), e->getConnectedNodes().at(1),
-                                            Segment::HORIZONTAL);
+    auto wire =
+        ElectricWire::makeFromNodes(e->getConnectedNodes().at(0), e->getConnectedNodes().at(1), Segment::HORIZONTAL);
     source.addElectricWire(wire);
     // A node the copy leaves out (blocked) is passed over silently.
     e->getConnectedNodes().at(2)->blockSerialization();
@@ -423,25 +423,34 @@ TEST(ComplexRobustness, damagedComplexRecordsAreReadErrors)
     scheme.addComplexElement(std::static_pointer_cast<ComplexElement>(e->clone()));
 
     const QByteArray model = projecttest::written(*e->getComplexModel());
-    objectstest::feedDamaged(model, [](const QByteArray& bytes) {
-        ComplexModel read;
-        projecttest::readInto(read, bytes, 107);
-        QImage image(16, 16, QImage::Format_RGB32);
-        QPainter painter(&image);
-        read.paint(&painter, Qt::black);
-    }, 300);
+    objectstest::feedDamaged(
+        model,
+        [](const QByteArray& bytes) {
+            ComplexModel read;
+            projecttest::readInto(read, bytes, 107);
+            QImage image(16, 16, QImage::Format_RGB32);
+            QPainter painter(&image);
+            read.paint(&painter, Qt::black);
+        },
+        300);
     const QByteArray elementBytes = projecttest::written(*e);
-    objectstest::feedDamaged(elementBytes, [](const QByteArray& bytes) {
-        ComplexElement read;
-        projecttest::readInto(read, bytes, 102);
-    }, 300);
+    objectstest::feedDamaged(
+        elementBytes,
+        [](const QByteArray& bytes) {
+            ComplexElement read;
+            projecttest::readInto(read, bytes, 102);
+        },
+        300);
     const QByteArray schemeBytes = projecttest::written(scheme);
-    objectstest::feedDamaged(schemeBytes, [](const QByteArray& bytes) {
-        auto read = std::make_shared<ComplexScheme>();
-        projecttest::readInto(*read, bytes, 107);
-        ComplexScheme copy(*read);
-        (void)projecttest::written(copy);
-    }, 300);
+    objectstest::feedDamaged(
+        schemeBytes,
+        [](const QByteArray& bytes) {
+            auto read = std::make_shared<ComplexScheme>();
+            projecttest::readInto(*read, bytes, 107);
+            ComplexScheme copy(*read);
+            (void)projecttest::written(copy);
+        },
+        300);
 
     // A colour of an unknown colour model reads as an invalid colour (found by the fuzz target: QColor
     // would otherwise hold a value outside its enumeration).
@@ -511,8 +520,11 @@ TEST(ComplexRobustness, complexProjectFilesReadBackAndDamagedBodiesAreReadErrors
     EXPECT_EQ(readHeader->name, QStringLiteral("Hala"));
     EXPECT_EQ(readHeader->thumbnail.size(), QSize(64, 64));
 
-    objectstest::feedDamaged(body, [&](const QByteArray& bytes) {
-        auto damaged = std::make_shared<ComplexProject>();
-        projecttest::readInto(*damaged, bytes, file->getFileFormatVersion());
-    }, 300);
+    objectstest::feedDamaged(
+        body,
+        [&](const QByteArray& bytes) {
+            auto damaged = std::make_shared<ComplexProject>();
+            projecttest::readInto(*damaged, bytes, file->getFileFormatVersion());
+        },
+        300);
 }

@@ -56,9 +56,8 @@ inline std::shared_ptr<ElectricScheme> terminalScheme(const QString& name, float
     auto free = std::make_shared<ElectricNode>(Vec2f(x + 6.0f, y - 4.0f));
     scheme->addElectricNode(free);
     scheme->addElectricWire(ElectricWire::makeFromNodes(element->getConnectedNodes().at(1), free, Segment::HORIZONTAL));
-    scheme->addElectricLabel(
-        std::make_shared<ElectricLabel>(QStringLiteral("top\n\nbottom"), QFont(QStringLiteral("Arial"), 10),
-                                        gp_Pnt(x, y + 3.0, 0)));
+    scheme->addElectricLabel(std::make_shared<ElectricLabel>(
+        QStringLiteral("top\n\nbottom"), QFont(QStringLiteral("Arial"), 10), gp_Pnt(x, y + 3.0, 0)));
     scheme->addElectricBlock(std::make_shared<ElectricBlock>(QRectF(x - 1.0, y - 6.0, 10.0, 8.0)));
     scheme->updateSegmentsList();
     return scheme;

@@ -1,6 +1,6 @@
 #include "core/model/models/electricsymbol.h"
-#include "core/model/models/figures/segment2d.h"
 #include "core/model/models/figures/figureshape.h"
+#include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/tests/compositionprobe.h"

@@ -42,12 +42,9 @@ TEST(CompositionBoxStorage, damagedBoxSizesAreReadErrors)
             bool read;
         };
         const Case cases[] = {
-            {"as written", 200, 200, 200, true},
-            {"other sizes", 300, 80, 50, true},
-            {"sizes not set", -1, -1, -1, false},
-            {"zero sizes", 0, 0, 0, false},
-            {"infinite", inf, 80, 50, false},
-            {"larger than a kilometre", 300, 1e30, 50, false},
+            {"as written", 200, 200, 200, true},  {"other sizes", 300, 80, 50, true},
+            {"sizes not set", -1, -1, -1, false}, {"zero sizes", 0, 0, 0, false},
+            {"infinite", inf, 80, 50, false},     {"larger than a kilometre", 300, 1e30, 50, false},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (kind == CompositionBox::Box ? " box" : " tube"));

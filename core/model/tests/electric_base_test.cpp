@@ -27,7 +27,8 @@ public:
 TEST(ElectricSchemeStyler, tablesOfEveryStyle)
 {
     SwitchesGuard guard;
-    struct Case {
+    struct Case
+    {
         ElectricSchemeStyler::Style style;
         QColor element, node, wire, hilight, selection, background, grid;
     };
@@ -134,12 +135,13 @@ TEST(ElectricComponent, freshComponentAndSceneScale)
 
 TEST(ElectricComponent, selectionRaisesByTheKindsLevel)
 {
-    const struct {
+    const struct
+    {
         Type type;
         double unselected, selected;
     } cases[] = {
-        {ElectricComponent::ELECTRIC_ELEMENT_TYPE, 98, 98.1}, {ElectricComponent::ELECTRIC_NODE_TYPE, 100, 100.1},
-        {ElectricComponent::ELECTRIC_WIRE_TYPE, 99, 99.1},    {ElectricComponent::ELECTRIC_LABEL_TYPE, 98, 98.1},
+        {ElectricComponent::ELECTRIC_ELEMENT_TYPE, 98, 98.1},  {ElectricComponent::ELECTRIC_NODE_TYPE, 100, 100.1},
+        {ElectricComponent::ELECTRIC_WIRE_TYPE, 99, 99.1},     {ElectricComponent::ELECTRIC_LABEL_TYPE, 98, 98.1},
         {ElectricComponent::ELECTRIC_BLOCK_TYPE, -100, -99.9}, {ElectricComponent::ELECTRIC_GROUP_TYPE, 98, 98.1},
     };
     for (const auto& c : cases) {
@@ -232,7 +234,8 @@ TEST(ElectricPlacement, multiplyAddsTranslationAndWrapsTheAngleOnce)
 
     gp_Trsf turn;
     turn.SetRotation(gp_Ax1(gp::Origin(), gp_Dir(0, 0, 1)), M_PI / 2);
-    const struct {
+    const struct
+    {
         float before, after;
     } cases[] = {{300, 30}, {250, 340}, {270, 360}};
     for (const auto& c : cases) {

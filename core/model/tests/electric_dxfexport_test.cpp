@@ -1,7 +1,7 @@
 // A scheme written as a DXF drawing, read back by a small group reader here and by other programs.
 #include "complextestsupport.h"
-#include "electrictestsupport.h"
 #include "dxfrecords.h"
+#include "electrictestsupport.h"
 
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
@@ -414,7 +414,12 @@ TEST(ElectricDxfExport, complexSchemesPassTheEzdxfAuditAndLoadInDxflib)
 {
     const auto scheme = complexSchemeOfTwo();
     // An element record with an ellipse and a circle among its rectangles.
-    auto& record = scheme->getComplexElements().first()->getComplexModel()->getSchemeGraphicsItem()->getElectricElements()->first();
+    auto& record = scheme->getComplexElements()
+                       .first()
+                       ->getComplexModel()
+                       ->getSchemeGraphicsItem()
+                       ->getElectricElements()
+                       ->first();
     record.ellipses.append(QRectF(0, 0, 4, 2));
     record.ellipses.append(QRectF(0, 0, 2, 2));
     record.ellipses.append(QRectF(0, 0, 0, 0));

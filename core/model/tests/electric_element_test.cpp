@@ -60,7 +60,8 @@ TEST(ElectricElement, symbolToSchemeTransformation)
 
 TEST(ElectricElement, rotationWrapsOnceAndTurnsTheNodes)
 {
-    const struct {
+    const struct
+    {
         float before, delta, after;
     } cases[] = {{350, 30, 20}, {-350, -20, -10}, {270, 90, 360}};
     for (const auto& c : cases) {
@@ -122,8 +123,8 @@ TEST(ElectricElement, mirroringKeepsTheSceneCentreAndPairsNodes)
     EXPECT_NEAR(after.x(), before.x(), 1e-5);
     EXPECT_NEAR(after.y(), before.y(), 1e-5);
     for (int i = 0; i < 2; ++i) {
-        const QPointF expected = element->mapToGlobal(QPointF(symbol->getNodePositions().at(i).x(),
-                                                              symbol->getNodePositions().at(i).y()));
+        const QPointF expected =
+            element->mapToGlobal(QPointF(symbol->getNodePositions().at(i).x(), symbol->getNodePositions().at(i).y()));
         const auto node = element->getConnectedNodes().at(i);
         EXPECT_NEAR(node->x(), expected.x(), 1e-4) << i;
         EXPECT_NEAR(node->y(), expected.y(), 1e-4) << i;
@@ -163,7 +164,8 @@ TEST(ElectricElement, labelsFlipAtNinetyNotAtEightyNineOrTwoHundredTwentySix)
     auto label = std::make_shared<ElectricLabel>(QStringLiteral("K1"), QFont());
     label->setPosition(QPointF(10, 0));
     symbol->addElectricLabel(label);
-    const struct {
+    const struct
+    {
         float rotation;
         bool flipped;
     } cases[] = {{0, false}, {89, false}, {90, true}, {180, true}, {225, true}, {226, false}};

@@ -21,7 +21,8 @@ TEST(ElectricLabel, expressionsAndFirstLine)
     EXPECT_TRUE(label.getExpression().isEmpty());
     EXPECT_FALSE(label.isExpression());
     EXPECT_EQ(label.getFirstTextLine(), QStringLiteral("Q1"));
-    const struct {
+    const struct
+    {
         const char* expression;
         bool is;
     } cases[] = {{"", false}, {"$a", false}, {"$a$", true}, {"$a$ $b", false}, {"$a$ $b$", true}, {"plain", false}};
@@ -54,7 +55,8 @@ TEST(ElectricLabel, rectangleIsTheLaidOutTextScaledAndOffset)
 
 TEST(ElectricLabel, rotationWrapsOnce)
 {
-    const struct {
+    const struct
+    {
         float before, delta, after;
     } cases[] = {{350, 30, 20}, {10, -30, 340}, {350, 10, 360}};
     for (const auto& c : cases) {
@@ -230,7 +232,8 @@ TEST(TextGraphicsItem, interactionAlignmentAndBackground)
     item.setBackgroundColor(QColor(0, 0, 255));
     QGraphicsScene scene;
     scene.addItem(&item);
-    const QImage image = electrictest::render(scene, item.boundingRect(), item.boundingRect().size().toSize(), Qt::white);
+    const QImage image =
+        electrictest::render(scene, item.boundingRect(), item.boundingRect().size().toSize(), Qt::white);
     EXPECT_GT(electrictest::pixelsOf(image, QColor(0, 0, 255)), image.width() * image.height() / 2);
     scene.removeItem(&item);
 }

@@ -59,7 +59,8 @@ TEST(ElectricNode, drawnAtLooseEndsAndJunctionsOnly)
 TEST(ElectricNode, markShrinksWithTheZoomOnly)
 {
     SwitchesGuard guard;
-    const struct {
+    const struct
+    {
         double zoom;
         double radius;
     } cases[] = {{120, 0.04}, {30, 0.08}, {60, 0.08}};
@@ -103,7 +104,8 @@ TEST(ElectricNode, paintsAFilledCircleInTheStyleColour)
 
 TEST(ElectricNode, distanceToSegmentsByOrientation)
 {
-    const struct {
+    const struct
+    {
         Segment::Orientation orientation;
         gp_Pnt a, b;
         float x, y;

@@ -12,13 +12,14 @@
 
 namespace {
 
-struct Record {
+struct Record
+{
     const char* kind;
     QByteArray bytes;
     std::function<void(const QByteArray&)> read;
 };
 
-template<class T> std::function<void(const QByteArray&)> reader()
+template <class T> std::function<void(const QByteArray&)> reader()
 {
     return [](const QByteArray& bytes) {
         T object;

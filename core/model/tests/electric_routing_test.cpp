@@ -7,7 +7,8 @@ using electrictest::SwitchesGuard;
 
 namespace {
 
-struct Seg {
+struct Seg
+{
     double x1, y1, x2, y2;
     Segment::Orientation orientation;
 };

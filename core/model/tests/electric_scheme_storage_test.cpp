@@ -239,8 +239,8 @@ TEST(ElectricSchemeStorage, headlessRecordOfVersion18WithNodesAndAWireComesBackC
     f << qint32(2); // segments, each after a word the reader skips
     f << qint32(0) << qint32(7) << qint32(Segment::VERTICAL) << 0.0f << 0.0f << 0.0f << 0.0f << 2.0f << 0.0f;
     f << qint32(0) << qint32(8) << qint32(Segment::HORIZONTAL) << 0.0f << 2.0f << 0.0f << 3.0f << 2.0f << 0.0f;
-    f << QStringLiteral("w_1") << qint32(0); // id, no parameters
-    f << qint32(0) << qint32(1);            // its end nodes by index
+    f << QStringLiteral("w_1") << qint32(0);  // id, no parameters
+    f << qint32(0) << qint32(1);              // its end nodes by index
     f << qint32(0) << qint32(0) << qint32(0); // labels, blocks, groups
 
     bool atEnd = false;

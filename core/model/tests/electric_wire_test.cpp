@@ -58,9 +58,9 @@ TEST(ElectricWire, newWireParametersAndLength)
 
     wire.setLength(2500);
     EXPECT_FLOAT_EQ(wire.getLenght(), 2500);
-    EXPECT_FLOAT_EQ(std::static_pointer_cast<PValue>(wire.findParameter(QStringLiteral("electricWireLength")))
-                        ->getValueBase(),
-                    2.5f);
+    EXPECT_FLOAT_EQ(
+        std::static_pointer_cast<PValue>(wire.findParameter(QStringLiteral("electricWireLength")))->getValueBase(),
+        2.5f);
     wire.setVeinsCount(5);
     EXPECT_EQ(wire.getVeinsCount(), 5);
 

@@ -374,8 +374,8 @@ TEST_F(FigureKinds, readingACurveLogsNoFailureOfItsPlaceholder)
     LogCapture log;
     if (!log.available())
         GTEST_SKIP() << "the program log has no record collector here";
-    auto curve = std::make_shared<Curve>(QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 0, 0)},
-                                         Curve::BSPLINE);
+    auto curve =
+        std::make_shared<Curve>(QList<gp_Pnt>{gp_Pnt(0, 0, 0), gp_Pnt(1, 1, 0), gp_Pnt(2, 0, 0)}, Curve::BSPLINE);
     const QByteArray bytes = written(curve);
     log.handled();
     auto read = std::dynamic_pointer_cast<Curve>(readBack(bytes));

@@ -286,4 +286,3 @@ TEST(Object3DTest, compositionRegistryFollowsTheAncestors)
     Composition::disconnect(other);
     EXPECT_EQ(Composition::getConnected(CompositionPtr(root)), nullptr);
 }
-

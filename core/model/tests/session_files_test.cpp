@@ -1,8 +1,8 @@
 // Reading session files back: which file load picks, what each record version yields, what happens to
 // damaged files, and which files load and clearOld may touch at all.
 
-#include "core/model/projects/pmsession.h"
 #include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/pmsession.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"

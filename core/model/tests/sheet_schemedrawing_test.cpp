@@ -17,10 +17,10 @@
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/pguid.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricgroupgraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
-#include "core/model/projects/pguid.h"
 #include "core/model/tests/electrictestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/schemetestsupport.h"
@@ -194,9 +194,8 @@ TEST_F(SchemeDrawing, chordsOfACircleAndAnArcLieOnTheCircle)
 {
     auto scheme = std::make_shared<ElectricScheme>();
     placeSymbol(*scheme, symbolOf(std::make_shared<Circle2d>(QPointF(1, 2), 0.5f)), 3, 4);
-    placeSymbol(*scheme,
-                symbolOf(std::make_shared<Arc2d>(QPointF(-1, 0), QPointF(0, 1), QPointF(1, 0), QPointF(0, 0))), 3,
-                4);
+    placeSymbol(*scheme, symbolOf(std::make_shared<Arc2d>(QPointF(-1, 0), QPointF(0, 1), QPointF(1, 0), QPointF(0, 0))),
+                3, 4);
     ElectricSchemeGraphicsItem item(scheme, CALIBRATED, S);
     ASSERT_EQ(item.getElectricElements()->size(), 2);
     const QPointF t = item.getTransPoint();
@@ -227,8 +226,7 @@ TEST_F(SchemeDrawing, aMirroredElementNegatesXBeforeItsPlacement)
     const QPointF t = item.getTransPoint();
     const QLineF a = item.getElectricElements()->at(0).lines.first().translated(t);
     const QLineF b = item.getElectricElements()->at(1).lines.first().translated(t);
-    for (const auto& [line, element, sign] :
-         {std::make_tuple(a, plain, 1.0), std::make_tuple(b, mirrored, -1.0)}) {
+    for (const auto& [line, element, sign] : {std::make_tuple(a, plain, 1.0), std::make_tuple(b, mirrored, -1.0)}) {
         const QPointF expected = element->mapToScene(QPointF(sign * 2.0, -1.0)) * double(S);
         EXPECT_LT(QLineF(line.p2(), expected).length(), 1e-3);
         EXPECT_LT(QLineF(line.p1(), element->mapToScene(QPointF(0, 0)) * double(S)).length(), 1e-3);

@@ -283,8 +283,7 @@ TEST_F(SchemeProjection, aStaticProjectionReadBackShowsTheSameDrawingWithoutItsS
 
 TEST_F(SchemeProjection, aStaticProjectionNeverShownLeavesWhatFollowsIntact)
 {
-    const std::shared_ptr<ElectricScheme> schemes[] = {schemetest::richScheme(QStringLiteral("never shown")),
-                                                       nullptr};
+    const std::shared_ptr<ElectricScheme> schemes[] = {schemetest::richScheme(QStringLiteral("never shown")), nullptr};
     for (const auto& scheme : schemes) {
         SCOPED_TRACE(scheme ? "with scheme" : "without scheme");
         ElectricSchemeProjection projection(scheme, true);
@@ -634,8 +633,8 @@ TEST_F(SchemeOutput, aPdfThatCannotBeWrittenIsAFailure)
     LogRecords log;
     EXPECT_FALSE(scheme->exportToPDF(folder.filePath(QStringLiteral("missing/dir/x.pdf")), 0, 0, 0, data));
     if (log.available()) {
-        EXPECT_EQ(log.count(EMessage::ERR, QStringLiteral("Error while exporting PDF file. QPainter::begin retun false")),
-                  1);
+        EXPECT_EQ(
+            log.count(EMessage::ERR, QStringLiteral("Error while exporting PDF file. QPainter::begin retun false")), 1);
     }
     EXPECT_TRUE(Sheet::drawingMode);
 }
@@ -666,7 +665,8 @@ TEST_F(SchemeOutput, printingDrawsOnThePrinterOrThrows)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF"));
     if (havePoppler()) {
-        EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        EXPECT_TRUE(
+            run(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
         const QImage page = pageImage(path);
         int ink = 0;
         for (int y = 0; y < page.height(); ++y)

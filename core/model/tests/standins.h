@@ -127,8 +127,7 @@ public:
 };
 
 /// A scheme component of the given kind that draws nothing and records its selection calls.
-template <typename Kind>
-class TestElectric : public Kind
+template <typename Kind> class TestElectric : public Kind
 {
 public:
     void select() override

@@ -104,10 +104,10 @@ TEST(ElectricDxfInterface, mixedDrawingInFileOrder)
     EXPECT_NEAR(std::fabs(plain->getThirdPoint().y() - plain->getSecondPoint().y()), 2, 1e-6);
     const auto turned = std::static_pointer_cast<Ellipse2d>(figures.at(5));
     const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
-    EXPECT_NEAR(std::fabs(turned->getThirdPoint().x() - turned->getFirstPoint().x()),
-                std::sqrt(4 * c * c + 1 * s * s), 1e-6);
-    EXPECT_NEAR(std::fabs(turned->getThirdPoint().y() - turned->getSecondPoint().y()),
-                std::sqrt(4 * s * s + 1 * c * c), 1e-6);
+    EXPECT_NEAR(std::fabs(turned->getThirdPoint().x() - turned->getFirstPoint().x()), std::sqrt(4 * c * c + 1 * s * s),
+                1e-6);
+    EXPECT_NEAR(std::fabs(turned->getThirdPoint().y() - turned->getSecondPoint().y()), std::sqrt(4 * s * s + 1 * c * c),
+                1e-6);
 }
 
 TEST(ElectricDxfInterface, takeFiguresHandsThemOutOnce)

@@ -14,8 +14,8 @@
 #include "core/model/tests/objectstreams.h"
 
 #include <QPaintEngine>
-#include <QPicture>
 #include <QPainter>
+#include <QPicture>
 
 #include <cmath>
 
@@ -54,10 +54,14 @@ std::shared_ptr<ElectricSymbol> fullSymbol()
 class LineCounter : public QPaintDevice
 {
 public:
-    int metric(PaintDeviceMetric m) const override { return m == PdmDepth ? 32 : (m == PdmDpiX || m == PdmDpiY ? 96 : 1000); }
+    int metric(PaintDeviceMetric m) const override
+    {
+        return m == PdmDepth ? 32 : (m == PdmDpiX || m == PdmDpiY ? 96 : 1000);
+    }
     QPaintEngine* paintEngine() const override { return engine.get(); }
 
-    struct Engine : QPaintEngine {
+    struct Engine : QPaintEngine
+    {
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState& state) override
@@ -266,7 +270,8 @@ TEST(ElectricSymbol, differentSymbolsAreNotDuplicates)
         s->addComplexNodePosition(Vec2f(5, 5), nullptr, QStringLiteral("A"));
         return s;
     };
-    const struct {
+    const struct
+    {
         const char* what;
         std::function<void(ElectricSymbol&)> change;
         const char* line;

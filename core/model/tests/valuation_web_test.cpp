@@ -278,8 +278,8 @@ TEST_F(ValuationWebTest, anOversizedAnswerIsAbortedWhileItArrives)
     // thread reads while the abort waits for its turn on a busy user-interface thread (6 MB more than the
     // rest was seen under load): the allowance counts them with room to spare, and the page is made twice
     // as large, so that a client that buffers the whole page still fails.
-    const qint64 kernelBuffers = kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_rmem", 6 * 1024 * 1024)
-        + kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_wmem", 4 * 1024 * 1024);
+    const qint64 kernelBuffers = kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_rmem", 6 * 1024 * 1024) +
+                                 kernelSocketBufferMax("/proc/sys/net/ipv4/tcp_wmem", 4 * 1024 * 1024);
     const qint64 allowance = Valuation::MAX_REPLY_BYTES + kernelBuffers + 64 * 1024 * 1024;
     EndlessPageServer site(std::max<qint64>(96 * 1024 * 1024, 2 * allowance));
     ASSERT_TRUE(site.listen(QHostAddress::LocalHost));

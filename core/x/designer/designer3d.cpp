@@ -160,14 +160,14 @@ Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent, bool sceneInParts
     arrowDragRemainder = gp_Vec(0.0, 0.0, 0.0);
 
     const TCollection_ExtendedString viewerName("Visu3D");
-    viewer = Viewer(std::getenv("DISPLAY"), viewerName.ToExtString(), "", 10000.0, V3d_Zpos, Standard_True,
-                    Standard_True);
+    viewer =
+        Viewer(std::getenv("DISPLAY"), viewerName.ToExtString(), "", 10000.0, V3d_Zpos, Standard_True, Standard_True);
 
     // Lights: the viewer's own are replaced by one ambient and two directional head lights.
     std::vector<Handle(V3d_Light)> active;
     for (V3d_ListOfLightIterator it(viewer->ActiveLightIterator()); it.More(); it.Next())
         active.push_back(it.Value());
-    for (const Handle(V3d_Light)& light : active)
+    for (const Handle(V3d_Light) & light : active)
         viewer->DelLight(light);
     viewer->AddLight(new V3d_AmbientLight(Quantity_Color(ambientLightColour)));
     viewer->AddLight(new V3d_DirectionalLight(V3d_XnegZneg, Quantity_Color(Quantity_NOC_WHITE), Standard_True));
@@ -344,7 +344,7 @@ Handle(V3d_Viewer) Designer3D::Viewer(const char* display, Standard_ExtString /*
 {
     const QVariant shading = setting("Designer3D/Shading");
     const int item = shading.userType() == qMetaTypeId<SelectionList>() ? shading.value<SelectionList>().getCurrent()
-                                                                       : shading.toInt();
+                                                                        : shading.toInt();
     const Graphic3d_TypeOfShadingModel model = item == 0 ? Graphic3d_TOSM_FACET : Graphic3d_TOSM_VERTEX;
     fontDatabaseBuild().join();
     initializeGraphicsDriver(display);
@@ -409,8 +409,9 @@ void Designer3D::setSettingsValues()
     core->zoomDivisor = 101 - intSetting("Camera/Zoom speed");
     core->reverseRoll = setting("Mouse/Reverse roll direction").toBool();
     const QVariant zoomStyle = setting("Mouse/Zoom style");
-    core->zoomStyle = zoomStyle.userType() == qMetaTypeId<SelectionList>() ? zoomStyle.value<SelectionList>().getCurrent()
-                                                                           : zoomStyle.toInt();
+    core->zoomStyle = zoomStyle.userType() == qMetaTypeId<SelectionList>()
+                          ? zoomStyle.value<SelectionList>().getCurrent()
+                          : zoomStyle.toInt();
     core->optimizationDelay = intSetting("Designer3D/Disable optimalization delay[ms]");
     core->useOldVersionBonds = setting("Composition/Use old version bonds").toBool();
     core->displayOneBondVersion = !setting("Composition/Display bonds in both versions").toBool();

@@ -199,8 +199,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void clearDimensions();
     /// Mode 21/0 bond choice among the bonds to display; false when none was in reach.
-    bool chooseBond(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY, int endX,
-                    int endY);
+    bool chooseBond(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY, int endX, int endY);
     void pickDimensionVertex();
     void pickActivePlane();
     void pickArrow();
@@ -209,12 +208,12 @@ protected:
     void activatePickLevel(int kernelMode);
     // ---- end of 3D editing: protected handlers
 
-    static Handle(V3d_Viewer) Viewer(const char* display, Standard_ExtString name, const char* domain, double viewSize,
-                                     V3d_TypeOfOrientation viewProj, Standard_Boolean computedMode,
-                                     Standard_Boolean defaultComputedMode);
+    static Handle(V3d_Viewer)
+        Viewer(const char* display, Standard_ExtString name, const char* domain, double viewSize,
+               V3d_TypeOfOrientation viewProj, Standard_Boolean computedMode, Standard_Boolean defaultComputedMode);
     void getProjectionData(double& projX, double& projY, double& projZ, double& atX, double& atY, double& atZ,
-                           double& upX, double& upY, double& upZ, unsigned int& flags, gp_Pnt& corner1,
-                           gp_Pnt& corner2, gp_Pnt& corner3, gp_Pnt& corner4, int width, int height);
+                           double& upX, double& upY, double& upZ, unsigned int& flags, gp_Pnt& corner1, gp_Pnt& corner2,
+                           gp_Pnt& corner3, gp_Pnt& corner4, int width, int height);
     /// The widget rectangle covered by the composition's placed box; false (outputs untouched) when void.
     bool getBoundingRect(CompositionPtr composition, int& left, int& top, int& right, int& bottom);
 

@@ -13,9 +13,9 @@
 #include "system/logger/emessage.h"
 
 #include <SelectMgr_EntityOwner.hxx>
+#include <Standard_Failure.hxx>
 #include <StdSelect_BRepOwner.hxx>
 #include <StdSelect_ViewerSelector3d.hxx>
-#include <Standard_Failure.hxx>
 
 namespace {
 
@@ -111,8 +111,8 @@ bool Designer3D::chooseBond(XCore::SelectionMode mode, XCore::ButtonState state,
 
 void Designer3D::addNewBondFigure(bool pointMode, bool cuttingArea)
 {
-    const CompositionPtr target = compositionInChoosingBondsMode ? compositionInChoosingBondsMode
-                                                                 : mutableAreasComposition;
+    const CompositionPtr target =
+        compositionInChoosingBondsMode ? compositionInChoosingBondsMode : mutableAreasComposition;
     if (!target || context.IsNull())
         return;
     const Handle(StdSelect_ViewerSelector3d)& selector = context->MainSelector();

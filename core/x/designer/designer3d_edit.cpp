@@ -18,9 +18,9 @@
 #include <BRepBuilderAPI_FindPlane.hxx>
 #include <Bnd_Box.hxx>
 #include <SelectMgr_EntityOwner.hxx>
+#include <Standard_Failure.hxx>
 #include <StdSelect_BRepOwner.hxx>
 #include <StdSelect_ViewerSelector3d.hxx>
-#include <Standard_Failure.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax3.hxx>
@@ -30,7 +30,7 @@ namespace {
 using Logic = Designer3DLogic;
 
 /// The shape of the main selector's first picked entry, or null.
-TopoDS_Shape firstPickedShape(const Handle(AIS_InteractiveContext) & context, Handle(SelectMgr_EntityOwner)* ownerOut)
+TopoDS_Shape firstPickedShape(const Handle(AIS_InteractiveContext) & context, Handle(SelectMgr_EntityOwner) * ownerOut)
 {
     if (context.IsNull())
         return TopoDS_Shape();

@@ -115,10 +115,9 @@ gp_Vec Designer3D::getUp() const
     return gp_Vec(x, y, z);
 }
 
-void Designer3D::getProjectionData(double& projX, double& projY, double& projZ, double& atX, double& atY,
-                                   double& atZ, double& upX, double& upY, double& upZ, unsigned int& flags,
-                                   gp_Pnt& corner1, gp_Pnt& corner2, gp_Pnt& corner3, gp_Pnt& corner4, int width,
-                                   int height)
+void Designer3D::getProjectionData(double& projX, double& projY, double& projZ, double& atX, double& atY, double& atZ,
+                                   double& upX, double& upY, double& upZ, unsigned int& flags, gp_Pnt& corner1,
+                                   gp_Pnt& corner2, gp_Pnt& corner3, gp_Pnt& corner4, int width, int height)
 {
     flags = 0;
     if (viewer.IsNull() || viewer->ActiveViews().IsEmpty())

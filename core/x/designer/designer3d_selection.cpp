@@ -29,8 +29,8 @@
 #include <Graphic3d_Camera.hxx>
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_SelectableObject.hxx>
-#include <StdSelect_ViewerSelector3d.hxx>
 #include <Standard_Failure.hxx>
+#include <StdSelect_ViewerSelector3d.hxx>
 #include <TColStd_ListOfInteger.hxx>
 
 #include <algorithm>
@@ -119,8 +119,8 @@ void Designer3D::setSelectionMode(SelectionMode mode)
                                     QStringLiteral("Opencascade exception while changing selection mode: ") +
                                     failureText(e));
     } catch (const BaseException& e) {
-        ZOK_LOG(EMessage::INFO,
-                QStringLiteral("!!!HANDLE: ") + QStringLiteral("Error while changing selection modes") + e.getMessage());
+        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + QStringLiteral("Error while changing selection modes") +
+                                    e.getMessage());
     } catch (...) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
                                     QStringLiteral("Unknown exception while changing selection mode") +
@@ -130,8 +130,7 @@ void Designer3D::setSelectionMode(SelectionMode mode)
 
 // ------------------------------------------------------------------------------------ pick dispatch
 
-void Designer3D::select(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY, int endX,
-                        int endY)
+void Designer3D::select(XCore::SelectionMode mode, XCore::ButtonState state, int startX, int startY, int endX, int endY)
 {
     const int m = int(selectionMode);
     if (m == 15) {
@@ -315,13 +314,12 @@ void Designer3D::selectCompositions(XCore::SelectionMode mode, XCore::ButtonStat
         if (manager->hasSelectedObjects3D() && isSnappingEnabled())
             project->initializeSnappingLists();
     } catch (const Standard_Failure& e) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
-                                    QStringLiteral("OpenCASCADE exception while selecting compositions: ") +
-                                    failureText(e) + QStringLiteral("OpenCASCADE while selecting compositions: ") +
-                                    failureText(e));
+        ZOK_LOG(EMessage::INFO,
+                QStringLiteral("!!!HANDLE: ") + QStringLiteral("OpenCASCADE exception while selecting compositions: ") +
+                    failureText(e) + QStringLiteral("OpenCASCADE while selecting compositions: ") + failureText(e));
     } catch (const BaseException& e) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + QStringLiteral("Exception while selecting compositions") +
-                                    e.getMessage());
+        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
+                                    QStringLiteral("Exception while selecting compositions") + e.getMessage());
     } catch (...) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
                                     QStringLiteral("Unknown exception while selecting compositions") +
@@ -417,8 +415,8 @@ QList<CompositionPtr> Designer3D::getCompositionAt(float x, float y, float z, gp
         restore();
         return result;
     } catch (const BaseException& e) {
-        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + QStringLiteral("Exception while selecting composition") +
-                                    e.getMessage());
+        ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
+                                    QStringLiteral("Exception while selecting composition") + e.getMessage());
         restore();
         return result;
     } catch (...) {
@@ -570,8 +568,8 @@ void Designer3D::keyPressEvent(QKeyEvent* event)
         !project->selector()->hasSelectedObjects3D())
         return;
     const QVariant value = Settings::getInstance()->getValue(QStringLiteral("Designer3D/Keyboard move step [mm]"));
-    double step = value.userType() == qMetaTypeId<TypeDouble>() ? double(value.value<TypeDouble>().getValue())
-                                                                : value.toDouble();
+    double step =
+        value.userType() == qMetaTypeId<TypeDouble>() ? double(value.value<TypeDouble>().getValue()) : value.toDouble();
     if (!(step > 0.0))
         step = 1.0;
     gp_Vec move;

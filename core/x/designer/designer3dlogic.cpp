@@ -7,13 +7,13 @@
 #include "core/model/models/figures/segment.h"
 #include "system/logger/emessage.h"
 
-#include <Bnd_Box.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GC_MakeCircle.hxx>
 #include <GeomAbs_CurveType.hxx>
 #include <Geom_Circle.hxx>
@@ -236,8 +236,8 @@ gp_Pnt moved(const gp_Pnt& p, const gp_Trsf& t)
 
 } // namespace
 
-Designer3DLogic::BondFigureData Designer3DLogic::bondFigureFromShape(const TopoDS_Shape& pickedShape,
-                                                                    const gp_Trsf& T, bool pointMode)
+Designer3DLogic::BondFigureData Designer3DLogic::bondFigureFromShape(const TopoDS_Shape& pickedShape, const gp_Trsf& T,
+                                                                     bool pointMode)
 {
     BondFigureData data;
     if (pickedShape.IsNull())
@@ -281,8 +281,7 @@ Designer3DLogic::BondFigureData Designer3DLogic::bondFigureFromShape(const TopoD
             } else {
                 data.kind = BondFigureData::ARC;
                 data.points[0] = moved(adaptor.Value(adaptor.FirstParameter()), T);
-                data.points[1] =
-                    moved(adaptor.Value((adaptor.FirstParameter() + adaptor.LastParameter()) * 0.5), T);
+                data.points[1] = moved(adaptor.Value((adaptor.FirstParameter() + adaptor.LastParameter()) * 0.5), T);
                 data.points[2] = moved(adaptor.Value(adaptor.LastParameter()), T);
             }
             return data;

@@ -27,8 +27,8 @@ class VIEWCRAFT_EXPORT Designer3DLogic
 public:
     /// The element kind a selection mode picks.
     enum PickLevel : qint32 {
-        PICK_NONE = 0,      ///< the picking is left as it is
-        PICK_SHAPES = 1,    ///< whole shapes (selection mode 0 of a shape presentation)
+        PICK_NONE = 0,   ///< the picking is left as it is
+        PICK_SHAPES = 1, ///< whole shapes (selection mode 0 of a shape presentation)
         PICK_FACES = 2,
         PICK_EDGES = 3,
         PICK_VERTICES = 4,
@@ -78,17 +78,17 @@ public:
     /// The compositions a pick of the model-view projection answers for the chain from the picked
     /// composition up to its root (picked first).
     static QList<CompositionPtr> compositionsFromChain(const QList<CompositionPtr>& chainPickedFirst,
-                                                      bool collectUserCompositions, bool acceptVirtual);
+                                                       bool collectUserCompositions, bool acceptVirtual);
 
     /// What a picked element gives for a new bond.
     struct BondFigureData
     {
         enum Kind : qint32 { NONE = 0, POINT = 1, SEGMENT = 2, ARC = 3, FACE = 4 };
         Kind kind = NONE;
-        bool fromVertex = false;  ///< the point is a picked vertex (a bond over float coordinates)
-        gp_Pnt points[3];         ///< point: [0]; segment: [0], [1]; arc: first, middle, last
-        TopoDS_Face face;         ///< the picked face in the target's frame (before the outer wire)
-        TopoDS_Face outerFace;    ///< the new face made on its outer wire (null when it has none)
+        bool fromVertex = false;     ///< the point is a picked vertex (a bond over float coordinates)
+        gp_Pnt points[3];            ///< point: [0]; segment: [0], [1]; arc: first, middle, last
+        TopoDS_Face face;            ///< the picked face in the target's frame (before the outer wire)
+        TopoDS_Face outerFace;       ///< the new face made on its outer wire (null when it has none)
         bool triedArcCentre = false; ///< an edge of another curve kind: the centre of three of its points
     };
     /// The figure data of a picked vertex, edge or face, every point carried by the transformation into

@@ -21,8 +21,7 @@ class VIEWCRAFT_EXPORT DesignerComplex : public DesignerElectric
     Q_OBJECT
 
 public:
-    DesignerComplex(std::shared_ptr<ComplexProject> project, std::shared_ptr<ComplexScheme> scheme,
-                    QWidget* parent);
+    DesignerComplex(std::shared_ptr<ComplexProject> project, std::shared_ptr<ComplexScheme> scheme, QWidget* parent);
     ~DesignerComplex() override;
 
     std::shared_ptr<ComplexScheme> getComplexScheme() const { return complexScheme; }

@@ -36,8 +36,7 @@ bool startCsvWrite(TableDesigner* designer, const QString& path, bool& writeRepo
     emit designer->signalNewTask(file.get());
     const QByteArray bytes = serialize();
     writeReported = false;
-    const int result =
-        file->write(path, bytes, designer, SLOT(finishedFileWrite(std::shared_ptr<BaseFile>)), 0);
+    const int result = file->write(path, bytes, designer, SLOT(finishedFileWrite(std::shared_ptr<BaseFile>)), 0);
     if (result != 0) {
         // The write never started; tell the user unless the task already did.
         if (!writeReported)

@@ -203,7 +203,8 @@ void DesignerElectric::setSettingsValues()
     } else if (style == 0) {
         using Type = ElectricComponent::ElectricComponentType;
         ElectricSchemeStyler::setCurrentStyle(ElectricSchemeStyler::USER_DEFINED);
-        ElectricSchemeStyler::setBackgroundColor(colourSetting(settings, QStringLiteral("Electric scheme.Background color")));
+        ElectricSchemeStyler::setBackgroundColor(
+            colourSetting(settings, QStringLiteral("Electric scheme.Background color")));
         ElectricSchemeStyler::setGridColor(colourSetting(settings, QStringLiteral("Electric scheme.Grid color")));
         ElectricSchemeStyler::setNormalColor(ElectricComponent::ELECTRIC_ELEMENT_TYPE,
                                              colourSetting(settings, QStringLiteral("Electric scheme.Elements color")));

@@ -7,8 +7,8 @@
 #include "core/x/designer/snapline.h"
 
 #include <QImage>
-#include <QMetaType>
 #include <QList>
+#include <QMetaType>
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>

@@ -361,7 +361,8 @@ QRectF DesignerElectric::showComponent(std::shared_ptr<ElectricComponent> compon
     return r;
 }
 
-std::shared_ptr<ElectricElement> DesignerElectric::getElectricElementByComposition(std::shared_ptr<Composition> composition)
+std::shared_ptr<ElectricElement>
+DesignerElectric::getElectricElementByComposition(std::shared_ptr<Composition> composition)
 {
     return electricScheme ? electricScheme->getElectricElement(composition) : nullptr;
 }
@@ -438,8 +439,10 @@ void DesignerElectric::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return;
-    const float s =
-        Settings::getInstance()->getValue(QStringLiteral("Electric scheme/Keyboard move step")).value<TypeDouble>().getValue();
+    const float s = Settings::getInstance()
+                        ->getValue(QStringLiteral("Electric scheme/Keyboard move step"))
+                        .value<TypeDouble>()
+                        .getValue();
     Vec2f v;
     switch (key) {
     case Qt::Key_Left:

@@ -236,8 +236,8 @@ void DesignerElectric::snapCursorToSnapElements(int x, int y)
 
     if (!snapCursorToGrid() && hasLastSnapPoint) {
         const bool vertical = std::fabs(c.y() - lastSnapPoint.y()) > std::fabs(c.x() - lastSnapPoint.x());
-        SnapLine line = guideThrough(vertical ? SnapLine::VERTICAL : SnapLine::HORIZONTAL, lastSnapPoint.x(),
-                                     lastSnapPoint.y());
+        SnapLine line =
+            guideThrough(vertical ? SnapLine::VERTICAL : SnapLine::HORIZONTAL, lastSnapPoint.x(), lastSnapPoint.y());
         addSnapLine(line);
         hasLastSnapPoint = false;
     }
@@ -395,8 +395,8 @@ void DesignerElectric::translateSelectedElectricComponents(Vec2f v, bool withSna
                 const bool vertical = std::fabs(node.y() - float(currentSnapPoint.Y())) >
                                       std::fabs(node.x() - float(currentSnapPoint.X()));
                 const Vec2f standing = staticSnapNode->getPosition();
-                SnapLine line = guideThrough(vertical ? SnapLine::VERTICAL : SnapLine::HORIZONTAL, standing.x(),
-                                             standing.y());
+                SnapLine line =
+                    guideThrough(vertical ? SnapLine::VERTICAL : SnapLine::HORIZONTAL, standing.x(), standing.y());
                 addSnapLine(line);
             }
             snapState = SNAP_FREE;

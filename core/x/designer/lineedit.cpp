@@ -15,11 +15,7 @@
 
 // ---- LineEdit
 
-LineEdit::LineEdit(QWidget* parent, bool focusSignals)
-    : QLineEdit(parent)
-    , focusSignals(focusSignals)
-{
-}
+LineEdit::LineEdit(QWidget* parent, bool focusSignals) : QLineEdit(parent), focusSignals(focusSignals) {}
 
 LineEdit::~LineEdit() = default;
 
@@ -76,8 +72,7 @@ QString settingText(const char* key)
 } // namespace
 
 LineEditClear::LineEditClear(QWidget* parent, bool focusSignals, int searchModes)
-    : LineEdit(parent, focusSignals)
-    , searchModesShown(searchModes >= 1)
+    : LineEdit(parent, focusSignals), searchModesShown(searchModes >= 1)
 {
     clearButton = new QToolButton(this);
     clearButton->setIcon(QIcon(QStringLiteral(":/icons/img/ico/line_edit_clear_button.png")));
@@ -95,7 +90,8 @@ LineEditClear::LineEditClear(QWidget* parent, bool focusSignals, int searchModes
     modeGroup = new QActionGroup(this);
     modeGroup->setExclusive(false);
     auto* menu = new QMenu(searchModeButton);
-    const struct {
+    const struct
+    {
         int bit;
         const char* text;
         bool checked;

@@ -288,8 +288,7 @@ TEST_F(CompositionTree, MarkingReportsTheIdentityOfTheFirstSelectedItem)
 {
     tree->setProject(proj, CTreeWidgetCompositions::VisibleLevels);
     QList<ZOKID> marked;
-    QObject::connect(tree.get(), &CTreeWidgetCompositions::sigCompositionMarked,
-                     [&](ZOKID id) { marked.append(id); });
+    QObject::connect(tree.get(), &CTreeWidgetCompositions::sigCompositionMarked, [&](ZOKID id) { marked.append(id); });
     view()->setCurrentItem(item("A"));
     ASSERT_EQ(marked.size(), 1);
     EXPECT_EQ(marked.first(), A->getZOKID());
@@ -353,8 +352,8 @@ TEST_F(RandomWalk, LevelsKeepEveryLeafCoveredExactlyOnce)
             collect(view()->invisibleRootItem(), all);
             for (QTreeWidgetItem* i : all) {
                 if (i->childCount() == 0) {
-                    ASSERT_EQ(tickedOnPath(i), 1) << "seed " << seed << " step " << step << " leaf "
-                                                  << i->text(0).toStdString();
+                    ASSERT_EQ(tickedOnPath(i), 1)
+                        << "seed " << seed << " step " << step << " leaf " << i->text(0).toStdString();
                 }
                 // The saved selection agrees with the items.
                 ASSERT_EQ(tree->isSavedSelected(CTreeWidgetCompositions::itemComposition(i)),

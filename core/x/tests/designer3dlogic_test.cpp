@@ -9,13 +9,13 @@
 #include "core/x/designer/designer3dlogic.h"
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
-#include <BRep_Builder.hxx>
-#include <Standard_Failure.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <Geom_BSplineCurve.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -66,17 +66,13 @@ TEST(Designer3DPicking, everyModeActivatesItsLevel)
         bool band;
     };
     const Case cases[] = {
-        {0, Logic::PICK_SHAPES, 0, true},     {1, Logic::PICK_SHAPES, 0, false},
-        {2, Logic::PICK_SHAPES, 0, false},    {3, Logic::PICK_FACES, 4, false},
-        {4, Logic::PICK_FACES, 4, false},     {5, Logic::PICK_VERTICES, 1, false},
-        {6, Logic::PICK_EDGES, 2, false},     {7, Logic::PICK_EDGES, 2, false},
-        {8, Logic::PICK_FACES, 4, false},     {9, Logic::PICK_VERTICES, 1, false},
-        {10, Logic::PICK_EDGES, 2, false},    {11, Logic::PICK_FACES, 4, false},
-        {12, Logic::PICK_EDGES, 2, false},    {13, Logic::PICK_VERTICES, 1, false},
-        {14, Logic::PICK_FACES, 4, false},    {15, Logic::PICK_VERTICES, 1, false},
-        {16, Logic::PICK_NONE, -1, false},    {19, Logic::PICK_NONE, -1, false},
-        {20, Logic::PICK_NONE, -1, false},    {21, Logic::PICK_SHAPES, 0, true},
-        {-1, Logic::PICK_NONE, -1, false},
+        {0, Logic::PICK_SHAPES, 0, true},     {1, Logic::PICK_SHAPES, 0, false},    {2, Logic::PICK_SHAPES, 0, false},
+        {3, Logic::PICK_FACES, 4, false},     {4, Logic::PICK_FACES, 4, false},     {5, Logic::PICK_VERTICES, 1, false},
+        {6, Logic::PICK_EDGES, 2, false},     {7, Logic::PICK_EDGES, 2, false},     {8, Logic::PICK_FACES, 4, false},
+        {9, Logic::PICK_VERTICES, 1, false},  {10, Logic::PICK_EDGES, 2, false},    {11, Logic::PICK_FACES, 4, false},
+        {12, Logic::PICK_EDGES, 2, false},    {13, Logic::PICK_VERTICES, 1, false}, {14, Logic::PICK_FACES, 4, false},
+        {15, Logic::PICK_VERTICES, 1, false}, {16, Logic::PICK_NONE, -1, false},    {19, Logic::PICK_NONE, -1, false},
+        {20, Logic::PICK_NONE, -1, false},    {21, Logic::PICK_SHAPES, 0, true},    {-1, Logic::PICK_NONE, -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -149,8 +145,8 @@ TEST(Designer3DOrbits, orbitPartsKeepTheirComponent)
         bool ok;
         double x, y, z;
     };
-    const Case cases[] = {{0, true, 0.1, 0, 0}, {1, true, 0, 0.2, 0}, {2, true, 0, 0, 0.3},
-                          {3, true, 0.1, 0.2, 0.3}, {4, false, 0, 0, 0}, {-1, false, 0, 0, 0}};
+    const Case cases[] = {{0, true, 0.1, 0, 0},     {1, true, 0, 0.2, 0}, {2, true, 0, 0, 0.3},
+                          {3, true, 0.1, 0.2, 0.3}, {4, false, 0, 0, 0},  {-1, false, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.part);
         gp_Quaternion r = q;

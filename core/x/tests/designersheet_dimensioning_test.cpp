@@ -1,7 +1,7 @@
 // Dimension picking in the sheet designer and the magnifier: projections whose dimension managers hold
 // chosen points, the hover search, the two clicks of one dimension, the rubber arrow and the magnifier.
-#include "testsupport/testenv.h"
 #include "sheetviewsupport.h"
+#include "testsupport/testenv.h"
 
 #include "core/model/projects/sheetElements/sheetGraphicsItems/dimensiongraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/temporarydimnesionarrow.h"

@@ -51,7 +51,8 @@ struct FadeScene
 TEST(TransparencyAnimationFade, visibleCompositionFadesAndRemembersFormerValues)
 {
     viewtest::SettingsScope settings;
-    settings.set(QStringLiteral("Designer3D/Transparency value"), QVariant::fromValue(TypeDouble(0.4f, 0, 1, 2, 0.01f)));
+    settings.set(QStringLiteral("Designer3D/Transparency value"),
+                 QVariant::fromValue(TypeDouble(0.4f, 0, 1, 2, 0.01f)));
     FadeScene scene;
     scene.child->setTransparencyFlag(true); // a stale flag below must be cleared
     const float before[2] = {scene.parentModel->getCurrentMaterial()->getTransparency(),

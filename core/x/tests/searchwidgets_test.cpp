@@ -178,8 +178,8 @@ protected:
         tree->setColumnCount(3);
         tree->resize(600, 300);
         for (int i = 0; i < 3; ++i)
-            items.append(new QTreeWidgetItem(tree.get(), QStringList{QString::number(i), QStringLiteral("b"),
-                                                                    QStringLiteral("c")},
+            items.append(new QTreeWidgetItem(tree.get(),
+                                             QStringList{QString::number(i), QStringLiteral("b"), QStringLiteral("c")},
                                              i == 2 ? 300 : QTreeWidgetItem::Type));
         tree->show();
         QApplication::setActiveWindow(tree.get());
@@ -204,7 +204,9 @@ protected:
     QList<QPair<QTreeWidgetItem*, int>> recordEnds()
     {
         QObject::connect(tree.get(), &TreeWidgetEditable::signalFinishedEditItem,
-                         [this](QTreeWidgetItem* item, int column) { ends.append({item, column}); });
+                         [this](QTreeWidgetItem* item, int column) {
+                             ends.append({item, column});
+                         });
         return {};
     }
 

@@ -71,8 +71,8 @@ inline void label(const CompositionPtr& c, const QString& key, const QString& te
 
 inline void makeVirtual(const CompositionPtr& c)
 {
-    c->addParameter(
-        std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerAll, false, QStringLiteral("virtualComposition"), true));
+    c->addParameter(std::make_shared<PBool>(Parameter::Constant, Parameter::OwnerAll, false,
+                                            QStringLiteral("virtualComposition"), true));
 }
 
 inline std::shared_ptr<SwitchboardProject> project()
@@ -129,12 +129,12 @@ inline QString priceList()
             return QStringLiteral("no python3");
         static QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("prices.csv"));
-        const QString script = QStringLiteral(
-            "import csv, sys\n"
-            "rows = [['Kod','Cena','Waluta'],['P-725','7,25','PLN'],['P-BIG','123456,78','PLN'],\n"
-            "        ['P-10','10','PLN'],['E-250','2,50','EUR']]\n"
-            "with open(sys.argv[1], 'w', newline='', encoding='utf-8') as f:\n"
-            "    csv.writer(f, delimiter=';').writerows(rows)\n");
+        const QString script =
+            QStringLiteral("import csv, sys\n"
+                           "rows = [['Kod','Cena','Waluta'],['P-725','7,25','PLN'],['P-BIG','123456,78','PLN'],\n"
+                           "        ['P-10','10','PLN'],['E-250','2,50','EUR']]\n"
+                           "with open(sys.argv[1], 'w', newline='', encoding='utf-8') as f:\n"
+                           "    csv.writer(f, delimiter=';').writerows(rows)\n");
         QProcess process;
         process.start(python(), {QStringLiteral("-c"), script, path});
         if (!process.waitForFinished(30000) || process.exitCode() != 0)

@@ -251,18 +251,18 @@ void XQTCore::setCenter(QPointF p)
 {
     const QRectF visible = mapToScene(rect()).boundingRect();
     const QRectF sr = sceneRect();
-    const QRectF allowed(sr.x() + visible.width() * 0.5, sr.y() + visible.height() * 0.5,
-                         sr.width() - visible.width(), sr.height() - visible.height());
+    const QRectF allowed(sr.x() + visible.width() * 0.5, sr.y() + visible.height() * 0.5, sr.width() - visible.width(),
+                         sr.height() - visible.height());
     if (allowed.contains(p)) {
         centre = p;
     } else if (visible.contains(sr)) {
         centre = sr.center();
     } else {
         // A side where the visible area is wider than the scene keeps the scene's middle on that axis.
-        const qreal x = allowed.width() < 0.0 ? sr.center().x()
-                                              : std::clamp(p.x(), allowed.x(), allowed.x() + allowed.width());
-        const qreal y = allowed.height() < 0.0 ? sr.center().y()
-                                               : std::clamp(p.y(), allowed.y(), allowed.y() + allowed.height());
+        const qreal x =
+            allowed.width() < 0.0 ? sr.center().x() : std::clamp(p.x(), allowed.x(), allowed.x() + allowed.width());
+        const qreal y =
+            allowed.height() < 0.0 ? sr.center().y() : std::clamp(p.y(), allowed.y(), allowed.y() + allowed.height());
         centre = QPointF(x, y);
     }
     centerOn(centre);

@@ -156,10 +156,7 @@ TEST_F(MainFrameInput, aDroppedProjectOrCompositionFileIsLoggedWithItsPathAndTak
          {{local("One.ykp"), local("Two.ykp"), local("Three.ykp")}},
          QStringLiteral("/srv/boards/One.ykp"),
          true},
-        {"project by file name data",
-         {{}, "/srv/parts/Rack.ykp", true},
-         QStringLiteral("/srv/parts/Rack.ykp"),
-         true},
+        {"project by file name data", {{}, "/srv/parts/Rack.ykp", true}, QStringLiteral("/srv/parts/Rack.ykp"), true},
         {"text file", {{local("notes.txt")}}, QStringLiteral("/srv/boards/notes.txt"), false},
     };
     for (const Case& c : cases) {

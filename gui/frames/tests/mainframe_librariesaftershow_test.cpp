@@ -83,7 +83,10 @@ std::string shownLayout(MainFrame& window)
         QString enabled;
         for (int i = 0; i < tabs->count(); ++i)
             enabled += tabs->isTabEnabled(i) ? QLatin1Char('1') : QLatin1Char('0');
-        lines << QStringLiteral("tabs %1 current %2 enabled %3").arg(tabs->objectName()).arg(tabs->currentIndex()).arg(enabled);
+        lines << QStringLiteral("tabs %1 current %2 enabled %3")
+                     .arg(tabs->objectName())
+                     .arg(tabs->currentIndex())
+                     .arg(enabled);
     }
     for (QSplitter* splitter : window.findChildren<QSplitter*>()) {
         QStringList sizes;

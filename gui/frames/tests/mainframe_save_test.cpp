@@ -14,8 +14,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <atomic>
 #include <QImage>
+#include <atomic>
 
 namespace {
 
@@ -23,7 +23,8 @@ using savetest::readProject;
 using savetest::SaveFixture;
 
 class MainFrameSave : public SaveFixture
-{};
+{
+};
 
 /// A file write that holds the file-task queue until released: the writes queued behind it wait.
 class HeldWrite : public BaseFile
@@ -310,12 +311,9 @@ TEST_F(MainFrameSave, RenamingRuleByTheSetting)
         int settingAfter;
     };
     const QList<Case> cases = {
-        {1, QMessageBox::NoButton, false, false, true, 1},
-        {2, QMessageBox::NoButton, false, false, false, 2},
-        {0, QMessageBox::Yes, false, true, true, 0},
-        {0, QMessageBox::No, false, true, false, 0},
-        {0, QMessageBox::Yes, true, true, true, 1},
-        {0, QMessageBox::No, true, true, false, 2},
+        {1, QMessageBox::NoButton, false, false, true, 1}, {2, QMessageBox::NoButton, false, false, false, 2},
+        {0, QMessageBox::Yes, false, true, true, 0},       {0, QMessageBox::No, false, true, false, 0},
+        {0, QMessageBox::Yes, true, true, true, 1},        {0, QMessageBox::No, true, true, false, 2},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -336,8 +334,9 @@ TEST_F(MainFrameSave, RenamingRuleByTheSetting)
         EXPECT_EQ(boxes.seen.size(), c.asked ? 1 : 0);
         if (c.asked) {
             EXPECT_EQ(boxes.seen.first().title, QStringLiteral("Renaming project"));
-            EXPECT_EQ(boxes.seen.first().text,
-                      QStringLiteral("Current project name is \"Board 2\". Do you want set name \"Other %1\"?\n").arg(n));
+            EXPECT_EQ(
+                boxes.seen.first().text,
+                QStringLiteral("Current project name is \"Board 2\". Do you want set name \"Other %1\"?\n").arg(n));
             EXPECT_EQ(boxes.seen.first().defaultButton, QMessageBox::No);
         }
         EXPECT_EQ(project->getProjectName(), c.renamed ? QStringLiteral("Other %1").arg(n) : QStringLiteral("Board 2"));

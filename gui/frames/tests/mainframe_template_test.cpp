@@ -61,11 +61,11 @@ TEST_F(MainFrameTemplate, SwitchboardTemplateReadIntoAComplexProjectLosesTheKind
     frame()->_slotFinishedReadTemplate(readTemplate(file));
 
     auto* designer = dynamic_cast<DesignerSheet*>(tab->getCurrentDesigner());
-    ASSERT_NE(designer, nullptr) << "the template opens as the tab's current sheet designer; boxes: "
-                                 << (boxes.seen.isEmpty() ? std::string()
-                                                          : (boxes.seen.first().title + QStringLiteral(" / ")
-                                                             + boxes.seen.first().text)
-                                                                .toStdString());
+    ASSERT_NE(designer, nullptr)
+        << "the template opens as the tab's current sheet designer; boxes: "
+        << (boxes.seen.isEmpty()
+                ? std::string()
+                : (boxes.seen.first().title + QStringLiteral(" / ") + boxes.seen.first().text).toStdString());
     QList<int> kinds;
     for (const auto& component : *designer->getSheet()->getComponents())
         kinds << component->getType();

@@ -25,13 +25,16 @@ CDimensioning::CDimensioning(QWidget* parent) : CTabToolBox(parent)
     typeGroup = new CButtonsGroup(tr("Dimension type"), this, Qt::ToolButtonTextOnly);
     basicPage->addTool(typeGroup);
     typeGroup->addButtons(typeButton(QStringLiteral("3D"), actions3D,
-                                     {{tr("Auto"), 3}, {tr("Euclid-auto"), 7}, {QStringLiteral("3D X"), 4},
-                                      {QStringLiteral("3D Y"), 5}, {QStringLiteral("3D Z"), 6}},
+                                     {{tr("Auto"), 3},
+                                      {tr("Euclid-auto"), 7},
+                                      {QStringLiteral("3D X"), 4},
+                                      {QStringLiteral("3D Y"), 5},
+                                      {QStringLiteral("3D Z"), 6}},
                                      3),
                           QVariant(0));
-    typeGroup->addButtons(typeButton(QStringLiteral("2D"), actions2D,
-                                     {{tr("Auto"), 0}, {tr("2D X"), 1}, {tr("2D Y"), 2}}, 0),
-                          QVariant(1));
+    typeGroup->addButtons(
+        typeButton(QStringLiteral("2D"), actions2D, {{tr("Auto"), 0}, {tr("2D X"), 1}, {tr("2D Y"), 2}}, 0),
+        QVariant(1));
     typeGroup->setCurrent(QVariant(0), false);
 
     kindGroup = new CButtonsGroup(tr("Dimension kind"), this, Qt::ToolButtonTextOnly);

@@ -60,8 +60,10 @@ CFontSetting::CFontSetting(QWidget* parent, int flags) : CTool(parent)
     fontBox->setEditable(true);
     System::filterAllowedFonts(fontBox);
     fontBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const QString family =
-        settings->getValue(QStringLiteral("Project/Default font")).value<VariantSelectionList>().getCurrent().toString();
+    const QString family = settings->getValue(QStringLiteral("Project/Default font"))
+                               .value<VariantSelectionList>()
+                               .getCurrent()
+                               .toString();
     fontBox->setCurrentIndex(findExact(fontBox, family));
     connect(fontBox, &QComboBox::currentTextChanged, this, [this](const QString&) { emit signalChange(); });
 
@@ -123,8 +125,9 @@ CFontSetting::CFontSetting(QWidget* parent, int flags) : CTool(parent)
 
     // Rows in a fixed order; the alignment row comes before the colours.
     const QList<std::tuple<int, QWidget*, QWidget*>> rows = {
-        {FAMILY, familyLabel, fontBox},    {SIZE, sizeLabel, sizeBox},          {STYLE, styleLabel, styleRow},
-        {ALIGNMENT, alignLabel, alignRow}, {COLOR, colorLabel, colorButton}, {BACKGROUND, backgroundLabel, backgroundButton}};
+        {FAMILY, familyLabel, fontBox},   {SIZE, sizeLabel, sizeBox},
+        {STYLE, styleLabel, styleRow},    {ALIGNMENT, alignLabel, alignRow},
+        {COLOR, colorLabel, colorButton}, {BACKGROUND, backgroundLabel, backgroundButton}};
     int next = 0;
     for (const auto& row : rows) {
         if (flags & std::get<0>(row)) {

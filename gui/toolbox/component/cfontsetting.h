@@ -22,16 +22,7 @@ class WORKPANES_EXPORT CFontSetting : public CTool
     Q_OBJECT
 
 public:
-    enum Row
-    {
-        FAMILY = 0x1,
-        SIZE = 0x2,
-        STYLE = 0x4,
-        COLOR = 0x8,
-        BACKGROUND = 0x10,
-        ALIGNMENT = 0x20,
-        ALL = 0x3f
-    };
+    enum Row { FAMILY = 0x1, SIZE = 0x2, STYLE = 0x4, COLOR = 0x8, BACKGROUND = 0x10, ALIGNMENT = 0x20, ALL = 0x3f };
 
     CFontSetting(QWidget* parent = nullptr, int flags = ALL);
 

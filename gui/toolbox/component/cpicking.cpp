@@ -151,9 +151,12 @@ CAnglePlane::CAnglePlane(QString title, std::shared_ptr<Model> modelPtr, Designe
 float CAnglePlane::getAngle() const
 {
     switch (relationCombo->currentIndex()) {
-    case 0: return 0.0f;
-    case 1: return 90.0f;
-    default: return static_cast<float>(angle->getValue());
+    case 0:
+        return 0.0f;
+    case 1:
+        return 90.0f;
+    default:
+        return static_cast<float>(angle->getValue());
     }
 }
 

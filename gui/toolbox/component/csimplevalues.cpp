@@ -13,8 +13,7 @@
 
 // ---- CValue
 
-CValue::CValue(QString title, float value, float minimum, float maximum, QWidget* parent, int decimals)
-    : CTool(parent)
+CValue::CValue(QString title, float value, float minimum, float maximum, QWidget* parent, int decimals) : CTool(parent)
 {
     layout = new QVBoxLayout(this);
     setTitle(title);
@@ -25,9 +24,8 @@ CValue::CValue(QString title, float value, float minimum, float maximum, QWidget
     spinBox->setMaximum(maximum);
     spinBox->setDecimals(decimals);
     spinBox->setValue(value);
-    connect(spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this](double) {
-        emit signalChangeValue();
-    });
+    connect(spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            [this](double) { emit signalChangeValue(); });
 }
 
 float CValue::getValue() const

@@ -171,8 +171,7 @@ void CTabWidget::recordPage(QWidget* widget, const QVariant& key)
 
 CButtonsTabGroup::CButtonsTabGroup(QString title, QWidget* parent) : CTabWidget(title, parent)
 {
-    connect(this, qOverload<QVariant>(&CTabWidget::signalCurrentTabChanged), this,
-            &CButtonsTabGroup::currentTabChaged);
+    connect(this, qOverload<QVariant>(&CTabWidget::signalCurrentTabChanged), this, &CButtonsTabGroup::currentTabChaged);
 }
 
 void CButtonsTabGroup::createTabGroup(QVariant key, QString title, QIcon icon, QString toolTip, bool canBeNotCurrent)

@@ -57,14 +57,16 @@ TEST(CFontSettingRows, onlyTheFlaggedRowsTakeGridRowsInOrder)
         int flags;
         QList<int> rows; // family, size, style, colour, background, alignment; -1 hidden
     };
-    const Case cases[] = {{0x4 | 0x8, {-1, -1, 0, 1, -1, -1}}, {0x1 | 0x2 | 0x20, {0, 1, -1, -1, -1, 2}},
-                          {0x3f, {0, 1, 2, 4, 5, 3}}};
+    const Case cases[] = {
+        {0x4 | 0x8, {-1, -1, 0, 1, -1, -1}}, {0x1 | 0x2 | 0x20, {0, 1, -1, -1, -1, 2}}, {0x3f, {0, 1, 2, 4, 5, 3}}};
     for (const Case& c : cases) {
         CFontSetting editor(nullptr, c.flags);
         editor.show();
         QGridLayout* grid = editor.getGrid();
-        const QList<QWidget*> editors = {editor.getFamilyField(), editor.getSizeField(),
-                                         editor.getBoldButton()->parentWidget(), editor.getColorButton(),
+        const QList<QWidget*> editors = {editor.getFamilyField(),
+                                         editor.getSizeField(),
+                                         editor.getBoldButton()->parentWidget(),
+                                         editor.getColorButton(),
                                          editor.getBackgroundButton(),
                                          editor.getAlignButton(Qt::AlignLeft)->parentWidget()};
         for (int i = 0; i < editors.size(); ++i) {

@@ -1,8 +1,8 @@
 // The base of the composition panels on a recording designer: the edit actions it keeps, the designer's
 // drag and click release reaching the panel only while its page is shown (never twice), the cancelled
 // flag, and the designer's left-button mode put back on close whatever the panel set meanwhile.
-#include "gui/toolbox/composition/operation/compositionoperation.h"
 #include "gui/toolbox/component/main/ccombotoolbox.h"
+#include "gui/toolbox/composition/operation/compositionoperation.h"
 #include "gui/toolbox/tests/panetestsupport.h"
 
 #include "core/x/tests/viewtestsupport.h"

@@ -45,15 +45,9 @@ protected:
     void TearDown() override { panetest::flushDeletions(); }
 
     /// Loads the library and puts one composition of each entry into the project.
-    QList<std::shared_ptr<Composition>> place(const QList<CUID>& cuids)
-    {
-        return library.place(bench.project, cuids);
-    }
+    QList<std::shared_ptr<Composition>> place(const QList<CUID>& cuids) { return library.place(bench.project, cuids); }
 
-    ParameterWidget* widgetOf(const QString& key) const
-    {
-        return propertyWidget(panel, key);
-    }
+    ParameterWidget* widgetOf(const QString& key) const { return propertyWidget(panel, key); }
 
     static QString ownText(const std::shared_ptr<Composition>& c, const QString& key)
     {

@@ -33,8 +33,8 @@ public:
 
 TEST(CPlaneText, coefficientsAreWrittenWithThreeDecimals)
 {
-    const std::pair<float, QString> cases[] = {{7.25f, "   7.250"},  {-0.5f, "  -0.500"}, {123.4567f, " 123.457"},
-                                               {1.0f, "   1.000"},   {-12.5f, " -12.500"}, {0.0f, "   0.000"}};
+    const std::pair<float, QString> cases[] = {{7.25f, "   7.250"}, {-0.5f, "  -0.500"},  {123.4567f, " 123.457"},
+                                               {1.0f, "   1.000"},  {-12.5f, " -12.500"}, {0.0f, "   0.000"}};
     for (const auto& c : cases)
         EXPECT_EQ(CPlane::coefficientText(c.first), c.second) << c.first;
 }

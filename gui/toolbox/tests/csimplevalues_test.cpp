@@ -148,8 +148,9 @@ namespace {
 
 struct ListFixture
 {
-    ListFixture() : editor("Holes"), texts(&editor, qOverload<QStringList>(&CList::signalRemoveItems)),
-        datas(&editor, qOverload<QList<QVariant>>(&CList::signalRemoveItems))
+    ListFixture()
+        : editor("Holes"), texts(&editor, qOverload<QStringList>(&CList::signalRemoveItems)),
+          datas(&editor, qOverload<QList<QVariant>>(&CList::signalRemoveItems))
     {
         editor.resize(200, 300);
         editor.addItem("b", 2);

@@ -128,10 +128,14 @@ TEST(CButtonsTabGroupPages, aClickOnAnotherPageBringsItToTheFront)
     EXPECT_EQ(editor.getCurrentData(), QVariant("a1"));
 
     QStringList order;
-    QObject::connect(&editor, qOverload<QString>(&CTabWidget::signalCurrentTabChanged), [&](QString) { order << "title"; });
-    QObject::connect(&editor, qOverload<QVariant>(&CTabWidget::signalCurrentTabChanged), [&](QVariant) { order << "key"; });
-    QObject::connect(&editor, &CButtonsTabGroup::signalCurrChangeData, [&](QVariant d) { order << "curr:" + d.toString(); });
-    QObject::connect(&editor, &CButtonsTabGroup::signalClickData, [&](QVariant d) { order << "click:" + d.toString(); });
+    QObject::connect(&editor, qOverload<QString>(&CTabWidget::signalCurrentTabChanged),
+                     [&](QString) { order << "title"; });
+    QObject::connect(&editor, qOverload<QVariant>(&CTabWidget::signalCurrentTabChanged),
+                     [&](QVariant) { order << "key"; });
+    QObject::connect(&editor, &CButtonsTabGroup::signalCurrChangeData,
+                     [&](QVariant d) { order << "curr:" + d.toString(); });
+    QObject::connect(&editor, &CButtonsTabGroup::signalClickData,
+                     [&](QVariant d) { order << "click:" + d.toString(); });
 
     CButtonsGroup* pageB = editor.getButtonGroup(QVariant("B"));
     ASSERT_NE(pageB, nullptr);
@@ -161,13 +165,27 @@ TEST(TabEditorsWalk, seededTakesRestoresAndLookupsNeverBreak)
         const int k = key(random);
         try {
             switch (action(random)) {
-            case 0: editor.createTabGroup(k, QString("P%1").arg(k)); break;
-            case 1: editor.addButton(k, QIcon(), QString("b%1").arg(step), step); break;
-            case 2: editor.takeWidgetFromData(k); break;
-            case 3: editor.restoreLastTabWidget(); break;
-            case 4: editor.disablePage(k % 2 == 0, k); break;
-            case 5: editor.setCurrent(step - key(random)); break;
-            default: editor.setCurrentPage(QVariant(k)); break;
+            case 0:
+                editor.createTabGroup(k, QString("P%1").arg(k));
+                break;
+            case 1:
+                editor.addButton(k, QIcon(), QString("b%1").arg(step), step);
+                break;
+            case 2:
+                editor.takeWidgetFromData(k);
+                break;
+            case 3:
+                editor.restoreLastTabWidget();
+                break;
+            case 4:
+                editor.disablePage(k % 2 == 0, k);
+                break;
+            case 5:
+                editor.setCurrent(step - key(random));
+                break;
+            default:
+                editor.setCurrentPage(QVariant(k));
+                break;
             }
         } catch (const BaseException& e) {
             EXPECT_EQ(e.getMessage(), QStringLiteral("Tab page not exist!"));
@@ -188,6 +206,7 @@ TEST(CTabWidgetPages, aTakenPageDeletedByItsOwnerIsNotPutBack)
     delete editor.takeWidgetFromData(2);
     editor.restoreLastTabWidget();
     EXPECT_EQ(editor.getTabWidget()->count(), 1);
-    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu lib indeksu zakłdaki do przywrócenia")), 1);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("Nie znaleziono widżetu lib indeksu zakłdaki do przywrócenia")),
+              1);
     EXPECT_EQ(editor.takeWidgetFromData(1) != nullptr, true);
 }

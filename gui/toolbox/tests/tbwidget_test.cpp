@@ -81,8 +81,8 @@ TEST(TBWidgetButtons, theRowIsRightAlignedAndExistsWithoutButtons)
 
 TEST(TBWidgetButtons, standardButtonsCarryTheirIconsAndSpareButtonsNone)
 {
-    const int all = TBWidget::ButtonSave | TBWidget::ButtonClose | TBWidget::ButtonOk | TBWidget::ButtonCancel
-                    | TBWidget::ButtonUser1 | TBWidget::ButtonUser2 | TBWidget::ButtonUser3;
+    const int all = TBWidget::ButtonSave | TBWidget::ButtonClose | TBWidget::ButtonOk | TBWidget::ButtonCancel |
+                    TBWidget::ButtonUser1 | TBWidget::ButtonUser2 | TBWidget::ButtonUser3;
     TBWidget frame(TBWidget::SheetEditType, all, new RecordingPanel(), nullptr);
     for (int flag : {int(TBWidget::ButtonSave), int(TBWidget::ButtonClose), int(TBWidget::ButtonOk),
                      int(TBWidget::ButtonCancel)}) {

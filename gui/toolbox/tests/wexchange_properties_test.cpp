@@ -46,10 +46,7 @@ protected:
 
     void TearDown() override { panetest::flushDeletions(); }
 
-    QList<std::shared_ptr<Composition>> place(const QList<CUID>& cuids)
-    {
-        return library.place(bench.project, cuids);
-    }
+    QList<std::shared_ptr<Composition>> place(const QList<CUID>& cuids) { return library.place(bench.project, cuids); }
 
     QStringList rowNames() const
     {
@@ -69,10 +66,7 @@ protected:
         return nullptr;
     }
 
-    ParameterWidget* widgetOf(const QString& key) const
-    {
-        return propertyWidget(properties, key);
-    }
+    ParameterWidget* widgetOf(const QString& key) const { return propertyWidget(properties, key); }
 
     LibraryCompositions library;
     cmdtest::Bench bench;

@@ -50,8 +50,7 @@ void select(QComboBox* box, const QVariant& data)
 class SheetDecorationScope
 {
 public:
-    explicit SheetDecorationScope(Designer* designer)
-        : cursor(designer->getCursor()), grid(designer->getGrid())
+    explicit SheetDecorationScope(Designer* designer) : cursor(designer->getCursor()), grid(designer->getGrid())
     {
         if (cursor && cursor->isVisible()) {
             cursor->setVisible(false);
@@ -126,7 +125,8 @@ ExportDialog::ExportDialog(Designer* designer, QWidget* parent)
     switch (type) {
     case Designer::DESIGNER_ELECTRIC:
     case Designer::DESIGNER_COMPLEX: {
-        setWindowTitle(type == Designer::DESIGNER_ELECTRIC ? tr("Export electric scheme") : tr("Export complex scheme"));
+        setWindowTitle(type == Designer::DESIGNER_ELECTRIC ? tr("Export electric scheme")
+                                                           : tr("Export complex scheme"));
         fill(ui->comboBoxOuputFormat, images);
         select(ui->comboBoxOuputFormat, type == Designer::DESIGNER_ELECTRIC ? "dxf" : "pdf");
         fill(ui->comboBoxElectricSize,
@@ -182,8 +182,7 @@ QString ExportDialog::currentSuffix() const
 
 void ExportDialog::updateFilePath()
 {
-    exportFile = QFileInfo(exportDirectory,
-                           QStringLiteral("%1.%2").arg(ui->lineEditFileName->text(), currentSuffix()));
+    exportFile = QFileInfo(exportDirectory, QStringLiteral("%1.%2").arg(ui->lineEditFileName->text(), currentSuffix()));
     ui->labelFilePath->setText(exportFile.absoluteFilePath());
 }
 
@@ -204,9 +203,9 @@ void ExportDialog::currentOutputFormatChange(int index)
 void ExportDialog::clickOnFileDialogButton()
 {
     const QString filter = QStringLiteral("%1 (*.%2)").arg(ui->comboBoxOuputFormat->currentText(), currentSuffix());
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save output file path"),
-                                                        exportFile.absoluteFilePath(), filter, nullptr,
-                                                        QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, tr("Save output file path"), exportFile.absoluteFilePath(), filter, nullptr,
+                                     QFileDialog::DontConfirmOverwrite);
     if (!chosen.isEmpty()) {
         exportFile = QFileInfo(chosen);
         exportDirectory = exportFile.absoluteDir();
@@ -277,10 +276,10 @@ void ExportDialog::accept()
             return;
     }
     if (!exportFile.absoluteDir().exists()) {
-        QMessageBox::warning(this, tr("Export to file..."),
-                             tr("Directory %1 doesn't exist! Change destination path")
-                                 .arg(exportFile.absoluteDir().absolutePath()),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            this, tr("Export to file..."),
+            tr("Directory %1 doesn't exist! Change destination path").arg(exportFile.absoluteDir().absolutePath()),
+            QMessageBox::Ok);
         clickOnFileDialogButton();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gadgets_export.h"
 #include "fileiconprovider.h"
+#include "gadgets_export.h"
 
 #include <QModelIndex>
 #include <QStringList>

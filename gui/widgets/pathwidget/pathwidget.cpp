@@ -11,8 +11,7 @@
 PathWidget::PathWidget(QWidget* parent) : QWidget(parent), ui(new Ui::PathWidget)
 {
     ui->setupUi(this);
-    connect(ui->scrollArea->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
-            &PathWidget::moveScrollBarToRight);
+    connect(ui->scrollArea->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &PathWidget::moveScrollBarToRight);
 }
 
 PathWidget::~PathWidget()

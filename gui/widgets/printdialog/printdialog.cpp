@@ -20,7 +20,8 @@ namespace {
 
 QString unsupported(Designer* designer)
 {
-    return QStringLiteral("Brak obsługi wydruku dla projektanta: %1").arg(designer ? int(designer->getDesignerType()) : -1);
+    return QStringLiteral("Brak obsługi wydruku dla projektanta: %1")
+        .arg(designer ? int(designer->getDesignerType()) : -1);
 }
 
 } // namespace

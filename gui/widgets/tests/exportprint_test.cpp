@@ -150,8 +150,7 @@ TEST_F(SheetExport, WithoutARememberedFolderTheTargetLiesBesideTheProjectOrInThe
         {"no project file, documents", QString(), QString(), true, documents},
         {"no project file, no documents folder", QString(), QString(), false, QDir::homePath()},
         {"the project's folder", QString(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true, projectFolder},
-        {"the folder last used wins", dir.path(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true,
-         dir.path()},
+        {"the folder last used wins", dir.path(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true, dir.path()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,7 +223,8 @@ TEST_F(SheetExport, AnExistingTargetAsksAndCancelWritesNothingAndKeepsTheDialogO
 
 TEST_F(SheetExport, AMissingFolderWarnsAndOpensThePicker)
 {
-    settings.set(QStringLiteral("_SETTING_EXPORT_SHEET_DIR"), QDir(dir.path()).absoluteFilePath(QStringLiteral("gone")));
+    settings.set(QStringLiteral("_SETTING_EXPORT_SHEET_DIR"),
+                 QDir(dir.path()).absoluteFilePath(QStringLiteral("gone")));
     ExportDialog dialog(designer.get());
     zoktest::ModalAnswerer warning(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
     zoktest::FileDialogAnswerer picker{QString()};
@@ -235,9 +235,8 @@ TEST_F(SheetExport, AMissingFolderWarnsAndOpensThePicker)
         dialog.reject();
     });
     ASSERT_EQ(warning.seen.size(), 1);
-    EXPECT_EQ(warning.seen.first().text,
-              QStringLiteral("Directory %1 doesn't exist! Change destination path")
-                  .arg(QDir(dir.path()).absoluteFilePath(QStringLiteral("gone"))));
+    EXPECT_EQ(warning.seen.first().text, QStringLiteral("Directory %1 doesn't exist! Change destination path")
+                                             .arg(QDir(dir.path()).absoluteFilePath(QStringLiteral("gone"))));
     EXPECT_EQ(picker.seen, 1);
     EXPECT_TRUE(open);
     EXPECT_FALSE(QDir(QDir(dir.path()).absoluteFilePath(QStringLiteral("gone"))).exists());
@@ -303,8 +302,9 @@ TEST_F(SheetExport, AFailedExportStoresTheFolderReportsTheErrorAndCloses)
     const int result = runWith(dialog, [&] { dialog.accept(); });
     EXPECT_EQ(result, int(QDialog::Accepted));
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(errors.first().at(0).toString(),
-              QStringLiteral("Export to file %1 error!").arg(QDir(folder).absoluteFilePath(QStringLiteral("blocked.png"))));
+    EXPECT_EQ(
+        errors.first().at(0).toString(),
+        QStringLiteral("Export to file %1 error!").arg(QDir(folder).absoluteFilePath(QStringLiteral("blocked.png"))));
     EXPECT_EQ(Settings::getInstance()->getValue(QStringLiteral("_SETTING_EXPORT_SHEET_DIR")).toString(), folder);
 }
 
@@ -355,11 +355,12 @@ TEST_F(TableExport, OnlyCsvWithoutOptionsAndTheStatusSaysTheExportStarted)
     // The task reports its own end; Python's csv reads the file back.
     ASSERT_TRUE(saved.wait(20000));
     QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import csv,sys\nrows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
-                                 "print(len(rows), len(rows[0]) if rows else 0)"),
-                  target});
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import csv,sys\nrows=list(csv.reader(open(sys.argv[1],newline='',encoding='utf-8')))\n"
+                        "print(len(rows), len(rows[0]) if rows else 0)"),
+         target});
     if (!python.waitForStarted(10000))
         GTEST_SKIP() << "python3 is not installed";
     ASSERT_TRUE(python.waitForFinished(30000));
@@ -445,7 +446,8 @@ TEST_F(SheetPrint, AFailedPrintWarnsWithTheMessageAndCancelPrintsNothing)
     dialog.done(QDialog::Accepted);
     ASSERT_EQ(answer.seen.size(), 1);
     EXPECT_EQ(answer.seen.first().title, QStringLiteral("Printing"));
-    EXPECT_TRUE(answer.seen.first().text.startsWith(QStringLiteral("Error: "))) << answer.seen.first().text.toStdString();
+    EXPECT_TRUE(answer.seen.first().text.startsWith(QStringLiteral("Error: ")))
+        << answer.seen.first().text.toStdString();
     EXPECT_GT(answer.seen.first().text.size(), 7);
 
     const QString target = QDir(dir.path()).absoluteFilePath(QStringLiteral("cancelled.pdf"));

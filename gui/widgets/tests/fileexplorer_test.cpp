@@ -80,10 +80,7 @@ protected:
         return list;
     }
 
-    static QColor centre(const QIcon& icon)
-    {
-        return icon.pixmap(8, 8).toImage().pixelColor(4, 4);
-    }
+    static QColor centre(const QIcon& icon) { return icon.pixmap(8, 8).toImage().pixelColor(4, 4); }
 
     QTemporaryDir dir;
     QDir root;
@@ -118,14 +115,17 @@ QStringList seen(FileExplorer& explorer)
 {
     Ui::FileExplorer* ui = explorer.getUi();
     QHeaderView* header = ui->treeView->header();
-    QStringList rows{explorer.currentFolder(), ui->lineEditPath->text(),
-                     QStringLiteral("icons %1").arg(ui->treeView->iconSize().width()),
-                     QStringLiteral("sorted %1 %2").arg(header->sortIndicatorSection()).arg(header->sortIndicatorOrder()),
-                     QStringLiteral("first column %1").arg(ui->treeView->columnWidth(0))};
+    QStringList rows{
+        explorer.currentFolder(), ui->lineEditPath->text(),
+        QStringLiteral("icons %1").arg(ui->treeView->iconSize().width()),
+        QStringLiteral("sorted %1 %2").arg(header->sortIndicatorSection()).arg(header->sortIndicatorOrder()),
+        QStringLiteral("first column %1").arg(ui->treeView->columnWidth(0))};
     for (QToolButton* button : {ui->toolButtonToParentDir, ui->toolButtonToMyComputer, ui->toolButtonToDesktop}) {
         const QImage picture = button->icon().pixmap(16, 16).toImage();
-        rows << QStringLiteral("%1 %2 %3").arg(button->objectName()).arg(button->icon().isNull()).arg(qHashBits(
-                    picture.constBits(), size_t(picture.sizeInBytes())));
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(button->objectName())
+                    .arg(button->icon().isNull())
+                    .arg(qHashBits(picture.constBits(), size_t(picture.sizeInBytes())));
     }
     return rows;
 }
@@ -226,8 +226,8 @@ TEST_F(Explorer, ActivationOpensProjectsAndCompositionsWhateverTheCaseOfTheSuffi
         int projects;
         int compositions;
     };
-    const Case cases[] = {{"projects/a.ykp", 1, 0}, {"projects/UPPER.YKP", 1, 0}, {"projects/B.YCF", 0, 1},
-                          {"projects/c.ydp", 0, 0}};
+    const Case cases[] = {
+        {"projects/a.ykp", 1, 0}, {"projects/UPPER.YKP", 1, 0}, {"projects/B.YCF", 0, 1}, {"projects/c.ydp", 0, 0}};
     for (const Case& c : cases) {
         projects.clear();
         compositions.clear();
@@ -328,15 +328,18 @@ TEST_F(Explorer, TheContextMenuOffersWhatTheEntryAllowsAndStoresTheClickedFolder
     EXPECT_EQ(texts(submenu),
               QStringList({"Parent dir", "My computer", "Desktop", "Projects folder", "Compositions folder"}));
 
-    auto at = [&](const char* name) { return view->visualRect(model->index(path(QString::fromLatin1(name)))).center(); };
+    auto at = [&](const char* name) {
+        return view->visualRect(model->index(path(QString::fromLatin1(name)))).center();
+    };
     std::unique_ptr<QMenu> project(explorer.createContextMenu(at("projects/a.ykp")));
-    EXPECT_EQ(texts(project.get()), QStringList({"Open project", "|", "Open", "Increase icon size", "Decrease icon size"}));
+    EXPECT_EQ(texts(project.get()),
+              QStringList({"Open project", "|", "Open", "Increase icon size", "Decrease icon size"}));
     std::unique_ptr<QMenu> composition(explorer.createContextMenu(at("projects/b.ycf")));
     EXPECT_EQ(texts(composition.get()).first(), QStringLiteral("Open composition"));
 
     std::unique_ptr<QMenu> folder(explorer.createContextMenu(at("projects/inner")));
-    EXPECT_EQ(texts(folder.get()).mid(0, 4), QStringList({"Open", "Set as default projects folder",
-                                                          "Set as default compositions folder", "|"}));
+    EXPECT_EQ(texts(folder.get()).mid(0, 4),
+              QStringList({"Open", "Set as default projects folder", "Set as default compositions folder", "|"}));
     folder->actions().at(1)->trigger();
     folder->actions().at(2)->trigger();
     EXPECT_EQ(get(PROJECT_DIR_KEY), path(QStringLiteral("projects/inner")));

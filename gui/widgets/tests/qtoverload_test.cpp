@@ -224,8 +224,8 @@ TEST(ColorButtonStyle, itsStyleSheetParsesWithoutNotices)
     static QStringList* sink = nullptr;
     QStringList notices;
     sink = &notices;
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             if (text.contains(QLatin1String("QCss")))
                 sink->append(text);
         });

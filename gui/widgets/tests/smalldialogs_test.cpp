@@ -65,8 +65,8 @@ QString shown(PageNumbers& bar)
 {
     Ui::PageNumbers* ui = bar.getUi();
     QStringList parts;
-    const QList<QWidget*> order = {ui->toolButtonFirst, ui->labelLess, ui->toolButtonM1, ui->toolButtonM2,
-                                   ui->toolButtonM3, ui->labelMore, ui->toolButtonLast};
+    const QList<QWidget*> order = {ui->toolButtonFirst, ui->labelLess, ui->toolButtonM1,  ui->toolButtonM2,
+                                   ui->toolButtonM3,    ui->labelMore, ui->toolButtonLast};
     for (QWidget* widget : order) {
         if (widget->isHidden())
             continue;
@@ -90,7 +90,7 @@ TEST(PageNumbers, ShowsTheNeighboursOfTheCurrentPageWithGapsWhereTheyLeavePagesO
         int current;
         const char* expected;
     };
-    const Case cases[] = {{7, 4, "1 ... 3 4 5 ... 7"}, {7, 6, "1 ... 5 6 7"}, {3, 2, "1 2 3"},
+    const Case cases[] = {{7, 4, "1 ... 3 4 5 ... 7"}, {7, 6, "1 ... 5 6 7"},   {3, 2, "1 2 3"},
                           {10, 1, "1 2 ... 10"},       {10, 9, "1 ... 8 9 10"}, {1, 1, "1"},
                           {10, 3, "1 2 3 4 ... 10"}};
     for (const Case& c : cases) {
@@ -265,11 +265,12 @@ TEST_F(FileSaveDialogTest, AnExistingTargetAsksAndNoKeepsTheDialogWithTheNameSel
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
 
-    FileSaveDialog dialog(QStringLiteral("Save template"), QStringLiteral("Name:"), dir.path(), QStringLiteral("(*.ytm)"));
+    FileSaveDialog dialog(QStringLiteral("Save template"), QStringLiteral("Name:"), dir.path(),
+                          QStringLiteral("(*.ytm)"));
     QList<zoktest::SeenMessageBox> seen;
     bool stayedOpen = false;
-    const QString path =
-        run(dialog, QStringLiteral("szablon"), zoktest::ModalAnswerer::clickButton(QMessageBox::No), &seen, &stayedOpen);
+    const QString path = run(dialog, QStringLiteral("szablon"), zoktest::ModalAnswerer::clickButton(QMessageBox::No),
+                             &seen, &stayedOpen);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen.first().title, QStringLiteral("Save template"));
     EXPECT_EQ(seen.first().text, QStringLiteral("szablon already exists. \nDo you want to replace it?"));
@@ -315,7 +316,8 @@ TEST(FileDialog, EnteringAnotherFolderReturnsToTheFixedOne)
         dialog->selectFile(QStringLiteral("plan.txt"));
         static_cast<QDialog*>(dialog)->accept();
     });
-    answer = FileDialog::getSaveFileNameFromConstantDir(nullptr, QStringLiteral("Save"), fixed, QStringLiteral("*.txt"));
+    answer =
+        FileDialog::getSaveFileNameFromConstantDir(nullptr, QStringLiteral("Save"), fixed, QStringLiteral("*.txt"));
     EXPECT_TRUE(QDir(fixed).exists());
     EXPECT_EQ(entered, QDir(fixed).absolutePath());
     EXPECT_EQ(answer, QDir(fixed).absoluteFilePath(QStringLiteral("plan.txt")));
@@ -347,8 +349,10 @@ TEST(ResizingZonesWidget, RowsHoldPairsInSixSignificantDigitsAndTheRemoveButtonF
     QList<float> zones = {1.5f, 2.0f, 0.000012f, 7.0f, 9.0f};
     widget.updateTree(&zones);
     ASSERT_EQ(tree->topLevelItemCount(), 2);
-    const QStringList first = {tree->topLevelItem(0)->text(0), tree->topLevelItem(0)->text(1), tree->topLevelItem(0)->text(2)};
-    const QStringList second = {tree->topLevelItem(1)->text(0), tree->topLevelItem(1)->text(1), tree->topLevelItem(1)->text(2)};
+    const QStringList first = {tree->topLevelItem(0)->text(0), tree->topLevelItem(0)->text(1),
+                               tree->topLevelItem(0)->text(2)};
+    const QStringList second = {tree->topLevelItem(1)->text(0), tree->topLevelItem(1)->text(1),
+                                tree->topLevelItem(1)->text(2)};
     EXPECT_EQ(first, QStringList({"1", "1.5", "2"}));
     EXPECT_EQ(second, QStringList({"2", "1.2e-05", "7"}));
     QList<float> big = {1234567.0f, 12.5f};

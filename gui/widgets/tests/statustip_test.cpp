@@ -525,9 +525,7 @@ TEST(TipFrameRows, theHeaderButtonsTakeTheStylesIconsWhenTheFrameFirstShows)
     ASSERT_TRUE(showActive(&centre.window));
     const std::pair<const char*, QStyle::StandardPixmap> buttons[] = {{"clearButton", QStyle::SP_TrashIcon},
                                                                       {"closeButton", QStyle::SP_TitleBarCloseButton}};
-    auto button = [](TipFrame* frame, const char* name) {
-        return frame->findChild<QToolButton*>(QLatin1String(name));
-    };
+    auto button = [](TipFrame* frame, const char* name) { return frame->findChild<QToolButton*>(QLatin1String(name)); };
     TipFrame early(nullptr);
     for (const auto& [name, pixmap] : buttons) {
         ASSERT_NE(button(&early, name), nullptr) << name;

@@ -153,9 +153,7 @@ TEST_F(SymbolCatalogue, ShowAllSymbolsSwapsTheButtonsForTheListAndAnItemClickAcc
                                    ElectricSymbol::FIRST_SYMBOL);
     dialog.resize(500, 600);
     int result = -1;
-    QTimer::singleShot(0, &dialog, [&] {
-        dialog.getUi()->toolButtonShowAllSymbols->click();
-    });
+    QTimer::singleShot(0, &dialog, [&] { dialog.getUi()->toolButtonShowAllSymbols->click(); });
     QTimer::singleShot(0, &dialog, [&] {
         ASSERT_TRUE(dialog.getExplorer());
         EXPECT_TRUE(dialog.getUi()->label->isHidden());
@@ -190,6 +188,7 @@ TEST_F(SymbolCatalogue, ARejectedChooserGivesNoSymbol)
     EXPECT_EQ(dialog.getChoosenId(), -1);
     EXPECT_FALSE(dialog.getElectricSymbol());
 
-    GetElectricSymbolDialog none(manager.get(), {composition(QStringLiteral("Plain"), -1)}, ElectricSymbol::FIRST_SYMBOL);
+    GetElectricSymbolDialog none(manager.get(), {composition(QStringLiteral("Plain"), -1)},
+                                 ElectricSymbol::FIRST_SYMBOL);
     EXPECT_TRUE(none.getSymbolButtons().isEmpty());
 }

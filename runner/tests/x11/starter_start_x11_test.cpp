@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-
 // A named namespace: the unity batches put this file together with the other start tests.
 namespace starterstarttest {
 
@@ -59,7 +58,8 @@ public:
     /// The program's log of the run.
     QString log() const
     {
-        return QString::fromUtf8(zoktest::readFile(QDir(path("config")).filePath(QStringLiteral("KORVAN/ZOK2/logger.log"))));
+        return QString::fromUtf8(
+            zoktest::readFile(QDir(path("config")).filePath(QStringLiteral("KORVAN/ZOK2/logger.log"))));
     }
     bool isValid() const { return root.isValid(); }
 
@@ -81,8 +81,8 @@ protected:
     void start(const QStringList& arguments, const QString& display)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display.isEmpty() ? QStringLiteral("offscreen")
-                                                                                 : QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
         if (!display.isEmpty())
             environment.insert(QStringLiteral("DISPLAY"), display);
         environment.remove(QStringLiteral("XAUTHORITY"));
@@ -133,8 +133,8 @@ TEST_F(StarterStartX11, aFreshStartShowsTheMainWindowAloneAndLogsNoLibraryWarnin
         CHILD_TIMEOUT_MS);
     output += child.readAll();
     ASSERT_TRUE(mapped && mainWindow.window != 0)
-        << "no main window; mapped: " << describe(x11test::viewableTopLevels(display.name())).toStdString()
-        << "; exit " << child.exitCode() << "; output:\n"
+        << "no main window; mapped: " << describe(x11test::viewableTopLevels(display.name())).toStdString() << "; exit "
+        << child.exitCode() << "; output:\n"
         << outputTail();
 
     // Painted, and alone: no error box about the libraries, no question waits.
@@ -184,8 +184,9 @@ TEST_F(StarterStartX11, aFreshStartShowsTheMainWindowAloneAndLogsNoLibraryWarnin
         EXPECT_TRUE(log.contains(QStringLiteral("Loading library: ") + base)) << base.toStdString();
     // Every library of the folder was read, and nothing about the libraries was worse than information.
     const QRegularExpression level(QStringLiteral("\\b(WARN|ERR|CRIT)\\b"));
-    const QRegularExpression aboutLibraries(QStringLiteral("librar|\\.ydb|\\.ycb|\\.ydi|\\.ysy|prices\\.csv|symbol|bond"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression aboutLibraries(
+        QStringLiteral("librar|\\.ydb|\\.ycb|\\.ydi|\\.ysy|prices\\.csv|symbol|bond"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList complaints;
     for (const QString& line : log.split(QLatin1Char('\n')))
         if (level.match(line).hasMatch() && aboutLibraries.match(line).hasMatch())

@@ -110,9 +110,9 @@ void FigureShape::deserialize(QDataStream& stream, int version)
     // Data handed down at version 100 has no index: its shape is the last one of the set, which is
     // where a set keeps the shape that was added to it. Older data holds the kernel's text form.
     const ShapeBytes::Contents read =
-        blockVersion >= 100 ? ShapeBytes::readBinarySet(bytes.constData(), size_t(bytes.size()),
-                                                        blockVersion > 100 ? index : -1)
-                            : ShapeBytes::readText(bytes.constData(), size_t(bytes.size()));
+        blockVersion >= 100
+            ? ShapeBytes::readBinarySet(bytes.constData(), size_t(bytes.size()), blockVersion > 100 ? index : -1)
+            : ShapeBytes::readText(bytes.constData(), size_t(bytes.size()));
     const bool emptySet = read.count == 0 && (blockVersion == 100 || index == 0);
     if (!read.readable || (read.shape.IsNull() && !emptySet && blockVersion >= 100))
         throwCorrupt(stream);

@@ -88,9 +88,9 @@ std::shared_ptr<ElectricComponent> ComplexElement::clone() const
 gp_Trsf ComplexElement::getTransformation() const
 {
     const QPointF c = modelCentre();
-    const gp_Trsf turn =
-        gce_MakeRotation(gp_Ax1(gp_Pnt(c.x(), -c.y(), 0.0), gp_Dir(0, 0, 1)), double(placement.getRotationAngle() * DEGREE))
-            .Value();
+    const gp_Trsf turn = gce_MakeRotation(gp_Ax1(gp_Pnt(c.x(), -c.y(), 0.0), gp_Dir(0, 0, 1)),
+                                          double(placement.getRotationAngle() * DEGREE))
+                             .Value();
     gp_Trsf result;
     result.SetTranslation(gp_Vec(placement.x(), placement.y(), 0.0));
     result.Multiply(turn);

@@ -8,8 +8,8 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/streamlimits.h"
 #include "core/model/projects/project.h"
-#include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
+#include "core/model/projects/sheetElements/sheetcomponent.h"
 #include "system/exceptions/baseexception.h"
 
 #include <QDataStream>
@@ -28,13 +28,13 @@ constexpr qint64 INT_BYTES = 4;
 /// Three counts, three doubles, a point, a rectangle and the label count.
 constexpr qint64 ELEMENT_BYTES = 3 * 4 + 3 * 8 + POINT_BYTES + RECT_BYTES + 4;
 
-template<class T> void readValue(QDataStream& stream, T& value)
+template <class T> void readValue(QDataStream& stream, T& value)
 {
     stream >> value;
     streamlimits::requireOk(stream);
 }
 
-template<class Container> void readItems(QDataStream& stream, Container& target, qint64 itemBytes)
+template <class Container> void readItems(QDataStream& stream, Container& target, qint64 itemBytes)
 {
     const qint32 count = streamlimits::readCount(stream, itemBytes);
     for (qint32 i = 0; i < count; ++i) {
@@ -44,7 +44,7 @@ template<class Container> void readItems(QDataStream& stream, Container& target,
     }
 }
 
-template<class Container> void writeItems(QDataStream& stream, const Container& items)
+template <class Container> void writeItems(QDataStream& stream, const Container& items)
 {
     stream << qint32(items.size());
     for (const auto& item : items)
@@ -103,8 +103,7 @@ float readFloat(QDataStream& stream)
 ComplexModel::ComplexModel() = default;
 
 ComplexModel::ComplexModel(const ComplexModel& other)
-    : Serializable(other),
-      item(other.item ? std::make_shared<ElectricSchemeGraphicsItem>(*other.item) : nullptr),
+    : Serializable(other), item(other.item ? std::make_shared<ElectricSchemeGraphicsItem>(*other.item) : nullptr),
       nodePositions(other.nodePositions), nodeNames(other.nodeNames)
 {
 }

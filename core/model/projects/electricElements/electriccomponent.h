@@ -142,7 +142,7 @@ protected:
     /// Zoom of the first view of the scene (its transform's m11); 1 without scene or view.
     float getSceneScale() const;
     /// Reads the fields of a record in order; a stream that failed on any of them is a read error.
-    template<class... T> static void readChecked(QDataStream& stream, T&... fields)
+    template <class... T> static void readChecked(QDataStream& stream, T&... fields)
     {
         (stream >> ... >> fields);
         streamlimits::requireOk(stream);

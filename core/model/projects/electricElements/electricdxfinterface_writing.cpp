@@ -16,6 +16,7 @@
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
 #include "io/dxf/dxfwriter.h"
 #include "io/dxf/entities/dxfcircle.h"
 #include "io/dxf/entities/dxfellipse.h"
@@ -23,7 +24,6 @@
 #include "io/dxf/entities/dxftext.h"
 #include "io/dxf/tables/dxfheader.h"
 #include "io/dxf/tables/dxftextstyle.h"
-#include "core/model/projects/sheetElements/sheetGraphicsItems/electricschemegraphicsitem.h"
 #include "system/system.h"
 
 #include <QFontMetricsF>

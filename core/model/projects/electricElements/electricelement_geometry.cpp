@@ -338,7 +338,7 @@ void ElectricElement::paint(QPainter* painter, const QStyleOptionGraphicsItem* o
 {
     if (!QGraphicsItem::isVisible() || grouped)
         return;
-    const QColor color = hilighted   ? ElectricSchemeStyler::getHilightedColor(type)
+    const QColor color = hilighted  ? ElectricSchemeStyler::getHilightedColor(type)
                          : selected ? ElectricSchemeStyler::getSelectedColor(type)
                                     : ElectricSchemeStyler::getNormalColor(type);
     QPen pen(color);

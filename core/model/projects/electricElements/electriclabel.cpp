@@ -7,9 +7,9 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/textgraphicsitem.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QHash>
 #include <QDataStream>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPainter>
 #include <QTextBlockFormat>
 #include <QTextCursor>

@@ -92,7 +92,11 @@ public:
     float distance_squared(const Segment& segment, gp_Pnt& foot) const;
     float distance(const Segment& segment, gp_Pnt& foot) const;
     /// Nodes are not snapped to segments: false, nothing changes.
-    bool snapToConnectedSegments(const Vec2f& a, const Vec2f& b) { (void)a, (void)b; return false; }
+    bool snapToConnectedSegments(const Vec2f& a, const Vec2f& b)
+    {
+        (void)a, (void)b;
+        return false;
+    }
 
     /// Radius of the node mark in scheme units.
     static float nodeSize;

@@ -36,8 +36,8 @@ void shiftSegment(Segment& s, double a, double b)
 gp_Pnt diagonalPointAtY(const Segment& d, const Segment& s)
 {
     const double dy = s.getFirstPoint().Y() - d.getFirstPoint().Y();
-    const double x = d.getOrientation() == Segment::DIAGONAL_RISING ? d.getFirstPoint().X() + dy
-                                                                     : d.getFirstPoint().X() - dy;
+    const double x =
+        d.getOrientation() == Segment::DIAGONAL_RISING ? d.getFirstPoint().X() + dy : d.getFirstPoint().X() - dy;
     return gp_Pnt(x, s.getFirstPoint().Y(), 0.0);
 }
 
@@ -45,8 +45,8 @@ gp_Pnt diagonalPointAtY(const Segment& d, const Segment& s)
 gp_Pnt diagonalPointAtX(const Segment& d, const Segment& s)
 {
     const double dx = s.getFirstPoint().X() - d.getFirstPoint().X();
-    const double y = d.getOrientation() == Segment::DIAGONAL_RISING ? d.getFirstPoint().Y() + dx
-                                                                     : d.getFirstPoint().Y() - dx;
+    const double y =
+        d.getOrientation() == Segment::DIAGONAL_RISING ? d.getFirstPoint().Y() + dx : d.getFirstPoint().Y() - dx;
     return gp_Pnt(s.getFirstPoint().X(), y, 0.0);
 }
 
@@ -163,8 +163,7 @@ void ElectricWire::nodeTranslation(int index, const Vec2f& v)
         if (segments.size() == 1) {
             const Segment& s = *segments.first();
             insertZeroLengthBefore(0, s.getFirstPoint(),
-                                   s.getOrientation() == Segment::HORIZONTAL ? Segment::VERTICAL
-                                                                             : Segment::HORIZONTAL);
+                                   s.getOrientation() == Segment::HORIZONTAL ? Segment::VERTICAL : Segment::HORIZONTAL);
         }
         if (isDiagonal(*segments.last()))
             appendZeroLength(segments.last()->getLastPoint(), Segment::HORIZONTAL);

@@ -27,7 +27,7 @@ Qt::PenStyle penStyle(qint32 value)
     return value >= Qt::NoPen && value <= Qt::CustomDashLine ? Qt::PenStyle(value) : Qt::SolidLine;
 }
 
-template<class Container> void readLines(QDataStream& stream, Container& lines)
+template <class Container> void readLines(QDataStream& stream, Container& lines)
 {
     const qint32 count = streamlimits::readCount(stream, LINE_BYTES);
     lines.reserve(lines.size() + count);
@@ -39,7 +39,7 @@ template<class Container> void readLines(QDataStream& stream, Container& lines)
     streamlimits::requireOk(stream);
 }
 
-template<class Container> void readRects(QDataStream& stream, Container& rects)
+template <class Container> void readRects(QDataStream& stream, Container& rects)
 {
     const qint32 count = streamlimits::readCount(stream, RECT_BYTES);
     rects.reserve(rects.size() + count);
@@ -74,14 +74,14 @@ void readLabels(QDataStream& stream, QList<std::shared_ptr<ElectricLabel>>& labe
     }
 }
 
-template<class Container> void writeLines(QDataStream& stream, const Container& lines)
+template <class Container> void writeLines(QDataStream& stream, const Container& lines)
 {
     stream << qint32(lines.size());
     for (const QLineF& line : lines)
         stream << line;
 }
 
-template<class Container> void writeRects(QDataStream& stream, const Container& rects)
+template <class Container> void writeRects(QDataStream& stream, const Container& rects)
 {
     stream << qint32(rects.size());
     for (const QRectF& rect : rects)

@@ -352,7 +352,8 @@ void FigureSheet::resizeBoundingRect(QPointF, QPointF, RectPosition, bool withCl
         const QPointF old = SheetComponent::rectCorner(rect, corner);
         if (shift) {
             const bool firstDiagonal = corner == RP_TOP_LEFT || corner == RP_BOTTOM_RIGHT;
-            c = constrained(c, SheetComponent::rectCorner(rect, (corner + 2) % 4), firstDiagonal ? FIRST_DIAGONAL : SECOND_DIAGONAL);
+            c = constrained(c, SheetComponent::rectCorner(rect, (corner + 2) % 4),
+                            firstDiagonal ? FIRST_DIAGONAL : SECOND_DIAGONAL);
         }
         setCorner(rect, corner, c);
         if (!(rect.width() > 0.0 && rect.height() > 0.0))

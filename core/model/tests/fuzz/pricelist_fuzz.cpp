@@ -2,8 +2,8 @@
 // whatever it read. The first input byte picks the separator; the rest is the file. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp pricelist_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "core/model/projects/pricemanager.h"
+#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "io/files/csvparser.h"
 
 #include <QByteArray>

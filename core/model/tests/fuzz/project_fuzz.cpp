@@ -5,9 +5,9 @@
 // e.g.
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp project_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 // Seeds: core/model/tests/data/project_*.bin with a leading version byte.
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/switchboardproject.h"
+#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/logger.h"
 #include "system/system.h"

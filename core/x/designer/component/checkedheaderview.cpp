@@ -6,8 +6,7 @@
 #include <QStyleOptionButton>
 
 CheckedHeaderView::CheckedHeaderView(Qt::Orientation orientation, bool threeState, QWidget* parent)
-    : QHeaderView(orientation, parent)
-    , threeState(threeState)
+    : QHeaderView(orientation, parent), threeState(threeState)
 {
     static const int checkStateType = qRegisterMetaType<Qt::CheckState>("Qt::CheckState");
     Q_UNUSED(checkStateType)

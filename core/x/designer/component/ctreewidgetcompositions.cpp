@@ -28,8 +28,7 @@ struct FlagReset
 
 } // namespace
 
-CTreeWidgetCompositions::CTreeWidgetCompositions(QWidget* parent)
-    : QWidget(parent)
+CTreeWidgetCompositions::CTreeWidgetCompositions(QWidget* parent) : QWidget(parent)
 {
     registerCompositionPtr();
     compositionIcon = QIcon(QStringLiteral(":/icons/img/ico/project/Composition.png"));

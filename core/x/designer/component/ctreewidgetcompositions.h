@@ -95,8 +95,7 @@ protected slots:
 
 protected:
     void addTopLevelCompostionItem(CompositionPtr composition, bool replaceVirtual, bool replaceUser);
-    void addCompostionItem(QTreeWidgetItem* parent, CompositionPtr composition, bool replaceVirtual,
-                           bool replaceUser);
+    void addCompostionItem(QTreeWidgetItem* parent, CompositionPtr composition, bool replaceVirtual, bool replaceUser);
     void getCompositionInfo(CompositionPtr composition, QString& text, QIcon& icon);
     QList<CompositionPtr> getCompositions();
     QList<CompositionPtr> getLowLevelCompositions();

@@ -6,8 +6,8 @@
 
 #include "core/model/compositiongroup.h"
 #include "core/model/material.h"
-#include "core/model/projects/arrow.h"
 #include "core/model/models/figures/point3.h"
+#include "core/model/projects/arrow.h"
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/rotationorbit.h"
@@ -24,10 +24,10 @@
 #include <Graphic3d_Camera.hxx>
 #include <Image_AlienPixMap.hxx>
 #include <OpenGl_GraphicDriver.hxx>
-#include <Standard_Failure.hxx>
 #include <Select3D_SensitiveBox.hxx>
 #include <SelectMgr_EntityOwner.hxx>
 #include <SelectMgr_Selection.hxx>
+#include <Standard_Failure.hxx>
 #include <TColStd_ListOfInteger.hxx>
 #include <V3d_View.hxx>
 
@@ -267,7 +267,8 @@ TEST_F(Designer3DEditOnX, bandsSelectByCrossingOrWindow)
 TEST_F(Designer3DEditOnX, arrowKeysMoveTheSelectionByTheStep)
 {
     SettingsScope settings;
-    settings.set(QStringLiteral("Designer3D/Keyboard move step [mm]"), QVariant::fromValue(TypeDouble(2.5f, 0.1f, 10, 1, 0.1f)));
+    settings.set(QStringLiteral("Designer3D/Keyboard move step [mm]"),
+                 QVariant::fromValue(TypeDouble(2.5f, 0.1f, 10, 1, 0.1f)));
     ScenePtr a = addBox(gp_Pnt(-20, -20, 0), 40, 40, 10);
     frontView();
     QSignalSpy reports(designer.get(), &Designer::signalSelectedObjectTranslated);
@@ -282,8 +283,8 @@ TEST_F(Designer3DEditOnX, arrowKeysMoveTheSelectionByTheStep)
         Qt::Key key;
         double x, y, z;
     };
-    const Case cases[] = {{Qt::Key_Up, 0, 2.5, 0}, {Qt::Key_Left, -2.5, 0, 0}, {Qt::Key_Down, 0, -2.5, 0},
-                          {Qt::Key_Right, 2.5, 0, 0}};
+    const Case cases[] = {
+        {Qt::Key_Up, 0, 2.5, 0}, {Qt::Key_Left, -2.5, 0, 0}, {Qt::Key_Down, 0, -2.5, 0}, {Qt::Key_Right, 2.5, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.key));
         const gp_Vec before = a->getPlacement().getLocation();
@@ -349,8 +350,8 @@ TEST_F(Designer3DEditOnX, faceInPlaneModeMakesTheActivePlane)
 
 TEST_F(Designer3DEditOnX, twoVerticesMeasureAndAThirdStartsAgain)
 {
-    ScenePtr a = addBox(gp_Pnt(-10, -10, -10), 10, 10, 10);   // vertex (0, 0, 0)
-    ScenePtr b = addBox(gp_Pnt(10, 0, -10), 10, 10, 10);      // vertex (10, 0, 0)
+    ScenePtr a = addBox(gp_Pnt(-10, -10, -10), 10, 10, 10); // vertex (0, 0, 0)
+    ScenePtr b = addBox(gp_Pnt(10, 0, -10), 10, 10, 10);    // vertex (10, 0, 0)
     frontView();
     // Outside mode 15 the end of dimensioning does nothing.
     designer->setDimensioning3DOff();
@@ -411,7 +412,8 @@ TEST_F(Designer3DEditOnX, compositionAtAModelViewPointAndTheCameraComesBack)
     for (const auto& model : enclosure->getAllModels()) {
         Handle(AIS_Shape) shape = new AIS_Shape(model->getCurrentTopoShape());
         context->Display(shape, AIS_Shaded, 0, false);
-        Composition::connect(shape, model == bolt->getAllModels().first() ? CompositionPtr(bolt) : CompositionPtr(enclosure));
+        Composition::connect(shape,
+                             model == bolt->getAllModels().first() ? CompositionPtr(bolt) : CompositionPtr(enclosure));
         presentations.append(shape);
     }
     view->SetProj(1, 1, 1);
@@ -683,8 +685,8 @@ TEST_F(Designer3DEditOnX, kernelFailuresWhilePickingAreLoggedAndTheViewGoesOn)
     const double scale = view->Camera()->Scale();
     // Over the broken presentation the pick raises a kernel failure.
     EXPECT_TRUE(designer->getCompositionAt(102, 2, 0, gp_Quaternion(), false, false, true).isEmpty());
-    EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("!!!HANDLE: OpenCASCADE exception while selecting composition: ")),
-              1);
+    EXPECT_EQ(
+        log.count(EMessage::INFO, QStringLiteral("!!!HANDLE: OpenCASCADE exception while selecting composition: ")), 1);
     EXPECT_LT(view->Camera()->Eye().Distance(eye), 1e-6);
     EXPECT_NEAR(view->Camera()->Scale(), scale, 1e-9);
 
@@ -697,7 +699,8 @@ TEST_F(Designer3DEditOnX, kernelFailuresWhilePickingAreLoggedAndTheViewGoesOn)
 TEST_F(Designer3DEditOnX, fadingBlendsARedBoxWithTheWhiteBackgroundAndLeavesNoAnimation)
 {
     SettingsScope settings;
-    settings.set(QStringLiteral("Designer3D/Transparency value"), QVariant::fromValue(TypeDouble(0.4f, 0, 1, 2, 0.01f)));
+    settings.set(QStringLiteral("Designer3D/Transparency value"),
+                 QVariant::fromValue(TypeDouble(0.4f, 0, 1, 2, 0.01f)));
     auto red = SceneComposition::make();
     auto model = red->attachModel(BRepPrimAPI_MakeBox(gp_Pnt(-20, -20, 0), 40, 40, 10).Shape());
     model->setMaterial(Material(Graphic3d_NOM_PLASTIC, Color(1.0f, 0.0f, 0.0f), 0.0f));

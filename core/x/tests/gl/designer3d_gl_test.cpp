@@ -147,8 +147,9 @@ protected:
             for (int x = 0; x < w; ++x) {
                 const Quantity_ColorRGBA c = image.PixelColor(x, y);
                 const Quantity_Color rgb = c.GetRGB();
-                out.setPixel(x, y, qRgb(int(std::lround(rgb.Red() * 255)), int(std::lround(rgb.Green() * 255)),
-                                        int(std::lround(rgb.Blue() * 255))));
+                out.setPixel(x, y,
+                             qRgb(int(std::lround(rgb.Red() * 255)), int(std::lround(rgb.Green() * 255)),
+                                  int(std::lround(rgb.Blue() * 255))));
             }
         return out;
     }

@@ -1,10 +1,10 @@
 // The kernel's viewer drawing into a toolkit widget through OcctWindow, on a Designer3DDriver whose views
 // call the overlay after each immediate-mode pass (xcb on the test command's X display, Mesa).
-#include "glsupport.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/x/xcore/designer3ddriver.h"
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/occtwindow.h"
+#include "glsupport.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>

@@ -1,8 +1,8 @@
 // The electric designer: construction and closing, settings and styles, images and exports, snapping of
 // the cursor and of dragged components, selection, pasting, grid alignment, scheme checks and keys;
 // and the complex-scheme designer built on it.
-#include "testsupport/testenv.h"
 #include "schemeviewsupport.h"
+#include "testsupport/testenv.h"
 
 #ifndef ZOK_TEST_DATA_DIR
 #define ZOK_TEST_DATA_DIR ""
@@ -21,10 +21,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
-#include <QProcess>
 #include <QMouseEvent>
-#include <QSignalSpy>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <tuple>
@@ -248,8 +248,8 @@ TEST_F(ElectricDesignerTest, imagesExportsAndTheDxfDialog)
     probe.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
     if (probe.waitForFinished(30000) && probe.exitCode() == 0) {
         QProcess reader;
-        reader.start(QStringLiteral("python3"), {QStringLiteral("-c"),
-                                                 QStringLiteral("import ezdxf,sys; ezdxf.readfile(sys.argv[1])"), file});
+        reader.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"), QStringLiteral("import ezdxf,sys; ezdxf.readfile(sys.argv[1])"), file});
         ASSERT_TRUE(reader.waitForFinished(60000));
         EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
     }
@@ -461,7 +461,7 @@ TEST_F(ElectricDesignerTest, aGridHoldReleasesBeyondHalfACellDiagonal)
     designer->translateSelectedElectricComponents(Vec2f(0.155f, 0.0f), true); // pull 0.165
     expectAt(dragged, 0.0f, 0.0f);
     designer->translateSelectedElectricComponents(Vec2f(0.005f, 0.0f), true); // pull 0.170 > 0.16705
-    expectAt(dragged, 0.23625f, 0.0f); // 0.7 of a step rounds up to one step
+    expectAt(dragged, 0.23625f, 0.0f);                                        // 0.7 of a step rounds up to one step
 }
 
 // ---- selection and pasting
@@ -546,7 +546,8 @@ TEST_F(ElectricDesignerTest, pastingAWireSelectsBothEndsAndFollowsTheMouse)
     QApplication::sendEvent(core->viewport(), &move);
     ZOK_TRY_VERIFY(end0->getPosition().x() != before.x(), 5000);
 
-    QTest::mousePress(core->viewport(), Qt::LeftButton, Qt::NoModifier, core->viewport()->rect().center() + QPoint(60, 0));
+    QTest::mousePress(core->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      core->viewport()->rect().center() + QPoint(60, 0));
     EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(heldWhenSignalled, 2) << "the receivers read the placed components";
     EXPECT_FALSE(designer->isPasteEnable());

@@ -2,9 +2,9 @@
 // viewport, beside a real 3D designer: the cursor cross in a viewport grab, a real sheet of every kind
 // of component picked with mouse events, dimension picking on a model-view projection of kernel boxes,
 // a description pick answered by the 3D designer, and the 3D picture of the project.
-#include "testsupport/testenv.h"
-#include "testsupport/pointerblind.h"
 #include "glsupport.h"
+#include "testsupport/pointerblind.h"
+#include "testsupport/testenv.h"
 #include "viewtestsupport.h"
 
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
@@ -184,7 +184,8 @@ TEST_F(SheetDesignerOnX, theOpenGLViewportShowsTheCrossAtItsScreenSize)
         if (!QRect(QPoint(1, 1), shot.size() - QSize(2, 2)).contains(x, y))
             return false;
         return row ? std::min({qGray(shot.pixel(x, y - 1)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x, y + 1))}) < 200
-                   : std::min({qGray(shot.pixel(x - 1, y)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x + 1, y))}) < 200;
+                   : std::min({qGray(shot.pixel(x - 1, y)), qGray(shot.pixel(x, y)), qGray(shot.pixel(x + 1, y))}) <
+                         200;
     };
     int left = 0, right = 0, top = 0, bottom = 0;
     auto measure = [&] {
@@ -240,8 +241,7 @@ TEST_F(SheetDesignerOnX, thinProjectionAndDimensionLinesShowOnScreenAtEveryZoom)
         return false;
     };
     auto paperGray = [&] {
-        return qGray(
-            shot.pixel(core->viewport()->mapTo(designer->window(), core->mapFromScene(QPointF(225, 287.5)))));
+        return qGray(shot.pixel(core->viewport()->mapTo(designer->window(), core->mapFromScene(QPointF(225, 287.5)))));
     };
     struct Line
     {

@@ -1,8 +1,8 @@
 // The electric-scheme view: scale and zoom, centring, radii that follow the zoom, the grid, coalesced
 // repaints, drawing in the export style, and selection by click and band.
-#include "testsupport/testenv.h"
-#include "testsupport/pointerblind.h"
 #include "schemeviewsupport.h"
+#include "testsupport/pointerblind.h"
+#include "testsupport/testenv.h"
 
 #include "core/x/xcore/zoom2d.h"
 

@@ -120,7 +120,7 @@ struct LibrariesExplorer::Form
     QWidget* pageStack() const
     {
         return tabWidget->findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"),
-                                                    Qt::FindDirectChildrenOnly);
+                                                     Qt::FindDirectChildrenOnly);
     }
 
     LibraryPage* page(int index) const { return qobject_cast<LibraryPage*>(tabWidget->widget(index)); }

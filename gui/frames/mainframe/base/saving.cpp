@@ -18,9 +18,9 @@
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/pguid.h"
+#include "core/model/projects/projectmanager.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
-#include "core/model/projects/projectmanager.h"
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designersheet.h"
@@ -97,8 +97,8 @@ QString thumbnailPathFor(const QString& projectPath)
 {
     const QFileInfo info(projectPath);
     const QString suffix = QLatin1Char('.') + info.suffix();
-    if (suffix.compare(ZOKFile::getProjectExtension(), Qt::CaseInsensitive) != 0
-        && suffix.compare(ZOKFile::getComplexProjectExtension(), Qt::CaseInsensitive) != 0)
+    if (suffix.compare(ZOKFile::getProjectExtension(), Qt::CaseInsensitive) != 0 &&
+        suffix.compare(ZOKFile::getComplexProjectExtension(), Qt::CaseInsensitive) != 0)
         return QString();
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
 }
@@ -178,7 +178,8 @@ void MainFrame::slotCompositionSaveAs()
 
 void MainFrame::saveAfterException()
 {
-    ZOK_LOG(EMessage::INFO, QStringLiteral("Zapis stanu po przechwyceniu wyjatku: MainFrame::saveAfterException() TODO..."));
+    ZOK_LOG(EMessage::INFO,
+            QStringLiteral("Zapis stanu po przechwyceniu wyjatku: MainFrame::saveAfterException() TODO..."));
 }
 
 // ------------------------------------------------------------------------------------- project saves
@@ -206,14 +207,14 @@ QString MainFrame::askProjectSavePath(ProjectPtr project)
         if (ui->mainTabs->currentWidget() != page)
             ui->mainTabs->setCurrentWidget(page);
     }
-    const QString filter = tr("ZOK Project files ")
-                           + (project->isComplex() ? QStringLiteral("(*.ydp)") : QStringLiteral("(*.ykp)"));
+    const QString filter =
+        tr("ZOK Project files ") + (project->isComplex() ? QStringLiteral("(*.ydp)") : QStringLiteral("(*.ykp)"));
     const QString safeName = ZOKFile::correctFileName(project->getProjectName());
     // Without a remembered folder the empty text would make the proposal "/name": the root.
     const QString projectFolder =
         project->getFilePath().isEmpty() ? QString() : QFileInfo(project->getFilePath()).absolutePath();
-    const QString proposed = UserFolders::startFolder(setting(KEY_PROJECT_DIR).toString(), projectFolder) +
-                             QDir::separator() + safeName;
+    const QString proposed =
+        UserFolders::startFolder(setting(KEY_PROJECT_DIR).toString(), projectFolder) + QDir::separator() + safeName;
     QString path = QFileDialog::getSaveFileName(this, tr("Save project"), proposed, filter);
     if (path.isEmpty())
         return QString();
@@ -240,8 +241,8 @@ QString MainFrame::askProjectSavePath(ProjectPtr project)
             break;
         default: {
             QMessageBox box(QMessageBox::Question, tr("Renaming project"),
-                            tr("Current project name is \"%1\". Do you want set name \"%2\"?").arg(safeName, baseName)
-                                + QStringLiteral("\n"),
+                            tr("Current project name is \"%1\". Do you want set name \"%2\"?").arg(safeName, baseName) +
+                                QStringLiteral("\n"),
                             QMessageBox::Yes | QMessageBox::No, this);
             box.setDefaultButton(QMessageBox::No);
             auto* dontAsk = new QCheckBox(tr("Do not ask again"), &box);
@@ -391,10 +392,11 @@ bool MainFrame::saveProjectAndWaitForFinished(ProjectPtr project)
         QTimer limit;
         limit.setSingleShot(true);
         connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        const QMetaObject::Connection ended = connect(this, &MainFrame::signalFinishedWriteProject, &loop, [&loop, pending] {
-            if (pending->ended)
-                loop.quit();
-        });
+        const QMetaObject::Connection ended =
+            connect(this, &MainFrame::signalFinishedWriteProject, &loop, [&loop, pending] {
+                if (pending->ended)
+                    loop.quit();
+            });
         limit.start(saveWaitLimitMs);
         loop.exec();
         disconnect(ended);
@@ -404,11 +406,10 @@ bool MainFrame::saveProjectAndWaitForFinished(ProjectPtr project)
 
     if (!pending->ended) {
         ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis projektu nie zakończył się w wyznaczonym czasie"));
-        UserInfo::warning(tr("Save project"),
-                          tr("Project is not saved!\n%1")
-                              .arg(tr("Writing the file \"%1\" did not end within %2 s.")
-                                       .arg(pending->path)
-                                       .arg(saveWaitLimitMs / 1000.0)));
+        UserInfo::warning(tr("Save project"), tr("Project is not saved!\n%1")
+                                                  .arg(tr("Writing the file \"%1\" did not end within %2 s.")
+                                                           .arg(pending->path)
+                                                           .arg(saveWaitLimitMs / 1000.0)));
         return false;
     }
     return pending->ok;
@@ -537,8 +538,8 @@ void MainFrame::saveComposition(bool saveAs)
 
     QString path = composition->getFilePath();
     if (path.isEmpty() || saveAs) {
-        const QString proposed = UserFolders::startFolder(setting(KEY_COMPOSITION_DIR).toString()) +
-                                 QDir::separator() + ZOKFile::correctFileName(composition->getCompositionName());
+        const QString proposed = UserFolders::startFolder(setting(KEY_COMPOSITION_DIR).toString()) + QDir::separator() +
+                                 ZOKFile::correctFileName(composition->getCompositionName());
         path = QFileDialog::getSaveFileName(this, tr("Save composition"), proposed,
                                             tr("ZOK Composition files ") + QStringLiteral("(*.ycf)"));
         if (path.isEmpty())
@@ -639,15 +640,15 @@ void MainFrame::_slotFinishedReadTemplate(std::shared_ptr<BaseFile> file)
         sheet->removeIncompatibleProjectComponents();
         const auto observed = Serializable::getObserverStatus(device, true);
         device = nullptr;
-        if (observed.first == Serializable::OBSERVER_NEWER_DATA
-            && UserInfo::questionYES_NO(tr("Loading file"), observed.second, QMessageBox::Yes) == UserInfo::UI_NO)
+        if (observed.first == Serializable::OBSERVER_NEWER_DATA &&
+            UserInfo::questionYES_NO(tr("Loading file"), observed.second, QMessageBox::Yes) == UserInfo::UI_NO)
             return;
     } catch (const BaseException& caught) {
         if (device)
             Serializable::observerUnregister(device);
         QMessageBox::information(this, tr("Open template %1").arg(file->getFilename()),
-                                 tr("Template can not be opened, try to update the program.") + QStringLiteral("\n")
-                                     + caught.getMessage(),
+                                 tr("Template can not be opened, try to update the program.") + QStringLiteral("\n") +
+                                     caught.getMessage(),
                                  QMessageBox::Ok);
         return;
     } catch (...) {

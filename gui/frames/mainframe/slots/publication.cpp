@@ -110,8 +110,7 @@ void MainFrame::slotSheetModel3DProjectionExport()
         return;
     }
 
-    const QString folder =
-        UserFolders::startFolder(Settings::getInstance()->getValue(EXPORT_SHEET_DIR_KEY).toString());
+    const QString folder = UserFolders::startFolder(Settings::getInstance()->getValue(EXPORT_SHEET_DIR_KEY).toString());
     const QString path = QFileDialog::getSaveFileName(this, title, folder, QStringLiteral("DXF (*.dxf)"));
     if (path.isEmpty())
         return;

@@ -8,7 +8,8 @@
 namespace {
 
 class MainFrameSaveGl : public savetest::SaveFixture
-{};
+{
+};
 
 TEST_F(MainFrameSaveGl, ThumbnailOfTheSetSizeBesideTheProjectFile)
 {

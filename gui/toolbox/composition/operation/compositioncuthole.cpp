@@ -147,11 +147,10 @@ void CompositionCutHole::slotCutting()
         keptHoles << holes.at(index);
     if (newHolesList->getCompositions().isEmpty() && keptHoles.size() == holes.size())
         return;
-    auto command = std::make_shared<cmd::CutHoles>(
-        target, newHolesList->getCompositions(), keptHoles,
-        CompositionHole::HoleType(holeTypeList->getCurrentData().toInt()),
-        CompositionHole::HoleDir(orientationList->getCurrentData().toInt()), float(marginEditor->getValue()),
-        designer);
+    auto command = std::make_shared<cmd::CutHoles>(target, newHolesList->getCompositions(), keptHoles,
+                                                   CompositionHole::HoleType(holeTypeList->getCurrentData().toInt()),
+                                                   CompositionHole::HoleDir(orientationList->getCurrentData().toInt()),
+                                                   float(marginEditor->getValue()), designer);
     target = command->getNewCompositionPointer();
     lastCommand = command;
     // The command runs on its own thread; the panel does not wait for it.

@@ -23,8 +23,7 @@ CompositionOperation::CompositionOperation(QList<QAction*> actions, Designer* de
 }
 
 CompositionOperation::CompositionOperation(QList<QAction*> actions, Designer* designer, CompositionPtr composition,
-                                           CommandManager* commandManager, QWidget* parent,
-                                           bool createStandardWidgets)
+                                           CommandManager* commandManager, QWidget* parent, bool createStandardWidgets)
     : CompositionOperation(actions, designer, QList<CompositionPtr>{composition}, commandManager, parent,
                            createStandardWidgets)
 {
@@ -82,8 +81,8 @@ void CompositionOperation::initDesignerConnect(bool connect)
         // The slots are virtual, so the connections go through the meta-object's names; checking the
         // handles keeps a second call from connecting twice.
         if (!dragConnection)
-            dragConnection = QObject::connect(designer, SIGNAL(signalDragTo(gp_Pnt)), this,
-                                              SLOT(designerDrag(gp_Pnt)), Qt::UniqueConnection);
+            dragConnection = QObject::connect(designer, SIGNAL(signalDragTo(gp_Pnt)), this, SLOT(designerDrag(gp_Pnt)),
+                                              Qt::UniqueConnection);
         if (!releaseConnection)
             releaseConnection = QObject::connect(designer, SIGNAL(signalClickRelease(gp_Pnt)), this,
                                                  SLOT(designerClickRelease(gp_Pnt)), Qt::UniqueConnection);

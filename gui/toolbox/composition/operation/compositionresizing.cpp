@@ -26,8 +26,7 @@ constexpr double radiusGap = 0.1;
 
 CompositionResizing::CompositionResizing(QList<QAction*> actions, Designer* designer, CompositionPtr composition,
                                          CommandManager* commandManager, QWidget* parent)
-    : CompositionOperation(actions, designer, composition, commandManager, parent, true),
-      composition(composition)
+    : CompositionOperation(actions, designer, composition, commandManager, parent, true), composition(composition)
 {
     if (this->composition) {
         opening = cmd::ResizeOpeningState::capture(*this->composition);
@@ -83,19 +82,19 @@ CLength* CompositionResizing::makeAxisEditor(int axis, const QString& title, con
 {
     if (!composition)
         return nullptr;
-    const bool mutableAxis = axis == 0 ? composition->isXmutable()
+    const bool mutableAxis = axis == 0   ? composition->isXmutable()
                              : axis == 1 ? composition->isYmutable()
                                          : composition->isZmutable();
     if (!mutableAxis)
         return nullptr;
     auto* editor = new CLength(this, title);
     if (shapeKind == OrdinaryShape) {
-        const float original = axis == 0 ? composition->getOriginalXdimension()
+        const float original = axis == 0   ? composition->getOriginalXdimension()
                                : axis == 1 ? composition->getOriginalYdimension()
                                            : composition->getOriginalZdimension();
         editor->setMaxValue(original);
     }
-    editor->setValue(axis == 0 ? composition->getXdimension()
+    editor->setValue(axis == 0   ? composition->getXdimension()
                      : axis == 1 ? composition->getYdimension()
                                  : composition->getZdimension());
     connect(editor, SIGNAL(signalChange()), this, changeSlot);
@@ -182,8 +181,8 @@ void CompositionResizing::slotClose(bool force)
     Designer* view = hasDesigner() ? designer : nullptr;
     if (composition && commandManager) {
         if (!cancelled) {
-            auto resize = std::make_shared<cmd::ResizeComposition>(composition, startX, startY, startZ, newX, newY,
-                                                                   newZ, view);
+            auto resize =
+                std::make_shared<cmd::ResizeComposition>(composition, startX, startY, startZ, newX, newY, newZ, view);
             resize->setOpeningState(opening, false);
             const QString newName = newCompositionName();
             if (newName.isNull()) {
@@ -192,14 +191,14 @@ void CompositionResizing::slotClose(bool force)
                 // The new name belongs to the same step, so that undo gives back the name as well.
                 auto rename = std::make_shared<cmd::Rename>(composition, composition->getCompositionName(), newName,
                                                             view, nullptr);
-                auto step = std::make_shared<cmd::CommandContainer>(
-                    QList<std::shared_ptr<cmd::Base>>{resize, rename}, view, true);
+                auto step = std::make_shared<cmd::CommandContainer>(QList<std::shared_ptr<cmd::Base>>{resize, rename},
+                                                                    view, true);
                 step->setName(resize->getName());
                 commandManager->execute(step);
             }
         } else {
-            auto restore = std::make_shared<cmd::ResizeComposition>(composition, newX, newY, newZ, startX, startY,
-                                                                    startZ, view);
+            auto restore =
+                std::make_shared<cmd::ResizeComposition>(composition, newX, newY, newZ, startX, startY, startZ, view);
             restore->setOpeningState(opening, true);
             restore->setUndoable(false);
             commandManager->execute(restore);

@@ -46,8 +46,8 @@ CompositionResizingZoneEdit::CompositionResizingZoneEdit(QList<QAction*> actions
     ui->tabWidget->setTabEnabled(ui->tabWidget->indexOf(ui->tabZ), zMutable);
 
     pointKindButtons = new CButtonsGroup(tr("Points"), ui->widgetGettingZone, Qt::ToolButtonIconOnly);
-    pointKindButtons->addButtons(QIcon(QStringLiteral(":/icons/img/ico/composition_bond_type_point.png")),
-                                 tr("Points"), QVariant(pointsMode));
+    pointKindButtons->addButtons(QIcon(QStringLiteral(":/icons/img/ico/composition_bond_type_point.png")), tr("Points"),
+                                 QVariant(pointsMode));
     pointKindButtons->addButtons(QIcon(QStringLiteral(":/icons/img/ico/composition_bond_type_control_point.png")),
                                  tr("Controls point"), QVariant(controlPointsMode));
     pointKindButtons->addButtons(QIcon(QStringLiteral(":/icons/img/ico/composition_bond_type_center_plane.png")),

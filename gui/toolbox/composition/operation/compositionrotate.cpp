@@ -206,8 +206,8 @@ void CompositionRotate::recordRotation()
     } else {
         auto container = std::make_shared<cmd::CommandContainer>(designer, true);
         for (int i = 0; i < turned.size(); ++i)
-            container->append(std::make_shared<cmd::Rotate>(QList<CompositionPtr>{turned.at(i)}, turns.at(i),
-                                                             designer, true));
+            container->append(
+                std::make_shared<cmd::Rotate>(QList<CompositionPtr>{turned.at(i)}, turns.at(i), designer, true));
         container->setName(tr("Rotate"));
         step = container;
     }

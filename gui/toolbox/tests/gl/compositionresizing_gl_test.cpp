@@ -21,12 +21,12 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QTreeWidget>
 #include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -168,8 +168,9 @@ TEST_F(ResizingPanels, cancelAfterPreviewsRestoresTheStartDimensionsAndRecordsNo
 {
     for (bool library : {false, true}) {
         SCOPED_TRACE(library ? "library composition" : "box");
-        CompositionPtr composition = library ? libraryComposition(QStringLiteral("rail"), true, false, true)
-                                             : CompositionPtr(boxComposition(QStringLiteral("plate"), CompositionBox::Box));
+        CompositionPtr composition = library
+                                         ? libraryComposition(QStringLiteral("rail"), true, false, true)
+                                         : CompositionPtr(boxComposition(QStringLiteral("plate"), CompositionBox::Box));
         const float startX = composition->getXdimension();
         const float startZ = composition->getZdimension();
         const Snapshot before = shot();
@@ -330,8 +331,7 @@ protected:
         emit designer->signalMutableAreaPointSelection(gp_Pnt(x, y, z));
     }
 
-    template<class T>
-    static T* part(QWidget* panel, const char* name)
+    template <class T> static T* part(QWidget* panel, const char* name)
     {
         T* found = panel->findChild<T*>(QLatin1String(name));
         EXPECT_TRUE(found) << name;

@@ -6,8 +6,8 @@
 #include "support/designersfixture.h"
 #include "support/fixtures.h"
 
-#include "gui/toolbox/composition/operation/compositionrotate.h"
 #include "gui/toolbox/component/cangle.h"
+#include "gui/toolbox/composition/operation/compositionrotate.h"
 #include "gui/toolbox/tests/gl/compositionpanelsupport.h"
 #include "gui/toolbox/tests/panetestsupport.h"
 

@@ -1,12 +1,12 @@
 // Editors in real X windows (xcb on the test command's display): focus from the window system, pointer
 // positions on a real screen, and a tab stack that shrinks to the page on show.
-#include "testsupport/testenv.h"
 #include "gui/toolbox/component/cpoint.h"
 #include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/main/ctabtoolbox.h"
 #include "gui/widgets/movebar.h"
 #include "gui/widgets/qtoverload/doublespinbox.h"
 #include "gui/widgets/texteditwidget.h"
+#include "testsupport/testenv.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,10 +42,7 @@ protected:
             GTEST_SKIP() << "No X display (run under xvfb-run): these tests need real windows";
     }
 
-    static bool showActive(QWidget* window)
-    {
-        return zoktest::activateWindow(window);
-    }
+    static bool showActive(QWidget* window) { return zoktest::activateWindow(window); }
 };
 
 } // namespace

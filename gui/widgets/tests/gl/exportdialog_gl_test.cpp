@@ -8,18 +8,18 @@
 
 #include "ui_exportdialog.h"
 
-#include "core/model/projects/complexproject.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
+#include "core/model/projects/complexproject.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designercomplex.h"
 #include "system/settings/settings.h"
 #include "system/userinfo.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-#include <QPrinter>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -152,7 +152,8 @@ TEST_F(SchemeExport, DxfIsChosenWithoutPaperRowsAndPdfShowsA4Portrait)
     EXPECT_EQ(ui->labelElectricPaperOrientation->text(), QStringLiteral("Orientation:"));
     EXPECT_EQ(ui->comboBoxElectricOrientation->currentText(), QStringLiteral("Portrait"));
     EXPECT_EQ(ui->comboBoxElectricSize->count(), 21);
-    EXPECT_EQ(ui->comboBoxElectricSize->itemData(ui->comboBoxElectricSize->findText(QStringLiteral("B10"))).toInt(), 16);
+    EXPECT_EQ(ui->comboBoxElectricSize->itemData(ui->comboBoxElectricSize->findText(QStringLiteral("B10"))).toInt(),
+              16);
 }
 
 TEST_F(SchemeExport, ThePdfHasOnePageOfTheChosenPaperAndOrientationTitledWithTheDesignersName)
@@ -178,7 +179,8 @@ TEST_F(SchemeExport, ThePdfHasOnePageOfTheChosenPaperAndOrientationTitledWithThe
         QSignalSpy infos(UserInfo::getInstance(), &UserInfo::sigShowMessageInfo);
         EXPECT_EQ(run(dialog), int(QDialog::Accepted));
         ASSERT_EQ(infos.count(), 1);
-        EXPECT_EQ(infos.first().first().toString(), QStringLiteral("Export to file %1 finished successfully").arg(target));
+        EXPECT_EQ(infos.first().first().toString(),
+                  QStringLiteral("Export to file %1 finished successfully").arg(target));
 
         const QString report = pdfInfo(target);
         ASSERT_FALSE(report.isEmpty()) << "pdfinfo could not read " << target.toStdString();

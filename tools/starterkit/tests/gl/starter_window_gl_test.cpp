@@ -36,8 +36,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QWindow>
 #include <QSet>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -106,10 +106,7 @@ protected:
         window->resize(1600, 1000);
         ASSERT_TRUE(zoktest::activateWindow(window.get()));
     }
-    void TearDown() override
-    {
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
     /// The library entry of that name, from whichever starter library holds it.
     std::shared_ptr<CompositionData> entry(const char* name) const
@@ -161,7 +158,8 @@ TEST_F(StarterWindowGl, theSampleOpensAndABreakerDroppedFromTheLibrarySnapsOntoA
     CompositionPtr rail;
     for (const CompositionPtr& c : project->getAllCompositions())
         if (c->getCompositionName() == QString::fromLatin1(starterkit::names::RAIL)) {
-            if (!rail || c->getBoundingBox(false, true).CornerMin().Y() < rail->getBoundingBox(false, true).CornerMin().Y())
+            if (!rail ||
+                c->getBoundingBox(false, true).CornerMin().Y() < rail->getBoundingBox(false, true).CornerMin().Y())
                 rail = c;
         }
     ASSERT_TRUE(rail) << "the sample's rails";

@@ -5,8 +5,8 @@
 #include "core/model/projects/sheetElements/sheet.h"
 
 #include <GC_MakeArcOfCircle.hxx>
-#include <Precision.hxx>
 #include <Geom_TrimmedCurve.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <gp_Ax1.hxx>
 #include <gp_Dir.hxx>

@@ -10,8 +10,7 @@
 
 #include <cmath>
 
-ElectricGroupGraphicsItem::ElectricGroupGraphicsItem(const QList<std::shared_ptr<ElectricScheme>>& schemes,
-                                                     int columns)
+ElectricGroupGraphicsItem::ElectricGroupGraphicsItem(const QList<std::shared_ptr<ElectricScheme>>& schemes, int columns)
     : columnsNumber(columns)
 {
     buildGroup(schemes);

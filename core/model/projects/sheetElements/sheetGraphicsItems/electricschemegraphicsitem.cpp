@@ -60,7 +60,7 @@ QPointF turned(const QPointF& v, double angle, double sense)
 }
 
 /// Circle of the symbol as chords in symbol coordinates: 64 steps of 2 pi / 64.
-template<class Emit> void circleChords(const QPointF& centre, double radius, float scale, Emit chord)
+template <class Emit> void circleChords(const QPointF& centre, double radius, float scale, Emit chord)
 {
     if (!(radius > TOLERANCE) || !(2.0 * radius * scale > TOLERANCE))
         return;
@@ -80,7 +80,7 @@ template<class Emit> void circleChords(const QPointF& centre, double radius, flo
 
 /// Arc through three points as chords in symbol coordinates; a straight line where the points do not
 /// make an arc of at least one step.
-template<class Emit> void arcChords(const Arc2d& arc, Emit chord)
+template <class Emit> void arcChords(const Arc2d& arc, Emit chord)
 {
     const QPointF p0 = arc.getFirstPoint();
     const QPointF p1 = arc.getSecondPoint();
@@ -173,8 +173,8 @@ ElectricSchemeGraphicsItem::ElectricSchemeGraphicsItem(std::shared_ptr<ElectricS
 
 ElectricSchemeGraphicsItem::ElectricSchemeGraphicsItem(const ElectricSchemeGraphicsItem& other)
     : QGraphicsItem(), electricScheme(other.electricScheme), projectionRect(other.projectionRect),
-      originalRect(other.originalRect), transPoint(other.transPoint), wires(other.wires),
-      wireStyles(other.wireStyles), nodes(other.nodes), blocks(other.blocks), blockStyles(other.blockStyles),
+      originalRect(other.originalRect), transPoint(other.transPoint), wires(other.wires), wireStyles(other.wireStyles),
+      nodes(other.nodes), blocks(other.blocks), blockStyles(other.blockStyles),
       electricElements(other.electricElements), empty(other.empty), lineWidth(other.lineWidth), lineScale(1.0f),
       color(other.color), widthFactor(other.widthFactor), drawingScale(other.drawingScale)
 {
@@ -393,8 +393,7 @@ void ElectricSchemeGraphicsItem::createGraphicsData()
             electricLabels.append(frozenLabel(description));
         }
         if (wire->getDrawName() && wire->getNameLabel())
-            electricLabels.append(
-                frozenLabel(std::static_pointer_cast<ElectricLabel>(wire->getNameLabel()->clone())));
+            electricLabels.append(frozenLabel(std::static_pointer_cast<ElectricLabel>(wire->getNameLabel()->clone())));
     }
 
     const double n = ElectricNode::nodeSize;
@@ -550,8 +549,7 @@ void ElectricSchemeGraphicsItem::drawElementLabel(QPainter* painter, const Elect
     }
     const double k = double(ElectricLabel::labelScale) * s;
     painter->scale(k, k);
-    painter->drawText(label.unscaledBoundingRect(), int(label.getTextAlignment()) | Qt::TextWordWrap,
-                      label.getLabel());
+    painter->drawText(label.unscaledBoundingRect(), int(label.getTextAlignment()) | Qt::TextWordWrap, label.getLabel());
     painter->restore();
 }
 
@@ -566,8 +564,7 @@ void ElectricSchemeGraphicsItem::drawFreeLabel(QPainter* painter, ElectricLabel&
     painter->translate(label.getPosition() - c);
     const double k = double(ElectricLabel::labelScale) * s;
     painter->scale(k, k);
-    painter->drawText(label.unscaledBoundingRect(), int(label.getTextAlignment()) | Qt::TextWordWrap,
-                      label.getLabel());
+    painter->drawText(label.unscaledBoundingRect(), int(label.getTextAlignment()) | Qt::TextWordWrap, label.getLabel());
     painter->restore();
 }
 

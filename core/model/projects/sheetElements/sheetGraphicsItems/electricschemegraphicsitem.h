@@ -126,8 +126,7 @@ private:
     void addComplexElements();
     /// Vector drawing of the data; labelsAboutCentre places element labels as buildImage does.
     void drawData(QPainter* painter, const QPen& pen, bool labelsAboutCentre) const;
-    void drawElementLabel(QPainter* painter, const ElectricLabel& label, float recordRotation,
-                          bool aboutCentre) const;
+    void drawElementLabel(QPainter* painter, const ElectricLabel& label, float recordRotation, bool aboutCentre) const;
     void drawFreeLabel(QPainter* painter, ElectricLabel& label) const;
 
     std::shared_ptr<ElectricScheme> electricScheme;

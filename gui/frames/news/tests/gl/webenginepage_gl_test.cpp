@@ -1,8 +1,8 @@
 // The web page of the news view: clicked web links are handed to the program, clicked local or custom
 // links are dropped, typed addresses load, and navigation to other schemes is refused. The page loads
 // from a stand-in HTTP server; without an X display or a working web engine the tests skip.
-#include "testsupport/testenv.h"
 #include "glsupport.h"
+#include "testsupport/testenv.h"
 
 #include "gui/frames/news/webenginepage.h"
 #include "testsupport/httpstandin.h"
@@ -89,9 +89,9 @@ TEST_F(WebPage, OnlyWebLinksAreReportedAndOnlyWebDataAndResourceAddressesLoad)
 
 TEST_F(WebPage, APageFromTheServerLoadsAndItsClickedLinksStayOnThePage)
 {
-    zoktest::HttpStandIn server(zoktest::HttpStandIn::page(
-        "<html><body><a id='web' href='https://example.org/article'>web</a>"
-        "<a id='local' href='file:///etc/hostname'>local</a></body></html>"));
+    zoktest::HttpStandIn server(
+        zoktest::HttpStandIn::page("<html><body><a id='web' href='https://example.org/article'>web</a>"
+                                   "<a id='local' href='file:///etc/hostname'>local</a></body></html>"));
     ASSERT_TRUE(server.start());
     QWebEngineView view;
     auto* page = new WebEnginePage(&view);
