@@ -4,10 +4,10 @@
 
 #include "benchwidgetmain.h"
 
-#include "tools/starterkit/starterlibrary.h"
-#include "tools/starterkit/startershapes.h"
-#include "tools/starterkit/startertable.h"
-#include "tools/starterkit/starterthumbnails.h"
+#include "starterkit/starterlibrary.h"
+#include "starterkit/startershapes.h"
+#include "starterkit/startertable.h"
+#include "starterkit/starterthumbnails.h"
 
 #include <QDir>
 #include <QFile>

@@ -124,7 +124,7 @@ zok_unity_exclude(gui/frames
     tests/sheettemplatesmanager_test.cpp
     tests/solutionsviewerweb2_test.cpp
 )
-zok_unity_exclude(tools/starterkit
+zok_unity_exclude(starterkit
     starterlibrary.cpp
     startershapes.cpp
     startersymbols.cpp

@@ -14,7 +14,7 @@ PACKAGES=(
     xvfb xauth libgl1-mesa-dri libglu1-mesa-dev optipng
     fonts-liberation fonts-dejavu
     openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils
-    clang llvm libjpeg-turbo-progs
+    clang llvm clang-format libjpeg-turbo-progs
     qttranslations5-l10n xdotool x11-utils x11-apps openbox
 )
 

@@ -34,7 +34,7 @@ else
     cmake "$build" >/dev/null
 fi
 "$root/scripts/refresh_autogen.sh" "$build"
-# The build runs a program it made (the starter content generator, tools/starterkit): in the thread build
+# The build runs a program it made (the starter content generator, starterkit): in the thread build
 # it is checked with the tests' options and suppressions, so they are set before the build.
 export TSAN_OPTIONS="suppressions=$suppressions/tsan.supp:ignore_noninstrumented_modules=1:second_deadlock_stack=1:exitcode=66"
 cmake --build "$build" -- -j"$jobs"

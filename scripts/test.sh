@@ -10,6 +10,8 @@ trap 'rm -f "$phases"' EXIT
 start=$SECONDS
 "$root/scripts/install-deps.sh"
 echo "install $((SECONDS - start))" >>"$phases"
+# Every tracked C++ file as .clang-format says (scripts/check_format.sh --fix formats them).
+"$root/scripts/check_format.sh"
 ZOK2_PHASE_LOG=$phases "$root/scripts/build.sh" "$build" -DZOK2_BUILD_TESTS=ON
 
 export QT_QPA_PLATFORM=offscreen

@@ -2,7 +2,7 @@
 # Refreshes the interface translations (runner/lang/*.ts) from the program's sources and forms.
 #
 # Every source, header and form of the program's libraries and programs is read; the tests, the benchmarks and
-# the build-time generator of the starter library (tools/starterkit, whose texts go into the library files and
+# the build-time generator of the starter library (starterkit, whose texts go into the library files and
 # never reach the interface) are left out. Texts that are gone are dropped (-no-obsolete) and no source
 # locations are written (-locations none), so that an edit elsewhere in a file does not change the .ts files.
 # "-I ." lets lupdate read the headers that the sources include by their path from the root, so that a class
@@ -30,7 +30,7 @@ done
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 find system io core library tools command gui runner \
-    \( -name tests -o -name bench -o -path tools/starterkit \) -prune -o \
+    \( -name tests -o -name bench -o -path starterkit \) -prune -o \
     \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | LC_ALL=C sort >"$list"
 
 "$lupdate" -no-obsolete -locations none -I . "@$list" -ts "${targets[@]}"

@@ -6,8 +6,8 @@
 
 #include "x11windows.h"
 
-#include "tools/starterkit/starterlibrary.h"
-#include "tools/starterkit/startertable.h"
+#include "starterkit/starterlibrary.h"
+#include "starterkit/startertable.h"
 
 #include "testsupport/testenv.h"
 

@@ -1,4 +1,4 @@
-#include "tools/starterkit/startertable.h"
+#include "starterkit/startertable.h"
 
 #include <QFile>
 #include <QHash>

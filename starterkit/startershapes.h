@@ -4,7 +4,7 @@
 // toggle, terminal screws, rail clip), their colours, their mounting bonds and the stretch zone of
 // parts that are cut to length.
 
-#include "tools/starterkit/startertable.h"
+#include "starterkit/startertable.h"
 
 #include <QColor>
 #include <QList>

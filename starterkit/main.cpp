@@ -6,8 +6,8 @@
 // The settings of this run live in a temporary folder of its own: the generator never reads or changes
 // the settings of the user who builds the program.
 
-#include "tools/starterkit/sampleproject.h"
-#include "tools/starterkit/starterlibrary.h"
+#include "starterkit/sampleproject.h"
+#include "starterkit/starterlibrary.h"
 
 #include "system/logger/emessage.h"
 #include "system/logger/logger.h"

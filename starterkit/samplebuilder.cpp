@@ -1,9 +1,9 @@
 // The sample's builder: the command bench, the project tab, and the board in 3D.
 
-#include "tools/starterkit/samplebuilder.h"
+#include "starterkit/samplebuilder.h"
 
-#include "tools/starterkit/samplebuilder_p.h"
-#include "tools/starterkit/starterlibrary.h"
+#include "starterkit/samplebuilder_p.h"
+#include "starterkit/starterlibrary.h"
 
 #include "command/cmd/base.h"
 #include "command/cmd/composition/resizecomposition.h"

@@ -3,8 +3,8 @@
 // What the sample's builder files share: the board's parts list, its layout figures and the failure
 // that ends a build.
 
-#include "tools/starterkit/samplebuilder.h"
-#include "tools/starterkit/startershapes.h"
+#include "starterkit/samplebuilder.h"
+#include "starterkit/startershapes.h"
 
 #include "core/x/designer/designer.h"
 

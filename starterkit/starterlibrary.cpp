@@ -7,12 +7,12 @@
 //
 // The content comes from starter_library.csv; see the comment at its top for the columns.
 
-#include "tools/starterkit/starterlibrary.h"
+#include "starterkit/starterlibrary.h"
 
-#include "tools/starterkit/startershapes.h"
-#include "tools/starterkit/startersymbols.h"
-#include "tools/starterkit/startertable.h"
-#include "tools/starterkit/starterthumbnails.h"
+#include "starterkit/startershapes.h"
+#include "starterkit/startersymbols.h"
+#include "starterkit/startertable.h"
+#include "starterkit/starterthumbnails.h"
 #include "tools/thumbnailgenerator.h"
 
 #include "core/model/color.h"

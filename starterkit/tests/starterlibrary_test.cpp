@@ -2,9 +2,9 @@
 // manager, its parts snapped together through the project's own snapping, its exchange families offered
 // by the exchange module, and the generator's refusal of bad tables and keys.
 
-#include "tools/starterkit/starterlibrary.h"
-#include "tools/starterkit/startershapes.h"
-#include "tools/starterkit/startertable.h"
+#include "starterkit/starterlibrary.h"
+#include "starterkit/startershapes.h"
+#include "starterkit/startertable.h"
 
 #include "command/commandmanager.h"
 #include "gui/frames/libraries/explorer/librariesexplorer.h"

@@ -3,9 +3,9 @@
 // where the rail's mounting bond takes it. The window's picture is kept in the build's test results
 // (starter_window.png) for a person to look at.
 
-#include "tools/starterkit/sampleproject.h"
-#include "tools/starterkit/starterlibrary.h"
-#include "tools/starterkit/startershapes.h"
+#include "starterkit/sampleproject.h"
+#include "starterkit/starterlibrary.h"
+#include "starterkit/startershapes.h"
 
 #include "command/historymanager.h"
 #include "core/model/projects/composition.h"

@@ -1,4 +1,4 @@
-#include "tools/starterkit/startershapes.h"
+#include "starterkit/startershapes.h"
 
 #include "core/model/models/figures/figureshape.h"
 #include "core/model/models/figures/point3.h"

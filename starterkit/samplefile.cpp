@@ -1,4 +1,4 @@
-#include "tools/starterkit/samplefile.h"
+#include "starterkit/samplefile.h"
 
 #include "core/model/projects/composition.h"
 #include "core/model/projects/project.h"

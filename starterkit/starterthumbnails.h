@@ -4,7 +4,7 @@
 // triangulated solids from the front, right and above, with its visible edges found by the kernel's
 // hidden-line removal drawn over it.
 
-#include "tools/starterkit/startershapes.h"
+#include "starterkit/startershapes.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "tools/starterkit/startersymbols.h"
+#include "starterkit/startersymbols.h"
 
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"

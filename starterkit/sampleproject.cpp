@@ -1,8 +1,8 @@
-#include "tools/starterkit/sampleproject.h"
+#include "starterkit/sampleproject.h"
 
-#include "tools/starterkit/samplebuilder.h"
-#include "tools/starterkit/samplefile.h"
-#include "tools/starterkit/samplethumbnails.h"
+#include "starterkit/samplebuilder.h"
+#include "starterkit/samplefile.h"
+#include "starterkit/samplethumbnails.h"
 
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricscheme.h"

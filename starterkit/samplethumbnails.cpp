@@ -1,4 +1,4 @@
-#include "tools/starterkit/samplethumbnails.h"
+#include "starterkit/samplethumbnails.h"
 
 #include "core/model/color.h"
 #include "core/model/material.h"

@@ -2,10 +2,10 @@
 // terminals through the main switch, the residual current device and the breakers to the outgoing
 // terminals.
 
-#include "tools/starterkit/samplebuilder.h"
+#include "starterkit/samplebuilder.h"
 
-#include "tools/starterkit/samplebuilder_p.h"
-#include "tools/starterkit/startersymbols.h"
+#include "starterkit/samplebuilder_p.h"
+#include "starterkit/startersymbols.h"
 
 #include "command/cmd/commandcontainer.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"

@@ -3,11 +3,11 @@
 // its board, scheme, valuation, sheet exports and stored bytes; its listing by the local
 // sample-solutions explorer; and the generator's handling of a build that fails.
 
-#include "tools/starterkit/samplebuilder.h"
-#include "tools/starterkit/samplefile.h"
-#include "tools/starterkit/sampleproject.h"
-#include "tools/starterkit/samplethumbnails.h"
-#include "tools/starterkit/starterlibrary.h"
+#include "starterkit/samplebuilder.h"
+#include "starterkit/samplefile.h"
+#include "starterkit/sampleproject.h"
+#include "starterkit/samplethumbnails.h"
+#include "starterkit/starterlibrary.h"
 
 #include "command/cmd/cupdate.h"
 #include "core/model/projects/composition.h"

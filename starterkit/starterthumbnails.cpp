@@ -1,4 +1,4 @@
-#include "tools/starterkit/starterthumbnails.h"
+#include "starterkit/starterthumbnails.h"
 
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>

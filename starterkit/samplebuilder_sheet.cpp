@@ -1,9 +1,9 @@
 // The sample's builder: the drawing sheet (front and side views with their main dimensions, the
 // technical description and the parts table) and the valuation.
 
-#include "tools/starterkit/samplebuilder.h"
+#include "starterkit/samplebuilder.h"
 
-#include "tools/starterkit/samplebuilder_p.h"
+#include "starterkit/samplebuilder_p.h"
 
 #include "command/cmd/adddesigner.h"
 #include "command/cmd/addsheetcomponent.h"
