@@ -23,11 +23,13 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <sys/stat.h>
@@ -177,7 +179,32 @@ void Sheet::renderPage(QPainter& painter, int index)
             hidden.hide(handle);
     }
     OutputMode mode;
-    scene->render(&painter, QRectF(), rect, Qt::KeepAspectRatio);
+    QPicture recorded;
+    QPaintDevice* device = painter.device();
+    if (!device ||
+        (device->logicalDpiX() == recorded.logicalDpiX() && device->logicalDpiY() == recorded.logicalDpiY())) {
+        scene->render(&painter, QRectF(), rect, Qt::KeepAspectRatio);
+        return;
+    }
+    // A font given in points is sized for the device it is drawn on, while the scene maps the page onto
+    // the device at its own 96 units per inch: on a 1200-per-inch printer every word an item draws with
+    // its own font (tables, dimensions, labels) came out 1200/96 times too large. The page is recorded
+    // at the scene's resolution, as the screen and the page image draw it, and played onto the device
+    // scaled as a whole, so that every kind of item keeps the proportions of the screen.
+    {
+        QPainter recorder(&recorded);
+        scene->render(&recorder, QRectF(QPointF(0.0, 0.0), rect.size()), rect, Qt::IgnoreAspectRatio);
+    }
+    const QRectF target(0.0, 0.0, device->width(), device->height());
+    const double k = std::min(target.width() / rect.width(), target.height() / rect.height());
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    // A picture plays at its own physical size, so it is scaled by the device's resolution over its own
+    // on top of what the painter holds: that part is taken out of the page's scale.
+    painter.scale(k * recorded.logicalDpiX() / device->logicalDpiX(),
+                  k * recorded.logicalDpiY() / device->logicalDpiY());
+    painter.drawPicture(QPointF(0.0, 0.0), recorded);
+    painter.restore();
 }
 
 bool Sheet::exportToPDF(QString path, int colorMode, ExportMetadata& metadata)
