@@ -15,12 +15,16 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QRegularExpression>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <random>
@@ -207,16 +211,21 @@ TEST_F(TechnicalDescriptions, plainLinesFillTheLayoutWidthWithDots)
     }
 }
 
-/// The expected table of items with the given layout width, computed from the font's metrics.
+/// The expected table of items with the given layout width, computed from the font's metrics: the name
+/// column is at least as wide as the widest number and name with its space (fractional advances), and
+/// each leader has one dot less than the room beside its name holds.
 QString expectedTable(const QFont& font, double layout, const QString& title,
                       const QList<std::shared_ptr<DescriptionItem>>& items, const QString& unit)
 {
     const QFontMetrics metrics(font);
+    const QFontMetricsF exact(font);
     int h = 0;
     for (const auto& item : items)
         h = std::max(h, metrics.boundingRect(QString::number(item->amount) + unit).width());
-    const int m = int(layout) - h - 4;
-    const int dot = metrics.horizontalAdvance(QLatin1Char('.'));
+    int m = int(layout) - h - 4;
+    for (const auto& item : items)
+        m = std::max(m, int(std::ceil(exact.horizontalAdvance(item->index + ". " + item->name + " "))) + 1);
+    const double dot = exact.horizontalAdvance(QLatin1Char('.'));
     QString text = QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\"><tr><td width='%1'><b>%2</b></td>"
                                   "<td width='%3'></td></tr>")
                        .arg(m)
@@ -224,13 +233,21 @@ QString expectedTable(const QFont& font, double layout, const QString& title,
                        .arg(h + 4);
     for (const auto& item : items) {
         const QString cell = item->index + QStringLiteral(". ") + item->name + QLatin1Char(' ');
-        const int w = metrics.boundingRect(cell).width();
-        const int k = w < m ? (m - w) / dot - dot : 0;
+        const double w = exact.horizontalAdvance(cell);
+        const int k = w < m ? int((m - w) / dot) - 1 : 0;
         text += QStringLiteral("<tr><td>") + cell.toHtmlEscaped() + QString(std::max(k, 0), QLatin1Char('.')) +
                 QStringLiteral("</td><td>") + QString::number(item->amount) + unit.toHtmlEscaped() +
                 QStringLiteral("</td></tr>");
     }
     return text + QStringLiteral("</table>");
+}
+
+/// Width of the shown table, both columns, read from its markup.
+int tableWidthOf(const QString& html)
+{
+    static const QRegularExpression widths(QStringLiteral("<td width='(\\d+)'>.*<td width='(\\d+)'>"));
+    const auto match = widths.match(html);
+    return match.hasMatch() ? match.captured(1).toInt() + match.captured(2).toInt() : -1;
 }
 
 TEST_F(TechnicalDescriptions, tableHasDotLeadersUpToTheAmountColumn)
@@ -249,14 +266,16 @@ TEST_F(TechnicalDescriptions, tableHasDotLeadersUpToTheAmountColumn)
                                        description.getUnit()))
             << layout;
 
+        // The widest name is never squeezed: its column holds it whatever the layout width, without
+        // dots when the layout gives no more room; a wide layout gives both names their leaders.
         const int h = metrics.boundingRect(QStringLiteral("12") + description.getUnit()).width();
-        const int m = int(layout) - h - 4;
-        const int plate = metrics.boundingRect(QStringLiteral("1. Mounting plate ")).width();
-        if (m <= plate) // a cell as wide as the column or wider, or m < 0: no dots
+        const double plate = QFontMetricsF(dejaVu()).horizontalAdvance(QStringLiteral("1. Mounting plate "));
+        EXPECT_GE(tableWidthOf(table), int(std::ceil(plate)) + h + 4);
+        if (int(layout) - h - 4 <= plate + 2 * dot)
             EXPECT_FALSE(table.contains(QStringLiteral("plate .")));
-        else if ((m - plate) / dot - dot > 0) {
+        else
             EXPECT_TRUE(table.contains(QStringLiteral("plate .")));
-        }
+        EXPECT_TRUE(table.contains(QStringLiteral("Rail ..."))) << layout;
     }
 }
 
@@ -460,7 +479,7 @@ TEST_F(TechnicalDescriptions, namePatternRenamesFromTheFirstPathFound)
 TEST_F(TechnicalDescriptions, textItemInTheScene)
 {
     QGraphicsScene scene;
-    auto description = std::make_shared<TechnicalDescriptionSheet>(dejaVu(), 100, QStringLiteral("Parts"));
+    auto description = std::make_shared<OpenDescription>(dejaVu(), 100, QStringLiteral("Parts"));
     auto item = itemOf(QStringLiteral("1"), QStringLiteral("Bolt"), 2, {pathOf(1)});
     auto arrow = arrowTo(nullptr, pathOf(1));
     description->addItem(item);
@@ -472,7 +491,10 @@ TEST_F(TechnicalDescriptions, textItemInTheScene)
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->scene(), &scene);
     EXPECT_EQ(text->pos(), QPointF(30, 40));
-    EXPECT_DOUBLE_EQ(text->textWidth(), description->getTextRect().width() * 1.05);
+    // The layout width and a little more, but never less than the table and the document's margins.
+    EXPECT_DOUBLE_EQ(text->textWidth(),
+                     std::max(description->getTextRect().width() * 1.05,
+                              tableWidthOf(description->createHTMLText()) + 2.0 * text->document()->documentMargin()));
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("1. Bolt")));
     EXPECT_EQ(text->font().family(), QStringLiteral("DejaVu Sans"));
     const QRectF rect = description->getTextRect();

@@ -12,12 +12,14 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QPair>
 #include <QSet>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVector>
 
 #include <algorithm>
@@ -408,23 +410,40 @@ QString TechnicalDescriptionSheet::createHTMLText()
             measured.insert(item->amount);
             h = std::max(h, metrics.boundingRect(QString::number(item->amount) + unit).width());
         }
-    const int m = truncated(double(truncated(textRect.width())) - h - 4);
-    const int dot = metrics.horizontalAdvance(QLatin1Char('.'));
+    // Each line is measured as the text item lays it out: advances in fractions of a unit, the space
+    // after the name included. Whole-unit advances and bounding boxes fell short of it, so that the name
+    // column of the layout width was too narrow for the longest name and the leaders came out longer
+    // than the room beside a name: both wrapped onto a line of their own.
+    const QFontMetricsF layout(font);
+    const double dot = layout.horizontalAdvance(QLatin1Char('.'));
+    QVector<QString> cells;
+    QVector<double> cellWidths;
+    cells.reserve(items.size());
+    cellWidths.reserve(items.size());
+    int m = truncated(double(truncated(textRect.width())) - h - 4);
+    for (const auto& item : qAsConst(items)) {
+        if (!item)
+            continue;
+        cells.append(item->index + QStringLiteral(". ") + item->name + QLatin1Char(' '));
+        cellWidths.append(layout.horizontalAdvance(cells.last()));
+        m = std::max(m, truncated(std::ceil(cellWidths.last())) + 1);
+    }
+    shownTableWidth = m + h + 4;
 
     QString html = QStringLiteral("<table cellpadding=\"0\" cellspacing=\"0\"><tr><td width='");
     html += QString::number(m) + QStringLiteral("'><b>") + descriptionName.toHtmlEscaped() +
             QStringLiteral("</b></td><td width='") + QString::number(qint64(h) + 4) + QStringLiteral("'></td></tr>");
     const QString escapedUnit = unit.toHtmlEscaped();
+    int cell = 0;
     for (const auto& item : qAsConst(items)) {
         if (!item)
             continue;
-        const QString d = item->index + QStringLiteral(". ") + item->name + QLatin1Char(' ');
-        const int w = metrics.boundingRect(d).width();
-        int k = 0;
-        if (m > 0 && w < m && dot > 0)
-            k = (m - w) / dot - dot;
-        html += QStringLiteral("<tr><td>") + d.toHtmlEscaped() + dots(k) + QStringLiteral("</td><td>") +
+        const double w = cellWidths.at(cell);
+        // One dot less than the room holds, so that rounding in the layout never pushes the last one over.
+        const int k = dot > 0.0 && w < m ? truncated((m - w) / dot) - 1 : 0;
+        html += QStringLiteral("<tr><td>") + cells.at(cell).toHtmlEscaped() + dots(k) + QStringLiteral("</td><td>") +
                 QString::number(item->amount) + escapedUnit + QStringLiteral("</td></tr>");
+        ++cell;
     }
     html += QStringLiteral("</table>");
     return html;
@@ -478,8 +497,10 @@ void TechnicalDescriptionSheet::updateDescription()
     QGraphicsTextItem* item = getTextItem();
     if (!item)
         return;
-    item->setTextWidth(textRect.width() * 1.05);
-    item->setHtml(createHTMLText());
+    const QString html = createHTMLText();
+    // The table never gets less room than it needs beside the document's margins.
+    item->setTextWidth(std::max(textRect.width() * 1.05, shownTableWidth + 2.0 * item->document()->documentMargin()));
+    item->setHtml(html);
     QTextCursor cursor = item->textCursor();
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format = cursor.blockFormat();

@@ -180,7 +180,9 @@ protected:
     /// The first measure of the text block, items in their current order.
     QRectF calculateTextRect();
     QString createOneTextLine(std::shared_ptr<DescriptionItem> item, float width);
-    /// The rich-text table that the text item shows; every inserted text is escaped.
+    /// The rich-text table that the text item shows; every inserted text is escaped. Each item stays on
+    /// one line: the name column is at least as wide as its widest number and name, and the leader has
+    /// as many dots as fit beside the name in it. Records the table's width in shownTableWidth.
     QString createHTMLText();
     /// Puts the table into the text item with the fixed line height.
     void updateDescription();
@@ -201,4 +203,6 @@ protected:
     // --- end of exchange records ---
     int refreshSuspensions = 0;
     bool refreshPending = false;
+    /// Width of the table the last createHTMLText laid out (both columns), in scene units.
+    int shownTableWidth = 0;
 };
