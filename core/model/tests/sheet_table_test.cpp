@@ -1,13 +1,16 @@
 // The table component and its item: layout, drawing, attributes and storage with the appended
 // settings.
 
+#include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/tablegraphicsitem.h"
+#include "core/model/projects/sheetElements/sheetpage.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/tests/sheettestsupport.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -205,6 +208,65 @@ TEST_F(TableSheets, tableSettingsAreAppendedToTheStoredBody)
     EXPECT_EQ(v17.getFontColor(), QColor(0, 0, 0));
     EXPECT_EQ(v17.getLinesColor(), QColor(0, 0, 0));
     EXPECT_EQ(v17.getRecords(), table.getRecords());
+}
+
+TEST_F(TableSheets, aTableWiderThanItsPageIsPlacedInsideItAtTheScaleThatFitsItsWidth)
+{
+    // A parts list of 20 columns, as the Table designer gives one with every column shown.
+    QList<QList<QString>> wide;
+    for (int r = 0; r < 6; ++r) {
+        QList<QString> row;
+        for (int c = 0; c < 20; ++c)
+            row.append(r == 0 ? QStringLiteral("Kolumna %1").arg(c + 1)
+                              : QStringLiteral("wartość %1.%2").arg(r).arg(c));
+        wide.append(row);
+    }
+    struct Case
+    {
+        const char* what;
+        QList<QList<QString>> rows;
+        QPointF centre; // page-relative
+        bool scaled;
+    };
+    const Case cases[] = {
+        {"20 columns dropped in the middle", wide, QPointF(400, 500), true},
+        {"20 columns dropped near the bottom-right corner", wide, QPointF(780, 1100), true},
+        {"a small table near the left edge", rowsOf(3), QPointF(2, 300), false},
+        {"a small table in the middle keeps its place", rowsOf(3), QPointF(300, 300), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QGraphicsScene scene;
+        Sheet sheet(PaperSheet::A4);
+        sheet.addNewPage(false);
+        sheet.setScene(&scene);
+        sheet.updateComponents(true);
+        const QRectF page = sheet.getSiteNo(1).getPaperSheet()->getPaperRect();
+        auto table = std::make_shared<TableSheet>(QFont(QStringLiteral("Arial"), 10), c.rows);
+        sheet.addComponent(table);
+        table->translate(QVector2D(page.topLeft() + c.centre - table->getCenterOfGravity()), false);
+        const QRectF before = table->getGlobalBoundingRect();
+        ASSERT_EQ(c.scaled, before.width() > page.width()) << before.width() << " against " << page.width();
+
+        sheet.fitIntoPage(table);
+        const QRectF after = table->getGlobalBoundingRect();
+        EXPECT_GE(after.left(), page.left() - 0.01);
+        EXPECT_LE(after.right(), page.right() + 0.01);
+        EXPECT_GE(after.top(), page.top() - 0.01);
+        EXPECT_LE(after.bottom(), page.bottom() + 0.01);
+        if (c.scaled) {
+            EXPECT_NEAR(after.width(), page.width(), 0.01) << "the scale that fits the page's width";
+            EXPECT_NEAR(table->getScale(), page.width() / before.width(), 1e-4);
+        } else {
+            EXPECT_EQ(table->getScale(), 1.0f);
+            EXPECT_EQ(after.size(), before.size());
+        }
+        if (QRectF(page.topLeft() + c.centre - QPointF(after.width(), after.height()) / 2, after.size())
+                .intersected(page) ==
+            QRectF(page.topLeft() + c.centre - QPointF(after.width(), after.height()) / 2, after.size()))
+            EXPECT_LT(QLineF(after.center(), page.topLeft() + c.centre).length(), 0.01)
+                << "where it fits, its centre stays on the drop point";
+    }
 }
 
 } // namespace

@@ -184,6 +184,24 @@ void SheetProjection::replaceComponents(const QList<SheetComponentPtr>& created)
     removeAllComponents();
     addComponents(created, getPositions(), isClonedToAllPages());
     componentInfos.clear();
+    fitTablesIntoPages(created);
+}
+
+void SheetProjection::fitTablesIntoPages(const QList<SheetComponentPtr>& placed)
+{
+    DesignerSheet* designer = liveDesigner();
+    const std::shared_ptr<Sheet> sheet = designer ? designer->getSheet() : nullptr;
+    if (!sheet)
+        return;
+    bool moved = false;
+    for (const SheetComponentPtr& component : placed)
+        if (component && component->isType(SheetComponent::SCT_TABLE_SHEET_TYPE) &&
+            sheet->containsSheetComponent(component)) {
+            sheet->fitIntoPage(component);
+            moved = true;
+        }
+    if (moved)
+        refresh();
 }
 
 void SheetProjection::onCommandEnd(const std::shared_ptr<cmd::Base>& command,

@@ -164,6 +164,9 @@ private:
     void applyTableProperties(TableSheet& table) const;
     /// Takes the placed components off the sheet and places the new ones where they stood.
     void replaceComponents(const QList<SheetComponentPtr>& created);
+    /// Brings the tables among the components just placed inside their pages, scaled down to the page
+    /// width when wider (the user may scale them again).
+    void fitTablesIntoPages(const QList<SheetComponentPtr>& placed);
     /// Calls done once when the command ends, whether it finished or was stopped.
     void onCommandEnd(const std::shared_ptr<cmd::Base>& command, std::function<void(std::shared_ptr<cmd::Base>)> done);
 

@@ -181,4 +181,5 @@ void SheetProjection::placeDropped(const QList<SheetComponentPtr>& created, QPoi
     // The positions follow the components just taken off, so they are worked out after the removal.
     addComponents(created, caluclatePositions(position, page), isClonedToAllPages());
     componentInfos.clear();
+    fitTablesIntoPages(created);
 }

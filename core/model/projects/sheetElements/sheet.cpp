@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 float Sheet::calibrationMultiplier = 1.0f;
@@ -546,6 +547,49 @@ QVector2D Sheet::translationToCenterOfScreen(const SheetComponentPtr& component)
 QVector2D Sheet::translationToPosition(const SheetComponentPtr& component, QPointF point)
 {
     return QVector2D(point - component->getCenterOfGravity());
+}
+
+void Sheet::fitIntoPage(const SheetComponentPtr& component)
+{
+    if (!component || pages.isEmpty())
+        return;
+    const QPointF centre = component->getCenterOfGravity();
+    int index = findPageByPosition(centre);
+    if (index < 0) {
+        double nearest = std::numeric_limits<double>::max();
+        for (int i = 0; i < pages.size(); ++i) {
+            const double distance = std::abs(pages[i].getPaperSheet()->getPaperRect().center().y() - centre.y());
+            if (distance < nearest) {
+                nearest = distance;
+                index = i;
+            }
+        }
+    }
+    const QRectF page = pages[index].getPaperSheet()->getPaperRect();
+    QRectF rect = component->getGlobalBoundingRect();
+    if (!(rect.width() > 0.0 && rect.height() > 0.0) || !page.isValid())
+        return;
+    const double fit = std::min(page.width() / rect.width(), page.height() / rect.height());
+    if (fit < 1.0) {
+        // A component scales about its own origin: it is put back on the centre it had.
+        component->setScale(float(double(component->getScale()) * fit), false);
+        const QRectF scaled = component->getGlobalBoundingRect();
+        component->translate(QVector2D(rect.center() - scaled.center()), false);
+        rect = component->getGlobalBoundingRect();
+    }
+    auto shift = [](double low, double high, double pageLow, double pageHigh) {
+        if (high - low >= pageHigh - pageLow)
+            return pageLow - low;
+        if (low < pageLow)
+            return pageLow - low;
+        if (high > pageHigh)
+            return pageHigh - high;
+        return 0.0;
+    };
+    const QVector2D move(float(shift(rect.left(), rect.right(), page.left(), page.right())),
+                         float(shift(rect.top(), rect.bottom(), page.top(), page.bottom())));
+    if (!move.isNull())
+        component->translate(move, false);
 }
 
 float Sheet::rescaleGraphicsItem(QGraphicsItem* item, float width, float height)

@@ -196,6 +196,10 @@ public:
     QVector2D translationToCenterOfScreen(const SheetComponentPtr& component) const;
     static QVector2D translationToPosition(const SheetComponentPtr& component, QPointF point);
     static float rescaleGraphicsItem(QGraphicsItem* item, float width, float height);
+    /// Brings a shown component of the sheet onto its page: one larger than the page is scaled down to
+    /// the scale at which it fits the page's width (and height), then it is moved the least distance
+    /// that puts it inside the page. The page is the one under its centre, else the one nearest to it.
+    void fitIntoPage(const SheetComponentPtr& component);
 
     // --- publication and refresh marks ---
     bool isPublished() const { return published; }

@@ -8,6 +8,8 @@
 #include "core/model/projects/sheetElements/electricschemegroup.h"
 #include "core/model/projects/sheetElements/electricschemeprojection.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/papersheet.h"
+#include "core/model/projects/sheetElements/sheetpage.h"
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "gui/toolbox/component/cbuttonsgroup.h"
 #include "gui/toolbox/component/cprojectionproperties.h"
@@ -234,6 +236,46 @@ TEST_F(SheetProjectionDragTest, WithNothingPlacedTheDropPointBecomesTheCentreOfG
         EXPECT_TRUE(near(placed().first()->getCenterOfGravity(), at))
             << c.what << " at " << describe({placed().first()->getCenterOfGravity()}).toStdString();
         EXPECT_TRUE(sheet->getComponents()->contains(placed().first())) << c.what;
+    }
+}
+
+TEST_F(SheetProjectionDragTest, ATwentyColumnTableDroppedOnAnA4PageLiesInsideItAtTheScaleThatFitsItsWidth)
+{
+    // Every column of the Table designer: a table much wider than the page.
+    QList<QList<QString>> rows;
+    for (int r = 0; r < 8; ++r) {
+        QList<QString> row;
+        for (int c = 0; c < 20; ++c)
+            row.append(r == 0 ? QStringLiteral("Parametr %1").arg(c + 1)
+                              : QStringLiteral("wartość %1.%2").arg(r).arg(c));
+        rows.append(row);
+    }
+    partsList->setTabels(rows);
+    sheet->setPaperSize(PaperSheet::A4);
+    sheet->setPaperOrientation(PaperSheet::PORTRAIT);
+    openPanel();
+    const QRectF page = sheet->getSiteNo(0).getPaperSheet()->getPaperRect();
+    struct Case
+    {
+        const char* what;
+        QPointF at;
+    };
+    const Case cases[] = {{"in the middle", onPage(0, 400, 500)}, {"near the top-left corner", onPage(0, 30, 20)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->slotDragTableProjection(0, c.at);
+        waitIdle();
+        ASSERT_EQ(placed().size(), 1);
+        const SheetComponentPtr table = placed().first();
+        ASSERT_EQ(table->getType(), SheetComponent::SCT_TABLE_SHEET_TYPE);
+        const QRectF rect = table->getGlobalBoundingRect();
+        EXPECT_GE(rect.left(), page.left() - 0.01) << describe({rect.topLeft(), rect.bottomRight()}).toStdString();
+        EXPECT_LE(rect.right(), page.right() + 0.01) << describe({rect.topLeft(), rect.bottomRight()}).toStdString();
+        EXPECT_GE(rect.top(), page.top() - 0.01);
+        EXPECT_LE(rect.bottom(), page.bottom() + 0.01);
+        EXPECT_NEAR(rect.width(), page.width(), 0.5) << "the scale that fits the page's width";
+        EXPECT_LT(table->getScale(), 0.9f);
+        EXPECT_EQ(sheet->findPageByComponent(table), 0);
     }
 }
 
