@@ -615,7 +615,7 @@ private:
                 inTable(int32(), 1, polygons3DCount, "3D polygons");
                 location(int32());
                 break;
-            case 6: // polygon on a triangulation
+            case 6:   // polygon on a triangulation
             case 7: { // polygon on a closed triangulation
                 const std::int64_t first = int32();
                 const std::int64_t second = kind == 7 ? int32() : first;
@@ -699,7 +699,7 @@ private:
     std::size_t pos = 0;
     int format = 0;
     TopLoc_IndexedMapOfLocation locationMap;
-    std::vector<std::int64_t> locationItems;      // by location index
+    std::vector<std::int64_t> locationItems; // by location index
     std::int64_t curves2dCount = 0;
     std::int64_t curvesCount = 0;
     std::int64_t surfacesCount = 0;
