@@ -457,6 +457,23 @@ TEST_F(ShapeBytesTest, faultsFoundByFuzzingAreRefusedInBoundedMemory)
         ::testing::ExitedWithCode(0), "");
 }
 
+// With MODEL_FUZZ_SEEDS naming a folder, the faults are written there as inputs of model_fuzz (a
+// first byte choosing the current model form, then a model block holding the set), so that the
+// fuzz build meets them again.
+TEST_F(ShapeBytesTest, faultsFoundByFuzzingAsModelFuzzInputs)
+{
+    const QString folder = qEnvironmentVariable("MODEL_FUZZ_SEEDS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "MODEL_FUZZ_SEEDS is not set";
+    int n = 0;
+    for (const Fault& fault : fuzzedFaults()) {
+        const QByteArray set(fault.data.data(), int(fault.data.size()));
+        QFile file(QDir(folder).filePath(QStringLiteral("fault-%1").arg(++n)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1, '\0') + modelBlock(1, set.size(), set));
+    }
+}
+
 // The kernel takes any one character after a section count, so a sound set whose head lines end
 // with NUL in place of the line feed is read whole.
 TEST_F(ShapeBytesTest, anyCharacterMayEndASectionCount)
