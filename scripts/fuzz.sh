@@ -57,7 +57,11 @@ run_one() {
         cd "$dir"
         export TMPDIR=$dir/tmp
         export SHEET_TEMPLATE_FUZZ_SEEDS=$dir/corpus SHEET_TEMPLATE_NAME_FUZZ_SEEDS=$dir/corpus
-        export LSAN_OPTIONS=suppressions=$root/testsupport/sanitizers/lsan.supp
+        # Leaks are looked for after each input (libFuzzer's own check). The check at the end of each
+        # fork job is left out: with the fast unwinder its stacks are too short for the suppressions,
+        # and it reports what Qt keeps for the whole process (the font engines the offscreen platform
+        # holds, suppressed in the asan run through their full stacks) as a crash of an empty input.
+        export LSAN_OPTIONS=suppressions=$root/testsupport/sanitizers/lsan.supp:leak_check_at_exit=0
         export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
         export UBSAN_OPTIONS=suppressions=$root/testsupport/sanitizers/ubsan.supp:print_stacktrace=1
         "$build/bin/$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
