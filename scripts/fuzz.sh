@@ -7,6 +7,7 @@
 #               written by the starter_content target of an ordinary build (default: build/bin)
 #   TARGETS     the targets to run, separated by blanks (default: every *_fuzz of the build)
 #   WORK        where corpora, logs and crash inputs are kept (default: a new folder in /tmp)
+#   MAX_LEN     the largest input libFuzzer makes (default: libFuzzer's, the largest seed)
 # Each target runs in libFuzzer's fork mode (one job at a time) and goes on after a crash, a timeout
 # or an out-of-memory; their inputs are kept under WORK/<target>/artifacts. The seeds are the starter
 # library, the sample project, the target's own tests/data folder, and the seeds the template targets
@@ -65,13 +66,13 @@ run_one() {
         export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
         export UBSAN_OPTIONS=suppressions=$root/testsupport/sanitizers/ubsan.supp:print_stacktrace=1
         "$build/bin/$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-            -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -artifact_prefix="$dir/artifacts/" \
+            ${MAX_LEN:+-max_len="$MAX_LEN"} -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -artifact_prefix="$dir/artifacts/" \
             "$dir/corpus" "${seeds[@]}" "${own[@]}" >"$dir/log" 2>&1 || true
     )
     rm -rf "$dir/tmp"
 }
 export -f run_one
-export root build work seconds
+export root build work seconds MAX_LEN
 export SEEDS="${seeds[*]:-}"
 
 echo "fuzzing ${#targets[@]} targets for $seconds s each, $jobs at a time; logs in $work" >&2

@@ -457,20 +457,34 @@ TEST_F(ShapeBytesTest, faultsFoundByFuzzingAreRefusedInBoundedMemory)
         ::testing::ExitedWithCode(0), "");
 }
 
-// With MODEL_FUZZ_SEEDS naming a folder, the faults are written there as inputs of model_fuzz (a
-// first byte choosing the current model form, then a model block holding the set), so that the
-// fuzz build meets them again.
+// With MODEL_FUZZ_SEEDS naming a folder, the faults and sound sets of every kind of geometry are
+// written there as inputs of model_fuzz (a first byte choosing the current model form, then a model
+// block holding the set), so that the fuzz build starts from them.
 TEST_F(ShapeBytesTest, faultsFoundByFuzzingAsModelFuzzInputs)
 {
     const QString folder = qEnvironmentVariable("MODEL_FUZZ_SEEDS");
     if (folder.isEmpty())
         GTEST_SKIP() << "MODEL_FUZZ_SEEDS is not set";
-    int n = 0;
-    for (const Fault& fault : fuzzedFaults()) {
-        const QByteArray set(fault.data.data(), int(fault.data.size()));
-        QFile file(QDir(folder).filePath(QStringLiteral("fault-%1").arg(++n)));
+    auto write = [&folder](const QString& name, const std::string& data, int index) {
+        const QByteArray set(data.data(), int(data.size()));
+        QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(1, '\0') + modelBlock(1, set.size(), set));
+        file.write(QByteArray(1, '\0') + modelBlock(index, set.size(), set));
+    };
+    int n = 0;
+    for (const Fault& fault : fuzzedFaults())
+        write(QStringLiteral("fault-%1").arg(++n), fault.data, 1);
+    n = 0;
+    for (const TopoDS_Shape& shape : {meshedPart(), polygonAndNormals(), everyGeometry()}) {
+        for (int format = 1; format <= 4; ++format) {
+            BinTools_ShapeSet set;
+            set.SetWithTriangles(true);
+            set.SetFormatNb(format);
+            const int index = set.Add(shape);
+            std::ostringstream out;
+            set.Write(out);
+            write(QStringLiteral("sound-%1").arg(++n), out.str(), index);
+        }
     }
 }
 
