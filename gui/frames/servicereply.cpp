@@ -5,14 +5,24 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <algorithm>
+
 QHash<QString, QString> ServiceReply::parseArguments(QIODevice* device)
 {
     if (!device || !device->isOpen() || !device->isReadable()) {
         ZOK_LOG(EMessage::ERR, QStringLiteral("The service's reply cannot be read"));
         return {};
     }
-    // One byte more than allowed tells an oversized body from one of exactly the largest size.
-    const QByteArray body = device->read(MAX_BYTES + 1);
+    // One byte more than allowed tells an oversized body from one of exactly the largest size. Read
+    // in pieces: a read of the largest size would make a buffer of that size for every short reply.
+    QByteArray body;
+    char piece[16 * 1024];
+    while (body.size() <= MAX_BYTES) {
+        const qint64 n = device->read(piece, std::min<qint64>(qint64(sizeof(piece)), MAX_BYTES + 1 - body.size()));
+        if (n <= 0)
+            break;
+        body.append(piece, int(n));
+    }
     if (body.size() > MAX_BYTES) {
         ZOK_LOG(EMessage::ERR,
                 QStringLiteral("The service's reply is larger than %1 bytes; it is ignored").arg(MAX_BYTES));

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUuid>
 
 #include <execinfo.h>
@@ -92,5 +95,31 @@ QString DumpWriter::writeDump(const QString& folder, const QString& reason)
     oneLineReason.replace('\n', ' ');
     writeDumpTo(fd, oneLineReason.constData());
     ::close(fd);
+    return path;
+}
+
+namespace {
+
+struct RecentDump
+{
+    QString path;
+    qint64 writtenMs = 0;
+};
+
+QMutex recentDumpsMutex;
+QHash<QString, RecentDump> recentDumps; // by folder and failure site
+
+} // namespace
+
+QString DumpWriter::writeDumpOnce(const QString& folder, const QString& site, const QString& reason, qint64 nowMs)
+{
+    const QString key = folder + QLatin1Char('\n') + site;
+    QMutexLocker lock(&recentDumpsMutex);
+    const auto found = recentDumps.constFind(key);
+    if (found != recentDumps.constEnd() && nowMs >= found->writtenMs && nowMs - found->writtenMs < REPEAT_WINDOW_MS &&
+        QFile::exists(found->path))
+        return found->path;
+    const QString path = writeDump(folder, reason);
+    recentDumps.insert(key, RecentDump{path, nowMs});
     return path;
 }

@@ -26,4 +26,13 @@ public:
 
     /// A new random file name "<uuid>.dmp".
     static QString newDumpName();
+
+    /// How long the dump of one failure site stands for every later failure there.
+    static constexpr qint64 REPEAT_WINDOW_MS = 60 * 1000;
+
+    /// The dump of a failure at `site` (whatever tells failure sites apart): the path of the dump
+    /// written for the same site less than REPEAT_WINDOW_MS before `nowMs` while that file is still
+    /// there, else the path of a new dump written now. A damaged input that fails a thousand times in
+    /// the same place writes one dump, not a thousand.
+    static QString writeDumpOnce(const QString& folder, const QString& site, const QString& reason, qint64 nowMs);
 };

@@ -4,6 +4,9 @@
 #include "system/system.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 
 BaseException::BaseException()
 {
@@ -67,8 +70,21 @@ QString BaseException::generateCallStack()
                            QString::number(static_cast<unsigned>(code), 16).rightJustified(8, QLatin1Char('0')) +
                            QStringLiteral(" at ") + file + QLatin1Char(':') + QString::number(line) +
                            QStringLiteral(" in ") + function + QStringLiteral(": ") + message;
-    // The path is kept even when the dump could not be written; it then names no file.
-    callStack = DumpWriter::writeDump(System::getTempPath(), reason);
+    // One dump per place of the throw and code in a while: a damaged input refused again and again
+    // (a library of many damaged parts) shares the first one's dump. The path is kept even when the
+    // dump could not be written; it then names no file.
+    const QString site = QString::number(static_cast<unsigned>(code), 16) + QLatin1Char(' ') + file + QLatin1Char(':') +
+                         QString::number(line) + QLatin1Char(' ') + function;
+    static QElapsedTimer clock;
+    static QMutex clockMutex;
+    qint64 nowMs = 0;
+    {
+        QMutexLocker lock(&clockMutex);
+        if (!clock.isValid())
+            clock.start();
+        nowMs = clock.elapsed();
+    }
+    callStack = DumpWriter::writeDumpOnce(System::getTempPath(), site, reason, nowMs);
     return callStack;
 }
 

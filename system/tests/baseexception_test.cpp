@@ -103,6 +103,46 @@ TEST(BaseExceptionDump, oneDumpPerConstructedExceptionAndNoneForCopies)
     EXPECT_TRUE(text.contains("loader:12"));
 }
 
+// A damaged library of many parts refuses each part at the same place: one dump stands for all of
+// them in a while, and each exception keeps that dump's path.
+TEST(BaseExceptionDump, oneDumpPerFailureSiteInAWhile)
+{
+    ASSERT_TRUE(dumps().isEmpty());
+    QStringList paths;
+    for (int i = 0; i < 1000; ++i)
+        paths << make(BaseException::LEVEL_ERROR, 0x08000000, 4, QStringLiteral("part %1").arg(i)).getCallStack();
+    EXPECT_EQ(dumps().size(), 1);
+    EXPECT_EQ(paths.toSet().size(), 1);
+    QFile file(paths.first());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("part 0")); // the first failure's reason
+
+    // Another code or another place is another site.
+    make(BaseException::LEVEL_ERROR, 0x08000000, 5);
+    BaseException(BaseException::LEVEL_ERROR, 0x08000000, 4, QString(), 13, QStringLiteral("loader"),
+                  QStringLiteral("f"));
+    EXPECT_EQ(dumps().size(), 3);
+}
+
+TEST(DumpWriter, aSiteDumpsAgainAfterTheWindowOrWhenItsDumpIsGone)
+{
+    const QString folder = System::getTempPath();
+    const QString first = DumpWriter::writeDumpOnce(folder, QStringLiteral("site"), QStringLiteral("r"), 1000);
+    EXPECT_EQ(DumpWriter::writeDumpOnce(folder, QStringLiteral("site"), QStringLiteral("r"), 1000 + 59999), first);
+    const QString later = DumpWriter::writeDumpOnce(folder, QStringLiteral("site"), QStringLiteral("r"),
+                                                    1000 + DumpWriter::REPEAT_WINDOW_MS);
+    EXPECT_NE(later, first);
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(later));
+    // Swept away (reports sent, old files cleared): the next failure there writes a new one.
+    QFile::remove(later);
+    const QString again = DumpWriter::writeDumpOnce(folder, QStringLiteral("site"), QStringLiteral("r"),
+                                                    1000 + DumpWriter::REPEAT_WINDOW_MS + 1);
+    EXPECT_NE(again, later);
+    EXPECT_TRUE(QFile::exists(again));
+    EXPECT_NE(DumpWriter::writeDumpOnce(folder, QStringLiteral("other"), QStringLiteral("r"), 1000), first);
+}
+
 TEST(BaseExceptionDump, reportTypeWritesNoDump)
 {
     const BaseException e = make(BaseException::LEVEL_CRITICAL, BaseException::TYPE_REPORT, 0);

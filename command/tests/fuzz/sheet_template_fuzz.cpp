@@ -10,7 +10,7 @@
 // SHEET_TEMPLATE_FUZZ_SEEDS naming a folder, the target first writes two such seeds there (a sheet of two
 // pages with texts, as a body and as a real template container), so that folder can be the corpus:
 //   SHEET_TEMPLATE_FUZZ_SEEDS=corpus sheet_template_fuzz -max_total_time=300 corpus/
-#include "core/model/tests/fuzz/fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "command/cmd/designer/editdesignersettings.h"
 #include "core/model/projects/complexproject.h"

@@ -90,13 +90,48 @@ void logHandled(const QString& description, const QString& detail)
 /// The shape's box with the triangulation used. The kernel widens a box by the shape's tolerances
 /// through its gap; the gap is cleared afterwards, so that parts that only touch do not collide and a
 /// flat part has no volume.
+/// A shape the kernel cannot box (a damaged one kept from a file) has a void box.
 Bnd_Box boxOf(const TopoDS_Shape& shape)
 {
     Bnd_Box box;
-    if (!shape.IsNull())
-        BRepBndLib::Add(shape, box, true);
+    if (!shape.IsNull()) {
+        try {
+            OCC_CATCH_SIGNALS
+            BRepBndLib::Add(shape, box, true);
+        } catch (const Standard_Failure& failure) {
+            logInfo(QStringLiteral("OpenCASCADE exception while calculating bounding box: ") + kernelMessage(failure));
+            box.SetVoid();
+        }
+    }
     box.SetGap(0.0);
     return box;
+}
+
+/// What the kernel does with a stored shape before it is used: its box from the meshes, and the
+/// curve of each edge taken by the adaptor at both ends (what snapping and the images read). Empty
+/// when all of it works; otherwise the kernel's complaint. Faults become kernel failures here.
+std::string kernelRefusal(const TopoDS_Shape& shape)
+{
+    OCCSignalGuard guard;
+    try {
+        OCC_CATCH_SIGNALS
+        Bnd_Box box;
+        BRepBndLib::Add(shape, box, true);
+        TopTools_IndexedMapOfShape edges;
+        TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+        for (int i = 1; i <= edges.Extent(); ++i) {
+            const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+            if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+                continue;
+            BRepAdaptor_Curve curve(edge);
+            curve.Value(curve.FirstParameter());
+            curve.Value(curve.LastParameter());
+        }
+    } catch (const Standard_Failure& failure) {
+        return failure.GetMessageString() && *failure.GetMessageString() ? failure.GetMessageString()
+                                                                         : failure.DynamicType()->Name();
+    }
+    return std::string();
 }
 
 /// True when the presentation belongs to a view's context and this thread is not the view's: the
@@ -131,9 +166,15 @@ void setPresentedShape(const opencascade::handle<AIS_InteractiveObject>& object,
         presentation->SetShape(shape); // what AIS_Shape::Set does: shape replaced, box marked stale
 }
 
+/// A shape the kernel cannot mesh keeps the meshes it has.
 void mesh(const TopoDS_Shape& shape, double angle, bool parallel)
 {
-    BRepMesh_IncrementalMesh(shape, MESH_DEFLECTION, false, angle, parallel);
+    try {
+        OCC_CATCH_SIGNALS
+        BRepMesh_IncrementalMesh(shape, MESH_DEFLECTION, false, angle, parallel);
+    } catch (const Standard_Failure& failure) {
+        logInfo(QStringLiteral("OpenCASCADE exception while meshing a model: ") + kernelMessage(failure));
+    }
 }
 
 using FaceMeshes = std::vector<opencascade::handle<Poly_Triangulation>>;
@@ -331,6 +372,11 @@ Model::Model(const Model& other)
     copyPresentationFrom(other);
     if (!other.modifiedAisShape.IsNull())
         modifiedAisShape = new AIS_InteractiveShape(shapeOf(other.modifiedAisShape));
+    {
+        // The stored form goes with the shape: a copy of a damaged model writes the bytes it was read from.
+        QMutexLocker lock(&keptShapesMutex);
+        keptShape = other.keptShape;
+    }
     ++dbg_instaceCounter;
 }
 
@@ -345,6 +391,10 @@ Model& Model::operator=(const Model& other)
     visible = other.visible;
     disconnectShared();
     baseShape = other.baseShape;
+    {
+        QMutexLocker lock(&keptShapesMutex);
+        keptShape = other.keptShape;
+    }
     copyPresentationFrom(other);
     return *this;
 }
@@ -583,6 +633,7 @@ struct Model::StoredShape
     FaceMeshes meshes;
     qint32 index = 0;
     std::string bytes;
+    bool refused = false; ///< bytes read from a stream whose shape was refused (no shape)
 };
 
 std::shared_ptr<const Model::StoredShape> Model::storedShape()
@@ -650,15 +701,37 @@ void Model::readShapeSet(QDataStream& stream)
     if (size > 0 && stream.readRawData(bytes.data(), size) != size)
         throwCorrupt();
 
-    // The set is read bounded: damaged counts and data that ends early give no shape, not a hang.
+    // The set is read bounded: damaged counts and data that ends early give no shape, not a hang. A
+    // shape the kernel then fails on is refused the same way, before anything else meets it.
     const ShapeBytes::Contents read = ShapeBytes::readBinarySet(bytes.constData(), size_t(bytes.size()), index);
-    if (!read.readable)
-        logInfo(QStringLiteral("Model shape data cannot be read: ") + QString::fromStdString(read.failure));
-    const TopoDS_Shape shape = index >= 1 ? read.shape : TopoDS_Shape();
-    if (shape.IsNull())
+    std::string failure = read.readable ? std::string() : read.failure;
+    TopoDS_Shape shape = index >= 1 ? read.shape : TopoDS_Shape();
+    if (!shape.IsNull()) {
+        failure = kernelRefusal(shape);
+        if (!failure.empty())
+            shape.Nullify();
+    }
+    if (!failure.empty())
+        logInfo(QStringLiteral("Model shape data cannot be read: ") + QString::fromStdString(failure));
+    if (shape.IsNull()) {
+        // The model stays without a shape; its stored bytes are written back as they were read.
+        auto kept = std::make_shared<StoredShape>();
+        kept->index = index;
+        kept->bytes.assign(bytes.constData(), size_t(bytes.size()));
+        kept->refused = true;
+        QMutexLocker lock(&keptShapesMutex);
+        keptShape = kept;
+        lock.unlock();
         warnInvalidModel();
-    else
+    } else {
         baseShape = shape;
+    }
+}
+
+bool Model::isDamaged() const
+{
+    QMutexLocker lock(&keptShapesMutex);
+    return baseShape.IsNull() && keptShape && keptShape->refused;
 }
 
 void Model::readLegacy(QDataStream& stream, int version)
@@ -1153,6 +1226,10 @@ std::shared_ptr<Model> Model::makeSharedModel()
     shared->boundingBoxVolume = boundingBoxVolume;
     shared->maximumDimension = maximumDimension;
     shared->baseShape = baseShape;
+    {
+        QMutexLocker lock(&keptShapesMutex);
+        shared->keptShape = keptShape;
+    }
 
     // Shares never chain: a share of a share connects to the first model's presentation.
     opencascade::handle<AIS_InteractiveObject> reference = aisShape;
@@ -1190,11 +1267,11 @@ void Model::makeCopyFromShared()
 
 // ---------------------------------------------------------------------------------------- primitives
 
-void Model::getPrimitives(QList<gp_Pnt>& points, QList<QList<int>>& segments, QList<QList<int>>& arcs, bool withCenters)
+namespace {
+
+void collectPrimitives(const TopoDS_Shape& shape, QList<gp_Pnt>& points, QList<QList<int>>& segments,
+                       QList<QList<int>>& arcs, bool withCenters)
 {
-    const TopoDS_Shape shape = getCurrentTopoShape();
-    if (shape.IsNull())
-        return;
     TopTools_IndexedMapOfShape edges;
     TopExp::MapShapes(shape, TopAbs_EDGE, edges);
     PointIndex index(points);
@@ -1238,5 +1315,30 @@ void Model::getPrimitives(QList<gp_Pnt>& points, QList<QList<int>>& segments, QL
         default:
             break;
         }
+    }
+}
+
+} // namespace
+
+void Model::getPrimitives(QList<gp_Pnt>& points, QList<QList<int>>& segments, QList<QList<int>>& arcs, bool withCenters)
+{
+    const TopoDS_Shape shape = getCurrentTopoShape();
+    if (shape.IsNull())
+        return;
+    // A shape the kernel fails on adds nothing: the lists are left as they came.
+    const int pointCount = points.size();
+    const int segmentCount = segments.size();
+    const int arcCount = arcs.size();
+    OCCSignalGuard guard;
+    try {
+        OCC_CATCH_SIGNALS
+        collectPrimitives(shape, points, segments, arcs, withCenters);
+    } catch (const Standard_Failure& failure) {
+        const QString text =
+            QStringLiteral("OpenCASCADE exception while taking the primitives of a model: ") + kernelMessage(failure);
+        logHandled(text, text);
+        points.erase(points.begin() + pointCount, points.end());
+        segments.erase(segments.begin() + segmentCount, segments.end());
+        arcs.erase(arcs.begin() + arcCount, arcs.end());
     }
 }

@@ -82,6 +82,9 @@ public:
     /// on parallel threads must not share shapes.
     void takeOwnShapeCopy();
     bool isEmpty() const { return baseShape.IsNull(); }
+    /// The stored shape was refused when read (damaged data or a shape the kernel fails on): the model
+    /// has no shape, and writes back the bytes it was read from until it is given one.
+    bool isDamaged() const;
     bool hasModifiedShape() const { return !modifiedAisShape.IsNull(); }
     /// The presentation that is shown: the modified one when set, else the main one.
     opencascade::handle<AIS_InteractiveObject> getAISShape() const;

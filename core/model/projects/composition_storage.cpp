@@ -299,6 +299,10 @@ CompositionPtr Composition::unserialize(QDataStream& stream, int version, bool l
             auto model = std::make_shared<Model>();
             if (loadModels) {
                 model->deserialize(stream, v);
+                if (model->isDamaged())
+                    ZOK_LOG(EMessage::WARN, QStringLiteral("The model of composition \"%1\" is damaged: it is kept "
+                                                           "as it was stored and shows nothing")
+                                                .arg(c.compositionName));
                 c.addModel(model);
             } else if (!model->ignoreSerializedData(stream, v, 102)) {
                 model->deserialize(stream, v);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <TopoDS_Edge.hxx>
 
 #include <random>
 #include <sys/resource.h>
@@ -210,4 +212,61 @@ TEST_F(ModelRobustness, hostileCountsAndIndicesAreBounded)
     Outcome outcome;
     readOne(legacy, 99, outcome);
     EXPECT_EQ(outcome.exceptions, 1);
+}
+
+namespace {
+
+/// A straight edge whose stored range runs backwards: the kernel reads and writes it, and its curve
+/// adaptor refuses it (Standard_ConstructionError), as it did for a fuzzed model.
+TopoDS_Shape edgeTheAdaptorRefuses()
+{
+    TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 0), gp_Pnt(10, 0, 0));
+    BRep_Builder().Range(edge, 5.0, 1.0);
+    TopoDS_Compound both;
+    BRep_Builder().MakeCompound(both);
+    BRep_Builder().Add(both, BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+    BRep_Builder().Add(both, edge);
+    return both;
+}
+
+} // namespace
+
+TEST_F(ModelRobustness, aShapeTheKernelFailsOnIsRefusedAndItsBytesAreKept)
+{
+    Model source;
+    source.setTopoShape(edgeTheAdaptorRefuses());
+    const QByteArray bytes = serialized(source);
+
+    // Taken directly, the failing edge gives no primitives and no exception.
+    QList<gp_Pnt> points{gp_Pnt(7, 7, 7)};
+    QList<QList<int>> segments, arcs;
+    EXPECT_NO_THROW(source.getPrimitives(points, segments, arcs, true));
+    EXPECT_EQ(points.size(), 1);
+    EXPECT_TRUE(segments.isEmpty());
+
+    // Read from a stream it is refused as a damaged model: the warning, no shape, nothing to box.
+    auto model = deserialized(bytes, 102);
+    EXPECT_EQ(warnings->titles.size(), 1);
+    EXPECT_TRUE(model->isDamaged());
+    EXPECT_TRUE(model->getOriginalTopoShape().IsNull());
+    EXPECT_TRUE(model->getBoundingBox(gp_Trsf()).IsVoid());
+    model->getPrimitives(points, segments, arcs, true);
+    EXPECT_EQ(points.size(), 1);
+
+    // Written again, it and its copies give back the bytes they were read from.
+    EXPECT_EQ(serialized(*model), bytes);
+    Model copy(*model);
+    EXPECT_TRUE(copy.isDamaged());
+    EXPECT_EQ(serialized(copy), bytes);
+    EXPECT_EQ(serialized(*model->makeSharedModel()), bytes);
+
+    // Given a shape, it is a model like any other.
+    model->setTopoShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+    EXPECT_FALSE(model->isDamaged());
+    EXPECT_NE(serialized(*model), bytes);
+
+    // A sound model is not damaged.
+    Model sound;
+    sound.setTopoShape(BRepPrimAPI_MakeBox(1, 2, 3).Shape());
+    EXPECT_FALSE(deserialized(serialized(sound), 102)->isDamaged());
 }

@@ -10,6 +10,7 @@
 #include "core/model/tests/projecttestsupport.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/logrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -500,3 +501,51 @@ TEST_F(ProjectStorage, complexProjectWritesItsOwnBlockAfterTheCommonOne)
 }
 
 } // namespace
+
+// One composition's model stored damaged (the solid's shell turned by an orientation of 7, as a
+// fuzzed model had it): the project opens with every composition, the others with their shapes, the
+// log names the damaged one, and a save writes that model's bytes as they were read.
+TEST_F(ProjectStorage, aDamagedModelOpensAsDamagedAndIsSavedAsItWasStored)
+{
+    modeltest::WarningCatcher warnings;
+    zoktest::LogRecords log;
+    auto source = OpenProject::make();
+    QList<QByteArray> modelBytes;
+    int size = 10;
+    for (const char* name : {"enclosure", "plate", "breaker"}) {
+        auto c = composition(QString::fromLatin1(name));
+        auto model = std::make_shared<Model>();
+        model->setTopoShape(BRepPrimAPI_MakeBox(size, size + 1, size + 2).Shape());
+        size += 10;
+        c->addModel(model);
+        modelBytes << modeltest::serialized(*model);
+        source->addComposition(c, false);
+    }
+    QByteArray bytes = written(*source);
+    const int plateAt = bytes.indexOf(modelBytes.at(1));
+    ASSERT_GT(plateAt, 0);
+    // The model block ends with the set, and the set with the solid's one sub-shape: orientation,
+    // index, location, '*'.
+    QByteArray damaged = modelBytes.at(1);
+    damaged[damaged.size() - 10] = char(7);
+    bytes.replace(plateAt, damaged.size(), damaged);
+
+    bool atEnd = false;
+    auto project = readProject(bytes, 105, &atEnd);
+    EXPECT_TRUE(atEnd);
+    const auto read = project->getCompositions(false);
+    ASSERT_EQ(read.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(read.at(i)->getModels().size(), 1);
+        const auto& model = read.at(i)->getModels().first();
+        EXPECT_EQ(model->isDamaged(), i == 1) << i;
+        EXPECT_EQ(model->getOriginalTopoShape().IsNull(), i == 1) << i;
+    }
+    EXPECT_EQ(warnings.titles.size(), 1);
+    EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("composition \"plate\" is damaged")), 1);
+
+    const QByteArray again = written(*project);
+    EXPECT_GT(again.indexOf(damaged), 0);
+    EXPECT_GT(again.indexOf(modelBytes.at(0)), 0);
+    EXPECT_GT(again.indexOf(modelBytes.at(2)), 0);
+}

@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -60,6 +62,48 @@ TEST(ServiceReply, anOversizedBodyIsRefusedWhole)
     EXPECT_EQ(fromBuffer(fits).value(QStringLiteral("status")), QStringLiteral("ok"));
     EXPECT_TRUE(fromBuffer(fits + "y").isEmpty());
     EXPECT_TRUE(ServiceReply::parseArguments(fits + "y").isEmpty());
+}
+
+namespace {
+
+/// A reply device that records the largest piece it was asked for.
+class ReplyDevice : public QIODevice
+{
+public:
+    explicit ReplyDevice(QByteArray body) : body(std::move(body)) { open(QIODevice::ReadOnly); }
+    qint64 largestAsk = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        largestAsk = std::max(largestAsk, maxSize);
+        const qint64 n = std::min<qint64>(maxSize, body.size() - at);
+        std::memcpy(data, body.constData() + at, size_t(n));
+        at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+    bool isSequential() const override { return true; }
+
+private:
+    QByteArray body;
+    qint64 at = 0;
+};
+
+} // namespace
+
+// A short reply is read without a buffer of the largest size, a long one whole, one too long refused.
+TEST(ServiceReply, aReplyIsReadWithoutABufferOfTheLargestSize)
+{
+    ReplyDevice small("status=ok\n");
+    EXPECT_EQ(ServiceReply::parseArguments(&small).value(QStringLiteral("status")), QStringLiteral("ok"));
+    EXPECT_LE(small.largestAsk, 64 * 1024);
+
+    const QByteArray start = "status=ok\n";
+    ReplyDevice largest(start + QByteArray(int(ServiceReply::MAX_BYTES) - start.size(), 'x'));
+    EXPECT_EQ(ServiceReply::parseArguments(&largest).value(QStringLiteral("status")), QStringLiteral("ok"));
+    ReplyDevice tooLong(start + QByteArray(int(ServiceReply::MAX_BYTES), 'x'));
+    EXPECT_TRUE(ServiceReply::parseArguments(&tooLong).isEmpty());
 }
 
 TEST(ServiceReply, truncatedAndMutatedBodiesNeverCrash)

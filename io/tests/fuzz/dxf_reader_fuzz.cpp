@@ -1,9 +1,10 @@
 // libFuzzer target for the DXF reader (built with -DZOK2_FUZZ=ON and clang). Each input is written
-// to a file in the temporary folder and read into a recorder, whose copies of every record exercise
-// the copy paths too.
+// to a file in the scratch folder of the shared set-up (removed with it) and read into a recorder,
+// whose copies of every record exercise the copy paths too.
 #include "../dxf_testsupport.h"
 
 #include "io/dxf/dxfreader.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,15 +18,20 @@ namespace {
 /// One input file per fuzzing process.
 QString inputPath()
 {
-    static const QString path =
-        QDir::temp().filePath(QStringLiteral("dxf-fuzz-%1.dxf").arg(QCoreApplication::applicationPid()));
+    static const QString path = fuzzsetup::scratchFile(QStringLiteral("input.dxf"));
     return path;
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    return fuzzsetup::initialize(argc, argv, false);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     {
         QFile file(inputPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -6,7 +6,7 @@
 #include "io/files/serializable.h"
 #include "io/files/zokfile.h"
 
-#include "testsupport/modalanswerer.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -39,34 +39,20 @@ public:
     }
 };
 
-QString scratchFile()
-{
-    static const QString path = [] {
-        const QString folder =
-            QDir::tempPath() + QStringLiteral("/zok2-fuzz-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(folder);
-        return folder + QStringLiteral("/input");
-    }();
-    return path;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    // A block from a "newer program" asks the user: answer every question with No.
-    static zoktest::ModalAnswerer answerer(zoktest::ModalAnswerer::clickButton(QMessageBox::No));
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return 0;
+    // A block from a "newer program" asks the user: the shared set-up answers every question with No.
+    return fuzzsetup::initialize(argc, argv, true);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzsetup::sweepDumps();
     if (size < 1)
         return 0;
-    const QString path = scratchFile();
+    static const QString path = fuzzsetup::scratchFile(QStringLiteral("input"));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -82,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         LibraryFile library;
         library.loadLibrary(std::make_shared<Sample>(), path, path + QStringLiteral(".copy"));
+        QFile::remove(path + QStringLiteral(".copy"));
     }
     return 0;
 }

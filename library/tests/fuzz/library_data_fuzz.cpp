@@ -8,11 +8,11 @@
 // of the entries section; any other value the body.
 // Run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp library_data_fuzz -max_total_time=300 -rss_limit_mb=1024
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "library/libraries/library.h"
 #include "library/libraries/libraryinfo.h"
 #include "library/libraries/librarysymbols.h"
 #include "library/libraries/metadata.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "io/files/libraryfile.h"
 

@@ -4,8 +4,8 @@
 // line, so that options that take the next argument are reached as well.
 // Run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp arguments_fuzz -max_total_time=300 -rss_limit_mb=1024
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "runner/programarguments.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "system/exceptions/baseexception.h"
 

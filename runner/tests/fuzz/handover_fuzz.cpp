@@ -5,9 +5,9 @@
 // empty, no line end or zero byte, within the line limit, unchanged by the local encoding).
 // Run for example:
 //   handover_fuzz -max_total_time=300 -rss_limit_mb=1024
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "gui/frames/mainframe/mainframe.h"
 #include "runner/openlaterwatcher.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,7 @@
 #include "core/model/models/figures/shapebytes.h"
 
+#include "core/model/models/figures/shapesetcheck.h"
+
 #include "io/files/occ/occsignalguard.h"
 
 #include <BRepTools.hxx>
@@ -112,42 +114,6 @@ int formatNumber(std::string_view data)
         return 0;
     const char digit = data[at + 10];
     return digit >= '0' && digit <= '9' ? digit - '0' : 0;
-}
-
-bool precededBy(std::string_view data, std::size_t at, std::string_view before)
-{
-    return at >= before.size() && data.substr(at - before.size(), before.size()) == before;
-}
-
-// ------------------------------------------------------------------------------------------- binary
-
-/// Walks the entries of one binary mesh section; `entrySize` gives the size of the entry at a
-/// position (or -1 when its head does not fit or holds a negative count).
-template <typename EntrySize>
-bool walkBinary(std::string_view data, std::int64_t count, std::size_t pos, EntrySize entrySize)
-{
-    const auto end = std::int64_t(data.size());
-    std::int64_t at = std::int64_t(pos);
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::int64_t size = entrySize(at);
-        if (size < 0 || at + size > end)
-            return false;
-        at += size;
-    }
-    return true;
-}
-
-std::int64_t int32At(std::string_view data, std::int64_t at)
-{
-    // The binary set stores integers little-endian.
-    const auto* p = reinterpret_cast<const unsigned char*>(data.data() + at);
-    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                        std::uint32_t(p[3]) << 24);
-}
-
-bool fits(std::string_view data, std::int64_t at, std::int64_t bytes)
-{
-    return at >= 0 && at + bytes <= std::int64_t(data.size());
 }
 
 // ------------------------------------------------------------------------------------------- text
@@ -264,53 +230,6 @@ template <typename Read> Contents runGuarded(const char* data, std::size_t size,
 
 } // namespace
 
-bool binaryMeshCountsFit(const char* bytes, std::size_t size)
-{
-    const std::string_view data(bytes, size);
-    const bool normalsFlag = formatNumber(data) >= 4;
-
-    const bool polygons = forEachSection(data, "Polygon3D ", [&](std::size_t, std::int64_t count, std::size_t pos) {
-        return walkBinary(data, count, pos, [&](std::int64_t at) -> std::int64_t {
-            if (!fits(data, at, 13))
-                return -1;
-            const std::int64_t nodes = int32At(data, at);
-            const bool parameters = data[std::size_t(at + 4)] != 0;
-            return nodes < 0 ? -1 : 13 + nodes * (parameters ? 32 : 24);
-        });
-    });
-    const bool onTriangulations =
-        forEachSection(data, "PolygonOnTriangulations ", [&](std::size_t, std::int64_t count, std::size_t pos) {
-            return walkBinary(data, count, pos, [&](std::int64_t at) -> std::int64_t {
-                if (!fits(data, at, 4))
-                    return -1;
-                const std::int64_t nodes = int32At(data, at);
-                const std::int64_t flagAt = at + 4 + 4 * nodes + 8;
-                if (nodes < 0 || !fits(data, flagAt, 1))
-                    return -1;
-                const bool parameters = data[std::size_t(flagAt)] != 0;
-                return 4 + 4 * nodes + 8 + 1 + (parameters ? 8 * nodes : 0);
-            });
-        });
-    const bool triangulations =
-        forEachSection(data, "Triangulations ", [&](std::size_t at, std::int64_t count, std::size_t pos) {
-            if (precededBy(data, at, "PolygonOn"))
-                return true;
-            return walkBinary(data, count, pos, [&](std::int64_t entry) -> std::int64_t {
-                const std::int64_t head = normalsFlag ? 18 : 17;
-                if (!fits(data, entry, head))
-                    return -1;
-                const std::int64_t nodes = int32At(data, entry);
-                const std::int64_t triangles = int32At(data, entry + 4);
-                const bool uv = data[std::size_t(entry + 8)] != 0;
-                const bool normals = normalsFlag && data[std::size_t(entry + 9)] != 0;
-                if (nodes < 0 || triangles < 0)
-                    return -1;
-                return head + nodes * (24 + (uv ? 16 : 0) + (normals ? 12 : 0)) + triangles * 12;
-            });
-        });
-    return polygons && onTriangulations && triangulations;
-}
-
 bool textMeshCountsFit(const char* bytes, std::size_t size)
 {
     const std::string_view data(bytes, size);
@@ -363,9 +282,10 @@ bool textMeshCountsFit(const char* bytes, std::size_t size)
 
 Contents readBinarySet(const char* data, std::size_t size, int index)
 {
-    if (!binaryMeshCountsFit(data, size)) {
+    const std::string fault = ShapeSetCheck::fault(data, size);
+    if (!fault.empty()) {
         Contents refused;
-        refused.failure = "a mesh section announces more than the data holds";
+        refused.failure = fault;
         return refused;
     }
     return runGuarded(data, size, false, [index](std::istream& in, Contents& result) {

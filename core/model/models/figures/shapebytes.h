@@ -13,8 +13,9 @@
 /// The kernel's readers trust every count they find: a damaged count makes them allocate gigabytes
 /// before reading a single element, and the text reader goes on reading (each read giving nothing)
 /// once the data is exhausted. Both readers here therefore run over a buffer that ends the read with
-/// an exception at the first attempt to read past the data, after a scan that checks the
-/// mesh sections' counts (the kernel's largest allocations) against the bytes that follow them.
+/// an exception at the first attempt to read past the data. A binary set is walked whole first
+/// (`ShapeSetCheck`: every count, index and code); of the text form the mesh sections' counts (the
+/// kernel's largest allocations) are checked against the bytes that follow them.
 namespace ShapeBytes {
 
 /// What a read gave: `readable` is false when the data is damaged (`failure` says why); otherwise
@@ -34,8 +35,7 @@ CORPUS_EXPORT Contents readBinarySet(const char* data, std::size_t size, int ind
 /// Reads one shape in the kernel's text form (`BRepTools::Write`).
 CORPUS_EXPORT Contents readText(const char* data, std::size_t size);
 
-/// The scans alone: false when a mesh section announces more than the data holds.
-CORPUS_EXPORT bool binaryMeshCountsFit(const char* data, std::size_t size);
+/// The scan of the text form alone: false when a mesh section announces more than the data holds.
 CORPUS_EXPORT bool textMeshCountsFit(const char* data, std::size_t size);
 
 } // namespace ShapeBytes

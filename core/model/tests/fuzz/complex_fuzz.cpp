@@ -10,7 +10,7 @@
 #include "core/model/projects/complexScheme/complexmodel.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
-#include "core/model/tests/fuzz/fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "system/exceptions/baseexception.h"
 

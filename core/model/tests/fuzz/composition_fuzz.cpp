@@ -4,7 +4,7 @@
 // -DZOK2_FUZZ=ON, run e.g.
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp composition_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 // Seeds: core/model/tests/data/composition_*.bin with a leading version byte.
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/composition.h"
 #include "system/exceptions/baseexception.h"

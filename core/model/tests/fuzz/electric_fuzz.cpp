@@ -10,7 +10,7 @@
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/electricElements/electricwire.h"
-#include "core/model/tests/fuzz/fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "system/exceptions/baseexception.h"
 

@@ -6,7 +6,7 @@
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp electric_scheme_fuzz -max_total_time=120 -rss_limit_mb=1024
 //   corpus/
 #include "core/model/projects/electricElements/electricscheme.h"
-#include "core/model/tests/fuzz/fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "system/exceptions/baseexception.h"
 

@@ -2,7 +2,7 @@
 // 2D reader, bit 1 data from before blocks (version 100) or framed data (version 101); the rest is the
 // stream. Build with clang and -DZOK2_FUZZ=ON, run for example:
 //   figure_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/models/figures/figure.h"
 #include "system/exceptions/baseexception.h"

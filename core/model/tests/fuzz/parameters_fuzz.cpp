@@ -3,7 +3,7 @@
 // record. The first input byte picks the form and the version it is read with; the rest is the data.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp parameters_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/parameters/parametermodifylistmanager.h"

@@ -3,8 +3,8 @@
 // and -DZOK2_FUZZ=ON, run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp pricelist_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 #include "core/model/projects/pricemanager.h"
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "io/files/csvparser.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -7,10 +7,10 @@
 // Seeds: core/model/tests/data/project_*.bin with a leading version byte.
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/switchboardproject.h"
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/logger.h"
 #include "system/system.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QApplication>
 #include <QBuffer>

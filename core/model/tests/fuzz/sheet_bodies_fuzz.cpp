@@ -4,7 +4,7 @@
 // the rest is the body, read as a current (110) block. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
 //   sheet_bodies_fuzz -max_total_time=120 -rss_limit_mb=1024 corpus/
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/tests/sheetbodies.h"

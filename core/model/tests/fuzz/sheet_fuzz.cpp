@@ -6,7 +6,7 @@
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp sheet_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
 // Seeds: core/model/tests/data/sheet_v*.bin with a leading version byte (0x00 for 102 to 104, 0x80 + v - 8
 // for the older ones).
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricscheme.h"

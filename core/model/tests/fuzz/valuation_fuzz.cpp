@@ -4,8 +4,8 @@
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp valuation_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/valuation.h"
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "system/exceptions/baseexception.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

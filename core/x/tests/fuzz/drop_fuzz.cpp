@@ -1,6 +1,6 @@
 // libFuzzer target of the drop decoding: the input is split into a format choice and the bytes of that
 // format; a designer gets a drag enter and a drop of it and must report one signal or none.
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designer.h"

@@ -1,7 +1,7 @@
 // libFuzzer target of the sheet view's projection drops: the first byte chooses which of the three
 // formats the data carry, the rest is split between them; a sheet designer gets a drag enter and a drop
 // and must report one drop or none.
-#include "fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"

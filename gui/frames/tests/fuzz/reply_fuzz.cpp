@@ -2,8 +2,8 @@
 // is the reply body, read once from memory and once through a device, as the network reply is.
 // Run for example:
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp reply_fuzz -max_total_time=300 -rss_limit_mb=1024
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "gui/frames/servicereply.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -3,8 +3,8 @@
 // Either gives lists within the reader's limits, or empty lists with an error.
 // Run for example:
 //   LSAN_OPTIONS=suppressions=gui/frames/tests/fuzz/lsan.supp solutions_json_fuzz -max_total_time=300
-#include "core/model/tests/fuzz/fuzzsetup.h"
 #include "gui/frames/solutionsViewer/solutionsjsonreader.h"
+#include "testsupport/fuzzsetup.h"
 
 #include <cstdint>
 #include <cstdlib>

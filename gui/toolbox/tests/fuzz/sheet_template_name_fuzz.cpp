@@ -6,7 +6,7 @@
 //   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp sheet_template_name_fuzz -max_total_time=300 corpus/
 // With SHEET_TEMPLATE_NAME_FUZZ_SEEDS naming a folder, the target first writes two seeds there (a named
 // sheet as a body and as a real template container), so that folder can be the corpus.
-#include "core/model/tests/fuzz/fuzzsetup.h"
+#include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
 #include "gui/toolbox/component/sheettemplatename.h"

@@ -1,20 +1,26 @@
 #pragma once
 
-// Set-up shared by the libFuzzer targets of the document model.
+// Set-up shared by every libFuzzer target.
 //
 // Every refused input makes a BaseException, and every BaseException a dump in the private
 // temporary folder; the program log is a file in the configuration folder. Both go to a scratch
 // folder made for this process (runtime, temporary and configuration folders alike), whose dumps are
-// removed as the run goes on and which is removed when the process ends.
+// removed as the run goes on and which is removed when the process ends. The program log writes
+// nowhere, and a modal question that a reader asks (a file from a newer program) is answered No at
+// once, so that no input waits for a person.
 
 #include "system/logger/logger.h"
 #include "system/system.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
@@ -53,8 +59,37 @@ inline void sweepDumps()
         removeDumps();
 }
 
+/// A file of this process in the scratch folder (removed with it).
+inline QString scratchFile(const QString& name)
+{
+    const QString& scratch = scratchFolder();
+    return QDir(scratch.isEmpty() ? QDir::tempPath() : scratch).filePath(name);
+}
+
+/// Answers every modal box as soon as its own event loop runs: No where the box offers it, else its
+/// escape; any other modal dialog is rejected.
+inline void answerModalQuestions()
+{
+    static QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else if (QAbstractButton* escape = box->escapeButton())
+                escape->click();
+            else
+                box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+    });
+    timer.start();
+}
+
 /// Body of LLVMFuzzerInitialize. `widgets`: the target needs a widget application (user messages,
-/// the program's System object); otherwise a core application is enough.
+/// widgets); otherwise a core application is enough.
 inline int initialize(int* argc, char*** argv, bool widgets)
 {
     // TMPDIR may name a folder in memory: each input is written, synchronised and removed there, and on a
@@ -66,16 +101,17 @@ inline int initialize(int* argc, char*** argv, bool widgets)
         qputenv("XDG_RUNTIME_DIR", folder);
         qputenv("TMPDIR", folder);
         qputenv("XDG_CONFIG_HOME", folder + "/config");
+        qputenv("HOME", folder);
         std::atexit([] { QDir(scratchFolder()).removeRecursively(); });
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static std::unique_ptr<QCoreApplication> app(widgets ? new QApplication(*argc, *argv)
                                                          : new QCoreApplication(*argc, *argv));
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    if (widgets) {
-        if (auto logger = System::getInstance()->getLogger(0))
-            logger->removeLogOutput(Logger::FILE | Logger::CONSOLE);
-    }
+    if (auto logger = System::getInstance()->getLogger(0))
+        logger->removeLogOutput(Logger::FILE | Logger::CONSOLE);
+    if (widgets)
+        answerModalQuestions();
     Message::DefaultMessenger()->ChangePrinters().Clear();
     return 0;
 }
