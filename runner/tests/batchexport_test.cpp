@@ -43,8 +43,7 @@ public:
         ok = QFile::copy(built.absoluteFilePath(QStringLiteral("ZOK2")), program) &&
              QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
         QFile stub(stubPath());
-        ok = ok && stub.open(QIODevice::WriteOnly) &&
-             stub.write("#!/bin/sh\n: > \"$0.started.$$\"\n") > 0;
+        ok = ok && stub.open(QIODevice::WriteOnly) && stub.write("#!/bin/sh\n: > \"$0.started.$$\"\n") > 0;
         stub.close();
         ok = ok && QFile::setPermissions(stubPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ok = ok && QDir(folder.path()).mkdir(QStringLiteral("lang"));
@@ -174,8 +173,8 @@ TEST_F(BatchExportHeadless, writesOneAuditedDxfPerSheetWithoutADisplayAndLeavesA
     ASSERT_EQ(run({QStringLiteral("--exportToDxf"), QStringLiteral("board.ykp"), plan}), 0)
         << output.toStdString() << errors.toStdString();
 
-    EXPECT_EQ(dxfFiles(), (QStringList{QStringLiteral("board.dxf"), QStringLiteral("plan.dxf"),
-                                       QStringLiteral("plan1.dxf")}));
+    EXPECT_EQ(dxfFiles(),
+              (QStringList{QStringLiteral("board.dxf"), QStringLiteral("plan.dxf"), QStringLiteral("plan1.dxf")}));
     for (const QString& name : dxfFiles()) {
         SCOPED_TRACE(name.toStdString());
         int exitCode = -1;
@@ -215,8 +214,7 @@ TEST_F(BatchExportHeadless, aFileThatCannotBeExportedIsALineOnStandardErrorAndAN
 
     const QString missing = files.path(QStringLiteral("missing.ykp"));
     EXPECT_EQ(run({QStringLiteral("--exportToDxf"), missing}), 1) << output.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("ZOK2: Unknown command: \"%1\"").arg(missing)))
-        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("ZOK2: Unknown command: \"%1\"").arg(missing))) << errors.toStdString();
     EXPECT_TRUE(programs.reportProgramNeverStarted());
 }
 

@@ -21,6 +21,7 @@
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/switchboardproject.h"
@@ -477,6 +478,109 @@ print("texts", texts)
     const QRegularExpressionMatch texts = QRegularExpression(QStringLiteral("texts (\\d+)")).match(output);
     ASSERT_TRUE(texts.hasMatch()) << output.toStdString();
     EXPECT_GT(texts.captured(1).toInt(), 0) << "the description, the table and the dimensions write text";
+}
+
+/// The rectangle of the pixels of the page that are not white; empty for a blank page.
+QRect inkBounds(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(SampleSolution, schemePdfKeepsItsInkInsideThePagesPrintableMargin)
+{
+    ASSERT_FALSE(project->getElectricSchemes()->isEmpty());
+    const auto scheme = project->getElectricSchemes()->first();
+    struct Case
+    {
+        const char* name;
+        int format;
+        int orientation;
+    };
+    const Case cases[] = {
+        {"A4 landscape", PaperSheet::A4, 1}, {"A4 portrait", PaperSheet::A4, 0}, {"A3 landscape", PaperSheet::A3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = scratch.filePath(QStringLiteral("scheme.pdf"));
+        ExportMetadata metadata;
+        ASSERT_TRUE(scheme->exportToPDF(pdf, 1, c.format, c.orientation, metadata));
+        // 72 pixels per inch: one pixel per point. The margin is 10 mm (28.3 pt).
+        const QString png = scratch.filePath(QStringLiteral("scheme"));
+        bool ok = false;
+        const QString rendered = runProgram(QStringLiteral("pdftoppm"),
+                                            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, png},
+                                            &ok);
+        ASSERT_TRUE(ok) << rendered.toStdString();
+        const QImage page(png + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        const QRect ink = inkBounds(page);
+        ASSERT_FALSE(ink.isEmpty()) << "the page is blank";
+        const int margin = 28;
+        const QRect printable = page.rect().adjusted(margin, margin, -margin, -margin);
+        EXPECT_TRUE(printable.contains(ink))
+            << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " on a page of "
+            << page.width() << "x" << page.height();
+        // The drawing is fitted to the printable area, not shrunk into a corner of it.
+        EXPECT_TRUE(ink.width() > printable.width() * 0.8 || ink.height() > printable.height() * 0.8);
+    }
+}
+
+TEST_F(SampleSolution, schemeDxfHeaderExtentsContainEveryEntity)
+{
+    ASSERT_FALSE(project->getElectricSchemes()->isEmpty());
+    const auto scheme = project->getElectricSchemes()->first();
+    const QString dxf = scratch.filePath(QStringLiteral("scheme.dxf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(scheme->exportToDxf(dxf, metadata));
+
+    // Every entity's own points (line ends, circle boxes, text boxes from the insert point up by the
+    // height) lie inside $EXTMIN..$EXTMAX; ezdxf measures the drawing the same way.
+    const char* script = R"py(
+import sys, math, ezdxf
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+lo, hi = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+eps = 1e-6
+def inside(x, y):
+    return lo[0] - eps <= x <= hi[0] + eps and lo[1] - eps <= y <= hi[1] + eps
+outside = []
+count = 0
+for e in doc.modelspace():
+    count += 1
+    kind = e.dxftype()
+    if kind == "LINE":
+        points = [e.dxf.start, e.dxf.end]
+    elif kind == "CIRCLE":
+        c, r = e.dxf.center, e.dxf.radius
+        points = [(c[0] - r, c[1] - r), (c[0] + r, c[1] + r)]
+    elif kind == "TEXT":
+        p, h, a = e.dxf.insert, e.dxf.height, math.radians(e.dxf.rotation)
+        points = [p, (p[0] - h * math.sin(a), p[1] + h * math.cos(a))]
+    else:
+        box = bbox.extents([e], fast=True)
+        points = [box.extmin, box.extmax] if box.has_data else []
+    for q in points:
+        if not inside(q[0], q[1]):
+            outside.append("%s (%.3f, %.3f)" % (kind, q[0], q[1]))
+print("entities", count)
+print("outside", len(outside))
+for line in outside[:10]:
+    print(line)
+print("extents", tuple(lo), tuple(hi))
+)py";
+    bool ok = false;
+    const QString output =
+        runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), dxf}, &ok);
+    ASSERT_TRUE(ok) << output.toStdString();
+    const QRegularExpressionMatch entities = QRegularExpression(QStringLiteral("entities (\\d+)")).match(output);
+    ASSERT_TRUE(entities.hasMatch()) << output.toStdString();
+    EXPECT_GT(entities.captured(1).toInt(), 50) << "the scheme draws its symbols, wires and labels";
+    EXPECT_TRUE(output.contains(QStringLiteral("outside 0\n"))) << output.toStdString();
 }
 
 TEST_F(SampleSolution, savingTheReopenedProjectKeepsTheBytesOfItsBody)
