@@ -445,6 +445,77 @@ TEST_F(SampleSolution, sheetExportsToAPdfPageThatShowsTheDrawing)
     EXPECT_TRUE(hasDrawing(page, 0.02)) << "the page is blank";
 }
 
+TEST_F(SampleSolution, sheetCarriesTheTitleBlockOfTheA3TemplateFilledFromTheProject)
+{
+    const auto sheet = project->getSheets()->first();
+    DesignerSheet designer(project, sheet, nullptr, nullptr);
+    std::make_shared<cmd::CUpdate>(sheet, &designer, QList<CompositionPath>(), true)->executeNow();
+    const QString pdf = scratch.filePath(QStringLiteral("sheet.pdf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(sheet->exportToPDF(pdf, 1, metadata));
+
+    // pdftotext's words with their boxes, in points from the page's top left corner.
+    bool ok = false;
+    const QString html =
+        runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &ok);
+    ASSERT_TRUE(ok) << html.toStdString();
+    struct Word
+    {
+        QString text;
+        QRectF box;
+    };
+    QList<Word> words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    // The title block: 180 x 30 mm in the lower right corner of the frame (10 mm from the page's edges).
+    const double pt = 72.0 / 25.4;
+    const QRectF block(QPointF((420.0 - 10.0 - 180.0) * pt, (297.0 - 10.0 - 30.0) * pt),
+                       QPointF((420.0 - 10.0) * pt, (297.0 - 10.0) * pt));
+    const auto inBlock = [&](const QString& text) {
+        for (const Word& w : words)
+            if (w.text == text && block.adjusted(-1, -1, 1, 1).contains(w.box))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inBlock(QString::fromUtf8(SAMPLE_DRAWING_NUMBER))) << html.toStdString();
+    EXPECT_TRUE(inBlock(QStringLiteral("1/1"))) << "sheet 1 of 1";
+    EXPECT_TRUE(inBlock(QStringLiteral("1:5"))) << "the views' scale";
+    for (const QString& part : QString::fromUtf8(SAMPLE_NAME).split(QLatin1Char(' ')))
+        EXPECT_TRUE(inBlock(part)) << "the project's name: " << part.toStdString();
+    for (const char* caption : {"Title", "Drawing", "Project", "Scale", "Sheet", "Designed", "Date"})
+        EXPECT_TRUE(inBlock(QString::fromLatin1(caption))) << caption;
+    for (const Word& w : words)
+        EXPECT_FALSE(w.text.contains(QLatin1Char('$'))) << "an unfilled token: " << w.text.toStdString();
+    // The drawing stays inside the frame and clear of the title block: every component but the
+    // template's own lines and texts, measured on the sheet (scene units from the page's corner).
+    const double k = double(Sheet::calibrationMultiplier);
+    const QPointF corner = sheet->getSiteNo(0).getPosition();
+    const QRectF frame(corner + QPointF(20.0 * k, 10.0 * k), corner + QPointF(410.0 * k, 287.0 * k));
+    const QRectF titleBlock(corner + QPointF(230.0 * k, 257.0 * k), corner + QPointF(410.0 * k, 287.0 * k));
+    int own = 0;
+    for (const auto& component : *sheet->getComponents()) {
+        if (!component || component->getType() == SheetComponent::SCT_PAPER_SHEET_TYPE)
+            continue;
+        const QRectF box = component->getGlobalBoundingRect();
+        const bool template_ = component->getType() == SheetComponent::SCT_FIGURE_SHEET_TYPE ||
+                               (component->getType() == SheetComponent::SCT_TEXT_SHEET_TYPE &&
+                                titleBlock.adjusted(-k, -k, k, k).contains(box));
+        if (template_) {
+            ++own;
+            continue;
+        }
+        SCOPED_TRACE(component->getType());
+        EXPECT_TRUE(frame.contains(box)) << "inside the frame";
+        EXPECT_FALSE(titleBlock.intersects(box)) << "clear of the title block";
+    }
+    EXPECT_GE(own, 20) << "the frame, the title block's lines and its texts";
+}
+
 TEST_F(SampleSolution, sheetExportsToADxfThatAuditsClean)
 {
     const auto sheet = project->getSheets()->first();
