@@ -255,7 +255,8 @@ int run(int& argc, char** argv, TopLevel& top)
 
     auto* splash = new FrameProgramStart(nullptr);
     top.splash = splash;
-    if (!hidden) {
+    // The batch export opens no window, the splash neither.
+    if (!hidden && !batchExport) {
         // The splash draws nothing with OpenGL: as a plain raster window it needs no OpenGL visual, so that
         // showing it does not load the OpenGL driver, which the worker loads meanwhile.
         QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);

@@ -90,8 +90,8 @@ private:
 
     void line(double xa, double ya, double xb, double yb, double widthMm)
     {
-        sheet.addComponent(std::make_shared<FigureSheet>(Figure::SEGMENT, QRectF(at(xa, ya), at(xb, yb)),
-                                                         pen(widthMm), QBrush(Qt::NoBrush)));
+        sheet.addComponent(std::make_shared<FigureSheet>(Figure::SEGMENT, QRectF(at(xa, ya), at(xb, yb)), pen(widthMm),
+                                                         QBrush(Qt::NoBrush)));
     }
 
     void rectangle(double xa, double ya, double xb, double yb, double widthMm)

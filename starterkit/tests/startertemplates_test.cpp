@@ -12,8 +12,8 @@
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/x/designer/designersheet.h"
 #include "io/files/zokfile.h"
-#include "tools/sheet/sheettemplates.h"
 #include "testsupport/settingsscope.h"
+#include "tools/sheet/sheettemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +108,8 @@ TEST(StarterTemplates, aSheetFromATemplateShowsItsProjectsParametersAndFollowsTh
 
     // The project parameters panel's command: the title block follows the new number.
     DesignerSheet designer(project, sheet, nullptr, nullptr);
-    cmd::ProjectChangeParameters change(&designer, {{QString::fromLatin1(titleblock::DRAWING_NUMBER),
-                                                     QStringLiteral("D-18")}});
+    cmd::ProjectChangeParameters change(&designer,
+                                        {{QString::fromLatin1(titleblock::DRAWING_NUMBER), QStringLiteral("D-18")}});
     change.execute();
     EXPECT_TRUE(textsOf(*sheet).contains(QStringLiteral("D-18")));
     EXPECT_FALSE(textsOf(*sheet).contains(QStringLiteral("D-17")));
