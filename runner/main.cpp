@@ -33,6 +33,7 @@
 #include <QProcess>
 #include <QTranslator>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <unistd.h>
@@ -96,6 +97,14 @@ void applyLogLevel(const ProgramArguments& arguments)
         level = EMessage::DEBUG;
     if (level >= 0)
         logger->setLogTypeFilter(static_cast<quint16>(level));
+}
+
+// One line for the user of a batch run on standard error.
+void tellError(const QString& text)
+{
+    const QByteArray line = QByteArray("ZOK2: ") + text.toLocal8Bit() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 // Whether the previous session neither closed in order nor left an error report, so that it gets the
@@ -167,6 +176,23 @@ int run(int& argc, char** argv, TopLevel& top)
         logger->addLogOutput(Logger::RAPORT, QString());
     applyLogLevel(*arguments);
 
+    // The batch modes have nobody to answer a box or read an error report: a failure is a line on
+    // standard error and a non-zero exit code (the modes that show a window win over them).
+    const bool windowMode = arguments->hasOption(QStringLiteral("--check-updates")) ||
+                            arguments->hasOption(QStringLiteral("--settings")) ||
+                            arguments->hasOption(QStringLiteral("--preview"));
+    const bool batchExport = !windowMode && arguments->hasOption(QStringLiteral("--exportToDxf"));
+    if (batchExport || (!windowMode && arguments->hasOption(QStringLiteral("--check-running"))))
+        signals_setUnattended(true);
+    if (batchExport && !arguments->hasOption(QStringLiteral("-V")) &&
+        !arguments->hasOption(QStringLiteral("--version")) && !arguments->hasOption(QStringLiteral("-h")) &&
+        !arguments->hasOption(QStringLiteral("--help"))) {
+        const QString problem = arguments->checkFiles();
+        if (!problem.isEmpty()) {
+            tellError(problem);
+            return 1;
+        }
+    }
     if (arguments->processInfoOptions())
         return 0;
 
@@ -216,6 +242,8 @@ int run(int& argc, char** argv, TopLevel& top)
         else
             hidden = true;
     }
+    if (hidden)
+        signals_setUnattended(true);
 
     // The window the user works in is built while the worker makes the shared OpenGL context; every other mode
     // waits for it before it starts.
@@ -227,7 +255,8 @@ int run(int& argc, char** argv, TopLevel& top)
 
     auto* splash = new FrameProgramStart(nullptr);
     top.splash = splash;
-    if (!hidden) {
+    // The batch export opens no window, the splash neither.
+    if (!hidden && !batchExport) {
         // The splash draws nothing with OpenGL: as a plain raster window it needs no OpenGL visual, so that
         // showing it does not load the OpenGL driver, which the worker loads meanwhile.
         QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
@@ -254,14 +283,18 @@ int run(int& argc, char** argv, TopLevel& top)
     if (librariesAfterShow)
         top.window->loadLibrariesAfterShow();
     top.window->setProjectManager(top.projects.get(), true);
-    report.start();
+    // A batch run starts no window of another program, the previous session's report among them.
+    if (!signals_isUnattended())
+        report.start();
     splash->close();
     splash->deleteLater();
 
     if (exportToDxf) {
         log(EMessage::INFO, QStringLiteral("Export to dxf"));
-        top.window->exportToDxf(files);
-        return 0;
+        const QStringList problems = top.window->exportToDxf(files);
+        for (const QString& problem : problems)
+            tellError(problem);
+        return problems.isEmpty() ? 0 : 1;
     }
     if (hidden)
         return 0;

@@ -2,12 +2,14 @@
 //
 //   ZOK2_starterkit --table <starter_library.csv> --db <library folder> --solutions <solutions folder>
 //                   --signing-key <private key PEM> [--translation <lib-<language>.qm>]...
+//                   [--templates <sheet template folder>]
 //
 // The settings of this run live in a temporary folder of its own: the generator never reads or changes
 // the settings of the user who builds the program.
 
 #include "starterkit/sampleproject.h"
 #include "starterkit/starterlibrary.h"
+#include "starterkit/startertemplates.h"
 
 #include "system/logger/emessage.h"
 #include "system/logger/logger.h"
@@ -69,7 +71,10 @@ int main(int argc, char** argv)
                                          QStringLiteral("A compiled library translation to put into the library "
                                                         "folder (may be given several times)."),
                                          QStringLiteral("qm"));
-    parser.addOptions({table, db, solutions, key, translation});
+    const QCommandLineOption templates(QStringLiteral("templates"),
+                                       QStringLiteral("The folder of the program's sheet templates to write."),
+                                       QStringLiteral("folder"));
+    parser.addOptions({table, db, solutions, key, translation, templates});
     parser.process(app);
     if (!parser.isSet(table) || !parser.isSet(db) || !parser.isSet(key))
         return fail(QStringLiteral("--table, --db and --signing-key are required (see --help)"));
@@ -90,6 +95,10 @@ int main(int argc, char** argv)
     if (!starterkit::writeStarterLibrary(libraryOptions, &error))
         return fail(error);
     const qint64 libraryTime = timer.restart();
+
+    if (parser.isSet(templates) &&
+        !starterkit::writeSheetTemplates(QDir(parser.value(templates)).absolutePath(), &error))
+        return fail(error);
 
     qint64 sampleTime = 0;
     if (parser.isSet(solutions)) {

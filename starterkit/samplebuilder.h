@@ -46,6 +46,8 @@ namespace starterkit {
 /// The name of the sample project and of its sheet.
 constexpr const char* SAMPLE_NAME = "Distribution board 3 x 400 V";
 constexpr const char* SAMPLE_SHEET_NAME = "Distribution board - general arrangement";
+/// The drawing number in the title block of the sample's sheet.
+constexpr const char* SAMPLE_DRAWING_NUMBER = "KPS-DB-0001";
 
 /// What the sample holds once built, for the generator's own checks and its tests.
 struct SampleSummary
@@ -125,7 +127,6 @@ private:
     void pointDescriptionArrows();
     /// The parts table at position, or lower so that its bottom reaches bottom (scene units).
     void addPartsTable(const QPointF& position, double bottom);
-    void addText(const QString& text, int points, bool bold, const QPointF& position);
     void moveTopLeft(const std::shared_ptr<SheetComponent>& component, const QPointF& position);
 
     // ---- commands

@@ -11,6 +11,7 @@
 #include "command/cmd/designer/designerTable/edittable.h"
 #include "command/cmd/designer/editdesignersettings.h"
 #include "command/cmd/move.h"
+#include "command/cmd/setprojectlabel.h"
 #include "command/commandmanager.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/exports/baseexport.h"
@@ -34,6 +35,8 @@
 #include "gui/toolbox/component/csheettechnicaldescitems.h"
 #include "gui/toolbox/component/ctechnicaldescripton.h"
 #include "gui/toolbox/sheet/sheettechnicaldescription.h"
+#include "io/files/zokfile.h"
+#include "starterkit/startertemplates.h"
 
 #include <Bnd_Box.hxx>
 #include <IntCurvesFace_ShapeIntersector.hxx>
@@ -63,6 +66,10 @@ double mm(double value)
 
 /// The drawing scale of the views: 1:5.
 constexpr float VIEW_SCALE = 0.2f;
+
+/// How far above the page's lower edge the drawing ends: the frame's margin (10 mm), the title block's
+/// three rows (30 mm) and a gap.
+constexpr double TITLE_BLOCK_CLEARANCE_MM = 45.0;
 
 /// Where a click in a model-view projection hits a composition: the compositions the view shows are
 /// looked at along the view's direction. A spot of a composition is seen when nothing the view shows
@@ -230,8 +237,27 @@ private:
 
 void SampleBuilder::drawSheet()
 {
-    // A new sheet as the "Add sheet" action makes it, then A3 landscape from the sheet settings.
-    auto sheet = std::make_shared<Sheet>(project.get(), 0);
+    // A new sheet from the starter kit's A3 landscape template, read as "Add sheet" reads a template
+    // file: its frame and title block, whose tokens the project's parameters fill.
+    const auto kinds = sheetTemplateKinds();
+    const auto a3 = std::find_if(kinds.begin(), kinds.end(), [](const SheetTemplateKind& kind) {
+        return kind.format == PaperSheet::A3 && kind.orientation == PaperSheet::LANDSCAPE;
+    });
+    if (a3 == kinds.end())
+        fail(QStringLiteral("the starter kit has no A3 landscape template"));
+    auto sheet = std::make_shared<Sheet>(0);
+    sheet->setParentProject(project.get());
+    {
+        QDataStream stream(templateBody(*a3));
+        stream.setVersion(QDataStream::Qt_4_6);
+        sheet->deserialize(stream, ZOKFile::typeFormatVersion(ZOKFile::TemplateFile));
+        if (stream.status() != QDataStream::Ok)
+            fail(QStringLiteral("the A3 template cannot be read"));
+    }
+    sheet->removeIncompatibleProjectComponents();
+    // The template's mark goes as the sheet tools take it off when such a sheet first shows: the views
+    // below are made for the compositions they are to show.
+    sheet->setType(0);
     sheet->setSheetName(QString::fromUtf8(SAMPLE_SHEET_NAME));
     auto add = std::make_shared<cmd::AddDesigner>(sheet, nullptr, project, QString::fromUtf8(SAMPLE_SHEET_NAME),
                                                   tab->getTabWidget(), tab);
@@ -240,13 +266,25 @@ void SampleBuilder::drawSheet()
         fail(QStringLiteral("no sheet designer"));
     commands->addActiveDesigner(sheetDesigner);
     run(add);
-    run(std::make_shared<cmd::EditDesignerSettings>(sheetDesigner, int(PaperSheet::A3),
-                                                    cmd::EditDesignerSettings::PAPER_FORMAT));
-    run(std::make_shared<cmd::EditDesignerSettings>(sheetDesigner, int(PaperSheet::LANDSCAPE),
-                                                    cmd::EditDesignerSettings::PAPER_ORIENTATION));
     sheet = sheetDesigner->getSheet();
-    if (!sheet || sheet->getPaperSize() != PaperSheet::A3)
-        fail(QStringLiteral("the sheet did not take the A3 format"));
+    if (!sheet || sheet->getPaperSize() != PaperSheet::A3 || sheet->getPaperOrientation() != PaperSheet::LANDSCAPE)
+        fail(QStringLiteral("the sheet did not take the template's A3 landscape format"));
+
+    // What the title block shows, as the project's parameters.
+    using namespace titleblock;
+    const QPair<const char*, QString> parameters[] = {
+        {TITLE, QStringLiteral("General arrangement")},
+        {DRAWING_NUMBER, QString::fromUtf8(SAMPLE_DRAWING_NUMBER)},
+        {PROJECT_NAME, QString::fromUtf8(SAMPLE_NAME)},
+        {DESIGNER, QStringLiteral("Korvan Panel Studio")},
+        {DATE, QStringLiteral("2026-01-15")},
+        {SCALE, QStringLiteral("1:%1").arg(qRound(1.0 / double(VIEW_SCALE)))},
+        {SHEET_NUMBER, QStringLiteral("1")},
+        {SHEET_COUNT, QStringLiteral("1")},
+    };
+    for (const auto& parameter : parameters)
+        run(std::make_shared<cmd::SetProjectLabel>(sheetDesigner, QString::fromLatin1(parameter.first),
+                                                   parameter.second));
 
     const SheetPage page = sheet->getSiteNo(0);
     const QPointF corner = page.getPosition();
@@ -259,7 +297,8 @@ void SampleBuilder::drawSheet()
     const double frontWidth = mm(board.width() * VIEW_SCALE);
     const double frontHeight = mm(board.height() * VIEW_SCALE);
     const double depth = mm(sample::boxOf(door).z1 * VIEW_SCALE);
-    const QPointF frontCentre = corner + QPointF(mm(25.0) + frontWidth / 2.0, mm(30.0) + frontHeight / 2.0);
+    // The views start clear of the frame (20 mm from the left edge), their dimensions included.
+    const QPointF frontCentre = corner + QPointF(mm(40.0) + frontWidth / 2.0, mm(30.0) + frontHeight / 2.0);
     const QPointF sideCentre = frontCentre + QPointF(frontWidth / 2.0 + mm(40.0) + depth / 2.0, 0.0);
     frontView = addProjection(ModelviewProjection::PT_FRONT, front, frontCentre, VIEW_SCALE);
     sideView = addProjection(ModelviewProjection::PT_LEFT, side, sideCentre, VIEW_SCALE);
@@ -274,13 +313,8 @@ void SampleBuilder::drawSheet()
         if (auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
             if (QGraphicsTextItem* text = description->getTextItem())
                 below = std::max(below, text->sceneBoundingRect().bottom());
-    addPartsTable(QPointF(right, below + mm(10.0)), page.bottom() - mm(20.0));
-
-    // The title under the views.
-    addText(QString::fromUtf8(SAMPLE_NAME), 14, true,
-            QPointF(corner.x() + mm(25.0), frontCentre.y() + frontHeight / 2.0 + mm(22.0)));
-    addText(QStringLiteral("Scale 1:%1").arg(qRound(1.0 / double(VIEW_SCALE))), 10, false,
-            QPointF(corner.x() + mm(25.0), frontCentre.y() + frontHeight / 2.0 + mm(32.0)));
+    // Down to the title block in the frame's lower right corner, clear of it.
+    addPartsTable(QPointF(right, below + mm(10.0)), page.bottom() - mm(TITLE_BLOCK_CLEARANCE_MM));
 
     summary.projections = sheet->getModelviewProjections().size();
 }
@@ -463,15 +497,6 @@ void SampleBuilder::pointDescriptionArrows()
     // OK: the arrows become one step.
     panel.slotClose();
     project->selector()->unselectAll();
-}
-
-void SampleBuilder::addText(const QString& text, int points, bool bold, const QPointF& position)
-{
-    QFont font(QStringLiteral("Arial"), points);
-    font.setBold(bold);
-    auto component = std::make_shared<TextSheet>(text, font, QColor(Qt::black));
-    run(std::make_shared<cmd::AddSheetComponent>(component, sheetDesigner, position));
-    moveTopLeft(component, position);
 }
 
 void SampleBuilder::moveTopLeft(const std::shared_ptr<SheetComponent>& component, const QPointF& position)

@@ -127,6 +127,7 @@ struct CrashState
 };
 CrashState crashState;
 std::atomic<bool> errorReportSending{true};
+std::atomic<bool> unattendedRun{false};
 std::atomic_flag crashEntered = ATOMIC_FLAG_INIT;
 std::atomic<long> crashingThread{0};
 
@@ -186,7 +187,13 @@ void crashHandler(int signal, siginfo_t*, void*)
         DumpWriter::writeDumpTo(fd, crashReason(signal));
         ::close(fd);
     }
-    if (errorReportSending.load() && crashState.programPath[0] != '\0') {
+    if (unattendedRun.load()) {
+        // Nobody is there to read a report: the reason goes to standard error.
+        signalsafe::writeText(STDERR_FILENO, "ZOK2: ");
+        signalsafe::writeText(STDERR_FILENO, crashReason(signal));
+        signalsafe::writeText(STDERR_FILENO, "\n");
+        writeCrashLogLine(crashState.logFd, crashReason(signal));
+    } else if (errorReportSending.load() && crashState.programPath[0] != '\0') {
         // A raw fork: the C library's fork runs fork handlers and takes locks that the crashed
         // thread may hold.
         const long pid = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
@@ -240,6 +247,13 @@ void closeAppAfterException(BaseException exception)
 
     zokLog(EMessage(EMessage::INFO, __LINE__, QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO),
                     QStringLiteral("Obsługa programu po wystąpieniu błędu: system/signals")));
+    if (unattendedRun.load()) {
+        // Nobody is there to read a report: one line on standard error and the exit code say it.
+        const QByteArray line = QByteArray("ZOK2: ") + exception.getMessage().toLocal8Bit() + "\n";
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+        std::fflush(nullptr);
+        ::_exit(1);
+    }
     ZOK_LOG(EMessage::INFO, QStringLiteral("Memory used by program: %1 MB").arg(System::getMemoryUse()));
 
     QString reportPath;
@@ -359,4 +373,14 @@ void signals_setErrorReportSending(bool on)
 bool signals_isErrorReportSending()
 {
     return errorReportSending.load();
+}
+
+void signals_setUnattended(bool on)
+{
+    unattendedRun.store(on);
+}
+
+bool signals_isUnattended()
+{
+    return unattendedRun.load();
 }

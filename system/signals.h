@@ -8,7 +8,8 @@ class BaseException;
 
 /// The orderly end after an exception nobody could handle: logs it and the memory in use, writes an
 /// error report, starts the error-report program "ZOK2_er" from the program's folder with the report
-/// and ends the process with exit code 1 at once. Runs once per process: a call that arrives while
+/// and ends the process with exit code 1 at once (an unattended run only tells the reason on standard
+/// error, see signals_setUnattended). Runs once per process: a call that arrives while
 /// another one (of any thread) is under way returns at once.
 FOUNDATION_EXPORT void closeAppAfterException(BaseException exception);
 
@@ -39,3 +40,10 @@ FOUNDATION_EXPORT void signals_setCrashReportProgram(const QString& program);
 /// the user forces the program to quit.
 FOUNDATION_EXPORT void signals_setErrorReportSending(bool on);
 FOUNDATION_EXPORT bool signals_isErrorReportSending();
+
+/// An unattended run (the command line's batch modes) has nobody to read an error report: while it is
+/// set, the end after an unhandled exception and the crash handler write the reason as one line
+/// "ZOK2: <reason>" to standard error, start no error-report program and end with exit code 1 (the
+/// crash handler still writes its dump). False at start.
+FOUNDATION_EXPORT void signals_setUnattended(bool on);
+FOUNDATION_EXPORT bool signals_isUnattended();

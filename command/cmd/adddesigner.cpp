@@ -147,6 +147,9 @@ AddDesigner::AddDesigner(std::shared_ptr<Sheet> newSheet, Designer3D* designer3D
     sheetDesigner->justAdded = true;
     if (sheet && project)
         sheet->updateCompositionsForProjections(project->getCompositions(true));
+    // A sheet made from a template shows the parameters of the project it joins in its texts' tokens.
+    if (sheet)
+        sheet->loadLabelsFromParameters();
     setName(addName(designerType));
     applyName(name);
     connectReceiver();

@@ -35,6 +35,9 @@ ExecutionStatus ProjectChangeParameters::execute()
         }
     }
     parameterTexts = former;
+    // The sheets' texts that show project parameters follow them.
+    if (project)
+        project->loadSheetLabelsFromParameters();
     markProjectInfoChanged();
     return EXECUTED;
 }

@@ -21,6 +21,7 @@ ExecutionStatus SetProjectLabel::execute()
         return NOT_EXECUTED;
     if (removeAdded) {
         project->removeParameter(key);
+        project->loadSheetLabelsFromParameters();
         markProjectInfoChanged();
         return EXECUTED;
     }
@@ -29,12 +30,14 @@ ExecutionStatus SetProjectLabel::execute()
         // A redo puts the very parameter back.
         added->setLabelText(text);
         project->addParameter(added);
+        project->loadSheetLabelsFromParameters();
         markProjectInfoChanged();
         return EXECUTED;
     }
     if (!parameter) {
         added = std::make_shared<PLabel>(Parameter::Unlimited, Parameter::OwnerAll, false, key, text);
         project->addParameter(added);
+        project->loadSheetLabelsFromParameters();
         markProjectInfoChanged();
         return EXECUTED;
     }
@@ -44,6 +47,8 @@ ExecutionStatus SetProjectLabel::execute()
     former = label->getLabelText();
     label->setLabelText(text);
     added.reset();
+    // The sheets' texts that show project parameters follow them.
+    project->loadSheetLabelsFromParameters();
     markProjectInfoChanged();
     return EXECUTED;
 }

@@ -389,7 +389,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);
-        child.start(folder + QStringLiteral("/ZOK2"), {QStringLiteral("--check-running")});
+        // A mode that starts the report at once and ends by itself (no updater in the copied folder); the
+        // batch modes start none (batchexport_test.cpp).
+        child.start(folder + QStringLiteral("/ZOK2"), {QStringLiteral("--check-updates")});
         if (!child.waitForFinished(CHILD_TIMEOUT_MS) || child.exitStatus() != QProcess::NormalExit)
             return -1;
         return child.exitCode();

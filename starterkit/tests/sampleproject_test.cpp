@@ -21,6 +21,7 @@
 #include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
+#include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/switchboardproject.h"
@@ -444,6 +445,77 @@ TEST_F(SampleSolution, sheetExportsToAPdfPageThatShowsTheDrawing)
     EXPECT_TRUE(hasDrawing(page, 0.02)) << "the page is blank";
 }
 
+TEST_F(SampleSolution, sheetCarriesTheTitleBlockOfTheA3TemplateFilledFromTheProject)
+{
+    const auto sheet = project->getSheets()->first();
+    DesignerSheet designer(project, sheet, nullptr, nullptr);
+    std::make_shared<cmd::CUpdate>(sheet, &designer, QList<CompositionPath>(), true)->executeNow();
+    const QString pdf = scratch.filePath(QStringLiteral("sheet.pdf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(sheet->exportToPDF(pdf, 1, metadata));
+
+    // pdftotext's words with their boxes, in points from the page's top left corner.
+    bool ok = false;
+    const QString html =
+        runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, &ok);
+    ASSERT_TRUE(ok) << html.toStdString();
+    struct Word
+    {
+        QString text;
+        QRectF box;
+    };
+    QList<Word> words;
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    // The title block: 180 x 30 mm in the lower right corner of the frame (10 mm from the page's edges).
+    const double pt = 72.0 / 25.4;
+    const QRectF block(QPointF((420.0 - 10.0 - 180.0) * pt, (297.0 - 10.0 - 30.0) * pt),
+                       QPointF((420.0 - 10.0) * pt, (297.0 - 10.0) * pt));
+    const auto inBlock = [&](const QString& text) {
+        for (const Word& w : words)
+            if (w.text == text && block.adjusted(-1, -1, 1, 1).contains(w.box))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(inBlock(QString::fromUtf8(SAMPLE_DRAWING_NUMBER))) << html.toStdString();
+    EXPECT_TRUE(inBlock(QStringLiteral("1/1"))) << "sheet 1 of 1";
+    EXPECT_TRUE(inBlock(QStringLiteral("1:5"))) << "the views' scale";
+    for (const QString& part : QString::fromUtf8(SAMPLE_NAME).split(QLatin1Char(' ')))
+        EXPECT_TRUE(inBlock(part)) << "the project's name: " << part.toStdString();
+    for (const char* caption : {"Title", "Drawing", "Project", "Scale", "Sheet", "Designed", "Date"})
+        EXPECT_TRUE(inBlock(QString::fromLatin1(caption))) << caption;
+    for (const Word& w : words)
+        EXPECT_FALSE(w.text.contains(QLatin1Char('$'))) << "an unfilled token: " << w.text.toStdString();
+    // The drawing stays inside the frame and clear of the title block: every component but the
+    // template's own lines and texts, measured on the sheet (scene units from the page's corner).
+    const double k = double(Sheet::calibrationMultiplier);
+    const QPointF corner = sheet->getSiteNo(0).getPosition();
+    const QRectF frame(corner + QPointF(20.0 * k, 10.0 * k), corner + QPointF(410.0 * k, 287.0 * k));
+    const QRectF titleBlock(corner + QPointF(230.0 * k, 257.0 * k), corner + QPointF(410.0 * k, 287.0 * k));
+    int own = 0;
+    for (const auto& component : *sheet->getComponents()) {
+        if (!component || component->getType() == SheetComponent::SCT_PAPER_SHEET_TYPE)
+            continue;
+        const QRectF box = component->getGlobalBoundingRect();
+        const bool template_ = component->getType() == SheetComponent::SCT_FIGURE_SHEET_TYPE ||
+                               (component->getType() == SheetComponent::SCT_TEXT_SHEET_TYPE &&
+                                titleBlock.adjusted(-k, -k, k, k).contains(box));
+        if (template_) {
+            ++own;
+            continue;
+        }
+        SCOPED_TRACE(component->getType());
+        EXPECT_TRUE(frame.contains(box)) << "inside the frame";
+        EXPECT_FALSE(titleBlock.intersects(box)) << "clear of the title block";
+    }
+    EXPECT_GE(own, 20) << "the frame, the title block's lines and its texts";
+}
+
 TEST_F(SampleSolution, sheetExportsToADxfThatAuditsClean)
 {
     const auto sheet = project->getSheets()->first();
@@ -477,6 +549,109 @@ print("texts", texts)
     const QRegularExpressionMatch texts = QRegularExpression(QStringLiteral("texts (\\d+)")).match(output);
     ASSERT_TRUE(texts.hasMatch()) << output.toStdString();
     EXPECT_GT(texts.captured(1).toInt(), 0) << "the description, the table and the dimensions write text";
+}
+
+/// The rectangle of the pixels of the page that are not white; empty for a blank page.
+QRect inkBounds(const QImage& page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST_F(SampleSolution, schemePdfKeepsItsInkInsideThePagesPrintableMargin)
+{
+    ASSERT_FALSE(project->getElectricSchemes()->isEmpty());
+    const auto scheme = project->getElectricSchemes()->first();
+    struct Case
+    {
+        const char* name;
+        int format;
+        int orientation;
+    };
+    const Case cases[] = {
+        {"A4 landscape", PaperSheet::A4, 1}, {"A4 portrait", PaperSheet::A4, 0}, {"A3 landscape", PaperSheet::A3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = scratch.filePath(QStringLiteral("scheme.pdf"));
+        ExportMetadata metadata;
+        ASSERT_TRUE(scheme->exportToPDF(pdf, 1, c.format, c.orientation, metadata));
+        // 72 pixels per inch: one pixel per point. The margin is 10 mm (28.3 pt).
+        const QString png = scratch.filePath(QStringLiteral("scheme"));
+        bool ok = false;
+        const QString rendered = runProgram(QStringLiteral("pdftoppm"),
+                                            {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, png},
+                                            &ok);
+        ASSERT_TRUE(ok) << rendered.toStdString();
+        const QImage page(png + QStringLiteral(".png"));
+        ASSERT_FALSE(page.isNull());
+        const QRect ink = inkBounds(page);
+        ASSERT_FALSE(ink.isEmpty()) << "the page is blank";
+        const int margin = 28;
+        const QRect printable = page.rect().adjusted(margin, margin, -margin, -margin);
+        EXPECT_TRUE(printable.contains(ink))
+            << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " on a page of "
+            << page.width() << "x" << page.height();
+        // The drawing is fitted to the printable area, not shrunk into a corner of it.
+        EXPECT_TRUE(ink.width() > printable.width() * 0.8 || ink.height() > printable.height() * 0.8);
+    }
+}
+
+TEST_F(SampleSolution, schemeDxfHeaderExtentsContainEveryEntity)
+{
+    ASSERT_FALSE(project->getElectricSchemes()->isEmpty());
+    const auto scheme = project->getElectricSchemes()->first();
+    const QString dxf = scratch.filePath(QStringLiteral("scheme.dxf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(scheme->exportToDxf(dxf, metadata));
+
+    // Every entity's own points (line ends, circle boxes, text boxes from the insert point up by the
+    // height) lie inside $EXTMIN..$EXTMAX; ezdxf measures the drawing the same way.
+    const char* script = R"py(
+import sys, math, ezdxf
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+lo, hi = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+eps = 1e-6
+def inside(x, y):
+    return lo[0] - eps <= x <= hi[0] + eps and lo[1] - eps <= y <= hi[1] + eps
+outside = []
+count = 0
+for e in doc.modelspace():
+    count += 1
+    kind = e.dxftype()
+    if kind == "LINE":
+        points = [e.dxf.start, e.dxf.end]
+    elif kind == "CIRCLE":
+        c, r = e.dxf.center, e.dxf.radius
+        points = [(c[0] - r, c[1] - r), (c[0] + r, c[1] + r)]
+    elif kind == "TEXT":
+        p, h, a = e.dxf.insert, e.dxf.height, math.radians(e.dxf.rotation)
+        points = [p, (p[0] - h * math.sin(a), p[1] + h * math.cos(a))]
+    else:
+        box = bbox.extents([e], fast=True)
+        points = [box.extmin, box.extmax] if box.has_data else []
+    for q in points:
+        if not inside(q[0], q[1]):
+            outside.append("%s (%.3f, %.3f)" % (kind, q[0], q[1]))
+print("entities", count)
+print("outside", len(outside))
+for line in outside[:10]:
+    print(line)
+print("extents", tuple(lo), tuple(hi))
+)py";
+    bool ok = false;
+    const QString output =
+        runProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), dxf}, &ok);
+    ASSERT_TRUE(ok) << output.toStdString();
+    const QRegularExpressionMatch entities = QRegularExpression(QStringLiteral("entities (\\d+)")).match(output);
+    ASSERT_TRUE(entities.hasMatch()) << output.toStdString();
+    EXPECT_GT(entities.captured(1).toInt(), 50) << "the scheme draws its symbols, wires and labels";
+    EXPECT_TRUE(output.contains(QStringLiteral("outside 0\n"))) << output.toStdString();
 }
 
 TEST_F(SampleSolution, savingTheReopenedProjectKeepsTheBytesOfItsBody)

@@ -51,6 +51,21 @@ public:
         return result;
     }
 
+    /// Whether the stub was never started: no file of a start, and no stub still running. A program that
+    /// starts the stub has executed it before it ends, so once the starter has ended this is final.
+    bool neverStarted() const
+    {
+        if (!QDir(dir.path()).entryList({QStringLiteral("ZOK2_er.args.*")}, QDir::Files).isEmpty())
+            return false;
+        const QByteArray stub = QFile::encodeName(errorReportProgram());
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+            if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().split('\0').contains(stub))
+                return false;
+        }
+        return true;
+    }
+
     /// Waits (bounded) until the stub has been started at least once; the stub runs detached.
     QList<QStringList> waitForStarts(int timeoutMs = 30000) const
     {
@@ -69,11 +84,13 @@ private:
 class Helper
 {
 public:
-    Helper(const QStringList& arguments, const QString& programFolder = QString())
+    Helper(const QStringList& arguments, const QString& programFolder = QString(), bool unattended = false)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!programFolder.isEmpty())
             environment.insert(QStringLiteral("ZOK2_HELPER_PROGRAM_DIR"), programFolder);
+        if (unattended)
+            environment.insert(QStringLiteral("ZOK2_HELPER_UNATTENDED"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::SeparateChannels);
         process.start(zoktest::siblingExecutable(QStringLiteral("zok2_failure_helper")), arguments);

@@ -80,6 +80,33 @@ TEST(Signals, concurrentFatalErrorsLeaveOneReport)
     EXPECT_EQ(filesInTemp(QStringLiteral("ZOK2_er_*")).size(), 1);
 }
 
+// The batch modes of the program have nobody to read a report: an exception or a crash ends the run
+// with code 1 and one line on standard error, and no error-report program is started.
+TEST(Signals, anUnattendedRunTellsItsFailureOnStandardErrorAndStartsNoReportProgram)
+{
+    struct Case
+    {
+        QStringList arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("throw"), QStringLiteral("base")}, "ZOK2: base failure\n"},
+        {{QStringLiteral("throw"), QStringLiteral("std")}, "ZOK2: std failure\n"},
+        {{QStringLiteral("crash"), QStringLiteral("segv")}, "ZOK2: SIGSEGV: Segmentation violation\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ProgramFolder program;
+        Helper child(c.arguments, program.path(), true);
+        ASSERT_TRUE(child.finish());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 1);
+        EXPECT_TRUE(child.errors().contains(QString::fromUtf8(c.line))) << child.errors().toStdString();
+        EXPECT_FALSE(child.output().contains(QStringLiteral("Running ER!"))) << child.output().toStdString();
+        EXPECT_TRUE(program.neverStarted());
+    }
+}
+
 TEST(Signals, crashWritesADumpStartsTheReportProgramAndEndsWithCodeOne)
 {
     struct Case

@@ -293,6 +293,9 @@ public:
     /// Whether a sheet is published; catalogNumber receives the first one's number.
     bool hasPublishedSheet(QString* catalogNumber) const;
     void clearPublicAttribute();
+    /// Fills the parameter tokens of every sheet's texts again from the sheets' and the project's
+    /// parameters (after a change of the project's parameters, for instance).
+    void loadSheetLabelsFromParameters();
     static QFont getDefaultFont();
     static ProjectType getDefaultProjectType();
 

@@ -288,6 +288,13 @@ void Project::clearPublicAttribute()
     }
 }
 
+void Project::loadSheetLabelsFromParameters()
+{
+    for (const auto& sheet : sheets)
+        if (sheet)
+            sheet->loadLabelsFromParameters();
+}
+
 QFont Project::getDefaultFont()
 {
     Settings* settings = Settings::getInstance();

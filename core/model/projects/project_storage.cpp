@@ -191,8 +191,7 @@ void Project::deserialize(QDataStream& stream, int version)
             }
             if (v == 103 || v == 104)
                 legacyTable = readLegacyTable(stream);
-            for (const auto& sheet : sheets)
-                sheet->loadLabelsFromParameters();
+            loadSheetLabelsFromParameters();
             read_end(stream);
             changedFlagEnabled = true;
 

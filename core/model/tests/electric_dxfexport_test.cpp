@@ -225,6 +225,46 @@ TEST(ElectricDxfExport, headerCarriesTheSchemeExtent)
     EXPECT_EQ(ofKind(out->entities, "LINE").size(), 4) << "the block frame";
 }
 
+TEST(ElectricDxfExport, headerExtentsCoverADrawingAwayFromTheOriginAndItsLabels)
+{
+    // The bounding rectangle's size alone, laid from the origin, misses a drawing that lies left of or
+    // above it; the label's letters stand beyond its anchor.
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto block = std::make_shared<ElectricBlock>();
+    block->set(QPointF(-7, -5), QPointF(-2, -1));
+    scheme->addElectricBlock(block);
+    electrictest::SwitchesGuard guard;
+    scheme->addElectricLabel(std::make_shared<ElectricLabel>(QStringLiteral("Q1 main switch"),
+                                                             QFont(QStringLiteral("Arial"), 12), gp_Pnt(3, 2, 0)));
+    const auto out = exportScheme(scheme);
+    ASSERT_TRUE(out->ok);
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const auto& r : section(out->path, "HEADER")) {
+        if (r.kind == "$EXTMIN") {
+            minX = r.number(10);
+            minY = r.number(20);
+        } else if (r.kind == "$EXTMAX") {
+            maxX = r.number(10);
+            maxY = r.number(20);
+        }
+    }
+    ASSERT_FALSE(out->entities.isEmpty());
+    for (const auto& entity : out->entities) {
+        SCOPED_TRACE(entity.kind.toStdString());
+        for (int code : {10, 11}) {
+            if (entity.value(code).isEmpty())
+                continue;
+            EXPECT_GE(entity.number(code), minX - 1e-9);
+            EXPECT_LE(entity.number(code), maxX + 1e-9);
+            EXPECT_GE(entity.number(code + 10), minY - 1e-9);
+            EXPECT_LE(entity.number(code + 10), maxY + 1e-9);
+        }
+        if (entity.kind == "TEXT")
+            EXPECT_LE(entity.number(20) + entity.number(40), maxY + 1e-9) << "the letters' height is inside";
+    }
+    EXPECT_LT(minX, -6.9) << "the block's left side";
+}
+
 TEST(ElectricDxfExport, exportToDxfReturnsTheWritersResult)
 {
     // The writer's failure is the export's failure, and nothing is left behind at the target.

@@ -572,7 +572,7 @@ ExportMetadata metadata()
     return data;
 }
 
-TEST_F(SchemeOutput, pdfIsOnePageOfTheFormatAskedWithoutMargins)
+TEST_F(SchemeOutput, pdfIsOnePageOfTheFormatAskedWithTheDrawingInsideItsPrintableMargin)
 {
     if (!havePoppler())
         GTEST_SKIP() << "poppler's pdfinfo and pdftoppm are not installed (Debian package poppler-utils)";
@@ -599,10 +599,13 @@ TEST_F(SchemeOutput, pdfIsOnePageOfTheFormatAskedWithoutMargins)
             const QImage page = pageImage(path);
             ASSERT_FALSE(page.isNull());
             EXPECT_EQ(page.width() > page.height(), c.orientation == 1);
-            // The scheme is wider than the page's shape: fitted to the whole width, it starts at the
-            // page's left edge (no margin).
+            // The scheme is wider than the page's shape: fitted to the width inside the margin of 10 mm
+            // (about 8 pixels at 20 per inch), it starts there.
+            const int margin = qRound(10.0 / 25.4 * 20.0);
             int left = page.width();
             int right = -1;
+            int top = page.height();
+            int bottom = -1;
             bool coloured = false;
             for (int y = 0; y < page.height(); ++y)
                 for (int x = 0; x < page.width(); ++x) {
@@ -610,12 +613,18 @@ TEST_F(SchemeOutput, pdfIsOnePageOfTheFormatAskedWithoutMargins)
                     if (qGray(p) < 200) {
                         left = std::min(left, x);
                         right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
                     }
                     coloured = coloured || qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
                 }
             EXPECT_LT(left, right);
+            EXPECT_GE(left, margin - 1);
+            EXPECT_LE(right, page.width() - margin);
+            EXPECT_GE(top, margin - 1);
+            EXPECT_LE(bottom, page.height() - margin);
             if (c.orientation == 0) {
-                EXPECT_LE(left, page.width() * 3 / 100);
+                EXPECT_LE(left, margin + page.width() * 3 / 100);
             }
             if (c.colorMode == 0) {
                 EXPECT_FALSE(coloured);

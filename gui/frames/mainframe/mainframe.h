@@ -1029,7 +1029,8 @@ private:
     // ---- open63
 public:
     /// Whether the window runs the batch export: a project whose library compositions fail to load
-    /// is then recorded in the batch report instead of being asked about.
+    /// is then recorded in the batch report instead of being asked about, and a loaded project gets no
+    /// tab (the export works on the model; a tab's 3D view would need a display).
     void setBatchMode(bool on) { batchMode = on; }
     bool isBatchMode() const { return batchMode; }
     /// The file paths of projects whose loads failed during the batch export, one per line.
@@ -1102,6 +1103,8 @@ private:
 
     bool batchMode = false;
     QString batchReport;
+    /// The projects whose loads the batch mode has finished (they have no tab to show it).
+    QSet<const Project*> batchLoadedProjects;
     /// Puts a new project's tab up: its history, its wiring, current in the window, the welcome page gone.
     void showNewProjectTab(const ProjectPtr& project, ProjectGUI* tab);
     // ---- end open63
@@ -1175,10 +1178,13 @@ public:
     /// returns the dialog's result, -1 when no project could be opened. Closes the splash (may be null).
     int preview(QString path, int designerType, FrameProgramStart* splash);
     /// The command-line export of every sheet of the project files to DXF files beside them: sheet n of
-    /// "Board.ykp" goes to "Board<n>.dxf" (sheet 0 without a number) in the project's folder. Files that
-    /// open no project and sheets that could not be written are listed in "dxfExportReport.txt" in the
-    /// folder of the first file, with the projects whose library compositions did not load.
-    void exportToDxf(QStringList paths);
+    /// "Board.ykp" goes to "Board<n>.dxf" (sheet 0 without a number) in the project's folder. The
+    /// projects are opened without a tab or a window. Files that open no project and sheets that could
+    /// not be written are listed in "dxfExportReport.txt" in the folder of the first file, with the
+    /// projects whose library compositions did not load; the report stays empty when there is nothing to
+    /// list. Returns one line for the user about each file or sheet that could not be exported (empty
+    /// when everything was written).
+    QStringList exportToDxf(QStringList paths);
     /// The longest wait of the preview and the batch export for one file's loads, in ms (300,000).
     void setEntryWaitLimit(int ms) { entryWaitLimitMs = ms; }
     int getEntryWaitLimit() const { return entryWaitLimitMs; }
@@ -1189,6 +1195,8 @@ private:
     /// Waits through the event loop until the project stands in its tab, has left the open projects,
     /// or limitMs has passed; true when it has its tab.
     bool waitForProjectTab(const ProjectPtr& project, int limitMs);
+    /// The same for a project opened in batch mode, which gets no tab: true when its loads have ended.
+    bool waitForBatchProject(const ProjectPtr& project, int limitMs);
     /// Lets the work that a load queued (commands, their rendezvous) run: waits until the command
     /// manager holds no command, at most limitMs.
     void waitForCommandsToSettle(int limitMs);

@@ -1,12 +1,14 @@
 // The batch DXF export of the program entry without a display: the names of the files it writes, an
-// empty list, and complex projects (whose tabs need no OpenGL). Switchboard projects are exported by
-// the display tests.
+// empty list, complex projects, and switchboard projects, which the export opens without a tab (whose
+// 3D view would need a display).
 
 #include "gui/frames/tests/mainframeopensupport.h"
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/tests/sheetdxftestsupport.h"
+#include "gui/frames/projectgui.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/settingsscope.h"
@@ -104,6 +106,36 @@ TEST_F(MainFrameBatchDxf, aComplexProjectsSheetsGoBesideItAndOneWithoutSheetsIsL
               1);
     EXPECT_EQ(log.count(EMessage::INFO, QStringLiteral("Export to dxf files: %1, %2").arg(site, bare)), 1);
     EXPECT_TRUE(window.manager.getAllProjects().isEmpty()) << "the site closed for the next file, the bare one itself";
+    EXPECT_TRUE(answerer.seen.isEmpty());
+}
+
+TEST_F(MainFrameBatchDxf, aSwitchboardProjectIsExportedWithoutATabOrADisplayAndLeavesAnEmptyReport)
+{
+    const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Board"));
+    for (int i = 0; i < 2; ++i) {
+        auto sheet = std::make_shared<Sheet>(made.get(), 4);
+        sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Front %1").arg(i), QFont(), QColor(Qt::black)));
+        made->addSheet(sheet);
+    }
+    const QString board = files.write(QStringLiteral("Board.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(board.isEmpty());
+    const int tabsBefore = window->findChildren<ProjectGUI*>().size();
+
+    const QStringList problems = window->exportToDxf({board});
+
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    const QDir folder = QFileInfo(board).absoluteDir();
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("Board.dxf"), QStringLiteral("Board1.dxf")}));
+    for (const QString& name : {QStringLiteral("Board.dxf"), QStringLiteral("Board1.dxf")}) {
+        int exitCode = -1;
+        const QString out = sheetdxftest::runPython(sheetdxftest::auditScript, {folder.filePath(name)}, &exitCode);
+        EXPECT_EQ(exitCode, 0) << name.toStdString() << "\n" << out.toStdString();
+    }
+    QFile report(folder.filePath(QStringLiteral("dxfExportReport.txt")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_EQ(report.readAll(), QByteArray()) << "nothing to report";
+    EXPECT_EQ(window->findChildren<ProjectGUI*>().size(), tabsBefore) << "no tab was made";
     EXPECT_TRUE(answerer.seen.isEmpty());
 }
 

@@ -318,12 +318,14 @@ TEST_F(MainFrameOpen, FailedLibraryLoadsAskOrReportInBatchMode)
         bool batch;
         QMessageBox::StandardButton answer;
         bool asked;
+        bool open;
         bool tab;
     };
+    // The batch export keeps the project open without a tab: it works on the model alone.
     const Case cases[] = {
-        {"Yes keeps what loaded", false, QMessageBox::Yes, true, true},
-        {"No removes the project", false, QMessageBox::No, true, false},
-        {"batch mode records the file", true, QMessageBox::No, false, true},
+        {"Yes keeps what loaded", false, QMessageBox::Yes, true, true, true},
+        {"No removes the project", false, QMessageBox::No, true, false, false},
+        {"batch mode records the file", true, QMessageBox::No, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,12 +340,14 @@ TEST_F(MainFrameOpen, FailedLibraryLoadsAskOrReportInBatchMode)
         window->slotFinishedProjectCompositionLoad({}, project, false);
 
         EXPECT_EQ(answerer.seen.size(), boxes + (c.asked ? 1 : 0));
-        EXPECT_EQ(openProjects().contains(project), c.tab);
+        EXPECT_EQ(openProjects().contains(project), c.open);
         EXPECT_EQ(project->getGUI() != nullptr, c.tab);
         if (c.tab) {
             EXPECT_GE(tabs()->indexOf(project->getGUI()), 0);
         }
         EXPECT_EQ(window->getBatchReport(), c.batch ? project->getFilePath() + QStringLiteral("\n") : QString());
+        if (c.batch)
+            window.manager.close(project);
         expectNothingHalfAdded();
     }
 }

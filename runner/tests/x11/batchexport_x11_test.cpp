@@ -1,7 +1,8 @@
 // ZOK2 as a child process on an X display of the test's own, running the batch DXF export: it writes
-// the sheets of every project it can open (switchboard projects, whose tabs need OpenGL) and lists the
-// damaged ones (the program's argument check refuses files that do not exist or are of other kinds
-// before). Nobody answers a box in this run: it must end by itself.
+// the sheets of every project it can open and lists the damaged ones, each of which also makes a line
+// on standard error and a non-zero exit (the program's argument check refuses files that do not exist
+// or are of other kinds before). Nobody answers a box in this run: it must end by itself. The same run
+// without any display is batchexport_test.cpp.
 
 #include "x11windows.h"
 
@@ -94,7 +95,8 @@ TEST_F(BatchExportX11Test, theExportWritesEveryReadableProjectsSheetsListsTheOth
     ASSERT_FALSE(site.isEmpty());
     const QByteArray whole = opentest::Files::read(site);
     const QString broken = files.writeRaw(QStringLiteral("Broken.ykp"), whole.left(whole.size() / 2));
-    EXPECT_EQ(run({QStringLiteral("--exportToDxf"), broken, site}), 0) << output.toStdString();
+    EXPECT_EQ(run({QStringLiteral("--exportToDxf"), broken, site}), 1) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("ZOK2: %1: ").arg(broken))) << output.toStdString();
 
     const QDir folder = QFileInfo(site).absoluteDir();
     EXPECT_EQ(folder.entryList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Name),

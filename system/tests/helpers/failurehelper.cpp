@@ -1,6 +1,7 @@
 // A program of its own for what must end a process: the application object with its single-instance
 // lock, exceptions that escape event handlers, interrupts and crashes. foundation_tests starts it with
-// a mode; ZOK2_HELPER_PROGRAM_DIR, when set, is taken as the program's folder (where "ZOK2_er" lives).
+// a mode; ZOK2_HELPER_PROGRAM_DIR, when set, is taken as the program's folder (where "ZOK2_er" lives),
+// and ZOK2_HELPER_UNATTENDED, when set, makes the run unattended as the program's batch modes are.
 #include "system/application.h"
 #include "system/exceptions/baseexception.h"
 #include "system/signals.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv)
     const QByteArray programDir = qgetenv("ZOK2_HELPER_PROGRAM_DIR");
     const QByteArray self = programDir.isEmpty() ? QByteArray(argv[0]) : programDir + "/zok2_failure_helper";
     System::getInstance()->initialize(self.constData());
+    if (!qEnvironmentVariableIsEmpty("ZOK2_HELPER_UNATTENDED"))
+        signals_setUnattended(true);
 
     if (mode == "crash") {
         signals_installCrashHandler();

@@ -70,8 +70,9 @@ public:
     void linkImage(const DxfImageDef* data) override;
     void addComment(const char* comment) override;
 
-    /// $INSBASE at the origin, $EXTMIN and $EXTMAX from the size of the scheme's bounding rectangle,
-    /// $ORTHOMODE 1.
+    /// $INSBASE at the origin, $EXTMIN and $EXTMAX around every entity that writeEntities writes (texts
+    /// by their lines' boxes), $ORTHOMODE 1. A scheme that writes nothing gets the size of its
+    /// bounding rectangle, from the origin.
     void writeHeader(DxfHeader& data) override;
     void writeBlocks() override;
     void writeBlockRecords() override;
@@ -90,10 +91,18 @@ public:
     void writeMultilineText(DxfWriter* writer, const QString& text, const QPointF& base, const QFont& font,
                             const QRectF& rect, float rotation, float scale);
 
+    /// Where the entities go: to a writer, or (without one) only into the rectangle they cover, which
+    /// the header's extents are made of.
+    class EntityOutput;
+
 private:
+    /// Every entity of the scheme, in the order of the file.
+    void writeAll(EntityOutput& out);
+    void writeMultilineText(EntityOutput& out, const QString& text, const QPointF& base, const QFont& font,
+                            const QRectF& rect, float rotation, float scale);
     /// Writes the prepared drawing of a complex element (its model's graphics item): wires, node
     /// circles, block frames, element records and labels, each point mapped through the element.
-    void writeComplexElementEntities(const ComplexElement& element, DxfWriter* writer);
+    void writeComplexElementEntities(const ComplexElement& element, EntityOutput& out);
 
     /// What the text placement needs of a font, measured once per font for the whole export.
     struct FontMeasures

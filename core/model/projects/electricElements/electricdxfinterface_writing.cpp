@@ -31,7 +31,86 @@
 #include <gp_Ax1.hxx>
 #include <gp_Vec.hxx>
 
+#include <algorithm>
 #include <cmath>
+
+class ElectricDxfInterface::EntityOutput
+{
+public:
+    explicit EntityOutput(DxfWriter* writer) : writer(writer) {}
+
+    void line(DxfLine& entity)
+    {
+        cover(entity.point.x, entity.point.y);
+        cover(entity.secondPoint.x, entity.secondPoint.y);
+        if (writer)
+            writer->writeLine(&entity);
+    }
+    void circle(DxfCircle& entity)
+    {
+        const double r = std::abs(entity.radius);
+        cover(entity.point.x - r, entity.point.y - r);
+        cover(entity.point.x + r, entity.point.y + r);
+        if (writer)
+            writer->writeCircle(&entity);
+    }
+    void ellipse(DxfEllipse& entity)
+    {
+        // Half extents of the ellipse of major half-axis u and minor half-axis ratio * |u|.
+        const double ux = entity.secondPoint.x;
+        const double uy = entity.secondPoint.y;
+        const double k = entity.ratio;
+        const double hx = std::sqrt(ux * ux + k * k * uy * uy);
+        const double hy = std::sqrt(uy * uy + k * k * ux * ux);
+        cover(entity.point.x - hx, entity.point.y - hy);
+        cover(entity.point.x + hx, entity.point.y + hy);
+        if (writer)
+            writer->writeEllipse(&entity);
+    }
+    /// A text line of that width whose letters reach descent below the base line.
+    void text(DxfText& entity, double width, double descent)
+    {
+        const double angle = entity.angle * PI_VALUE / 180.0;
+        const double c = std::cos(angle);
+        const double s = std::sin(angle);
+        const double xs[] = {0.0, width};
+        const double ys[] = {-std::abs(descent), entity.height};
+        for (double x : xs)
+            for (double y : ys)
+                cover(entity.point.x + x * c - y * s, entity.point.y + x * s + y * c);
+        if (writer)
+            writer->writeText(&entity);
+    }
+
+    bool isEmpty() const { return !any; }
+    QPointF lowest() const { return QPointF(x0, y0); }
+    QPointF highest() const { return QPointF(x1, y1); }
+
+private:
+    static constexpr double PI_VALUE = 3.14159265358979323846;
+
+    void cover(double x, double y)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        if (!any) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            any = true;
+            return;
+        }
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+
+    DxfWriter* writer;
+    bool any = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+using EntityOutput = ElectricDxfInterface::EntityOutput;
 
 namespace {
 
@@ -47,18 +126,18 @@ DxfLine dxfLine(const QPointF& a, const QPointF& b)
     return line;
 }
 
-void writeLine(DxfWriter* writer, const QPointF& a, const QPointF& b)
+void writeLine(EntityOutput& out, const QPointF& a, const QPointF& b)
 {
     DxfLine line = dxfLine(a, b);
-    writer->writeLine(&line);
+    out.line(line);
 }
 
-void writeCircle(DxfWriter* writer, const QPointF& centre, double radius)
+void writeCircle(EntityOutput& out, const QPointF& centre, double radius)
 {
     DxfCircle circle;
     circle.point = DxfCoord(centre.x(), centre.y(), 0);
     circle.radius = radius;
-    writer->writeCircle(&circle);
+    out.circle(circle);
 }
 
 /// Maps symbol points of one element to DXF points: through the element's scene placement, mirrored
@@ -83,7 +162,7 @@ private:
 };
 
 /// An arc figure as a chain of lines of at most pi/32 each; arcs shorter than that write nothing.
-void writeArc(DxfWriter* writer, const Arc2d& arc, const SymbolMapping& map)
+void writeArc(EntityOutput& writer, const Arc2d& arc, const SymbolMapping& map)
 {
     const QPointF p0 = arc.getFirstPoint();
     const QPointF p1 = arc.getSecondPoint();
@@ -127,7 +206,7 @@ void writeArc(DxfWriter* writer, const Arc2d& arc, const SymbolMapping& map)
     }
 }
 
-void writeFigure(DxfWriter* writer, const Figure2d& figure, const SymbolMapping& map)
+void writeFigure(EntityOutput& writer, const Figure2d& figure, const SymbolMapping& map)
 {
     switch (figure.getType()) {
     case Figure2d::SEGMENT2D_TYPE: {
@@ -171,10 +250,19 @@ void writeFigure(DxfWriter* writer, const Figure2d& figure, const SymbolMapping&
 
 void ElectricDxfInterface::writeHeader(DxfHeader& data)
 {
-    const QRectF bounds = scheme ? scheme->getBoundingRect() : QRectF();
+    // The extents are those of what the entities section will hold: the scheme's bounding rectangle
+    // leaves out the parts of the drawing left of and above its origin, and the labels' letters.
+    EntityOutput measured(nullptr);
+    writeAll(measured);
     data.addCoord(QStringLiteral("$INSBASE"), DxfCoord(0, 0, 0));
-    data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(0, -bounds.height(), 0));
-    data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(bounds.width(), 0, 0));
+    if (measured.isEmpty()) {
+        const QRectF bounds = scheme ? scheme->getBoundingRect() : QRectF();
+        data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(0, -bounds.height(), 0));
+        data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(bounds.width(), 0, 0));
+    } else {
+        data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(measured.lowest().x(), measured.lowest().y(), 0));
+        data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(measured.highest().x(), measured.highest().y(), 0));
+    }
     data.addInt(QStringLiteral("$ORTHOMODE"), 1);
 }
 
@@ -218,7 +306,15 @@ QList<DxfTextstyle> ElectricDxfInterface::getTextStyles()
 
 void ElectricDxfInterface::writeEntities(DxfWriter* writer)
 {
-    if (!scheme || !writer)
+    if (!writer)
+        return;
+    EntityOutput out(writer);
+    writeAll(out);
+}
+
+void ElectricDxfInterface::writeAll(EntityOutput& writer)
+{
+    if (!scheme)
         return;
     // 1. Elements and groups: the symbol's figures, then the labels.
     QList<std::shared_ptr<ElectricElement>> items = scheme->getElectricElements();
@@ -292,7 +388,7 @@ void ElectricDxfInterface::writeEntities(DxfWriter* writer)
     }
 }
 
-void ElectricDxfInterface::writeComplexElementEntities(const ComplexElement& element, DxfWriter* writer)
+void ElectricDxfInterface::writeComplexElementEntities(const ComplexElement& element, EntityOutput& writer)
 {
     const auto model = element.getComplexModel();
     const auto item = model ? model->getSchemeGraphicsItem() : nullptr;
@@ -342,7 +438,8 @@ void ElectricDxfInterface::writeComplexElementEntities(const ComplexElement& ele
                 entity.angle = -rho;
                 entity.style = style;
                 entity.text = text;
-                writer->writeText(&entity);
+                const FontMeasures& m = measuresOf(font);
+                writer.text(entity, m.metrics->horizontalAdvance(text) * s, (m.descending - m.capital) * s);
             }
         }
     };
@@ -383,7 +480,7 @@ void ElectricDxfInterface::writeComplexElementEntities(const ComplexElement& ele
                 ellipse.secondPoint = DxfCoord(0, -double(mx) * 0.5, 0);
             ellipse.startParameter = 0;
             ellipse.endParameter = 6.283185307179586;
-            writer->writeEllipse(&ellipse);
+            writer.ellipse(ellipse);
         }
         writeLabels(record.labels);
     }
@@ -407,6 +504,15 @@ const ElectricDxfInterface::FontMeasures& ElectricDxfInterface::measuresOf(const
 }
 
 void ElectricDxfInterface::writeMultilineText(DxfWriter* writer, const QString& text, const QPointF& base,
+                                              const QFont& font, const QRectF& rect, float rotation, float scale)
+{
+    if (!writer)
+        return;
+    EntityOutput out(writer);
+    writeMultilineText(out, text, base, font, rect, rotation, scale);
+}
+
+void ElectricDxfInterface::writeMultilineText(EntityOutput& writer, const QString& text, const QPointF& base,
                                               const QFont& font, const QRectF& rect, float rotation, float scale)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -436,7 +542,7 @@ void ElectricDxfInterface::writeMultilineText(DxfWriter* writer, const QString& 
         entity.angle = -rotation;
         entity.style = style;
         entity.text = line;
-        writer->writeText(&entity);
+        writer.text(entity, m.metrics->horizontalAdvance(line) * scale, double(f));
         y += float(m.lineHeight * scale);
     }
 }

@@ -34,9 +34,21 @@ struct OutputMode
     bool previous;
 };
 
-/// Renders the scheme through a projection of its own, in a scene of its own, onto the whole page.
-void renderProjection(const std::shared_ptr<ElectricScheme>& scheme, QPainter& painter, bool outputMode)
+/// The margin a PDF page keeps free of the drawing, in millimetres: the page itself has none, and a
+/// printer that prints the file cannot print to the edge of the paper.
+constexpr double PDF_MARGIN_MM = 10.0;
+
+/// Renders the scheme through a projection of its own, in a scene of its own, onto the page: fitted
+/// into it with marginMm free on every side (0: the whole page).
+void renderProjection(const std::shared_ptr<ElectricScheme>& scheme, QPainter& painter, bool outputMode,
+                      double marginMm)
 {
+    QRectF target;
+    if (QPaintDevice* device = painter.device(); device && marginMm > 0.0) {
+        const double mx = marginMm * device->logicalDpiX() / 25.4;
+        const double my = marginMm * device->logicalDpiY() / 25.4;
+        target = QRectF(0.0, 0.0, device->width(), device->height()).adjusted(mx, my, -mx, -my);
+    }
     QGraphicsView view;
     auto* scene = new QGraphicsScene(QRectF(-10000.0, -10000.0, 20000.0, 20000.0), &view);
     view.setScene(scene);
@@ -45,7 +57,7 @@ void renderProjection(const std::shared_ptr<ElectricScheme>& scheme, QPainter& p
     const QRectF source = scene->itemsBoundingRect().adjusted(-10.0, -10.0, 10.0, 10.0);
     {
         OutputMode mode(outputMode);
-        scene->render(&painter, QRectF(), source, Qt::KeepAspectRatio);
+        scene->render(&painter, target, source, Qt::KeepAspectRatio);
     }
     // The projection goes before the view, whose scene still holds its item.
     projection->removeFromScene(scene);
@@ -63,7 +75,7 @@ bool ElectricScheme::exportToPDF(const QString& path, int colorMode, qint32 form
                                         orientation == 1, metadata);
         QPainter painter;
         exportoutput::beginPdfPainter(painter, printer);
-        renderProjection(shared_from_this(), painter, true);
+        renderProjection(shared_from_this(), painter, true, PDF_MARGIN_MM);
         painter.end();
         return true;
     } catch (...) {
@@ -76,6 +88,6 @@ void ElectricScheme::print(QPrinter* printer)
     QPainter painter;
     if (!printer || !painter.begin(printer))
         ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0, QStringLiteral("Error while printing"));
-    renderProjection(shared_from_this(), painter, false);
+    renderProjection(shared_from_this(), painter, false, 0.0);
     painter.end();
 }

@@ -460,7 +460,7 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
     // A project closed during its loads (or one that already has its tab, shown or still filling) takes
     // no answer.
     if (!project || !projectManager || !projectManager->getAllProjects().contains(project) || project->getGUI() ||
-        hasTabBeingFilled(project))
+        hasTabBeingFilled(project) || batchLoadedProjects.contains(project.get()))
         return;
 
     ProjectGUI* tab = nullptr;
@@ -491,6 +491,14 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
             sheet->refreshModlviewsLater();
         }
         project->setElectricSymbolsForAllElectricSchemes();
+
+        if (batchMode) {
+            // The batch export works on the model alone: no tab, whose 3D view would need a display.
+            project->updateLanguage();
+            batchLoadedProjects.insert(project.get());
+            emit signalProjectIsReady(project);
+            return;
+        }
 
         // A big scene is filled over the next turns of the event loop before the tab shows, so that the
         // window keeps answering; a small one is whole at once.

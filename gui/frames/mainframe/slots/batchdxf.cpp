@@ -1,10 +1,11 @@
 // The main window: the batch DXF export of the program entry, and the bounded waits it shares with the
 // preview.
 //
-// The export runs inside the hidden window: each file is opened as the user would open it, the export
-// waits for its loads, then writes every sheet beside the project file. A file is matched to the
-// project it opened by its path, never taken as "the newest project", so that a file that opened
-// nothing cannot have another project exported under its name.
+// The export runs inside the hidden window: each file is read and its library compositions loaded as
+// the user's open does, but the project gets no tab (whose 3D view would need a display), so that the
+// export runs on a machine without one. The export waits for the loads, then writes every sheet beside
+// the project file. A file is matched to the project it opened by its path, never taken as "the newest
+// project", so that a file that opened nothing cannot have another project exported under its name.
 
 #include "gui/frames/mainframe/mainframe.h"
 
@@ -14,6 +15,7 @@
 #include "command/commandmanager.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/x/designer/designersheet.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
 #include "io/exportmetadata.h"
@@ -115,10 +117,40 @@ void MainFrame::waitForCommandsToSettle(int limitMs)
     QCoreApplication::processEvents();
 }
 
-void MainFrame::exportToDxf(QStringList paths)
+bool MainFrame::waitForBatchProject(const ProjectPtr& project, int limitMs)
 {
+    const auto done = [this, project] {
+        return !project || batchLoadedProjects.contains(project.get()) || !projectManager ||
+               !projectManager->getAllProjects().contains(project);
+    };
+    if (!done()) {
+        QEventLoop loop;
+        const auto check = [&loop, &done] {
+            if (done())
+                loop.quit();
+        };
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, check);
+        connect(this, &MainFrame::signalProjectIsReady, &loop, check);
+        deadline.start(qMax(0, limitMs));
+        poll.start(POLL_MS);
+        loop.exec();
+        if (!done())
+            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Przekroczono czas oczekiwania na wczytanie projektu (%1 ms): %2")
+                                        .arg(limitMs)
+                                        .arg(project->getFilePath()));
+    }
+    return project && batchLoadedProjects.contains(project.get());
+}
+
+QStringList MainFrame::exportToDxf(QStringList paths)
+{
+    QStringList problems;
     if (paths.isEmpty())
-        return;
+        return problems;
     batchMode = true;
     ZOK_LOG(EMessage::INFO, QStringLiteral("Export to dxf files: %1").arg(paths.join(QStringLiteral(", "))));
 
@@ -132,16 +164,32 @@ void MainFrame::exportToDxf(QStringList paths)
     for (QString& path : paths)
         path = QFileInfo(path).absoluteFilePath();
 
+    // The report lists problems only: its heading goes in with the first of them, and a run without
+    // any leaves it empty.
     QFile report(QFileInfo(paths.first()).absoluteDir().filePath(REPORT_NAME));
     QTextStream reportStream;
+    bool headed = false;
     if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         reportStream.setDevice(&report);
-        reportStream << QString::fromUtf8("Wykryto problemy w projektach (brak kompozycji bibliotecznej):") << '\n';
     } else {
         ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie można utworzyć raportu eksportu: %1 (%2)")
                                     .arg(report.fileName(), report.errorString()));
     }
+    const auto writeReport = [&reportStream, &headed](const QString& lines) {
+        if (!reportStream.device() || lines.isEmpty())
+            return;
+        if (!headed)
+            reportStream << QString::fromUtf8("Wykryto problemy w projektach (brak kompozycji bibliotecznej):") << '\n';
+        headed = true;
+        reportStream << lines;
+        reportStream.flush();
+    };
     QStringList failures;
+    const auto fail = [&failures, &problems](const QString& reported, const QString& told) {
+        ZOK_LOG(EMessage::WARN, reported);
+        failures << reported;
+        problems << told;
+    };
 
     // The project of the previous file stays open until the next file's project stands, so that the
     // libraries it loaded are still at hand.
@@ -166,8 +214,8 @@ void MainFrame::exportToDxf(QStringList paths)
         const int type = ZOKFile::getProjectType(path);
         if (!info.isFile() || !info.isReadable() ||
             (type != ZOKFile::ProjectFile && type != ZOKFile::ComplexProjectFile)) {
-            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie wczytano projektu: %1").arg(path));
-            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            fail(QString::fromUtf8("Nie wczytano projektu: %1").arg(path),
+                 QStringLiteral("%1: not a readable project file").arg(path));
             continue;
         }
         const QList<ProjectPtr> before = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
@@ -177,18 +225,15 @@ void MainFrame::exportToDxf(QStringList paths)
         ProjectPtr project =
             projectManager ? projectOfPath(projectManager->getAllProjects(), before, path) : ProjectPtr();
         if (!project) {
-            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie wczytano projektu: %1").arg(path));
-            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            fail(QString::fromUtf8("Nie wczytano projektu: %1").arg(path),
+                 QStringLiteral("%1: the project cannot be read").arg(path));
             continue;
         }
 
-        const bool hasTab = waitForProjectTab(project, entryWaitLimitMs);
+        const bool loaded = waitForBatchProject(project, entryWaitLimitMs);
         waitForCommandsToSettle(SETTLE_LIMIT_MS);
 
-        if (reportStream.device()) {
-            reportStream << batchReport;
-            reportStream.flush();
-        }
+        writeReport(batchReport);
         batchReport.clear();
 
         if (previous && previous != project)
@@ -196,13 +241,14 @@ void MainFrame::exportToDxf(QStringList paths)
         previous.reset();
 
         if (!projectManager || !projectManager->getAllProjects().contains(project)) {
-            // The load ended without the project (it could not be shown): nothing of it is exported.
-            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Projekt nie został wczytany: %1").arg(path));
-            failures << QString::fromUtf8("Nie wczytano projektu: %1").arg(path);
+            // The load ended without the project: nothing of it is exported.
+            fail(QString::fromUtf8("Nie wczytano projektu: %1").arg(path),
+                 QStringLiteral("%1: the project could not be loaded").arg(path));
             continue;
         }
-        if (!hasTab)
-            failures << QString::fromUtf8("Projekt wczytany niecałkowicie (przekroczony czas): %1").arg(path);
+        if (!loaded)
+            fail(QString::fromUtf8("Projekt wczytany niecałkowicie (przekroczony czas): %1").arg(path),
+                 QStringLiteral("%1: the project's loads did not end in time; exported as far as loaded").arg(path));
 
         const QList<std::shared_ptr<Sheet>> sheets = *project->getSheets();
         if (sheets.isEmpty()) {
@@ -216,8 +262,11 @@ void MainFrame::exportToDxf(QStringList paths)
             const std::shared_ptr<Sheet>& sheet = sheets.at(index);
             if (!sheet)
                 continue;
+            // Without a tab the sheet has no scene: a view of it of its own, never shown, places the
+            // components on their pages as the sheet's tab would, for the time of the update and the export.
+            DesignerSheet view(project, sheet, nullptr, nullptr);
             try {
-                auto update = std::make_shared<cmd::CUpdate>(sheet, nullptr, QList<CompositionPath>(), true);
+                auto update = std::make_shared<cmd::CUpdate>(sheet, &view, QList<CompositionPath>(), true);
                 update->executeNow();
             } catch (const BaseException& e) {
                 zokLog(EMessage(&e));
@@ -225,21 +274,20 @@ void MainFrame::exportToDxf(QStringList paths)
             metadata.title = sheet->getSheetName();
             const QString output = batchDxfPath(path, index);
             if (QFileInfo(output) == QFileInfo(path)) {
-                failures << QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output);
+                fail(QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output),
+                     QStringLiteral("%1: the DXF file would replace the project file").arg(output));
                 continue;
             }
-            if (!sheet->exportToDxf(output, metadata)) {
-                ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output));
-                failures << QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output);
-            }
+            if (!sheet->exportToDxf(output, metadata))
+                fail(QString::fromUtf8("Nie zapisano pliku DXF: %1").arg(output),
+                     QStringLiteral("%1: the DXF file cannot be written").arg(output));
         }
         previous = project;
     }
 
-    if (reportStream.device()) {
-        for (const QString& failure : qAsConst(failures))
-            reportStream << failure << '\n';
-        reportStream.flush();
+    if (!failures.isEmpty())
+        writeReport(failures.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    if (report.isOpen())
         report.close();
-    }
+    return problems;
 }

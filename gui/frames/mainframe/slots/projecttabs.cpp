@@ -83,6 +83,7 @@ void MainFrame::removeProject(std::shared_ptr<Project> project)
     if (projectManager)
         projectManager->close(project);
     projectExpanded.erase(project);
+    batchLoadedProjects.remove(project.get());
 }
 
 int MainFrame::projectTabIndex(const ProjectPtr& project) const

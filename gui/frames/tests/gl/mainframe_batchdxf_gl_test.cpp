@@ -1,7 +1,7 @@
-// The batch DXF export of the program entry on a real main window: switchboard projects open into
-// their real tabs, every sheet goes to a DXF file beside its project that ezdxf reads and audits, and
-// files that open no project (damaged, unknown) are listed in the report and never stand in for
-// another project.
+// The batch DXF export of the program entry on a real main window with a display: switchboard
+// projects open without a tab, every sheet goes to a DXF file beside its project that ezdxf reads and
+// audits, and files that open no project (damaged, unknown) are listed in the report and never stand
+// in for another project.
 
 #include "mainframeopensupport.h"
 #include "mainframeprojectsupport.h"
@@ -87,15 +87,16 @@ protected:
     zoktest::ModalAnswerer answerer;
 };
 
-TEST_F(MainFrameBatchDxfGl, aOneSheetProjectGivesOneAuditedDxfNamedLikeTheProjectAndAReportWithItsHeadingOnly)
+TEST_F(MainFrameBatchDxfGl, aOneSheetProjectGivesOneAuditedDxfNamedLikeTheProjectAndAnEmptyReport)
 {
     const QString board = project(QStringLiteral("Board.ykp"), 1);
 
-    window->exportToDxf({board});
+    EXPECT_TRUE(window->exportToDxf({board}).isEmpty());
 
     EXPECT_EQ(dxfFiles(folder()), QStringList{QStringLiteral("Board.dxf")});
     expectAudited(files.path(QStringLiteral("Board.dxf")));
-    EXPECT_EQ(readText(files.path(REPORT)), HEADING + QStringLiteral("\n"));
+    EXPECT_TRUE(QFileInfo::exists(files.path(REPORT)));
+    EXPECT_EQ(readText(files.path(REPORT)), QString()) << "a report lists problems only when there are some";
     EXPECT_TRUE(window->isBatchMode()) << "later failed loads are still recorded, not asked about";
     EXPECT_TRUE(answerer.seen.isEmpty());
 }
@@ -121,7 +122,7 @@ TEST_F(MainFrameBatchDxfGl, sheetsAreNumberedFromTheSecondOnAndEachFileHoldsItsO
                 EXPECT_FALSE(text.contains(other)) << other.toStdString();
     }
     expectAudited(files.path(QStringLiteral("Panel2.dxf")));
-    EXPECT_EQ(readText(files.path(REPORT)), HEADING + QStringLiteral("\n"));
+    EXPECT_EQ(readText(files.path(REPORT)), QString());
     EXPECT_LE(window.manager.getAllProjects().size(), 1) << "each project is closed once the next one stands";
 }
 
@@ -159,7 +160,7 @@ TEST_F(MainFrameBatchDxfGl, aFileThatOpensNoProjectIsListedAndNoOtherProjectIsEx
     const QString broken = files.writeRaw(QStringLiteral("Broken.ykp"), whole.left(whole.size() / 2));
     const QString missing = files.path(QStringLiteral("Missing.ykp"));
 
-    window->exportToDxf({good, broken, missing});
+    const QStringList problems = window->exportToDxf({good, broken, missing});
 
     EXPECT_EQ(dxfFiles(folder()), QStringList{QStringLiteral("Good.dxf")});
     const QString report = readText(files.path(REPORT));
@@ -168,6 +169,9 @@ TEST_F(MainFrameBatchDxfGl, aFileThatOpensNoProjectIsListedAndNoOtherProjectIsEx
     EXPECT_TRUE(report.contains(missing)) << report.toStdString();
     EXPECT_FALSE(report.contains(QFileInfo(good).absoluteFilePath())) << report.toStdString();
     EXPECT_TRUE(answerer.seen.isEmpty()) << "nobody answers a box in a batch run: the reasons go to the log";
+    ASSERT_EQ(problems.size(), 2) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(problems.at(0).startsWith(QFileInfo(broken).absoluteFilePath() + QStringLiteral(": ")));
+    EXPECT_TRUE(problems.at(1).startsWith(missing + QStringLiteral(": ")));
 }
 
 TEST_F(MainFrameBatchDxfGl, relativePathsAreTakenFromTheStartFolderAndTheReportLandsBesideTheFirstFile)
@@ -199,7 +203,9 @@ TEST_F(MainFrameBatchDxfGl, truncatedAndMutatedProjectFilesEndWithinTheBoundWith
         EXPECT_LT(clock.elapsed(), 60000);
         EXPECT_EQ(opentest::Files::read(path), damaged.at(i)) << "the project file is only read";
         EXPECT_TRUE(answerer.seen.isEmpty());
-        EXPECT_TRUE(readText(files.path(REPORT)).startsWith(HEADING));
+        // A mutation the reader does not notice opens as a project like any other.
+        const QString report = readText(files.path(REPORT));
+        EXPECT_TRUE(report.isEmpty() || report.startsWith(HEADING + QStringLiteral("\n"))) << report.toStdString();
     }
 }
 
