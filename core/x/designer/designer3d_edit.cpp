@@ -57,8 +57,12 @@ bool Designer3D::translateSelectedCompositions(gp_Vec v)
     clearDimensions();
     if (!mutableComposition) {
         const gp_Vec allowed = Logic::applyTranslationBlockade(v, int(translationBlockade), getProj());
-        if (project)
+        if (project) {
             summaryTranslation += project->translateSelectedCompositions(allowed);
+            const QString refusal = project->takeRailRefusal();
+            if (!refusal.isEmpty())
+                emit showWanToolTipMessage(refusal, false);
+        }
     } else if (selectedArrow) {
         gp_Vec direction(selectedArrow->getDirection());
         direction = direction.Transformed(selectedArrow->getPlacement()->getTransformation());
