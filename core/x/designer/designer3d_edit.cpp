@@ -319,6 +319,9 @@ void Designer3D::setPastedObjects3D(QList<std::shared_ptr<Object3D>> objects, PG
         project->selector()->unselectAllObjects3D();
         for (const auto& object : objects)
             project->selector()->selectObject3D(object, SelectionModes::ControlSelection);
+        // The pasted objects snap by their bonds while they follow the pointer (onto a rail, to a free place).
+        if (snappingEnabled)
+            project->initializeSnappingLists();
     }
 }
 

@@ -705,9 +705,15 @@ TEST_F(MainFrameImport, truncatedStepAndIgesFilesEndClearlyWithoutCrashOrHang)
         ASSERT_TRUE(importsEnded());
     }
     // Each file either read (what it still holds is added) or was reported by its task; none is left running.
-    for (OCCFile* task : w->get()->findChildren<OCCFile*>())
+    // A file that gave nothing adds nothing and leaves no undo step.
+    int gave = 0;
+    for (OCCFile* task : w->get()->findChildren<OCCFile*>()) {
         if (task->getStatus() != OCCFile::COMPLETED)
             EXPECT_EQ(task->getReadResult(), OCCFile::READ_FAILED) << task->getFileName().toStdString();
+        else if (!task->getResults().isEmpty())
+            ++gave;
+    }
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), gave);
     for (const zoktest::SeenMessageBox& seen : answers.seen)
         EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot read"))) << seen.text.toStdString();
     EXPECT_FALSE(answers.seen.isEmpty()) << "an empty file cannot be read";
