@@ -540,6 +540,7 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
             if (place.outcome == RailPlacement::Full) {
                 logLine(EMessage::INFO, __LINE__, Q_FUNC_INFO, place.message);
                 emit designer->showWanToolTipMessage(place.message, false);
+                loadComp[j] = nullptr; // not part of the project: not selected or grouped below
                 continue;
             }
             if (place.outcome == RailPlacement::Placed)
@@ -651,7 +652,8 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
     for (const CompositionPtr& top : recutAncestors)
         top->cutHoles();
 
-    const bool recorded = executeCommand(container);
+    // Nothing to record when every replacement was refused.
+    const bool recorded = container->count() > 0 && executeCommand(container);
     if (recorded) {
         for (const auto& replaced : replacedPaths) {
             addComposition(replaced.second, false);
