@@ -2522,6 +2522,165 @@ W kolejnych krokach wybierz odpowiednie parametry.</translation>
     </message>
 </context>
 <context>
+    <name>DxfImportTally</name>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 × linia</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 × linia</translation>
+    </message>
+    <message>
+        <source>%1 arc</source>
+        <translation>%1 × łuk</translation>
+    </message>
+    <message>
+        <source>%1 arcs</source>
+        <translation>%1 × łuk</translation>
+    </message>
+    <message>
+        <source>%1 circle</source>
+        <translation>%1 × okrąg</translation>
+    </message>
+    <message>
+        <source>%1 circles</source>
+        <translation>%1 × okrąg</translation>
+    </message>
+    <message>
+        <source>%1 ellipse</source>
+        <translation>%1 × elipsa</translation>
+    </message>
+    <message>
+        <source>%1 ellipses</source>
+        <translation>%1 × elipsa</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 × punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 × punkt</translation>
+    </message>
+    <message>
+        <source>%1 polyline</source>
+        <translation>%1 × polilinia</translation>
+    </message>
+    <message>
+        <source>%1 polylines</source>
+        <translation>%1 × polilinia</translation>
+    </message>
+    <message>
+        <source>%1 spline</source>
+        <translation>%1 × splajn</translation>
+    </message>
+    <message>
+        <source>%1 splines</source>
+        <translation>%1 × splajn</translation>
+    </message>
+    <message>
+        <source>%1 block insert</source>
+        <translation>%1 × wstawienie bloku</translation>
+    </message>
+    <message>
+        <source>%1 block inserts</source>
+        <translation>%1 × wstawienie bloku</translation>
+    </message>
+    <message>
+        <source>%1 text</source>
+        <translation>%1 × tekst</translation>
+    </message>
+    <message>
+        <source>%1 texts</source>
+        <translation>%1 × tekst</translation>
+    </message>
+    <message>
+        <source>%1 dimension</source>
+        <translation>%1 × wymiar</translation>
+    </message>
+    <message>
+        <source>%1 dimensions</source>
+        <translation>%1 × wymiar</translation>
+    </message>
+    <message>
+        <source>%1 hatch</source>
+        <translation>%1 × kreskowanie</translation>
+    </message>
+    <message>
+        <source>%1 hatches</source>
+        <translation>%1 × kreskowanie</translation>
+    </message>
+    <message>
+        <source>%1 solid</source>
+        <translation>%1 × wypełniony wielokąt</translation>
+    </message>
+    <message>
+        <source>%1 solids</source>
+        <translation>%1 × wypełniony wielokąt</translation>
+    </message>
+    <message>
+        <source>%1 trace</source>
+        <translation>%1 × pas (TRACE)</translation>
+    </message>
+    <message>
+        <source>%1 traces</source>
+        <translation>%1 × pas (TRACE)</translation>
+    </message>
+    <message>
+        <source>%1 3D face</source>
+        <translation>%1 × ściana 3D</translation>
+    </message>
+    <message>
+        <source>%1 3D faces</source>
+        <translation>%1 × ściana 3D</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>%1 × linia odniesienia</translation>
+    </message>
+    <message>
+        <source>%1 leaders</source>
+        <translation>%1 × linia odniesienia</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 × obraz</translation>
+    </message>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 × obraz</translation>
+    </message>
+    <message>
+        <source>%1 ray</source>
+        <translation>%1 × półprosta</translation>
+    </message>
+    <message>
+        <source>%1 rays</source>
+        <translation>%1 × półprosta</translation>
+    </message>
+    <message>
+        <source>%1 construction line</source>
+        <translation>%1 × prosta konstrukcyjna</translation>
+    </message>
+    <message>
+        <source>%1 construction lines</source>
+        <translation>%1 × prosta konstrukcyjna</translation>
+    </message>
+    <message>
+        <source>nothing taken</source>
+        <translation>nic nie pobrano</translation>
+    </message>
+    <message>
+        <source>%1 taken</source>
+        <translation>pobrano: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 not taken</source>
+        <translation>%1; pominięto: %2</translation>
+    </message>
+</context>
+<context>
     <name>ElectricArcDraw</name>
     <message>
         <source>Arc</source>
@@ -5381,6 +5540,14 @@ rozmiar danych: %1MB</translation>
         <source>The CDN code must be one line without control characters.</source>
         <translation>Kod CDN musi być jednym wierszem bez znaków sterujących.</translation>
     </message>
+    <message>
+        <source>DXF file %1 not imported: %2</source>
+        <translation>Nie zaimportowano pliku DXF %1: %2</translation>
+    </message>
+    <message>
+        <source>DXF file %1 imported: %2</source>
+        <translation>Zaimportowano plik DXF %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -6527,6 +6694,17 @@ Kod błędu: </translation>
     <message>
         <source>ERROR: %1</source>
         <translation>BŁĄD: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RailPlacement</name>
+    <message>
+        <source>The rail has no free place for the part: it stays where it was.</source>
+        <translation>Na szynie nie ma wolnego miejsca dla części: pozostaje tam, gdzie była.</translation>
+    </message>
+    <message>
+        <source>The rail has no free place for &quot;%1&quot;: it stays where it was.</source>
+        <translation>Na szynie nie ma wolnego miejsca dla „%1”: pozostaje tam, gdzie była.</translation>
     </message>
 </context>
 <context>

@@ -326,12 +326,14 @@ void ElectricSymbol::exportDXF(const QString&)
     ZOK_LOG(EMessage::INFO, QStringLiteral("Not implemented"));
 }
 
-bool ElectricSymbol::importDXF(const QString& path, QList<std::shared_ptr<Figure2d>>& imported)
+bool ElectricSymbol::importDXF(const QString& path, QList<std::shared_ptr<Figure2d>>& imported, DxfImportTally* tally)
 {
     ElectricDxfInterface reading(1.0f, nullptr);
     DxfReader reader(path);
     if (!reader.readDxf(&reading))
         return false;
+    if (tally)
+        *tally = reading.getTally();
     QList<std::shared_ptr<Figure2d>> read = reading.takeFigures();
     if (!read.isEmpty()) {
         float x = 0.0f;

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class DxfImportTally;
 class ElectricLabel;
 class ElectricPlacement;
 class Figure;
@@ -106,7 +107,7 @@ public:
     /// Removes figures, nodes, complex nodes and labels and resets the centre; keeps name, id and type.
     void clearModel();
     /// Reads a DXF drawing, centres it on the origin and adds its figures; false when reading fails.
-    bool importDXF(const QString& path, QList<std::shared_ptr<Figure2d>>& figures);
+    bool importDXF(const QString& path, QList<std::shared_ptr<Figure2d>>& figures, DxfImportTally* tally = nullptr);
     /// Logs "Not implemented".
     void exportDXF(const QString& path);
     /// Whether both drawings are the same; each difference found adds a line to the report.

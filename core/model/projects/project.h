@@ -394,6 +394,9 @@ public:
     bool areCompositionBondFiguresVisible() const { return compositionBondFiguresVisible; }
     void setCompositionBondsAddingMode(bool value) { compositionBondsAddingMode = value; }
     bool isCompositionBondsAddingMode() const { return compositionBondsAddingMode; }
+    /// The message of a snap onto a rail that was refused because the rail had no free place, once per
+    /// drag and emptied by the call; empty when none was refused since the last call.
+    QString takeRailRefusal();
 
 protected:
     /// An empty project for a copy: no provider id, no meta-type registration. The realisation
@@ -461,6 +464,15 @@ private:
     // Display, snapping lists, moves and images
     gp_Vec translateSnapping(const gp_Vec& requested, gp_Vec& applied);
     void translateSelection(const gp_Vec& v);
+    /// Moves the selection, snapped on a rail, to the nearest place where its bodies are free there.
+    void settleOnRail(gp_Vec& applied);
+    void unsettleFromRail(gp_Vec& applied);
+
+    /// How far the selection was pushed along its rail after the last step of a drag: taken back
+    /// before the next step, so that the drag itself goes on from where the user has it.
+    gp_Vec railShift{0, 0, 0};
+    QString railRefusal;
+    QString railRefusalTold; ///< told once per drag
 };
 
 Q_DECLARE_METATYPE(ProjectPtr)

@@ -9,6 +9,7 @@
 #include "core/model/projects/compositionbond.h"
 #include "core/model/projects/contextfill.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/railplacement.h"
 #include "core/model/selectionmanager.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -25,6 +26,18 @@
 namespace {
 
 constexpr double MOVE_TOLERANCE = 1e-5;
+
+/// A point clipping onto a segment: a device onto a rail.
+bool isRailSnap(const std::shared_ptr<CompositionBond>& moving, const std::shared_ptr<CompositionBond>& target)
+{
+    return moving && target && moving->getType() == Figure::POINT && target->getType() == Figure::SEGMENT;
+}
+
+QList<std::shared_ptr<Composition>> selectedCompositionList(const SelectionManager& selection)
+{
+    const QSet<std::shared_ptr<Composition>> set = selection.getSelectedCompositions();
+    return QList<std::shared_ptr<Composition>>(set.begin(), set.end());
+}
 
 /// Locks the designer's mutex when the project has one.
 class OptionalLock
@@ -281,10 +294,23 @@ gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
             moving->buildProjectedShape();
             for (const auto& target : snappToList) {
                 gp_Pnt onMoving(0, 0, 0), onTarget(0, 0, 0);
-                if (moving->snap(target, snapVector, onMoving, onTarget)) {
-                    snapped = true;
-                    break;
+                if (!moving->snap(target, snapVector, onMoving, onTarget))
+                    continue;
+                if (isRailSnap(moving, target)) {
+                    // A snap onto a rail that has no room for the selection's bodies is refused.
+                    translateSelection(snapVector);
+                    const RailPlacement::Result place = RailPlacement::findPlace(
+                        selectedCompositionList(*selectionManager), getCompositions(true), target);
+                    translateSelection(-snapVector);
+                    if (place.outcome == RailPlacement::Full) {
+                        if (place.message != railRefusalTold)
+                            railRefusal = railRefusalTold = place.message;
+                        CompositionBond::initializeSnappingMechanism();
+                        continue;
+                    }
                 }
+                snapped = true;
+                break;
             }
             if (snapped)
                 break;
@@ -295,10 +321,12 @@ gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
             CompositionBond::calculateIntersectionPoints(snappedList, snappToList);
             parseActiveBondsConnectionStatus();
             markBondsAsSnapped();
+            settleOnRail(applied);
         }
         return applied;
     }
     if (state == CompositionBond::Snapped) {
+        unsettleFromRail(applied);
         gp_Vec drag = requested;
         gp_Vec constrained(0, 0, 0);
         const auto snappedBond = CompositionBond::getSnappedBond();
@@ -332,9 +360,45 @@ gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
         default:
             break;
         }
+        if (stays)
+            settleOnRail(applied);
         return applied;
     }
     return applied;
+}
+
+void Project::settleOnRail(gp_Vec& applied)
+{
+    railShift = gp_Vec(0, 0, 0);
+    if (CompositionBond::getBondState() != CompositionBond::Snapped)
+        return;
+    const auto moving = CompositionBond::getSnappedBond();
+    const auto target = CompositionBond::getSnappedToBond();
+    if (!isRailSnap(moving, target))
+        return;
+    const RailPlacement::Result place =
+        RailPlacement::findPlace(selectedCompositionList(*selectionManager), getCompositions(true), target);
+    if (place.outcome != RailPlacement::Placed || place.shift.Magnitude() < MOVE_TOLERANCE)
+        return;
+    translateSelection(place.shift);
+    applied += place.shift;
+    railShift = place.shift;
+}
+
+void Project::unsettleFromRail(gp_Vec& applied)
+{
+    if (railShift.Magnitude() < MOVE_TOLERANCE)
+        return;
+    translateSelection(-railShift);
+    applied -= railShift;
+    railShift = gp_Vec(0, 0, 0);
+}
+
+QString Project::takeRailRefusal()
+{
+    QString message;
+    message.swap(railRefusal);
+    return message;
 }
 
 gp_Vec Project::translateSelectedCompositions(const gp_Vec& requested)
@@ -364,6 +428,7 @@ gp_Vec Project::translateSelectedCompositions(const gp_Vec& requested)
     ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + context + detail);
     if (applied.Magnitude() > 0)
         translateSelection(-applied);
+    railShift = gp_Vec(0, 0, 0);
     for (const auto& bond : snappedList)
         bond->clearConnected();
     CompositionBond::initializeSnappingMechanism();

@@ -203,6 +203,9 @@ void Project::clearSnappingLists()
     snappToList.clear();
     snappedList.clear();
     CompositionBond::unmarkAllSnapped();
+    // What a drag pushed along a rail stays there.
+    railShift = gp_Vec(0, 0, 0);
+    railRefusalTold.clear();
 }
 
 void Project::initializeSnappingLists()

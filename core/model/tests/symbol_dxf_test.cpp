@@ -6,6 +6,7 @@
 #include "core/model/models/figures/circle2d.h"
 #include "core/model/models/figures/ellipse2d.h"
 #include "core/model/models/figures/segment2d.h"
+#include "core/model/projects/electricElements/dxfimporttally.h"
 #include "core/model/projects/electricElements/electricdxfinterface.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/tests/electrictestsupport.h"
@@ -14,6 +15,10 @@
 #include "io/dxf/entities/dxfcircle.h"
 #include "io/dxf/entities/dxfellipse.h"
 #include "io/dxf/entities/dxfline.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <limits>
@@ -178,4 +183,119 @@ TEST(ElectricSymbol, missingFileChangesNothing)
     EXPECT_TRUE(element->importDXF(drawing("mixed.dxf"), figures));
     EXPECT_EQ(figures.size(), 6);
     EXPECT_FALSE(element->boundingRect().isEmpty());
+}
+
+// ---- what a reading took and left out
+
+namespace {
+
+/// A drawing of every entity kind written by ezdxf into path; its modelspace counts by kind, as ezdxf
+/// reads them back, printed one "KIND count" a line. Empty when python3-ezdxf is not there.
+QMap<QString, int> writeEveryKindWithEzdxf(const QString& path)
+{
+    const char* script = R"(
+import sys, collections, ezdxf
+doc = ezdxf.new("R2010")
+msp = doc.modelspace()
+for i in range(3):
+    msp.add_line((i, 0), (i, 5))
+msp.add_arc((0, 0), 2, 0, 90)
+msp.add_arc((5, 0), 1, 350, 10)
+msp.add_circle((3, 3), 1)
+msp.add_ellipse((8, 8), major_axis=(2, 0), ratio=0.5)
+msp.add_point((1, 1))
+msp.add_lwpolyline([(0, 0), (1, 0), (1, 1)])
+msp.add_lwpolyline([(2, 0), (3, 0)])
+msp.add_polyline2d([(0, 2), (1, 3), (2, 2)])
+msp.add_spline([(0, 0), (1, 2), (3, 1), (4, 4)])
+block = doc.blocks.new("RELAY")
+block.add_line((0, 0), (1, 1))
+block.add_circle((0, 0), 1)
+msp.add_blockref("RELAY", (10, 10))
+for text in ("NC", "COM", "NO"):
+    msp.add_text(text)
+msp.add_mtext("two\\Plines")
+msp.add_linear_dim(base=(0, -3), p1=(0, 0), p2=(4, 0)).render()
+hatch = msp.add_hatch()
+hatch.paths.add_polyline_path([(0, 0), (2, 0), (2, 2)], is_closed=True)
+msp.add_solid([(0, 0), (1, 0), (0, 1)])
+msp.add_trace([(0, 0), (1, 0), (0, 1), (1, 1)])
+msp.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 0)])
+msp.add_leader([(0, 0), (2, 2), (4, 2)])
+msp.add_ray((0, 0), (1, 1))
+msp.add_xline((0, 0), (1, 0))
+doc.saveas(sys.argv[1])
+counts = collections.Counter(e.dxftype() for e in ezdxf.readfile(sys.argv[1]).modelspace())
+for kind, count in sorted(counts.items()):
+    print(kind, count)
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        return {};
+    QMap<QString, int> counts;
+    for (const QString& line : QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 2)
+            counts.insert(parts[0], parts[1].toInt());
+    }
+    return counts;
+}
+
+} // namespace
+
+TEST(DxfImportTally, theCountsOfEveryKindAreThoseEzdxfReadsBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("every.dxf"));
+    const QMap<QString, int> ezdxf = writeEveryKindWithEzdxf(path);
+    if (ezdxf.isEmpty())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+
+    ElectricSymbol symbol;
+    QList<std::shared_ptr<Figure2d>> figures;
+    DxfImportTally tally;
+    ASSERT_TRUE(symbol.importDXF(path, figures, &tally));
+    using T = DxfImportTally;
+    const auto of = [&ezdxf](const char* kind) { return ezdxf.value(QLatin1String(kind)); };
+    EXPECT_EQ(tally.takenCount(T::Line), of("LINE"));
+    EXPECT_EQ(tally.takenCount(T::Arc), of("ARC"));
+    EXPECT_EQ(tally.takenCount(T::Circle), of("CIRCLE"));
+    EXPECT_EQ(tally.takenCount(T::Ellipse), of("ELLIPSE"));
+    EXPECT_EQ(figures.size(), of("LINE") + of("ARC") + of("CIRCLE") + of("ELLIPSE"));
+    const QList<QPair<T::Kind, int>> leftOut{{T::Point, of("POINT")},
+                                             {T::Polyline, of("LWPOLYLINE") + of("POLYLINE")},
+                                             {T::Spline, of("SPLINE")},
+                                             {T::Insert, of("INSERT")},
+                                             {T::Text, of("TEXT") + of("MTEXT")},
+                                             {T::Dimension, of("DIMENSION")},
+                                             {T::Hatch, of("HATCH")},
+                                             {T::Solid, of("SOLID")},
+                                             {T::Trace, of("TRACE")},
+                                             {T::Face3d, of("3DFACE")},
+                                             {T::Leader, of("LEADER")},
+                                             {T::Ray, of("RAY")},
+                                             {T::Xline, of("XLINE")}};
+    for (const auto& expected : leftOut) {
+        SCOPED_TRACE(int(expected.first));
+        EXPECT_GT(expected.second, 0) << "the drawing holds the kind";
+        EXPECT_EQ(tally.leftOutCount(expected.first), expected.second);
+    }
+    for (int k = 0; k < T::KindCount; ++k)
+        EXPECT_EQ(tally.leftOutCount(T::Kind(k)) > 0 && tally.takenCount(T::Kind(k)) > 0, false) << k;
+    EXPECT_EQ(tally.summary(), QStringLiteral("3 lines, 2 arcs, 1 circle, 1 ellipse taken; 1 point, 3 polylines, 1 "
+                                              "spline, 1 block insert, 4 texts, 1 dimension, 1 hatch, 1 solid, 1 "
+                                              "trace, 1 3D face, 1 leader, 1 ray, 1 construction line not taken"));
+}
+
+TEST(DxfImportTally, aDrawingOfNothingTakeableSaysSo)
+{
+    ElectricSymbol symbol;
+    QList<std::shared_ptr<Figure2d>> figures;
+    DxfImportTally tally;
+    ASSERT_TRUE(symbol.importDXF(drawing("no_figures.dxf"), figures, &tally));
+    EXPECT_TRUE(figures.isEmpty());
+    EXPECT_FALSE(tally.anyTaken());
+    EXPECT_TRUE(tally.summary().startsWith(QStringLiteral("nothing taken; "))) << tally.summary().toStdString();
 }

@@ -57,8 +57,12 @@ bool Designer3D::translateSelectedCompositions(gp_Vec v)
     clearDimensions();
     if (!mutableComposition) {
         const gp_Vec allowed = Logic::applyTranslationBlockade(v, int(translationBlockade), getProj());
-        if (project)
+        if (project) {
             summaryTranslation += project->translateSelectedCompositions(allowed);
+            const QString refusal = project->takeRailRefusal();
+            if (!refusal.isEmpty())
+                emit showWanToolTipMessage(refusal, false);
+        }
     } else if (selectedArrow) {
         gp_Vec direction(selectedArrow->getDirection());
         direction = direction.Transformed(selectedArrow->getPlacement()->getTransformation());
@@ -315,6 +319,9 @@ void Designer3D::setPastedObjects3D(QList<std::shared_ptr<Object3D>> objects, PG
         project->selector()->unselectAllObjects3D();
         for (const auto& object : objects)
             project->selector()->selectObject3D(object, SelectionModes::ControlSelection);
+        // The pasted objects snap by their bonds while they follow the pointer (onto a rail, to a free place).
+        if (snappingEnabled)
+            project->initializeSnappingLists();
     }
 }
 

@@ -236,6 +236,10 @@ public:
     void setProjectTabText(ProjectPtr project);
     void setVisibleLibraryMiniatureWidget(bool visible);
     void importDXF(std::shared_ptr<ElectricElement> element, QString path);
+    /// Whether the DXF file reads and gives a symbol something; tells the user when it does not.
+    bool dxfCanBeTaken(const QString& path);
+    /// The file filter of the import dialog: DXF alone for a symbol, else the STEP, IGES and DXF files.
+    static QString importFilter(bool symbolTarget);
     /// Saves the project without asking for a file when it has one, waits for the write and returns
     /// its result.
     bool saveProjectAndWaitForFinished(ProjectPtr project);

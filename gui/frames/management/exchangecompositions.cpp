@@ -22,6 +22,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/parameters/pvalue.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/railplacement.h"
 #include "core/x/designer/designer.h"
 #include "library/libraries/library.h"
 #include "library/libraries/libraryinfo.h"
@@ -523,12 +524,6 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
             fresh->cutHoles();
         }
 
-        auto remove = std::make_shared<cmd::RemoveObject3D>(old, designer, true, tab);
-        remove->setUpdateContext(false);
-        remove->executeNow();
-        container->append(remove);
-        container->append(add);
-
         fresh->transform(placement);
         // The centres are made to coincide only when both can be measured; otherwise the placement
         // alone puts the new composition where the old one stood.
@@ -536,6 +531,28 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
             const gp_Pnt freshCentre = fresh->getCenterOfGravity(true);
             fresh->translate(gp_Vec(freshCentre, oldCentre), true);
         }
+        if (!parent) {
+            // On a rail, a wider variant takes the nearest place where its body is free; on a rail without
+            // one the old composition stays.
+            QList<CompositionPtr> others = project->getCompositions(true);
+            others.removeAll(old);
+            const RailPlacement::Result place = RailPlacement::findPlace({fresh}, others);
+            if (place.outcome == RailPlacement::Full) {
+                logLine(EMessage::INFO, __LINE__, Q_FUNC_INFO, place.message);
+                emit designer->showWanToolTipMessage(place.message, false);
+                loadComp[j] = nullptr; // not part of the project: not selected or grouped below
+                continue;
+            }
+            if (place.outcome == RailPlacement::Placed)
+                fresh->translate(place.shift, true);
+        }
+
+        auto remove = std::make_shared<cmd::RemoveObject3D>(old, designer, true, tab);
+        remove->setUpdateContext(false);
+        remove->executeNow();
+        container->append(remove);
+        container->append(add);
+
         add->executeNow();
 
         for (Designer* schemeDesigner : schemeDesigners) {
@@ -635,7 +652,8 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
     for (const CompositionPtr& top : recutAncestors)
         top->cutHoles();
 
-    const bool recorded = executeCommand(container);
+    // Nothing to record when every replacement was refused.
+    const bool recorded = container->count() > 0 && executeCommand(container);
     if (recorded) {
         for (const auto& replaced : replacedPaths) {
             addComposition(replaced.second, false);

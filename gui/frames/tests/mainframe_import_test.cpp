@@ -38,6 +38,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -446,11 +448,104 @@ TEST_F(MainFrameImport, withoutASelectedElementTheFilterOffersEveryImportKind)
     DialogScript script; // the file dialog is cancelled
     runImport(script);
     EXPECT_EQ(script.filtersSeen,
-              (QStringList{QStringLiteral("Import files (*.step *stp *.iges *.csfdb *.dxf)"),
-                           QStringLiteral("Step files (*.step *.stp)"), QStringLiteral("IGES files (*.iges)"),
+              (QStringList{QStringLiteral("Import files (*.step *.stp *.iges *.igs *.dxf)"),
+                           QStringLiteral("Step files (*.step *.stp)"), QStringLiteral("IGES files (*.iges *.igs)"),
                            QStringLiteral("DXF files (*.dxf)"), QStringLiteral("All files (*.*)")}));
     EXPECT_EQ(script.optionQuestions, 0);
     EXPECT_TRUE(w->get()->findChildren<OCCFile*>().isEmpty());
+
+    // The patterns are exactly what the reader takes: every pattern names a file it reads, and every
+    // ending it reads has its pattern, in the list of all imports and in its own kind's list.
+    ASSERT_EQ(script.filtersSeen.size(), 5);
+    const auto patterns = [](const QString& filter) {
+        const int open = filter.indexOf(QLatin1Char('('));
+        return filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' '));
+    };
+    const QStringList all = patterns(script.filtersSeen.at(0));
+    const QStringList step = patterns(script.filtersSeen.at(1));
+    const QStringList iges = patterns(script.filtersSeen.at(2));
+    for (const QString& pattern : all) {
+        ASSERT_TRUE(pattern.startsWith(QStringLiteral("*."))) << pattern.toStdString();
+        const QString name = QStringLiteral("part") + pattern.mid(1);
+        if (pattern != QStringLiteral("*.dxf"))
+            EXPECT_TRUE(OCCFile::isStepFileName(name) || OCCFile::isIgesFileName(name)) << pattern.toStdString();
+    }
+    for (const QString& pattern : step)
+        EXPECT_TRUE(OCCFile::isStepFileName(QStringLiteral("part") + pattern.mid(1))) << pattern.toStdString();
+    for (const QString& pattern : iges)
+        EXPECT_TRUE(OCCFile::isIgesFileName(QStringLiteral("part") + pattern.mid(1))) << pattern.toStdString();
+    for (const QString& suffix : OCCFile::fileSuffixes()) {
+        const QString pattern = QStringLiteral("*.") + suffix;
+        EXPECT_TRUE(all.contains(pattern)) << pattern.toStdString();
+        EXPECT_TRUE((OCCFile::isStepFileName(suffix) ? step : iges).contains(pattern)) << pattern.toStdString();
+    }
+    EXPECT_EQ(all.size(), OCCFile::fileSuffixes().size() + 1) << "and DXF";
+}
+
+TEST_F(MainFrameImport, importsAreNamedAfterTheirFilesAndLaidSideBySide)
+{
+    ASSERT_TRUE(writeStep(file(QStringLiteral("first part.step")), boxes(2)));
+    ASSERT_TRUE(writeIges(file(QStringLiteral("second.igs")), boxes(1)));
+    ImportProject p(*w, {});
+    for (const auto& [name, option] : {std::pair{QStringLiteral("first part.step"), modelsOption},
+                                       std::pair{QStringLiteral("second.igs"), modelsOption}}) {
+        const int before = p.project->getCompositions(false).size();
+        DialogScript script{QString(), {name}, {option}};
+        runImport(script);
+        ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == before + 1; }, 60000));
+        ASSERT_TRUE(importsEnded());
+    }
+    const QList<CompositionPtr> imported = p.project->getCompositions(false);
+    ASSERT_EQ(imported.size(), 2);
+    EXPECT_EQ(imported[0]->getCompositionName(), QStringLiteral("first part"));
+    EXPECT_EQ(imported[1]->getCompositionName(), QStringLiteral("second"));
+    double a[6], b[6];
+    imported[0]->getBoundingBox(true, true).Get(a[0], a[1], a[2], a[3], a[4], a[5]);
+    imported[1]->getBoundingBox(true, true).Get(b[0], b[1], b[2], b[3], b[4], b[5]);
+    EXPECT_GE(b[0], a[3] - 1e-3) << "the second import stands beside the first, not on it";
+}
+
+TEST_F(MainFrameImport, aDxfFileOfNothingTakeableOrCutShortAddsNothingAndNoStep)
+{
+    const QString nothing = QStringLiteral(ZOK_SYMBOL_DXF_DIR "/no_figures.dxf");
+    ASSERT_TRUE(QFile::copy(nothing, file(QStringLiteral("texts.dxf"))));
+    {
+        QFile whole(QStringLiteral(ZOK_SYMBOL_DXF_DIR "/mixed.dxf"));
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QFile half(file(QStringLiteral("half.dxf")));
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write(bytes.left(bytes.size() / 2));
+    }
+    // With an element selected on the scheme, and with nothing selected in the 3D view (where an import
+    // otherwise makes a composition and its element first).
+    for (const bool selectedElement : {true, false}) {
+        SCOPED_TRACE(selectedElement);
+        for (const char* name : {"texts.dxf", "half.dxf"}) {
+            SCOPED_TRACE(name);
+            std::optional<SymbolImportProject> symbolProject;
+            std::optional<ImportProject> plainProject;
+            ImportProject* p = selectedElement ? static_cast<ImportProject*>(&symbolProject.emplace(*w, true))
+                                               : &plainProject.emplace(*w, QList<CompositionPtr>{});
+            const cmdtest::Snapshot before = cmdtest::snapshot(*p->project);
+            const int compositions = p->project->getCompositions(false).size();
+            DialogScript script{QString(), {QString::fromLatin1(name)}, {}};
+            runImport(script);
+            ASSERT_TRUE(importsEnded());
+            EXPECT_EQ(p->project->getCompositions(false).size(), compositions);
+            EXPECT_EQ(historyOf(w->get(), p->project)->getCommandsCount(), 0);
+            EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p->project)));
+            // The message names the file and what it left out, or that the file could not be read.
+            const QString expected =
+                QLatin1String(name) == QLatin1String("texts.dxf")
+                    ? QStringLiteral("DXF file %1 not imported: nothing taken; 1 polyline, 1 block insert, 1 text not "
+                                     "taken")
+                          .arg(file(QString::fromLatin1(name)))
+                    : QStringLiteral("Unable to load DXF file: %1").arg(file(QString::fromLatin1(name)));
+            EXPECT_TRUE(warnings().contains(expected)) << warnings().join(QLatin1Char('\n')).toStdString();
+            w->close(p->project);
+        }
+    }
 }
 
 TEST_F(MainFrameImport, theFileDialogStartsInTheRememberedFolderElseBesideTheProjectElseInTheDocuments)
@@ -610,9 +705,15 @@ TEST_F(MainFrameImport, truncatedStepAndIgesFilesEndClearlyWithoutCrashOrHang)
         ASSERT_TRUE(importsEnded());
     }
     // Each file either read (what it still holds is added) or was reported by its task; none is left running.
-    for (OCCFile* task : w->get()->findChildren<OCCFile*>())
+    // A file that gave nothing adds nothing and leaves no undo step.
+    int gave = 0;
+    for (OCCFile* task : w->get()->findChildren<OCCFile*>()) {
         if (task->getStatus() != OCCFile::COMPLETED)
             EXPECT_EQ(task->getReadResult(), OCCFile::READ_FAILED) << task->getFileName().toStdString();
+        else if (!task->getResults().isEmpty())
+            ++gave;
+    }
+    EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), gave);
     for (const zoktest::SeenMessageBox& seen : answers.seen)
         EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot read"))) << seen.text.toStdString();
     EXPECT_FALSE(answers.seen.isEmpty()) << "an empty file cannot be read";

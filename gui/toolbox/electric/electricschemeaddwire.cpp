@@ -20,11 +20,13 @@
 #include "gui/toolbox/component/ctoollist.h"
 #include "gui/toolbox/component/main/ccombotoolbox.h"
 #include "system/settings/settings.h"
+#include "tools/wireroute.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -485,6 +487,7 @@ void ElectricSchemeAddWire::designerLeftClickRelease(gp_Pnt point)
         }
         reachPoint(point);
         if (node) {
+            keepLegOffOtherNodes(node);
             currentWire->setNodeNo(node, 1);
             currentWire->fixWire();
             createNewElectricWire();
@@ -512,6 +515,37 @@ void ElectricSchemeAddWire::reachPoint(const gp_Pnt& point)
     const gp_Pnt corner = flat(point.X(), end.Y());
     addSegment(flat(end.X(), end.Y()), corner);
     addSegment(corner, flat(point.X(), point.Y()));
+}
+
+void ElectricSchemeAddWire::keepLegOffOtherNodes(const std::shared_ptr<ElectricNode>& end)
+{
+    if (!scheme || !currentWire || currentLeg.isEmpty() || !end)
+        return;
+    const QPointF from(lastClick.X(), lastClick.Y());
+    const QPointF to(double(end->x()), double(end->y()));
+    const auto near = [](const QPointF& a, const QPointF& b) {
+        return std::fabs(a.x() - b.x()) < tolerance && std::fabs(a.y() - b.y()) < tolerance;
+    };
+    // Every node the leg would run over would be joined to the wire by the clean-up.
+    QVector<QPointF> avoid;
+    for (const auto& node : scheme->getElectricNodes()) {
+        if (!node || node == end)
+            continue;
+        const QPointF p(double(node->x()), double(node->y()));
+        if (!near(p, from) && !near(p, to))
+            avoid << p;
+    }
+    QList<QPointF> given{QPointF(currentLeg.first()->getFirstPoint().X(), currentLeg.first()->getFirstPoint().Y())};
+    for (const auto& segment : currentLeg)
+        given << QPointF(segment->getLastPoint().X(), segment->getLastPoint().Y());
+    if (!near(given.first(), from) || !near(given.last(), to) || !WireRoute::passesAny(given, avoid))
+        return;
+    const QList<QPointF> route = WireRoute::avoiding(from, to, given, avoid, double(ElectricScheme::gridStep()));
+    if (route.size() < 2)
+        return; // no free route: the leg stays as the user shaped it
+    dropCurrentLeg();
+    for (int i = 0; i + 1 < route.size(); ++i)
+        addSegment(flat(route[i].x(), route[i].y()), flat(route[i + 1].x(), route[i + 1].y()));
 }
 
 void ElectricSchemeAddWire::designerDragTo(gp_Pnt point)

@@ -92,6 +92,8 @@ private:
     void shape(const gp_Pnt& point, bool forShift);
     /// Makes the current wire end exactly at the point.
     void reachPoint(const gp_Pnt& point);
+    /// Reshapes the leg that ends on the node so that it runs over no other node of the scheme.
+    void keepLegOffOtherNodes(const std::shared_ptr<ElectricNode>& end);
     void dropCurrentLeg();
     /// Name check of the node against the wire: the node, or a separate node at its place on a conflict.
     std::shared_ptr<ElectricNode> checkedNode(const std::shared_ptr<ElectricNode>& node,

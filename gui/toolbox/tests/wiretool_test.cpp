@@ -24,16 +24,19 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPen>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using cmdtest::Snapshot;
 
@@ -1135,4 +1138,187 @@ TEST(WireToolRobustness, seededSequencesThatRenameAnExistingWireUndoExactly)
         EXPECT_TRUE(b.sound()) << "seed " << seed;
     }
     EXPECT_GT(renamed, 5); // many sequences rename the wire that was there
+}
+
+// ---- Drawn wires join only what the user drew them to
+
+namespace {
+
+constexpr float POLE_PITCH = 2.0f;
+constexpr float POLE_HEIGHT = 6.0f;
+
+/// A device of the number of poles with its first pole's upper terminal at (x, y): pole k runs from
+/// (x + 2k, y) down to (x + 2k, y - 6), terminals "2k+1" above and "2k+2" below.
+std::shared_ptr<ElectricElement> poleElement(schemetest::SchemeBuilder& builder, float x, float y, int poles)
+{
+    auto symbol = std::make_shared<ElectricSymbol>();
+    for (int k = 0; k < poles; ++k) {
+        const float px = k * POLE_PITCH;
+        symbol->addFigure(std::make_shared<Segment2d>(QPointF(px, 0), QPointF(px, -POLE_HEIGHT)));
+        symbol->addNodePosition(Vec2f(px, 0), nullptr, QString::number(2 * k + 1));
+        symbol->addNodePosition(Vec2f(px, -POLE_HEIGHT), nullptr, QString::number(2 * k + 2));
+    }
+    auto e = std::make_shared<ElectricElement>(CUID(), symbol);
+    e->setZOKId(ZOKID(CUID(), ++builder.elementNumber));
+    e->setPlacement(ElectricPlacement(Vec2f(x, y), 0));
+    for (int k = 0; k < poles; ++k)
+        for (int end = 0; end < 2; ++end) {
+            auto n = builder.nodeAt(x + k * POLE_PITCH, y - end * POLE_HEIGHT);
+            e->connectNode(n);
+            n->setNodeName(QString::number(2 * k + 1 + end));
+        }
+    e->rebuildBoundingRect();
+    builder.scheme->addElectricElement(e);
+    return e;
+}
+
+/// The terminals that wires join, as groups reached through wires and free nodes alone.
+QHash<const ElectricNode*, int> wireNets(const ElectricScheme& scheme)
+{
+    QHash<const ElectricNode*, int> net;
+    int next = 0;
+    for (const auto& start : scheme.getElectricNodes()) {
+        if (!start || net.contains(start.get()))
+            continue;
+        QList<std::shared_ptr<ElectricNode>> work{start};
+        net.insert(start.get(), next);
+        while (!work.isEmpty()) {
+            const auto node = work.takeLast();
+            for (const auto& wire : node->getElectricWires())
+                for (int end = 0; end < 2; ++end) {
+                    const auto other = wire->getNodeNo(end);
+                    if (other && !net.contains(other.get())) {
+                        net.insert(other.get(), next);
+                        work << other;
+                    }
+                }
+        }
+        ++next;
+    }
+    return net;
+}
+
+/// Draws one wire with the tool from terminal a to terminal b, the first move horizontal or vertical.
+void drawBetween(WireBench& b, const std::shared_ptr<ElectricNode>& a, const std::shared_ptr<ElectricNode>& to,
+                 bool horizontalFirst)
+{
+    b.open();
+    b.click(a->x(), a->y());
+    if (horizontalFirst)
+        b.move(a->x() + (to->x() > a->x() ? 0.5 : -0.5), a->y());
+    else
+        b.move(a->x(), a->y() + (to->y() > a->y() ? 0.5 : -0.5));
+    b.move(to->x(), to->y());
+    b.click(to->x(), to->y());
+    b.ok();
+}
+
+/// Every terminal pair is joined through wires exactly when the drawn pairs join it, and every drawn
+/// wire runs between its two chosen terminals.
+::testing::AssertionResult onlyDrawnJoins(const ElectricScheme& scheme,
+                                          const QList<std::shared_ptr<ElectricElement>>& elements,
+                                          const QList<QPair<ElectricNode*, ElectricNode*>>& drawn)
+{
+    QHash<const ElectricNode*, const ElectricNode*> parent;
+    std::function<const ElectricNode*(const ElectricNode*)> root = [&](const ElectricNode* n) {
+        const ElectricNode* p = parent.value(n, n);
+        return p == n ? n : root(p);
+    };
+    for (const auto& pair : drawn)
+        parent.insert(root(pair.first), root(pair.second));
+    const QHash<const ElectricNode*, int> nets = wireNets(scheme);
+    QList<ElectricNode*> terminals;
+    for (const auto& e : elements)
+        for (const auto& n : e->getConnectedNodes())
+            terminals << n.get();
+    for (int i = 0; i < terminals.size(); ++i)
+        for (int j = i + 1; j < terminals.size(); ++j) {
+            const bool joined = nets.value(terminals[i], -1) == nets.value(terminals[j], -2);
+            const bool wanted = root(terminals[i]) == root(terminals[j]);
+            if (joined != wanted)
+                return ::testing::AssertionFailure()
+                       << "terminals at " << terminals[i]->x() << "," << terminals[i]->y() << " and "
+                       << terminals[j]->x() << "," << terminals[j]->y() << (joined ? " joined" : " apart");
+        }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST(WireRouting, aWireFromTheMainSwitchToTheRcdLeavesTheRcdPoleUnbridged)
+{
+    WireBench b;
+    // A 3P main switch and a 4P RCD side by side at one height.
+    const auto mainSwitch = poleElement(b.builder, 0, 0, 3);
+    const auto rcd = poleElement(b.builder, 10, 0, 4);
+    b.select(mainSwitch);
+    b.select(rcd);
+    const auto from = b.builder.nodeAt(4, -POLE_HEIGHT); // the main switch's third pole, lower end
+    const auto to = b.builder.nodeAt(10, 0);             // the RCD's first pole, upper end
+    const auto output = b.builder.nodeAt(10, -POLE_HEIGHT);
+    const auto before = b.scheme->getElectricWires();
+
+    // The first move goes along the row: the L would run through the RCD's pole-1 output to its input.
+    drawBetween(b, from, to, true);
+    const auto drawn = b.newWires(before);
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_EQ(drawn[0]->getNodeNo(0), from);
+    EXPECT_EQ(drawn[0]->getNodeNo(1), to);
+    EXPECT_TRUE(output->getElectricWires().isEmpty()) << "the RCD's output gained a wire";
+    EXPECT_TRUE(onlyDrawnJoins(*b.scheme, {mainSwitch, rcd}, {{from.get(), to.get()}}));
+    for (const QPointF& corner : corners(drawn[0]))
+        EXPECT_FALSE(near(corner, QPointF(10, -POLE_HEIGHT)));
+    EXPECT_TRUE(b.sound());
+}
+
+TEST(WireRouting, seededRowsOfDevicesGainOnlyTheWiresDrawnBetweenTheirTerminals)
+{
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        QRandomGenerator random(seed);
+        WireBench b;
+        QList<std::shared_ptr<ElectricElement>> elements{b.left, b.right};
+        for (int row = 0; row < 2; ++row) {
+            float x = 0;
+            for (int i = 0; i < 3; ++i) {
+                const int poles = 1 + int(random.bounded(4));
+                elements << poleElement(b.builder, x, -20.0f - 20.0f * row, poles);
+                x += poles * POLE_PITCH + 2.0f * float(1 + random.bounded(3));
+            }
+        }
+        for (const auto& e : elements)
+            b.select(e);
+        QList<QPair<ElectricNode*, ElectricNode*>> drawn;
+        for (int w = 0; w < 3; ++w) {
+            const auto& ea = elements.at(2 + int(random.bounded(elements.size() - 2)));
+            auto eb = elements.at(2 + int(random.bounded(elements.size() - 2)));
+            if (eb == ea)
+                continue;
+            const auto a = ea->getConnectedNodes().at(int(random.bounded(ea->getConnectedNodes().size())));
+            const auto c = eb->getConnectedNodes().at(int(random.bounded(eb->getConnectedNodes().size())));
+            const auto before = b.scheme->getElectricWires();
+            drawBetween(b, a, c, random.bounded(2) == 0);
+            // The drawn wire runs from a to c; where its route shares a stretch with a wire of the same
+            // net, the clean-up makes one trunk of the two with a free junction, and joins nothing else.
+            const auto made = b.newWires(before);
+            ASSERT_FALSE(made.isEmpty());
+            QSet<const ElectricNode*> oldEnds;
+            for (const auto& old : before)
+                for (int end = 0; end < 2; ++end)
+                    oldEnds.insert(old->getNodeNo(end).get());
+            for (const auto& m : made)
+                for (int end = 0; end < 2; ++end) {
+                    const auto n = m->getNodeNo(end);
+                    ASSERT_TRUE(n);
+                    EXPECT_TRUE(!n->isElementChild() || n == a || n == c || oldEnds.contains(n.get()))
+                        << "a new wire ends at " << n->x() << "," << n->y();
+                }
+            if (made.size() == 1) {
+                EXPECT_TRUE((made[0]->getNodeNo(0) == a && made[0]->getNodeNo(1) == c) ||
+                            (made[0]->getNodeNo(0) == c && made[0]->getNodeNo(1) == a));
+            }
+            drawn << qMakePair(a.get(), c.get());
+            EXPECT_TRUE(onlyDrawnJoins(*b.scheme, elements, drawn));
+        }
+    }
 }

@@ -95,6 +95,11 @@ bool OCCFile::isStepFileName(const QString& path)
            path.endsWith(QLatin1String("stp"), Qt::CaseInsensitive);
 }
 
+QStringList OCCFile::fileSuffixes()
+{
+    return {QStringLiteral("step"), QStringLiteral("stp"), QStringLiteral("iges"), QStringLiteral("igs")};
+}
+
 bool OCCFile::isIgesFileName(const QString& path)
 {
     return path.endsWith(QLatin1String("iges"), Qt::CaseInsensitive) ||

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <Standard_Handle.hxx>
 #include <TopoDS_Shape.hxx>
@@ -48,6 +49,8 @@ public:
 
     /// True for names ending in "step" or "stp" (any case).
     static bool isStepFileName(const QString& path);
+    /// The file name endings the import reads, without the dot: STEP ones first, then IGES.
+    static QStringList fileSuffixes();
     /// True for names ending in "iges" or "igs" (any case).
     static bool isIgesFileName(const QString& path);
 

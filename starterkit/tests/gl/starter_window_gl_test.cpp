@@ -214,4 +214,98 @@ TEST_F(StarterWindowGl, theSampleOpensAndABreakerDroppedFromTheLibrarySnapsOntoA
     EXPECT_TRUE(picture.save(results + QStringLiteral("/starter_window.png")));
 }
 
+TEST_F(StarterWindowGl, breakersDroppedOntoTheTakenPlacesOfARailNeverEndInsideOneAnother)
+{
+    ASSERT_EQ(window->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
+    window->open(samplePath(), true, false);
+    ZOK_TRY_VERIFY(!ready.isEmpty(), 120000);
+    const ProjectPtr project = ready.first();
+    auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+    ASSERT_TRUE(tab);
+    tab->setCurrentTab(tab->getDesigner(0));
+
+    // The devices clipped on a rail: those whose clip lies on the rail's line.
+    const auto clippedOn = [&project](const BondPtr& railBond) {
+        const Bnd_Box line = boxOf(railBond->get3dShape());
+        QList<CompositionPtr> on;
+        for (const CompositionPtr& c : project->getCompositions(true)) {
+            const BondPtr clip = bondOfType(c, starterkit::bondtype::ON_RAIL);
+            if (!clip)
+                continue;
+            const Bnd_Box at = boxOf(clip->get3dShape());
+            if (!at.IsVoid() && at.CornerMin().X() >= line.CornerMin().X() - 0.05 &&
+                at.CornerMax().X() <= line.CornerMax().X() + 0.05 &&
+                std::abs(at.CornerMin().Y() - line.CornerMin().Y()) < 0.05 &&
+                std::abs(at.CornerMin().Z() - line.CornerMin().Z()) < 0.05)
+                on << c;
+        }
+        return on;
+    };
+    // The rail that carries the most devices.
+    BondPtr railBond;
+    QList<CompositionPtr> devices;
+    for (const CompositionPtr& c : project->getAllCompositions())
+        if (c->getCompositionName() == QString::fromLatin1(starterkit::names::RAIL))
+            if (const BondPtr bond = bondOfType(c, starterkit::bondtype::RAIL)) {
+                const QList<CompositionPtr> on = clippedOn(bond);
+                if (!railBond || on.size() > devices.size()) {
+                    railBond = bond;
+                    devices = on;
+                }
+            }
+    ASSERT_TRUE(railBond);
+    ASSERT_FALSE(devices.isEmpty()) << "the sample's rail carries devices";
+    const Bnd_Box railLine = boxOf(railBond->get3dShape());
+
+    const auto breaker = entry(starterkit::names::MCB_B10_1P);
+    ASSERT_TRUE(breaker);
+    int snapped = 0;
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QList<CompositionPtr> before = project->getAllCompositions();
+        const int loadsBefore = loads;
+        window->slotDesignerDropCuid(breaker->getCUID(), -1, Qt::LeftButton);
+        ZOK_TRY_VERIFY(loads > loadsBefore && project->getAllCompositions().size() == before.size() + 1, 60000);
+        CompositionPtr dropped;
+        for (const CompositionPtr& c : project->getAllCompositions())
+            if (!before.contains(c))
+                dropped = c;
+        ASSERT_TRUE(dropped);
+        // Brought over the clip of a device already on the rail, a millimetre off the rail's axis.
+        const BondPtr clip = bondOfType(dropped, starterkit::bondtype::ON_RAIL);
+        ASSERT_TRUE(clip);
+        const Bnd_Box taken =
+            boxOf(bondOfType(devices.at(i % devices.size()), starterkit::bondtype::ON_RAIL)->get3dShape());
+        const gp_Pnt clipAt(
+            (boxOf(clip->get3dShape()).CornerMin().XYZ() + boxOf(clip->get3dShape()).CornerMax().XYZ()) / 2);
+        const gp_Pnt over(taken.CornerMin().X() + 0.5, railLine.CornerMin().Y() - 1.0, railLine.CornerMin().Z());
+        dropped->translate(gp_Vec(clipAt, over), true);
+        project->selector()->unselectAll();
+        project->selector()->selectObject3D(dropped, SelectionModes::ControlSelection);
+        CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
+        CompositionBond::setSnappingRadius(2.0f);
+        project->initializeSnappingLists();
+        project->translateSelectedCompositions(gp_Vec(0.1, 0, 0));
+        if (CompositionBond::getBondState() == CompositionBond::Snapped)
+            ++snapped;
+        else
+            EXPECT_FALSE(project->takeRailRefusal().isEmpty()) << "a refused snap says why";
+        project->clearSnappingLists();
+        CompositionBond::initializeSnappingMechanism();
+
+        // No two bodies on the rail share more than a touch along it.
+        const QList<CompositionPtr> on = clippedOn(railBond);
+        for (int a = 0; a < on.size(); ++a)
+            for (int b = a + 1; b < on.size(); ++b) {
+                const Bnd_Box ba = on[a]->getBoundingBox(false, true);
+                const Bnd_Box bb = on[b]->getBoundingBox(false, true);
+                const double overlap =
+                    std::min(ba.CornerMax().X(), bb.CornerMax().X()) - std::max(ba.CornerMin().X(), bb.CornerMin().X());
+                EXPECT_LE(overlap, 1e-3) << on[a]->getCompositionName().toStdString() << " and "
+                                         << on[b]->getCompositionName().toStdString();
+            }
+    }
+    EXPECT_GT(snapped, 0) << "the rail had room for some of them";
+}
+
 } // namespace starterwindowtest

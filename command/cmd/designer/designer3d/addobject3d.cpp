@@ -65,16 +65,15 @@ QList<std::shared_ptr<Composition>> compositionsOf(const Object3DPtr& object)
     return {};
 }
 
-/// Vector that puts box c right after box b along +X with the maximum Y and Z flush.
-gp_Vec besideVector(const Bnd_Box& b, const Bnd_Box& c)
+} // namespace
+
+gp_Vec AddObject3D::besideVector(const Bnd_Box& b, const Bnd_Box& c)
 {
     double bx0, by0, bz0, bx1, by1, bz1, cx0, cy0, cz0, cx1, cy1, cz1;
     b.Get(bx0, by0, bz0, bx1, by1, bz1);
     c.Get(cx0, cy0, cz0, cx1, cy1, cz1);
     return gp_Vec(bx1 - cx0, by1 - cy1, bz1 - cz1);
 }
-
-} // namespace
 
 // ------------------------------------------------------------------------------------------ AddObject3D
 

@@ -58,6 +58,9 @@ public:
     AddObject3D(Object3DPtr parent, Object3DPtr object, Designer* designer, bool addElectricSymbols,
                 DesignerContainerWidget* designerContainer);
 
+    /// The move that puts the box own right after the box scene along +X, flush with its far Y and Z.
+    static gp_Vec besideVector(const Bnd_Box& scene, const Bnd_Box& own);
+
     ExecutionStatus execute() override;
     std::shared_ptr<Base> getReversed() override;
     void prepare() override;

@@ -359,9 +359,32 @@ void PostEditElectricComponent::firstRun()
     // The copy of the list goes with the step, as the search does.
     int nameRefusals = 0;
     {
+        // What is added is joined only where the user put it: a terminal of an element that a wire merely
+        // runs over stays apart from that wire, or the element would be bridged. The terminals of the
+        // elements added here are what their wires are split at.
+        QSet<const ElectricNode*> placedTerminals;
+        const bool added = !afterMove() && std::any_of(components.begin(), components.end(), [](const auto& c) {
+            return c && c->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE;
+        });
+        if (added)
+            for (const auto& component : components)
+                if (component && component->isFromElementFamilyType())
+                    for (const auto& node : component->getConnectedNodes())
+                        placedTerminals.insert(node.get());
         auto split = [&](const WirePtr& wire, QList<NodePtr>& nodes) {
             if (!wire || !tools->findNodesOnWire(wire, nodes))
                 return false;
+            if (added) {
+                nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
+                                           [&](const NodePtr& node) {
+                                               return node && node->isElementChild() &&
+                                                      !placedTerminals.contains(node.get()) &&
+                                                      wire->getNodeIndex(node) < 0;
+                                           }),
+                            nodes.end());
+                if (nodes.isEmpty())
+                    return false;
+            }
             if (auto command = schemecmd::splitCommand(wire, nodes, designer))
                 keep(command, command->executeNow());
             return true;

@@ -82,7 +82,17 @@ void ElectricDxfInterface::endBlock()
     --blockDepth;
 }
 
-void ElectricDxfInterface::addPoint(const DxfPoint&) {}
+void ElectricDxfInterface::leaveOut(DxfImportTally::Kind kind)
+{
+    // What a block definition holds comes in with its insert.
+    if (blockDepth <= 0)
+        tally.leaveOut(kind);
+}
+
+void ElectricDxfInterface::addPoint(const DxfPoint&)
+{
+    leaveOut(DxfImportTally::Point);
+}
 
 void ElectricDxfInterface::addLine(const DxfLine& data)
 {
@@ -91,16 +101,26 @@ void ElectricDxfInterface::addLine(const DxfLine& data)
     const double s = scale;
     const QPointF a(s * data.point.x, s * data.point.y);
     const QPointF b(s * data.secondPoint.x, s * data.secondPoint.y);
-    if (skipNonFinite({a.x(), a.y(), b.x(), b.y()}, "LINE"))
+    if (skipNonFinite({a.x(), a.y(), b.x(), b.y()}, "LINE")) {
+        leaveOut(DxfImportTally::Line);
         return;
+    }
     if (QLineF(a, b).length() < 1e-5)
         ZOK_LOG(EMessage::WARN, QStringLiteral("Zero length line"));
     figures.append(std::make_shared<Segment2d>(a, b));
+    tally.take(DxfImportTally::Line);
     ZOK_LOG(EMessage::INFO, QStringLiteral("LINE ADDED"));
 }
 
-void ElectricDxfInterface::addRay(const DxfRay&) {}
-void ElectricDxfInterface::addXline(const DxfXline&) {}
+void ElectricDxfInterface::addRay(const DxfRay&)
+{
+    leaveOut(DxfImportTally::Ray);
+}
+
+void ElectricDxfInterface::addXline(const DxfXline&)
+{
+    leaveOut(DxfImportTally::Xline);
+}
 
 void ElectricDxfInterface::addArc(const DxfArc& data)
 {
@@ -111,12 +131,15 @@ void ElectricDxfInterface::addArc(const DxfArc& data)
     const QPointF q(m.x() + float(s * data.radius), m.y());
     const double a0 = float(data.startAngle * DEGREE);
     const double a1 = float(data.endAngle * DEGREE);
-    if (skipNonFinite({m.x(), m.y(), q.x(), a0, a1}, "ARC"))
+    if (skipNonFinite({m.x(), m.y(), q.x(), a0, a1}, "ARC")) {
+        leaveOut(DxfImportTally::Arc);
         return;
+    }
     const double am = a1 < a0 ? (a0 + a1 + 2 * M_PI) / 2 : (a0 + a1) / 2;
     auto arc = std::make_shared<Arc2d>(turned(q, m, a0), turned(q, m, am), turned(q, m, a1), m);
     arc->recalculateCenter();
     figures.append(arc);
+    tally.take(DxfImportTally::Arc);
     ZOK_LOG(EMessage::INFO, QStringLiteral("ARC ADDED"));
 }
 
@@ -126,13 +149,17 @@ void ElectricDxfInterface::addCircle(const DxfCircle& data)
         return;
     const double s = scale;
     const float r = float(s * data.radius);
-    if (skipNonFinite({s * data.point.x, s * data.point.y, double(r)}, "CIRCLE"))
+    if (skipNonFinite({s * data.point.x, s * data.point.y, double(r)}, "CIRCLE")) {
+        leaveOut(DxfImportTally::Circle);
         return;
+    }
     if (r < 1e-5f) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Dxf import: zero lenght radius"));
+        leaveOut(DxfImportTally::Circle);
         return;
     }
     figures.append(std::make_shared<Circle2d>(QPointF(s * data.point.x, s * data.point.y), r));
+    tally.take(DxfImportTally::Circle);
     ZOK_LOG(EMessage::INFO, QStringLiteral("CIRCLE ADDED"));
 }
 
@@ -142,8 +169,10 @@ void ElectricDxfInterface::addEllipse(const DxfEllipse& data)
     const QPointF c(s * data.point.x, s * data.point.y);
     const double mx = s * data.secondPoint.x;
     const double my = s * data.secondPoint.y;
-    if (skipNonFinite({c.x(), c.y(), mx, my, data.ratio}, "ELLIPSE"))
+    if (skipNonFinite({c.x(), c.y(), mx, my, data.ratio}, "ELLIPSE")) {
+        leaveOut(DxfImportTally::Ellipse);
         return;
+    }
     // The symbol draws ellipses axis-parallel. The half-axes of the extent of an ellipse turned by t with
     // half-axes a and b are sqrt(a²cos²t + b²sin²t) and sqrt(a²sin²t + b²cos²t); for a plain ellipse they
     // are its own half-axes.
@@ -155,29 +184,106 @@ void ElectricDxfInterface::addEllipse(const DxfEllipse& data)
     const double halfHeight = std::sqrt(a * a * sinT * sinT + b * b * cosT * cosT);
     figures.append(
         std::make_shared<Ellipse2d>(QPointF(c.x() - halfWidth, c.y()), QPointF(c.x(), c.y() - halfHeight), c));
+    tally.take(DxfImportTally::Ellipse);
     ZOK_LOG(EMessage::INFO, QStringLiteral("ELLIPSE ADDED"));
 }
 
-void ElectricDxfInterface::addLWPolyline(const DxfLWPolyline&) {}
-void ElectricDxfInterface::addPolyline(const DxfPolyline&) {}
-void ElectricDxfInterface::addSpline(const DxfSpline*) {}
+void ElectricDxfInterface::addLWPolyline(const DxfLWPolyline&)
+{
+    leaveOut(DxfImportTally::Polyline);
+}
+
+void ElectricDxfInterface::addPolyline(const DxfPolyline&)
+{
+    leaveOut(DxfImportTally::Polyline);
+}
+
+void ElectricDxfInterface::addSpline(const DxfSpline*)
+{
+    leaveOut(DxfImportTally::Spline);
+}
+
 void ElectricDxfInterface::addKnot(const DxfEntity&) {}
-void ElectricDxfInterface::addInsert(const DxfInsert&) {}
-void ElectricDxfInterface::addTrace(const DxfTrace&) {}
-void ElectricDxfInterface::add3dFace(const Dxf3Dface&) {}
-void ElectricDxfInterface::addSolid(const DxfSolid&) {}
-void ElectricDxfInterface::addMText(const DxfMText&) {}
-void ElectricDxfInterface::addText(const DxfText&) {}
-void ElectricDxfInterface::addDimAlign(const DxfDimAligned*) {}
-void ElectricDxfInterface::addDimLinear(const DxfDimLinear*) {}
-void ElectricDxfInterface::addDimRadial(const DxfDimRadial*) {}
-void ElectricDxfInterface::addDimDiametric(const DxfDimDiametric*) {}
-void ElectricDxfInterface::addDimAngular(const DxfDimAngular*) {}
-void ElectricDxfInterface::addDimAngular3P(const DxfDimAngular3p*) {}
-void ElectricDxfInterface::addDimOrdinate(const DxfDimOrdinate*) {}
-void ElectricDxfInterface::addLeader(const DxfLeader*) {}
-void ElectricDxfInterface::addHatch(const DxfHatch*) {}
-void ElectricDxfInterface::addImage(const DxfImage*) {}
+void ElectricDxfInterface::addInsert(const DxfInsert&)
+{
+    leaveOut(DxfImportTally::Insert);
+}
+
+void ElectricDxfInterface::addTrace(const DxfTrace&)
+{
+    leaveOut(DxfImportTally::Trace);
+}
+
+void ElectricDxfInterface::add3dFace(const Dxf3Dface&)
+{
+    leaveOut(DxfImportTally::Face3d);
+}
+
+void ElectricDxfInterface::addSolid(const DxfSolid&)
+{
+    leaveOut(DxfImportTally::Solid);
+}
+
+void ElectricDxfInterface::addMText(const DxfMText&)
+{
+    leaveOut(DxfImportTally::Text);
+}
+
+void ElectricDxfInterface::addText(const DxfText&)
+{
+    leaveOut(DxfImportTally::Text);
+}
+
+void ElectricDxfInterface::addDimAlign(const DxfDimAligned*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addDimLinear(const DxfDimLinear*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addDimRadial(const DxfDimRadial*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addDimDiametric(const DxfDimDiametric*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addDimAngular(const DxfDimAngular*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addDimAngular3P(const DxfDimAngular3p*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addDimOrdinate(const DxfDimOrdinate*)
+{
+    leaveOut(DxfImportTally::Dimension);
+}
+
+void ElectricDxfInterface::addLeader(const DxfLeader*)
+{
+    leaveOut(DxfImportTally::Leader);
+}
+
+void ElectricDxfInterface::addHatch(const DxfHatch*)
+{
+    leaveOut(DxfImportTally::Hatch);
+}
+
+void ElectricDxfInterface::addImage(const DxfImage*)
+{
+    leaveOut(DxfImportTally::Image);
+}
+
 void ElectricDxfInterface::linkImage(const DxfImageDef*) {}
 void ElectricDxfInterface::addComment(const char*) {}
 

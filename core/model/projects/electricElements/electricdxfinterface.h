@@ -2,6 +2,7 @@
 
 #include "corpus_export.h"
 
+#include "core/model/projects/electricElements/dxfimporttally.h"
 #include "io/dxf/dxfinterface.h"
 
 #include <QFont>
@@ -31,6 +32,8 @@ public:
 
     /// The figures read so far, in file order; the interface's own list is emptied.
     QList<std::shared_ptr<Figure2d>> takeFigures();
+    /// What the readings so far took and left out.
+    const DxfImportTally& getTally() const { return tally; }
 
     void addHeader(const DxfHeader* data) override;
     void addLType(const DxfLType& data) override;
@@ -100,6 +103,8 @@ private:
     void writeAll(EntityOutput& out);
     void writeMultilineText(EntityOutput& out, const QString& text, const QPointF& base, const QFont& font,
                             const QRectF& rect, float rotation, float scale);
+    void leaveOut(DxfImportTally::Kind kind);
+
     /// Writes the prepared drawing of a complex element (its model's graphics item): wires, node
     /// circles, block frames, element records and labels, each point mapped through the element.
     void writeComplexElementEntities(const ComplexElement& element, EntityOutput& out);
@@ -118,6 +123,7 @@ private:
     std::shared_ptr<ElectricScheme> scheme;
     float scale;
     qint32 blockDepth = 0;
+    DxfImportTally tally;
     QHash<QString, QString> textStyles;
     QHash<QString, FontMeasures> fontMeasures;
 };

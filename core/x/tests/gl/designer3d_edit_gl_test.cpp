@@ -956,3 +956,38 @@ TEST_F(Designer3DEditOnX, aVertexOfAPlacedChildGivesAPointInTheChoosingCompositi
     for (const auto& model : {aModel, cModel})
         Composition::disconnect(model->getAISShape());
 }
+
+TEST_F(Designer3DEditOnX, pressAndDragOnAnUnselectedPartSelectsAndMovesItInOneGesture)
+{
+    ScenePtr a = addBox(gp_Pnt(-70, -20, 0), 40, 40, 10);
+    ScenePtr b = addBox(gp_Pnt(30, -20, 0), 40, 40, 10);
+    frontView();
+    const auto drag = [this](const QPoint& from, const QPoint& to) {
+        QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(core, &hover);
+        QTest::mousePress(core, Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint at = from + (to - from) * i / 4;
+            QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(core, &move);
+        }
+        QTest::mouseRelease(core, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const auto offset = [](const ScenePtr& c) { return gp_Vec(c->getPlacement().getLocation()).Magnitude(); };
+
+    // Nothing selected: the press on A selects it and the drag moves it.
+    const QPoint onA = pixelOf(gp_Pnt(-50, 0, 10));
+    drag(onA, onA + QPoint(0, -40));
+    EXPECT_TRUE(selected(a));
+    EXPECT_GT(offset(a), 1.0) << "the first press-and-drag moved the part";
+    EXPECT_NEAR(offset(b), 0.0, 1e-9);
+
+    // With A selected, a press-and-drag on B takes B alone and moves it.
+    const QPoint onB = pixelOf(gp_Pnt(50, 0, 10));
+    const double aMoved = offset(a);
+    drag(onB, onB + QPoint(0, -40));
+    EXPECT_TRUE(selected(b));
+    EXPECT_FALSE(selected(a));
+    EXPECT_GT(offset(b), 1.0);
+    EXPECT_NEAR(offset(a), aMoved, 1e-9);
+}

@@ -14,6 +14,7 @@
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
+#include "core/model/projects/electricElements/dxfimporttally.h"
 #include "core/model/projects/electricElements/electriccomponent.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -37,6 +38,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 
 #include <memory>
@@ -65,12 +67,12 @@ bool done(const std::weak_ptr<cmd::Base>& command)
 /// is read into a scratch symbol holding the symbol's figures, which centres the drawing and yields the
 /// symbol's centre of gravity afterwards. False when the file cannot be read.
 bool readDxfForSymbol(const std::shared_ptr<ElectricSymbol>& symbol, const QString& path,
-                      QList<std::shared_ptr<Figure2d>>& figures, gp_Pnt& centre)
+                      QList<std::shared_ptr<Figure2d>>& figures, gp_Pnt& centre, DxfImportTally& tally)
 {
     ElectricSymbol scratch;
     for (const auto& figure : symbol->getFigures())
         scratch.addFigure(figure);
-    if (!scratch.importDXF(path, figures))
+    if (!scratch.importDXF(path, figures, &tally))
         return false;
     centre = scratch.getCenterOfGravity();
     return true;
@@ -261,6 +263,25 @@ void MainFrame::setEdition(std::shared_ptr<Model> model, bool start, bool refres
 
 // ------------------------------------------------------------------------------------ the import
 
+bool MainFrame::dxfCanBeTaken(const QString& path)
+{
+    ElectricSymbol scratch;
+    QList<std::shared_ptr<Figure2d>> figures;
+    DxfImportTally tally;
+    if (!scratch.importDXF(path, figures, &tally)) {
+        if (statusTip)
+            statusTip->showMessageWarn(tr("Unable to load DXF file: %1").arg(path), QString(), QString());
+        return false;
+    }
+    if (figures.isEmpty()) {
+        if (statusTip)
+            statusTip->showMessageWarn(tr("DXF file %1 not imported: %2").arg(path, tally.summary()), QString(),
+                                       QString());
+        return false;
+    }
+    return true;
+}
+
 void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path)
 {
     if (!element) {
@@ -273,17 +294,41 @@ void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path
     const std::shared_ptr<ElectricSymbol> symbol = element->getElectricSymbol();
     QList<std::shared_ptr<Figure2d>> figures;
     gp_Pnt centre;
-    if (symbol && readDxfForSymbol(symbol, path, figures, centre)) {
+    DxfImportTally tally;
+    if (!symbol || !readDxfForSymbol(symbol, path, figures, centre, tally)) {
+        if (statusTip)
+            statusTip->showMessageWarn(tr("Unable to load DXF file: %1").arg(path), QString(), QString());
+    } else if (figures.isEmpty()) {
+        // A drawing of nothing the symbol can hold is refused: nothing joins the symbol.
+        if (statusTip)
+            statusTip->showMessageWarn(tr("DXF file %1 not imported: %2").arg(path, tally.summary()), QString(),
+                                       QString());
+    } else {
         // The drawing joins the symbol as one step.
-        if (!figures.isEmpty())
-            commandManager->execute(
-                std::make_shared<cmd::AddSymbolDrawing>(figures, element, centre, designerShowing(tab, element)));
+        commandManager->execute(
+            std::make_shared<cmd::AddSymbolDrawing>(figures, element, centre, designerShowing(tab, element)));
         ZOK_LOG(EMessage::INFO, QStringLiteral("Zaimportowano plik dxf: ") + path);
-    } else if (statusTip) {
-        statusTip->showMessageWarn(tr("Unable to load DXF file: %1").arg(path), QString(), QString());
+        if (statusTip)
+            statusTip->showMessageInfo(tr("DXF file %1 imported: %2").arg(path, tally.summary()), QString(), QString());
     }
     updateHistory();
     refreshProjectTree();
+}
+
+QString MainFrame::importFilter(bool symbolTarget)
+{
+    const QString dxf = tr("DXF files") + QStringLiteral(" (*.dxf)");
+    const QString all = tr("All files") + QStringLiteral(" (*.*)");
+    if (symbolTarget)
+        return dxf + QStringLiteral(";;") + all;
+    // The patterns are the endings the STEP and IGES reader takes, and DXF for a symbol.
+    QStringList step, iges;
+    for (const QString& suffix : OCCFile::fileSuffixes())
+        (OCCFile::isStepFileName(suffix) ? step : iges) << QStringLiteral("*.") + suffix;
+    const QString sep = QStringLiteral(" ");
+    return tr("Import files") + QStringLiteral(" (") + (step + iges).join(sep) + QStringLiteral(" *.dxf);;") +
+           tr("Step files") + QStringLiteral(" (") + step.join(sep) + QStringLiteral(");;") + tr("IGES files") +
+           QStringLiteral(" (") + iges.join(sep) + QStringLiteral(");;") + dxf + QStringLiteral(";;") + all;
 }
 
 void MainFrame::import()
@@ -297,12 +342,7 @@ void MainFrame::import()
     if (getCurrentDesignerType() == Designer::DESIGNER_ELECTRIC)
         if (QTreeWidgetItem* item = getSelectedProjectItem(ITEM_ELECTRIC_ELEMENT, projectElectricTree))
             element = item->data(0, ITEM_ELECTRIC_ELEMENT).value<std::shared_ptr<ElectricElement>>();
-    if (element)
-        filter = tr("DXF files") + QStringLiteral(" (*.dxf);;") + tr("All files") + QStringLiteral(" (*.*)");
-    else
-        filter = tr("Import files") + QStringLiteral(" (*.step *stp *.iges *.csfdb *.dxf);;") + tr("Step files") +
-                 QStringLiteral(" (*.step *.stp);;") + tr("IGES files") + QStringLiteral(" (*.iges);;") +
-                 tr("DXF files") + QStringLiteral(" (*.dxf);;") + tr("All files") + QStringLiteral(" (*.*)");
+    filter = importFilter(bool(element));
 
     const ProjectPtr project = projectManager ? projectManager->getCurrent() : ProjectPtr();
     const QString projectFolder =
@@ -347,6 +387,11 @@ void MainFrame::importFiles(const QStringList& paths, std::shared_ptr<ElectricEl
         const QString& path = paths.at(i);
         ZOK_LOG(EMessage::INFO, QStringLiteral("Import file: ") + path);
         if (QFileInfo(path).suffix().compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
+            if (!element && !dxfCanBeTaken(path)) {
+                // No element is made for a file that gives it nothing.
+                notImported << paths.mid(i + 1);
+                break;
+            }
             if (element) {
                 importDXF(element, path);
             } else {
@@ -401,6 +446,8 @@ void MainFrame::finishedImport()
         const ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
         const bool wasEmpty = project && project->isScene3DEmpty();
 
+        // The compositions are named after the file.
+        const QString name = QFileInfo(task->getFileName()).completeBaseName();
         QList<Object3DPtr> compositions;
         if (option == OCCFile::MANY_COMPOSITIONS) {
             for (const TopoDS_Shape& shape : shapes) {
@@ -408,10 +455,15 @@ void MainFrame::finishedImport()
                 model->setTopoShape(shape);
                 auto composition = std::make_shared<Composition>();
                 composition->addModel(model);
+                if (!name.isEmpty())
+                    composition->setCompositionName(
+                        shapes.size() == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(compositions.size() + 1));
                 compositions.append(composition);
             }
         } else {
             auto parent = std::make_shared<Composition>();
+            if (!name.isEmpty())
+                parent->setCompositionName(name);
             for (const TopoDS_Shape& shape : shapes) {
                 auto model = std::make_shared<Model>();
                 model->setTopoShape(shape);
@@ -425,6 +477,19 @@ void MainFrame::finishedImport()
             }
             if (!shapes.isEmpty())
                 compositions.append(parent);
+        }
+        if (!compositions.isEmpty() && project && !wasEmpty) {
+            // One file's parts keep their places among themselves; the file as a whole comes beside what
+            // the scene holds, so that imports do not land on each other.
+            Bnd_Box own;
+            for (const Object3DPtr& object : compositions)
+                own.Add(object->getBoundingBox(true, true));
+            const Bnd_Box scene = project->getBoundingBoxOfObjects({});
+            if (!own.IsVoid() && !scene.IsVoid()) {
+                const gp_Vec beside = cmd::AddObject3D::besideVector(scene, own);
+                for (const Object3DPtr& object : compositions)
+                    object->translate(beside, true);
+            }
         }
         if (!compositions.isEmpty() && designer)
             commandManager->execute(
