@@ -1,11 +1,12 @@
 // Selecting every composition of a project: the selection manager's single highlight pass against
-// a Control click on each composition in turn, which highlights every selected composition again
-// after each one. 250, 500 and 1,000 compositions with 5 displayed presentations each; the single
-// pass must grow linearly.
+// a Control click on each composition in turn, and against those clicks with every selected composition
+// highlighted again after each one. 250, 500 and 1,000 compositions with 5 displayed presentations
+// each; the single pass must grow linearly, and so must the clicks (each one costs the same).
 // Needs an X display for the context (run under xvfb-run):
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_selection_bench
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build-bench/bin/corpus_selection_bench
+#include "bench/benchgrowth.h"
 #include "core/model/compositiongroup.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/tests/standins.h"
@@ -91,9 +92,19 @@ void selectAllOnePass(benchmark::State& state)
     });
 }
 
-// The same end state reached as a Control click on each composition: after each one, every
-// selected composition is highlighted again.
+// The same end state reached as a Control click on each composition in turn, as the 3D designer
+// makes it (no composition holds another, so nothing leaves the selection on the way).
 void selectAllOneByOne(benchmark::State& state)
+{
+    run(state, [](SelectionManager& manager, const auto&, const QList<std::shared_ptr<Composition>>& compositions) {
+        for (const auto& c : compositions)
+            manager.selectObject3D(c, SelectionModes::ControlSelection);
+    });
+}
+
+// The Control clicks as they were highlighted before: after each one, every selected composition is
+// highlighted again (the yardstick of the clicks above).
+void selectAllOneByOneHighlightingAll(benchmark::State& state)
 {
     run(state, [](SelectionManager& manager, const auto&, const QList<std::shared_ptr<Composition>>& compositions) {
         for (const auto& c : compositions) {
@@ -108,5 +119,12 @@ void selectAllOneByOne(benchmark::State& state)
 
 BENCHMARK(selectAllOnePass)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(selectAllOneByOne)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(selectAllOneByOneHighlightingAll)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchgrowth::runWithGrowth();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,7 @@
 // Control-clicks in the project's model tree: 50 compositions of a project of 2,000 clicked one after
-// the other with Control held (from the second on, each click rebuilds the whole tree), against 50
-// rebuilds of the tree alone.
+// the other with Control held (from the second on, each click selects the objects of the selected items
+// and hands the tree the selection they have, without building it again), against the same clicks on a
+// plain tree of 2,000 items and against 50 rebuilds of the tree alone.
 // Run off-screen: build/bin/mainframe_clicks_bench
 
 #include "benchwidgetmain.h"
@@ -117,5 +118,8 @@ BENCHMARK(BM_TreeRebuilds)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv)
 {
+    // The window's web views start a browser process, which refuses to run as root inside its sandbox.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     return runSandboxedWidgetBenchmarks(argc, argv);
 }

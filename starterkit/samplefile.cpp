@@ -2,6 +2,7 @@
 
 #include "core/model/projects/composition.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/projectwriter.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "io/files/serializable.h"
@@ -38,27 +39,16 @@ QString fileError(const std::shared_ptr<ZOKFile>& file)
 bool writeProjectFile(const std::shared_ptr<Project>& project, const QString& path, const QImage& thumbnail,
                       QString* error)
 {
-    auto* switchboard = dynamic_cast<SwitchboardProject*>(project.get());
-    if (!switchboard) {
+    if (!dynamic_cast<SwitchboardProject*>(project.get())) {
         setError(error, QStringLiteral("only a switchboard project is written as a sample"));
         return false;
     }
     try {
-        auto header = std::make_shared<ProjectHeaderData>();
-        switchboard->fillMetadataStructure(header);
-        if (!thumbnail.isNull())
-            header->thumbnail = thumbnail;
-        auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
-        file->setProjectHeaderData(header);
-        bool reported = false;
-        const int started = file->write(
-            path, std::static_pointer_cast<Serializable>(project),
-            [&reported](std::shared_ptr<BaseFile>) { reported = true; }, BaseFile::OPTION_SYNCHRONOUS);
-        if (started != 0 || !(file->getStatus() & BaseFile::STATUS_COMPLETE)) {
-            setError(error, QStringLiteral("cannot write the project file %1: %2").arg(path, fileError(file)));
+        QString reason;
+        if (!ProjectWriter(project, thumbnail).writeNow(path, &reason)) {
+            setError(error, QStringLiteral("cannot write the project file %1: %2").arg(path, reason));
             return false;
         }
-        Q_UNUSED(reported)
     } catch (const BaseException& e) {
         setError(error, QStringLiteral("cannot write the project file %1: %2").arg(path, e.getMessage()));
         return false;

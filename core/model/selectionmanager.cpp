@@ -19,6 +19,10 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
 
+#include <AIS_InteractiveContext.hxx>
+#include <AIS_Selection.hxx>
+#include <SelectMgr_EntityOwner.hxx>
+
 #include <QMutexLocker>
 
 namespace {
@@ -60,39 +64,77 @@ void SelectionManager::setContext(const opencascade::handle<AIS_InteractiveConte
 {
     context = newContext;
     contextMutex = mutex;
+    highlightsKept = false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Highlighting
 
-void SelectionManager::highlight(const std::shared_ptr<Composition>& composition, bool on)
+bool SelectionManager::highlight(const std::shared_ptr<Composition>& composition, bool on)
 {
     if (context.IsNull() || !composition)
-        return;
+        return true;
     const auto* objects = Composition::getConnected(composition);
     if (!objects)
-        return;
+        return true;
     // Command threads change the context under this mutex; it is recursive, so a caller that
     // already holds it may call in.
     QMutexLocker lock(contextMutex);
+    bool whole = true;
     for (const auto& object : *objects) {
         if (on) {
-            if (context->IsDisplayed(object) && !context->IsSelected(object))
+            if (!context->IsDisplayed(object))
+                whole = false;
+            else if (!context->IsSelected(object))
                 context->AddOrRemoveSelected(object, false);
         } else if (context->IsSelected(object)) {
             context->AddOrRemoveSelected(object, false);
         }
     }
+    return whole;
+}
+
+bool SelectionManager::highlightsInStep() const
+{
+    if (!highlightsKept || Composition::connectionEdits() != connectionsSeen)
+        return false;
+    if (context.IsNull())
+        return true;
+    QMutexLocker lock(contextMutex);
+    const AIS_NListOfEntityOwner& selected = context->Selection()->Objects();
+    return selected.Size() == contextSelectedCount &&
+           (selected.IsEmpty() ? contextLastSelected.IsNull() : selected.Last() == contextLastSelected);
+}
+
+void SelectionManager::noteHighlights(bool inStep)
+{
+    highlightsKept = inStep;
+    connectionsSeen = Composition::connectionEdits();
+    contextLastSelected.Nullify();
+    if (context.IsNull()) {
+        contextSelectedCount = -1;
+        return;
+    }
+    QMutexLocker lock(contextMutex);
+    const AIS_NListOfEntityOwner& selected = context->Selection()->Objects();
+    contextSelectedCount = selected.Size();
+    if (!selected.IsEmpty())
+        contextLastSelected = selected.Last();
 }
 
 void SelectionManager::selectCompositionShapes(std::shared_ptr<Composition> composition)
 {
-    highlight(composition, true);
+    const bool kept = highlightsInStep();
+    const bool whole = highlight(composition, true);
+    noteHighlights(kept && whole);
 }
 
 void SelectionManager::unselectCompositionShapes(std::shared_ptr<Composition> composition)
 {
     highlight(composition, false);
+    // What left the highlight may be shared with a composition still selected (an ancestor shows its
+    // descendants' shapes): the next pass over the selection settles it.
+    noteHighlights(false);
     changed = true;
 }
 
@@ -124,10 +166,17 @@ void SelectionManager::selectComposition(std::shared_ptr<Composition> compositio
     if (control)
         clearConflicts(composition, unhighlight);
     const bool added = insertObject(composition);
-    if (control)
+    if (control && unhighlight.isEmpty() && highlightsInStep()) {
+        // Nothing left the selection and the rest is highlighted as it was left: the pass over the
+        // whole selection would highlight only this composition's shapes.
+        noteHighlights(!added || highlight(composition, true));
+    } else if (control) {
         finishDeferred(unhighlight);
-    else if (added)
-        highlight(composition, true);
+    } else if (added) {
+        const bool kept = highlightsInStep();
+        const bool whole = highlight(composition, true);
+        noteHighlights(kept && whole);
+    }
     changed = true;
 }
 
@@ -146,8 +195,11 @@ void SelectionManager::selectObject3D(std::shared_ptr<Object3D> object, Selectio
         if (control) {
             finishDeferred(unhighlight);
         } else if (added) {
+            const bool kept = highlightsInStep();
+            bool whole = true;
             for (const auto& member : group->getAllCompositions())
-                highlight(member, true);
+                whole = highlight(member, true) && whole;
+            noteHighlights(kept && whole);
         }
     }
     changed = true;
@@ -188,6 +240,7 @@ void SelectionManager::unselectAllObjects3D()
         }
     }
     selectedObjects3D.clear();
+    noteHighlights(true); // nothing is selected, so nothing waits for its highlight
     changed = true;
 }
 
@@ -262,8 +315,10 @@ void SelectionManager::finishDeferred(const CompositionList& unhighlight)
 {
     for (const auto& composition : unhighlight)
         highlight(composition, false);
+    bool whole = true;
     for (const auto& composition : getSelectedCompositions())
-        highlight(composition, true);
+        whole = highlight(composition, true) && whole;
+    noteHighlights(whole);
     changed = true;
 }
 

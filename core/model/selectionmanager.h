@@ -140,7 +140,16 @@ private:
     /// Selects the object and puts it into the set when it is not there yet; true when it was added.
     bool insertObject(const std::shared_ptr<Object3D>& object);
     void finishDeferred(const CompositionList& unhighlight);
-    void highlight(const std::shared_ptr<Composition>& composition, bool on);
+    /// Highlights the composition's shapes or takes them out of the highlight; on, false when some
+    /// shape is not displayed (and so was left out).
+    bool highlight(const std::shared_ptr<Composition>& composition, bool on);
+    /// Whether the shapes of every selected composition are still highlighted as the manager left them:
+    /// it said so, and since then neither the context's selection (its count of selected objects and
+    /// the last one) nor any composition's presentations changed. A Control click that takes nothing out of the
+    /// selection then highlights only what it adds: the pass over the whole selection would find nothing else to do.
+    bool highlightsInStep() const;
+    /// Records the state the manager leaves the context in.
+    void noteHighlights(bool inStep);
 
     void addSheetComponentWithClones(const std::shared_ptr<SheetComponent>& component);
 
@@ -154,4 +163,9 @@ private:
     QList<std::shared_ptr<Figure2d>> selectedFigures2d;
     bool changed = false;
     QMutex* contextMutex = nullptr;
+    bool highlightsKept = false;
+    int contextSelectedCount = -1;
+    /// The last entry of the context's selection then: an object selected since comes after it.
+    opencascade::handle<SelectMgr_EntityOwner> contextLastSelected;
+    quint64 connectionsSeen = 0;
 };

@@ -7,6 +7,7 @@
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/projectwriter.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/x/designer/designer.h"
 #include "core/x/designer/designersheet.h"
@@ -652,16 +653,8 @@ void Publication::writeTemporaryFile()
 
     projectType = project->getProjectType();
     const bool complex = projectType == Project::COMPLEX_PROJECT;
-    auto container = std::make_shared<ZOKFile>(complex ? ZOKFile::ComplexProjectFile : ZOKFile::ProjectFile);
-    if (complex) {
-        auto header = std::make_shared<ComplexProjectHeaderData>();
-        static_cast<ComplexProject*>(project.get())->fillMetadataStructure(header);
-        container->setComplexProjectHeaderData(header);
-    } else {
-        auto header = std::make_shared<ProjectHeaderData>();
-        static_cast<SwitchboardProject*>(project.get())->fillMetadataStructure(header);
-        container->setProjectHeaderData(header);
-    }
+    ProjectWriter writer(project);
+    const std::shared_ptr<ZOKFile> container = writer.getFile();
 
     const QString number = getCatalogNumber();
     const QString address = getPublicationAddress();
@@ -792,8 +785,7 @@ void Publication::writeTemporaryFile()
             other->blockSerialization();
     serializationBlocked = true;
     projectFileTask = container;
-    const int started = container->write(projectPath, std::static_pointer_cast<Serializable>(project), this,
-                                         SLOT(finishedWriteTempProjectFile()), 0);
+    const int started = writer.start(projectPath, this, SLOT(finishedWriteTempProjectFile()));
     if (started != 0 && state.load() == WritingFiles) {
         failWriting(
             QStringLiteral("Błąd podczas zapisu tymczasowego pliku projektu: %1").arg(container->getErrorString()),

@@ -33,6 +33,7 @@ QMutex Composition::cuidRegistryMutex;
 
 QHash<opencascade::handle<AIS_InteractiveObject>, CompositionPtr> Composition::objectCompositionConnection;
 QHash<CompositionPtr, QSet<opencascade::handle<AIS_InteractiveObject>>> Composition::compositionObjectsConnection;
+quint64 Composition::connectionEditCount = 0;
 
 namespace {
 // The registries above hold displayed compositions until the program ends; their destruction then
@@ -148,6 +149,7 @@ void Composition::print_registered_cuids_status()
 
 void Composition::connect(const opencascade::handle<AIS_InteractiveObject>& object, const CompositionPtr& composition)
 {
+    ++connectionEditCount;
     objectCompositionConnection.insert(object, composition);
     for (CompositionPtr c = composition; c; c = c->getParentComposition())
         compositionObjectsConnection[c].insert(object);
@@ -155,6 +157,7 @@ void Composition::connect(const opencascade::handle<AIS_InteractiveObject>& obje
 
 void Composition::disconnect(const opencascade::handle<AIS_InteractiveObject>& object)
 {
+    ++connectionEditCount;
     const CompositionPtr owner = objectCompositionConnection.value(object);
     for (CompositionPtr c = owner; c; c = c->getParentComposition()) {
         auto entry = compositionObjectsConnection.find(c);

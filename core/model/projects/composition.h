@@ -87,6 +87,9 @@ public:
     /// The live set of objects registered for the composition and its
     /// descendants; null when none.
     static QSet<opencascade::handle<AIS_InteractiveObject>>* getConnected(const CompositionPtr& composition);
+    /// A count that grows with every registration and removal above: while it stands still, every
+    /// composition has the presentations it had.
+    static quint64 connectionEdits() { return connectionEditCount; }
 
     /// The parent; empty for a top-level composition or when the parent no longer
     /// lives.
@@ -531,6 +534,7 @@ protected:
     static QHash<opencascade::handle<AIS_InteractiveObject>, CompositionPtr> objectCompositionConnection;
     /// Composition -> the presentations of it and of its descendants.
     static QHash<CompositionPtr, QSet<opencascade::handle<AIS_InteractiveObject>>> compositionObjectsConnection;
+    static quint64 connectionEditCount;
 
     // Identities, the tree, internal ids and lookups
 

@@ -126,6 +126,7 @@ void Composition::disconnectAll(const CompositionPtr& composition)
     const auto entry = compositionObjectsConnection.find(composition);
     if (entry == compositionObjectsConnection.end())
         return;
+    ++connectionEditCount;
     const QSet<opencascade::handle<AIS_InteractiveObject>> objects = entry.value();
     for (const opencascade::handle<AIS_InteractiveObject>& object : objects) {
         const auto owner = objectCompositionConnection.find(object);

@@ -14,6 +14,7 @@
 #include "system/settings/types/typeint.h"
 
 #include <QDataStream>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <algorithm>
@@ -437,6 +438,46 @@ TEST(ElectricSchemeLookups, boundingRectCountsVisibleComponentsOrSceneItems)
     EXPECT_TRUE(withScene.contains(block->globalBoundingRect()));
     EXPECT_GT(withScene.right(), 200) << "every visible scene item counts";
     delete text;
+}
+
+TEST(ElectricSchemeLookups, boundingRectOverTheSceneIsTheStackingOrderUnionToTheLastBit)
+{
+    // The covered rectangle as the scene's items sorted by stacking order gave it: moved, turned,
+    // scaled, nested and hidden items at coordinates that do not add up exactly in binary.
+    QGraphicsScene scene;
+    ElectricScheme scheme;
+    scheme.setScene(&scene);
+    std::mt19937 random(130);
+    std::uniform_real_distribution<double> at(-700.3, 900.7), size(0.01, 40.3), angle(0, 360);
+    for (int i = 0; i < 400; ++i) {
+        auto* item = scene.addRect(QRectF(at(random) / 7, at(random) / 3, size(random), size(random)));
+        item->setPos(at(random) / 11, at(random) / 13);
+        item->setZValue(double(random() % 7) - 3);
+        if (i % 5 == 1)
+            item->setRotation(angle(random));
+        if (i % 7 == 2)
+            item->setScale(1.0 / 3.0);
+        if (i % 11 == 3)
+            item->hide();
+        if (i % 4 == 0) {
+            auto* child = new QGraphicsRectItem(QRectF(0.1, 0.2, size(random), 0.3), item);
+            child->setPos(at(random) / 17, 0.7);
+        }
+    }
+    QRectF expected;
+    for (QGraphicsItem* item : scene.items()) {
+        if (!item->isVisible())
+            continue;
+        const QRectF r = item->mapToScene(item->boundingRect()).boundingRect();
+        if (!r.isEmpty())
+            expected = expected.united(r);
+    }
+    const QRectF got = scheme.getBoundingRect();
+    EXPECT_EQ(got.x(), expected.x());
+    EXPECT_EQ(got.y(), expected.y());
+    EXPECT_EQ(got.width(), expected.width());
+    EXPECT_EQ(got.height(), expected.height());
+    scheme.setScene(nullptr);
 }
 
 TEST(ElectricSchemeRegistration, newStyleReachesRegisteredScenesOnly)

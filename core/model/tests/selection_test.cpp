@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 using Mode = SelectionModes::SelectionMode;
 constexpr Mode SINGLE = SelectionModes::SingleSelection;
@@ -100,6 +102,7 @@ protected:
     Handle(AIS_InteractiveContext) context;
     QList<Handle(AIS_Shape)> shapes;
     QMap<QString, Handle(AIS_Shape)> names;
+    QMap<QString, std::shared_ptr<TestComposition>> held;
 };
 
 QStringList namesOf(const QSet<std::shared_ptr<Object3D>>& objects)
@@ -404,6 +407,71 @@ TEST_F(SelectionInContext, selectAllLeavesNoSelectedCompositionUnhighlighted)
     manager.selectAllTopLevelCompositionsAndGroups(top);
     EXPECT_EQ(manager.getSelectedObjects3D().size(), 1);
     EXPECT_TRUE(highlighted().contains("b"));
+}
+
+TEST_F(SelectionInContext, controlClickHighlightsTheWholeSelectionAfterAnythingChangedTheContext)
+{
+    // A Control click that takes nothing out of the selection highlights only what it adds while the
+    // context is as the manager left it; after anything else changed the context's selection or the
+    // compositions' presentations, every selected composition is highlighted again, as before.
+    const struct
+    {
+        const char* what;
+        std::function<void()> disturb;
+        QStringList highlighted;
+    } cases[] = {
+        {"nothing", [] {}, {"a", "b", "c"}},
+        {"the selection cleared", [this] { clearContextSelection(); }, {"a", "b", "c"}},
+        {"one shape taken out", [this] { context->AddOrRemoveSelected(names.value("a"), false); }, {"a", "b", "c"}},
+        {"one shape taken out and another put in",
+         [this] {
+             context->AddOrRemoveSelected(names.value("a"), false);
+             context->AddOrRemoveSelected(names.value("stray"), false);
+         },
+         {"a", "b", "c", "stray"}},
+        {"a shape registered later",
+         [this] { present(std::static_pointer_cast<Composition>(held.value("a")), "a2"); },
+         {"a", "a2", "b", "c"}},
+        {"a shape displayed later",
+         [this] { context->Display(names.value("b2"), AIS_Shaded, 0, false); },
+         {"a", "b", "b2", "c"}},
+        {"a shape erased and shown again",
+         [this] {
+             context->Erase(names.value("b"), false);
+             context->Display(names.value("b"), AIS_Shaded, 0, false);
+         },
+         {"a", "b", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearContextSelection();
+        held.clear();
+        for (const char* name : {"a", "b", "c", "stray"})
+            held.insert(name, composition(name));
+        if (c.highlighted.contains("b2")) { // a shape of b not shown when b is selected
+            Handle(AIS_Shape) hidden = new AIS_Shape(BRepPrimAPI_MakeBox(1, 1, 1).Shape());
+            Composition::connect(hidden, held.value("b"));
+            shapes.append(hidden);
+            names.insert("b2", hidden);
+        }
+
+        SelectionManager manager;
+        manager.setContext(context);
+        manager.selectObject3D(held.value("a"), CONTROL);
+        manager.selectObject3D(held.value("b"), CONTROL);
+        c.disturb();
+        manager.selectObject3D(held.value("c"), CONTROL);
+        EXPECT_EQ(namesOf(manager.getSelectedObjects3D()), (QStringList{"a", "b", "c"}));
+        EXPECT_EQ(highlighted(), c.highlighted);
+
+        manager.unselectAllObjects3D();
+        for (const auto& shape : shapes) {
+            Composition::disconnect(shape);
+            context->Remove(shape, false);
+        }
+        shapes.clear();
+        names.clear();
+    }
 }
 
 TEST(Selection, electricComponentsToggleInControlModeAndElementsAreFoundByType)

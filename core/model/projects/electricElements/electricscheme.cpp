@@ -134,6 +134,7 @@ ElectricScheme::ElectricScheme(const ElectricScheme& other)
         registerComponent(copy);
         wireSet.inserted(copy.get(), wires.size());
         wires.append(copy);
+        ++wireListEdits;
     }
 
     for (const auto& label : other.labels) {
@@ -203,12 +204,14 @@ ElectricScheme::~ElectricScheme()
         leaveElement(element);
     elements.clear();
     wires.clear();
+    ++wireListEdits;
     labels.clear();
     blocks.clear();
     nodes.clear();
     powerConnectionTree.reset();
     segmentsToWires.clear();
     tabledWires.clear();
+    tabledRuns.clear();
     tableTracked = false;
     temporaryFigures.clear();
     groups.clear();
@@ -428,6 +431,7 @@ void ElectricScheme::insertElectricWire(int index, std::shared_ptr<ElectricWire>
     wireSet.inserted(wire.get(), wires.size());
     wirePositions.inserting(wire.get(), index, wires.size());
     wires.insert(index, wire);
+    ++wireListEdits;
     wire->rebuildBoundingRect();
     setSceneOf(wire, WIRE_Z);
 }
@@ -591,8 +595,54 @@ ElectricScheme::SegmentsTableDeferral::~SegmentsTableDeferral()
 void ElectricScheme::makeSegmentsTable()
 {
     segmentsOwed = false;
+    if (tableTracked && tabledRunsUnchanged())
+        return; // every wire in its place with the segments it had: the table is as a sync would leave it
     if (!tableTracked || !syncSegmentsTable())
         rebuildSegmentsTable();
+    recordTabledRuns();
+}
+
+bool ElectricScheme::tabledRunsUnchanged() const
+{
+    // While no wire came or went, the wires are those recorded, in the same order: only their segment
+    // lists (which callers change in place) are read.
+    if (wireListEdits != tabledWireListEdits || wires.size() != tabledWireCount)
+        return false;
+    size_t at = 0;
+    const size_t size = tabledRuns.size();
+    while (at < size) {
+        if (size - at < 2)
+            return false;
+        const auto* wire = static_cast<const ElectricWire*>(tabledRuns[at]);
+        const QList<std::shared_ptr<Segment>>& segments = *const_cast<ElectricWire*>(wire)->getSegments();
+        const size_t count = size_t(segments.size());
+        if (size - at - 2 < count || tabledRuns[at + 1] != reinterpret_cast<const void*>(count))
+            return false;
+        at += 2;
+        for (const auto& segment : segments) {
+            if (tabledRuns[at++] != segment.get())
+                return false;
+        }
+    }
+    return true;
+}
+
+void ElectricScheme::recordTabledRuns()
+{
+    tabledRuns.clear();
+    tabledWireListEdits = wireListEdits;
+    tabledWireCount = wires.size();
+    if (!tableTracked) {
+        tabledWireCount = -1;
+        return;
+    }
+    for (const auto& wire : std::as_const(wires)) {
+        const QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
+        tabledRuns.push_back(wire.get());
+        tabledRuns.push_back(reinterpret_cast<const void*>(size_t(segments.size())));
+        for (const auto& segment : segments)
+            tabledRuns.push_back(segment.get());
+    }
 }
 
 void ElectricScheme::rebuildSegmentsTable()

@@ -366,6 +366,9 @@ private:
     /// changed and those that left or came; false (the table half done) when a segment is held by
     /// two wires, which only the whole table in list order settles.
     bool syncSegmentsTable();
+    /// Whether the wires, in list order, hold the segments the table last recorded for them.
+    bool tabledRunsUnchanged() const;
+    void recordTabledRuns();
 
     // Storage steps
     void readComponents(QDataStream& stream, int v);
@@ -423,6 +426,13 @@ private:
     };
     /// Every wire of the table with its segments, while no segment is held by two wires.
     QHash<const ElectricWire*, TabledWire> tabledWires;
+    /// The same in list order, one run after another (the wire, its count of segments, the segments), so
+    /// that an update of an unchanged scheme is one walk without a look-up; kept while the table is tracked.
+    std::vector<const void*> tabledRuns;
+    /// Changes of the wire list, and their count and the list's size when the runs were recorded.
+    quint64 wireListEdits = 0;
+    quint64 tabledWireListEdits = 0;
+    int tabledWireCount = -1;
     bool tableTracked = false;
     quint64 tableLooks = 0;
     HeldCount<ElectricNode> nodeSet;

@@ -276,6 +276,7 @@ void ElectricScheme::removeElectricWire(std::shared_ptr<ElectricWire> wire)
     wireSet.removed(wire.get(), wires.size());
     wirePositions.removing(wire.get(), wires.size());
     wires.removeAt(index);
+    ++wireListEdits;
     noteEditedComponent(wire.get());
     idManager.releaseComponent(wire);
     departedcomponents::noteDeparted(this, wire);
@@ -432,6 +433,7 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
         removedNodes = takeOut(nodes, wantedNodes);
     }
     QList<std::shared_ptr<ElectricWire>> removedWires;
+    ++wireListEdits;
     if (!takeFew(wires, wantedWires, wireSet, wirePositions, removedWires)) {
         wireSet.invalidate();
         wirePositions.invalidate();

@@ -13,6 +13,9 @@
 #include "core/model/projects/parameters/parameter.h"
 
 #include <QGraphicsScene>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,23 @@ template <class List> bool holds(const List& list, const ElectricComponent* comp
             return true;
     }
     return false;
+}
+
+/// The item's rectangle on the scene, as item->mapToScene(item->boundingRect()).boundingRect() gives it,
+/// without building the polygon where the item is only moved (the common case): the same corners are
+/// summed and compared in the same way.
+QRectF sceneRectOf(const QGraphicsItem* item)
+{
+    const QRectF local = item->boundingRect();
+    const QTransform transform = item->sceneTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return item->mapToScene(local).boundingRect();
+    const QRectF moved = local.translated(transform.dx(), transform.dy());
+    const qreal x0 = moved.x(), x1 = moved.x() + moved.width();
+    const qreal y0 = moved.y(), y1 = moved.y() + moved.height();
+    const qreal left = std::min(x0, x1), right = std::max(x0, x1);
+    const qreal top = std::min(y0, y1), bottom = std::max(y0, y1);
+    return QRectF(left, top, right - left, bottom - top);
 }
 
 } // namespace
@@ -161,10 +181,12 @@ QRectF ElectricScheme::getBoundingRect() const
 {
     QRectF result;
     if (scene) {
-        for (QGraphicsItem* item : scene->items()) {
+        // The union does not depend on the order: the items come unsorted, as the scene's index holds
+        // them (sorting by stacking order costs more than the whole walk).
+        for (QGraphicsItem* item : scene->items(Qt::SortOrder(-1))) {
             if (!item->isVisible())
                 continue;
-            const QRectF r = item->mapToScene(item->boundingRect()).boundingRect();
+            const QRectF r = sceneRectOf(item);
             if (!r.isEmpty())
                 result = result.united(r);
         }

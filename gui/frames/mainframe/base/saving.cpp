@@ -19,6 +19,7 @@
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/pguid.h"
 #include "core/model/projects/projectmanager.h"
+#include "core/model/projects/projectwriter.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/selectionmanager.h"
@@ -282,29 +283,13 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
         return nullptr;
     }
 
-    std::shared_ptr<ZOKFile> file;
-    if (project->isSwitchboard()) {
-        file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt ZOKFile"));
-        auto header = std::make_shared<ProjectHeaderData>();
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt ProjectHeaderData"));
-        project->asSwitchBoardProject()->fillMetadataStructure(header);
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Zapisano meta dane projektu"));
-        file->setProjectHeaderData(header);
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Zapisano dane nagłówka"));
-    } else if (project->isComplex()) {
-        file = std::make_shared<ZOKFile>(ZOKFile::ComplexProjectFile);
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt Complex ZOKFile"));
-        auto header = std::make_shared<ComplexProjectHeaderData>();
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt ProjectHeaderData"));
-        static_cast<ComplexProject*>(project.get())->fillMetadataStructure(header);
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Zapisano meta dane projektu"));
-        file->setComplexProjectHeaderData(header);
-        ZOK_LOG(EMessage::INFO, QStringLiteral("Zapisano dane nagłówka"));
-    } else {
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_NOT_IMPLEMENTED, 0,
-                  QStringLiteral("Unknown project type!"));
-    }
+    ProjectWriter writer(project);
+    const std::shared_ptr<ZOKFile> file = writer.getFile();
+    ZOK_LOG(EMessage::INFO, project->isComplex() ? QStringLiteral("Utworzono obiekt Complex ZOKFile")
+                                                 : QStringLiteral("Utworzono obiekt ZOKFile"));
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt ProjectHeaderData"));
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Zapisano meta dane projektu"));
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Zapisano dane nagłówka"));
 
     ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt BaseFile"));
     taskManager->addTask(file.get());
@@ -321,8 +306,7 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
         *project->getPGUID() = *pending->newGuid;
     pendingProjectWrites[file.get()] = pending;
 
-    const int started = file->write(path, std::static_pointer_cast<Serializable>(project), this,
-                                    SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)), 0);
+    const int started = writer.start(path, this, SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)));
     // The project stream is complete once write returns: until the write has succeeded the project
     // keeps its previous identity.
     if (!pending->ended)
