@@ -1,4 +1,5 @@
 #include "starterkit/startersymbols.h"
+#include "starterkit/starterlibrary.h"
 
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"
@@ -126,7 +127,9 @@ SymbolDrawing breaker(int poles)
     d.rectangle(-0.9, -1.75, -0.5, -1.35);
     d.label(right, -0.6, QStringLiteral("$compositionName$"));
     // The breaker's rating as it is printed on the device: characteristic and rated current ("C16").
-    d.label(right, -1.6, QStringLiteral("$Characteristic$$Rated current$"));
+    d.label(right, -1.6,
+            QStringLiteral("$%1$$%2$")
+                .arg(QString::fromUtf8(keys::CHARACTERISTIC), QString::fromUtf8(keys::RATED_CURRENT)));
     return d.done(QStringLiteral("Circuit breaker %1").arg(poleText(poles)),
                   QStringLiteral("Miniature circuit breaker, %1, thermal and magnetic release").arg(poleText(poles)));
 }

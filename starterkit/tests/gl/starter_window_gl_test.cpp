@@ -113,7 +113,7 @@ protected:
     {
         for (const auto& library : *window->getLibraryManager()->getlibraries())
             for (const auto& data : *library->getCompositionDataList())
-                if (data->getname() == QString::fromLatin1(name))
+                if (data->getname() == QString::fromUtf8(name))
                     return data;
         return nullptr;
     }
@@ -157,7 +157,7 @@ TEST_F(StarterWindowGl, theSampleOpensAndABreakerDroppedFromTheLibrarySnapsOntoA
     // The rail with room left: the lower of the two rails, which carries only terminals.
     CompositionPtr rail;
     for (const CompositionPtr& c : project->getAllCompositions())
-        if (c->getCompositionName() == QString::fromLatin1(starterkit::names::RAIL)) {
+        if (c->getCompositionName() == QString::fromUtf8(starterkit::names::RAIL)) {
             if (!rail ||
                 c->getBoundingBox(false, true).CornerMin().Y() < rail->getBoundingBox(false, true).CornerMin().Y())
                 rail = c;

@@ -1,0 +1,863 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!--
+    The Russian texts of the starter library: the messages of starter_library_en.ts (which describes the
+    contexts), in the words of runner/lang/glossary.md. The build compiles this file into bin/db/lib-ru.qm.
+-->
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Library</name>
+    <message>
+        <source>Obudowy</source>
+        <translation>Корпуса</translation>
+    </message>
+    <message>
+        <source>Akcesoria</source>
+        <translation>Принадлежности</translation>
+    </message>
+    <message>
+        <source>Aparatura elektryczna</source>
+        <translation>Электрооборудование</translation>
+    </message>
+    <message>
+        <source>Symbole elektryczne</source>
+        <translation>Условные обозначения</translation>
+    </message>
+    <message>
+        <source>Podstawowe symbole elektryczne</source>
+        <translation>Базовые условные обозначения</translation>
+    </message>
+</context>
+<context>
+    <name>Hierarchy</name>
+    <message>
+        <source>Obudowy</source>
+        <translation>Корпуса</translation>
+    </message>
+    <message>
+        <source>Natynkowe stalowe</source>
+        <translation>Настенные стальные</translation>
+    </message>
+    <message>
+        <source>Płyty montażowe</source>
+        <translation>Монтажные панели</translation>
+    </message>
+    <message>
+        <source>Drzwi</source>
+        <translation>Двери</translation>
+    </message>
+    <message>
+        <source>Rozdzielnice modułowe</source>
+        <translation>Распределительные щиты</translation>
+    </message>
+    <message>
+        <source>Natynkowe</source>
+        <translation>Накладные</translation>
+    </message>
+    <message>
+        <source>Szyny</source>
+        <translation>DIN-рейки</translation>
+    </message>
+    <message>
+        <source>Kanały kablowe</source>
+        <translation>Кабель-каналы</translation>
+    </message>
+    <message>
+        <source>Pokrywy</source>
+        <translation>Крышки</translation>
+    </message>
+    <message>
+        <source>Ograniczniki końcowe</source>
+        <translation>Концевые упоры</translation>
+    </message>
+    <message>
+        <source>Listwy zaciskowe</source>
+        <translation>Клеммные колодки</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenia</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Wyłączniki nadprądowe</source>
+        <translation>Автоматические выключатели</translation>
+    </message>
+    <message>
+        <source>1P</source>
+        <translation>1P</translation>
+    </message>
+    <message>
+        <source>2P</source>
+        <translation>2P</translation>
+    </message>
+    <message>
+        <source>3P</source>
+        <translation>3P</translation>
+    </message>
+    <message>
+        <source>4P</source>
+        <translation>4P</translation>
+    </message>
+    <message>
+        <source>Wyłączniki różnicowoprądowe</source>
+        <translation>УЗО</translation>
+    </message>
+    <message>
+        <source>Łączniki</source>
+        <translation>Коммутационные аппараты</translation>
+    </message>
+    <message>
+        <source>Rozłączniki izolacyjne</source>
+        <translation>Выключатели-разъединители</translation>
+    </message>
+    <message>
+        <source>Styczniki</source>
+        <translation>Контакторы</translation>
+    </message>
+    <message>
+        <source>Zasilacze</source>
+        <translation>Блоки питания</translation>
+    </message>
+    <message>
+        <source>Ograniczniki przepięć</source>
+        <translation>Ограничители перенапряжений</translation>
+    </message>
+    <message>
+        <source>Złączki</source>
+        <translation>Клеммы</translation>
+    </message>
+    <message>
+        <source>Przelotowe</source>
+        <translation>Проходные</translation>
+    </message>
+    <message>
+        <source>Ochronne PE</source>
+        <translation>Защитные PE</translation>
+    </message>
+    <message>
+        <source>Neutralne N</source>
+        <translation>Нейтральные N</translation>
+    </message>
+    <message>
+        <source>Zasilanie</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Odbiorniki</source>
+        <translation>Нагрузки</translation>
+    </message>
+    <message>
+        <source>Sterowanie</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Układ schematu</source>
+        <translation>Элементы схемы</translation>
+    </message>
+</context>
+<context>
+    <name>Composition</name>
+    <message>
+        <source>Obudowa natynkowa 400x500x200</source>
+        <translation>Настенный корпус 400x500x200</translation>
+    </message>
+    <message>
+        <source>Obudowa natynkowa 600x800x250</source>
+        <translation>Настенный корпус 600x800x250</translation>
+    </message>
+    <message>
+        <source>Obudowa natynkowa 800x1000x300</source>
+        <translation>Настенный корпус 800x1000x300</translation>
+    </message>
+    <message>
+        <source>Płyta montażowa 400x500</source>
+        <translation>Монтажная панель 400x500</translation>
+    </message>
+    <message>
+        <source>Płyta montażowa 600x800</source>
+        <translation>Монтажная панель 600x800</translation>
+    </message>
+    <message>
+        <source>Płyta montażowa 800x1000</source>
+        <translation>Монтажная панель 800x1000</translation>
+    </message>
+    <message>
+        <source>Drzwi 400x500</source>
+        <translation>Дверь 400x500</translation>
+    </message>
+    <message>
+        <source>Drzwi 600x800</source>
+        <translation>Дверь 600x800</translation>
+    </message>
+    <message>
+        <source>Drzwi 800x1000</source>
+        <translation>Дверь 800x1000</translation>
+    </message>
+    <message>
+        <source>Rozdzielnica natynkowa 2x12 modułów</source>
+        <translation>Распределительный щит 2x12 модулей</translation>
+    </message>
+    <message>
+        <source>Szyna TS 35x7,5</source>
+        <translation>DIN-рейка TS 35x7,5</translation>
+    </message>
+    <message>
+        <source>Kanał kablowy 40x60</source>
+        <translation>Кабель-канал 40x60</translation>
+    </message>
+    <message>
+        <source>Kanał kablowy 60x60</source>
+        <translation>Кабель-канал 60x60</translation>
+    </message>
+    <message>
+        <source>Pokrywa kanału 40</source>
+        <translation>Крышка кабель-канала 40</translation>
+    </message>
+    <message>
+        <source>Pokrywa kanału 60</source>
+        <translation>Крышка кабель-канала 60</translation>
+    </message>
+    <message>
+        <source>Ogranicznik końcowy TS 35</source>
+        <translation>Концевой упор TS 35</translation>
+    </message>
+    <message>
+        <source>Listwa zaciskowa PE 12-otworowa</source>
+        <translation>Клеммная колодка PE на 12 отверстий</translation>
+    </message>
+    <message>
+        <source>Listwa zaciskowa N 12-otworowa</source>
+        <translation>Клеммная колодка N на 12 отверстий</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B6 1P</source>
+        <translation>Автоматический выключатель B6 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B10 1P</source>
+        <translation>Автоматический выключатель B10 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B13 1P</source>
+        <translation>Автоматический выключатель B13 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 1P</source>
+        <translation>Автоматический выключатель B16 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 1P</source>
+        <translation>Автоматический выключатель B20 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 1P</source>
+        <translation>Автоматический выключатель B25 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 1P</source>
+        <translation>Автоматический выключатель B32 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B40 1P</source>
+        <translation>Автоматический выключатель B40 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B50 1P</source>
+        <translation>Автоматический выключатель B50 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B63 1P</source>
+        <translation>Автоматический выключатель B63 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C6 1P</source>
+        <translation>Автоматический выключатель C6 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 1P</source>
+        <translation>Автоматический выключатель C10 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C13 1P</source>
+        <translation>Автоматический выключатель C13 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 1P</source>
+        <translation>Автоматический выключатель C16 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 1P</source>
+        <translation>Автоматический выключатель C20 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 1P</source>
+        <translation>Автоматический выключатель C25 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 1P</source>
+        <translation>Автоматический выключатель C32 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C40 1P</source>
+        <translation>Автоматический выключатель C40 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C50 1P</source>
+        <translation>Автоматический выключатель C50 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C63 1P</source>
+        <translation>Автоматический выключатель C63 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B6 2P</source>
+        <translation>Автоматический выключатель B6 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B10 2P</source>
+        <translation>Автоматический выключатель B10 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B13 2P</source>
+        <translation>Автоматический выключатель B13 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 2P</source>
+        <translation>Автоматический выключатель B16 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 2P</source>
+        <translation>Автоматический выключатель B20 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 2P</source>
+        <translation>Автоматический выключатель B25 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 2P</source>
+        <translation>Автоматический выключатель B32 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B40 2P</source>
+        <translation>Автоматический выключатель B40 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B50 2P</source>
+        <translation>Автоматический выключатель B50 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B63 2P</source>
+        <translation>Автоматический выключатель B63 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C6 2P</source>
+        <translation>Автоматический выключатель C6 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 2P</source>
+        <translation>Автоматический выключатель C10 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C13 2P</source>
+        <translation>Автоматический выключатель C13 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 2P</source>
+        <translation>Автоматический выключатель C16 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 2P</source>
+        <translation>Автоматический выключатель C20 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 2P</source>
+        <translation>Автоматический выключатель C25 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 2P</source>
+        <translation>Автоматический выключатель C32 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C40 2P</source>
+        <translation>Автоматический выключатель C40 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C50 2P</source>
+        <translation>Автоматический выключатель C50 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C63 2P</source>
+        <translation>Автоматический выключатель C63 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B6 3P</source>
+        <translation>Автоматический выключатель B6 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B10 3P</source>
+        <translation>Автоматический выключатель B10 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B13 3P</source>
+        <translation>Автоматический выключатель B13 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 3P</source>
+        <translation>Автоматический выключатель B16 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 3P</source>
+        <translation>Автоматический выключатель B20 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 3P</source>
+        <translation>Автоматический выключатель B25 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 3P</source>
+        <translation>Автоматический выключатель B32 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B40 3P</source>
+        <translation>Автоматический выключатель B40 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B50 3P</source>
+        <translation>Автоматический выключатель B50 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B63 3P</source>
+        <translation>Автоматический выключатель B63 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C6 3P</source>
+        <translation>Автоматический выключатель C6 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 3P</source>
+        <translation>Автоматический выключатель C10 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C13 3P</source>
+        <translation>Автоматический выключатель C13 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 3P</source>
+        <translation>Автоматический выключатель C16 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 3P</source>
+        <translation>Автоматический выключатель C20 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 3P</source>
+        <translation>Автоматический выключатель C25 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 3P</source>
+        <translation>Автоматический выключатель C32 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C40 3P</source>
+        <translation>Автоматический выключатель C40 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C50 3P</source>
+        <translation>Автоматический выключатель C50 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C63 3P</source>
+        <translation>Автоматический выключатель C63 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B6 4P</source>
+        <translation>Автоматический выключатель B6 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B10 4P</source>
+        <translation>Автоматический выключатель B10 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B13 4P</source>
+        <translation>Автоматический выключатель B13 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 4P</source>
+        <translation>Автоматический выключатель B16 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 4P</source>
+        <translation>Автоматический выключатель B20 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 4P</source>
+        <translation>Автоматический выключатель B25 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 4P</source>
+        <translation>Автоматический выключатель B32 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B40 4P</source>
+        <translation>Автоматический выключатель B40 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B50 4P</source>
+        <translation>Автоматический выключатель B50 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B63 4P</source>
+        <translation>Автоматический выключатель B63 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C6 4P</source>
+        <translation>Автоматический выключатель C6 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 4P</source>
+        <translation>Автоматический выключатель C10 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C13 4P</source>
+        <translation>Автоматический выключатель C13 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 4P</source>
+        <translation>Автоматический выключатель C16 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 4P</source>
+        <translation>Автоматический выключатель C20 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 4P</source>
+        <translation>Автоматический выключатель C25 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 4P</source>
+        <translation>Автоматический выключатель C32 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C40 4P</source>
+        <translation>Автоматический выключатель C40 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C50 4P</source>
+        <translation>Автоматический выключатель C50 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C63 4P</source>
+        <translation>Автоматический выключатель C63 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 2P 25A 30mA</source>
+        <translation>УЗО 2P 25A 30mA</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 2P 40A 30mA</source>
+        <translation>УЗО 2P 40A 30mA</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 2P 63A 30mA</source>
+        <translation>УЗО 2P 63A 30mA</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 4P 25A 30mA</source>
+        <translation>УЗО 4P 25A 30mA</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 4P 40A 30mA</source>
+        <translation>УЗО 4P 40A 30mA</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 4P 63A 30mA</source>
+        <translation>УЗО 4P 63A 30mA</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 3P 63A</source>
+        <translation>Выключатель-разъединитель 3P 63A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 3P 100A</source>
+        <translation>Выключатель-разъединитель 3P 100A</translation>
+    </message>
+    <message>
+        <source>Stycznik 3P 25A 1NO 230V</source>
+        <translation>Контактор 3P 25A 1NO 230V</translation>
+    </message>
+    <message>
+        <source>Zasilacz 24V DC 2,5A</source>
+        <translation>Блок питания 24V DC 2,5A</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć T2 3P+N</source>
+        <translation>Ограничитель перенапряжений T2 3P+N</translation>
+    </message>
+    <message>
+        <source>Złączka przelotowa 2,5 mm²</source>
+        <translation>Проходная клемма 2,5 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka przelotowa 4 mm²</source>
+        <translation>Проходная клемма 4 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka przelotowa 10 mm²</source>
+        <translation>Проходная клемма 10 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka ochronna PE 2,5 mm²</source>
+        <translation>Клемма PE 2,5 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka ochronna PE 4 mm²</source>
+        <translation>Клемма PE 4 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka ochronna PE 10 mm²</source>
+        <translation>Клемма PE 10 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka N 2,5 mm²</source>
+        <translation>Клемма N 2,5 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka N 4 mm²</source>
+        <translation>Клемма N 4 mm²</translation>
+    </message>
+    <message>
+        <source>Złączka N 10 mm²</source>
+        <translation>Клемма N 10 mm²</translation>
+    </message>
+    <message>
+        <source>Zasilanie 3/N/PE 400V</source>
+        <translation>Питание 3/N/PE 400V</translation>
+    </message>
+    <message>
+        <source>Zasilanie 1/N/PE 230V</source>
+        <translation>Питание 1/N/PE 230V</translation>
+    </message>
+    <message>
+        <source>Silnik 3~</source>
+        <translation>Двигатель 3~</translation>
+    </message>
+    <message>
+        <source>Obwód oświetleniowy</source>
+        <translation>Цепь освещения</translation>
+    </message>
+    <message>
+        <source>Obwód gniazd wtyczkowych</source>
+        <translation>Цепь розеток</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna</source>
+        <translation>Сигнальная лампа</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy zwierny</source>
+        <translation>Вспомогательный замыкающий контакт</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy rozwierny</source>
+        <translation>Вспомогательный размыкающий контакт</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika</source>
+        <translation>Катушка контактора</translation>
+    </message>
+    <message>
+        <source>Skrzyżowanie przewodów</source>
+        <translation>Пересечение проводов</translation>
+    </message>
+    <message>
+        <source>Wyjście obwodu</source>
+        <translation>Выход цепи</translation>
+    </message>
+    <message>
+        <source>Uziemienie</source>
+        <translation>Заземление</translation>
+    </message>
+    <message>
+        <source>Doprowadzenie</source>
+        <translation>Ввод</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterValue</name>
+    <message>
+        <source>brak</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>RAL 7035 malowana proszkowo</source>
+        <translation>RAL 7035, порошковая окраска</translation>
+    </message>
+    <message>
+        <source>ocynkowana</source>
+        <translation>оцинкованная</translation>
+    </message>
+    <message>
+        <source>RAL 9010 tworzywo sztuczne</source>
+        <translation>RAL 9010, пластик</translation>
+    </message>
+    <message>
+        <source>Kanały kablowe</source>
+        <translation>Кабель-каналы</translation>
+    </message>
+    <message>
+        <source>Pokrywy kanałów</source>
+        <translation>Крышки кабель-каналов</translation>
+    </message>
+    <message>
+        <source>Wyłączniki nadprądowe</source>
+        <translation>Автоматические выключатели</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Wyłączniki różnicowoprądowe</source>
+        <translation>УЗО</translation>
+    </message>
+    <message>
+        <source>Rozłączniki izolacyjne</source>
+        <translation>Выключатели-разъединители</translation>
+    </message>
+    <message>
+        <source>Złączki przelotowe</source>
+        <translation>Проходные клеммы</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>2,5 mm²</source>
+        <translation>2,5 mm²</translation>
+    </message>
+    <message>
+        <source>4 mm²</source>
+        <translation>4 mm²</translation>
+    </message>
+    <message>
+        <source>10 mm²</source>
+        <translation>10 mm²</translation>
+    </message>
+    <message>
+        <source>Złączki ochronne PE</source>
+        <translation>Клеммы PE</translation>
+    </message>
+    <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>Złączki N</source>
+        <translation>Клеммы N</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>wysokość</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>szerokość</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>głębokość</source>
+        <translation>Глубина</translation>
+    </message>
+    <message>
+        <source>ilość komór</source>
+        <translation>Количество рядов</translation>
+    </message>
+    <message>
+        <source>daszek</source>
+        <translation>Козырёк</translation>
+    </message>
+    <message>
+        <source>typ powierzchni</source>
+        <translation>Покрытие</translation>
+    </message>
+    <message>
+        <source>długość</source>
+        <translation>Длина</translation>
+    </message>
+    <message>
+        <source>szerokość kanału</source>
+        <translation>Ширина кабель-канала</translation>
+    </message>
+    <message>
+        <source>prąd znamionowy</source>
+        <translation>Номинальный ток</translation>
+    </message>
+    <message>
+        <source>charakterystyka</source>
+        <translation>Характеристика срабатывания</translation>
+    </message>
+    <message>
+        <source>liczba biegunów</source>
+        <translation>Число полюсов</translation>
+    </message>
+    <message>
+        <source>znamionowy prąd różnicowy</source>
+        <translation>Номинальный дифференциальный ток</translation>
+    </message>
+    <message>
+        <source>przekrój</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>napięcie znamionowe</source>
+        <translation>Номинальное напряжение</translation>
+    </message>
+    <message>
+        <source>liczba modułów</source>
+        <translation>Число модулей</translation>
+    </message>
+    <message>
+        <source>oznaczenie</source>
+        <translation>Обозначение</translation>
+    </message>
+    <message>
+        <source>serialNumber</source>
+        <translation>Артикул</translation>
+    </message>
+    <message>
+        <source>cdn_code</source>
+        <translation>Код заказа</translation>
+    </message>
+    <message>
+        <source>exchangeGroup</source>
+        <translation>Группа замены</translation>
+    </message>
+    <message>
+        <source>internalCompositionVisibility</source>
+        <translation>Показ внутренних частей</translation>
+    </message>
+    <message>
+        <source>electricWireLength</source>
+        <translation>Длина провода</translation>
+    </message>
+    <message>
+        <source>electricWireName</source>
+        <translation>Имя провода</translation>
+    </message>
+    <message>
+        <source>electricWireVeinsCount</source>
+        <translation>Число жил</translation>
+    </message>
+</context>
+</TS>
