@@ -403,6 +403,70 @@ TEST_F(StarterLibraryLoad, theLibraryDockListsEveryFamilyOnItsPages)
     }
 }
 
+/// The search of the dock finds an entry by the name it shows in the interface's language and by the
+/// library's own Polish name, whatever the case and with or without the diacritics of either (the dock
+/// searching names only, so that the keywords, which hold the Polish names, do not answer for them).
+TEST_F(StarterLibraryLoad, searchFindsTheShownAndTheStoredNamesWithoutCaseOrDiacritics)
+{
+    struct Case
+    {
+        const char* phrase;
+        const char* found;    ///< a title among the results
+        const char* notFound; ///< a title that must not be among them; null: none
+    };
+    struct Language
+    {
+        QLocale::Language language;
+        QList<Case> cases;
+    };
+    using namespace starterkit::names;
+    const Language languages[] = {
+        {QLocale::Polish,
+         {{"szyna", RAIL, nullptr},
+          {"szyna TS 35", RAIL, "Lampka sygnalizacyjna"},
+          {"rozlacznik 63A", MAIN_SWITCH, nullptr},
+          {"ROZŁĄCZNIK izolacyjny", MAIN_SWITCH, nullptr},
+          {"obudowa 600x800", ENCLOSURE, DOOR},
+          {"zlaczka przelotowa 4 mm2", TERMINAL_4, nullptr},
+          {"wyłącznik RÓŻNICOWOPRĄDOWY 4p 40a", RCD, MCB_B16_1P}}},
+        {QLocale::German,
+         {{"leitungsschutzschalter b16 1p", "Leitungsschutzschalter B16 1P", nullptr},
+          {"SCHÜTZ 3P", "Schütz 3P 25A 1S 230V", nullptr},
+          {"schutz 25a", "Schütz 3P 25A 1S 230V", nullptr},
+          {"wandgehause 600x800", "Wandgehäuse 600x800x250", nullptr},
+          {"rozlacznik izolacyjny 3P 63A", "Lasttrennschalter 3P 63A", nullptr}}},
+        {QLocale::Russian,
+         {{"автоматический ВЫКЛЮЧАТЕЛЬ b16 1p", "Автоматический выключатель B16 1P", nullptr},
+          {"узо 4p 40a", "УЗО 4P 40A 30mA", nullptr},
+          {"клемма pe 4 mm2", "Клемма PE 4 mm²", nullptr},
+          {"wylacznik nadpradowy b16 1p", "Автоматический выключатель B16 1P", nullptr}}},
+    };
+    docktest::ProviderScope provider(QStringLiteral("KORVAN"));
+    InterfaceLanguage language(QLocale::Polish);
+    for (const Language& l : languages) {
+        SCOPED_TRACE(QLocale::languageToString(l.language).toStdString());
+        language.choose(l.language);
+        // The entries keep the names they were first shown with: a manager of the language.
+        LibraryManager libraries(false);
+        libraries.loadAll();
+        docktest::DockForm form(LineEditClear::SearchName);
+        LibraryFrame2 frame(form.explorer, nullptr, &libraries, &form.widget);
+        frame.createLibraryTree();
+        frame.setVisible(Designer::DESIGNER_3D);
+        auto* results = form.explorer->findChild<LibraryPage*>(QStringLiteral("found"));
+        ASSERT_TRUE(results);
+        for (const Case& c : l.cases) {
+            SCOPED_TRACE(c.phrase);
+            form.explorer->search(QString(), true);
+            form.explorer->search(QString::fromUtf8(c.phrase), true);
+            const QStringList titles = titlesBelow(results->getTreeWidget()->invisibleRootItem());
+            EXPECT_TRUE(titles.contains(QString::fromUtf8(c.found))) << titles.join(", ").toStdString();
+            if (c.notFound)
+                EXPECT_FALSE(titles.contains(QString::fromUtf8(c.notFound))) << titles.join(", ").toStdString();
+        }
+    }
+}
+
 /// The library's own texts are Polish, as a maker's library is written; the other interfaces read them
 /// through the folder's library translations: the dock names the cabinets' library, a placed part its
 /// name, and the parts table titles its columns with the parameters' names in the interface's language,
