@@ -99,8 +99,16 @@
         <translation>4P</translation>
     </message>
     <message>
+        <source>3P+N</source>
+        <translation>3P+N</translation>
+    </message>
+    <message>
         <source>Wyłączniki różnicowoprądowe</source>
         <translation>Fehlerstrom-Schutzschalter</translation>
+    </message>
+    <message>
+        <source>Wyłączniki różnicowonadprądowe</source>
+        <translation>FI/LS-Schalter</translation>
     </message>
     <message>
         <source>Łączniki</source>
@@ -121,6 +129,14 @@
     <message>
         <source>Ograniczniki przepięć</source>
         <translation>Überspannungsableiter</translation>
+    </message>
+    <message>
+        <source>Sygnalizacja</source>
+        <translation>Meldegeräte</translation>
+    </message>
+    <message>
+        <source>Szyny łączeniowe</source>
+        <translation>Phasenschienen</translation>
     </message>
     <message>
         <source>Złączki</source>
@@ -222,8 +238,16 @@
         <translation>Endhalter TS 35</translation>
     </message>
     <message>
+        <source>Listwa zaciskowa PE 7-otworowa</source>
+        <translation>PE-Klemmleiste 7-fach</translation>
+    </message>
+    <message>
         <source>Listwa zaciskowa PE 12-otworowa</source>
         <translation>PE-Klemmleiste 12-fach</translation>
+    </message>
+    <message>
+        <source>Listwa zaciskowa N 7-otworowa</source>
+        <translation>N-Klemmleiste 7-fach</translation>
     </message>
     <message>
         <source>Listwa zaciskowa N 12-otworowa</source>
@@ -550,6 +574,46 @@
         <translation>Leitungsschutzschalter C63 4P</translation>
     </message>
     <message>
+        <source>Wyłącznik nadprądowy B10 3P+N</source>
+        <translation>Leitungsschutzschalter B10 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 3P+N</source>
+        <translation>Leitungsschutzschalter B16 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 3P+N</source>
+        <translation>Leitungsschutzschalter B20 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 3P+N</source>
+        <translation>Leitungsschutzschalter B25 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 3P+N</source>
+        <translation>Leitungsschutzschalter B32 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 3P+N</source>
+        <translation>Leitungsschutzschalter C10 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 3P+N</source>
+        <translation>Leitungsschutzschalter C16 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 3P+N</source>
+        <translation>Leitungsschutzschalter C20 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 3P+N</source>
+        <translation>Leitungsschutzschalter C25 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 3P+N</source>
+        <translation>Leitungsschutzschalter C32 3P+N</translation>
+    </message>
+    <message>
         <source>Wyłącznik różnicowoprądowy 2P 25A 30mA</source>
         <translation>Fehlerstrom-Schutzschalter 2P 25A 30mA</translation>
     </message>
@@ -574,12 +638,28 @@
         <translation>Fehlerstrom-Schutzschalter 4P 63A 30mA</translation>
     </message>
     <message>
+        <source>Wyłącznik różnicowonadprądowy 1P+N B16 30mA</source>
+        <translation>FI/LS-Schalter 1P+N B16 30mA</translation>
+    </message>
+    <message>
         <source>Rozłącznik izolacyjny 3P 63A</source>
         <translation>Lasttrennschalter 3P 63A</translation>
     </message>
     <message>
         <source>Rozłącznik izolacyjny 3P 100A</source>
         <translation>Lasttrennschalter 3P 100A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 40A</source>
+        <translation>Lasttrennschalter 4P 40A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 63A</source>
+        <translation>Lasttrennschalter 4P 63A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 100A</source>
+        <translation>Lasttrennschalter 4P 100A</translation>
     </message>
     <message>
         <source>Stycznik 3P 25A 1NO 230V</source>
@@ -592,6 +672,18 @@
     <message>
         <source>Ogranicznik przepięć T2 3P+N</source>
         <translation>Überspannungsableiter T2 3P+N</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna faz L1 L2 L3</source>
+        <translation>Phasenkontrollleuchte L1 L2 L3</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa grzebieniowa 1P 12 modułów</source>
+        <translation>Phasenschiene 1P 12 TE</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa grzebieniowa 3P 12 modułów</source>
+        <translation>Phasenschiene 3P 12 TE</translation>
     </message>
     <message>
         <source>Złączka przelotowa 2,5 mm²</source>
@@ -709,6 +801,14 @@
         <translation>Kanaldeckel</translation>
     </message>
     <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
         <source>Wyłączniki nadprądowe</source>
         <translation>Leitungsschutzschalter</translation>
     </message>
@@ -721,12 +821,20 @@
         <translation>C</translation>
     </message>
     <message>
+        <source>Wyłączniki nadprądowe 3P+N</source>
+        <translation>Leitungsschutzschalter 3P+N</translation>
+    </message>
+    <message>
         <source>Wyłączniki różnicowoprądowe</source>
         <translation>Fehlerstrom-Schutzschalter</translation>
     </message>
     <message>
         <source>Rozłączniki izolacyjne</source>
         <translation>Lasttrennschalter</translation>
+    </message>
+    <message>
+        <source>Szyny łączeniowe</source>
+        <translation>Phasenschienen</translation>
     </message>
     <message>
         <source>Złączki przelotowe</source>
@@ -753,16 +861,8 @@
         <translation>Schutzleiterklemmen</translation>
     </message>
     <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
         <source>Złączki N</source>
         <translation>N-Klemmen</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
     </message>
 </context>
 <context>

@@ -113,8 +113,16 @@
         <translation>4P</translation>
     </message>
     <message>
+        <source>3P+N</source>
+        <translation>3P+N</translation>
+    </message>
+    <message>
         <source>Wyłączniki różnicowoprądowe</source>
         <translation>Residual current devices</translation>
+    </message>
+    <message>
+        <source>Wyłączniki różnicowonadprądowe</source>
+        <translation>RCBOs</translation>
     </message>
     <message>
         <source>Łączniki</source>
@@ -135,6 +143,14 @@
     <message>
         <source>Ograniczniki przepięć</source>
         <translation>Surge arresters</translation>
+    </message>
+    <message>
+        <source>Sygnalizacja</source>
+        <translation>Signalling</translation>
+    </message>
+    <message>
+        <source>Szyny łączeniowe</source>
+        <translation>Busbars</translation>
     </message>
     <message>
         <source>Złączki</source>
@@ -236,8 +252,16 @@
         <translation>End bracket TS 35</translation>
     </message>
     <message>
+        <source>Listwa zaciskowa PE 7-otworowa</source>
+        <translation>PE terminal bar 7-way</translation>
+    </message>
+    <message>
         <source>Listwa zaciskowa PE 12-otworowa</source>
         <translation>PE terminal bar 12-way</translation>
+    </message>
+    <message>
+        <source>Listwa zaciskowa N 7-otworowa</source>
+        <translation>N terminal bar 7-way</translation>
     </message>
     <message>
         <source>Listwa zaciskowa N 12-otworowa</source>
@@ -564,6 +588,46 @@
         <translation>MCB C63 4P</translation>
     </message>
     <message>
+        <source>Wyłącznik nadprądowy B10 3P+N</source>
+        <translation>MCB B10 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 3P+N</source>
+        <translation>MCB B16 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 3P+N</source>
+        <translation>MCB B20 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 3P+N</source>
+        <translation>MCB B25 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 3P+N</source>
+        <translation>MCB B32 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 3P+N</source>
+        <translation>MCB C10 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 3P+N</source>
+        <translation>MCB C16 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 3P+N</source>
+        <translation>MCB C20 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 3P+N</source>
+        <translation>MCB C25 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 3P+N</source>
+        <translation>MCB C32 3P+N</translation>
+    </message>
+    <message>
         <source>Wyłącznik różnicowoprądowy 2P 25A 30mA</source>
         <translation>RCD 2P 25A 30mA</translation>
     </message>
@@ -588,12 +652,28 @@
         <translation>RCD 4P 63A 30mA</translation>
     </message>
     <message>
+        <source>Wyłącznik różnicowonadprądowy 1P+N B16 30mA</source>
+        <translation>RCBO 1P+N B16 30mA</translation>
+    </message>
+    <message>
         <source>Rozłącznik izolacyjny 3P 63A</source>
         <translation>Switch-disconnector 3P 63A</translation>
     </message>
     <message>
         <source>Rozłącznik izolacyjny 3P 100A</source>
         <translation>Switch-disconnector 3P 100A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 40A</source>
+        <translation>Switch-disconnector 4P 40A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 63A</source>
+        <translation>Switch-disconnector 4P 63A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 100A</source>
+        <translation>Switch-disconnector 4P 100A</translation>
     </message>
     <message>
         <source>Stycznik 3P 25A 1NO 230V</source>
@@ -606,6 +686,18 @@
     <message>
         <source>Ogranicznik przepięć T2 3P+N</source>
         <translation>Surge arrester T2 3P+N</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna faz L1 L2 L3</source>
+        <translation>Phase indicator lamp L1 L2 L3</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa grzebieniowa 1P 12 modułów</source>
+        <translation>Comb busbar 1P 12 modules</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa grzebieniowa 3P 12 modułów</source>
+        <translation>Comb busbar 3P 12 modules</translation>
     </message>
     <message>
         <source>Złączka przelotowa 2,5 mm²</source>
@@ -723,6 +815,14 @@
         <translation>Cable duct covers</translation>
     </message>
     <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
         <source>Wyłączniki nadprądowe</source>
         <translation>Circuit breakers</translation>
     </message>
@@ -735,12 +835,20 @@
         <translation>C</translation>
     </message>
     <message>
+        <source>Wyłączniki nadprądowe 3P+N</source>
+        <translation>Circuit breakers 3P+N</translation>
+    </message>
+    <message>
         <source>Wyłączniki różnicowoprądowe</source>
         <translation>Residual current devices</translation>
     </message>
     <message>
         <source>Rozłączniki izolacyjne</source>
         <translation>Switch-disconnectors</translation>
+    </message>
+    <message>
+        <source>Szyny łączeniowe</source>
+        <translation>Comb busbars</translation>
     </message>
     <message>
         <source>Złączki przelotowe</source>
@@ -767,16 +875,8 @@
         <translation>PE terminals</translation>
     </message>
     <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
         <source>Złączki N</source>
         <translation>N terminals</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
     </message>
 </context>
 <context>

@@ -99,8 +99,16 @@
         <translation>4P</translation>
     </message>
     <message>
+        <source>3P+N</source>
+        <translation>3P+N</translation>
+    </message>
+    <message>
         <source>Wyłączniki różnicowoprądowe</source>
         <translation>УЗО</translation>
+    </message>
+    <message>
+        <source>Wyłączniki różnicowonadprądowe</source>
+        <translation>Дифференциальные автоматы</translation>
     </message>
     <message>
         <source>Łączniki</source>
@@ -121,6 +129,14 @@
     <message>
         <source>Ograniczniki przepięć</source>
         <translation>Ограничители перенапряжений</translation>
+    </message>
+    <message>
+        <source>Sygnalizacja</source>
+        <translation>Сигнализация</translation>
+    </message>
+    <message>
+        <source>Szyny łączeniowe</source>
+        <translation>Соединительные шины</translation>
     </message>
     <message>
         <source>Złączki</source>
@@ -222,8 +238,16 @@
         <translation>Концевой упор TS 35</translation>
     </message>
     <message>
+        <source>Listwa zaciskowa PE 7-otworowa</source>
+        <translation>Клеммная колодка PE на 7 отверстий</translation>
+    </message>
+    <message>
         <source>Listwa zaciskowa PE 12-otworowa</source>
         <translation>Клеммная колодка PE на 12 отверстий</translation>
+    </message>
+    <message>
+        <source>Listwa zaciskowa N 7-otworowa</source>
+        <translation>Клеммная колодка N на 7 отверстий</translation>
     </message>
     <message>
         <source>Listwa zaciskowa N 12-otworowa</source>
@@ -550,6 +574,46 @@
         <translation>Автоматический выключатель C63 4P</translation>
     </message>
     <message>
+        <source>Wyłącznik nadprądowy B10 3P+N</source>
+        <translation>Автоматический выключатель B10 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B16 3P+N</source>
+        <translation>Автоматический выключатель B16 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B20 3P+N</source>
+        <translation>Автоматический выключатель B20 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B25 3P+N</source>
+        <translation>Автоматический выключатель B25 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy B32 3P+N</source>
+        <translation>Автоматический выключатель B32 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C10 3P+N</source>
+        <translation>Автоматический выключатель C10 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C16 3P+N</source>
+        <translation>Автоматический выключатель C16 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C20 3P+N</source>
+        <translation>Автоматический выключатель C20 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C25 3P+N</source>
+        <translation>Автоматический выключатель C25 3P+N</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy C32 3P+N</source>
+        <translation>Автоматический выключатель C32 3P+N</translation>
+    </message>
+    <message>
         <source>Wyłącznik różnicowoprądowy 2P 25A 30mA</source>
         <translation>УЗО 2P 25A 30mA</translation>
     </message>
@@ -574,12 +638,28 @@
         <translation>УЗО 4P 63A 30mA</translation>
     </message>
     <message>
+        <source>Wyłącznik różnicowonadprądowy 1P+N B16 30mA</source>
+        <translation>Дифференциальный автомат 1P+N B16 30mA</translation>
+    </message>
+    <message>
         <source>Rozłącznik izolacyjny 3P 63A</source>
         <translation>Выключатель-разъединитель 3P 63A</translation>
     </message>
     <message>
         <source>Rozłącznik izolacyjny 3P 100A</source>
         <translation>Выключатель-разъединитель 3P 100A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 40A</source>
+        <translation>Выключатель-разъединитель 4P 40A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 63A</source>
+        <translation>Выключатель-разъединитель 4P 63A</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P 100A</source>
+        <translation>Выключатель-разъединитель 4P 100A</translation>
     </message>
     <message>
         <source>Stycznik 3P 25A 1NO 230V</source>
@@ -592,6 +672,18 @@
     <message>
         <source>Ogranicznik przepięć T2 3P+N</source>
         <translation>Ограничитель перенапряжений T2 3P+N</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna faz L1 L2 L3</source>
+        <translation>Индикатор фаз L1 L2 L3</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa grzebieniowa 1P 12 modułów</source>
+        <translation>Шина соединительная 1P на 12 модулей</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa grzebieniowa 3P 12 modułów</source>
+        <translation>Шина соединительная 3P на 12 модулей</translation>
     </message>
     <message>
         <source>Złączka przelotowa 2,5 mm²</source>
@@ -709,6 +801,14 @@
         <translation>Крышки кабель-каналов</translation>
     </message>
     <message>
+        <source>PE</source>
+        <translation>PE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
         <source>Wyłączniki nadprądowe</source>
         <translation>Автоматические выключатели</translation>
     </message>
@@ -721,12 +821,20 @@
         <translation>C</translation>
     </message>
     <message>
+        <source>Wyłączniki nadprądowe 3P+N</source>
+        <translation>Автоматические выключатели 3P+N</translation>
+    </message>
+    <message>
         <source>Wyłączniki różnicowoprądowe</source>
         <translation>УЗО</translation>
     </message>
     <message>
         <source>Rozłączniki izolacyjne</source>
         <translation>Выключатели-разъединители</translation>
+    </message>
+    <message>
+        <source>Szyny łączeniowe</source>
+        <translation>Соединительные шины</translation>
     </message>
     <message>
         <source>Złączki przelotowe</source>
@@ -753,16 +861,8 @@
         <translation>Клеммы PE</translation>
     </message>
     <message>
-        <source>PE</source>
-        <translation>PE</translation>
-    </message>
-    <message>
         <source>Złączki N</source>
         <translation>Клеммы N</translation>
-    </message>
-    <message>
-        <source>N</source>
-        <translation>N</translation>
     </message>
 </context>
 <context>

@@ -166,9 +166,10 @@ QString key(const char* utf8)
 /// (blue), X (the letter of terminals) for a feed-through one.
 QString terminalDesignation(const TablePart& part)
 {
-    if (part.symbol == QLatin1String("pe") || part.characteristic == QLatin1String("green-yellow"))
+    const QString colour = part.characteristic.toLower();
+    if (part.symbol == QLatin1String("pe") || colour == QLatin1String("green-yellow") || colour == QLatin1String("pe"))
         return QStringLiteral("PE");
-    if (part.characteristic == QLatin1String("blue"))
+    if (colour == QLatin1String("blue") || colour == QLatin1String("n"))
         return QStringLiteral("N");
     return QStringLiteral("X");
 }
@@ -225,7 +226,8 @@ ParameterList partParameters(const TablePart& part)
                       PValue::ElectricCurrent, PValue::NoPrefix, part.current < 10.0 ? 1 : 0);
     if (part.kind == PartKind::Modular && !part.characteristic.isEmpty())
         list << label(exchangeable, key(keys::CHARACTERISTIC), part.characteristic);
-    if (part.poles > 0 && part.kind == PartKind::Modular)
+    const bool modular = part.kind == PartKind::Modular || part.kind == PartKind::CombBusbar;
+    if (part.poles > 0 && modular)
         list << value(exchangeable, key(keys::POLES), part.poles, PValue::Undefined, PValue::NoPrefix, 0);
     if (part.residual > 0.0)
         list << value(exchangeable, key(keys::RATED_RESIDUAL_CURRENT), part.residual, PValue::ElectricCurrent,
@@ -235,14 +237,15 @@ ParameterList partParameters(const TablePart& part)
                       QStringLiteral("%1 mm\u00b2").arg(polishNumberText(part.section)));
     if (part.voltage > 0.0)
         list << value(C, key(keys::RATED_VOLTAGE), part.voltage, PValue::Voltage, PValue::NoPrefix, 0);
-    if (part.kind == PartKind::Modular)
+    if (modular)
         list << value(C, key(keys::MODULES), std::round(part.width / 17.5 * 2.0) / 2.0, PValue::Undefined,
                       PValue::NoPrefix, 1);
     if (part.family == Family::BaseSymbols)
         list << label(C, QStringLiteral("electricSymbol"), part.symbol);
     // What a terminal's symbol shows on the scheme: the short mark of the terminal (a terminal strip
-    // reads X X X N PE), not its name, which would run over the terminals beside it.
-    if (part.kind == PartKind::Terminal)
+    // reads X X X N PE), not its name, which would run over the terminals beside it; a terminal bar's
+    // symbol is a terminal's.
+    if (part.kind == PartKind::Terminal || part.kind == PartKind::TerminalBar)
         list << label(C, QString::fromLatin1(TERMINAL_DESIGNATION_KEY), terminalDesignation(part));
     // The name the symbols' labels show on the scheme.
     list << label(C, QStringLiteral("compositionName"), part.name);

@@ -112,24 +112,43 @@ void link(Drawing& d, int poles, double extra = 0.0)
         d.line(x, y, std::min(x + 0.3, last), y);
 }
 
+/// The rating of a breaker as it is printed on the device: characteristic and rated current ("C16").
+QString ratingLabel()
+{
+    return QStringLiteral("$%1$$%2$")
+        .arg(QString::fromUtf8(keys::CHARACTERISTIC), QString::fromUtf8(keys::RATED_CURRENT));
+}
+
+/// The crossed blade of a breaker's pole.
+void breakerPole(Drawing& d, double x, int pole)
+{
+    contact(d, x, pole);
+    d.line(x - 0.15, -0.85, x + 0.15, -1.15);
+    d.line(x - 0.15, -1.15, x + 0.15, -0.85);
+}
+
+/// The summation transformer around all conductors of a residual current device and its tripping relay.
+void summationTransformer(Drawing& d, double last)
+{
+    d.symbol->addFigure(
+        std::make_shared<Rectangle2d>(QPointF(-0.35 * G, -2.6 * G), QPointF((last + 0.35) * G, -2.3 * G)));
+    d.line(-0.35, -2.45, -0.9, -2.45);
+    d.line(-0.9, -2.45, -0.9, -1.55);
+    d.rectangle(-1.2, -1.75, -0.6, -1.35);
+    d.label(-1.35, -2.7, QStringLiteral("I\u0394n"), 6);
+}
+
 SymbolDrawing breaker(int poles)
 {
     Drawing d;
-    for (int i = 0; i < poles; ++i) {
-        const double x = i * PITCH / G;
-        contact(d, x, i);
-        d.line(x - 0.15, -0.85, x + 0.15, -1.15);
-        d.line(x - 0.15, -1.15, x + 0.15, -0.85);
-    }
+    for (int i = 0; i < poles; ++i)
+        breakerPole(d, i * PITCH / G, i);
     if (poles > 1)
         link(d, poles);
     const double right = (poles - 1) * PITCH / G + 0.6;
     d.rectangle(-0.9, -1.75, -0.5, -1.35);
     d.label(right, -0.6, QStringLiteral("$compositionName$"));
-    // The breaker's rating as it is printed on the device: characteristic and rated current ("C16").
-    d.label(right, -1.6,
-            QStringLiteral("$%1$$%2$")
-                .arg(QString::fromUtf8(keys::CHARACTERISTIC), QString::fromUtf8(keys::RATED_CURRENT)));
+    d.label(right, -1.6, ratingLabel());
     return d.done(QStringLiteral("Circuit breaker %1").arg(poleText(poles)),
                   QStringLiteral("Miniature circuit breaker, %1, thermal and magnetic release").arg(poleText(poles)));
 }
@@ -141,17 +160,25 @@ SymbolDrawing residualCurrentDevice(int poles)
         contact(d, i * PITCH / G, i);
     const double last = (poles - 1) * PITCH / G;
     link(d, poles);
-    // The summation transformer around all conductors and its tripping relay.
-    d.symbol->addFigure(
-        std::make_shared<Rectangle2d>(QPointF(-0.35 * G, -2.6 * G), QPointF((last + 0.35) * G, -2.3 * G)));
-    d.line(-0.35, -2.45, -0.9, -2.45);
-    d.line(-0.9, -2.45, -0.9, -1.55);
-    d.rectangle(-1.2, -1.75, -0.6, -1.35);
+    summationTransformer(d, last);
     d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    d.label(-1.35, -2.7, QStringLiteral("I\u0394n"), 6);
     return d.done(
         QStringLiteral("Residual current device %1").arg(poleText(poles)),
         QStringLiteral("Residual current circuit breaker without overcurrent release, %1").arg(poleText(poles)));
+}
+
+SymbolDrawing residualCurrentBreaker(int poles)
+{
+    Drawing d;
+    for (int i = 0; i < poles; ++i)
+        breakerPole(d, i * PITCH / G, i);
+    const double last = (poles - 1) * PITCH / G;
+    link(d, poles);
+    summationTransformer(d, last);
+    d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
+    d.label(last + 0.6, -1.6, ratingLabel());
+    return d.done(QStringLiteral("Residual current breaker with overcurrent protection %1").arg(poleText(poles)),
+                  QStringLiteral("Residual current circuit breaker with overcurrent release, %1").arg(poleText(poles)));
 }
 
 SymbolDrawing switchDisconnector(int poles)
@@ -355,6 +382,45 @@ SymbolDrawing lamp(bool signal)
                   : d.done(QStringLiteral("Lighting circuit"), QStringLiteral("Lighting load"));
 }
 
+/// One lamp per phase (L1, L2, L3 at the top), their other ends joined to the neutral.
+SymbolDrawing phaseLamps(int phases)
+{
+    Drawing d;
+    const double r = 0.6 / std::sqrt(2.0);
+    const double last = (phases - 1) * 2.0 * PITCH / G;
+    for (int i = 0; i < phases; ++i) {
+        const double x = i * 2.0 * PITCH / G;
+        d.line(x, 0, x, -1.4);
+        d.circle(x, -2, 0.6);
+        d.line(x - r, -2 - r, x + r, -2 + r);
+        d.line(x - r, -2 + r, x + r, -2 - r);
+        d.line(x, -2.6, x, -3.4);
+        d.node(x, 0, QStringLiteral("L%1").arg(i + 1));
+    }
+    d.line(0, -3.4, last, -3.4);
+    d.line(0, -3.4, 0, -4);
+    d.node(0, -4, QStringLiteral("N"));
+    d.label(last + 0.9, -1.8, QStringLiteral("$compositionName$"));
+    return d.done(QStringLiteral("Phase indicator lamps %1").arg(poleText(phases)),
+                  QStringLiteral("Indicator lamps of the phases against the neutral"));
+}
+
+/// A comb busbar: one bar per pole, fed at its left end and carried along the row to its right end.
+SymbolDrawing combBusbar(int poles)
+{
+    Drawing d;
+    for (int i = 0; i < poles; ++i) {
+        const double y = -i * PITCH / G;
+        d.line(0, y, 6, y);
+        d.rectangle(0.4, y - 0.12, 5.6, y + 0.12);
+        d.node(0, y, topTerminal(i));
+        d.node(6, y, bottomTerminal(i));
+    }
+    d.label(0.4, 0.6, QStringLiteral("$compositionName$"));
+    return d.done(QStringLiteral("Comb busbar %1").arg(poleText(poles)),
+                  QStringLiteral("Busbar joining the terminals of a row of devices, %1").arg(poleText(poles)));
+}
+
 SymbolDrawing socket()
 {
     Drawing d;
@@ -409,11 +475,13 @@ SymbolDrawing specialAccess()
 
 QStringList symbolKinds()
 {
-    return {QStringLiteral("breaker"), QStringLiteral("rcd"),   QStringLiteral("switch"),   QStringLiteral("contactor"),
-            QStringLiteral("coil"),    QStringLiteral("auxno"), QStringLiteral("auxnc"),    QStringLiteral("terminal"),
-            QStringLiteral("pe"),      QStringLiteral("psu"),   QStringLiteral("spd"),      QStringLiteral("supply"),
-            QStringLiteral("motor"),   QStringLiteral("lamp"),  QStringLiteral("lighting"), QStringLiteral("socket"),
-            QStringLiteral("node"),    QStringLiteral("exit"),  QStringLiteral("ground"),   QStringLiteral("access")};
+    return {
+        QStringLiteral("breaker"), QStringLiteral("rcd"),       QStringLiteral("switch"),   QStringLiteral("contactor"),
+        QStringLiteral("coil"),    QStringLiteral("auxno"),     QStringLiteral("auxnc"),    QStringLiteral("terminal"),
+        QStringLiteral("pe"),      QStringLiteral("psu"),       QStringLiteral("spd"),      QStringLiteral("supply"),
+        QStringLiteral("motor"),   QStringLiteral("lamp"),      QStringLiteral("lighting"), QStringLiteral("socket"),
+        QStringLiteral("node"),    QStringLiteral("exit"),      QStringLiteral("ground"),   QStringLiteral("access"),
+        QStringLiteral("rcbo"),    QStringLiteral("phaselamp"), QStringLiteral("busbar")};
 }
 
 bool hasSecondSymbol(const QString& kind)
@@ -430,6 +498,12 @@ SymbolDrawing drawSymbol(const QString& kind, int poles, bool second)
         return breaker(p);
     if (kind == QLatin1String("rcd"))
         return residualCurrentDevice(p);
+    if (kind == QLatin1String("rcbo"))
+        return residualCurrentBreaker(p);
+    if (kind == QLatin1String("phaselamp"))
+        return phaseLamps(p);
+    if (kind == QLatin1String("busbar"))
+        return combBusbar(p);
     if (kind == QLatin1String("switch"))
         return switchDisconnector(p);
     if (kind == QLatin1String("contactor"))

@@ -652,9 +652,11 @@ TEST_F(StarterLibraryBonds, everyDeviceTerminalBarAndBracketHasARailClipAndSnaps
     int devices = 0;
     for (const TablePart& part : starterTable()) {
         using starterkit::PartKind;
-        // What stands on a rail: every modular device, terminal, terminal bar and end bracket.
+        // What stands on a rail: every modular device, terminal, terminal bar, end bracket and comb busbar (over
+        // the devices of its rail).
         const bool onRail = part.kind == PartKind::Modular || part.kind == PartKind::Terminal ||
-                            part.kind == PartKind::TerminalBar || part.kind == PartKind::EndBracket;
+                            part.kind == PartKind::TerminalBar || part.kind == PartKind::EndBracket ||
+                            part.kind == PartKind::CombBusbar;
         if (!onRail)
             continue;
         SCOPED_TRACE(part.name.toStdString());
@@ -717,6 +719,9 @@ TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminals
         QStringList labels; ///< what the element's labels show
     };
     const QStringList terminals{QStringLiteral("1"), QStringLiteral("2")};
+    QStringList eight;
+    for (int i = 1; i <= 8; ++i)
+        eight << QString::number(i);
     const Case cases[] = {
         {starterkit::names::MCB_C16_3P,
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
@@ -734,6 +739,27 @@ TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminals
         {starterkit::names::TERMINAL_4, terminals, {QStringLiteral("X")}},
         {starterkit::names::N_TERMINAL_4, terminals, {QStringLiteral("N")}},
         {starterkit::names::PE_TERMINAL_4, terminals, {QStringLiteral("PE")}},
+        // The parts of a 3 x 400 V board with N.
+        {"Wyłącznik nadprądowy C16 3P+N",
+         eight,
+         {QStringLiteral("Wyłącznik nadprądowy C16 3P+N"), QStringLiteral("C16")}},
+        {"Rozłącznik izolacyjny 4P 63A", eight, {QStringLiteral("Rozłącznik izolacyjny 4P 63A")}},
+        {"Wyłącznik różnicowonadprądowy 1P+N B16 30mA",
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+         {QStringLiteral("Wyłącznik różnicowonadprądowy 1P+N B16 30mA"), QStringLiteral("B16"),
+          QStringLiteral("I\u0394n")}},
+        {"Lampka sygnalizacyjna faz L1 L2 L3",
+         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N")},
+         {QStringLiteral("Lampka sygnalizacyjna faz L1 L2 L3")}},
+        {"Szyna łączeniowa grzebieniowa 3P 12 modułów",
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+          QStringLiteral("6")},
+         {QStringLiteral("Szyna łączeniowa grzebieniowa 3P 12 modułów")}},
+        {"Szyna łączeniowa grzebieniowa 1P 12 modułów",
+         terminals,
+         {QStringLiteral("Szyna łączeniowa grzebieniowa 1P 12 modułów")}},
+        {"Listwa zaciskowa PE 7-otworowa", terminals, {QStringLiteral("PE")}},
+        {"Listwa zaciskowa N 12-otworowa", terminals, {QStringLiteral("N")}},
         {"Zasilanie 3/N/PE 400V",
          {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N"), QStringLiteral("PE")},
          {QStringLiteral("Zasilanie 3/N/PE 400V"), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
@@ -820,7 +846,10 @@ TEST_F(StarterLibraryExchange, aBreakerIsOfferedItsOtherCurrentsCharacteristicAn
     const Case cases[] = {
         {starterkit::names::MCB_B16_1P, {{current, 10}, {QString::fromUtf8(keys::CHARACTERISTIC), 2}, {poles, 4}}},
         {starterkit::names::RCD, {{current, 3}, {poles, 2}}},
-        {starterkit::names::MAIN_SWITCH, {{current, 2}}},
+        {starterkit::names::MAIN_SWITCH, {{current, 2}, {poles, 2}}},
+        {"Rozłącznik izolacyjny 4P 63A", {{current, 3}, {poles, 2}}},
+        {"Wyłącznik nadprądowy B16 3P+N", {{current, 5}, {QString::fromUtf8(keys::CHARACTERISTIC), 2}}},
+        {"Szyna łączeniowa grzebieniowa 1P 12 modułów", {{poles, 2}}},
         {starterkit::names::TERMINAL_4, {{QString::fromUtf8(keys::CROSS_SECTION), 3}}},
     };
     for (const Case& c : cases) {
