@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Wyłączniki różnicowonadprądowe</source>
-        <translation>FI/LS-Schalter</translation>
+        <translation>FI-LS-Schalter</translation>
     </message>
     <message>
         <source>Łączniki</source>

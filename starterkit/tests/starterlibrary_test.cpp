@@ -569,6 +569,9 @@ TEST(StarterTranslations, everyTextOfTheLibraryHasItsOwnWordsInEveryLanguage)
             const QString translated = it.value()->translate(context.constData(), text.constData());
             if (translated.isEmpty())
                 missing << QStringLiteral("%1: %2 \"%3\"").arg(it.key(), t.context, t.text);
+            // The dock splits a translated catalogue level at "/" into levels of its own.
+            if (t.context == QLatin1String("Hierarchy") && translated.contains(QLatin1Char('/')))
+                foreign << QStringLiteral("%1: the level \"%2\" splits into \"%3\"").arg(it.key(), t.text, translated);
             shown.insert(it.key(), translated);
         }
         const QString english = shown.value(QStringLiteral("en"));
