@@ -319,6 +319,11 @@ QLocale System::getLocale() const
     return programLocale;
 }
 
+QString System::dateTimeText(const QDateTime& time) const
+{
+    return getLocale().toString(time, QLocale::ShortFormat);
+}
+
 QTextCodec* System::getLocalSystemCodec() const
 {
     const bool russian = getLocale().language() == QLocale::Russian;
