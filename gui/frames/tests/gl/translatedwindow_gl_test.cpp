@@ -117,6 +117,8 @@ const QMap<QString, QString>& allowedTexts()
         {QStringLiteral("X"), QStringLiteral("an axis")},
         {QStringLiteral("Y"), QStringLiteral("an axis")},
         {QStringLiteral("Z"), QStringLiteral("an axis")},
+        {QStringLiteral("English"),
+         QStringLiteral("the language's own name on its button in the settings (the tool tip is translated)")},
         {QStringLiteral("OK"),
          QStringLiteral("the same word in the languages of the program (and the toolkit's button)")},
     };
