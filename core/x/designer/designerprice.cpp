@@ -453,6 +453,9 @@ void DesignerPrice::updateValuation()
     totalRow->setFont(4, font);
     items.append(totalRow);
     valuationTable->addTopLevelItems(items);
+    // Every column as wide as its title and its cells need, in every language.
+    for (int column = 0; column < valuationTable->columnCount(); ++column)
+        valuationTable->resizeColumnToContents(column);
 }
 
 void DesignerPrice::editPrice(QTreeWidgetItem* item, int column)
