@@ -960,4 +960,355 @@
         <translation>Aderzahl</translation>
     </message>
 </context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>Wyłącznik nadprądowy 1P</source>
+        <translation>Leitungsschutzschalter 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 2P</source>
+        <translation>Leitungsschutzschalter 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 3P</source>
+        <translation>Leitungsschutzschalter 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 4P</source>
+        <translation>Leitungsschutzschalter 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 1P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Leitungsschutzschalter, 1P, mit thermischem und magnetischem Auslöser</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 2P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Leitungsschutzschalter, 2P, mit thermischem und magnetischem Auslöser</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 3P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Leitungsschutzschalter, 3P, mit thermischem und magnetischem Auslöser</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 4P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Leitungsschutzschalter, 4P, mit thermischem und magnetischem Auslöser</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 1P</source>
+        <translation>Fehlerstrom-Schutzschalter 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 2P</source>
+        <translation>Fehlerstrom-Schutzschalter 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 3P</source>
+        <translation>Fehlerstrom-Schutzschalter 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 4P</source>
+        <translation>Fehlerstrom-Schutzschalter 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 1P</source>
+        <translation>Fehlerstrom-Schutzschalter ohne Überstromauslöser, 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 2P</source>
+        <translation>Fehlerstrom-Schutzschalter ohne Überstromauslöser, 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 3P</source>
+        <translation>Fehlerstrom-Schutzschalter ohne Überstromauslöser, 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 4P</source>
+        <translation>Fehlerstrom-Schutzschalter ohne Überstromauslöser, 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 1P</source>
+        <translation>FI/LS-Schalter 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 2P</source>
+        <translation>FI/LS-Schalter 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 3P</source>
+        <translation>FI/LS-Schalter 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 4P</source>
+        <translation>FI/LS-Schalter 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 1P</source>
+        <translation>Fehlerstrom-Schutzschalter mit Überstromauslöser, 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 2P</source>
+        <translation>Fehlerstrom-Schutzschalter mit Überstromauslöser, 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 3P</source>
+        <translation>Fehlerstrom-Schutzschalter mit Überstromauslöser, 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 4P</source>
+        <translation>Fehlerstrom-Schutzschalter mit Überstromauslöser, 4P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 1P</source>
+        <translation>Lasttrennschalter 1P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 2P</source>
+        <translation>Lasttrennschalter 2P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 3P</source>
+        <translation>Lasttrennschalter 3P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P</source>
+        <translation>Lasttrennschalter 4P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 1P, do łączenia pod obciążeniem</source>
+        <translation>Lasttrennschalter, 1P, unter Last schaltbar</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 2P, do łączenia pod obciążeniem</source>
+        <translation>Lasttrennschalter, 2P, unter Last schaltbar</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 3P, do łączenia pod obciążeniem</source>
+        <translation>Lasttrennschalter, 3P, unter Last schaltbar</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 4P, do łączenia pod obciążeniem</source>
+        <translation>Lasttrennschalter, 4P, unter Last schaltbar</translation>
+    </message>
+    <message>
+        <source>Stycznik 1P + NO</source>
+        <translation>Schütz 1P + S</translation>
+    </message>
+    <message>
+        <source>Stycznik 2P + NO</source>
+        <translation>Schütz 2P + S</translation>
+    </message>
+    <message>
+        <source>Stycznik 3P + NO</source>
+        <translation>Schütz 3P + S</translation>
+    </message>
+    <message>
+        <source>Stycznik 4P + NO</source>
+        <translation>Schütz 4P + S</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 1P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Hauptkontakte eines Schützes, 1P, mit einem Hilfsschließer 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 2P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Hauptkontakte eines Schützes, 2P, mit einem Hilfsschließer 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 3P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Hauptkontakte eines Schützes, 3P, mit einem Hilfsschließer 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 4P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Hauptkontakte eines Schützes, 4P, mit einem Hilfsschließer 13-14</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 1P</source>
+        <translation>Überspannungsableiter 1P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 2P</source>
+        <translation>Überspannungsableiter 2P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 3P</source>
+        <translation>Überspannungsableiter 3P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 4P</source>
+        <translation>Überspannungsableiter 4P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 1P, do przewodu ochronnego</source>
+        <translation>Überspannungsschutzgerät, 1P, gegen Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 2P, do przewodu ochronnego</source>
+        <translation>Überspannungsschutzgerät, 2P, gegen Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 3P, do przewodu ochronnego</source>
+        <translation>Überspannungsschutzgerät, 3P, gegen Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 4P, do przewodu ochronnego</source>
+        <translation>Überspannungsschutzgerät, 4P, gegen Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 1P</source>
+        <translation>Phasenkontrollleuchten 1P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 2P</source>
+        <translation>Phasenkontrollleuchten 2P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 3P</source>
+        <translation>Phasenkontrollleuchten 3P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 4P</source>
+        <translation>Phasenkontrollleuchten 4P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 1P</source>
+        <translation>Phasenschiene 1P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 2P</source>
+        <translation>Phasenschiene 2P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 3P</source>
+        <translation>Phasenschiene 3P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 4P</source>
+        <translation>Phasenschiene 4P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 1P</source>
+        <translation>Schiene, die die Klemmen einer Geräte-Reihe verbindet, 1P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 2P</source>
+        <translation>Schiene, die die Klemmen einer Geräte-Reihe verbindet, 2P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 3P</source>
+        <translation>Schiene, die die Klemmen einer Geräte-Reihe verbindet, 3P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 4P</source>
+        <translation>Schiene, die die Klemmen einer Geräte-Reihe verbindet, 4P</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika</source>
+        <translation>Schützspule</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika lub przekaźnika, A1-A2</source>
+        <translation>Spule eines Schützes oder Relais, A1-A2</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy zwierny</source>
+        <translation>Hilfskontakt Schließer</translation>
+    </message>
+    <message>
+        <source>Styk zwierny</source>
+        <translation>Schließer</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy rozwierny</source>
+        <translation>Hilfskontakt Öffner</translation>
+    </message>
+    <message>
+        <source>Styk rozwierny</source>
+        <translation>Öffner</translation>
+    </message>
+    <message>
+        <source>Złączka</source>
+        <translation>Reihenklemme</translation>
+    </message>
+    <message>
+        <source>Złączka przelotowa</source>
+        <translation>Durchgangsklemme</translation>
+    </message>
+    <message>
+        <source>Złączka PE</source>
+        <translation>PE-Klemme</translation>
+    </message>
+    <message>
+        <source>Złączka ochronna PE</source>
+        <translation>Schutzleiterklemme</translation>
+    </message>
+    <message>
+        <source>Zasilacz AC/DC</source>
+        <translation>Netzteil AC/DC</translation>
+    </message>
+    <message>
+        <source>Zasilacz, wejście AC, wyjście DC</source>
+        <translation>Netzteil, Eingang AC, Ausgang DC</translation>
+    </message>
+    <message>
+        <source>Zasilanie 3/N/PE</source>
+        <translation>Einspeisung 3/N/PE</translation>
+    </message>
+    <message>
+        <source>Zasilanie 1/N/PE</source>
+        <translation>Einspeisung 1/N/PE</translation>
+    </message>
+    <message>
+        <source>Zasilanie trójfazowe z przewodem neutralnym i ochronnym</source>
+        <translation>Drehstromeinspeisung mit Neutral- und Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Zasilanie jednofazowe z przewodem neutralnym i ochronnym</source>
+        <translation>Wechselstromeinspeisung mit Neutral- und Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Silnik 3~</source>
+        <translation>Drehstrommotor 3~</translation>
+    </message>
+    <message>
+        <source>Silnik trójfazowy</source>
+        <translation>Drehstrommotor</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna</source>
+        <translation>Meldeleuchte</translation>
+    </message>
+    <message>
+        <source>Obwód oświetleniowy</source>
+        <translation>Beleuchtungsstromkreis</translation>
+    </message>
+    <message>
+        <source>Odbiornik oświetleniowy</source>
+        <translation>Beleuchtungslast</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz względem przewodu neutralnego</source>
+        <translation>Kontrollleuchten der Phasen gegen den Neutralleiter</translation>
+    </message>
+    <message>
+        <source>Obwód gniazd wtyczkowych</source>
+        <translation>Steckdosenstromkreis</translation>
+    </message>
+    <message>
+        <source>Skrzyżowanie przewodu z szyną</source>
+        <translation>Kreuzung einer Leitung mit einer Schiene</translation>
+    </message>
+    <message>
+        <source>Zacisk wyjściowy obwodu</source>
+        <translation>Abgangsklemme eines Stromkreises</translation>
+    </message>
+    <message>
+        <source>Uziemienie</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Doprowadzenie obwodu</source>
+        <translation>Einspeisung eines Stromkreises</translation>
+    </message>
+</context>
 </TS>

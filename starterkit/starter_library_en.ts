@@ -17,6 +17,7 @@
     Parameter       the titles of parameter keys: the parts table's column headers, the properties panel and
                     the exchange menu; the program's own visible keys (catalogue number, order code, wire data)
                     are among them
+    Symbol          the names and descriptions of the library's symbol drawings: the symbol choosers
 -->
 <TS version="2.1" language="en">
 <context>
@@ -972,6 +973,357 @@
     <message>
         <source>electricWireVeinsCount</source>
         <translation>Number of cores</translation>
+    </message>
+</context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>Wyłącznik nadprądowy 1P</source>
+        <translation>Circuit breaker 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 2P</source>
+        <translation>Circuit breaker 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 3P</source>
+        <translation>Circuit breaker 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 4P</source>
+        <translation>Circuit breaker 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 1P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Miniature circuit breaker, 1P, thermal and magnetic release</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 2P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Miniature circuit breaker, 2P, thermal and magnetic release</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 3P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Miniature circuit breaker, 3P, thermal and magnetic release</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 4P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Miniature circuit breaker, 4P, thermal and magnetic release</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 1P</source>
+        <translation>Residual current device 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 2P</source>
+        <translation>Residual current device 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 3P</source>
+        <translation>Residual current device 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 4P</source>
+        <translation>Residual current device 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 1P</source>
+        <translation>Residual current circuit breaker without overcurrent release, 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 2P</source>
+        <translation>Residual current circuit breaker without overcurrent release, 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 3P</source>
+        <translation>Residual current circuit breaker without overcurrent release, 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 4P</source>
+        <translation>Residual current circuit breaker without overcurrent release, 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 1P</source>
+        <translation>Residual current breaker with overcurrent protection 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 2P</source>
+        <translation>Residual current breaker with overcurrent protection 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 3P</source>
+        <translation>Residual current breaker with overcurrent protection 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 4P</source>
+        <translation>Residual current breaker with overcurrent protection 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 1P</source>
+        <translation>Residual current circuit breaker with overcurrent release, 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 2P</source>
+        <translation>Residual current circuit breaker with overcurrent release, 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 3P</source>
+        <translation>Residual current circuit breaker with overcurrent release, 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 4P</source>
+        <translation>Residual current circuit breaker with overcurrent release, 4P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 1P</source>
+        <translation>Switch-disconnector 1P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 2P</source>
+        <translation>Switch-disconnector 2P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 3P</source>
+        <translation>Switch-disconnector 3P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P</source>
+        <translation>Switch-disconnector 4P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 1P, do łączenia pod obciążeniem</source>
+        <translation>Switch-disconnector, 1P, load break</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 2P, do łączenia pod obciążeniem</source>
+        <translation>Switch-disconnector, 2P, load break</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 3P, do łączenia pod obciążeniem</source>
+        <translation>Switch-disconnector, 3P, load break</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 4P, do łączenia pod obciążeniem</source>
+        <translation>Switch-disconnector, 4P, load break</translation>
+    </message>
+    <message>
+        <source>Stycznik 1P + NO</source>
+        <translation>Contactor 1P + NO</translation>
+    </message>
+    <message>
+        <source>Stycznik 2P + NO</source>
+        <translation>Contactor 2P + NO</translation>
+    </message>
+    <message>
+        <source>Stycznik 3P + NO</source>
+        <translation>Contactor 3P + NO</translation>
+    </message>
+    <message>
+        <source>Stycznik 4P + NO</source>
+        <translation>Contactor 4P + NO</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 1P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Contactor main contacts, 1P, with one normally open auxiliary contact 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 2P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Contactor main contacts, 2P, with one normally open auxiliary contact 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 3P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Contactor main contacts, 3P, with one normally open auxiliary contact 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 4P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Contactor main contacts, 4P, with one normally open auxiliary contact 13-14</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 1P</source>
+        <translation>Surge arrester 1P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 2P</source>
+        <translation>Surge arrester 2P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 3P</source>
+        <translation>Surge arrester 3P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 4P</source>
+        <translation>Surge arrester 4P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 1P, do przewodu ochronnego</source>
+        <translation>Surge protective device, 1P, to protective earth</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 2P, do przewodu ochronnego</source>
+        <translation>Surge protective device, 2P, to protective earth</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 3P, do przewodu ochronnego</source>
+        <translation>Surge protective device, 3P, to protective earth</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 4P, do przewodu ochronnego</source>
+        <translation>Surge protective device, 4P, to protective earth</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 1P</source>
+        <translation>Phase indicator lamps 1P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 2P</source>
+        <translation>Phase indicator lamps 2P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 3P</source>
+        <translation>Phase indicator lamps 3P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 4P</source>
+        <translation>Phase indicator lamps 4P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 1P</source>
+        <translation>Comb busbar 1P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 2P</source>
+        <translation>Comb busbar 2P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 3P</source>
+        <translation>Comb busbar 3P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 4P</source>
+        <translation>Comb busbar 4P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 1P</source>
+        <translation>Busbar joining the terminals of a row of devices, 1P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 2P</source>
+        <translation>Busbar joining the terminals of a row of devices, 2P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 3P</source>
+        <translation>Busbar joining the terminals of a row of devices, 3P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 4P</source>
+        <translation>Busbar joining the terminals of a row of devices, 4P</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika</source>
+        <translation>Contactor coil</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika lub przekaźnika, A1-A2</source>
+        <translation>Operating coil of a contactor or relay, A1-A2</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy zwierny</source>
+        <translation>Auxiliary contact NO</translation>
+    </message>
+    <message>
+        <source>Styk zwierny</source>
+        <translation>Normally open contact</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy rozwierny</source>
+        <translation>Auxiliary contact NC</translation>
+    </message>
+    <message>
+        <source>Styk rozwierny</source>
+        <translation>Normally closed contact</translation>
+    </message>
+    <message>
+        <source>Złączka</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Złączka przelotowa</source>
+        <translation>Feed-through terminal</translation>
+    </message>
+    <message>
+        <source>Złączka PE</source>
+        <translation>PE terminal</translation>
+    </message>
+    <message>
+        <source>Złączka ochronna PE</source>
+        <translation>Protective earth terminal</translation>
+    </message>
+    <message>
+        <source>Zasilacz AC/DC</source>
+        <translation>Power supply AC/DC</translation>
+    </message>
+    <message>
+        <source>Zasilacz, wejście AC, wyjście DC</source>
+        <translation>Power supply unit, AC input, DC output</translation>
+    </message>
+    <message>
+        <source>Zasilanie 3/N/PE</source>
+        <translation>Supply 3/N/PE</translation>
+    </message>
+    <message>
+        <source>Zasilanie 1/N/PE</source>
+        <translation>Supply 1/N/PE</translation>
+    </message>
+    <message>
+        <source>Zasilanie trójfazowe z przewodem neutralnym i ochronnym</source>
+        <translation>Three-phase supply with neutral and protective earth</translation>
+    </message>
+    <message>
+        <source>Zasilanie jednofazowe z przewodem neutralnym i ochronnym</source>
+        <translation>Single-phase supply with neutral and protective earth</translation>
+    </message>
+    <message>
+        <source>Silnik 3~</source>
+        <translation>Motor 3~</translation>
+    </message>
+    <message>
+        <source>Silnik trójfazowy</source>
+        <translation>Three-phase motor</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna</source>
+        <translation>Signal lamp</translation>
+    </message>
+    <message>
+        <source>Obwód oświetleniowy</source>
+        <translation>Lighting circuit</translation>
+    </message>
+    <message>
+        <source>Odbiornik oświetleniowy</source>
+        <translation>Lighting load</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz względem przewodu neutralnego</source>
+        <translation>Indicator lamps of the phases against the neutral</translation>
+    </message>
+    <message>
+        <source>Obwód gniazd wtyczkowych</source>
+        <translation>Socket circuit</translation>
+    </message>
+    <message>
+        <source>Skrzyżowanie przewodu z szyną</source>
+        <translation>Crossing of a wire over a bus</translation>
+    </message>
+    <message>
+        <source>Zacisk wyjściowy obwodu</source>
+        <translation>Outgoing terminal of a circuit</translation>
+    </message>
+    <message>
+        <source>Uziemienie</source>
+        <translation>Earth</translation>
+    </message>
+    <message>
+        <source>Doprowadzenie obwodu</source>
+        <translation>Feed of a circuit</translation>
     </message>
 </context>
 </TS>

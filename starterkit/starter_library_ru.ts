@@ -960,4 +960,355 @@
         <translation>Число жил</translation>
     </message>
 </context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>Wyłącznik nadprądowy 1P</source>
+        <translation>Автоматический выключатель 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 2P</source>
+        <translation>Автоматический выключатель 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 3P</source>
+        <translation>Автоматический выключатель 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy 4P</source>
+        <translation>Автоматический выключатель 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 1P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Автоматический выключатель, 1P, с тепловым и электромагнитным расцепителем</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 2P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Автоматический выключатель, 2P, с тепловым и электромагнитным расцепителем</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 3P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Автоматический выключатель, 3P, с тепловым и электромагнитным расцепителем</translation>
+    </message>
+    <message>
+        <source>Wyłącznik nadprądowy, 4P, z wyzwalaczem termicznym i elektromagnetycznym</source>
+        <translation>Автоматический выключатель, 4P, с тепловым и электромагнитным расцепителем</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 1P</source>
+        <translation>УЗО 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 2P</source>
+        <translation>УЗО 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 3P</source>
+        <translation>УЗО 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy 4P</source>
+        <translation>УЗО 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 1P</source>
+        <translation>Выключатель дифференциального тока без защиты от сверхтока, 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 2P</source>
+        <translation>Выключатель дифференциального тока без защиты от сверхтока, 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 3P</source>
+        <translation>Выключатель дифференциального тока без защиты от сверхтока, 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy bez członu nadprądowego, 4P</source>
+        <translation>Выключатель дифференциального тока без защиты от сверхтока, 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 1P</source>
+        <translation>Дифференциальный автомат 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 2P</source>
+        <translation>Дифференциальный автомат 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 3P</source>
+        <translation>Дифференциальный автомат 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowonadprądowy 4P</source>
+        <translation>Дифференциальный автомат 4P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 1P</source>
+        <translation>Выключатель дифференциального тока со встроенной защитой от сверхтока, 1P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 2P</source>
+        <translation>Выключатель дифференциального тока со встроенной защитой от сверхтока, 2P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 3P</source>
+        <translation>Выключатель дифференциального тока со встроенной защитой от сверхтока, 3P</translation>
+    </message>
+    <message>
+        <source>Wyłącznik różnicowoprądowy z członem nadprądowym, 4P</source>
+        <translation>Выключатель дифференциального тока со встроенной защитой от сверхтока, 4P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 1P</source>
+        <translation>Выключатель-разъединитель 1P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 2P</source>
+        <translation>Выключатель-разъединитель 2P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 3P</source>
+        <translation>Выключатель-разъединитель 3P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny 4P</source>
+        <translation>Выключатель-разъединитель 4P</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 1P, do łączenia pod obciążeniem</source>
+        <translation>Выключатель-разъединитель, 1P, для коммутации под нагрузкой</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 2P, do łączenia pod obciążeniem</source>
+        <translation>Выключатель-разъединитель, 2P, для коммутации под нагрузкой</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 3P, do łączenia pod obciążeniem</source>
+        <translation>Выключатель-разъединитель, 3P, для коммутации под нагрузкой</translation>
+    </message>
+    <message>
+        <source>Rozłącznik izolacyjny, 4P, do łączenia pod obciążeniem</source>
+        <translation>Выключатель-разъединитель, 4P, для коммутации под нагрузкой</translation>
+    </message>
+    <message>
+        <source>Stycznik 1P + NO</source>
+        <translation>Контактор 1P + НО</translation>
+    </message>
+    <message>
+        <source>Stycznik 2P + NO</source>
+        <translation>Контактор 2P + НО</translation>
+    </message>
+    <message>
+        <source>Stycznik 3P + NO</source>
+        <translation>Контактор 3P + НО</translation>
+    </message>
+    <message>
+        <source>Stycznik 4P + NO</source>
+        <translation>Контактор 4P + НО</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 1P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Главные контакты контактора, 1P, с одним замыкающим вспомогательным контактом 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 2P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Главные контакты контактора, 2P, с одним замыкающим вспомогательным контактом 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 3P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Главные контакты контактора, 3P, с одним замыкающим вспомогательным контактом 13-14</translation>
+    </message>
+    <message>
+        <source>Styki główne stycznika, 4P, z jednym stykiem pomocniczym zwiernym 13-14</source>
+        <translation>Главные контакты контактора, 4P, с одним замыкающим вспомогательным контактом 13-14</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 1P</source>
+        <translation>Ограничитель перенапряжений 1P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 2P</source>
+        <translation>Ограничитель перенапряжений 2P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 3P</source>
+        <translation>Ограничитель перенапряжений 3P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć 4P</source>
+        <translation>Ограничитель перенапряжений 4P</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 1P, do przewodu ochronnego</source>
+        <translation>Устройство защиты от перенапряжений, 1P, на защитный проводник</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 2P, do przewodu ochronnego</source>
+        <translation>Устройство защиты от перенапряжений, 2P, на защитный проводник</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 3P, do przewodu ochronnego</source>
+        <translation>Устройство защиты от перенапряжений, 3P, на защитный проводник</translation>
+    </message>
+    <message>
+        <source>Ogranicznik przepięć, 4P, do przewodu ochronnego</source>
+        <translation>Устройство защиты от перенапряжений, 4P, на защитный проводник</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 1P</source>
+        <translation>Индикаторы фаз 1P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 2P</source>
+        <translation>Индикаторы фаз 2P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 3P</source>
+        <translation>Индикаторы фаз 3P</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz 4P</source>
+        <translation>Индикаторы фаз 4P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 1P</source>
+        <translation>Соединительная шина 1P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 2P</source>
+        <translation>Соединительная шина 2P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 3P</source>
+        <translation>Соединительная шина 3P</translation>
+    </message>
+    <message>
+        <source>Szyna łączeniowa 4P</source>
+        <translation>Соединительная шина 4P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 1P</source>
+        <translation>Шина, соединяющая зажимы ряда аппаратов, 1P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 2P</source>
+        <translation>Шина, соединяющая зажимы ряда аппаратов, 2P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 3P</source>
+        <translation>Шина, соединяющая зажимы ряда аппаратов, 3P</translation>
+    </message>
+    <message>
+        <source>Szyna łącząca zaciski rzędu aparatów, 4P</source>
+        <translation>Шина, соединяющая зажимы ряда аппаратов, 4P</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika</source>
+        <translation>Катушка контактора</translation>
+    </message>
+    <message>
+        <source>Cewka stycznika lub przekaźnika, A1-A2</source>
+        <translation>Катушка контактора или реле, A1-A2</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy zwierny</source>
+        <translation>Вспомогательный замыкающий контакт</translation>
+    </message>
+    <message>
+        <source>Styk zwierny</source>
+        <translation>Замыкающий контакт</translation>
+    </message>
+    <message>
+        <source>Styk pomocniczy rozwierny</source>
+        <translation>Вспомогательный размыкающий контакт</translation>
+    </message>
+    <message>
+        <source>Styk rozwierny</source>
+        <translation>Размыкающий контакт</translation>
+    </message>
+    <message>
+        <source>Złączka</source>
+        <translation>Клемма</translation>
+    </message>
+    <message>
+        <source>Złączka przelotowa</source>
+        <translation>Проходная клемма</translation>
+    </message>
+    <message>
+        <source>Złączka PE</source>
+        <translation>Клемма PE</translation>
+    </message>
+    <message>
+        <source>Złączka ochronna PE</source>
+        <translation>Клемма защитного проводника PE</translation>
+    </message>
+    <message>
+        <source>Zasilacz AC/DC</source>
+        <translation>Блок питания AC/DC</translation>
+    </message>
+    <message>
+        <source>Zasilacz, wejście AC, wyjście DC</source>
+        <translation>Блок питания, вход AC, выход DC</translation>
+    </message>
+    <message>
+        <source>Zasilanie 3/N/PE</source>
+        <translation>Питание 3/N/PE</translation>
+    </message>
+    <message>
+        <source>Zasilanie 1/N/PE</source>
+        <translation>Питание 1/N/PE</translation>
+    </message>
+    <message>
+        <source>Zasilanie trójfazowe z przewodem neutralnym i ochronnym</source>
+        <translation>Трёхфазное питание с нейтральным и защитным проводниками</translation>
+    </message>
+    <message>
+        <source>Zasilanie jednofazowe z przewodem neutralnym i ochronnym</source>
+        <translation>Однофазное питание с нейтральным и защитным проводниками</translation>
+    </message>
+    <message>
+        <source>Silnik 3~</source>
+        <translation>Двигатель 3~</translation>
+    </message>
+    <message>
+        <source>Silnik trójfazowy</source>
+        <translation>Трёхфазный двигатель</translation>
+    </message>
+    <message>
+        <source>Lampka sygnalizacyjna</source>
+        <translation>Сигнальная лампа</translation>
+    </message>
+    <message>
+        <source>Obwód oświetleniowy</source>
+        <translation>Цепь освещения</translation>
+    </message>
+    <message>
+        <source>Odbiornik oświetleniowy</source>
+        <translation>Осветительная нагрузка</translation>
+    </message>
+    <message>
+        <source>Lampki sygnalizacyjne faz względem przewodu neutralnego</source>
+        <translation>Индикаторы фаз относительно нейтрального проводника</translation>
+    </message>
+    <message>
+        <source>Obwód gniazd wtyczkowych</source>
+        <translation>Цепь розеток</translation>
+    </message>
+    <message>
+        <source>Skrzyżowanie przewodu z szyną</source>
+        <translation>Пересечение провода с шиной</translation>
+    </message>
+    <message>
+        <source>Zacisk wyjściowy obwodu</source>
+        <translation>Выходной зажим цепи</translation>
+    </message>
+    <message>
+        <source>Uziemienie</source>
+        <translation>Заземление</translation>
+    </message>
+    <message>
+        <source>Doprowadzenie obwodu</source>
+        <translation>Ввод цепи</translation>
+    </message>
+</context>
 </TS>

@@ -728,6 +728,17 @@ QList<LibraryText> libraryTexts(const QList<TablePart>& parts)
     QStringList untranslatedValues = Parameter::getUntranslateValueKey();
     untranslatedValues << Parameter::getSerialNumberParameterKey();
     for (const TablePart& part : parts) {
+        // The drawings of the symbols file under their names and descriptions; the special symbols of the
+        // scheme layout are found by their names, which stay as they are.
+        if (!part.symbol.isEmpty())
+            for (const bool second : {false, true}) {
+                if (second && !hasSecondSymbol(part.symbol))
+                    continue;
+                const SymbolDrawing drawing = drawSymbol(part.symbol, part.poles, second);
+                if (part.family != Family::BaseSymbols)
+                    add(QStringLiteral("Symbol"), drawing.name);
+                add(QStringLiteral("Symbol"), drawing.description);
+            }
         add(QStringLiteral("Composition"), part.name);
         for (const QString& level : part.path)
             add(QStringLiteral("Hierarchy"), level);

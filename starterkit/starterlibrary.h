@@ -61,7 +61,8 @@ constexpr const char* DUCT_WIDTH = "szeroko\u015b\u0107 kana\u0142u";
 } // namespace keys
 
 /// One text of the library that the program shows through the library translation: the translation
-/// context the program asks in ("Library", "Hierarchy", "Composition", "ParameterValue", "Parameter")
+/// context the program asks in ("Library", "Hierarchy", "Composition", "ParameterValue", "Parameter",
+/// "Symbol")
 /// and the library's own text.
 struct LibraryText
 {
@@ -70,8 +71,9 @@ struct LibraryText
 };
 
 /// Every text of the table's entries that the program looks up in a library translation: the data
-/// bases' names, the catalogue levels, the entries' names and the titles and texts of their visible
-/// parameters. The same text in one context is listed once.
+/// bases' names, the catalogue levels, the entries' names, the titles and texts of their visible
+/// parameters and the names and descriptions of their symbols. The same text in one context is listed
+/// once.
 QList<LibraryText> libraryTexts(const QList<TablePart>& parts);
 
 /// Writes the bond-type file, the library information, the symbols file, the price list, the library

@@ -149,8 +149,9 @@ SymbolDrawing breaker(int poles)
     d.rectangle(-0.9, -1.75, -0.5, -1.35);
     d.label(right, -0.6, QStringLiteral("$compositionName$"));
     d.label(right, -1.6, ratingLabel());
-    return d.done(QStringLiteral("Circuit breaker %1").arg(poleText(poles)),
-                  QStringLiteral("Miniature circuit breaker, %1, thermal and magnetic release").arg(poleText(poles)));
+    return d.done(QStringLiteral("Wyłącznik nadprądowy %1").arg(poleText(poles)),
+                  QStringLiteral("Wyłącznik nadprądowy, %1, z wyzwalaczem termicznym i elektromagnetycznym")
+                      .arg(poleText(poles)));
 }
 
 SymbolDrawing residualCurrentDevice(int poles)
@@ -162,9 +163,8 @@ SymbolDrawing residualCurrentDevice(int poles)
     link(d, poles);
     summationTransformer(d, last);
     d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(
-        QStringLiteral("Residual current device %1").arg(poleText(poles)),
-        QStringLiteral("Residual current circuit breaker without overcurrent release, %1").arg(poleText(poles)));
+    return d.done(QStringLiteral("Wyłącznik różnicowoprądowy %1").arg(poleText(poles)),
+                  QStringLiteral("Wyłącznik różnicowoprądowy bez członu nadprądowego, %1").arg(poleText(poles)));
 }
 
 SymbolDrawing residualCurrentBreaker(int poles)
@@ -177,8 +177,8 @@ SymbolDrawing residualCurrentBreaker(int poles)
     summationTransformer(d, last);
     d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
     d.label(last + 0.6, -1.6, ratingLabel());
-    return d.done(QStringLiteral("Residual current breaker with overcurrent protection %1").arg(poleText(poles)),
-                  QStringLiteral("Residual current circuit breaker with overcurrent release, %1").arg(poleText(poles)));
+    return d.done(QStringLiteral("Wyłącznik różnicowonadprądowy %1").arg(poleText(poles)),
+                  QStringLiteral("Wyłącznik różnicowoprądowy z członem nadprądowym, %1").arg(poleText(poles)));
 }
 
 SymbolDrawing switchDisconnector(int poles)
@@ -193,8 +193,8 @@ SymbolDrawing switchDisconnector(int poles)
     if (poles > 1)
         link(d, poles);
     d.label((poles - 1) * PITCH / G + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Switch-disconnector %1").arg(poleText(poles)),
-                  QStringLiteral("Switch-disconnector, %1, load break").arg(poleText(poles)));
+    return d.done(QStringLiteral("Rozłącznik izolacyjny %1").arg(poleText(poles)),
+                  QStringLiteral("Rozłącznik izolacyjny, %1, do łączenia pod obciążeniem").arg(poleText(poles)));
 }
 
 /// Main contacts of a contactor and one normally open auxiliary contact (13-14).
@@ -214,9 +214,9 @@ SymbolDrawing contactorContacts(int poles)
     d.node(aux, -3, QStringLiteral("14"));
     link(d, poles, 1.0 + PITCH / G);
     d.label(aux + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Contactor %1 + NO").arg(poleText(poles)),
-                  QStringLiteral("Contactor main contacts, %1, with one normally open auxiliary contact 13-14")
-                      .arg(poleText(poles)));
+    return d.done(
+        QStringLiteral("Stycznik %1 + NO").arg(poleText(poles)),
+        QStringLiteral("Styki główne stycznika, %1, z jednym stykiem pomocniczym zwiernym 13-14").arg(poleText(poles)));
 }
 
 SymbolDrawing contactorCoil()
@@ -228,7 +228,7 @@ SymbolDrawing contactorCoil()
     d.node(0, 0, QStringLiteral("A1"));
     d.node(0, -3, QStringLiteral("A2"));
     d.label(1.1, -1.1, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Contactor coil"), QStringLiteral("Operating coil of a contactor or relay, A1-A2"));
+    return d.done(QStringLiteral("Cewka stycznika"), QStringLiteral("Cewka stycznika lub przekaźnika, A1-A2"));
 }
 
 SymbolDrawing auxiliaryContact(bool normallyOpen)
@@ -245,8 +245,8 @@ SymbolDrawing auxiliaryContact(bool normallyOpen)
     d.node(0, 0, normallyOpen ? QStringLiteral("13") : QStringLiteral("21"));
     d.node(0, -3, normallyOpen ? QStringLiteral("14") : QStringLiteral("22"));
     d.label(0.7, -0.8, QStringLiteral("$compositionName$"));
-    return normallyOpen ? d.done(QStringLiteral("Auxiliary contact NO"), QStringLiteral("Normally open contact"))
-                        : d.done(QStringLiteral("Auxiliary contact NC"), QStringLiteral("Normally closed contact"));
+    return normallyOpen ? d.done(QStringLiteral("Styk pomocniczy zwierny"), QStringLiteral("Styk zwierny"))
+                        : d.done(QStringLiteral("Styk pomocniczy rozwierny"), QStringLiteral("Styk rozwierny"));
 }
 
 /// Terminals stand two grid steps apart on a strip: the label is the terminal's short mark, which
@@ -265,7 +265,7 @@ SymbolDrawing terminal()
     d.node(0, 0, QStringLiteral("1"));
     d.node(0, -2, QStringLiteral("2"));
     d.label(0.4, -0.7, terminalLabel());
-    return d.done(QStringLiteral("Terminal"), QStringLiteral("Feed-through terminal"));
+    return d.done(QStringLiteral("Złączka"), QStringLiteral("Złączka przelotowa"));
 }
 
 void earthSign(Drawing& d, double x, double y)
@@ -288,7 +288,7 @@ SymbolDrawing protectiveEarthTerminal()
     d.node(0, -2, QStringLiteral("2"));
     // Above the branch to the earth sign, clear of the next terminal of the strip.
     d.label(0.3, -0.3, terminalLabel());
-    return d.done(QStringLiteral("PE terminal"), QStringLiteral("Protective earth terminal"));
+    return d.done(QStringLiteral("Złączka PE"), QStringLiteral("Złączka ochronna PE"));
 }
 
 SymbolDrawing powerSupply()
@@ -307,7 +307,7 @@ SymbolDrawing powerSupply()
     d.label(-0.3, -1.1, QStringLiteral("~"), 8);
     d.label(1.6, -2.3, QStringLiteral("="), 8);
     d.label(2.9, -1.2, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Power supply AC/DC"), QStringLiteral("Power supply unit, AC input, DC output"));
+    return d.done(QStringLiteral("Zasilacz AC/DC"), QStringLiteral("Zasilacz, wejście AC, wyjście DC"));
 }
 
 SymbolDrawing surgeArrester(int poles)
@@ -326,8 +326,8 @@ SymbolDrawing surgeArrester(int poles)
     d.line(0, -2.5, 0, -3);
     d.node(0, -3, QStringLiteral("PE"));
     d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Surge arrester %1").arg(poleText(poles)),
-                  QStringLiteral("Surge protective device, %1, to protective earth").arg(poleText(poles)));
+    return d.done(QStringLiteral("Ogranicznik przepięć %1").arg(poleText(poles)),
+                  QStringLiteral("Ogranicznik przepięć, %1, do przewodu ochronnego").arg(poleText(poles)));
 }
 
 /// A supply: one node per conductor at the bottom (L1 L2 L3 N PE, or L N PE).
@@ -346,9 +346,9 @@ SymbolDrawing supply(int poles)
         d.label(x + 0.1, 0.9, names.at(i), 6);
     }
     d.label(-0.5, 2.0, QStringLiteral("$compositionName$"));
-    return d.done(poles >= 3 ? QStringLiteral("Supply 3/N/PE") : QStringLiteral("Supply 1/N/PE"),
-                  poles >= 3 ? QStringLiteral("Three-phase supply with neutral and protective earth")
-                             : QStringLiteral("Single-phase supply with neutral and protective earth"));
+    return d.done(poles >= 3 ? QStringLiteral("Zasilanie 3/N/PE") : QStringLiteral("Zasilanie 1/N/PE"),
+                  poles >= 3 ? QStringLiteral("Zasilanie trójfazowe z przewodem neutralnym i ochronnym")
+                             : QStringLiteral("Zasilanie jednofazowe z przewodem neutralnym i ochronnym"));
 }
 
 SymbolDrawing motor()
@@ -363,7 +363,7 @@ SymbolDrawing motor()
     d.label(PITCH / G - 0.35, -1.7, QStringLiteral("M"), 10);
     d.label(PITCH / G - 0.35, -2.5, QStringLiteral("3~"), 7);
     d.label(2 * PITCH / G + 1.2, -1.0, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Motor 3~"), QStringLiteral("Three-phase motor"));
+    return d.done(QStringLiteral("Silnik 3~"), QStringLiteral("Silnik trójfazowy"));
 }
 
 SymbolDrawing lamp(bool signal)
@@ -378,8 +378,8 @@ SymbolDrawing lamp(bool signal)
     d.node(0, 0, QStringLiteral("X1"));
     d.node(0, -4, QStringLiteral("X2"));
     d.label(0.9, -1.8, QStringLiteral("$compositionName$"));
-    return signal ? d.done(QStringLiteral("Signal lamp"), QStringLiteral("Indicator lamp"))
-                  : d.done(QStringLiteral("Lighting circuit"), QStringLiteral("Lighting load"));
+    return signal ? d.done(QStringLiteral("Lampka sygnalizacyjna"), QStringLiteral("Lampka sygnalizacyjna"))
+                  : d.done(QStringLiteral("Obwód oświetleniowy"), QStringLiteral("Odbiornik oświetleniowy"));
 }
 
 /// One lamp per phase (L1, L2, L3 at the top), their other ends joined to the neutral.
@@ -401,8 +401,8 @@ SymbolDrawing phaseLamps(int phases)
     d.line(0, -3.4, 0, -4);
     d.node(0, -4, QStringLiteral("N"));
     d.label(last + 0.9, -1.8, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Phase indicator lamps %1").arg(poleText(phases)),
-                  QStringLiteral("Indicator lamps of the phases against the neutral"));
+    return d.done(QStringLiteral("Lampki sygnalizacyjne faz %1").arg(poleText(phases)),
+                  QStringLiteral("Lampki sygnalizacyjne faz względem przewodu neutralnego"));
 }
 
 /// A comb busbar: one bar per pole, fed at its left end and carried along the row to its right end.
@@ -417,8 +417,8 @@ SymbolDrawing combBusbar(int poles)
         d.node(6, y, bottomTerminal(i));
     }
     d.label(0.4, 0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Comb busbar %1").arg(poleText(poles)),
-                  QStringLiteral("Busbar joining the terminals of a row of devices, %1").arg(poleText(poles)));
+    return d.done(QStringLiteral("Szyna łączeniowa %1").arg(poleText(poles)),
+                  QStringLiteral("Szyna łącząca zaciski rzędu aparatów, %1").arg(poleText(poles)));
 }
 
 SymbolDrawing socket()
@@ -432,7 +432,7 @@ SymbolDrawing socket()
     d.node(0, 0, QStringLiteral("L"));
     d.node(2, 0, QStringLiteral("N"));
     d.label(2.7, -1.0, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Socket circuit"), QStringLiteral("Socket-outlet circuit"));
+    return d.done(QStringLiteral("Obwód gniazd wtyczkowych"), QStringLiteral("Obwód gniazd wtyczkowych"));
 }
 
 SymbolDrawing specialNode()
@@ -442,7 +442,7 @@ SymbolDrawing specialNode()
         std::make_shared<Arc2d>(QPointF(-0.5 * G, 0), QPointF(0, 0.5 * G), QPointF(0.5 * G, 0), QPointF(0, 0)));
     d.node(-0.5, 0, QStringLiteral("1"));
     d.node(0.5, 0, QStringLiteral("2"));
-    return d.done(QStringLiteral("node"), QStringLiteral("Crossing of a wire over a bus"));
+    return d.done(QStringLiteral("node"), QStringLiteral("Skrzyżowanie przewodu z szyną"));
 }
 
 SymbolDrawing specialExit()
@@ -451,7 +451,7 @@ SymbolDrawing specialExit()
     d.line(0, 0, 0, -0.5);
     d.circle(0, -0.7, 0.2);
     d.node(0, 0, QStringLiteral("1"));
-    return d.done(QStringLiteral("exit"), QStringLiteral("Outgoing terminal of a circuit"));
+    return d.done(QStringLiteral("exit"), QStringLiteral("Zacisk wyjściowy obwodu"));
 }
 
 SymbolDrawing specialGround()
@@ -459,7 +459,7 @@ SymbolDrawing specialGround()
     Drawing d;
     earthSign(d, 0, 0);
     d.node(0, 0, QStringLiteral("PE"));
-    return d.done(QStringLiteral("ground"), QStringLiteral("Earth"));
+    return d.done(QStringLiteral("ground"), QStringLiteral("Uziemienie"));
 }
 
 SymbolDrawing specialAccess()
@@ -468,7 +468,7 @@ SymbolDrawing specialAccess()
     d.line(0, 0, 0, -1);
     d.polygon({QPointF(-0.35, -1.0), QPointF(0.35, -1.0), QPointF(0, -1.6)});
     d.node(0, 0, QStringLiteral("1"));
-    return d.done(QStringLiteral("access"), QStringLiteral("Feed of a circuit"));
+    return d.done(QStringLiteral("access"), QStringLiteral("Doprowadzenie obwodu"));
 }
 
 } // namespace

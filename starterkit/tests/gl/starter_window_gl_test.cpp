@@ -23,6 +23,7 @@
 #include "gui/frames/libraries/explorer/librarypage.h"
 #include "gui/frames/mainframe/mainframe.h"
 #include "gui/frames/projectgui.h"
+#include "gui/widgets/librarysymbolsexplorertree.h"
 #include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "library/libraries/compositiondata.h"
 #include "library/libraries/library.h"
@@ -326,6 +327,21 @@ TEST_P(StarterWindowLanguageGl, theLibraryDockTheTableAndTheParametersShowTheLan
         if (englishOnly.contains(title))
             english1 << title;
     EXPECT_TRUE(english1.isEmpty()) << "English in the dock: " << english1.join(QStringLiteral(", ")).toStdString();
+
+    // The symbol chooser's list: the drawings under their names and descriptions.
+    LibrarySymbolsExplorerTree symbolTree(window->getLibraryManager(), ElectricSymbol::FIRST_SYMBOL, nullptr, -1);
+    QSet<QString> symbolTexts;
+    for (int i = 0; i < symbolTree.topLevelItemCount(); ++i)
+        for (int c = 0; c < symbolTree.columnCount(); ++c)
+            symbolTexts.insert(symbolTree.topLevelItem(i)->text(c));
+    EXPECT_TRUE(
+        symbolTexts.contains(shown(translator, {QStringLiteral("Symbol"), QStringLiteral("Wyłącznik nadprądowy 1P")})));
+    QStringList english3;
+    for (const QString& text : symbolTexts)
+        if (englishOnly.contains(text))
+            english3 << text;
+    EXPECT_TRUE(english3.isEmpty()) << "English in the symbol chooser: "
+                                    << english3.join(QStringLiteral(", ")).toStdString();
 
     // The sample's parts table and its parts' parameters.
     window->open(samplePath(), true, false);
