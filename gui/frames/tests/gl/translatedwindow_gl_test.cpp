@@ -20,6 +20,7 @@
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/widgets/qtoverload/treewidget.h"
+#include "gui/widgets/windowtitlewidth.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
@@ -464,6 +465,9 @@ private:
                                        .arg(needs)
                                        .arg(has));
         };
+        // The window manager shows a dialog's title beside its buttons in the dialog's width.
+        if (widget->isWindow() && qobject_cast<QDialog*>(widget) && widget->width() < widthForWindowTitle(widget))
+            note(widget->windowTitle(), widthForWindowTitle(widget), widget->width(), "window title width");
         // A text the program shortened itself ends in an ellipsis.
         for (const QString& text : {widget->isWindow() ? widget->windowTitle() : QString(), shownText(widget)})
             if (text.contains(QChar(0x2026)))
