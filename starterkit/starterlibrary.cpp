@@ -47,11 +47,13 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUuid>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,11 +76,11 @@ const QList<FamilyLibrary>& familyLibraries()
 {
     static const QList<FamilyLibrary> list{
         {Family::Cabinets, 696284742, "Obudowy", "starter_cabinets"},
-        {Family::Accessories, 1095401450, "Accessories", "starter_accessories"},
-        {Family::Equipment, 5275, "Electrical equipment", "starter_equipment"},
-        {Family::Symbols, 1658848360, "Electrical symbols", "starter_symbols"},
+        {Family::Accessories, 1095401450, "Akcesoria", "starter_accessories"},
+        {Family::Equipment, 5275, "Aparatura elektryczna", "starter_equipment"},
+        {Family::Symbols, 1658848360, "Symbole elektryczne", "starter_symbols"},
         // No page registers this key: its entries carry "electricSymbol" and go to the base symbols page.
-        {Family::BaseSymbols, 1766050201, "Base electrical symbols", "starter_base_symbols"},
+        {Family::BaseSymbols, 1766050201, "Podstawowe symbole elektryczne", "starter_base_symbols"},
     };
     return list;
 }
@@ -149,13 +151,25 @@ QString numberText(double v)
     return QString::number(v, 'g', 6);
 }
 
+/// A number as the library's Polish texts write it: with a decimal comma.
+QString polishNumberText(double v)
+{
+    return numberText(v).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString key(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
 /// The mark of a terminal on the scheme: PE for a protective earth terminal, N for a neutral one
 /// (blue), X (the letter of terminals) for a feed-through one.
 QString terminalDesignation(const TablePart& part)
 {
-    if (part.symbol == QLatin1String("pe") || part.characteristic == QLatin1String("green-yellow"))
+    const QString colour = part.characteristic.toLower();
+    if (part.symbol == QLatin1String("pe") || colour == QLatin1String("green-yellow") || colour == QLatin1String("pe"))
         return QStringLiteral("PE");
-    if (part.characteristic == QLatin1String("blue"))
+    if (colour == QLatin1String("blue") || colour == QLatin1String("n"))
         return QStringLiteral("N");
     return QStringLiteral("X");
 }
@@ -197,7 +211,7 @@ ParameterList partParameters(const TablePart& part)
              << value(C, QStringLiteral("d\u0142ugo\u015b\u0107"), part.width, PValue::Length, PValue::Milli, 0);
         // A duct and its cover are exchanged for another width of the duct.
         if (part.kind != PartKind::Rail)
-            list << value(exchangeable, QStringLiteral("Duct width"), part.height, PValue::Length, PValue::Milli, 0);
+            list << value(exchangeable, key(keys::DUCT_WIDTH), part.height, PValue::Length, PValue::Milli, 0);
         break;
     case PartKind::Door:
         list << std::make_shared<PBool>(C, Parameter::OwnerAll, false, QStringLiteral("front"), true);
@@ -208,28 +222,30 @@ ParameterList partParameters(const TablePart& part)
 
     // A terminal is exchanged for another cross-section; its rated current follows from it.
     if (part.current > 0.0)
-        list << value(part.kind == PartKind::Terminal ? C : exchangeable, QStringLiteral("Rated current"), part.current,
+        list << value(part.kind == PartKind::Terminal ? C : exchangeable, key(keys::RATED_CURRENT), part.current,
                       PValue::ElectricCurrent, PValue::NoPrefix, part.current < 10.0 ? 1 : 0);
     if (part.kind == PartKind::Modular && !part.characteristic.isEmpty())
-        list << label(exchangeable, QStringLiteral("Characteristic"), part.characteristic);
-    if (part.poles > 0 && part.kind == PartKind::Modular)
-        list << value(exchangeable, QStringLiteral("Poles"), part.poles, PValue::Undefined, PValue::NoPrefix, 0);
+        list << label(exchangeable, key(keys::CHARACTERISTIC), part.characteristic);
+    const bool modular = part.kind == PartKind::Modular || part.kind == PartKind::CombBusbar;
+    if (part.poles > 0 && modular)
+        list << value(exchangeable, key(keys::POLES), part.poles, PValue::Undefined, PValue::NoPrefix, 0);
     if (part.residual > 0.0)
-        list << value(exchangeable, QStringLiteral("Rated residual current"), part.residual, PValue::ElectricCurrent,
+        list << value(exchangeable, key(keys::RATED_RESIDUAL_CURRENT), part.residual, PValue::ElectricCurrent,
                       PValue::Milli, 0);
     if (part.section > 0.0)
-        list << label(exchangeable, QStringLiteral("Cross-section"),
-                      QStringLiteral("%1 mm\u00b2").arg(numberText(part.section)));
+        list << label(exchangeable, key(keys::CROSS_SECTION),
+                      QStringLiteral("%1 mm\u00b2").arg(polishNumberText(part.section)));
     if (part.voltage > 0.0)
-        list << value(C, QStringLiteral("Rated voltage"), part.voltage, PValue::Voltage, PValue::NoPrefix, 0);
-    if (part.kind == PartKind::Modular)
-        list << value(C, QStringLiteral("Modules"), std::round(part.width / 17.5 * 2.0) / 2.0, PValue::Undefined,
+        list << value(C, key(keys::RATED_VOLTAGE), part.voltage, PValue::Voltage, PValue::NoPrefix, 0);
+    if (modular)
+        list << value(C, key(keys::MODULES), std::round(part.width / 17.5 * 2.0) / 2.0, PValue::Undefined,
                       PValue::NoPrefix, 1);
     if (part.family == Family::BaseSymbols)
         list << label(C, QStringLiteral("electricSymbol"), part.symbol);
     // What a terminal's symbol shows on the scheme: the short mark of the terminal (a terminal strip
-    // reads X X X N PE), not its name, which would run over the terminals beside it.
-    if (part.kind == PartKind::Terminal)
+    // reads X X X N PE), not its name, which would run over the terminals beside it; a terminal bar's
+    // symbol is a terminal's.
+    if (part.kind == PartKind::Terminal || part.kind == PartKind::TerminalBar)
         list << label(C, QString::fromLatin1(TERMINAL_DESIGNATION_KEY), terminalDesignation(part));
     // The name the symbols' labels show on the scheme.
     list << label(C, QStringLiteral("compositionName"), part.name);
@@ -694,6 +710,48 @@ void write(const LibraryOptions& options)
 }
 
 } // namespace
+
+QList<LibraryText> libraryTexts(const QList<TablePart>& parts)
+{
+    QList<LibraryText> texts;
+    QSet<QString> seen;
+    auto add = [&](const QString& context, const QString& text) {
+        if (!text.isEmpty() && !seen.contains(context + QLatin1Char('\n') + text)) {
+            seen.insert(context + QLatin1Char('\n') + text);
+            texts.append({context, text});
+        }
+    };
+    for (const FamilyLibrary& family : familyLibraries())
+        if (std::any_of(parts.cbegin(), parts.cend(), [&](const TablePart& p) { return p.family == family.family; }))
+            add(QStringLiteral("Library"), QString::fromLatin1(family.name));
+    const QStringList hiddenKeys = Parameter::getUnvisibleSpecialKeys();
+    QStringList untranslatedValues = Parameter::getUntranslateValueKey();
+    untranslatedValues << Parameter::getSerialNumberParameterKey();
+    for (const TablePart& part : parts) {
+        // The drawings of the symbols file under their names and descriptions; the special symbols of the
+        // scheme layout are found by their names, which stay as they are.
+        if (!part.symbol.isEmpty())
+            for (const bool second : {false, true}) {
+                if (second && !hasSecondSymbol(part.symbol))
+                    continue;
+                const SymbolDrawing drawing = drawSymbol(part.symbol, part.poles, second);
+                if (part.family != Family::BaseSymbols)
+                    add(QStringLiteral("Symbol"), drawing.name);
+                add(QStringLiteral("Symbol"), drawing.description);
+            }
+        add(QStringLiteral("Composition"), part.name);
+        for (const QString& level : part.path)
+            add(QStringLiteral("Hierarchy"), level);
+        for (const auto& p : partParameters(part)) {
+            if (!hiddenKeys.contains(p->getKey()))
+                add(QStringLiteral("Parameter"), p->getKey());
+            if (const auto* text = dynamic_cast<const PLabel*>(p.get()))
+                if (!untranslatedValues.contains(p->getKey()))
+                    add(QStringLiteral("ParameterValue"), text->getLabelText());
+        }
+    }
+    return texts;
+}
 
 bool writeStarterLibrary(const LibraryOptions& options, QString* error)
 {

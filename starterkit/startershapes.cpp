@@ -47,6 +47,8 @@ const QColor TERMINAL_GREEN(40, 150, 60);
 const QColor TERMINAL_YELLOW(235, 200, 30);
 const QColor TOGGLE_BLUE(30, 60, 140);
 const QColor TEST_YELLOW(230, 190, 30);
+const QColor COPPER(190, 110, 60);
+const QColor BUSBAR_COVER(120, 120, 124);
 
 [[noreturn]] void kernelFailure(const char* what)
 {
@@ -382,16 +384,42 @@ PartGeometry modular(const TablePart& p)
     g.pieces.append({fuse(screws), SCREW});
 
     const QString symbol = p.symbol.toLower();
-    if (symbol == QLatin1String("breaker") || symbol == QLatin1String("rcd") || symbol == QLatin1String("switch")) {
+    const bool residual = symbol == QLatin1String("rcd") || symbol == QLatin1String("rcbo");
+    if (symbol == QLatin1String("breaker") || residual || symbol == QLatin1String("switch")) {
         const double leverWidth = symbol == QLatin1String("switch") ? w - 4.0 : std::min(w - 4.0, 2.0 * MODULE - 5.0);
-        const double x0 = symbol == QLatin1String("rcd") ? 2.0 : (w - leverWidth) / 2.0;
+        const double x0 = residual ? 2.0 : (w - leverWidth) / 2.0;
         g.pieces.append({box(x0, axis - 6.0, front, x0 + leverWidth, axis + 9.0, d),
                          symbol == QLatin1String("switch") ? QColor(200, 30, 30) : TOGGLE_BLUE});
-        if (symbol == QLatin1String("rcd"))
+        if (residual)
             g.pieces.append({cylinderZ(w - 8.0, axis + 12.0, front, 2.5, 3.5), TEST_YELLOW});
     } else {
         g.pieces.append({box(3.0, axis - 10.0, front, w - 3.0, axis + 14.0, front + 1.0), DARK});
     }
+    g.bonds << railClip(w, axis);
+    return g;
+}
+
+/// A comb busbar over a row of modular devices: an insulated copper bar along the row at the height of
+/// the devices' top terminals, with one pin per module that goes into the terminal below it (phases in
+/// turn for more than one pole). Its frame is that of the devices it joins (the same height and depth),
+/// so that its clip on their rail puts the pins into their terminals.
+PartGeometry combBusbar(const TablePart& p)
+{
+    const double w = p.width, h = p.height, d = p.depth;
+    const double axis = railAxisHeight(p);
+    const double step = std::max(d - 26.0, d * 0.6); // the terminal face of a modular device
+    const int poles = std::max(1, p.poles);
+    const int modules = std::max(1, int(std::lround(w / MODULE)));
+    PartGeometry g;
+    const double layer = 3.0;
+    g.pieces.append({box(0, h - 13.0, step - 1.0, w, h - 1.0, step + 1.0 + layer * poles), BUSBAR_COVER});
+    QList<TopoDS_Shape> copper;
+    for (int i = 0; i < modules; ++i) {
+        const double x = MODULE * (i + 0.5);
+        const double z = step + 1.0 + layer * (i % poles);
+        copper << box(x - 1.5, h - 10.0, step - 5.0, x + 1.5, h - 4.0, z + layer);
+    }
+    g.pieces.append({fuse(copper), COPPER});
     g.bonds << railClip(w, axis);
     return g;
 }
@@ -452,6 +480,8 @@ PartGeometry buildGeometry(const TablePart& part)
             return modular(part);
         case PartKind::Terminal:
             return terminal(part);
+        case PartKind::CombBusbar:
+            return combBusbar(part);
         case PartKind::SchemeOnly:
             return PartGeometry();
         }

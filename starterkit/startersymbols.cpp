@@ -1,4 +1,5 @@
 #include "starterkit/startersymbols.h"
+#include "starterkit/starterlibrary.h"
 
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"
@@ -111,24 +112,46 @@ void link(Drawing& d, int poles, double extra = 0.0)
         d.line(x, y, std::min(x + 0.3, last), y);
 }
 
+/// The rating of a breaker as it is printed on the device: characteristic and rated current ("C16").
+QString ratingLabel()
+{
+    return QStringLiteral("$%1$$%2$")
+        .arg(QString::fromUtf8(keys::CHARACTERISTIC), QString::fromUtf8(keys::RATED_CURRENT));
+}
+
+/// The crossed blade of a breaker's pole.
+void breakerPole(Drawing& d, double x, int pole)
+{
+    contact(d, x, pole);
+    d.line(x - 0.15, -0.85, x + 0.15, -1.15);
+    d.line(x - 0.15, -1.15, x + 0.15, -0.85);
+}
+
+/// The summation transformer around all conductors of a residual current device and its tripping relay.
+void summationTransformer(Drawing& d, double last)
+{
+    d.symbol->addFigure(
+        std::make_shared<Rectangle2d>(QPointF(-0.35 * G, -2.6 * G), QPointF((last + 0.35) * G, -2.3 * G)));
+    d.line(-0.35, -2.45, -0.9, -2.45);
+    d.line(-0.9, -2.45, -0.9, -1.55);
+    d.rectangle(-1.2, -1.75, -0.6, -1.35);
+    d.label(-1.35, -2.7, QStringLiteral("I\u0394n"), 6);
+}
+
 SymbolDrawing breaker(int poles)
 {
     Drawing d;
-    for (int i = 0; i < poles; ++i) {
-        const double x = i * PITCH / G;
-        contact(d, x, i);
-        d.line(x - 0.15, -0.85, x + 0.15, -1.15);
-        d.line(x - 0.15, -1.15, x + 0.15, -0.85);
-    }
+    for (int i = 0; i < poles; ++i)
+        breakerPole(d, i * PITCH / G, i);
     if (poles > 1)
         link(d, poles);
     const double right = (poles - 1) * PITCH / G + 0.6;
     d.rectangle(-0.9, -1.75, -0.5, -1.35);
     d.label(right, -0.6, QStringLiteral("$compositionName$"));
-    // The breaker's rating as it is printed on the device: characteristic and rated current ("C16").
-    d.label(right, -1.6, QStringLiteral("$Characteristic$$Rated current$"));
-    return d.done(QStringLiteral("Circuit breaker %1").arg(poleText(poles)),
-                  QStringLiteral("Miniature circuit breaker, %1, thermal and magnetic release").arg(poleText(poles)));
+    d.label(right, -1.6, ratingLabel());
+    return d.done(QStringLiteral("Wyłącznik nadprądowy %1").arg(poleText(poles)),
+                  QStringLiteral("Wyłącznik nadprądowy, %1, z wyzwalaczem termicznym i elektromagnetycznym")
+                      .arg(poleText(poles)));
 }
 
 SymbolDrawing residualCurrentDevice(int poles)
@@ -138,17 +161,24 @@ SymbolDrawing residualCurrentDevice(int poles)
         contact(d, i * PITCH / G, i);
     const double last = (poles - 1) * PITCH / G;
     link(d, poles);
-    // The summation transformer around all conductors and its tripping relay.
-    d.symbol->addFigure(
-        std::make_shared<Rectangle2d>(QPointF(-0.35 * G, -2.6 * G), QPointF((last + 0.35) * G, -2.3 * G)));
-    d.line(-0.35, -2.45, -0.9, -2.45);
-    d.line(-0.9, -2.45, -0.9, -1.55);
-    d.rectangle(-1.2, -1.75, -0.6, -1.35);
+    summationTransformer(d, last);
     d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    d.label(-1.35, -2.7, QStringLiteral("I\u0394n"), 6);
-    return d.done(
-        QStringLiteral("Residual current device %1").arg(poleText(poles)),
-        QStringLiteral("Residual current circuit breaker without overcurrent release, %1").arg(poleText(poles)));
+    return d.done(QStringLiteral("Wyłącznik różnicowoprądowy %1").arg(poleText(poles)),
+                  QStringLiteral("Wyłącznik różnicowoprądowy bez członu nadprądowego, %1").arg(poleText(poles)));
+}
+
+SymbolDrawing residualCurrentBreaker(int poles)
+{
+    Drawing d;
+    for (int i = 0; i < poles; ++i)
+        breakerPole(d, i * PITCH / G, i);
+    const double last = (poles - 1) * PITCH / G;
+    link(d, poles);
+    summationTransformer(d, last);
+    d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
+    d.label(last + 0.6, -1.6, ratingLabel());
+    return d.done(QStringLiteral("Wyłącznik różnicowonadprądowy %1").arg(poleText(poles)),
+                  QStringLiteral("Wyłącznik różnicowoprądowy z członem nadprądowym, %1").arg(poleText(poles)));
 }
 
 SymbolDrawing switchDisconnector(int poles)
@@ -163,8 +193,8 @@ SymbolDrawing switchDisconnector(int poles)
     if (poles > 1)
         link(d, poles);
     d.label((poles - 1) * PITCH / G + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Switch-disconnector %1").arg(poleText(poles)),
-                  QStringLiteral("Switch-disconnector, %1, load break").arg(poleText(poles)));
+    return d.done(QStringLiteral("Rozłącznik izolacyjny %1").arg(poleText(poles)),
+                  QStringLiteral("Rozłącznik izolacyjny, %1, do łączenia pod obciążeniem").arg(poleText(poles)));
 }
 
 /// Main contacts of a contactor and one normally open auxiliary contact (13-14).
@@ -184,9 +214,9 @@ SymbolDrawing contactorContacts(int poles)
     d.node(aux, -3, QStringLiteral("14"));
     link(d, poles, 1.0 + PITCH / G);
     d.label(aux + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Contactor %1 + NO").arg(poleText(poles)),
-                  QStringLiteral("Contactor main contacts, %1, with one normally open auxiliary contact 13-14")
-                      .arg(poleText(poles)));
+    return d.done(
+        QStringLiteral("Stycznik %1 + NO").arg(poleText(poles)),
+        QStringLiteral("Styki główne stycznika, %1, z jednym stykiem pomocniczym zwiernym 13-14").arg(poleText(poles)));
 }
 
 SymbolDrawing contactorCoil()
@@ -198,7 +228,7 @@ SymbolDrawing contactorCoil()
     d.node(0, 0, QStringLiteral("A1"));
     d.node(0, -3, QStringLiteral("A2"));
     d.label(1.1, -1.1, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Contactor coil"), QStringLiteral("Operating coil of a contactor or relay, A1-A2"));
+    return d.done(QStringLiteral("Cewka stycznika"), QStringLiteral("Cewka stycznika lub przekaźnika, A1-A2"));
 }
 
 SymbolDrawing auxiliaryContact(bool normallyOpen)
@@ -215,8 +245,8 @@ SymbolDrawing auxiliaryContact(bool normallyOpen)
     d.node(0, 0, normallyOpen ? QStringLiteral("13") : QStringLiteral("21"));
     d.node(0, -3, normallyOpen ? QStringLiteral("14") : QStringLiteral("22"));
     d.label(0.7, -0.8, QStringLiteral("$compositionName$"));
-    return normallyOpen ? d.done(QStringLiteral("Auxiliary contact NO"), QStringLiteral("Normally open contact"))
-                        : d.done(QStringLiteral("Auxiliary contact NC"), QStringLiteral("Normally closed contact"));
+    return normallyOpen ? d.done(QStringLiteral("Styk pomocniczy zwierny"), QStringLiteral("Styk zwierny"))
+                        : d.done(QStringLiteral("Styk pomocniczy rozwierny"), QStringLiteral("Styk rozwierny"));
 }
 
 /// Terminals stand two grid steps apart on a strip: the label is the terminal's short mark, which
@@ -235,7 +265,7 @@ SymbolDrawing terminal()
     d.node(0, 0, QStringLiteral("1"));
     d.node(0, -2, QStringLiteral("2"));
     d.label(0.4, -0.7, terminalLabel());
-    return d.done(QStringLiteral("Terminal"), QStringLiteral("Feed-through terminal"));
+    return d.done(QStringLiteral("Złączka"), QStringLiteral("Złączka przelotowa"));
 }
 
 void earthSign(Drawing& d, double x, double y)
@@ -258,7 +288,7 @@ SymbolDrawing protectiveEarthTerminal()
     d.node(0, -2, QStringLiteral("2"));
     // Above the branch to the earth sign, clear of the next terminal of the strip.
     d.label(0.3, -0.3, terminalLabel());
-    return d.done(QStringLiteral("PE terminal"), QStringLiteral("Protective earth terminal"));
+    return d.done(QStringLiteral("Złączka PE"), QStringLiteral("Złączka ochronna PE"));
 }
 
 SymbolDrawing powerSupply()
@@ -277,7 +307,7 @@ SymbolDrawing powerSupply()
     d.label(-0.3, -1.1, QStringLiteral("~"), 8);
     d.label(1.6, -2.3, QStringLiteral("="), 8);
     d.label(2.9, -1.2, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Power supply AC/DC"), QStringLiteral("Power supply unit, AC input, DC output"));
+    return d.done(QStringLiteral("Zasilacz AC/DC"), QStringLiteral("Zasilacz, wejście AC, wyjście DC"));
 }
 
 SymbolDrawing surgeArrester(int poles)
@@ -296,8 +326,8 @@ SymbolDrawing surgeArrester(int poles)
     d.line(0, -2.5, 0, -3);
     d.node(0, -3, QStringLiteral("PE"));
     d.label(last + 0.6, -0.6, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Surge arrester %1").arg(poleText(poles)),
-                  QStringLiteral("Surge protective device, %1, to protective earth").arg(poleText(poles)));
+    return d.done(QStringLiteral("Ogranicznik przepięć %1").arg(poleText(poles)),
+                  QStringLiteral("Ogranicznik przepięć, %1, do przewodu ochronnego").arg(poleText(poles)));
 }
 
 /// A supply: one node per conductor at the bottom (L1 L2 L3 N PE, or L N PE).
@@ -316,9 +346,9 @@ SymbolDrawing supply(int poles)
         d.label(x + 0.1, 0.9, names.at(i), 6);
     }
     d.label(-0.5, 2.0, QStringLiteral("$compositionName$"));
-    return d.done(poles >= 3 ? QStringLiteral("Supply 3/N/PE") : QStringLiteral("Supply 1/N/PE"),
-                  poles >= 3 ? QStringLiteral("Three-phase supply with neutral and protective earth")
-                             : QStringLiteral("Single-phase supply with neutral and protective earth"));
+    return d.done(poles >= 3 ? QStringLiteral("Zasilanie 3/N/PE") : QStringLiteral("Zasilanie 1/N/PE"),
+                  poles >= 3 ? QStringLiteral("Zasilanie trójfazowe z przewodem neutralnym i ochronnym")
+                             : QStringLiteral("Zasilanie jednofazowe z przewodem neutralnym i ochronnym"));
 }
 
 SymbolDrawing motor()
@@ -333,7 +363,7 @@ SymbolDrawing motor()
     d.label(PITCH / G - 0.35, -1.7, QStringLiteral("M"), 10);
     d.label(PITCH / G - 0.35, -2.5, QStringLiteral("3~"), 7);
     d.label(2 * PITCH / G + 1.2, -1.0, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Motor 3~"), QStringLiteral("Three-phase motor"));
+    return d.done(QStringLiteral("Silnik 3~"), QStringLiteral("Silnik trójfazowy"));
 }
 
 SymbolDrawing lamp(bool signal)
@@ -348,8 +378,47 @@ SymbolDrawing lamp(bool signal)
     d.node(0, 0, QStringLiteral("X1"));
     d.node(0, -4, QStringLiteral("X2"));
     d.label(0.9, -1.8, QStringLiteral("$compositionName$"));
-    return signal ? d.done(QStringLiteral("Signal lamp"), QStringLiteral("Indicator lamp"))
-                  : d.done(QStringLiteral("Lighting circuit"), QStringLiteral("Lighting load"));
+    return signal ? d.done(QStringLiteral("Lampka sygnalizacyjna"), QStringLiteral("Lampka sygnalizacyjna"))
+                  : d.done(QStringLiteral("Obwód oświetleniowy"), QStringLiteral("Odbiornik oświetleniowy"));
+}
+
+/// One lamp per phase (L1, L2, L3 at the top), their other ends joined to the neutral.
+SymbolDrawing phaseLamps(int phases)
+{
+    Drawing d;
+    const double r = 0.6 / std::sqrt(2.0);
+    const double last = (phases - 1) * 2.0 * PITCH / G;
+    for (int i = 0; i < phases; ++i) {
+        const double x = i * 2.0 * PITCH / G;
+        d.line(x, 0, x, -1.4);
+        d.circle(x, -2, 0.6);
+        d.line(x - r, -2 - r, x + r, -2 + r);
+        d.line(x - r, -2 + r, x + r, -2 - r);
+        d.line(x, -2.6, x, -3.4);
+        d.node(x, 0, QStringLiteral("L%1").arg(i + 1));
+    }
+    d.line(0, -3.4, last, -3.4);
+    d.line(0, -3.4, 0, -4);
+    d.node(0, -4, QStringLiteral("N"));
+    d.label(last + 0.9, -1.8, QStringLiteral("$compositionName$"));
+    return d.done(QStringLiteral("Lampki sygnalizacyjne faz %1").arg(poleText(phases)),
+                  QStringLiteral("Lampki sygnalizacyjne faz względem przewodu neutralnego"));
+}
+
+/// A comb busbar: one bar per pole, fed at its left end and carried along the row to its right end.
+SymbolDrawing combBusbar(int poles)
+{
+    Drawing d;
+    for (int i = 0; i < poles; ++i) {
+        const double y = -i * PITCH / G;
+        d.line(0, y, 6, y);
+        d.rectangle(0.4, y - 0.12, 5.6, y + 0.12);
+        d.node(0, y, topTerminal(i));
+        d.node(6, y, bottomTerminal(i));
+    }
+    d.label(0.4, 0.6, QStringLiteral("$compositionName$"));
+    return d.done(QStringLiteral("Szyna łączeniowa %1").arg(poleText(poles)),
+                  QStringLiteral("Szyna łącząca zaciski rzędu aparatów, %1").arg(poleText(poles)));
 }
 
 SymbolDrawing socket()
@@ -363,7 +432,7 @@ SymbolDrawing socket()
     d.node(0, 0, QStringLiteral("L"));
     d.node(2, 0, QStringLiteral("N"));
     d.label(2.7, -1.0, QStringLiteral("$compositionName$"));
-    return d.done(QStringLiteral("Socket circuit"), QStringLiteral("Socket-outlet circuit"));
+    return d.done(QStringLiteral("Obwód gniazd wtyczkowych"), QStringLiteral("Obwód gniazd wtyczkowych"));
 }
 
 SymbolDrawing specialNode()
@@ -373,7 +442,7 @@ SymbolDrawing specialNode()
         std::make_shared<Arc2d>(QPointF(-0.5 * G, 0), QPointF(0, 0.5 * G), QPointF(0.5 * G, 0), QPointF(0, 0)));
     d.node(-0.5, 0, QStringLiteral("1"));
     d.node(0.5, 0, QStringLiteral("2"));
-    return d.done(QStringLiteral("node"), QStringLiteral("Crossing of a wire over a bus"));
+    return d.done(QStringLiteral("node"), QStringLiteral("Skrzyżowanie przewodu z szyną"));
 }
 
 SymbolDrawing specialExit()
@@ -382,7 +451,7 @@ SymbolDrawing specialExit()
     d.line(0, 0, 0, -0.5);
     d.circle(0, -0.7, 0.2);
     d.node(0, 0, QStringLiteral("1"));
-    return d.done(QStringLiteral("exit"), QStringLiteral("Outgoing terminal of a circuit"));
+    return d.done(QStringLiteral("exit"), QStringLiteral("Zacisk wyjściowy obwodu"));
 }
 
 SymbolDrawing specialGround()
@@ -390,7 +459,7 @@ SymbolDrawing specialGround()
     Drawing d;
     earthSign(d, 0, 0);
     d.node(0, 0, QStringLiteral("PE"));
-    return d.done(QStringLiteral("ground"), QStringLiteral("Earth"));
+    return d.done(QStringLiteral("ground"), QStringLiteral("Uziemienie"));
 }
 
 SymbolDrawing specialAccess()
@@ -399,18 +468,20 @@ SymbolDrawing specialAccess()
     d.line(0, 0, 0, -1);
     d.polygon({QPointF(-0.35, -1.0), QPointF(0.35, -1.0), QPointF(0, -1.6)});
     d.node(0, 0, QStringLiteral("1"));
-    return d.done(QStringLiteral("access"), QStringLiteral("Feed of a circuit"));
+    return d.done(QStringLiteral("access"), QStringLiteral("Doprowadzenie obwodu"));
 }
 
 } // namespace
 
 QStringList symbolKinds()
 {
-    return {QStringLiteral("breaker"), QStringLiteral("rcd"),   QStringLiteral("switch"),   QStringLiteral("contactor"),
-            QStringLiteral("coil"),    QStringLiteral("auxno"), QStringLiteral("auxnc"),    QStringLiteral("terminal"),
-            QStringLiteral("pe"),      QStringLiteral("psu"),   QStringLiteral("spd"),      QStringLiteral("supply"),
-            QStringLiteral("motor"),   QStringLiteral("lamp"),  QStringLiteral("lighting"), QStringLiteral("socket"),
-            QStringLiteral("node"),    QStringLiteral("exit"),  QStringLiteral("ground"),   QStringLiteral("access")};
+    return {
+        QStringLiteral("breaker"), QStringLiteral("rcd"),       QStringLiteral("switch"),   QStringLiteral("contactor"),
+        QStringLiteral("coil"),    QStringLiteral("auxno"),     QStringLiteral("auxnc"),    QStringLiteral("terminal"),
+        QStringLiteral("pe"),      QStringLiteral("psu"),       QStringLiteral("spd"),      QStringLiteral("supply"),
+        QStringLiteral("motor"),   QStringLiteral("lamp"),      QStringLiteral("lighting"), QStringLiteral("socket"),
+        QStringLiteral("node"),    QStringLiteral("exit"),      QStringLiteral("ground"),   QStringLiteral("access"),
+        QStringLiteral("rcbo"),    QStringLiteral("phaselamp"), QStringLiteral("busbar")};
 }
 
 bool hasSecondSymbol(const QString& kind)
@@ -427,6 +498,12 @@ SymbolDrawing drawSymbol(const QString& kind, int poles, bool second)
         return breaker(p);
     if (kind == QLatin1String("rcd"))
         return residualCurrentDevice(p);
+    if (kind == QLatin1String("rcbo"))
+        return residualCurrentBreaker(p);
+    if (kind == QLatin1String("phaselamp"))
+        return phaseLamps(p);
+    if (kind == QLatin1String("busbar"))
+        return combBusbar(p);
     if (kind == QLatin1String("switch"))
         return switchDisconnector(p);
     if (kind == QLatin1String("contactor"))

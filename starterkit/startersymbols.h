@@ -22,7 +22,7 @@ constexpr double GRID = 1.89 / 8.0;
 
 /// The parameter of a terminal entry that its symbol's label shows: a short mark ("X", "N", "PE").
 /// A part without it shows its name.
-constexpr const char* TERMINAL_DESIGNATION_KEY = "Designation";
+constexpr const char* TERMINAL_DESIGNATION_KEY = "oznaczenie";
 
 /// One symbol drawing of the library's symbol file.
 struct SymbolDrawing

@@ -30,7 +30,8 @@ const QHash<QString, PartKind>& kinds()
         {QStringLiteral("rail"), PartKind::Rail},           {QStringLiteral("duct"), PartKind::Duct},
         {QStringLiteral("cover"), PartKind::DuctCover},     {QStringLiteral("bracket"), PartKind::EndBracket},
         {QStringLiteral("bar"), PartKind::TerminalBar},     {QStringLiteral("modular"), PartKind::Modular},
-        {QStringLiteral("terminal"), PartKind::Terminal},   {QStringLiteral("scheme"), PartKind::SchemeOnly}};
+        {QStringLiteral("terminal"), PartKind::Terminal},   {QStringLiteral("scheme"), PartKind::SchemeOnly},
+        {QStringLiteral("busbar"), PartKind::CombBusbar}};
     return table;
 }
 
@@ -217,7 +218,8 @@ bool parseTable(const QByteArray& bytes, const QString& source, QList<TablePart>
             return failure(lineNumber, columnText(column) + QStringLiteral(": a part with a body needs its width, "
                                                                            "height and depth"));
         }
-        if ((part.kind == PartKind::Modular || part.kind == PartKind::Terminal) && part.poles < 1)
+        if ((part.kind == PartKind::Modular || part.kind == PartKind::Terminal || part.kind == PartKind::CombBusbar) &&
+            part.poles < 1)
             return failure(lineNumber, columnText(8) + QStringLiteral(": a device needs at least one pole"));
         names.insert(part.name);
         if (!part.order.isEmpty())

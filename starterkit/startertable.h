@@ -24,6 +24,7 @@ enum class PartKind {
     TerminalBar, ///< PE or N terminal bar on a TS 35 rail
     Modular,     ///< modular device (breaker, residual current device, switch, contactor, arrester, supply)
     Terminal,    ///< feed-through, PE or N rail terminal
+    CombBusbar,  ///< comb busbar over the top terminals of a row of modular devices
     SchemeOnly   ///< an element of the electric scheme without a body (supply, loads, special symbols)
 };
 

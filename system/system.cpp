@@ -319,6 +319,11 @@ QLocale System::getLocale() const
     return programLocale;
 }
 
+QString System::dateTimeText(const QDateTime& time) const
+{
+    return getLocale().toString(time, QLocale::ShortFormat);
+}
+
 QTextCodec* System::getLocalSystemCodec() const
 {
     const bool russian = getLocale().language() == QLocale::Russian;
@@ -766,6 +771,18 @@ QString System::libraryPLTranslate(const QString& context, const QString& text) 
             return QStringLiteral("Numer katalogowy");
         if (text == QLatin1String("cdn_code"))
             return QStringLiteral("Symbol");
+        // The program's own visible keys, which no library text names: the parts table and the properties
+        // title them in Polish as well, never with the raw key.
+        static const QHash<QString, QString> programKeys{
+            {QStringLiteral("electricWireLength"), QStringLiteral("D\u0142ugo\u015b\u0107 przewodu")},
+            {QStringLiteral("electricWireName"), QStringLiteral("Nazwa przewodu")},
+            {QStringLiteral("electricWireVeinsCount"), QStringLiteral("Liczba \u017cy\u0142")},
+            {QStringLiteral("internalCompositionVisibility"),
+             QStringLiteral("Widoczno\u015b\u0107 element\u00f3w wewn\u0119trznych")},
+        };
+        const auto found = programKeys.constFind(text);
+        if (found != programKeys.constEnd())
+            return found.value();
     }
     return text;
 }

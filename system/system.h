@@ -6,6 +6,7 @@
 
 #include "foundation_export.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QMutex>
 #include <QString>
@@ -66,6 +67,9 @@ public:
 
     // Locale
     QLocale getLocale() const;
+    /// A date and time as the interface shows it: the short form of the interface language's locale
+    /// ("29.12.2026 07:30" in Polish, "12/29/26 7:30 AM" in English).
+    QString dateTimeText(const QDateTime& time) const;
     /// "Windows-1251" for a Russian interface, otherwise "Windows-1250".
     QTextCodec* getLocalSystemCodec() const;
 

@@ -659,6 +659,10 @@ void BasicSettings::on_toolButtonApply_released()
         }
     }
     emit signalSettingsChanged();
+    // The notice at the bottom closes with the form: a change that waits for the next start is said once
+    // more, where the user sees it.
+    if (!ui->labelRestartInfo->isHidden())
+        UserInfo::information(tr("Changing settings"), tr("Changes will be applied after program restart"), this);
     close();
 }
 

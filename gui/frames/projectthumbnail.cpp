@@ -3,6 +3,7 @@
 #include "ui_projectthumbnail.h"
 
 #include "io/files/zokfile.h"
+#include "system/system.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -62,6 +63,6 @@ void ProjectThumbnail::reload()
     }
     ui->project_name->setText(name);
     ui->project_size->setText(sizeText(info.size()));
-    ui->date->setText(date.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+    ui->date->setText(System::getInstance()->dateTimeText(date));
     ui->thumbnail->setPixmap(QPixmap::fromImage(picture));
 }

@@ -235,7 +235,7 @@ void WelcomeWidget::checkLastSession()
     // than what the user kept: brought back, it would stand as changed work over files saved since.
     if (session && session->load(true) && session->getProjectsCount() > 0 && !session->isClosed() &&
         !readBool(CLOSE_OK_KEY)) {
-        const QString time = session->getSessionTime().toString();
+        const QString time = System::getInstance()->dateTimeText(session->getSessionTime());
         ui->restore_session->setToolTip(time);
         ui->restore_session->show();
         const auto answer = QMessageBox::question(

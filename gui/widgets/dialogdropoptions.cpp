@@ -2,11 +2,15 @@
 
 #include "ui_dialogdropoptions.h"
 
+#include "gui/widgets/windowtitlewidth.h"
+
 #include <QLineEdit>
 
 DialogDropOptions::DialogDropOptions(QWidget* parent) : QDialog(parent), ui(new Ui::DialogDropOptions)
 {
     ui->setupUi(this);
+    // A small dialog: its title would otherwise be cut to an ellipsis in the title bar.
+    fitWindowTitle(this);
     // Losing the focus while the dialog closes (Escape) must not turn the rejection into acceptance.
     connect(ui->spinBox, &QSpinBox::editingFinished, this, [this] {
         if (isVisible() && !closing)

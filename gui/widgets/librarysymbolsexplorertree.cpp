@@ -2,6 +2,7 @@
 
 #include "library/libraries/librarymanager.h"
 #include "library/libraries/librarysymbols.h"
+#include "system/system.h"
 
 #include <QHeaderView>
 #include <QIcon>
@@ -43,8 +44,10 @@ QTreeWidgetItem* LibrarySymbolsExplorerTree::addItem(int id)
     std::shared_ptr<LibrarySymbols> symbols = libraryManager->getLibrarySymbols();
     auto* item = new QTreeWidgetItem();
     item->setIcon(0, QIcon(QPixmap::fromImage(symbols->getImage(id))));
-    item->setText(nameColumn, symbols->getSymbolName(id));
-    item->setText(2, symbols->getSymbolDescription(id));
+    // Shown in the interface's language, as the library's other texts are.
+    const System* system = System::getInstance();
+    item->setText(nameColumn, system->libraryTranslateFunction(QStringLiteral("Symbol"), symbols->getSymbolName(id)));
+    item->setText(2, system->libraryTranslateFunction(QStringLiteral("Symbol"), symbols->getSymbolDescription(id)));
     item->setData(0, ID_ROLE, id);
     addTopLevelItem(item);
     return item;

@@ -65,6 +65,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidgetItem>
 
 #include <memory>
@@ -185,10 +186,10 @@ TEST_F(StarterLibraryLoad, folderLoadsSignedWithoutAWordOfComplaint)
 
     // One data base per family, each on the pages the dock gives its key, at the starter's version.
     const QList<QPair<int, QString>> libraries{{696284742, QStringLiteral("Obudowy")},
-                                               {1095401450, QStringLiteral("Accessories")},
-                                               {5275, QStringLiteral("Electrical equipment")},
-                                               {1658848360, QStringLiteral("Electrical symbols")},
-                                               {1766050201, QStringLiteral("Base electrical symbols")}};
+                                               {1095401450, QStringLiteral("Akcesoria")},
+                                               {5275, QStringLiteral("Aparatura elektryczna")},
+                                               {1658848360, QStringLiteral("Symbole elektryczne")},
+                                               {1766050201, QStringLiteral("Podstawowe symbole elektryczne")}};
     for (const auto& expected : libraries) {
         const auto library = manager->getLibraryByLibraryKey(expected.first);
         ASSERT_TRUE(library) << expected.second.toStdString();
@@ -276,8 +277,8 @@ TEST_F(StarterLibraryLoad, partsCutToLengthShrinkAndTheCabinetWizardFindsItsPara
                             QStringLiteral("daszek"),
                             QStringLiteral("typ powierzchni")};
     QSet<QString> widths;
-    for (const char* name : {"Wall enclosure 400x500x200", "Wall enclosure 600x800x250", "Wall enclosure 800x1000x300",
-                             "Distribution board 2x12 modules"}) {
+    for (const char* name : {"Obudowa natynkowa 400x500x200", starterkit::names::ENCLOSURE,
+                             "Obudowa natynkowa 800x1000x300", starterkit::names::BOARD}) {
         SCOPED_TRACE(name);
         QHash<QString, std::shared_ptr<Parameter>> byKey;
         for (const auto& p : manager->getAllExchangeParameters(entry(name)))
@@ -289,6 +290,31 @@ TEST_F(StarterLibraryLoad, partsCutToLengthShrinkAndTheCabinetWizardFindsItsPara
     }
     EXPECT_EQ(widths.size(), 4) << "each cabinet answers the width question with a value of its own";
 }
+
+/// The interface language as the settings choose it, with the library translation of the folder.
+class InterfaceLanguage
+{
+public:
+    explicit InterfaceLanguage(QLocale::Language language) { choose(language); }
+    ~InterfaceLanguage()
+    {
+        settings.reset();
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+    }
+    void choose(QLocale::Language language)
+    {
+        const QString key = QStringLiteral("Environment/Language");
+        SelectionList list = Settings::getInstance()->getValue(key).value<SelectionList>();
+        list.setCurrent(language);
+        settings->set(key, QVariant::fromValue(list));
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+    }
+
+private:
+    std::unique_ptr<zoktest::SettingsScope> settings = std::make_unique<zoktest::SettingsScope>();
+};
 
 /// Titles of the entries below the item, depth first.
 QStringList titlesBelow(QTreeWidgetItem* item)
@@ -305,8 +331,10 @@ QStringList titlesBelow(QTreeWidgetItem* item)
 
 TEST_F(StarterLibraryLoad, theLibraryDockListsEveryFamilyOnItsPages)
 {
-    // The dock as the main window builds it, over the manager of the folder, for the program's own provider.
+    // The dock as the main window builds it, over the manager of the folder, for the program's own provider,
+    // in the Polish interface: the library's own names.
     docktest::ProviderScope provider(QStringLiteral("KORVAN"));
+    InterfaceLanguage polish(QLocale::Polish);
     docktest::DockForm form;
     LibraryFrame2 frame(form.explorer, nullptr, manager, &form.widget);
     frame.createLibraryTree();
@@ -325,28 +353,28 @@ TEST_F(StarterLibraryLoad, theLibraryDockListsEveryFamilyOnItsPages)
         QStringList shown;
         QStringList notShown;
     };
+    using namespace starterkit::names;
+    const QString mcb = QString::fromUtf8(MCB_B16_1P);
+    const QString feed = QString::fromUtf8("Doprowadzenie");
     const Case cases[] = {
         {"cabinets",
-         {QStringLiteral("Wall enclosure 600x800x250"), QStringLiteral("Mounting plate 600x800"),
-          QStringLiteral("Distribution board 2x12 modules")},
-         {QStringLiteral("TS 35x7.5 rail")}},
+         {QString::fromUtf8(ENCLOSURE), QString::fromUtf8(PLATE), QString::fromUtf8(BOARD)},
+         {QString::fromUtf8(RAIL)}},
         {"accessories",
-         {QStringLiteral("TS 35x7.5 rail"), QStringLiteral("Cable duct cover 40"),
-          QStringLiteral("PE terminal bar 12-way")},
-         {QStringLiteral("MCB B16 1P")}},
-        {"electricalEquipment",
-         {QStringLiteral("MCB B16 1P"), QStringLiteral("Feed-through terminal 4 mm2"),
-          QStringLiteral("Supply 3/N/PE 400V")},
-         {QStringLiteral("Feed")}},
+         {QString::fromUtf8(RAIL), QStringLiteral("Pokrywa kana\u0142u 40"),
+          QStringLiteral("Listwa zaciskowa PE 12-otworowa")},
+         {mcb}},
+        {"electricalEquipment", {mcb, QString::fromUtf8(TERMINAL_4), QStringLiteral("Zasilanie 3/N/PE 400V")}, {feed}},
         // The symbols page shows what has a symbol picture; an entry without one would be dropped.
         {"electricalSymbols",
-         {QStringLiteral("MCB C16 3P"), QStringLiteral("Surge arrester T2 3P+N"), QStringLiteral("Contactor coil")},
-         {QStringLiteral("Wall enclosure 600x800x250")}},
+         {QString::fromUtf8(MCB_C16_3P), QStringLiteral("Ogranicznik przepi\u0119\u0107 T2 3P+N"),
+          QStringLiteral("Cewka stycznika")},
+         {QString::fromUtf8(ENCLOSURE)}},
         {"electricalBaseSymbols",
-         {QStringLiteral("Wire crossing"), QStringLiteral("Circuit exit"), QStringLiteral("Earth"),
-          QStringLiteral("Feed")},
-         {QStringLiteral("MCB B16 1P")}},
-        {"other", {}, {QStringLiteral("MCB B16 1P"), QStringLiteral("Feed")}},
+         {QStringLiteral("Skrzy\u017cowanie przewod\u00f3w"), QStringLiteral("Wyj\u015bcie obwodu"),
+          QStringLiteral("Uziemienie"), feed},
+         {mcb}},
+        {"other", {}, {mcb, feed}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -375,76 +403,191 @@ TEST_F(StarterLibraryLoad, theLibraryDockListsEveryFamilyOnItsPages)
     }
 }
 
-/// The interface language as the settings choose it, with the library translation of the folder.
-class InterfaceLanguage
+/// The search of the dock finds an entry by the name it shows in the interface's language and by the
+/// library's own Polish name, whatever the case and with or without the diacritics of either (the dock
+/// searching names only, so that the keywords, which hold the Polish names, do not answer for them).
+TEST_F(StarterLibraryLoad, searchFindsTheShownAndTheStoredNamesWithoutCaseOrDiacritics)
 {
-public:
-    explicit InterfaceLanguage(QLocale::Language language) { choose(language); }
-    ~InterfaceLanguage()
+    struct Case
     {
-        settings.reset();
-        System::getInstance()->initLocale();
-        System::getInstance()->loadLibraryLanguage();
-    }
-    void choose(QLocale::Language language)
+        const char* phrase;
+        const char* found;    ///< a title among the results
+        const char* notFound; ///< a title that must not be among them; null: none
+    };
+    struct Language
     {
-        const QString key = QStringLiteral("Environment/Language");
-        SelectionList list = Settings::getInstance()->getValue(key).value<SelectionList>();
-        list.setCurrent(language);
-        settings->set(key, QVariant::fromValue(list));
-        System::getInstance()->initLocale();
-        System::getInstance()->loadLibraryLanguage();
+        QLocale::Language language;
+        QList<Case> cases;
+    };
+    using namespace starterkit::names;
+    const Language languages[] = {
+        {QLocale::Polish,
+         {{"szyna", RAIL, nullptr},
+          {"szyna TS 35", RAIL, "Lampka sygnalizacyjna"},
+          {"rozlacznik 63A", MAIN_SWITCH, nullptr},
+          {"ROZŁĄCZNIK izolacyjny", MAIN_SWITCH, nullptr},
+          {"obudowa 600x800", ENCLOSURE, DOOR},
+          {"zlaczka przelotowa 4 mm2", TERMINAL_4, nullptr},
+          {"wyłącznik RÓŻNICOWOPRĄDOWY 4p 40a", RCD, MCB_B16_1P}}},
+        {QLocale::German,
+         {{"leitungsschutzschalter b16 1p", "Leitungsschutzschalter B16 1P", nullptr},
+          {"SCHÜTZ 3P", "Schütz 3P 25A 1S 230V", nullptr},
+          {"schutz 25a", "Schütz 3P 25A 1S 230V", nullptr},
+          {"wandgehause 600x800", "Wandgehäuse 600x800x250", nullptr},
+          {"rozlacznik izolacyjny 3P 63A", "Lasttrennschalter 3P 63A", nullptr}}},
+        {QLocale::Russian,
+         {{"автоматический ВЫКЛЮЧАТЕЛЬ b16 1p", "Автоматический выключатель B16 1P", nullptr},
+          {"узо 4p 40a", "УЗО 4P 40A 30mA", nullptr},
+          {"клемма pe 4 mm2", "Клемма PE 4 mm²", nullptr},
+          {"wylacznik nadpradowy b16 1p", "Автоматический выключатель B16 1P", nullptr}}},
+    };
+    docktest::ProviderScope provider(QStringLiteral("KORVAN"));
+    InterfaceLanguage language(QLocale::Polish);
+    for (const Language& l : languages) {
+        SCOPED_TRACE(QLocale::languageToString(l.language).toStdString());
+        language.choose(l.language);
+        // The entries keep the names they were first shown with: a manager of the language.
+        LibraryManager libraries(false);
+        libraries.loadAll();
+        docktest::DockForm form(LineEditClear::SearchName);
+        LibraryFrame2 frame(form.explorer, nullptr, &libraries, &form.widget);
+        frame.createLibraryTree();
+        frame.setVisible(Designer::DESIGNER_3D);
+        auto* results = form.explorer->findChild<LibraryPage*>(QStringLiteral("found"));
+        ASSERT_TRUE(results);
+        for (const Case& c : l.cases) {
+            SCOPED_TRACE(c.phrase);
+            form.explorer->search(QString(), true);
+            form.explorer->search(QString::fromUtf8(c.phrase), true);
+            const QStringList titles = titlesBelow(results->getTreeWidget()->invisibleRootItem());
+            EXPECT_TRUE(titles.contains(QString::fromUtf8(c.found))) << titles.join(", ").toStdString();
+            if (c.notFound)
+                EXPECT_FALSE(titles.contains(QString::fromUtf8(c.notFound))) << titles.join(", ").toStdString();
+        }
     }
-
-private:
-    std::unique_ptr<zoktest::SettingsScope> settings = std::make_unique<zoktest::SettingsScope>();
-};
+}
 
 /// The library's own texts are Polish, as a maker's library is written; the other interfaces read them
-/// through the folder's library translation: the dock names the cabinets' library in English, and the
-/// parts table titles its columns with the parameters' English names, the program's own wire and order
-/// keys among them, never with raw keys.
-TEST_F(StarterLibraryLoad, anEnglishInterfaceShowsTheLibrarysNamesAndParameterTitlesInEnglish)
+/// through the folder's library translations: the dock names the cabinets' library, a placed part its
+/// name, and the parts table titles its columns with the parameters' names in the interface's language,
+/// the program's own wire and order keys among them, never with raw keys. A language without a
+/// translation of its own reads the English one.
+TEST_F(StarterLibraryLoad, eachInterfaceLanguageShowsTheLibrarysTextsInItsOwnWords)
 {
-    ASSERT_TRUE(QFileInfo::exists(STARTER_DB + QStringLiteral("/lib-en.qm")));
+    for (const char* language : {"en", "de", "ru"})
+        ASSERT_TRUE(QFileInfo::exists(STARTER_DB + QStringLiteral("/lib-%1.qm").arg(QLatin1String(language))));
     const auto cabinets = manager->getLibraryByName(QStringLiteral("Obudowy"));
     ASSERT_TRUE(cabinets);
-    InterfaceLanguage language(QLocale::English);
-    EXPECT_EQ(cabinets->getTranslateName(), QStringLiteral("Cabinets"));
-
+    struct Case
+    {
+        QLocale::Language language;
+        const char* cabinets;
+        const char* breaker; ///< what a placed "MCB B16 1P" is called
+        QStringList titles;  ///< among the parts table's column titles
+    };
+    const QStringList english{"Height",     "Width",         "Depth",       "Compartments",   "Length",
+                              "Order code", "Rated current", "Wire length", "Number of cores"};
+    const Case cases[] = {
+        {QLocale::English, "Cabinets", "MCB B16 1P", english},
+        {QLocale::German,
+         "Geh\u00e4use",
+         "Leitungsschutzschalter B16 1P",
+         {QStringLiteral("H\u00f6he"), QStringLiteral("L\u00e4nge"), QStringLiteral("Bemessungsstrom"),
+          QStringLiteral("Auslösecharakteristik"), QStringLiteral("Leitungsl\u00e4nge")}},
+        {QLocale::Russian,
+         "\u041a\u043e\u0440\u043f\u0443\u0441\u0430",
+         "Автоматический выключатель B16 1P",
+         {QStringLiteral("Высота"), QStringLiteral("Длина"), QStringLiteral("Номинальный ток"),
+          QStringLiteral("Число полюсов"), QStringLiteral("Длина провода")}},
+        {QLocale::French, "Cabinets", "MCB B16 1P", english},
+        {QLocale::Polish,
+         "Obudowy",
+         starterkit::names::MCB_B16_1P,
+         {QStringLiteral("wysoko\u015b\u0107"), QStringLiteral("d\u0142ugo\u015b\u0107"),
+          QString::fromUtf8(starterkit::keys::RATED_CURRENT), QString::fromUtf8(starterkit::keys::POLES),
+          QStringLiteral("D\u0142ugo\u015b\u0107 przewodu"), QStringLiteral("Liczba \u017cy\u0142")}},
+    };
     // Columns another test's table left out stay visible here.
     zoktest::SettingsScope shown;
     shown.set("Designer Table.User hidden columns", QStringList());
-    auto project = std::make_shared<SwitchboardProject>(true);
-    for (const char* name : {starterkit::names::ENCLOSURE, starterkit::names::RAIL, starterkit::names::MCB_B16_1P}) {
-        const CompositionPtr part = compose(entry(name));
-        ASSERT_TRUE(part) << name;
-        project->addComposition(part, false);
-    }
-    auto scheme = std::make_shared<ElectricScheme>();
-    auto wire = std::make_shared<ElectricWire>();
-    wire->setName(QStringLiteral("W1"));
-    wire->setLength(1500.0f);
-    scheme->addElectricWire(wire);
-    project->addElectricScheme(scheme);
-    DesignerExport table(project);
-    QStringList titles;
-    QTreeWidgetItem* header = table.getTableWidget()->headerItem();
-    for (int i = 0; i < header->columnCount(); ++i)
-        titles << header->text(i);
-    for (const char* title : {"Height", "Width", "Depth", "Compartments", "Length", "Order code", "Rated current",
-                              "Wire length", "Number of cores"})
-        EXPECT_TRUE(titles.contains(QString::fromLatin1(title))) << title << " in " << titles.join(", ").toStdString();
-    for (const QString& key : Parameter::getSpecialKeys())
-        EXPECT_FALSE(titles.contains(key)) << key.toStdString() << " is shown as a raw key";
-    for (const char* key : {"wysokość", "szerokość", "długość"})
-        EXPECT_FALSE(titles.contains(QString::fromUtf8(key))) << key;
+    InterfaceLanguage language(QLocale::English);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
+        language.choose(c.language);
+        EXPECT_EQ(cabinets->getTranslateName(), QString::fromUtf8(c.cabinets));
 
-    // A language without a translation of its own reads the English one; Polish shows the library's own.
-    language.choose(QLocale::German);
-    EXPECT_EQ(cabinets->getTranslateName(), QStringLiteral("Cabinets"));
-    language.choose(QLocale::Polish);
-    EXPECT_EQ(cabinets->getTranslateName(), QStringLiteral("Obudowy"));
+        auto project = std::make_shared<SwitchboardProject>(true);
+        for (const char* name :
+             {starterkit::names::ENCLOSURE, starterkit::names::RAIL, starterkit::names::MCB_B16_1P}) {
+            const CompositionPtr part = compose(entry(name));
+            ASSERT_TRUE(part) << name;
+            project->addComposition(part, false);
+        }
+        const CompositionPtr breaker = compose(entry(starterkit::names::MCB_B16_1P));
+        ASSERT_TRUE(breaker);
+        EXPECT_EQ(breaker->getCompositionTranslateName(), QString::fromUtf8(c.breaker));
+        auto scheme = std::make_shared<ElectricScheme>();
+        auto wire = std::make_shared<ElectricWire>();
+        wire->setName(QStringLiteral("W1"));
+        wire->setLength(1500.0f);
+        scheme->addElectricWire(wire);
+        project->addElectricScheme(scheme);
+        DesignerExport table(project);
+        QStringList titles;
+        QTreeWidgetItem* header = table.getTableWidget()->headerItem();
+        for (int i = 0; i < header->columnCount(); ++i)
+            titles << header->text(i);
+        for (const QString& title : c.titles)
+            EXPECT_TRUE(titles.contains(title)) << title.toStdString() << " in " << titles.join(", ").toStdString();
+        for (const QString& key : Parameter::getSpecialKeys())
+            EXPECT_FALSE(titles.contains(key)) << key.toStdString() << " is shown as a raw key";
+    }
+}
+
+/// Every text of the table that the program looks up has its message in each library translation, and
+/// no language shows another's words: a German or Russian text is not the English one, and a Polish
+/// text of the table is not English (a text that reads the same in every language, "B16" or "1P", is
+/// neither).
+TEST(StarterTranslations, everyTextOfTheLibraryHasItsOwnWordsInEveryLanguage)
+{
+    const QList<starterkit::LibraryText> texts = starterkit::libraryTexts(starterTable());
+    ASSERT_GT(texts.size(), 150);
+    QMap<QString, std::shared_ptr<QTranslator>> translators;
+    for (const char* language : {"en", "de", "ru"}) {
+        auto translator = std::make_shared<QTranslator>();
+        ASSERT_TRUE(translator->load(STARTER_DB + QStringLiteral("/lib-%1.qm").arg(QLatin1String(language))))
+            << language;
+        translators.insert(QString::fromLatin1(language), translator);
+    }
+    QStringList missing;
+    QStringList foreign;
+    for (const starterkit::LibraryText& t : texts) {
+        const QByteArray context = t.context.toUtf8();
+        const QByteArray text = t.text.toUtf8();
+        QMap<QString, QString> shown;
+        for (auto it = translators.cbegin(); it != translators.cend(); ++it) {
+            const QString translated = it.value()->translate(context.constData(), text.constData());
+            if (translated.isEmpty())
+                missing << QStringLiteral("%1: %2 \"%3\"").arg(it.key(), t.context, t.text);
+            // The dock splits a translated catalogue level at "/" into levels of its own.
+            if (t.context == QLatin1String("Hierarchy") && translated.contains(QLatin1Char('/')))
+                foreign << QStringLiteral("%1: the level \"%2\" splits into \"%3\"").arg(it.key(), t.text, translated);
+            shown.insert(it.key(), translated);
+        }
+        const QString english = shown.value(QStringLiteral("en"));
+        const bool neutral = english == t.text && shown.value(QStringLiteral("de")) == t.text &&
+                             shown.value(QStringLiteral("ru")) == t.text;
+        if (neutral || english.isEmpty())
+            continue;
+        if (english == t.text)
+            foreign << QStringLiteral("pl: %1 \"%2\" is the English text").arg(t.context, t.text);
+        for (const char* language : {"de", "ru"})
+            if (shown.value(QString::fromLatin1(language)) == english)
+                foreign << QStringLiteral("%1: %2 \"%3\" shows the English \"%4\"")
+                               .arg(QLatin1String(language), t.context, t.text, english);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no translation:\n" << missing.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QLatin1Char('\n')).toStdString();
 }
 
 // ---- mounting bonds, through the project's snapping
@@ -512,9 +655,11 @@ TEST_F(StarterLibraryBonds, everyDeviceTerminalBarAndBracketHasARailClipAndSnaps
     int devices = 0;
     for (const TablePart& part : starterTable()) {
         using starterkit::PartKind;
-        // What stands on a rail: every modular device, terminal, terminal bar and end bracket.
+        // What stands on a rail: every modular device, terminal, terminal bar, end bracket and comb busbar (over
+        // the devices of its rail).
         const bool onRail = part.kind == PartKind::Modular || part.kind == PartKind::Terminal ||
-                            part.kind == PartKind::TerminalBar || part.kind == PartKind::EndBracket;
+                            part.kind == PartKind::TerminalBar || part.kind == PartKind::EndBracket ||
+                            part.kind == PartKind::CombBusbar;
         if (!onRail)
             continue;
         SCOPED_TRACE(part.name.toStdString());
@@ -553,8 +698,7 @@ TEST_F(StarterLibraryBonds, railsDuctsCoversPlatesAndDoorsSnapWhereTheyBelong)
          gp_Vec(0, 0, 1)},
         {names::ENCLOSURE, bondtype::DOOR_SEAT, names::DOOR, bondtype::DOOR_BACK, gp_Vec(-0.8, 0.8, 0),
          gp_Vec(0, 0, 1)},
-        {"Distribution board 2x12 modules", bondtype::RAIL, names::MCB_B16_1P, bondtype::ON_RAIL, gp_Vec(0, 1.0, 0),
-         gp_Vec(0, 0, 1)},
+        {names::BOARD, bondtype::RAIL, names::MCB_B16_1P, bondtype::ON_RAIL, gp_Vec(0, 1.0, 0), gp_Vec(0, 0, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.moving) + " on " + c.resting);
@@ -578,6 +722,9 @@ TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminals
         QStringList labels; ///< what the element's labels show
     };
     const QStringList terminals{QStringLiteral("1"), QStringLiteral("2")};
+    QStringList eight;
+    for (int i = 1; i <= 8; ++i)
+        eight << QString::number(i);
     const Case cases[] = {
         {starterkit::names::MCB_C16_3P,
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
@@ -587,17 +734,38 @@ TEST_F(StarterLibraryLoad, aDeviceAddedToTheBoardBringsItsSymbolWithItsTerminals
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
           QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")},
          {QString::fromUtf8(starterkit::names::RCD), QStringLiteral("I\u0394n")}},
-        {"Contactor 3P 25A 1NO 230V",
+        {"Stycznik 3P 25A 1NO 230V",
          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
           QStringLiteral("6"), QStringLiteral("13"), QStringLiteral("14")},
-         {QStringLiteral("Contactor 3P 25A 1NO 230V")}},
+         {QStringLiteral("Stycznik 3P 25A 1NO 230V")}},
         // Terminals stand side by side on a strip: each shows its short mark, not its name.
         {starterkit::names::TERMINAL_4, terminals, {QStringLiteral("X")}},
         {starterkit::names::N_TERMINAL_4, terminals, {QStringLiteral("N")}},
         {starterkit::names::PE_TERMINAL_4, terminals, {QStringLiteral("PE")}},
-        {"Supply 3/N/PE 400V",
+        // The parts of a 3 x 400 V board with N.
+        {"Wyłącznik nadprądowy C16 3P+N",
+         eight,
+         {QStringLiteral("Wyłącznik nadprądowy C16 3P+N"), QStringLiteral("C16")}},
+        {"Rozłącznik izolacyjny 4P 63A", eight, {QStringLiteral("Rozłącznik izolacyjny 4P 63A")}},
+        {"Wyłącznik różnicowonadprądowy 1P+N B16 30mA",
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+         {QStringLiteral("Wyłącznik różnicowonadprądowy 1P+N B16 30mA"), QStringLiteral("B16"),
+          QStringLiteral("I\u0394n")}},
+        {"Lampka sygnalizacyjna faz L1 L2 L3",
+         {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N")},
+         {QStringLiteral("Lampka sygnalizacyjna faz L1 L2 L3")}},
+        {"Szyna łączeniowa grzebieniowa 3P 12 modułów",
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+          QStringLiteral("6")},
+         {QStringLiteral("Szyna łączeniowa grzebieniowa 3P 12 modułów")}},
+        {"Szyna łączeniowa grzebieniowa 1P 12 modułów",
+         terminals,
+         {QStringLiteral("Szyna łączeniowa grzebieniowa 1P 12 modułów")}},
+        {"Listwa zaciskowa PE 7-otworowa", terminals, {QStringLiteral("PE")}},
+        {"Listwa zaciskowa N 12-otworowa", terminals, {QStringLiteral("N")}},
+        {"Zasilanie 3/N/PE 400V",
          {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"), QStringLiteral("N"), QStringLiteral("PE")},
-         {QStringLiteral("Supply 3/N/PE 400V"), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
+         {QStringLiteral("Zasilanie 3/N/PE 400V"), QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3"),
           QStringLiteral("N"), QStringLiteral("PE")}},
     };
     for (const Case& c : cases) {
@@ -675,12 +843,17 @@ TEST_F(StarterLibraryExchange, aBreakerIsOfferedItsOtherCurrentsCharacteristicAn
         const char* name;
         QList<QPair<QString, int>> values; ///< menu title -> values it offers, the entry's own included
     };
+    namespace keys = starterkit::keys;
+    const QString current = QString::fromUtf8(keys::RATED_CURRENT);
+    const QString poles = QString::fromUtf8(keys::POLES);
     const Case cases[] = {
-        {starterkit::names::MCB_B16_1P,
-         {{QStringLiteral("Rated current"), 10}, {QStringLiteral("Characteristic"), 2}, {QStringLiteral("Poles"), 4}}},
-        {starterkit::names::RCD, {{QStringLiteral("Rated current"), 3}, {QStringLiteral("Poles"), 2}}},
-        {starterkit::names::MAIN_SWITCH, {{QStringLiteral("Rated current"), 2}}},
-        {starterkit::names::TERMINAL_4, {{QStringLiteral("Cross-section"), 3}}},
+        {starterkit::names::MCB_B16_1P, {{current, 10}, {QString::fromUtf8(keys::CHARACTERISTIC), 2}, {poles, 4}}},
+        {starterkit::names::RCD, {{current, 3}, {poles, 2}}},
+        {starterkit::names::MAIN_SWITCH, {{current, 2}, {poles, 2}}},
+        {"Rozłącznik izolacyjny 4P 63A", {{current, 3}, {poles, 2}}},
+        {"Wyłącznik nadprądowy B16 3P+N", {{current, 5}, {QString::fromUtf8(keys::CHARACTERISTIC), 2}}},
+        {"Szyna łączeniowa grzebieniowa 1P 12 modułów", {{poles, 2}}},
+        {starterkit::names::TERMINAL_4, {{QString::fromUtf8(keys::CROSS_SECTION), 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -694,8 +867,12 @@ TEST_F(StarterLibraryExchange, aBreakerIsOfferedItsOtherCurrentsCharacteristicAn
             variants += value.second - 1;
         EXPECT_EQ(exchange.getChangePackList(entry(c.name), false).size(), variants);
         ASSERT_TRUE(exchange.isExchange(nullptr, QList<CompositionPtr>{placed}));
-        for (const auto& value : c.values)
-            EXPECT_EQ(valueTexts(&menu, value.first).size(), value.second) << value.first.toStdString();
+        // The menus carry the parameters' titles, in the language the library was read in.
+        for (const auto& value : c.values) {
+            const auto parameter = placed->findParameter(value.first);
+            ASSERT_TRUE(parameter) << value.first.toStdString();
+            EXPECT_EQ(valueTexts(&menu, parameter->getTitle()).size(), value.second) << value.first.toStdString();
+        }
     }
 }
 

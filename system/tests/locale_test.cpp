@@ -211,13 +211,15 @@ TEST_F(LocaleChoice, polishLibraryTextsNeedOnlyTwoNames)
     const Case cases[] = {
         {"Parameter", "serialNumber", "Numer katalogowy"},
         {"Parameter", "cdn_code", "Symbol"},
+        {"Parameter", "electricWireLength", "D\u0142ugo\u015b\u0107 przewodu"},
+        {"Parameter", "electricWireVeinsCount", "Liczba \u017cy\u0142"},
         {"Parameter", "Length", "Length"},
         {"ParameterValue", "serialNumber", "serialNumber"},
         {"parameter", "cdn_code", "cdn_code"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(system->libraryTranslateFunction(QString::fromLatin1(c.context), QString::fromLatin1(c.text)),
-                  QString::fromLatin1(c.expected))
+                  QString::fromUtf8(c.expected))
             << c.context << " " << c.text;
     }
     // The translator was emptied on the way.

@@ -69,3 +69,18 @@ TEST(Levenshtein, positionalDifferenceCount)
     for (const Case& c : cases)
         EXPECT_EQ(levenshtein(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.count) << c.a << " / " << c.b;
 }
+
+TEST(SearchFolding, lowerCaseWithoutDiacriticsInEveryLanguage)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Rozłącznik izolacyjny", "rozlacznik izolacyjny"},
+        {"ŻÓŁĆ źdźbło", "zolc zdzblo"},
+        {"Schütz Größe", "schutz grosse"},
+        {"Ёлка Выключатель-разъединитель", "елка выключатель-разъединитель"},
+        {"Złączka 2,5 mm²", "zlaczka 2,5 mm2"},
+        {"MCB B16 1P", "mcb b16 1p"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(foldedForSearch(QString::fromUtf8(c.first)), QString::fromUtf8(c.second)) << c.first;
+}

@@ -107,3 +107,44 @@ int levenshtein(QString s1, QString s2)
         count += s2.size() - s1.size();
     return count;
 }
+
+QString foldedForSearch(const QString& text)
+{
+    bool ascii = true;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii)
+        return text.toLower();
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        // Letters with a stroke have no decomposition of their own.
+        switch (c.unicode()) {
+        case 0x0141: // Ł
+        case 0x0142: // ł
+            folded += QLatin1Char('l');
+            break;
+        case 0x00D8: // Ø
+        case 0x00F8: // ø
+            folded += QLatin1Char('o');
+            break;
+        case 0x0110: // Đ
+        case 0x0111: // đ
+            folded += QLatin1Char('d');
+            break;
+        case 0x00DF: // ß
+        case 0x1E9E: // ẞ
+            folded += QLatin1String("ss");
+            break;
+        default:
+            folded += c.toLower();
+        }
+    }
+    return folded;
+}

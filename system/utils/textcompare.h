@@ -16,3 +16,8 @@ FOUNDATION_EXPORT int naturalCompare(const QString& s1, const QString& s2, Qt::C
 /// A cheap difference count: differing characters over the common length, plus the length by
 /// which s2 is longer than s1. Not symmetric and not an edit distance.
 FOUNDATION_EXPORT int levenshtein(QString s1, QString s2);
+
+/// A text as searches compare it: in lower case, without diacritics ("Rozłącznik" reads "rozlacznik",
+/// "Schütz" "schutz", "Ёмкость" "емкость") and with compatibility forms spelled out ("mm²" reads "mm2").
+/// Searches fold both the phrase and the text they look in.
+FOUNDATION_EXPORT QString foldedForSearch(const QString& text);

@@ -7,6 +7,7 @@
 #include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "io/files/otherfile.h"
 #include "system/settings/settings.h"
+#include "system/system.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,14 +61,18 @@ struct Totals
         cents[currency] += amount;
     }
 
-    /// One currency: the amount alone; several: "amount currency" joined by ", ".
-    QString text() const
+    /// One currency: the amount alone; several: "amount currency" joined by ", ". Shown: with the
+    /// decimal separator of the interface's language, else as the file export writes it.
+    QString text(bool shown) const
     {
+        const auto amount = [shown](qint64 value) {
+            return shown ? DesignerPrice::shownCentsText(value) : DesignerPrice::centsText(value);
+        };
         if (currencies.size() == 1)
-            return DesignerPrice::centsText(cents.value(currencies.first()));
+            return amount(cents.value(currencies.first()));
         QStringList parts;
         for (const QString& currency : currencies)
-            parts.append(DesignerPrice::centsText(cents.value(currency)) + QLatin1Char(' ') + currency);
+            parts.append(amount(cents.value(currency)) + QLatin1Char(' ') + currency);
         return parts.join(QStringLiteral(", "));
     }
 };
@@ -106,6 +111,23 @@ QString DesignerPrice::centsText(qint64 cents)
         .arg(magnitude / 100)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
+
+QString DesignerPrice::shownCentsText(qint64 cents)
+{
+    return centsText(cents).replace(QLatin1Char('.'), System::getInstance()->getLocale().decimalPoint());
+}
+
+namespace {
+
+/// An amount cell: shown in the interface's language, kept for the file export as centsText writes it.
+void setAmount(QTreeWidgetItem* item, int column, const QString& shown, const QString& exported)
+{
+    item->setText(column, shown);
+    if (shown != exported)
+        item->setData(column, Qt::UserRole, exported);
+}
+
+} // namespace
 
 // ---- construction and the form
 
@@ -360,18 +382,25 @@ void DesignerPrice::updateValuation()
         const int count = group.size();
         QString unit = noPrice;
         QString total = noPrice;
+        QString unitExported = noPrice;
+        QString totalExported = noPrice;
         const auto price = priceOf(first);
         float typed = 0.0f;
         const bool hasTyped = !price && valuation && valuation->chosenPrice(first->buildInternalPath(), &typed);
         if (price || hasTyped) {
             const qint64 unitCents = toCents(price ? double(price->getValue()) : double(typed));
             const qint64 rowCents = unitCents * count;
-            unit = centsText(unitCents);
-            total = centsText(rowCents);
+            unit = shownCentsText(unitCents);
+            total = shownCentsText(rowCents);
+            unitExported = centsText(unitCents);
+            totalExported = centsText(rowCents);
             totals.add(price ? price->getCurrencyString() : typedCurrency, rowCents);
         }
-        auto* item = new QTreeWidgetItem(QStringList{QStringLiteral("%1.").arg(ordinal), first->getCompositionName(),
-                                                     unit, QString::number(count), total});
+        auto* item =
+            new QTreeWidgetItem(QStringList{QStringLiteral("%1.").arg(ordinal), first->getCompositionTranslateName(),
+                                            QString(), QString::number(count), QString()});
+        setAmount(item, PRICE_COLUMN, unit, unitExported);
+        setAmount(item, 4, total, totalExported);
         if (!price && valuation) {
             // The price list has no price for this part: the user may give one.
             PriceRow row;
@@ -415,14 +444,18 @@ void DesignerPrice::updateValuation()
                 addRow(ordinal++, {c});
     }
 
-    auto* totalRow = new QTreeWidgetItem(QStringList{QString(), QString(), QString(), tr("Total:"),
-                                                     totals.currencies.isEmpty() ? QString() : totals.text()});
+    auto* totalRow = new QTreeWidgetItem(QStringList{QString(), QString(), QString(), tr("Total:"), QString()});
+    if (!totals.currencies.isEmpty())
+        setAmount(totalRow, 4, totals.text(true), totals.text(false));
     QFont font = totalRow->font(0);
     font.setWeight(75);
     totalRow->setFont(3, font);
     totalRow->setFont(4, font);
     items.append(totalRow);
     valuationTable->addTopLevelItems(items);
+    // Every column as wide as its title and its cells need, in every language.
+    for (int column = 0; column < valuationTable->columnCount(); ++column)
+        valuationTable->resizeColumnToContents(column);
 }
 
 void DesignerPrice::editPrice(QTreeWidgetItem* item, int column)
@@ -471,8 +504,11 @@ QByteArray DesignerPrice::serializeToCsv()
     }
     for (int r = 0; r < valuationTable->topLevelItemCount(); ++r) {
         QTreeWidgetItem* item = valuationTable->topLevelItem(r);
-        for (int c = 0; c < columnTitles.size(); ++c)
-            out += csvField(item->text(c), csvSeparator) + csvSeparator;
+        for (int c = 0; c < columnTitles.size(); ++c) {
+            // Amounts as the export writes them, whatever the language shows.
+            const QVariant exported = item->data(c, Qt::UserRole);
+            out += csvField(exported.isValid() ? exported.toString() : item->text(c), csvSeparator) + csvSeparator;
+        }
         out += QLatin1Char('\n');
     }
     return out.toUtf8();

@@ -81,6 +81,8 @@ public:
     QStringList getColumnTitles() const { return columnTitles; }
     /// Whole cents written as "units.cc" (a minus sign in front of a negative amount).
     static QString centsText(qint64 cents);
+    /// centsText with the decimal separator of the interface's language: what the valuation shows.
+    static QString shownCentsText(qint64 cents);
     /// The price as shown ("f", two decimals) in whole cents.
     static qint64 toCents(double value);
 

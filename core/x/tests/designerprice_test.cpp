@@ -7,6 +7,9 @@
 #include "core/model/projects/valuation.h"
 #include "core/x/designer/component/ctreewidgetcompositions.h"
 #include "core/x/designer/designerprice.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/system.h"
 #include "system/task.h"
 #include "testsupport/testenv.h"
 
@@ -335,6 +338,44 @@ TEST_F(Valuation, APriceCanBeTypedForAPartThePriceListDoesNotKnow)
     EXPECT_EQ(row(1).at(2), QStringLiteral("12.50"));
     EXPECT_EQ(total(), QStringLiteral("19.75"));
     EXPECT_FALSE(designer->getValuation()->chosenPrice(labels.at(0)->buildInternalPath(), &kept));
+}
+
+/// The amounts are shown with the decimal separator of the interface's language; the file export keeps
+/// the point whatever the language shows.
+TEST_F(Valuation, AmountsShowTheLanguagesDecimalSeparatorAndTheExportKeepsThePoint)
+{
+    parts(QStringLiteral("Breaker"), QStringLiteral("P-725"), 2);
+    parts(QStringLiteral("Label"), QString(), 1);
+    const QString key = QStringLiteral("Environment/Language");
+    const SelectionList saved = Settings::getInstance()->getValue(key).value<SelectionList>();
+    // The language of the other cases is restored however this one ends.
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        Settings::getInstance()->setValue(key, QVariant::fromValue(saved));
+        System::getInstance()->initLocale();
+    });
+    struct Case
+    {
+        QLocale::Language language;
+        QStringList breaker;
+        QString total;
+    };
+    const Case cases[] = {
+        {QLocale::Polish, {"1.", "Breaker", "7,25", "2", "14,50"}, QStringLiteral("14,50")},
+        {QLocale::German, {"1.", "Breaker", "7,25", "2", "14,50"}, QStringLiteral("14,50")},
+        {QLocale::English, {"1.", "Breaker", "7.25", "2", "14.50"}, QStringLiteral("14.50")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
+        SelectionList choice = saved;
+        choice.setCurrent(c.language);
+        Settings::getInstance()->setValue(key, QVariant::fromValue(choice));
+        System::getInstance()->initLocale();
+        open();
+        EXPECT_EQ(row(0), c.breaker);
+        EXPECT_EQ(total(), c.total);
+        EXPECT_EQ(designer->serializeToCsv(),
+                  QByteArray("1.;Breaker;7.25;2;14.50;\n2.;Label;###;1;###;\n;;;Total:;14.50;\n"));
+    }
 }
 
 TEST_F(Valuation, CsvFieldsEndWithTheSeparator)

@@ -167,6 +167,32 @@ TEST_F(BasicSettingsTest, applyWithoutEditsWritesTheLoadedValuesEmitsOnceAndClos
     EXPECT_EQ(size.getMax(), 72);
 }
 
+/// Apply after a change that needs a restart says so before the form closes; without one it says nothing.
+TEST_F(BasicSettingsTest, applyOfARestartChangeSaysItTakesEffectAfterARestart)
+{
+    for (const bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "language changed" : "nothing changed");
+        ModalAnswerer answerer(ModalAnswerer::clickButton(QMessageBox::Ok));
+        open();
+        if (restart)
+            child<QRadioButton>(
+                form->findChild<QRadioButton*>(QStringLiteral("radioButtonIntLanguageGerman"))->isChecked()
+                    ? "radioButtonIntLanguageRussian"
+                    : "radioButtonIntLanguageGerman")
+                ->click();
+        QPointer<BasicSettings> closing = form;
+        apply();
+        if (restart) {
+            ASSERT_EQ(answerer.seen.size(), 1);
+            EXPECT_EQ(answerer.seen.first().text, QStringLiteral("Changes will be applied after program restart"));
+            EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Changing settings"));
+        } else {
+            EXPECT_TRUE(answerer.seen.isEmpty());
+        }
+        delete closing.data();
+    }
+}
+
 TEST_F(BasicSettingsTest, cancelAfterEditsWritesAndEmitsNothing)
 {
     open();
@@ -209,7 +235,10 @@ TEST_F(BasicSettingsTest, pagesTakeTheFormsHeightAndScrollRatherThanSqueeze)
 }
 
 /// The language buttons are flags: each shows the picture of its language and names it in its tool tip.
-TEST_F(BasicSettingsTest, languageButtonsShowTheirFlags)
+/// Each language button shows its flag and, beside it, the language's name as the language writes it
+/// (the same in every interface, so that a user finds their language in a foreign one); the tool tip
+/// names it in the interface's language.
+TEST_F(BasicSettingsTest, languageButtonsShowTheirFlagsAndOwnNames)
 {
     open();
     EXPECT_EQ(child<QRadioButton>("radioButtonIntLanguageAuto")->text(), QStringLiteral("Auto"));
@@ -217,14 +246,18 @@ TEST_F(BasicSettingsTest, languageButtonsShowTheirFlags)
     {
         const char* button;
         const char* language;
-    } flags[] = {{"radioButtonIntLanguageEnglish", "English"},   {"radioButtonIntLanguageGerman", "German"},
-                 {"radioButtonIntLanguagePolish", "Polish"},     {"radioButtonIntLanguageRussian", "Russian"},
-                 {"radioButtonIntLanguageCroatian", "Croatian"}, {"radioButtonIntLanguageSlovakia", "Slovak"}};
+        const char* name;
+    } flags[] = {{"radioButtonIntLanguageEnglish", "English", "English"},
+                 {"radioButtonIntLanguageGerman", "German", "Deutsch"},
+                 {"radioButtonIntLanguagePolish", "Polish", "Polski"},
+                 {"radioButtonIntLanguageRussian", "Russian", "Русский"},
+                 {"radioButtonIntLanguageCroatian", "Croatian", "Hrvatski"},
+                 {"radioButtonIntLanguageSlovakia", "Slovak", "Slovenčina"}};
     QSet<QRgb> looks;
     for (const auto& flag : flags) {
         SCOPED_TRACE(flag.button);
         auto* button = child<QRadioButton>(flag.button);
-        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_EQ(button->text(), QString::fromUtf8(flag.name));
         EXPECT_EQ(button->toolTip(), QString::fromLatin1(flag.language));
         EXPECT_EQ(button->iconSize(), QSize(32, 32));
         const QImage picture = button->icon().pixmap(32, 32).toImage();

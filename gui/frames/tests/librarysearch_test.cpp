@@ -56,15 +56,55 @@ INSTANTIATE_TEST_SUITE_P(Table, LibrarySearchTitleTest,
                                            TitleCase{1, false, "lock", false}, TitleCase{0, false, "lock", true},
                                            TitleCase{1, true, "termina block", false}));
 
-TEST(LibrarySearchTitleTest, nonAsciiTitlesCompareByTheirUpperCaseLetters)
+TEST(LibrarySearchTitleTest, titlesAndPhrasesCompareWithoutCaseOrDiacritics)
+{
+    struct Case
+    {
+        const char* title;
+        const char* phrase;
+        int tolerance;
+        bool match;
+    };
+    const Case cases[] = {
+        {"Złączka szynowa", "złączka", 0, true},
+        {"Złączka szynowa", "ZLACZKA", 0, true},
+        {"Złączka szynowa", "zlaczka", 1, true},
+        {"Złączka szynowa", "ZLACZKI", 1, true}, // one letter differs
+        {"Złączka szynowa", "ZLICZKI", 1, false},
+        {"Złączka szynowa", "SZYNOWA złą", 0, true},
+        {"Rozłącznik izolacyjny 3P 63A", "rozlacznik 63a", 0, true},
+        {"Szyna TS 35x7,5", "szyna ts 35", 0, true},
+        {"Szyna TS 35x7,5", "szyny", 0, false},
+        {"Schütz 3P 25A", "schutz", 0, true},
+        {"Schütz 3P 25A", "SCHÜTZ 3p", 0, true},
+        {"Schutzleiterklemme", "schütz", 0, true},
+        {"Straßenleuchte", "strassen", 0, true},
+        {"Выключатель-разъединитель 3P", "ВЫКЛЮЧАТЕЛЬ-разъединитель", 0, true},
+        {"Выключатель-разъединитель 3P", "выключатель", 1, true},
+        {"Ёмкость", "емкость", 0, true},
+        {"Клемма PE 4 mm²", "клемма pe 4 mm2", 0, true},
+    };
+    for (const Case& c : cases) {
+        TestPage page(LibraryPage::General | LibraryPage::Model3D);
+        LibraryTreeWidgetItem* item =
+            page.addItem(pagetest::library(QStringLiteral("Lib")), pagetest::entry(QString::fromUtf8(c.title)));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(page.contain(item, QString::fromUtf8(c.phrase), c.tolerance, false), c.match)
+            << c.title << " / " << c.phrase << " at " << c.tolerance;
+    }
+}
+
+TEST(LibrarySearchTitleTest, keywordsCompareWithoutCaseOrDiacritics)
 {
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    page.search = 2;
     LibraryTreeWidgetItem* item =
-        page.addItem(pagetest::library(QStringLiteral("Lib")), pagetest::entry(QStringLiteral("Złączka szynowa")));
-    EXPECT_TRUE(page.contain(item, QStringLiteral("złączka"), 1, false));
-    EXPECT_TRUE(page.contain(item, QStringLiteral("ZLACZKA"), 2, false)) << "two letters differ";
-    EXPECT_FALSE(page.contain(item, QStringLiteral("ZLACZKA"), 1, false));
-    EXPECT_TRUE(page.contain(item, QStringLiteral("SZYNOWA złą"), 0, false));
+        page.addItem(pagetest::library(QStringLiteral("Lib")),
+                     pagetest::entry(QStringLiteral("Bar"), {},
+                                     {{QStringLiteral("keywords"), QStringLiteral("Listwa zaciskowa N")}}));
+    EXPECT_TRUE(page.contain(item, QStringLiteral("LISTWA zaciskowa"), 0, false));
+    EXPECT_TRUE(page.contain(item, QStringLiteral("zaciskową"), 0, false));
+    EXPECT_FALSE(page.contain(item, QStringLiteral("listwy"), 0, false));
 }
 
 class LibrarySearchTest : public ::testing::Test

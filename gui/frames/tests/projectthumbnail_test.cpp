@@ -2,6 +2,9 @@
 // foreign, damaged and deleted files, read from the header without opening the project.
 #include "gui/frames/projectthumbnail.h"
 #include "io/files/zokfile.h"
+#include "system/settings/settings.h"
+#include "system/settings/types/selectionlist.h"
+#include "system/system.h"
 #include "testsupport/testenv.h"
 
 #include <QColor>
@@ -117,13 +120,34 @@ TEST(ProjectThumbnail, ShowsTheHeaderOfProjectFilesAndPlaceholdersOtherwise)
             continue;
         }
         EXPECT_EQ(label(button, "project_name"), c.name);
-        EXPECT_EQ(label(button, "date"), QStringLiteral("2026/03/04 05:06:07"));
+        EXPECT_FALSE(label(button, "date").isEmpty());
         EXPECT_EQ(label(button, "project_size"), ProjectThumbnail::sizeText(QFileInfo(c.path).size()));
         auto* picture = button.findChild<QLabel*>(QStringLiteral("thumbnail"));
         ASSERT_TRUE(picture && picture->pixmap());
         const QImage shown = picture->pixmap()->toImage();
         ASSERT_EQ(shown.size(), QSize(64, 64));
         EXPECT_EQ(QColor(shown.pixel(32, 32)), c.colour);
+    }
+
+    // The date in the form of the interface's language.
+    const QString key = QStringLiteral("Environment/Language");
+    const SelectionList saved = Settings::getInstance()->getValue(key).value<SelectionList>();
+    const std::shared_ptr<void> restore(nullptr, [&](void*) {
+        Settings::getInstance()->setValue(key, QVariant::fromValue(saved));
+        System::getInstance()->initLocale();
+    });
+    const std::pair<QLocale::Language, const char*> dates[] = {{QLocale::English, "3/4/26 5:06 AM"},
+                                                               {QLocale::Polish, "04.03.2026 05:06"},
+                                                               {QLocale::German, "04.03.26 05:06"},
+                                                               {QLocale::Russian, "04.03.2026 05:06"}};
+    for (const auto& date : dates) {
+        SelectionList choice = saved;
+        choice.setCurrent(date.first);
+        Settings::getInstance()->setValue(key, QVariant::fromValue(choice));
+        System::getInstance()->initLocale();
+        ProjectThumbnail button(project);
+        EXPECT_EQ(label(button, "date"), QString::fromLatin1(date.second))
+            << QLocale::languageToString(date.first).toStdString();
     }
 }
 

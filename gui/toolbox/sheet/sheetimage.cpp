@@ -7,6 +7,7 @@
 #include "gui/toolbox/component/csimplevalues.h"
 #include "gui/toolbox/component/ctoollist.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -14,8 +15,8 @@
 
 namespace {
 
-/// The view buttons in the order of the group's rows (a row ends after `rowEnd`): text (shown as it
-/// is), projection type, icon.
+/// The view buttons in the order of the group's rows (a row ends after `rowEnd`): text (translated as the main
+/// window's view actions are), projection type, icon.
 struct ViewButton
 {
     const char* text;
@@ -25,17 +26,17 @@ struct ViewButton
 };
 
 const ViewButton viewButtonTable[] = {
-    {"Front", 0, ":/icons/img/ico/view_front.png", false},
-    {"Left", 2, ":/icons/img/ico/view_left.png", false},
-    {"Right", 3, ":/icons/img/ico/view_right.png", true},
-    {"Back", 1, ":/icons/img/ico/view_back.png", false},
-    {"Top", 4, ":/icons/img/ico/view_top.png", false},
-    {"Bottom", 5, ":/icons/img/ico/view_bottom.png", true},
-    {"Isometric", 6, ":/icons/img/ico/view_isometric.png", false},
-    {"Isometric mirror", 8, ":/icons/img/ico/view_isometric_mirror.png", false},
-    {"Dimetric", 7, ":/icons/img/ico/view_dimetric.png", true},
-    {"Dimetric mirror", 9, ":/icons/img/ico/view_dimetric_mirror.png", false},
-    {"User", 10, ":/icons/img/ico/view_user.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Front"), 0, ":/icons/img/ico/view_front.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Left"), 2, ":/icons/img/ico/view_left.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Right"), 3, ":/icons/img/ico/view_right.png", true},
+    {QT_TRANSLATE_NOOP("MainFrame", "Back"), 1, ":/icons/img/ico/view_back.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Top"), 4, ":/icons/img/ico/view_top.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Bottom"), 5, ":/icons/img/ico/view_bottom.png", true},
+    {QT_TRANSLATE_NOOP("MainFrame", "Isometric"), 6, ":/icons/img/ico/view_isometric.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Isometric mirror"), 8, ":/icons/img/ico/view_isometric_mirror.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "Dimetric"), 7, ":/icons/img/ico/view_dimetric.png", true},
+    {QT_TRANSLATE_NOOP("MainFrame", "Dimetric mirror"), 9, ":/icons/img/ico/view_dimetric_mirror.png", false},
+    {QT_TRANSLATE_NOOP("MainFrame", "User"), 10, ":/icons/img/ico/view_user.png", false},
 };
 
 } // namespace
@@ -59,8 +60,8 @@ void SheetImage::initialize()
     viewButtons = new CButtonsGroup(tr("Insert projection"), insertList, Qt::ToolButtonIconOnly);
     viewButtons->setCanBeNotCurrent(true);
     for (const ViewButton& view : viewButtonTable) {
-        viewButtons->addButtons(QIcon(QString::fromLatin1(view.icon)), QString::fromLatin1(view.text),
-                                QVariant(view.type), true);
+        viewButtons->addButtons(QIcon(QString::fromLatin1(view.icon)),
+                                QCoreApplication::translate("MainFrame", view.text), QVariant(view.type), true);
         if (view.rowEnd)
             viewButtons->addBreak();
     }

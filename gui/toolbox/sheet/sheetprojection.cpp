@@ -27,6 +27,7 @@
 #include "gui/widgets/information/information.h"
 #include "system/logger/emessage.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFont>
 #include <QLabel>
@@ -38,7 +39,8 @@
 
 namespace {
 
-/// The view buttons of the model page, in their order: text (shown as it is), projection type, icon.
+/// The view buttons of the model page, in their order: text (translated as the main window's view actions are),
+/// projection type, icon.
 struct ViewButton
 {
     const char* text;
@@ -47,17 +49,17 @@ struct ViewButton
 };
 
 const ViewButton viewButtons[] = {
-    {"Front", ModelviewProjection::ProjectionType(0), "front"},
-    {"Left", ModelviewProjection::ProjectionType(2), "left"},
-    {"Right", ModelviewProjection::ProjectionType(3), "right"},
-    {"Back", ModelviewProjection::ProjectionType(1), "back"},
-    {"Top", ModelviewProjection::ProjectionType(4), "top"},
-    {"Bottom", ModelviewProjection::ProjectionType(5), "bottom"},
-    {"Isometric", ModelviewProjection::ProjectionType(6), "isometric"},
-    {"Isometric mirror", ModelviewProjection::ProjectionType(8), "isometric_mirror"},
-    {"Dimetric", ModelviewProjection::ProjectionType(7), "dimetric"},
-    {"Dimetric mirror", ModelviewProjection::ProjectionType(9), "dimetric_mirror"},
-    {"User", ModelviewProjection::ProjectionType(10), "user"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Front"), ModelviewProjection::ProjectionType(0), "front"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Left"), ModelviewProjection::ProjectionType(2), "left"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Right"), ModelviewProjection::ProjectionType(3), "right"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Back"), ModelviewProjection::ProjectionType(1), "back"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Top"), ModelviewProjection::ProjectionType(4), "top"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Bottom"), ModelviewProjection::ProjectionType(5), "bottom"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Isometric"), ModelviewProjection::ProjectionType(6), "isometric"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Isometric mirror"), ModelviewProjection::ProjectionType(8), "isometric_mirror"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Dimetric"), ModelviewProjection::ProjectionType(7), "dimetric"},
+    {QT_TRANSLATE_NOOP("MainFrame", "Dimetric mirror"), ModelviewProjection::ProjectionType(9), "dimetric_mirror"},
+    {QT_TRANSLATE_NOOP("MainFrame", "User"), ModelviewProjection::ProjectionType(10), "user"},
 };
 
 constexpr int firstProjectionType = 0;
@@ -309,11 +311,11 @@ void SheetProjection::createButtons()
                 projectionButtons->addButton(
                     QVariant(int(PageModel)),
                     QIcon(QStringLiteral(":/icons/img/ico/view_%1.png").arg(QLatin1String(view.icon))),
-                    QString::fromLatin1(view.text), QVariant(int(view.type)), true);
+                    QCoreApplication::translate("MainFrame", view.text), QVariant(int(view.type)), true);
         }
         projectionButtons->addButton(QVariant(int(PageElectric)),
                                      QIcon(QStringLiteral(":/icons/img/ico/sheet_electric_group.png")),
-                                     QStringLiteral("All"), QVariant(-1), true);
+                                     QCoreApplication::translate("MainFrame", "All"), QVariant(-1), true);
         const auto* schemes = project->getElectricSchemes();
         projectionButtons->addButton(QVariant(int(PageElectric)), QIcon(electricIcon), firstSchemeName(schemes),
                                      QVariant(0), true);

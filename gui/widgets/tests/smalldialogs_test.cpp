@@ -13,6 +13,7 @@
 #include "gui/widgets/qtoverload/filedialog.h"
 #include "gui/widgets/resizingzoneswidget.h"
 #include "gui/widgets/wexportcsv.h"
+#include "gui/widgets/windowtitlewidth.h"
 #include "system/exceptions/baseexception.h"
 #include "testsupport/modalanswerer.h"
 
@@ -176,6 +177,14 @@ TEST(DialogDropOptions, ReturnAcceptsTheTypedCountAndEscapeRejectsButStillAnswer
         EXPECT_EQ(result, int(QDialog::Rejected));
         EXPECT_EQ(dialog.getCompositionsCount(), 7);
     }
+}
+
+TEST(DialogDropOptions, IsWideEnoughForItsTitle)
+{
+    DialogDropOptions dialog;
+    dialog.show();
+    EXPECT_GT(widthForWindowTitle(&dialog), 0);
+    EXPECT_GE(dialog.width(), widthForWindowTitle(&dialog)) << "the title bar would cut the title to an ellipsis";
 }
 
 TEST(DialogGetText, ReturnOnAnEmptyLineAcceptsTheEmptyText)

@@ -6,22 +6,31 @@
 #include "starterkit/sampleproject.h"
 #include "starterkit/starterlibrary.h"
 #include "starterkit/startershapes.h"
+#include "starterkit/startertable.h"
 
 #include "command/historymanager.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
+#include "core/model/projects/parameters/parameter.h"
 #include "core/model/projects/project.h"
 #include "core/model/projects/projectmanager.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
+#include "core/x/designer/component/treewidgeteditable.h"
+#include "core/x/designer/designerexport.h"
 #include "gui/frames/compositionloadingmanager.h"
+#include "gui/frames/libraries/explorer/librariesexplorer.h"
+#include "gui/frames/libraries/explorer/librarypage.h"
 #include "gui/frames/mainframe/mainframe.h"
 #include "gui/frames/projectgui.h"
+#include "gui/widgets/librarysymbolsexplorertree.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "library/libraries/compositiondata.h"
 #include "library/libraries/library.h"
 #include "library/libraries/librarymanager.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
+#include "system/system.h"
 #include "system/userinfo.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/settingsscope.h"
@@ -37,6 +46,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -113,7 +124,7 @@ protected:
     {
         for (const auto& library : *window->getLibraryManager()->getlibraries())
             for (const auto& data : *library->getCompositionDataList())
-                if (data->getname() == QString::fromLatin1(name))
+                if (data->getname() == QString::fromUtf8(name))
                     return data;
         return nullptr;
     }
@@ -157,7 +168,7 @@ TEST_F(StarterWindowGl, theSampleOpensAndABreakerDroppedFromTheLibrarySnapsOntoA
     // The rail with room left: the lower of the two rails, which carries only terminals.
     CompositionPtr rail;
     for (const CompositionPtr& c : project->getAllCompositions())
-        if (c->getCompositionName() == QString::fromLatin1(starterkit::names::RAIL)) {
+        if (c->getCompositionName() == QString::fromUtf8(starterkit::names::RAIL)) {
             if (!rail ||
                 c->getBoundingBox(false, true).CornerMin().Y() < rail->getBoundingBox(false, true).CornerMin().Y())
                 rail = c;
@@ -307,5 +318,170 @@ TEST_F(StarterWindowGl, breakersDroppedOntoTheTakenPlacesOfARailNeverEndInsideOn
     }
     EXPECT_GT(snapped, 0) << "the rail had room for some of them";
 }
+
+/// The window in the Polish, German and Russian interfaces, over the starter library: the library dock
+/// lists every entry under the name of the interface's language (the library's own Polish one in the
+/// Polish interface), the sample's parts table titles its columns and names its parts so, the parameters
+/// that the properties and the exchange menu show carry the language's titles, and no starter text
+/// shows in English.
+struct WindowLanguage
+{
+    QLocale::Language language;
+    const char* translation; ///< the library translation of the language; null: the library's own texts
+};
+
+class StarterWindowLanguageGl : public StarterWindowGl, public ::testing::WithParamInterface<WindowLanguage>
+{
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X display of the test command";
+        const QString key = QStringLiteral("Environment/Language");
+        saved = Settings::getInstance()->getValue(key).value<SelectionList>();
+        SelectionList choice = saved;
+        choice.setCurrent(GetParam().language);
+        settings.set(QStringLiteral("Library/Data base dir"), PROGRAM_DIR + QStringLiteral("/db"));
+        settings.set(key, QVariant::fromValue(choice));
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+        StarterWindowGl::SetUp();
+    }
+    void TearDown() override
+    {
+        StarterWindowGl::TearDown();
+        settings.set(QStringLiteral("Environment/Language"), QVariant::fromValue(saved));
+        System::getInstance()->initLocale();
+        System::getInstance()->loadLibraryLanguage();
+    }
+
+    /// The text of the library as the language shows it.
+    QString shown(const QTranslator* translator, const starterkit::LibraryText& text) const
+    {
+        if (!translator)
+            return text.text;
+        return translator->translate(text.context.toUtf8().constData(), text.text.toUtf8().constData());
+    }
+
+    SelectionList saved;
+};
+
+void collectTitles(QTreeWidgetItem* item, QSet<QString>& titles)
+{
+    for (int i = 0; i < item->childCount(); ++i) {
+        titles.insert(item->child(i)->text(0));
+        collectTitles(item->child(i), titles);
+    }
+}
+
+TEST_P(StarterWindowLanguageGl, theLibraryDockTheTableAndTheParametersShowTheLanguagesOwnWords)
+{
+    ASSERT_EQ(window->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
+    QList<starterkit::TablePart> parts;
+    QString error;
+    ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
+    const QList<starterkit::LibraryText> texts = starterkit::libraryTexts(parts);
+    QTranslator english;
+    ASSERT_TRUE(english.load(PROGRAM_DIR + QStringLiteral("/db/lib-en.qm")));
+    QTranslator own;
+    const QTranslator* translator = nullptr;
+    if (GetParam().translation) {
+        ASSERT_TRUE(own.load(PROGRAM_DIR + QStringLiteral("/db/") + QString::fromLatin1(GetParam().translation)));
+        translator = &own;
+    }
+    // The English texts that must not show: those that read differently in the language.
+    QSet<QString> englishOnly;
+    for (const starterkit::LibraryText& t : texts) {
+        const QString inEnglish = shown(&english, t);
+        if (inEnglish != shown(translator, t))
+            englishOnly.insert(inEnglish);
+    }
+
+    // Every page of the dock, with the entries' names and the catalogue levels.
+    auto* explorer = window->findChild<LibrariesExplorer*>();
+    ASSERT_TRUE(explorer);
+    QSet<QString> dock;
+    for (LibraryPage* page : explorer->findChildren<LibraryPage*>())
+        collectTitles(page->getTreeWidget()->invisibleRootItem(), dock);
+    // The base symbols page lists its entries without their catalogue levels.
+    QStringList missing;
+    for (const starterkit::TablePart& part : parts) {
+        QList<starterkit::LibraryText> expected{{QStringLiteral("Composition"), part.name}};
+        if (part.family != starterkit::Family::BaseSymbols)
+            for (const QString& level : part.path)
+                expected.append({QStringLiteral("Hierarchy"), level});
+        for (const starterkit::LibraryText& t : expected)
+            if (!dock.contains(shown(translator, t)))
+                missing << shown(translator, t);
+    }
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << "not in the dock: " << missing.join(QStringLiteral(", ")).toStdString();
+    QStringList english1;
+    for (const QString& title : dock)
+        if (englishOnly.contains(title))
+            english1 << title;
+    EXPECT_TRUE(english1.isEmpty()) << "English in the dock: " << english1.join(QStringLiteral(", ")).toStdString();
+
+    // The symbol chooser's list: the drawings under their names and descriptions.
+    LibrarySymbolsExplorerTree symbolTree(window->getLibraryManager(), ElectricSymbol::FIRST_SYMBOL, nullptr, -1);
+    QSet<QString> symbolTexts;
+    for (int i = 0; i < symbolTree.topLevelItemCount(); ++i)
+        for (int c = 0; c < symbolTree.columnCount(); ++c)
+            symbolTexts.insert(symbolTree.topLevelItem(i)->text(c));
+    EXPECT_TRUE(
+        symbolTexts.contains(shown(translator, {QStringLiteral("Symbol"), QStringLiteral("Wyłącznik nadprądowy 1P")})));
+    QStringList english3;
+    for (const QString& text : symbolTexts)
+        if (englishOnly.contains(text))
+            english3 << text;
+    EXPECT_TRUE(english3.isEmpty()) << "English in the symbol chooser: "
+                                    << english3.join(QStringLiteral(", ")).toStdString();
+
+    // The sample's parts table and its parts' parameters.
+    window->open(samplePath(), true, false);
+    ZOK_TRY_VERIFY(!ready.isEmpty(), 120000);
+    const ProjectPtr project = ready.first();
+    ASSERT_TRUE(project);
+    DesignerExport table(project);
+    auto* widget = table.getTableWidget();
+    QStringList shownTexts;
+    for (int i = 0; i < widget->headerItem()->columnCount(); ++i)
+        shownTexts << widget->headerItem()->text(i);
+    QSet<QString> rows;
+    for (int i = 0; i < widget->topLevelItemCount(); ++i)
+        for (int c = 0; c < widget->columnCount(); ++c)
+            rows.insert(widget->topLevelItem(i)->text(c));
+    for (const char* key : {starterkit::keys::RATED_CURRENT, starterkit::keys::POLES, starterkit::keys::MODULES})
+        EXPECT_TRUE(shownTexts.contains(shown(translator, {QStringLiteral("Parameter"), QString::fromUtf8(key)})))
+            << key << " in " << shownTexts.join(QStringLiteral(", ")).toStdString();
+    for (const char* name : {starterkit::names::MCB_B16_1P, starterkit::names::MAIN_SWITCH})
+        EXPECT_TRUE(rows.contains(shown(translator, {QStringLiteral("Composition"), QString::fromUtf8(name)}))) << name;
+    for (const CompositionPtr& c : project->getAllCompositions())
+        for (const auto& parameter : c->getAllParameters()) {
+            if (Parameter::getUnvisibleSpecialKeys().contains(parameter->getKey()))
+                continue;
+            shownTexts << parameter->getTitle() << parameter->getShortContainDesc();
+            if (parameter->getKey() == QString::fromUtf8(starterkit::keys::RATED_CURRENT)) {
+                EXPECT_EQ(parameter->getTitle(), shown(translator, {QStringLiteral("Parameter"), parameter->getKey()}));
+            }
+        }
+    for (const QString& text : rows)
+        shownTexts << text;
+    QStringList english2;
+    for (const QString& text : shownTexts)
+        if (englishOnly.contains(text))
+            english2 << text;
+    english2.removeDuplicates();
+    EXPECT_TRUE(english2.isEmpty()) << "English in the table or the parameters: "
+                                    << english2.join(QStringLiteral(", ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StarterWindowLanguageGl,
+                         ::testing::Values(WindowLanguage{QLocale::Polish, nullptr},
+                                           WindowLanguage{QLocale::German, "lib-de.qm"},
+                                           WindowLanguage{QLocale::Russian, "lib-ru.qm"}),
+                         [](const ::testing::TestParamInfo<WindowLanguage>& info) {
+                             return QLocale::languageToString(info.param.language).toStdString();
+                         });
 
 } // namespace starterwindowtest

@@ -998,8 +998,10 @@ void LibraryPage::resetCloneMatchedCallCount()
 /// A search phrase split once for a whole pass over the items.
 struct LibraryPage::SearchPhrase
 {
-    SearchPhrase(const QString& phrase, int tolerance, bool wholePhrase, int modes) : tolerance(tolerance), modes(modes)
+    SearchPhrase(const QString& given, int tolerance, bool wholePhrase, int modes) : tolerance(tolerance), modes(modes)
     {
+        // Case and diacritics play no part: the phrase and the texts are compared folded.
+        const QString phrase = foldedForSearch(given);
         if (modes & 1) {
             const QString text = tolerance > 0 ? phrase.toUpper() : phrase;
             const QStringList split =
@@ -1114,16 +1116,31 @@ bool LibraryPage::contain(LibraryTreeWidgetItem* item, QString phrase, int toler
 
 bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch)
 {
-    return item && containPrepared(item, item->text(0), phrase, parameterMatch);
+    return item && containPrepared(item, searchTitles(item), phrase, parameterMatch);
 }
 
-bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const QString& title, const SearchPhrase& phrase,
+QStringList LibraryPage::searchTitles(LibraryTreeWidgetItem* item)
+{
+    // The title as shown and, where the shown title is the entry's translated name, the name as the
+    // library stores it: a Polish name is found in a German interface as well.
+    const QString shown = item->text(0);
+    QStringList titles{foldedForSearch(shown)};
+    if (const std::shared_ptr<CompositionData> entry = entryOf(item)) {
+        const QString stored = entry->getname();
+        if (stored != shown && entry->getTranslateName() == shown)
+            titles << foldedForSearch(stored);
+    }
+    return titles;
+}
+
+bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const QStringList& titles, const SearchPhrase& phrase,
                                   int parameterMatch)
 {
     if (phrase.modes & 1) {
-        if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords)
-                                  : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
-            return true;
+        for (const QString& title : titles)
+            if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords)
+                                      : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
+                return true;
     }
     if (parameterMatch >= 0)
         return parameterMatch != 0;
@@ -1158,7 +1175,7 @@ void LibraryPage::updateLowLevelSnapshot()
     snapshotTitles.clear();
     snapshotTitles.reserve(snapshotItems.size());
     for (LibraryTreeWidgetItem* item : snapshotItems)
-        snapshotTitles.append(item->text(0));
+        snapshotTitles.append(searchTitles(item));
 }
 
 QList<LibraryTreeWidgetItem*> LibraryPage::matchingLowLevelItems(const SearchPhrase& phrase, bool matching)
@@ -1191,11 +1208,11 @@ bool LibraryPage::containParameter(LibraryTreeWidgetItem* item, const QStringLis
         return false;
     if (searchModes & 2)
         if (std::shared_ptr<Parameter> keywords = entry->findParameter(KEYWORDS_KEY))
-            if (containsAllWords(keywords->getShortContainDesc(), words))
+            if (containsAllWords(foldedForSearch(keywords->getShortContainDesc()), words))
                 return true;
     if (searchModes & 4)
         if (std::shared_ptr<Parameter> number = entry->findParameter(serialNumberKey))
-            if (containsAllWords(number->getShortContainDesc(), words))
+            if (containsAllWords(foldedForSearch(number->getShortContainDesc()), words))
                 return true;
     return false;
 }

@@ -173,7 +173,9 @@ private:
     struct SearchPhrase;
     /// parameterMatch: the keyword / catalogue-number result when known (0 or 1), else -1.
     bool containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch = -1);
-    bool containPrepared(LibraryTreeWidgetItem* item, const QString& title, const SearchPhrase& phrase,
+    /// The titles an item is searched by, folded (foldedForSearch).
+    static QStringList searchTitles(LibraryTreeWidgetItem* item);
+    bool containPrepared(LibraryTreeWidgetItem* item, const QStringList& titles, const SearchPhrase& phrase,
                          int parameterMatch);
     void updateLowLevelSnapshot();
     void updateParameterMatches(const QList<LibraryTreeWidgetItem*>& items, const SearchPhrase& phrase);
@@ -223,7 +225,7 @@ private:
     int treeGeneration = 0;
     int snapshotGeneration = -1;
     QList<LibraryTreeWidgetItem*> snapshotItems; ///< getLowLevelItems of the tree at snapshotGeneration
-    QStringList snapshotTitles;                  ///< their column-0 titles
+    QList<QStringList> snapshotTitles;           ///< their search titles (searchTitles)
     int parameterGeneration = -1;
     int parameterModes = 0;
     QStringList parameterWords;

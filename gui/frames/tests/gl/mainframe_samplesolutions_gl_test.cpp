@@ -179,11 +179,15 @@ TEST_F(MainFrameSampleSolutionsGl, aProjectAnsweredWithStatus404OpensNothing)
 
 /// The sample installed beside the program is offered whatever the interface language: in an English
 /// interface the command asks for the source, and the local viewer shows the sample's card.
-TEST(MainFrameLocalSampleSolutionsGl, anEnglishInterfaceShowsTheInstalledSampleInTheLocalViewer)
+class MainFrameLocalSampleSolutionsGl : public ::testing::TestWithParam<QLocale::Language>
+{
+};
+
+TEST_P(MainFrameLocalSampleSolutionsGl, everyInterfaceLanguageShowsTheInstalledSampleInTheLocalViewer)
 {
     solutionstest::ensureUserInfo();
     solutionstest::ProgramFolder program;
-    solutionstest::InterfaceLanguage english(QLocale::English);
+    solutionstest::InterfaceLanguage language(GetParam());
     zoktest::SettingsScope settings;
     settings.set(QStringLiteral("LAST OPENED PROJECTS"), QStringList());
     SelectionList source =
@@ -194,7 +198,7 @@ TEST(MainFrameLocalSampleSolutionsGl, anEnglishInterfaceShowsTheInstalledSampleI
     solutionstest::makeSolution(solutions, QStringLiteral("distribution-board-3x400V"),
                                 "[General]\ndate=2026-12-18 14:35:46\nname=Distribution board 3 x 400 V\n\n"
                                 "[SHEET_1]\nname=Distribution board - general arrangement\n");
-    ASSERT_EQ(System::getInstance()->getLocale().language(), QLocale::English);
+    ASSERT_EQ(System::getInstance()->getLocale().language(), GetParam());
 
     projecttest::ProjectWindow window;
     int asked = 0;
@@ -215,3 +219,9 @@ TEST(MainFrameLocalSampleSolutionsGl, anEnglishInterfaceShowsTheInstalledSampleI
     EXPECT_EQ(QFileInfo(card->getProjectFilePath()).fileName(), QStringLiteral("project.ykp"));
     EXPECT_EQ(viewer->getStackedWidget()->currentIndex(), SolutionsWidget2::SOLUTIONS_PAGE);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainFrameLocalSampleSolutionsGl,
+                         ::testing::Values(QLocale::English, QLocale::Polish, QLocale::German, QLocale::Russian),
+                         [](const ::testing::TestParamInfo<QLocale::Language>& info) {
+                             return QLocale::languageToString(info.param).toStdString();
+                         });

@@ -20,6 +20,7 @@
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/widgets/qtoverload/treewidget.h"
+#include "gui/widgets/windowtitlewidth.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
@@ -50,6 +51,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
@@ -117,6 +119,8 @@ const QMap<QString, QString>& allowedTexts()
         {QStringLiteral("X"), QStringLiteral("an axis")},
         {QStringLiteral("Y"), QStringLiteral("an axis")},
         {QStringLiteral("Z"), QStringLiteral("an axis")},
+        {QStringLiteral("English"),
+         QStringLiteral("the language's own name on its button in the settings (the tool tip is translated)")},
         {QStringLiteral("OK"),
          QStringLiteral("the same word in the languages of the program (and the toolkit's button)")},
     };
@@ -297,6 +301,15 @@ public:
 
     int size() const { return places.size(); }
 
+    /// Texts that do not fit the widget that shows them: "text — where (needs, has)" lines.
+    QStringList cut() const
+    {
+        QStringList found;
+        for (auto it = cuts.constBegin(); it != cuts.constEnd(); ++it)
+            found << QStringLiteral("\"%1\" — %2").arg(it.key(), it.value());
+        return found;
+    }
+
     /// With ZOK2_TEST_SHOWN_TEXTS naming a file, every text met and where ("text<TAB>where" lines), for a
     /// developer looking for texts that bypass the translations (a run with pseudo-translations shows them as
     /// the lines without the pseudo-translation's mark).
@@ -362,6 +375,7 @@ private:
             if (isToolkitDialogPart(widget))
                 continue;
             const QString place = where + QStringLiteral(" › ") + describe(widget);
+            checkFits(widget, place);
             if (widget->isWindow())
                 add(widget->windowTitle(), place + QStringLiteral(" (window title)"));
             add(widget->toolTip(), place + QStringLiteral(" (tool tip)"));
@@ -434,7 +448,93 @@ private:
                (name.isEmpty() ? QString() : QStringLiteral(" ") + name);
     }
 
+    /// Whether the widget's text fits it: labels and buttons against the size their text needs, group box
+    /// titles against the box, tabs against the tab they need, header sections against their text.
+    void checkFits(QWidget* widget, const QString& place)
+    {
+        if (widget->width() <= 0 || widget->height() <= 0)
+            return;
+        const auto note = [&](const QString& text, int needs, int has, const char* what) {
+            const QString shown = readable(text);
+            if (shown.isEmpty() || !std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
+                return;
+            if (!cuts.contains(shown))
+                cuts.insert(shown, QStringLiteral("%1 (%2: needs %3, has %4)")
+                                       .arg(place)
+                                       .arg(QLatin1String(what))
+                                       .arg(needs)
+                                       .arg(has));
+        };
+        // The window manager shows a dialog's title beside its buttons in the dialog's width.
+        if (widget->isWindow() && qobject_cast<QDialog*>(widget) && widget->width() < widthForWindowTitle(widget))
+            note(widget->windowTitle(), widthForWindowTitle(widget), widget->width(), "window title width");
+        // A text the program shortened itself ends in an ellipsis.
+        for (const QString& text : {widget->isWindow() ? widget->windowTitle() : QString(), shownText(widget)})
+            if (text.contains(QChar(0x2026)))
+                note(text, -1, widget->width(), "shortened");
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty() || label->pixmap() || Qt::mightBeRichText(label->text()))
+                return;
+            if (label->wordWrap()) {
+                const int needs = label->heightForWidth(label->width());
+                if (needs > label->height())
+                    note(label->text(), needs, label->height(), "height");
+            } else if (label->minimumSizeHint().width() > label->width()) {
+                note(label->text(), label->minimumSizeHint().width(), label->width(), "width");
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->text().isEmpty())
+                return;
+            if (auto* tool = qobject_cast<QToolButton*>(button))
+                if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    return;
+            const int needs = button->sizeHint().width();
+            if (needs > button->width())
+                note(button->text(), needs, button->width(), "width");
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            const int needs = group->fontMetrics().horizontalAdvance(readable(group->title())) + 16;
+            if (!group->title().isEmpty() && needs > group->width())
+                note(group->title(), needs, group->width(), "title width");
+        } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                if (!bar->isTabVisible(i))
+                    continue;
+                // The text of a tab at the side runs along the tab's height.
+                const bool side = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
+                                  bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
+                const int length = side ? bar->tabRect(i).height() : bar->tabRect(i).width();
+                const int needs = bar->fontMetrics().horizontalAdvance(readable(bar->tabText(i)));
+                const int has = length - (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width());
+                if (needs > has)
+                    note(bar->tabText(i), needs, has, "tab width");
+            }
+        } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+            if (header->orientation() != Qt::Horizontal || !header->model())
+                return;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                    continue;
+                const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+                const int needs = header->fontMetrics().horizontalAdvance(title) + 8;
+                if (needs > header->sectionSize(i))
+                    note(title, needs, header->sectionSize(i), "column width");
+            }
+        }
+    }
+
+    static QString shownText(QWidget* widget)
+    {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            return group->title();
+        return QString();
+    }
+
     QMap<QString, QString> places;
+    QMap<QString, QString> cuts;
     QSet<QMenu*> walkedMenus;
 };
 
@@ -572,6 +672,13 @@ const QSet<QString>& projectMakingActions()
     return names;
 }
 
+/// The window sizes the walks look at: a laptop's screen and a desktop's.
+const QList<QSize>& windowSizes()
+{
+    static const QList<QSize> sizes{QSize(1280, 800), QSize(1600, 1000)};
+    return sizes;
+}
+
 class TranslatedWindowGl : public ::testing::Test
 {
 protected:
@@ -702,6 +809,8 @@ protected:
     /// The language's catalogue read and its translations installed (until the case ends).
     void useLanguage(const Language& language)
     {
+        lookups.reset();
+        scope.reset();
         ASSERT_NO_FATAL_FAILURE(readCatalogue(language, catalogue));
         scope = std::make_unique<LanguageScope>(language);
         ASSERT_TRUE(scope->interfaceLoaded) << language.name << ".qm is missing";
@@ -723,15 +832,20 @@ protected:
         EXPECT_TRUE(found.isEmpty()) << found.size() << " of " << texts.size() << " texts shown in " << language.name
                                      << " are still English:\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
+        const QStringList cut = texts.cut();
+        EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts shown in " << language.name << " do not fit:\n"
+                                   << cut.join(QLatin1Char('\n')).toStdString();
     }
 
     /// The window without a project: the welcome page, the docks, the menus and what opens without a project.
-    void walkWithoutProject(const Language& language)
+    void walkWithoutProject(const Language& language, const QSize& size)
     {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
 
         mainframetest::Window window;
         MainFrame* frame = window.frame();
+        frame->resize(size);
         frame->show();
         ASSERT_TRUE(zoktest::activateWindow(frame, 30000));
         ShownTexts texts;
@@ -751,8 +865,9 @@ protected:
 
     /// A switchboard project with a part from the library, its scheme, sheet, table and valuation: each
     /// designer's tab with the part selected and every action of the menus triggered on it.
-    void walkWithProject(const Language& language)
+    void walkWithProject(const Language& language, const QSize& size)
     {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
 
         libaddtest::Window window;
@@ -763,6 +878,7 @@ protected:
         toolbox.setCurrent(1);
         window.scope.set(QStringLiteral("Toolbox/Open new tab before close previous"), QVariant::fromValue(toolbox));
         MainFrame* frame = window.get();
+        frame->resize(size);
         frame->show();
         ASSERT_TRUE(zoktest::activateWindow(frame, 30000));
         ShownTexts texts;
@@ -835,32 +951,38 @@ protected:
 
 TEST_F(TranslatedWindowGl, polishWindowWithoutProject)
 {
-    walkWithoutProject(POLISH);
+    for (const QSize& size : windowSizes())
+        walkWithoutProject(POLISH, size);
 }
 
 TEST_F(TranslatedWindowGl, germanWindowWithoutProject)
 {
-    walkWithoutProject(GERMAN);
+    for (const QSize& size : windowSizes())
+        walkWithoutProject(GERMAN, size);
 }
 
 TEST_F(TranslatedWindowGl, russianWindowWithoutProject)
 {
-    walkWithoutProject(RUSSIAN);
+    for (const QSize& size : windowSizes())
+        walkWithoutProject(RUSSIAN, size);
 }
 
 TEST_F(TranslatedWindowGl, polishWindowWithProject)
 {
-    walkWithProject(POLISH);
+    for (const QSize& size : windowSizes())
+        walkWithProject(POLISH, size);
 }
 
 TEST_F(TranslatedWindowGl, germanWindowWithProject)
 {
-    walkWithProject(GERMAN);
+    for (const QSize& size : windowSizes())
+        walkWithProject(GERMAN, size);
 }
 
 TEST_F(TranslatedWindowGl, russianWindowWithProject)
 {
-    walkWithProject(RUSSIAN);
+    for (const QSize& size : windowSizes())
+        walkWithProject(RUSSIAN, size);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWindow>
 
 using namespace sheetpaneltest;
@@ -119,6 +120,30 @@ TEST_F(SheetImageTest, PanelOffersElevenViewsAndOpeningOrChangingTheBackgroundIn
     EXPECT_TRUE(imagesOnSheet().isEmpty());
     EXPECT_EQ(bench.manager.temporaryCount(), 0);
     EXPECT_TRUE(sameSnapshot(before, shoot()));
+}
+
+/// A translator that marks what the main window's context translates.
+class MainFrameMarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "MainFrame") == 0 ? QStringLiteral("<%1>").arg(QString::fromUtf8(source)) : QString();
+    }
+};
+
+TEST_F(SheetImageTest, TheViewButtonsReadTheirNamesAsTheMainWindowsViewActionsAreTranslated)
+{
+    MainFrameMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    SheetImage* panel = openPanel();
+    CButtonsGroup* group = panel->getViewButtons();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(group->getCountButtons(), 11);
+    EXPECT_EQ(group->getButton(2)->toolTip(), QStringLiteral("<Right>"));
+    EXPECT_EQ(group->getButton(3)->toolTip(), QStringLiteral("<Back>"));
+    EXPECT_EQ(group->getButton(10)->toolTip(), QStringLiteral("<User>"));
 }
 
 TEST_F(SheetImageTest, LeftThenBottomLeavesOnePictureOfTheBottomViewCentredInTheVisibleSheet)
