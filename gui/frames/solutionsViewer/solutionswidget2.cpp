@@ -570,6 +570,7 @@ void SolutionsWidget2::setupForm()
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setText(tr("No results :( Try changing search criteria or category"));
     label_2->setAlignment(Qt::AlignCenter);
+    label_2->setWordWrap(true);
     label_2->setStyleSheet(fontStyle14);
     notFoundLayout->addWidget(label_2);
     auto* clearRow = new QHBoxLayout();
