@@ -52,6 +52,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
@@ -257,6 +258,7 @@ class TextFit
 public:
     void check(QWidget* widget, const QString& place)
     {
+        checkInSight(widget, place);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             checkLabel(label, place);
         } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
@@ -278,6 +280,41 @@ public:
         } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
                 checkCells(view, place);
+        }
+    }
+
+    /// A text widget of a tool panel must lie within the width of the panel's view: a panel wider than the
+    /// tool dock shows its right-hand buttons and tabs cut at the view's edge ("O" for an OK button). (Forms
+    /// that scroll sideways on purpose, such as the settings form's pages, are not held to it.)
+    void checkInSight(QWidget* widget, const QString& place)
+    {
+        bool inToolPanel = false;
+        for (QWidget* above = widget->parentWidget(); above && !inToolPanel; above = above->parentWidget())
+            inToolPanel = above->inherits("TBWidget");
+        if (!inToolPanel)
+            return;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            text = group->title();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            text = tabs->count() > 0 ? tabs->tabText(tabs->count() - 1) : QString();
+        if (readable(text).isEmpty() || widget->width() <= 0)
+            return;
+        for (QWidget* above = widget->parentWidget(); above && !above->isWindow(); above = above->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(above->parentWidget());
+            if (!area || area->viewport() != above)
+                continue;
+            const int left = widget->mapTo(above, QPoint(0, 0)).x();
+            const int right = left + widget->width();
+            if (left >= 0 && right <= above->width())
+                return; // the nearest view decides
+            compare(text, right - std::max(left, 0), std::min(right, above->width()) - std::max(left, 0), place,
+                    QStringLiteral(" (out of the view)"));
+            return;
         }
     }
 
