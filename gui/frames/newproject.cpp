@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 const QString workWith3dKey = QStringLiteral("Project/Work with 3D view");
 const QString dontShowKey = QStringLiteral("Project/Don't show the dialog to create a new project");
@@ -66,6 +68,9 @@ void NewProject::resetForm()
 
     table->setHorizontalHeaderLabels({tr("Attribute name"), tr("Attribute value")});
     table->horizontalHeader()->setStretchLastSection(true);
+    // The names are 250 pixels wide, wider where a language's names need it.
+    table->resizeColumnToContents(0);
+    table->setColumnWidth(0, std::max(250, table->columnWidth(0)));
 
     setFocusProxy(form->projectName);
     form->projectName->selectAll();

@@ -15,11 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdarg>
 
 namespace {
@@ -47,6 +49,48 @@ const QString unknownFactorType = QStringLiteral(
     "Niezdefiniowany typ QVariant (Factor) w metodzie: TBWidget::TBWidget(QDialogButtonBox::StandardButtons "
     "setbuttons, int count, Factor *setfactor ...)");
 
+/// The view of a tool panel: never narrower than the panel it shows, so that the tool dock widens to the
+/// panel's width in every language instead of hiding its right-hand side (buttons, tabs) past the view's edge.
+/// It scrolls up and down only.
+class PanelScrollArea : public QScrollArea
+{
+public:
+    explicit PanelScrollArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    void setPanel(QWidget* panel)
+    {
+        setWidget(panel);
+        panel->installEventFilter(this);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QScrollArea::minimumSizeHint();
+        if (QWidget* panel = widget()) {
+            // Room for the vertical scroll bar as well: a taller panel shows it beside itself.
+            const int needed =
+                panel->minimumSizeHint().width() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+            hint.setWidth(std::max(hint.width(), needed));
+        }
+        return hint;
+    }
+
+    QSize sizeHint() const override { return QScrollArea::sizeHint().expandedTo(minimumSizeHint()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The panel's layout changed (a page turned, a font set by a style sheet): the dock asks anew.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 TBWidget::TBWidget(EditWidgetType type, int buttons, TBChildWidget* panel, QWidget* parent)
@@ -61,8 +105,8 @@ TBWidget::TBWidget(EditWidgetType type, int buttons, TBChildWidget* panel, QWidg
     }
     auto* frameLayout = new QVBoxLayout(this);
     frameLayout->setContentsMargins(2, 2, 2, 2);
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
+    auto* view = new PanelScrollArea(this);
+    scrollArea = view;
     frameLayout->addWidget(scrollArea);
     contentWidget = new QWidget();
     contentLayout = new QVBoxLayout(contentWidget);
@@ -72,7 +116,7 @@ TBWidget::TBWidget(EditWidgetType type, int buttons, TBChildWidget* panel, QWidg
     createButtons(buttons, contentLayout);
     bottomSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
     contentLayout->addItem(bottomSpacer);
-    scrollArea->setWidget(contentWidget);
+    view->setPanel(contentWidget);
     // Only the factor form keeps these.
     scrollArea = nullptr;
     contentWidget = nullptr;
@@ -85,8 +129,8 @@ TBWidget::TBWidget(Designer* designer, QWidget* parent, QString title, void* dat
     setObjectName(QStringLiteral("TBWidget"));
     outerLayout = new QVBoxLayout(this);
     outerLayout->setContentsMargins(2, 2, 2, 2);
-    scrollArea = new QScrollArea(this);
-    scrollArea->setWidgetResizable(true);
+    auto* view = new PanelScrollArea(this);
+    scrollArea = view;
     outerLayout->addWidget(scrollArea);
     contentWidget = new QWidget();
     contentLayout = new QVBoxLayout(contentWidget);
@@ -107,7 +151,7 @@ TBWidget::TBWidget(Designer* designer, QWidget* parent, QString title, void* dat
     createButtons(buttons, contentLayout);
     bottomSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding);
     contentLayout->addItem(bottomSpacer);
-    scrollArea->setWidget(contentWidget);
+    view->setPanel(contentWidget);
 }
 
 TBWidget::~TBWidget() = default;

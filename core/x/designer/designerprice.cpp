@@ -198,6 +198,8 @@ void DesignerPrice::buildForm()
     valuationTable->setSelectionBehavior(QAbstractItemView::SelectItems);
     valuationTable->setSortingEnabled(true);
     valuationTable->setColumnCount(0);
+    // Every column as wide as its title and its widest cell, in every language.
+    valuationTable->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     splitter->addWidget(valuationTable);
     verticalLayout->addWidget(widget_2);
 

@@ -176,9 +176,9 @@ CSheetTechnicalDescItems::CSheetTechnicalDescItems(DesignerSheet* designer, cons
             }
         }
     }
-    tree->resizeColumnToContents(columnIndex);
-    tree->resizeColumnToContents(columnAmount);
-    tree->resizeColumnToContents(columnAttached);
+    // Sized by their titles and cells as the dock's font shows them (it is set only when the panel is shown).
+    for (int column : {int(columnIndex), int(columnAmount), int(columnAttached)})
+        tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &CSheetTechnicalDescItems::editItem);
     connect(tree, &TreeWidget::signalItemEditKeyPress, this, &CSheetTechnicalDescItems::editItem);

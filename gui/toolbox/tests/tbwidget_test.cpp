@@ -191,6 +191,33 @@ TEST(TBWidgetLayout, removingTheSpacerLetsThePanelTakeTheHeight)
     EXPECT_GT(panel->height(), 400);
 }
 
+TEST(TBWidgetLayout, theFrameIsNeverNarrowerThanItsPanel)
+{
+    // A row of buttons that grows after the frame is shown, as a longer text or a font set by a style sheet
+    // makes it: the frame's least width follows, so that the dock widens instead of cutting the row off.
+    auto* panel = new RecordingPanel();
+    auto* row = new QHBoxLayout(panel);
+    auto* button = new QToolButton(panel);
+    button->setText(QStringLiteral("Short"));
+    row->addWidget(button);
+    TBWidget frame(TBWidget::SheetEditType, 0x400400, panel, nullptr);
+    frame.resize(frame.minimumSizeHint().width(), 400);
+    frame.show();
+    QCoreApplication::processEvents();
+    const int before = frame.minimumSizeHint().width();
+    button->setText(QStringLiteral("A text many times as long as the one before"));
+    // Each layout that changes asks the one above it by a posted event.
+    for (int round = 0; round < 6; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_GE(frame.minimumSizeHint().width(), before + button->sizeHint().width() / 2);
+    frame.resize(frame.minimumSizeHint().width(), 400);
+    QCoreApplication::processEvents();
+    auto* view = frame.findChild<QScrollArea*>();
+    ASSERT_TRUE(view);
+    EXPECT_LE(view->widget()->width(), view->viewport()->width()) << "the panel is wider than its view";
+    EXPECT_GE(button->width(), button->sizeHint().width()) << "the row is cut";
+}
+
 TEST(ToolBoxButtonManagerFrame, callOkAndCancelPressTheFrameUntilTurnedOff)
 {
     auto* panel = new RecordingPanel();

@@ -5,6 +5,11 @@
 // keeps the English word, such as German "Export", is fine). Names, units and abbreviations that read the
 // same in every language are allowed (allowedTexts, each with its reason).
 //
+// The same walk checks that no shown text is cut (TextFit): every label, button, group box title, tab, column
+// title and cell in sight must fit the rectangle it is drawn in. The window is walked at 1280×800; the main
+// window and its main tabs are read again at 1600×1000, and every tool panel again with the tool dock dragged
+// as narrow as the window lets it be.
+//
 // ZOK2_TEST_LANG_DIR names another folder of compiled translations (default: the build's bin/lang) and
 // ZOK2_TEST_TS_DIR another folder of .ts files (default: runner/lang of the sources), for a trial run with
 // pseudo-translations. For a developer looking for texts that bypass the translations: ZOK2_TEST_SHOWN_TEXTS
@@ -14,13 +19,13 @@
 // "translations" (gui/frames/CMakeLists.txt).
 
 #include "gui/frames/tests/mainframelibaddsupport.h"
+#include "gui/widgets/windowtitlewidth.h"
 #include "mainframetestsupport.h"
 
 #include "core/x/designer/designer.h"
 #include "gui/frames/projectgui.h"
 #include "gui/toolbox/dialogmanager.h"
 #include "gui/widgets/qtoverload/treewidget.h"
-#include "gui/widgets/windowtitlewidth.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 
@@ -46,16 +51,22 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
+#include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -81,6 +92,10 @@ struct Language
 const Language POLISH{"pl_PL", QLocale::Polish, "pl"};
 const Language GERMAN{"de_DE", QLocale::German, "de"};
 const Language RUSSIAN{"ru_RU", QLocale::Russian, "ru"};
+
+/// The window sizes at which the shown texts must fit: a small laptop's screen and a common desktop one.
+const QSize SMALL_WINDOW(1280, 800);
+const QSize LARGE_WINDOW(1600, 1000);
 
 QString folderFromEnvironment(const char* variable, const char* fallback)
 {
@@ -237,6 +252,264 @@ bool isToolkitDialog(const QWidget* widget)
     return false;
 }
 
+/// Shown texts that do not fit the room their widget gives them: a label, button, group box title, tab, tool
+/// box page title, column title or table cell whose text is wider (or, wrapped, taller) than the rectangle it
+/// is drawn in, so that it is clipped or elided ("Dług…", an OK button reading "O"). Each cut is kept once per
+/// text and widget, with the first place it was met.
+class TextFit
+{
+public:
+    void check(QWidget* widget, const QString& place)
+    {
+        checkInSight(widget, place);
+        // The window manager shows a dialog's title beside its buttons in the dialog's width.
+        if (widget->isWindow() && qobject_cast<QDialog*>(widget) && !widget->windowTitle().isEmpty())
+            compare(widget->windowTitle(), widthForWindowTitle(widget), widget->width(), place,
+                    QStringLiteral(" (window title)"));
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            checkLabel(label, place);
+        } else if (auto* push = qobject_cast<QPushButton*>(widget)) {
+            checkPushButton(push, place);
+        } else if (auto* tool = qobject_cast<QToolButton*>(widget)) {
+            if (tool->toolButtonStyle() != Qt::ToolButtonIconOnly && !tool->text().isEmpty())
+                compare(tool->text(), tool->sizeHint().width(), tool->width(), place);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            // Check boxes, radio buttons and the page titles of tool boxes (which elide): their hints are the
+            // indicator or icon with the whole text.
+            if (!button->text().isEmpty() && !qobject_cast<QTabBar*>(button->parentWidget()))
+                compare(button->text(), button->sizeHint().width(), button->width(), place);
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            checkGroupBox(group, place);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            checkTabBar(tabs, place);
+        } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+            checkHeader(header, place);
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view))
+                checkCells(view, place);
+        }
+    }
+
+    /// A text widget of a tool panel must lie within the width of the panel's view: a panel wider than the
+    /// tool dock shows its right-hand buttons and tabs cut at the view's edge ("O" for an OK button). (Forms
+    /// that scroll sideways on purpose, such as the settings form's pages, are not held to it.)
+    void checkInSight(QWidget* widget, const QString& place)
+    {
+        bool inToolPanel = false;
+        for (QWidget* above = widget->parentWidget(); above && !inToolPanel; above = above->parentWidget())
+            inToolPanel = above->inherits("TBWidget");
+        if (!inToolPanel)
+            return;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            text = group->title();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            text = tabs->count() > 0 ? tabs->tabText(tabs->count() - 1) : QString();
+        if (readable(text).isEmpty() || widget->width() <= 0)
+            return;
+        for (QWidget* above = widget->parentWidget(); above && !above->isWindow(); above = above->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(above->parentWidget());
+            if (!area || area->viewport() != above)
+                continue;
+            const int left = widget->mapTo(above, QPoint(0, 0)).x();
+            const int right = left + widget->width();
+            if (left >= 0 && right <= above->width())
+                return; // the nearest view decides
+            compare(text, right - std::max(left, 0), std::min(right, above->width()) - std::max(left, 0), place,
+                    QStringLiteral(" (out of the view)"));
+            return;
+        }
+    }
+
+    /// "text — where (needs N px, has M)" lines.
+    QStringList found() const { return cuts.values(); }
+
+private:
+    static int lineWidth(const QFontMetrics& metrics, const QString& text)
+    {
+        int width = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            width = std::max(width, metrics.size(Qt::TextShowMnemonic, line).width());
+        return width;
+    }
+
+    void compare(const QString& text, int needed, int room, const QString& place, const QString& what = {})
+    {
+        // A pixel or two of the hints' margins is not text.
+        if (needed <= room + 2)
+            return;
+        const QString shown = readable(text);
+        if (shown.isEmpty())
+            return;
+        const QString key = shown + QLatin1Char('\n') + place.section(QStringLiteral(" › "), -1) + what;
+        if (!cuts.contains(key))
+            cuts.insert(key, QStringLiteral("\"%1\"%2 — %3 (needs %4 px, has %5)")
+                                 .arg(shown, what, place, QString::number(needed), QString::number(room)));
+    }
+
+    void checkLabel(QLabel* label, const QString& place)
+    {
+        if (label->text().isEmpty() || label->width() <= 0)
+            return;
+        const QPixmap* pixmap = label->pixmap();
+        if (pixmap && !pixmap->isNull())
+            return;
+        if (label->wordWrap()) {
+            // The widest word must fit the width, and the wrapped lines the height.
+            compare(label->text(), label->minimumSizeHint().width(), label->width(), place);
+            if (label->minimumSizeHint().width() <= label->width() + 2)
+                compare(label->text(), label->heightForWidth(label->width()), label->height(), place,
+                        QStringLiteral(" (height)"));
+            return;
+        }
+        compare(label->text(), label->sizeHint().width(), label->width(), place);
+    }
+
+    void checkPushButton(QPushButton* button, const QString& place)
+    {
+        if (button->text().isEmpty())
+            return;
+        // The style gives push buttons a least width beyond their text: the text against the contents.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (button->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        int needed = lineWidth(button->fontMetrics(), button->text());
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+        if (button->menu())
+            needed += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
+        compare(button->text(), needed, contents.width(), place);
+    }
+
+    void checkGroupBox(QGroupBox* group, const QString& place)
+    {
+        if (group->title().isEmpty())
+            return;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        int needed = label.right() + 1; // the label starts after the indent and the check box
+        compare(group->title(), needed, group->width(), place);
+    }
+
+    void checkTabBar(QTabBar* tabs, const QString& place)
+    {
+        const bool vertical = tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
+                              tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast;
+        QStyleOptionTab option;
+        option.initFrom(tabs);
+        const int frame = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QString text = tabs->tabText(i);
+            if (text.isEmpty() || !tabs->isTabVisible(i))
+                continue;
+            int needed = lineWidth(tabs->fontMetrics(), text) + frame;
+            if (!tabs->tabIcon(i).isNull())
+                needed += tabs->iconSize().width() + 4;
+            for (QTabBar::ButtonPosition side : {QTabBar::LeftSide, QTabBar::RightSide})
+                if (QWidget* button = tabs->tabButton(i, side))
+                    if (button->isVisibleTo(tabs))
+                        needed += vertical ? button->sizeHint().height() : button->sizeHint().width();
+            const QRect rect = tabs->tabRect(i);
+            compare(text, needed, vertical ? rect.height() : rect.width(), place, QStringLiteral(" (tab)"));
+        }
+    }
+
+    void checkHeader(QHeaderView* header, const QString& place)
+    {
+        QAbstractItemModel* model = header->model();
+        if (!model || header->orientation() != Qt::Horizontal || qobject_cast<QFileSystemModel*>(model))
+            return;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+        const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+                continue;
+            const QString text = model->headerData(section, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            QFont font = header->font();
+            const QVariant role = model->headerData(section, Qt::Horizontal, Qt::FontRole);
+            if (role.canConvert<QFont>())
+                font = qvariant_cast<QFont>(role).resolve(font);
+            int needed = lineWidth(QFontMetrics(font), text) + 2 * margin;
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+                needed += mark + margin;
+            compare(text, needed, header->sectionSize(section), place, QStringLiteral(" (column title)"));
+        }
+    }
+
+    /// The cells of the rows in sight: the delegate's hint against the cell.
+    void checkCells(QAbstractItemView* view, const QString& place)
+    {
+        QAbstractItemModel* model = view->model();
+        if (!model || qobject_cast<QFileSystemModel*>(model) || view->textElideMode() == Qt::ElideNone)
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.textElideMode = view->textElideMode();
+        const int extent = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(extent, extent);
+        const QRect sight = view->viewport()->rect();
+        int checked = 0;
+        for (QModelIndex row = view->indexAt(QPoint(1, 1)); row.isValid() && checked < 200; ++checked) {
+            const QRect rowRect = view->visualRect(row);
+            if (rowRect.top() > sight.bottom())
+                break;
+            for (int column = 0; column < model->columnCount(row.parent()); ++column) {
+                const QModelIndex cell = row.sibling(row.row(), column);
+                const QString text = cell.data(Qt::DisplayRole).toString();
+                const QRect rect = view->visualRect(cell);
+                if (text.isEmpty() || rect.width() <= 0 || view->indexWidget(cell))
+                    continue;
+                if (auto* tree = qobject_cast<QTreeView*>(view))
+                    if (tree->isColumnHidden(column))
+                        continue;
+                if (auto* table = qobject_cast<QTableView*>(view))
+                    if (table->isColumnHidden(column))
+                        continue;
+                const int needed = view->itemDelegate(cell)->sizeHint(option, cell).width();
+                compare(text, needed, rect.width(), place, QStringLiteral(" (cell)"));
+            }
+            if (auto* tree = qobject_cast<QTreeView*>(view)) {
+                row = tree->indexBelow(row);
+            } else {
+                const int next = row.row() + 1;
+                row = next < model->rowCount(row.parent()) ? row.sibling(next, 0) : QModelIndex();
+            }
+        }
+    }
+
+    QMap<QString, QString> cuts;
+};
+
+/// The layouts brought up to date, as the event loop does before a turned page or a resized window is drawn:
+/// a widget shown asks its parent's layout anew by a posted event, and each layout that changes asks the one
+/// above it.
+void settleLayouts()
+{
+    for (int round = 0; round < 8; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 /// The shown texts met on the walk, each with the first place it was seen.
 class ShownTexts
 {
@@ -301,14 +574,8 @@ public:
 
     int size() const { return places.size(); }
 
-    /// Texts that do not fit the widget that shows them: "text — where (needs, has)" lines.
-    QStringList cut() const
-    {
-        QStringList found;
-        for (auto it = cuts.constBegin(); it != cuts.constEnd(); ++it)
-            found << QStringLiteral("\"%1\" — %2").arg(it.key(), it.value());
-        return found;
-    }
+    /// The texts met that do not fit their widgets.
+    QStringList cut() const { return fit.found(); }
 
     /// With ZOK2_TEST_SHOWN_TEXTS naming a file, every text met and where ("text<TAB>where" lines), for a
     /// developer looking for texts that bypass the translations (a run with pseudo-translations shows them as
@@ -346,11 +613,21 @@ private:
             } else if (auto* stack = qobject_cast<QStackedWidget*>(widget)) {
                 if (qobject_cast<QTabWidget*>(stack->parentWidget()))
                     continue; // turned with its tab widget
+                // A stack chosen by a list beside it (the settings form's pages) is turned by its list, as the
+                // user turns it: the list's choice may prepare the page.
+                QListWidget* chooser = nullptr;
+                for (QListWidget* list : root->findChildren<QListWidget*>())
+                    if (list->isVisible() && list->count() == stack->count() && !stack->isAncestorOf(list))
+                        chooser = list;
                 const int current = stack->currentIndex();
                 for (int i = 0; i < stack->count(); ++i) {
+                    if (chooser)
+                        chooser->setCurrentRow(i);
                     stack->setCurrentIndex(i);
                     addVisible(stack->widget(i), where + QStringLiteral(" › page ") + QString::number(i));
                 }
+                if (chooser)
+                    chooser->setCurrentRow(current);
                 stack->setCurrentIndex(current);
             } else if (auto* box = qobject_cast<QToolBox*>(widget)) {
                 const int current = box->currentIndex();
@@ -367,6 +644,7 @@ private:
     {
         if (!root || !root->isVisible())
             return;
+        settleLayouts();
         QList<QWidget*> widgets = root->findChildren<QWidget*>();
         widgets.prepend(root);
         for (QWidget* widget : widgets) {
@@ -375,7 +653,7 @@ private:
             if (isToolkitDialogPart(widget))
                 continue;
             const QString place = where + QStringLiteral(" › ") + describe(widget);
-            checkFits(widget, place);
+            fit.check(widget, place);
             if (widget->isWindow())
                 add(widget->windowTitle(), place + QStringLiteral(" (window title)"));
             add(widget->toolTip(), place + QStringLiteral(" (tool tip)"));
@@ -448,94 +726,9 @@ private:
                (name.isEmpty() ? QString() : QStringLiteral(" ") + name);
     }
 
-    /// Whether the widget's text fits it: labels and buttons against the size their text needs, group box
-    /// titles against the box, tabs against the tab they need, header sections against their text.
-    void checkFits(QWidget* widget, const QString& place)
-    {
-        if (widget->width() <= 0 || widget->height() <= 0)
-            return;
-        const auto note = [&](const QString& text, int needs, int has, const char* what) {
-            const QString shown = readable(text);
-            if (shown.isEmpty() || !std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); }))
-                return;
-            if (!cuts.contains(shown))
-                cuts.insert(shown, QStringLiteral("%1 (%2: needs %3, has %4)")
-                                       .arg(place)
-                                       .arg(QLatin1String(what))
-                                       .arg(needs)
-                                       .arg(has));
-        };
-        // The window manager shows a dialog's title beside its buttons in the dialog's width.
-        if (widget->isWindow() && qobject_cast<QDialog*>(widget) && widget->width() < widthForWindowTitle(widget))
-            note(widget->windowTitle(), widthForWindowTitle(widget), widget->width(), "window title width");
-        // A text the program shortened itself ends in an ellipsis.
-        for (const QString& text : {widget->isWindow() ? widget->windowTitle() : QString(), shownText(widget)})
-            if (text.contains(QChar(0x2026)))
-                note(text, -1, widget->width(), "shortened");
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().isEmpty() || label->pixmap() || Qt::mightBeRichText(label->text()))
-                return;
-            if (label->wordWrap()) {
-                const int needs = label->heightForWidth(label->width());
-                if (needs > label->height())
-                    note(label->text(), needs, label->height(), "height");
-            } else if (label->minimumSizeHint().width() > label->width()) {
-                note(label->text(), label->minimumSizeHint().width(), label->width(), "width");
-            }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            if (button->text().isEmpty())
-                return;
-            if (auto* tool = qobject_cast<QToolButton*>(button))
-                if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
-                    return;
-            const int needs = button->sizeHint().width();
-            if (needs > button->width())
-                note(button->text(), needs, button->width(), "width");
-        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-            const int needs = group->fontMetrics().horizontalAdvance(readable(group->title())) + 16;
-            if (!group->title().isEmpty() && needs > group->width())
-                note(group->title(), needs, group->width(), "title width");
-        } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
-            for (int i = 0; i < bar->count(); ++i) {
-                if (!bar->isTabVisible(i))
-                    continue;
-                // The text of a tab at the side runs along the tab's height.
-                const bool side = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast ||
-                                  bar->shape() == QTabBar::TriangularWest || bar->shape() == QTabBar::TriangularEast;
-                const int length = side ? bar->tabRect(i).height() : bar->tabRect(i).width();
-                const int needs = bar->fontMetrics().horizontalAdvance(readable(bar->tabText(i)));
-                const int has = length - (bar->tabIcon(i).isNull() ? 0 : bar->iconSize().width());
-                if (needs > has)
-                    note(bar->tabText(i), needs, has, "tab width");
-            }
-        } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
-            if (header->orientation() != Qt::Horizontal || !header->model())
-                return;
-            for (int i = 0; i < header->count(); ++i) {
-                if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
-                    continue;
-                const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
-                const int needs = header->fontMetrics().horizontalAdvance(title) + 8;
-                if (needs > header->sectionSize(i))
-                    note(title, needs, header->sectionSize(i), "column width");
-            }
-        }
-    }
-
-    static QString shownText(QWidget* widget)
-    {
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            return label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            return button->text();
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            return group->title();
-        return QString();
-    }
-
     QMap<QString, QString> places;
-    QMap<QString, QString> cuts;
     QSet<QMenu*> walkedMenus;
+    TextFit fit;
 };
 
 /// Reads every modal dialog and pop-up menu that opens while it exists, then closes it: a dialog is rejected
@@ -672,13 +865,6 @@ const QSet<QString>& projectMakingActions()
     return names;
 }
 
-/// The window sizes the walks look at: a laptop's screen and a desktop's.
-const QList<QSize>& windowSizes()
-{
-    static const QList<QSize> sizes{QSize(1280, 800), QSize(1600, 1000)};
-    return sizes;
-}
-
 class TranslatedWindowGl : public ::testing::Test
 {
 protected:
@@ -770,6 +956,7 @@ protected:
             if (DialogManager* manager = frame->getDialogManager()) {
                 if (QTabWidget* dock = manager->getCurrentTabWidget()) {
                     texts.addWidgets(dock, place + QStringLiteral(" › tool dock"), true);
+                    readAtNarrowestDock(frame, texts, dock, place + QStringLiteral(" › tool dock"));
                     if (dock->isVisible() && dock->count() > 0)
                         savePicture(dock, place + QStringLiteral(" › tool dock"));
                 }
@@ -793,6 +980,7 @@ protected:
                 texts.add(mainTabs->tabText(i), place + QStringLiteral(" › main tab"));
                 mainTabs->setCurrentIndex(i);
                 texts.addWidgets(page, place + QStringLiteral(" › main tab"), true);
+                readAtLargeSize(frame, texts, page, place + QStringLiteral(" › main tab"));
                 savePicture(page, place + QStringLiteral(" › main tab"));
                 QMetaObject::invokeMethod(frame, "mainTabs_tabClosed", Q_ARG(int, i));
                 QCoreApplication::processEvents();
@@ -804,13 +992,43 @@ protected:
         }
     }
 
+    /// Resizes the main window and waits until it has its size and its layouts have followed.
+    static void resizeWindow(QWidget* frame, const QSize& size)
+    {
+        frame->resize(size);
+        ZOK_TRY_VERIFY(frame->size() == size, 10000);
+        settleLayouts();
+    }
+
+    /// The widget's texts read again at the larger window size (for their cuts), then the window back.
+    static void readAtLargeSize(QWidget* frame, ShownTexts& texts, QWidget* widget, const QString& where)
+    {
+        ASSERT_NO_FATAL_FAILURE(resizeWindow(frame, LARGE_WINDOW));
+        texts.addWidgets(widget, where + QStringLiteral(" (1600×1000)"), true);
+        ASSERT_NO_FATAL_FAILURE(resizeWindow(frame, SMALL_WINDOW));
+    }
+
+    /// The tool dock's texts read again with the dock as narrow as the user can drag it, then the dock back.
+    static void readAtNarrowestDock(MainFrame* frame, ShownTexts& texts, QWidget* dock, const QString& where)
+    {
+        QDockWidget* dockWidget = nullptr;
+        for (QWidget* w = dock; w && !dockWidget; w = w->parentWidget())
+            dockWidget = qobject_cast<QDockWidget*>(w);
+        if (!dockWidget || dockWidget->isFloating())
+            return;
+        const int width = dockWidget->width();
+        frame->resizeDocks({dockWidget}, {1}, Qt::Horizontal);
+        settleLayouts();
+        texts.addWidgets(dock, where + QStringLiteral(" (narrowest)"), true);
+        frame->resizeDocks({dockWidget}, {width}, Qt::Horizontal);
+        settleLayouts();
+    }
+
     static QSet<QWidget*> toSet(const QWidgetList& list) { return QSet<QWidget*>(list.begin(), list.end()); }
 
     /// The language's catalogue read and its translations installed (until the case ends).
     void useLanguage(const Language& language)
     {
-        lookups.reset();
-        scope.reset();
         ASSERT_NO_FATAL_FAILURE(readCatalogue(language, catalogue));
         scope = std::make_unique<LanguageScope>(language);
         ASSERT_TRUE(scope->interfaceLoaded) << language.name << ".qm is missing";
@@ -832,26 +1050,32 @@ protected:
         EXPECT_TRUE(found.isEmpty()) << found.size() << " of " << texts.size() << " texts shown in " << language.name
                                      << " are still English:\n"
                                      << found.join(QLatin1Char('\n')).toStdString();
-        const QStringList cut = texts.cut();
-        EXPECT_TRUE(cut.isEmpty()) << cut.size() << " texts shown in " << language.name << " do not fit:\n"
-                                   << cut.join(QLatin1Char('\n')).toStdString();
+    }
+
+    /// Every shown text fits its widget.
+    static void expectUncut(const ShownTexts& texts, const Language& language)
+    {
+        const QStringList found = texts.cut();
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " texts shown in " << language.name
+                                     << " do not fit their widgets:\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
     }
 
     /// The window without a project: the welcome page, the docks, the menus and what opens without a project.
-    void walkWithoutProject(const Language& language, const QSize& size)
+    void walkWithoutProject(const Language& language)
     {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
 
         mainframetest::Window window;
         MainFrame* frame = window.frame();
-        frame->resize(size);
+        frame->resize(SMALL_WINDOW);
         frame->show();
         ASSERT_TRUE(zoktest::activateWindow(frame, 30000));
         ShownTexts texts;
         if (window.splashFrame())
             texts.addWidgets(window.splashFrame(), QStringLiteral("start-up window"), false);
         texts.addWidgets(frame, QStringLiteral("main window"), true);
+        ASSERT_NO_FATAL_FAILURE(readAtLargeSize(frame, texts, frame, QStringLiteral("main window")));
         {
             DialogReader reader(texts, QStringLiteral("main window"));
             QSet<QAction*> done;
@@ -861,13 +1085,13 @@ protected:
         for (const QString& text : window.informativeTexts())
             texts.add(text, QStringLiteral("message box (informative text)"));
         expectTranslated(texts, catalogue, language);
+        expectUncut(texts, language);
     }
 
     /// A switchboard project with a part from the library, its scheme, sheet, table and valuation: each
     /// designer's tab with the part selected and every action of the menus triggered on it.
-    void walkWithProject(const Language& language, const QSize& size)
+    void walkWithProject(const Language& language)
     {
-        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         ASSERT_NO_FATAL_FAILURE(useLanguage(language));
 
         libaddtest::Window window;
@@ -878,7 +1102,7 @@ protected:
         toolbox.setCurrent(1);
         window.scope.set(QStringLiteral("Toolbox/Open new tab before close previous"), QVariant::fromValue(toolbox));
         MainFrame* frame = window.get();
-        frame->resize(size);
+        frame->resize(SMALL_WINDOW);
         frame->show();
         ASSERT_TRUE(zoktest::activateWindow(frame, 30000));
         ShownTexts texts;
@@ -908,6 +1132,7 @@ protected:
         ZOK_TRY_VERIFY(window.loadersIdle(), 30000);
 
         texts.addWidgets(frame, QStringLiteral("project window"), true);
+        ASSERT_NO_FATAL_FAILURE(readAtLargeSize(frame, texts, frame, QStringLiteral("project window")));
         QList<QPointer<Designer>> walked;
         for (int i = 0; i < designers->count(); ++i)
             if (auto* designer = qobject_cast<Designer*>(designers->widget(i)))
@@ -935,11 +1160,13 @@ protected:
             select();
             QCoreApplication::processEvents();
             texts.addWidgets(frame, where, false);
+            ASSERT_NO_FATAL_FAILURE(readAtLargeSize(frame, texts, frame, where));
             triggerMenuActions(frame, texts, reader, where, done, projectMakingActions(), select);
             ZOK_TRY_VERIFY(window.loadersIdle(), 30000);
         }
         addMessageBoxes(texts, window.boxAnswerer.seen);
         expectTranslated(texts, catalogue, language);
+        expectUncut(texts, language);
     }
 
     QByteArray savedService;
@@ -951,38 +1178,32 @@ protected:
 
 TEST_F(TranslatedWindowGl, polishWindowWithoutProject)
 {
-    for (const QSize& size : windowSizes())
-        walkWithoutProject(POLISH, size);
+    walkWithoutProject(POLISH);
 }
 
 TEST_F(TranslatedWindowGl, germanWindowWithoutProject)
 {
-    for (const QSize& size : windowSizes())
-        walkWithoutProject(GERMAN, size);
+    walkWithoutProject(GERMAN);
 }
 
 TEST_F(TranslatedWindowGl, russianWindowWithoutProject)
 {
-    for (const QSize& size : windowSizes())
-        walkWithoutProject(RUSSIAN, size);
+    walkWithoutProject(RUSSIAN);
 }
 
 TEST_F(TranslatedWindowGl, polishWindowWithProject)
 {
-    for (const QSize& size : windowSizes())
-        walkWithProject(POLISH, size);
+    walkWithProject(POLISH);
 }
 
 TEST_F(TranslatedWindowGl, germanWindowWithProject)
 {
-    for (const QSize& size : windowSizes())
-        walkWithProject(GERMAN, size);
+    walkWithProject(GERMAN);
 }
 
 TEST_F(TranslatedWindowGl, russianWindowWithProject)
 {
-    for (const QSize& size : windowSizes())
-        walkWithProject(RUSSIAN, size);
+    walkWithProject(RUSSIAN);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ CompositionEditProperties::CompositionEditProperties(LibraryManager* libraryMana
     dialog->setModifyListManager(modifyListManager);
 
     connect(dialog, &QDialog::finished, this, &CompositionEditProperties::slotFinishedEditDialog);
-    setMinimumWidth(50);
+    // No fixed least width below the layout's own: the dock keeps the row of buttons whole in every language.
 }
 
 CompositionEditProperties::~CompositionEditProperties()
