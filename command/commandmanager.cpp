@@ -652,6 +652,19 @@ void CommandManager::dropCommandsOf(const QList<Designer*>& designers)
     }
     for (const auto& command : running)
         command->terminateCommand();
+    // An undo or redo dropped unrun took nothing back: its history puts the step back as it was.
+    bool historyChanged = false;
+    for (const auto& command : dropped) {
+        if (!command->isUndoRegoExecute())
+            continue;
+        QMutexLocker lock(&historyLock);
+        if (CommandsHistory* history = historyOf(command)) {
+            history->commandStopped(command);
+            historyChanged = true;
+        }
+    }
+    if (historyChanged)
+        emit changeHistory();
 }
 
 // --------------------------------------------------------------------------------------- questions

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 namespace {
 
 int historyLength()
@@ -24,15 +26,26 @@ int historyLength()
 CommandsHistory::CommandsHistory(CommandManager* manager, ProjectPtr project)
     : commandManager(manager), project(std::move(project))
 {
+    stepIds.append(newStepId());
     // A project that differs from its file from the start (one brought back from a crash session) has
     // no state in its history that equals the file: no undo may take its changed mark away.
-    if (this->project && this->project->isChangedAny())
-        cleanIndex = -1;
-    if (this->project)
+    if (!(this->project && this->project->isChangedAny()))
+        cleanStep = stepIds.first();
+    if (this->project) {
         seenSaves = this->project->getSaveCount();
+        seenLoose = this->project->getLooseChangeCount();
+    }
+    publishStep();
 }
 
 CommandsHistory::~CommandsHistory() = default;
+
+quint64 CommandsHistory::newStepId()
+{
+    // Unique in the process: a history made anew for a project never meets the ids of the one before.
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
 
 ProjectPtr CommandsHistory::projectOf(const std::shared_ptr<cmd::Base>& command) const
 {
@@ -45,26 +58,55 @@ ProjectPtr CommandsHistory::projectOf(const std::shared_ptr<cmd::Base>& command)
     return nullptr;
 }
 
-void CommandsHistory::catchUpWithSaves()
+quint64 CommandsHistory::currentStepId() const
 {
-    if (project && project->getSaveCount() != seenSaves) {
+    return stepIds.value(currentIndex);
+}
+
+void CommandsHistory::publishStep() const
+{
+    if (project)
+        project->setHistoryStep(runs.isEmpty() ? currentStepId() : 0);
+}
+
+void CommandsHistory::renewStepIds() const
+{
+    for (quint64& id : stepIds)
+        id = newStepId();
+    publishStep();
+}
+
+void CommandsHistory::catchUp() const
+{
+    if (!project)
+        return;
+    if (project->getLooseChangeCount() != seenLoose) {
+        seenLoose = project->getLooseChangeCount();
+        renewStepIds();
+    }
+    if (project->getSaveCount() != seenSaves) {
         seenSaves = project->getSaveCount();
-        cleanIndex = currentIndex;
+        const Project::SavePoint written = project->getLastSave();
+        if (written.historyStep != 0)
+            cleanStep = written.historyStep; // no longer a position when it was changed since
+        else if (written.generation == project->getChangeGeneration() && runs.isEmpty())
+            cleanStep = currentStepId(); // written off any step, and nothing changed since
+        else
+            cleanStep = 0;
     }
 }
 
 int CommandsHistory::getCleanIndex() const
 {
-    if (project && project->getSaveCount() != seenSaves)
-        return currentIndex;
-    return cleanIndex;
+    catchUp();
+    return cleanStep == 0 ? -1 : stepIds.indexOf(cleanStep);
 }
 
 void CommandsHistory::appendCommand(std::shared_ptr<cmd::Base> command)
 {
     if (!command)
         return;
-    catchUpWithSaves();
+    catchUp();
     const qint32 status = command->getStatus();
     if (status & cmd::STATUS_NOT_EXECUTED)
         return;
@@ -72,17 +114,20 @@ void CommandsHistory::appendCommand(std::shared_ptr<cmd::Base> command)
     if ((status & cmd::STATUS_FAILED) && !command->hasPartialEffect())
         return;
 
-    while (commands.size() > currentIndex)
+    // The undone steps are overwritten, and with them their positions (the saved one among them).
+    while (commands.size() > currentIndex) {
         dirtyingTable.remove(commands.takeLast());
-    if (cleanIndex > currentIndex)
-        cleanIndex = -1; // the saved state was undone and is now overwritten
+        stepIds.removeLast();
+    }
 
     commands.append(command);
+    stepIds.append(newStepId());
     while (historyLength() < commands.size()) {
         dirtyingTable.remove(commands.takeFirst());
-        cleanIndex = cleanIndex > 0 ? cleanIndex - 1 : -1;
+        stepIds.removeFirst();
     }
     currentIndex = commands.size();
+    publishStep();
     checkAndUpdateProjectFlags(command);
 }
 
@@ -114,7 +159,7 @@ void CommandsHistory::undo()
 {
     if (currentIndex <= 0)
         return;
-    catchUpWithSaves();
+    catchUp();
     const std::shared_ptr<cmd::Base> step = commands.at(currentIndex - 1);
     // Asked before the reversal is built: building one may already touch the project. A reversal
     // nearly always shares its step's groups; one that does not is asked again once it is built.
@@ -128,17 +173,21 @@ void CommandsHistory::undo()
     reversed->setUndoable(false);
     commands[currentIndex] = reversed;
     dirtyingTable.remove(step);
+    // The mark follows once the reversal has run (commandEnded): it may wait in the manager's queue,
+    // and a reversal dropped there unrun undoes nothing (commandStopped).
     runs.insert(reversed, Run{step, false});
+    publishStep();
     if (commandManager)
         commandManager->execute(reversed);
-    followCleanPoint(step);
+    else
+        commandEnded(reversed);
 }
 
 void CommandsHistory::redo()
 {
     if (currentIndex >= commands.size())
         return;
-    catchUpWithSaves();
+    catchUp();
     const std::shared_ptr<cmd::Base> step = commands.at(currentIndex);
     if (!mayStart(nullptr, step->getGroup(), false))
         return;
@@ -153,6 +202,7 @@ void CommandsHistory::redo()
     // The change bits of the redo are known only once it has run (queued, or on its own thread, that
     // is later): the manager reports its end (commandEnded).
     runs.insert(reversed, Run{step, true});
+    publishStep();
     if (commandManager)
         commandManager->execute(reversed);
     else
@@ -164,17 +214,17 @@ void CommandsHistory::commandEnded(const std::shared_ptr<cmd::Base>& command)
     const auto found = runs.find(command);
     if (found == runs.end())
         return;
-    const bool redo = found->redo;
+    catchUp();
     runs.erase(found);
-    if (redo)
-        followCleanPoint(command);
+    publishStep();
+    followCleanPoint(command);
 }
 
 void CommandsHistory::commandStopped(const std::shared_ptr<cmd::Base>& command)
 {
     if (!command)
         return;
-    catchUpWithSaves();
+    catchUp();
     ProjectPtr owner = projectOf(command);
     const quint32 bits = static_cast<quint32>(command->getChangeBits());
     const auto found = runs.find(command);
@@ -182,7 +232,7 @@ void CommandsHistory::commandStopped(const std::shared_ptr<cmd::Base>& command)
         // A new command is recorded only when it ends: the steps before it stay. What it changed
         // before it stopped matches no step, so no undo may lower the mark.
         if (bits != 0 && owner) {
-            cleanIndex = -1;
+            renewStepIds();
             checkAndUpdateProjectFlags(command);
         }
         return;
@@ -190,8 +240,10 @@ void CommandsHistory::commandStopped(const std::shared_ptr<cmd::Base>& command)
     const Run run = found.value();
     runs.erase(found);
     const int slot = commands.indexOf(command);
-    if (slot < 0)
+    if (slot < 0) {
+        publishStep();
         return;
+    }
     if (bits == 0) {
         // Stopped before it changed anything: the undo or redo did not happen.
         commands[slot] = run.replaced;
@@ -199,14 +251,16 @@ void CommandsHistory::commandStopped(const std::shared_ptr<cmd::Base>& command)
             currentIndex = slot + 1;
         else if (run.redo && currentIndex == slot + 1)
             currentIndex = slot;
+        publishStep();
         followCleanPoint(run.replaced);
         return;
     }
     // Half done: its step can be neither undone nor redone.
     dirtyingTable.remove(commands.takeAt(slot));
+    stepIds.removeAt(slot + 1);
     if (currentIndex > slot)
         --currentIndex;
-    cleanIndex = -1;
+    renewStepIds();
     checkAndUpdateProjectFlags(command);
 }
 
@@ -215,7 +269,9 @@ void CommandsHistory::followCleanPoint(const std::shared_ptr<cmd::Base>& command
     ProjectPtr owner = projectOf(command);
     if (!owner)
         return;
-    if (currentIndex == cleanIndex) {
+    // While another undo or redo is under way the project stands on no step yet: the last run to end
+    // decides.
+    if (runs.isEmpty() && cleanStep != 0 && currentStepId() == cleanStep) {
         owner->resetChangedFlag();
         if (commandManager)
             commandManager->updateProjectChangedFlag(owner);
@@ -231,7 +287,7 @@ void CommandsHistory::checkAndUpdateProjectFlags(std::shared_ptr<cmd::Base> comm
         return;
     const quint32 before = owner->getChangedFlag();
     const quint32 bits = static_cast<quint32>(command->getChangeBits());
-    owner->updateChangedFlag(bits);
+    owner->updateChangedFlag(bits, Project::BY_HISTORY);
     if (before == 0 && bits != 0) {
         if (commandManager)
             commandManager->updateProjectChangedFlag(owner);
@@ -251,17 +307,18 @@ QString CommandsHistory::redoName() const
 
 void CommandsHistory::clearCommandList()
 {
-    catchUpWithSaves();
+    catchUp();
     commands.clear();
     dirtyingTable.clear();
     runs.clear();
     currentIndex = 0;
-    cleanIndex = (project && project->getChangedFlag() != 0) ? -1 : 0;
+    stepIds = {newStepId()};
+    cleanStep = (project && project->getChangedFlag() != 0) ? 0 : stepIds.first();
+    publishStep();
 }
 
 void CommandsHistory::setCleanPoint()
 {
-    if (project)
-        seenSaves = project->getSaveCount();
-    cleanIndex = currentIndex;
+    catchUp();
+    cleanStep = currentStepId();
 }

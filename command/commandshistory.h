@@ -17,6 +17,12 @@ class CommandManager;
 /// The undo and redo history of one project. It also moves the project's changed mark: the first
 /// change of a clean project raises it, and the mark falls again when the history returns to the
 /// step at which the project was last clean (created, loaded or saved).
+///
+/// Every state the history can bring the project to (every position of its index) has a step id of
+/// its own, which the project is told while it stands there (Project::setHistoryStep): a save notes
+/// the step it wrote, and the history takes exactly that step as the clean one. A change made outside
+/// the history, or a run stopped half way, leaves the project in a state no position stands for: every
+/// position then gets a new id, so that no undo or redo reaches the saved step again.
 class EDITKIT_EXPORT CommandsHistory
 {
 public:
@@ -39,6 +45,9 @@ public:
     void setCleanPoint();
     /// The step at which the project is clean, or -1 when no step of the list is.
     int getCleanIndex() const;
+    /// The id of the position the index stands on (the one told to the project while no undo or redo
+    /// is under way).
+    quint64 currentStepId() const;
     std::shared_ptr<cmd::Base> commandAt(int index) const { return commands.value(index); }
     /// The manager's report that a command of this history's project ended: an undo or redo run moves
     /// the changed mark with the change bits it has set meanwhile.
@@ -59,15 +68,25 @@ private:
     /// False, with the warning titled "Undo" or "Redo", while a running command keeps the command (or,
     /// without one, a command of the step's groups) from starting.
     bool mayStart(const std::shared_ptr<cmd::Base>& command, qint32 group, bool undoing) const;
-    /// A save since the history last looked makes the present step the clean one.
-    void catchUpWithSaves();
+    /// What happened to the project since the history last looked: a change outside the history
+    /// renews every step id; a save makes the step it wrote the clean one.
+    void catchUp() const;
+    /// Gives every position a new id: the project is in a state none of them stood for.
+    void renewStepIds() const;
+    /// Tells the project the step it stands on (none while an undo or redo is under way).
+    void publishStep() const;
+    static quint64 newStepId();
 
     CommandManager* commandManager = nullptr;
     ProjectPtr project; // the project the history belongs to, when known
     QList<std::shared_ptr<cmd::Base>> commands;
     int currentIndex = 0;
-    int cleanIndex = 0;
-    quint64 seenSaves = 0; // the project's save count when the history last looked
+    /// One id per position of the index (commands.size() + 1 of them).
+    mutable QList<quint64> stepIds;
+    /// The id of the clean position; 0 (no id) when none is clean.
+    mutable quint64 cleanStep = 0;
+    mutable quint64 seenSaves = 0; // the project's save count when the history last looked
+    mutable quint64 seenLoose = 0; // and its count of changes outside the history
     /// An undo or redo run handed to the manager and not yet ended.
     struct Run
     {

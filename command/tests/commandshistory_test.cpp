@@ -283,3 +283,106 @@ TEST(CommandsHistory, anUndoStoppedBeforeItChangedAnythingLeavesTheStep)
     EXPECT_EQ(ledger->value.load(), 0);
     EXPECT_FALSE(bench.project->isChangedAny());
 }
+
+/// A change made outside the history (before it was a command, a price typed in the valuation was one;
+/// the publication's clearing of the project's public data is one) is one that no undo takes back:
+/// undoing to the saved step must keep the mark, or closing would ask nothing and the change be lost.
+TEST(CommandsHistory, aChangeOutsideTheHistoryDropsTheCleanPoint)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    bench.project->markSaved();                  // opened and saved
+    bench.run(stub(ledger, 1, &bench.designer)); // a move in 3D
+    bench.project->updateChangedFlag(Project::CHANGED_VALUATION);
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny()) << "the change made outside the history is still there";
+    EXPECT_EQ(bench.projectHistory()->getCleanIndex(), -1);
+    bench.redo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+
+    // Saved again before the history has looked: the step it stands on is the saved one.
+    bench.project->updateChangedFlag(Project::CHANGED_PROJECT_INFORMATION);
+    bench.project->markSaved();
+    EXPECT_FALSE(bench.project->isChangedAny());
+    EXPECT_EQ(bench.projectHistory()->getCleanIndex(), 1);
+    bench.undo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+    bench.redo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "back at the saved step";
+
+    // A change of the history's own (a step confirmed by a panel) keeps the clean point.
+    bench.run(stub(ledger, 1, &bench.designer));
+    bench.project->updateChangedFlag(Project::CHANGED_SHEET, Project::BY_HISTORY);
+    bench.undo();
+    EXPECT_FALSE(bench.project->isChangedAny());
+}
+
+/// A save takes the project's bytes at once and writes them on a task: what is edited meanwhile is
+/// not in the file. Its end marks saved only the project as it was taken.
+TEST(CommandsHistory, aSaveMarksSavedOnlyWhatItWrote)
+{
+    Bench bench;
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 1);
+    const Project::SavePoint taken = bench.project->savePoint();
+    bench.run(stub(ledger, 1, &bench.designer)); // edited while the write runs
+    bench.project->markSaved(taken);             // the write ends
+    EXPECT_TRUE(bench.project->isChangedAny()) << "the edit made during the write is not in the file";
+    EXPECT_EQ(bench.projectHistory()->getCleanIndex(), 1) << "the step written is the saved one";
+    bench.undo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "undoing the later edit gives the file's state";
+    bench.redo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+
+    // The other way round: a change undone while the write runs.
+    const Project::SavePoint second = bench.project->savePoint();
+    bench.undo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "at the step of the first save";
+    bench.project->markSaved(second);
+    EXPECT_TRUE(bench.project->isChangedAny()) << "the file now holds the change that was undone";
+    bench.redo();
+    EXPECT_FALSE(bench.project->isChangedAny()) << "back at the step written";
+
+    // An edit taken back before the write ends leaves the project as written.
+    const Project::SavePoint third = bench.project->savePoint();
+    bench.undo();
+    bench.redo();
+    bench.project->markSaved(third);
+    EXPECT_FALSE(bench.project->isChangedAny());
+}
+
+/// An undo waiting in the manager's queue has taken nothing back yet: the mark follows only once it
+/// has run, and an undo dropped unrun (its tab closing) leaves the step and the mark as they were.
+TEST(CommandsHistory, theMarkFollowsAnUndoOnlyOnceItHasRun)
+{
+    Bench bench;
+    viewtest::RecordingDesigner other(bench.project, Designer::DESIGNER_3D);
+    bench.manager.addActiveDesigner(&other);
+    auto ledger = std::make_shared<Ledger>();
+    appendSteps(bench, ledger, 1);
+    ASSERT_TRUE(bench.project->isChangedAny());
+
+    // A projection update runs; an edit of both groups waits for it, and the undo behind the edit.
+    auto running = holdRunning(bench.manager, 0x20, &other);
+    auto waiting = stub(std::make_shared<Ledger>(), 0, &other, cmd::EXEC_CALLER_THREAD, 0x24);
+    waiting->setUndoable(false);
+    waiting->bits = 0;
+    bench.manager.execute(waiting);
+    bench.projectHistory()->undo();
+    EXPECT_EQ(ledger->value.load(), 1) << "the undo waits";
+    EXPECT_TRUE(bench.project->isChangedAny()) << "nothing is undone yet";
+
+    bench.manager.dropCommandsOf({&bench.designer});
+    running->gate->open();
+    ASSERT_TRUE(waitDrained(bench.manager));
+    EXPECT_EQ(ledger->value.load(), 1) << "the dropped undo never ran";
+    EXPECT_TRUE(bench.project->isChangedAny()) << "the dropped undo took nothing back";
+    EXPECT_EQ(bench.projectHistory()->getCurrentIndex(), 1);
+    EXPECT_TRUE(bench.projectHistory()->isUndo());
+
+    bench.undo();
+    EXPECT_EQ(ledger->value.load(), 0);
+    EXPECT_FALSE(bench.project->isChangedAny());
+    bench.redo();
+    EXPECT_TRUE(bench.project->isChangedAny());
+}

@@ -3,6 +3,7 @@
 #include "command/cmd/adddesigner.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
+#include "command/cmd/designer/editvaluation.h"
 #include "command/cmd/removedesigner.h"
 #include "command/cmd/rename.h"
 #include "command/commandmanager.h"
@@ -548,6 +549,8 @@ void ProjectGUI::addDesigner(Designer* designer, const QIcon& icon, const QStrin
 {
     if (commandManager)
         commandManager->addActiveDesigner(designer);
+    if (auto* price = qobject_cast<DesignerPrice*>(designer))
+        connect(price, &DesignerPrice::sigValuationEdit, this, &ProjectGUI::runValuationEdit, Qt::UniqueConnection);
     if (designer->getDesignerType() == Designer::DESIGNER_SHEET) {
         if (auto* sheetDesigner = dynamic_cast<DesignerSheet*>(designer)) {
             if (!sheetTools.contains(sheetDesigner)) {
@@ -695,6 +698,13 @@ DesignerExport* ProjectGUI::addExportDesigner()
     auto* designer = dynamic_cast<DesignerExport*>(runAddCommand(command));
     emit sigAddExportDesigner();
     return designer;
+}
+
+void ProjectGUI::runValuationEdit(const ValuationEdit& edit)
+{
+    auto* price = qobject_cast<DesignerPrice*>(sender());
+    if (price && commandManager)
+        commandManager->execute(std::make_shared<cmd::EditValuation>(price, edit));
 }
 
 DesignerPrice* ProjectGUI::addPriceDesigner()

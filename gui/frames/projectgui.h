@@ -19,6 +19,7 @@ class CommandManager;
 class DesignerElectric;
 class DesignerExport;
 class DesignerPrice;
+struct ValuationEdit;
 class DesignerSheet;
 class DesignerSheetTool;
 class ElectricElement;
@@ -167,6 +168,8 @@ protected:
 private slots:
     void slotPGTabBarContextMenuRequested(int index);
     void slotPGTabBarDoubleClick(int index);
+    /// Runs a valuation designer's edit (its sigValuationEdit) as an undoable command.
+    void runValuationEdit(const ValuationEdit& edit);
 
 private:
     struct ProjectLists;

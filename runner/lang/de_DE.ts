@@ -7986,6 +7986,17 @@ Datei: %1, erforderliche Version: %2, Ihre Version: %3</translation>
     </message>
 </context>
 <context>
+    <name>cmd::EditValuation</name>
+    <message>
+        <source>Valuated compositions</source>
+        <translation>Bewertete Kompositionen</translation>
+    </message>
+    <message>
+        <source>Typed price</source>
+        <translation>Eingegebener Preis</translation>
+    </message>
+</context>
+<context>
     <name>cmd::ElectricElementVerticalMirror</name>
     <message>
         <source>Create mirrored elements</source>

@@ -8164,6 +8164,17 @@ Plik: %1, wymagana wersja: %2, Twoja wersja: %3</translation>
     </message>
 </context>
 <context>
+    <name>cmd::EditValuation</name>
+    <message>
+        <source>Valuated compositions</source>
+        <translation>Wyceniane kompozycje</translation>
+    </message>
+    <message>
+        <source>Typed price</source>
+        <translation>Wpisana cena</translation>
+    </message>
+</context>
+<context>
     <name>cmd::ElectricElementVerticalMirror</name>
     <message>
         <source>Create mirrored elements</source>

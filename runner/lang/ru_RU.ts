@@ -7986,6 +7986,17 @@ File: %1, required version: %2, your version: %3</source>
     </message>
 </context>
 <context>
+    <name>cmd::EditValuation</name>
+    <message>
+        <source>Valuated compositions</source>
+        <translation>Оцениваемые композиции</translation>
+    </message>
+    <message>
+        <source>Typed price</source>
+        <translation>Введённая цена</translation>
+    </message>
+</context>
+<context>
     <name>cmd::ElectricElementVerticalMirror</name>
     <message>
         <source>Create mirrored elements</source>

@@ -7,8 +7,10 @@
 
 #include "command/cmd/adddesigner.h"
 #include "command/cmd/designer/designerTable/edittable.h"
+#include "command/cmd/designer/editvaluation.h"
 #include "command/cmd/removedesigner.h"
 #include "core/model/projects/exports/baseexport.h"
+#include "core/model/projects/valuation.h"
 #include "core/x/designer/designerelectric.h"
 #include "core/x/designer/designerexport.h"
 #include "core/x/designer/designerprice.h"
@@ -18,6 +20,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -224,6 +227,61 @@ TEST_F(DesignerTabs, everyDesignerAddAndRemovalMarksItsPartAndGivesBackTheBytes)
         EXPECT_TRUE(commandRoundTrip(bench, removing->getReversed(), {true, c.bits})) << "the add of the designer";
         bench.projectHistory()->clearCommandList();
     }
+}
+
+/// What the user does in a valuation (a price typed for a part the price list lacks, the price taken
+/// away, other compositions ticked) is one undoable step that marks the valuation; the designer shows
+/// what undo and redo give back. Outside the history, an undo back to the saved step would drop the
+/// project's mark and lose the price.
+TEST_F(DesignerTabs, valuationEditsAreUndoableSteps)
+{
+    const Compositions3D f = addCompositions3D(*bench.project);
+    auto* designer = new DesignerPrice(bench.project, parent.get(), true);
+    bench.manager.addActiveDesigner(designer);
+    const std::shared_ptr<Valuation> valuation = designer->getValuation();
+    const CompositionPath user = f.user->buildInternalPath();
+    const auto shownPrice = [&](const QString& name) {
+        QTreeWidget* table = designer->getValuationTable();
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            if (table->topLevelItem(i)->text(1) == name)
+                return table->topLevelItem(i)->text(DesignerPrice::PRICE_COLUMN);
+        return QStringLiteral("(no row)");
+    };
+
+    ValuationEdit typed;
+    typed.kind = ValuationEdit::TYPED_PRICE;
+    typed.paths = {user};
+    typed.name = QStringLiteral("user box");
+    typed.price = 12.5f;
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::EditValuation>(designer, typed),
+                                 {true, Project::CHANGED_VALUATION}));
+    EXPECT_EQ(shownPrice(QStringLiteral("user box")), QStringLiteral("12.50"));
+    bench.undo();
+    EXPECT_EQ(shownPrice(QStringLiteral("user box")), QStringLiteral("###")) << "the table shows the undo";
+    bench.redo();
+
+    const int steps = bench.projectHistory()->getCommandsCount();
+    bench.run(std::make_shared<cmd::EditValuation>(designer, typed));
+    EXPECT_EQ(bench.projectHistory()->getCommandsCount(), steps) << "the same price again is no step";
+
+    ValuationEdit cleared;
+    cleared.kind = ValuationEdit::NO_TYPED_PRICE;
+    cleared.paths = {user};
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::EditValuation>(designer, cleared),
+                                 {true, Project::CHANGED_VALUATION}));
+    float kept = 0;
+    EXPECT_FALSE(valuation->chosenPrice(user, &kept));
+
+    ValuationEdit ticked;
+    ticked.kind = ValuationEdit::TICKED;
+    ticked.paths = {user, f.library->buildInternalPath()};
+    EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::EditValuation>(designer, ticked),
+                                 {true, Project::CHANGED_VALUATION}));
+    EXPECT_EQ(valuation->getPaths(), ticked.paths);
+    EXPECT_EQ(designer->getValuationTable()->topLevelItemCount(), 3) << "two ticked rows and the total";
+    bench.undo();
+    EXPECT_TRUE(valuation->getPaths().isEmpty());
+    EXPECT_GT(designer->getValuationTable()->topLevelItemCount(), 3) << "every composition ticked again";
 }
 
 /// Neither building the reversal of a removal nor an undo that has to wait changes the project: the

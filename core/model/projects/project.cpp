@@ -533,11 +533,18 @@ std::shared_ptr<Composition> Project::getCompositionByCompositionPath(const Comp
 
 // ---- change flags and casts
 
-void Project::updateChangedFlag(quint32 bits)
+void Project::updateChangedFlag(quint32 bits, ChangeSource source)
 {
     if (!changedFlagEnabled)
         return;
     changedFlag |= bits;
+    if (bits != 0) {
+        ++changeGeneration;
+        if (source == OUTSIDE_HISTORY) {
+            ++looseChanges;
+            historyStep = 0;
+        }
+    }
     const auto markExports = [this] {
         for (const auto& definition : exports) {
             if (definition)

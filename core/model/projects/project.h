@@ -152,16 +152,53 @@ public:
     int getLastDeserializeVersion() const { return lastDeserializeVersion; }
     quint32 getChangedFlag() const { return changedFlag; }
     bool isChangedAny() const { return changedFlag != 0; }
-    void resetChangedFlag() { changedFlag = 0; }
-    /// The project now equals its file (a save ended well): the change bits are cleared and the save
-    /// count grows, so that the undo history takes its present step as the saved one.
-    void markSaved()
+    /// The project is as it was at the undo history's clean step (or as its file, for a caller that
+    /// knows so): the change bits are cleared. Counts as a change of the project (its generation grows).
+    void resetChangedFlag()
     {
         changedFlag = 0;
-        ++saveCount;
+        ++changeGeneration;
     }
+
+    /// What a save wrote: the project's change generation and the undo history's step when its bytes
+    /// were taken.
+    struct SavePoint
+    {
+        quint64 generation = 0;
+        /// The history's step the project stood on (historyStep); 0 when it stood on none.
+        quint64 historyStep = 0;
+    };
+    /// The project as it stands now, for a save that takes its bytes now.
+    SavePoint savePoint() const { return SavePoint{changeGeneration, historyStep}; }
+    /// A save of what the point describes ended well. The change bits are cleared only when the project
+    /// is still as written (nothing changed since, or the history stands on the written step again);
+    /// otherwise it differs from its file (an edit made while the file was being written, or one undone
+    /// meanwhile) and counts as changed. The save count grows, so that the undo history takes the
+    /// written step as the saved one.
+    void markSaved(const SavePoint& written)
+    {
+        lastSave = written;
+        ++saveCount;
+        if (changeGeneration == written.generation || (written.historyStep != 0 && historyStep == written.historyStep))
+            changedFlag = 0;
+        else if (changedFlag == 0)
+            markUnsaved();
+    }
+    /// The project now equals its file (a save of the project as it stands ended well).
+    void markSaved() { markSaved(savePoint()); }
     /// How often markSaved ran; the undo history compares it with the count it saw last.
     quint64 getSaveCount() const { return saveCount; }
+    /// What the last markSaved was given.
+    SavePoint getLastSave() const { return lastSave; }
+    /// Grows with every change of the project: each updateChangedFlag with bits and each
+    /// resetChangedFlag.
+    quint64 getChangeGeneration() const { return changeGeneration; }
+    /// How many changes were made outside the undo history (updateChangedFlag with OUTSIDE_HISTORY).
+    quint64 getLooseChangeCount() const { return looseChanges; }
+    /// The undo history's step the project stands on, as the history tells it; 0 for none (no history,
+    /// an undo or redo under way, or a change made outside the history since).
+    quint64 getHistoryStep() const { return historyStep; }
+    void setHistoryStep(quint64 step) { historyStep = step; }
     /// Marks every part as changed, without the side effects of updateChangedFlag: for a project that
     /// differs from its file, or has none, from the start (one brought back from a crash session).
     void markUnsaved()
@@ -301,9 +338,13 @@ public:
 
     // Change flags and casts
 
+    /// Who raises change bits: the undo history (a change that is one of its steps, or part of one), or
+    /// anyone else.
+    enum ChangeSource { OUTSIDE_HISTORY, BY_HISTORY };
     /// ORs the bits in and tells sheets and export definitions to refresh; nothing while recording
-    /// is off.
-    void updateChangedFlag(quint32 bits);
+    /// is off. A change outside the history is one no undo takes back: no step of the history equals
+    /// the file any more (the history drops its clean step when it next looks).
+    void updateChangedFlag(quint32 bits, ChangeSource source = OUTSIDE_HISTORY);
     /// Throws unless the project is of type 1.
     ComplexProject* asComplexProject();
     /// Throws unless the project is of type 0.
@@ -423,6 +464,10 @@ protected:
     quint32 changedFlag = 0;
     bool changedFlagEnabled = true;
     quint64 saveCount = 0;
+    SavePoint lastSave;
+    quint64 changeGeneration = 0;
+    quint64 looseChanges = 0;
+    quint64 historyStep = 0;
     QWidget* gui = nullptr;
     bool selected = false;
     QAction* actionOpenToComplex = nullptr;

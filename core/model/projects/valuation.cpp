@@ -252,6 +252,34 @@ void Valuation::setChosenPrice(const QList<CompositionPath>& given, const QStrin
     items.append(item);
 }
 
+bool ValuationEdit::applyTo(Valuation& valuation) const
+{
+    switch (kind) {
+    case TICKED:
+        if (valuation.getPaths() == paths)
+            return false;
+        valuation.setPaths(paths);
+        return true;
+    case TYPED_PRICE: {
+        bool same = !paths.isEmpty();
+        for (const CompositionPath& path : paths) {
+            float kept = 0;
+            same = same && valuation.chosenPrice(path, &kept) && kept == price;
+        }
+        if (same)
+            return false;
+        valuation.setChosenPrice(paths, name, symbol, price);
+        return true;
+    }
+    case NO_TYPED_PRICE: {
+        const QList<ValuationItem> before = valuation.getItems();
+        valuation.clearChosenPrice(paths);
+        return valuation.getItems() != before;
+    }
+    }
+    return false;
+}
+
 void Valuation::updateItems(const CompositionList& list)
 {
     QList<CompositionPath> newPaths;

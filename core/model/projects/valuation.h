@@ -62,6 +62,30 @@ public:
     bool operator!=(const ValuationItem& other) const { return !(*this == other); }
 };
 
+class Valuation;
+
+/// A change of a valuation that the user makes in its designer: the ticked compositions, or the price
+/// typed for the compositions of a row (or taken away).
+struct CORPUS_EXPORT ValuationEdit
+{
+    enum Kind : qint32 {
+        /// The ticked compositions become paths (none: every composition).
+        TICKED = 0,
+        /// The compositions of paths get the price, named and with the catalogue symbol given.
+        TYPED_PRICE = 1,
+        /// The compositions of paths lose the price typed for them.
+        NO_TYPED_PRICE = 2,
+    };
+    Kind kind = TICKED;
+    QList<CompositionPath> paths;
+    QString name;
+    QString symbol;
+    float price = 0;
+
+    /// Makes the change; false when the valuation already was so (nothing changed).
+    bool applyTo(Valuation& valuation) const;
+};
+
 /// A named price valuation of compositions. updateItems splits them into groups of equal library
 /// compositions and prices the groups one after the other: for each group one search form is posted
 /// to the price-list page of the maker's web service ("lista_towarow.html" below the service
@@ -95,6 +119,8 @@ public:
     /// stay, and the next updateItems groups by the new value.
     void setGrouped(bool value);
     QList<ValuationItem> getItems() const { return items; }
+    /// Puts items back as they were (an undo).
+    void setItems(const QList<ValuationItem>& value) { items = value; }
     QList<CompositionPath> getPaths() const { return paths; }
     /// The compositions the valuation covers, as the valuation designer's tree has them ticked; stored.
     void setPaths(const QList<CompositionPath>& value) { paths = value; }

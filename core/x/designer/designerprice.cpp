@@ -276,18 +276,44 @@ void DesignerPrice::initConnections()
             &DesignerPrice::storeSelection);
 }
 
+QList<CompositionPath> DesignerPrice::tickedPaths() const
+{
+    return projectComponents->getSelectionMode() == CTreeWidgetCompositions::SelectAll
+               ? QList<CompositionPath>()
+               : projectComponents->getCompositionPathSelectedCompositions();
+}
+
 void DesignerPrice::storeSelection()
 {
-    if (!valuation)
+    if (!valuation || showingStored)
         return;
-    const QList<CompositionPath> ticked = projectComponents->getSelectionMode() == CTreeWidgetCompositions::SelectAll
-                                              ? QList<CompositionPath>()
-                                              : projectComponents->getCompositionPathSelectedCompositions();
+    const QList<CompositionPath> ticked = tickedPaths();
     if (ticked == valuation->getPaths())
         return;
-    valuation->setPaths(ticked);
-    if (project)
-        project->updateChangedFlag(Project::CHANGED_VALUATION);
+    ValuationEdit edit;
+    edit.kind = ValuationEdit::TICKED;
+    edit.paths = ticked;
+    requestEdit(edit);
+}
+
+void DesignerPrice::requestEdit(const ValuationEdit& edit)
+{
+    // The table's item or the tree that reported the change is still in use by its own handler.
+    QMetaObject::invokeMethod(
+        this, [this, edit] { emit sigValuationEdit(edit); }, Qt::QueuedConnection);
+}
+
+void DesignerPrice::showStoredValuation()
+{
+    if (valuation && tickedPaths() != valuation->getPaths()) {
+        const QScopedValueRollback<bool> guard(showingStored, true);
+        const QList<CompositionPath> ticked = valuation->getPaths();
+        if (ticked.isEmpty())
+            projectComponents->selectAllComposition();
+        else
+            projectComponents->selectCompositionsByZokID(ticked);
+    }
+    updateValuation();
 }
 
 // ---- Designer operations
@@ -476,23 +502,26 @@ void DesignerPrice::priceEdited(QTreeWidgetItem* item, int column)
     const PriceRow row = found.value();
     const QString text = item->text(PRICE_COLUMN).trimmed();
     float value = 0.0f;
-    bool changed = false;
+    ValuationEdit edit;
+    edit.paths = row.paths;
+    bool asked = true;
     if (text.isEmpty() || text == noPrice) {
-        float before = 0.0f;
-        changed = valuation->chosenPrice(row.paths.value(0), &before);
-        valuation->clearChosenPrice(row.paths);
+        edit.kind = ValuationEdit::NO_TYPED_PRICE;
     } else if (Valuation::readDecimal(text, value) && value >= 0.0f && value < maxTypedPrice) {
-        float before = 0.0f;
-        changed = !valuation->chosenPrice(row.paths.value(0), &before) || toCents(before) != toCents(value);
+        edit.kind = ValuationEdit::TYPED_PRICE;
+        edit.name = row.name;
+        edit.symbol = row.symbol;
         // Kept as shown: whole cents.
-        valuation->setChosenPrice(row.paths, row.name, row.symbol, float(toCents(value)) / 100.0f);
+        edit.price = float(toCents(value)) / 100.0f;
     } else {
+        asked = false;
         emit showWanToolTipMessage(tr("Not a price: %1").arg(text), true);
     }
-    if (changed && project)
-        project->updateChangedFlag(Project::CHANGED_VALUATION);
-    // The edited item is still in use by the view that sent the change: the table is rebuilt after it.
+    // The edited item is still in use by the view that sent the change: the table is rebuilt after it,
+    // showing what is kept (the typed text stays only when the edit is made).
     QMetaObject::invokeMethod(this, &DesignerPrice::updateValuation, Qt::QueuedConnection);
+    if (asked)
+        requestEdit(edit);
 }
 
 QByteArray DesignerPrice::serializeToCsv()

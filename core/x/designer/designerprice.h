@@ -3,6 +3,7 @@
 #include "viewcraft_export.h"
 
 #include "core/model/projects/compositionpath.h"
+#include "core/model/projects/valuation.h"
 #include "core/x/designer/designer.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@
 
 class BaseFile;
 class CTreeWidgetCompositions;
-class Valuation;
 class QHBoxLayout;
 class QLabel;
 class QSplitter;
@@ -35,6 +35,10 @@ class QVBoxLayout;
 /// What the user made of it is kept in the project as a Valuation, saved and read with the project:
 /// its name, its grouping and the ticked compositions (none stored while every composition is ticked,
 /// the tree's own default).
+///
+/// The designer changes no valuation itself: a typed price or a change of the ticks is asked for with
+/// sigValuationEdit, which the program runs as an undoable command; whoever changed the valuation then
+/// calls showStoredValuation.
 class VIEWCRAFT_EXPORT DesignerPrice : public Designer
 {
     Q_OBJECT
@@ -75,6 +79,9 @@ public:
     QString getDesignerName() override;
     void setDesignerName(QString name) override;
 
+    /// Shows the valuation as it is kept: the tree's ticks (when they differ) and the table.
+    void showStoredValuation();
+
     // Read access for the program and its tests.
     QTreeWidget* getValuationTable() const { return valuationTable; }
     CTreeWidgetCompositions* getCompositionTree() const { return projectComponents; }
@@ -85,6 +92,11 @@ public:
     static QString shownCentsText(qint64 cents);
     /// The price as shown ("f", two decimals) in whole cents.
     static qint64 toCents(double value);
+
+signals:
+    /// The user asks for a change of the valuation (sent from the event loop, never from inside the
+    /// table's or the tree's own handlers).
+    void sigValuationEdit(const ValuationEdit& edit);
 
 public slots:
     void showProjectComponents(bool checked);
@@ -98,8 +110,13 @@ protected:
 private:
     void buildForm();
     void initConnections();
-    /// Keeps the ticked compositions in the valuation (none while the tree ticks all of them).
+    /// Asks for the ticked compositions to be kept in the valuation (none while the tree ticks all of
+    /// them).
     void storeSelection();
+    /// The compositions the tree ticks, as the valuation keeps them.
+    QList<CompositionPath> tickedPaths() const;
+    /// Sends the edit once the event loop is back.
+    void requestEdit(const ValuationEdit& edit);
     /// Opens the price editor of a row that takes a typed price.
     void editPrice(QTreeWidgetItem* item, int column);
     /// Keeps the price typed into a row's unit-price cell, then rebuilds the table.
@@ -114,6 +131,8 @@ private:
     };
     QHash<const QTreeWidgetItem*, PriceRow> priceRows;
     bool rebuilding = false;
+    /// Set while showStoredValuation re-ticks the tree: that is no edit of the user's.
+    bool showingStored = false;
 
     QStringList columnTitles;
     bool includeHeader = false;

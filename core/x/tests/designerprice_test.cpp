@@ -59,6 +59,13 @@ protected:
     DesignerPrice* open()
     {
         designer = std::make_unique<DesignerPrice>(proj, nullptr, true);
+        // The designer only asks; the program's command makes the edit and shows it, as here.
+        QObject::connect(designer.get(), &DesignerPrice::sigValuationEdit, designer.get(),
+                         [this](const ValuationEdit& edit) {
+                             asked << edit;
+                             if (edit.applyTo(*designer->getValuation()))
+                                 designer->showStoredValuation();
+                         });
         return designer.get();
     }
 
@@ -75,6 +82,7 @@ protected:
 
     std::shared_ptr<SwitchboardProject> proj;
     std::unique_ptr<DesignerPrice> designer;
+    QList<ValuationEdit> asked;
     QTemporaryDir dir;
 };
 
@@ -203,6 +211,8 @@ TEST_F(Valuation, TheValuationIsKeptInTheProjectAndReadBackAsItWasLeft)
         shown << row(i).join(QLatin1Char('|'));
     EXPECT_EQ(kept->getName(), QStringLiteral("Offer A"));
     EXPECT_FALSE(kept->getGrouped());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 5000));
+    EXPECT_EQ(asked.last().kind, ValuationEdit::TICKED);
     EXPECT_EQ(kept->getPaths().size(), 4) << "Door, Hinge and the two breakers";
 
     // Stored and read back as the project does it.
@@ -297,7 +307,10 @@ TEST_F(Valuation, APriceCanBeTypedForAPartThePriceListDoesNotKnow)
     EXPECT_EQ(row(0), (QStringList{"1.", "Label", "12.50", "2", "25.00"}));
     EXPECT_EQ(total(), QStringLiteral("32.25"));
     EXPECT_TRUE(table->topLevelItem(0)->font(DesignerPrice::PRICE_COLUMN).italic()) << "a typed price looks typed";
-    EXPECT_TRUE(proj->getChangedFlag() & Project::CHANGED_VALUATION);
+    EXPECT_FALSE(proj->isChangedAny()) << "the designer changes nothing itself: it asks for the edit";
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().kind, ValuationEdit::TYPED_PRICE);
+    EXPECT_FLOAT_EQ(asked.first().price, 12.5f);
     float kept = 0.0f;
     for (const CompositionPtr& label : labels) {
         ASSERT_TRUE(designer->getValuation()->chosenPrice(label->buildInternalPath(), &kept));

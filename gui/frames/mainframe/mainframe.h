@@ -909,6 +909,7 @@ private:
         QString path;
         std::shared_ptr<PGUID> previousGuid; // the identity before the save (kept on failure)
         std::shared_ptr<PGUID> newGuid;      // the identity this write stores (taken on success)
+        Project::SavePoint written;          // the project as its bytes were taken
         bool ended = false;
         bool ok = false;
     };

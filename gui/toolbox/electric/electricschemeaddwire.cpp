@@ -783,8 +783,9 @@ void ElectricSchemeAddWire::closeNow()
         const int veins = veinsWidget->getCurrentData().toInt();
         if (veins > 0 && veins != currentWire->getVeinsCount())
             currentWire->setVeinsCount(veins);
+        // Recorded by the step made below (the edit of the wire, or the drawing of it).
         if (designer && designer->getProject())
-            designer->getProject()->updateChangedFlag(2);
+            designer->getProject()->updateChangedFlag(Project::CHANGED_ELECTRIC_SCHEME, Project::BY_HISTORY);
     }
     if (editMode) {
         if (!cancelled && currentWire && savedCopy) {

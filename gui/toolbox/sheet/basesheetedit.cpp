@@ -170,7 +170,7 @@ void BaseSheetEdit::slotClose(bool)
     commandManager->confirmTemporaryAsOne(labelTitle->text(), true, sheetDesigner);
     if (stepMade && sheetDesigner) {
         if (ProjectPtr project = sheetDesigner->getProject())
-            project->updateChangedFlag(sheetChangedBit);
+            project->updateChangedFlag(sheetChangedBit, Project::BY_HISTORY); // part of the step just confirmed
     }
 }
 

@@ -306,6 +306,8 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
         *project->getPGUID() = *pending->newGuid;
     pendingProjectWrites[file.get()] = pending;
 
+    // The bytes are taken here, by write; what is edited while the task writes them is not in the file.
+    pending->written = project->savePoint();
     const int started = writer.start(path, this, SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)));
     // The project stream is complete once write returns: until the write has succeeded the project
     // keeps its previous identity.
@@ -452,8 +454,10 @@ void MainFrame::slotFinishedWriteProject(std::shared_ptr<BaseFile> file)
         if (project) {
             if (pending && pending->newGuid)
                 *project->getPGUID() = *pending->newGuid;
-            // Also the undo history's saved step: undoing from here marks the project changed again.
-            project->markSaved();
+            // Saved is what the bytes held when they were taken: an edit made while the task wrote them
+            // keeps the project changed. The written step is also the undo history's saved one.
+            if (pending)
+                project->markSaved(pending->written);
             setProjectTabText(project);
         }
         writeProjectThumbnail(project, path);

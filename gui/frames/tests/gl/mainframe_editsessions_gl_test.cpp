@@ -1,14 +1,17 @@
 // Seeded random editing sessions through the real main window on the sample project of the starter
 // library (compositions on a board, a wired scheme, a sheet, a table and a valuation): every step is a
-// menu, tool-bar or tool-panel action that edits the project, an undo, a redo or a save. After every
-// step the project's unsaved mark is on when its stored bytes differ from those of its last save and off
-// when they are those of the save at the saved step of the history (checkMark), an action's undo gives back the bytes
-// of before and its redo those of after, and an action that records no step changes no stored byte. At the end undoing
-// everything gives back the bytes the project was opened with, and saving, closing and opening it again gives back the
-// bytes it had.
+// menu, tool-bar or tool-panel action that edits the project, a price typed into the valuation or a
+// change of its ticked compositions, an undo, a redo, a save, a save with an edit made while its file is
+// being written, or (ZOK2_EDIT_SESSION_REOPEN=1) closing the project unsaved and opening it again. After
+// every step the project's
+// unsaved mark (and its tab's "*") is on when its stored bytes differ from those of its file and off when
+// they are those of the file at the saved step of the history (checkMark), an action's undo gives back
+// the bytes of before and its redo those of after, and an action that records no step changes no stored
+// byte; a project opened again has the bytes of its file. At the end undoing everything gives back the
+// bytes the project was opened with, and saving, closing and opening it again gives back the bytes it had.
 //
 // The suite runs ZOK2_EDIT_SESSION_SEEDS seeds (20 by default; each seed a test process of its own, so
-// that sessions share nothing) from ZOK2_EDIT_SESSION_FIRST_SEED (1) of ZOK2_EDIT_SESSION_STEPS steps (200);
+// that sessions share nothing) from ZOK2_EDIT_SESSION_FIRST_SEED (1) of ZOK2_EDIT_SESSION_STEPS steps (300);
 // a failure names the seed and the steps that led to it. Every action of the list takes part. A step that
 // throws out of the event loop, as the program would show the user, is noted on the test's output
 // ("[ NOTE ]") and the session goes on from the state it left.
@@ -16,6 +19,7 @@
 #include "gui/frames/tests/mainframecompositionsupport.h"
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
+#include "command/cmd/setprojectlabel.h"
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
 #include "command/historymanager.h"
@@ -31,8 +35,11 @@
 #include "core/model/projects/projectmanager.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/model/projects/valuation.h"
 #include "core/model/selectionmanager.h"
 #include "core/model/selectionmodes.h"
+#include "core/x/designer/component/ctreewidgetcompositions.h"
+#include "core/x/designer/designerprice.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/mainframe/itemtype.h"
 #include "gui/frames/mainframe/mainframe.h"
@@ -59,8 +66,13 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +107,37 @@ std::vector<int> sessionSeeds()
 QByteArray storedBytes(Project& project)
 {
     return cmdtest::snapshot(project).bytes;
+}
+
+/// The stored bytes under one identity for the whole run: a save gives a changed project a new identity,
+/// which the project takes when the file has been written, so that only the rest tells the project from
+/// its file.
+QByteArray fileComparableBytes(Project& project)
+{
+    static const PGUID neutral;
+    const PGUID identity = *project.getPGUID();
+    *project.getPGUID() = neutral;
+    const QByteArray bytes = storedBytes(project);
+    *project.getPGUID() = identity;
+    return bytes;
+}
+
+/// The starter library's price list without every third price, so that the valuation has rows whose
+/// price the user types.
+QString thinnedPriceList(const QString& folder)
+{
+    QFile full(PROGRAM_DIR + QStringLiteral("/db/prices.csv"));
+    const QString path = folder + QStringLiteral("/prices.csv");
+    QFile thinned(path);
+    if (!full.open(QIODevice::ReadOnly) || !thinned.open(QIODevice::WriteOnly))
+        return PROGRAM_DIR + QStringLiteral("/db/prices.csv");
+    int line = 0;
+    while (!full.atEnd()) {
+        const QByteArray text = full.readLine();
+        if (line++ % 3 != 1)
+            thinned.write(text);
+    }
+    return path;
 }
 
 /// Equal bytes, or where they first differ.
@@ -229,6 +272,7 @@ const Action ACTIONS[] = {
 /// The window, its libraries and the project manager, made once for the suite: the libraries load once.
 struct SessionWindow
 {
+    QTemporaryDir priceFolder;
     zoktest::SettingsScope settings;
     ProjectManager manager;
     std::unique_ptr<MainFrame> frame;
@@ -242,7 +286,7 @@ struct SessionWindow
         const QString db = PROGRAM_DIR + QStringLiteral("/db");
         settings.set(QStringLiteral("Library/Data base dir"), db);
         settings.set(QStringLiteral("Library/Bonds type file path"), db + QStringLiteral("/bonds.ycb"));
-        settings.set(QStringLiteral("Library/Price list file"), db + QStringLiteral("/prices.csv"));
+        settings.set(QStringLiteral("Library/Price list file"), thinnedPriceList(priceFolder.path()));
         settings.set(QStringLiteral("System/Memory/Use memory system"), false);
         settings.set(QStringLiteral("Project/Work with 3D view"), true);
         settings.set(QStringLiteral("Project/Save thumbnails when saving project"), false);
@@ -260,9 +304,12 @@ struct SessionWindow
     }
 };
 
-class MainFrameEditSessionsGl : public ::testing::TestWithParam<int>
+/// The window and the steps of a session; a suite gives the seed.
+class EditSession : public ::testing::Test
 {
 protected:
+    virtual int seed() const = 0;
+
     static void SetUpTestSuite()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !QFile::exists(SAMPLE))
@@ -279,6 +326,8 @@ protected:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs the X display of the test command";
+        // Every question and dialog of the session is answered, whatever step or view opens it.
+        answerer = std::make_unique<zoktest::WidgetAnswerer>([this](QWidget* widget) { answer(widget); });
         ASSERT_TRUE(QFile::exists(SAMPLE)) << SAMPLE.toStdString();
         ASSERT_TRUE(window);
         ASSERT_EQ(window->frame->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
@@ -286,7 +335,21 @@ protected:
         path = folder.filePath(QStringLiteral("board.ykp"));
         ASSERT_TRUE(QFile::copy(SAMPLE, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        rng.seed(quint32(GetParam()));
+        rng.seed(quint32(seed()));
+    }
+
+    /// A project left open (a session that stopped early, a case that ends with it open) is closed
+    /// unsaved: the next case opens its own.
+    void TearDown() override
+    {
+        if (window && project && window->manager.getAllProjects().contains(project)) {
+            closingUnsaved = true;
+            frame()->closeProject();
+            settle();
+            closingUnsaved = false;
+        }
+        project.reset();
+        answerer.reset();
     }
 
     MainFrame* frame() const { return window->frame.get(); }
@@ -324,7 +387,7 @@ protected:
 
     std::string trail() const
     {
-        return QStringLiteral("seed %1, steps: %2").arg(GetParam()).arg(steps.join(QStringLiteral(", "))).toStdString();
+        return QStringLiteral("seed %1, steps: %2").arg(seed()).arg(steps.join(QStringLiteral(", "))).toStdString();
     }
 
     template <typename T> T pickOne(const QList<T>& list) { return list.at(int(rng.bounded(quint32(list.size())))); }
@@ -474,6 +537,14 @@ protected:
     void answer(QWidget* widget)
     {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            // Closing to open again: the changes are dropped (No to saving them, Yes to closing).
+            if (closingUnsaved && box->windowTitle() == QLatin1String("Closing project...")) {
+                QAbstractButton* button =
+                    box->button(box->button(QMessageBox::Cancel) ? QMessageBox::No : QMessageBox::Yes);
+                if (button)
+                    button->click();
+                return;
+            }
             // A sheet shown after edits offers to draw its projections anew; that work is no step of the
             // history, so the session keeps the sheets as they are (No, Cancel).
             if (box->windowTitle().contains(QLatin1String("Sheet has to be updated..."))) {
@@ -523,19 +594,30 @@ protected:
         }
     }
 
+    /// Shows the action's designer and selects what it works on; the action when the menus offer it then,
+    /// else null.
+    QAction* prepareAction(const Action& action)
+    {
+        const QByteArray untouched = fileComparableBytes(*project);
+        if (!showDesigner(action.where) || !select(action.pick))
+            return nullptr;
+        EXPECT_TRUE(sameBytes(untouched, fileComparableBytes(*project)))
+            << "showing a designer and selecting in it changed stored bytes; " << trail() << ", then "
+            << placed(action).toStdString();
+        QAction* qaction = frame()->findChild<QAction*>(QString::fromLatin1(action.name));
+        if (!qaction || !qaction->isEnabled() || !qaction->isVisible())
+            return nullptr;
+        return qaction;
+    }
+
     /// Runs one action: its designer, its selection, the action itself when the menus offer it, the
     /// page it opened. False when the action is not offered for what is there.
     bool runAction(const Action& action, QByteArray& before)
     {
-        const QByteArray untouched = storedBytes(*project);
-        if (!showDesigner(action.where) || !select(action.pick))
+        QAction* qaction = prepareAction(action);
+        if (!qaction)
             return false;
         before = storedBytes(*project);
-        EXPECT_TRUE(sameBytes(untouched, before)) << "showing a designer and selecting in it changed stored bytes; "
-                                                  << trail() << ", then " << placed(action).toStdString();
-        QAction* qaction = frame()->findChild<QAction*>(QString::fromLatin1(action.name));
-        if (!qaction || !qaction->isEnabled() || !qaction->isVisible())
-            return false;
         steps << placed(action);
         guarded(placed(action), [qaction] { qaction->trigger(); });
         settle();
@@ -556,7 +638,7 @@ protected:
         }
         if (!thrown.isEmpty() && thrown.size() != reported) {
             reported = thrown.size();
-            std::cerr << "[ NOTE ] " << thrown.last().toStdString() << " threw; seed " << GetParam() << "\n";
+            std::cerr << "[ NOTE ] " << thrown.last().toStdString() << " threw; seed " << seed() << "\n";
         }
     }
 
@@ -571,23 +653,27 @@ protected:
         settle();
     }
 
-    /// The unsaved mark is on whenever the stored bytes differ from those of the last save. With the bytes
-    /// of the save it is off, unless the history stands on another step than the saved one: steps that
-    /// undo each other by hand (hide, then show all) leave the project as saved but away from its saved
-    /// step, and the mark, which follows the history as in every editor, stays on there (a needless
-    /// question on closing, never lost work).
+    /// The unsaved mark is on whenever the stored bytes differ from those of the file. With the bytes of
+    /// the file it is off, unless the history stands on another step than the saved one: steps that undo
+    /// each other by hand (hide, then show all) leave the project as saved but away from its saved step,
+    /// and the mark, which follows the history as in every editor, stays on there (a needless question on
+    /// closing, never lost work). The tab's "*" shows the mark.
     void checkMark(const char* when)
     {
         if (exploring())
             return; // after a first failure the mark has nothing sound to follow
-        const bool differs = storedBytes(*project) != saved;
+        auto* tabs = frame()->findChild<QTabWidget*>(QStringLiteral("mainTabs"));
+        const int index = tabs ? tabs->indexOf(tab()) : -1;
+        EXPECT_EQ(index >= 0 && tabs->tabText(index).endsWith(QLatin1Char('*')), project->isChangedAny())
+            << when << ": the tab's \"*\" does not show the mark; " << trail();
+        const bool differs = fileComparableBytes(*project) != saved;
         if (differs) {
-            EXPECT_TRUE(project->isChangedAny()) << when << ": the bytes differ from the save; " << trail();
+            EXPECT_TRUE(project->isChangedAny()) << when << ": the bytes differ from the file; " << trail();
             return;
         }
         const bool awayFromSave = history()->getCurrentIndex() != history()->getCleanIndex();
         EXPECT_EQ(project->isChangedAny(), awayFromSave)
-            << when << ": the bytes are those of the save, the history " << (awayFromSave ? "away from" : "on")
+            << when << ": the bytes are those of the file, the history " << (awayFromSave ? "away from" : "on")
             << " its saved step; " << trail();
     }
 
@@ -596,8 +682,213 @@ protected:
         steps << QStringLiteral("save");
         ASSERT_TRUE(frame()->saveProjectAndWaitForFinished(project)) << trail();
         settle();
-        saved = storedBytes(*project);
+        saved = fileComparableBytes(*project);
         EXPECT_FALSE(project->isChangedAny()) << "after a save; " << trail();
+        checkMark("after a save");
+    }
+
+    /// A save with an edit made while its file is written: the save takes the project's bytes at once and
+    /// writes them on the file task; the end of the write is handled on this thread, and the edit, made
+    /// ready before the save (its designer shown, its objects selected), comes before the event loop runs
+    /// again. The file holds the bytes of before the edit.
+    void saveWhileEditing()
+    {
+        const std::function<void()> edit = prepareEdit();
+        steps << QStringLiteral("save while editing");
+        bool ended = false;
+        const QMetaObject::Connection end =
+            QObject::connect(frame(), &MainFrame::signalFinishedWriteProject, &window->context, [&] { ended = true; });
+        const bool started = frame()->saveProject(project, false);
+        const QByteArray written = fileComparableBytes(*project);
+        EXPECT_TRUE(started) << trail();
+        if (started && edit)
+            edit();
+        EXPECT_TRUE(zoktest::waitUntil([&] { return ended && !frame()->isWriteRunning(); }, 120000)) << trail();
+        QObject::disconnect(end);
+        settle();
+        finishPage();
+        if (started)
+            saved = written;
+        checkMark("after a save with an edit made while it was written");
+    }
+
+    /// Makes one edit ready (an action of the list or one of the valuation's): what it works on is shown
+    /// and selected, and the edit is returned, to be made later without the event loop in between. Empty
+    /// when the edit picked is not offered.
+    std::function<void()> prepareEdit()
+    {
+        const quint32 roll = rng.bounded(4u);
+        if (roll == 0) {
+            const std::function<void()> type = preparePrice();
+            return type ? [this, type] {
+                steps << QStringLiteral("price");
+                guarded(QStringLiteral("price"), type);
+            }
+                        : std::function<void()>();
+        }
+        if (roll == 1) {
+            const std::function<void()> tick = prepareTick();
+            return tick ? [this, tick] {
+                steps << QStringLiteral("ticks");
+                guarded(QStringLiteral("ticks"), tick);
+            }
+                        : std::function<void()>();
+        }
+        const Action& action = ACTIONS[rng.bounded(quint32(sizeof(ACTIONS) / sizeof(ACTIONS[0])))];
+        QAction* qaction = isSkipped(action) ? nullptr : prepareAction(action);
+        if (!qaction)
+            return std::function<void()>();
+        return [this, &action, qaction] {
+            steps << placed(action);
+            guarded(placed(action), [qaction] { qaction->trigger(); });
+        };
+    }
+
+    /// Closes the project without saving what is unsaved and opens its file again, as after a new start of
+    /// the program: what was saved is there, nothing else.
+    void reopen()
+    {
+        steps << QStringLiteral("reopen");
+        closingUnsaved = true;
+        frame()->closeProject();
+        settle();
+        closingUnsaved = false;
+        ASSERT_FALSE(window->manager.getAllProjects().contains(project)) << "the project did not close; " << trail();
+        project.reset();
+        delete window;
+        window = new SessionWindow;
+        project = open();
+        ASSERT_TRUE(project) << "the file did not open again; " << trail();
+        EXPECT_TRUE(sameBytes(saved, fileComparableBytes(*project))) << "opened again; " << trail();
+        EXPECT_FALSE(project->isChangedAny()) << "opened again; " << trail();
+        showEveryDesigner();
+        // A sheet shown for the first time binds its dimensions (as at the start): saved, the session goes on
+        // from there.
+        if (fileComparableBytes(*project) != saved || project->isChangedAny())
+            save();
+        // The history starts anew: undoing everything comes back here.
+        opened = storedBytes(*project);
+        openedIdentity = *project->getPGUID();
+    }
+
+    /// Opens the file, shows every designer once (a sheet draws its projections and binds its dimensions
+    /// to them the first time, which rewrites zero coordinates of the dimensions' primitives with a
+    /// negative sign) and saves: the session starts from the project as the user sees it, saved.
+    void openSaved()
+    {
+        project = open();
+        ASSERT_TRUE(project) << "the sample did not open";
+        EXPECT_FALSE(project->isChangedAny()) << "a project just opened";
+        showEveryDesigner();
+        ASSERT_NO_FATAL_FAILURE(save());
+        steps.clear();
+        opened = storedBytes(*project);
+        openedIdentity = *project->getPGUID();
+    }
+
+    /// Every designer of the tab shown once.
+    void showEveryDesigner()
+    {
+        for (Designer* designer : tab()->getDesigners()) {
+            tab()->setCurrentTab(designer);
+            frame()->refreshProjectTree();
+            settle();
+        }
+    }
+
+    /// The valuation designer made current, its panel of compositions open; null when the tab has none.
+    DesignerPrice* showValuation()
+    {
+        const QList<Designer*> designers = tab()->getDesignersType(Designer::DESIGNER_PRICE);
+        if (designers.isEmpty())
+            return nullptr;
+        auto* designer = qobject_cast<DesignerPrice*>(pickOne(designers));
+        if (!designer)
+            return nullptr;
+        tab()->setCurrentTab(designer);
+        designer->showProjectComponents(true);
+        settle();
+        return designer;
+    }
+
+    /// Types a price (or nothing, which takes a typed price away) into the unit-price cell of a row that
+    /// the price list does not price; false when the valuation has none.
+    bool typePrice()
+    {
+        const std::function<void()> type = preparePrice();
+        if (!type)
+            return false;
+        guarded(QStringLiteral("price"), type);
+        return true;
+    }
+
+    /// The valuation shown and a row and a text picked; the typing, or empty when no row takes a price.
+    std::function<void()> preparePrice()
+    {
+        DesignerPrice* designer = showValuation();
+        if (!designer)
+            return std::function<void()>();
+        QTreeWidget* table = designer->getValuationTable();
+        QList<QTreeWidgetItem*> rows;
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            if (table->topLevelItem(i)->flags() & Qt::ItemIsEditable)
+                rows << table->topLevelItem(i);
+        if (rows.isEmpty())
+            return std::function<void()>();
+        const QString text =
+            rng.bounded(4u) == 0
+                ? QString()
+                : QStringLiteral("%1,%2").arg(rng.bounded(1000u)).arg(rng.bounded(100u), 2, 10, QLatin1Char('0'));
+        const QPointer<QTreeWidget> guard(table);
+        QTreeWidgetItem* row = pickOne(rows);
+        return [guard, row, text] {
+            // The table is rebuilt after every edit: the row is used only while it stands.
+            for (int i = 0; guard && i < guard->topLevelItemCount(); ++i)
+                if (guard->topLevelItem(i) == row)
+                    row->setText(DesignerPrice::PRICE_COLUMN, text);
+        };
+    }
+
+    /// Ticks or unticks a composition in the valuation's tree; false when there is none.
+    bool tickInValuation()
+    {
+        const std::function<void()> tick = prepareTick();
+        if (!tick)
+            return false;
+        guarded(QStringLiteral("ticks"), tick);
+        return true;
+    }
+
+    /// The valuation shown and a composition of its tree picked; the tick, or empty when there is none.
+    std::function<void()> prepareTick()
+    {
+        DesignerPrice* designer = showValuation();
+        if (!designer)
+            return std::function<void()>();
+        QList<QTreeWidgetItem*> items;
+        std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
+            if (item->flags() & Qt::ItemIsUserCheckable)
+                items << item;
+            for (int i = 0; i < item->childCount(); ++i)
+                collect(item->child(i));
+        };
+        QTreeWidget* tree = designer->getCompositionTree()->getTreeWidget();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            collect(tree->topLevelItem(i));
+        if (items.isEmpty())
+            return std::function<void()>();
+        QTreeWidgetItem* item = pickOne(items);
+        const QPointer<QTreeWidget> guard(tree);
+        return [guard, item] {
+            if (!guard)
+                return;
+            // The tree is rebuilt after edits: the item is used only while it stands.
+            QList<QTreeWidgetItem*> standing;
+            for (QTreeWidgetItemIterator it(guard.data()); *it; ++it)
+                standing << *it;
+            if (standing.contains(item))
+                item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        };
     }
 
     QStringList debugParts()
@@ -656,6 +947,12 @@ protected:
     /// action that fails; the unsaved mark and the end of the session are not checked then.
     static bool exploring() { return qEnvironmentVariableIntValue("ZOK2_EDIT_SESSION_EXPLORE") == 1; }
 
+    /// By hand (ZOK2_EDIT_SESSION_REOPEN=1): closing and opening the project again is one of the steps.
+    /// Off by default while a project read back can differ from its file: reading a composition that was
+    /// never measured for resizing (one pulled out of the library, say) measures it and adds its
+    /// original-dimension parameters.
+    static bool reopening() { return qEnvironmentVariableIntValue("ZOK2_EDIT_SESSION_REOPEN") == 1; }
+
     /// The action's name with the kind of designer it runs in ("actionRemove@scheme").
     static QString placed(const Action& action)
     {
@@ -685,14 +982,30 @@ protected:
             checkMark("after a redo");
             return;
         }
-        if (roll < 13 && !skipped().contains(QStringLiteral("save"))) {
+        const bool saves = !skipped().contains(QStringLiteral("save"));
+        if (roll < 12 && saves) {
             save();
+            return;
+        }
+        if (roll < 15 && saves) {
+            saveWhileEditing();
+            return;
+        }
+        if (roll < 16 && saves && reopening()) {
+            reopen();
+            return;
+        }
+        if (roll < 21) {
+            roundTrip(QStringLiteral("price"), [this] { return typePrice(); });
+            return;
+        }
+        if (roll < 25) {
+            roundTrip(QStringLiteral("ticks"), [this] { return tickInValuation(); });
             return;
         }
         const Action& action = ACTIONS[rng.bounded(quint32(sizeof(ACTIONS) / sizeof(ACTIONS[0])))];
         if (isSkipped(action))
             return;
-        QByteArray before;
         QElapsedTimer clock;
         clock.start();
         struct Timing
@@ -705,23 +1018,42 @@ protected:
                     qInfo("TIMING %s %lld", qPrintable(name), clock.elapsed());
             }
         } timing{clock, placed(action)};
+        QByteArray before;
+        roundTrip(
+            placed(action), [&] { return runAction(action, before); }, &before);
+    }
+
+    /// Runs an edit, then checks its undo steps and their redo against the stored bytes of before and after
+    /// it. run is false when the edit is not offered for what is there. With a before given, run fills it
+    /// (the bytes once its designer and selection stand); else they are taken before run.
+    void roundTrip(const QString& name, const std::function<bool()>& run, QByteArray* givenBefore = nullptr)
+    {
         const QStringList partsBefore = exploring() ? debugParts() : QStringList();
         const int indexBefore = history()->getCurrentIndex();
-        if (!runAction(action, before))
+        QByteArray before = givenBefore ? QByteArray() : storedBytes(*project);
+        if (!givenBefore)
+            steps << name;
+        if (!run()) {
+            if (!givenBefore)
+                steps.removeLast();
             return;
+        }
+        settle();
+        if (givenBefore)
+            before = *givenBefore;
         const QByteArray after = storedBytes(*project);
         const QStringList partsAfterAction = exploring() ? debugParts() : QStringList();
         const int added = history()->getCurrentIndex() - indexBefore;
         checkMark("after the action");
         if (added <= 0) {
             EXPECT_TRUE(sameBytes(before, after))
-                << placed(action).toStdString() << " changed stored bytes without an undo step; " << trail();
+                << name.toStdString() << " changed stored bytes without an undo step; " << trail();
             return;
         }
         for (int i = 0; i < added; ++i)
             undo();
         EXPECT_TRUE(sameBytes(before, storedBytes(*project)))
-            << placed(action).toStdString() << ": the undo differs from before; " << trail();
+            << name.toStdString() << ": the undo differs from before; " << trail();
         if (exploring() && before != storedBytes(*project)) {
             const QStringList partsAfter = debugParts();
             for (int i = 0; i < partsBefore.size() && i < partsAfter.size(); ++i)
@@ -733,7 +1065,7 @@ protected:
         for (int i = 0; i < added; ++i)
             redo();
         EXPECT_TRUE(sameBytes(after, storedBytes(*project)))
-            << placed(action).toStdString() << ": the redo differs from after; " << trail();
+            << name.toStdString() << ": the redo differs from after; " << trail();
         if (exploring() && after != storedBytes(*project)) {
             const QStringList partsNow = debugParts();
             for (int i = 0; i < partsAfterAction.size() && i < partsNow.size(); ++i)
@@ -745,6 +1077,12 @@ protected:
     }
 
     static SessionWindow* window;
+    std::unique_ptr<zoktest::WidgetAnswerer> answerer;
+    /// Set while the session closes its project to open it again.
+    bool closingUnsaved = false;
+    /// The project as the session (or its last reopening) started, and its identity then.
+    QByteArray opened;
+    PGUID openedIdentity;
     QTemporaryDir folder;
     QString path;
     QRandomGenerator rng;
@@ -756,29 +1094,19 @@ protected:
     int reported = 0;
 };
 
-SessionWindow* MainFrameEditSessionsGl::window = nullptr;
+SessionWindow* EditSession::window = nullptr;
+
+class MainFrameEditSessionsGl : public EditSession, public ::testing::WithParamInterface<int>
+{
+protected:
+    int seed() const override { return GetParam(); }
+};
 
 TEST_P(MainFrameEditSessionsGl, everyStepIsUndoneAndRedoneByteForByteAndTheMarkFollowsTheFile)
 {
-    // Every question and dialog of the session is answered, whatever step or view opens it.
-    zoktest::WidgetAnswerer answerer([this](QWidget* widget) { answer(widget); });
-    project = open();
-    ASSERT_TRUE(project) << "the sample did not open";
-    EXPECT_FALSE(project->isChangedAny()) << "a project just opened";
-    // Every designer of the tab shown once: a sheet draws its projections and binds its dimensions to
-    // them the first time, which rewrites zero coordinates of the dimensions' primitives with a negative
-    // sign. The session starts from the project as the user sees it, saved.
-    for (Designer* designer : tab()->getDesigners()) {
-        tab()->setCurrentTab(designer);
-        frame()->refreshProjectTree();
-        settle();
-    }
-    ASSERT_NO_FATAL_FAILURE(save());
-    steps.clear();
-    const QByteArray opened = storedBytes(*project);
-    const PGUID openedIdentity = *project->getPGUID();
+    ASSERT_NO_FATAL_FAILURE(openSaved());
 
-    const int count = fromEnvironment("ZOK2_EDIT_SESSION_STEPS", 200);
+    const int count = fromEnvironment("ZOK2_EDIT_SESSION_STEPS", 300);
     for (int i = 0; i < count && !HasFatalFailure(); ++i) {
         step();
         if (HasFailure() && !exploring())
@@ -822,5 +1150,109 @@ TEST_P(MainFrameEditSessionsGl, everyStepIsUndoneAndRedoneByteForByteAndTheMarkF
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MainFrameEditSessionsGl, ::testing::ValuesIn(sessionSeeds()));
+
+/// Work lost as a user lost it: each fault in the steps that showed it.
+class MainFrameUnsavedWorkGl : public EditSession
+{
+protected:
+    int seed() const override { return 1; }
+
+    /// A parameter of the project set from the 3D designer (made current first unless it is): an ordinary
+    /// edit of one undo step, run at once, without the event loop.
+    void editInTheBoard(const QString& text)
+    {
+        Designer* current = frame()->getCurrentDesigner();
+        if (!current || current->getDesignerType() != Designer::DESIGNER_3D) {
+            ASSERT_TRUE(showDesigner(IN_3D));
+            current = frame()->getCurrentDesigner();
+        }
+        frame()->getCommandManager()->execute(std::make_shared<cmd::SetProjectLabel>(current, labelKey, text));
+    }
+    QString label() const
+    {
+        const auto parameter = project->getParameterByKey(labelKey);
+        return parameter ? parameter->getShortContainDesc() : QString();
+    }
+    /// The unit prices the valuation shows, row by row.
+    QStringList shownPrices()
+    {
+        QStringList prices;
+        DesignerPrice* designer = showValuation();
+        if (!designer)
+            return prices;
+        QTreeWidget* table = designer->getValuationTable();
+        for (int i = 0; i < table->topLevelItemCount(); ++i)
+            prices << table->topLevelItem(i)->text(DesignerPrice::PRICE_COLUMN);
+        return prices;
+    }
+    bool marked() { return project->isChangedAny(); }
+
+    const QString labelKey = QStringLiteral("session label");
+};
+
+/// Open a saved project, type a unit price in the valuation, edit in 3D, undo: the price is still typed,
+/// so the project is still changed. (The price was outside the history: the undo back to the saved step
+/// took the "*" away, closing asked nothing and the price was gone on reopening.)
+TEST_F(MainFrameUnsavedWorkGl, aTypedPriceKeepsTheMarkWhenAnEarlierEditIsUndone)
+{
+    ASSERT_NO_FATAL_FAILURE(openSaved());
+    DesignerPrice* designer = showValuation();
+    ASSERT_TRUE(designer) << "the sample has a valuation";
+    QTreeWidget* table = designer->getValuationTable();
+    int row = -1;
+    for (int i = 0; i < table->topLevelItemCount() && row < 0; ++i)
+        if (table->topLevelItem(i)->flags() & Qt::ItemIsEditable)
+            row = i;
+    ASSERT_GE(row, 0) << "a row the price list does not price";
+    table->topLevelItem(row)->setText(DesignerPrice::PRICE_COLUMN, QStringLiteral("12,50"));
+    settle();
+    ASSERT_EQ(shownPrices().value(row), QStringLiteral("12.50"));
+    ASSERT_TRUE(marked());
+    editInTheBoard(QStringLiteral("moved"));
+    settle();
+
+    undo();
+    EXPECT_TRUE(marked()) << "the typed price is not in the file";
+    checkMark("after the undo of the edit in 3D");
+    undo();
+    EXPECT_EQ(shownPrices().value(row), QStringLiteral("###")) << "the price is a step of its own";
+    EXPECT_FALSE(marked());
+    redo();
+    EXPECT_EQ(shownPrices().value(row), QStringLiteral("12.50"));
+    EXPECT_TRUE(marked());
+    checkMark("after the redo of the price");
+
+    save();
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    EXPECT_EQ(shownPrices().value(row), QStringLiteral("12.50")) << "the price is in the file";
+}
+
+/// Save, and edit before the write has ended: the file lacks the edit, so the project stays changed;
+/// undoing the edit gives the file's state. (The end of the write took every change as saved.)
+TEST_F(MainFrameUnsavedWorkGl, anEditMadeWhileTheFileIsWrittenKeepsTheMark)
+{
+    ASSERT_NO_FATAL_FAILURE(openSaved());
+    ASSERT_NO_FATAL_FAILURE(editInTheBoard(QStringLiteral("saved")));
+    settle();
+
+    bool ended = false;
+    QObject::connect(frame(), &MainFrame::signalFinishedWriteProject, &window->context, [&] { ended = true; });
+    ASSERT_TRUE(frame()->saveProject(project, false));
+    const QByteArray written = fileComparableBytes(*project);
+    ASSERT_NO_FATAL_FAILURE(editInTheBoard(QStringLiteral("typed while the file was written")));
+    ASSERT_FALSE(ended) << "the end of the write comes through the event loop";
+    ASSERT_TRUE(zoktest::waitUntil([&] { return ended; }, 120000));
+    settle();
+    saved = written;
+    EXPECT_TRUE(marked()) << "the file lacks the last edit";
+    checkMark("after the write ended");
+    undo();
+    EXPECT_FALSE(marked()) << "undone, the project is as its file";
+    redo();
+    EXPECT_TRUE(marked());
+
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    EXPECT_EQ(label(), QStringLiteral("saved"));
+}
 
 } // namespace editsessions
