@@ -3,7 +3,8 @@
 // (the add and the pass after it) and a drag of 100 elements (the move and the pass after it) on a
 // 5,000- and a 20,000-component scheme (clean: no node on a wire), against the add or the move alone:
 // as the first edit of the scheme (its pass looks at the whole scheme) and as a later edit, after an
-// earlier edit and its pass left the scheme known clean (its pass looks near the edit).
+// earlier edit and its pass left the scheme known clean (its pass looks near the edit), and as the first
+// edit after the check that the opening of a project runs (known clean as well); and that check alone.
 // Each iteration works on a fresh copy of the scheme, made (and destroyed) outside the timing.
 
 #include "benchdrawing.h"
@@ -109,13 +110,20 @@ QList<std::shared_ptr<ElectricComponent>> wireOnto(const std::shared_ptr<Electri
 
 /// How an edit is timed: alone; with its pass as the first edit of a scheme (not known clean, so the
 /// pass looks at the whole scheme); with its pass after an earlier edit and its pass (the scheme is known
-/// clean, the pass looks near the edit).
-enum EditTiming { EDIT_ALONE = 0, FIRST_EDIT = 1, LATER_EDIT = 2 };
+/// clean, the pass looks near the edit); with its pass as the first edit of a scheme checked as the
+/// opening of a project checks it (outside the timing: known clean, the pass looks near the edit).
+enum EditTiming { EDIT_ALONE = 0, FIRST_EDIT = 1, LATER_EDIT = 2, FIRST_EDIT_CHECKED = 3 };
+
+bool looksNear(int timing)
+{
+    return timing == LATER_EDIT || timing == FIRST_EDIT_CHECKED;
+}
 
 const char* labelOf(int timing, const char* edit)
 {
     static std::map<std::pair<int, std::string>, std::string> labels;
-    const char* const what[] = {" alone", " + pass, first edit", " + pass, later edit"};
+    const char* const what[] = {" alone", " + pass, first edit", " + pass, later edit",
+                                " + pass, first edit after the check at opening"};
     auto& label = labels[{timing, edit}];
     label = std::string(edit) + what[timing];
     return label.c_str();
@@ -139,6 +147,8 @@ void BM_DrawOneWire(benchmark::State& state)
                                                             &copy->designer)
                 ->executeNow();
         }
+        if (timing == FIRST_EDIT_CHECKED && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
+            state.SkipWithError("the clean drawing was not found clean");
         QList<std::shared_ptr<ElectricComponent>> added = wireOnto(wires.at(wires.size() / 2));
         wires.clear(); // the scheme's wires go with the scheme, outside the timing
         auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
@@ -149,7 +159,7 @@ void BM_DrawOneWire(benchmark::State& state)
         if (timing != EDIT_ALONE)
             post->executeNow();
         state.PauseTiming();
-        if (timing != EDIT_ALONE && post->looksNearTheEdit() != (timing == LATER_EDIT))
+        if (timing != EDIT_ALONE && post->looksNearTheEdit() != looksNear(timing))
             state.SkipWithError("the pass did not look where it should");
         // The commands hold the scheme: they go with it, outside the timing.
         added.clear();
@@ -184,6 +194,8 @@ void BM_DragHundredElements(benchmark::State& state)
             std::make_shared<cmd::PostMoveElectricComponent>(earlier, &copy->designer)->executeNow();
             earlier.clear();
         }
+        if (timing == FIRST_EDIT_CHECKED && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
+            state.SkipWithError("the clean drawing was not found clean");
         QList<std::shared_ptr<ElectricComponent>> moved = hundred(copy->scheme, 0);
         auto move = std::make_shared<cmd::Move>(moved, gp_Vec(2, 1, 0), &copy->designer, true, false);
         auto post = std::make_shared<cmd::PostMoveElectricComponent>(moved, &copy->designer);
@@ -192,7 +204,7 @@ void BM_DragHundredElements(benchmark::State& state)
         if (timing != EDIT_ALONE)
             post->executeNow();
         state.PauseTiming();
-        if (timing != EDIT_ALONE && post->looksNearTheEdit() != (timing == LATER_EDIT))
+        if (timing != EDIT_ALONE && post->looksNearTheEdit() != looksNear(timing))
             state.SkipWithError("the pass did not look where it should");
         move.reset();
         post.reset();
@@ -201,6 +213,24 @@ void BM_DragHundredElements(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetLabel(labelOf(timing, "move"));
+}
+
+/// The check that the opening of a project runs on each scheme read (a clean drawing: it is marked).
+void BM_CheckAtOpening(benchmark::State& state)
+{
+    const int count = -int(state.range(0));
+    drawing(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<Copy>(count);
+        state.ResumeTiming();
+        const bool marked = cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme);
+        state.PauseTiming();
+        if (!marked)
+            state.SkipWithError("the clean drawing was not found clean");
+        copy.reset();
+        state.ResumeTiming();
+    }
 }
 
 BENCHMARK(BM_FixWireWholeScheme)
@@ -219,6 +249,8 @@ BENCHMARK(BM_DrawOneWire)
     ->Args({20000, 1})
     ->Args({5000, 2})
     ->Args({20000, 2})
+    ->Args({5000, 3})
+    ->Args({20000, 3})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragHundredElements)
@@ -228,8 +260,11 @@ BENCHMARK(BM_DragHundredElements)
     ->Args({20000, 1})
     ->Args({5000, 2})
     ->Args({20000, 2})
+    ->Args({5000, 3})
+    ->Args({20000, 3})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckAtOpening)->Arg(5000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

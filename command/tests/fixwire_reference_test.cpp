@@ -601,3 +601,119 @@ TEST(FixWireReference, wiringIsKnownCleanOnlyBetweenPassesAndTheEditsHandedToThe
         EXPECT_EQ(passAfter(false, drawn, &designer)->looksNearTheEdit(), c.near) << c.what;
     }
 }
+
+namespace {
+
+/// The middle of the first segment, at least one long, of the first such wire of the scheme.
+std::pair<WirePtr, Vec2f> middleOfSomeWire(const ElectricScheme& scheme)
+{
+    for (const auto& wire : scheme.getElectricWires())
+        for (const auto& segment : *wire->getSegments())
+            if (segment && segment->length() >= 1.0f) {
+                const gp_Pnt* p = segment->getPoints();
+                return {wire, Vec2f(float((p[0].X() + p[1].X()) / 2), float((p[0].Y() + p[1].Y()) / 2))};
+            }
+    return {};
+}
+
+/// A second wire along the same segments between the same nodes.
+void doubleWire(ElectricScheme& scheme, const WirePtr& wire)
+{
+    auto twin = std::make_shared<ElectricWire>();
+    for (const auto& segment : *wire->getSegments()) {
+        const gp_Pnt* p = segment->getPoints();
+        auto copy = std::make_shared<Segment>(p[0], p[1], false);
+        copy->setOrientation(segment->getOrientation());
+        twin->addSegment(copy);
+    }
+    twin->connectNode(wire->getNodeNo(0), 0);
+    twin->connectNode(wire->getNodeNo(1), 1);
+    scheme.addElectricWire(twin);
+}
+
+} // namespace
+
+// A scheme read from a file (or made) is known clean from the start when a pass over the whole scheme
+// would find nothing to mend away from an edit: the pass after its first edit then looks near the edit
+// and leaves what the pass over the whole scheme leaves. A scheme read with something to mend is not
+// marked, and the pass after its first edit mends it over the whole scheme, as before.
+TEST(FixWireReference, aSchemeReadIsKnownCleanOnlyWhenThereIsNothingToMendAwayFromTheEdit)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(std::shared_ptr<ElectricScheme>&, cmdtest::SchemeDesigner&)> fault;
+        bool clean;
+    };
+    const Case cases[] = {
+        {"nothing to mend", [](auto&, auto&) {}, true},
+        {"a node lying on a wire",
+         [](std::shared_ptr<ElectricScheme>& scheme, auto&) {
+             scheme->addElectricNode(std::make_shared<ElectricNode>(middleOfSomeWire(*scheme).second));
+         },
+         false},
+        {"a wire doubled between the same nodes",
+         [](std::shared_ptr<ElectricScheme>& scheme, auto&) { doubleWire(*scheme, scheme->getElectricWires().at(3)); },
+         false},
+        {"a free node between two wires that can be one",
+         [](std::shared_ptr<ElectricScheme>& scheme, cmdtest::SchemeDesigner& designer) {
+             const auto [wire, at] = middleOfSomeWire(*scheme);
+             auto node = std::make_shared<ElectricNode>(at);
+             scheme->addElectricNode(node);
+             cmd::schemecmd::splitCommand(wire, {node}, &designer)->executeNow();
+         },
+         false},
+    };
+    for (const bool drag : {true, false}) {
+        for (const Case& c : cases) {
+            const std::string where = std::string(c.what) + (drag ? ", a drag" : ", a drawn wire");
+            auto cleaned = schemetest::randomDrawing(51u, 200);
+            cmdtest::SchemeDesigner cleanedDesigner(viewtest::makeProject(), cleaned);
+            passAfter(true, everything(*cleaned), &cleanedDesigner);
+            c.fault(cleaned, cleanedDesigner);
+            cleaned->updateSegmentsList();
+            const QByteArray file = schemetest::schemeBytes(*cleaned);
+
+            // Ours is checked as an opening checks it; theirs is not and gets the pass over the whole.
+            auto ours = schemetest::readScheme(file, ElectricScheme::VERSION);
+            auto theirs = schemetest::readScheme(file, ElectricScheme::VERSION);
+            ours->updateSegmentsList();
+            theirs->updateSegmentsList();
+            cmdtest::SchemeDesigner ourDesigner(viewtest::makeProject(), ours);
+            cmdtest::SchemeDesigner theirDesigner(viewtest::makeProject(), theirs);
+            ASSERT_EQ(cmd::PostEditElectricComponent::markCleanWhenNothingToMend(ours), c.clean) << where;
+
+            auto edit = [&](const std::shared_ptr<ElectricScheme>& scheme, cmdtest::SchemeDesigner& designer) {
+                QRandomGenerator random(51u);
+                Components given;
+                if (drag) {
+                    const auto elements = scheme->getElectricElements();
+                    for (int i = 0; i < 3; ++i)
+                        given << elements.at(random.bounded(elements.size()));
+                    std::make_shared<cmd::Move>(given, gp_Vec(2, 1, 0), &designer, true, false)->executeNow();
+                } else {
+                    schemetest::SchemeBuilder s(scheme);
+                    s.elementNumber = 100000;
+                    for (const auto& component : schemetest::drawRandomly(s, random, 50))
+                        if (component->getType() != ElectricComponent::ELECTRIC_NODE_TYPE)
+                            given << component;
+                    scheme->updateSegmentsList();
+                }
+                return passAfter(drag, given, &designer);
+            };
+            const auto ourPass = edit(ours, ourDesigner);
+            const auto theirPass = edit(theirs, theirDesigner);
+            EXPECT_FALSE(theirPass->looksNearTheEdit()) << where;
+            EXPECT_EQ(ourPass->looksNearTheEdit(), c.clean) << where;
+            EXPECT_EQ(schemetest::schemeBytes(*ours), schemetest::schemeBytes(*theirs)) << where;
+            EXPECT_EQ(tableOf(*ours), tableOf(*theirs)) << where;
+            ASSERT_TRUE(schemetest::consistentScheme(*ours, true)) << where;
+            if (drag) {
+                // The pass after a drag leaves nothing to mend anywhere.
+                EXPECT_TRUE(cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copyOf(*ours))) << where;
+            }
+        }
+    }
+    EXPECT_TRUE(cmd::PostEditElectricComponent::markCleanWhenNothingToMend(std::make_shared<ElectricScheme>()))
+        << "a new scheme";
+}

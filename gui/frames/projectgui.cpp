@@ -3,6 +3,7 @@
 #include "command/cmd/adddesigner.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
+#include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
 #include "command/cmd/designer/editvaluation.h"
 #include "command/cmd/removedesigner.h"
 #include "command/cmd/rename.h"
@@ -313,6 +314,9 @@ void ProjectGUI::addNextPendingDesigner()
         designers.append(designer);
         track(designer);
         addDesigner(designer, getElectricIcon(), designer->getDesignerName());
+        // A scheme with nothing to mend is known clean from its opening on: the clean-up after its first
+        // edit looks near the edit.
+        cmd::PostEditElectricComponent::markCleanWhenNothingToMend(pending.schemes.at(index));
         break;
     }
     case PendingDesigners::SHEETS: {
@@ -735,6 +739,7 @@ DesignerElectric* ProjectGUI::addElectricDesigner(bool onlySelected)
     if (!designer)
         return nullptr; // nothing placed: nothing to fill
     fillElectricScheme(designer, onlySelected, selected);
+    cmd::PostEditElectricComponent::markCleanWhenNothingToMend(scheme);
     emit sigAddElectricScheme();
     return designer;
 }

@@ -5,8 +5,10 @@
 #include "gui/frames/tests/mainframeopensupport.h"
 #include "gui/frames/tests/mainframeprojectsupport.h"
 
+#include "command/cmd/base.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
+#include "core/model/tests/schemetestsupport.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
 #include "gui/widgets/messagetip.h"
@@ -625,6 +627,35 @@ TEST_F(MainFrameOpen, WindowClosedWhileItReadsAProjectStopsTheReadAndLeavesTheFi
     }
     EXPECT_EQ(opentest::Files::read(path), stored);
     EXPECT_TRUE(openProjects().isEmpty()) << "the other window took nothing";
+}
+
+// A scheme read with the project is known clean from its opening on when it holds nothing the clean-up
+// after an edit would mend elsewhere; one that holds a doubled wire is not, so that the pass
+// after its first edit looks at the whole scheme and mends it.
+TEST_F(MainFrameOpen, SchemesReadAreKnownCleanOnlyWhenTheyHoldNothingToMend)
+{
+    const auto project = opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Schemes.ydp"));
+    project->getElectricSchemes()->clear();
+    project->addElectricScheme(schemetest::richScheme(QStringLiteral("clean")));
+    auto faulty = schemetest::richScheme(QStringLiteral("faulty"), 20.0f);
+    // A second wire along the one between the first two elements.
+    const auto elements = faulty->getElectricElements();
+    schemetest::connect(*faulty, elements.at(0)->getConnectedNodes().at(1), elements.at(1)->getConnectedNodes().at(0));
+    project->addElectricScheme(faulty);
+    const QString path =
+        files.write(QStringLiteral("Schemes.ydp"), ZOKFile::ComplexProjectFile, opentest::body(project));
+
+    window->open(path, true);
+    ASSERT_EQ(recorder.ready.size(), 1);
+    const ProjectPtr read = recorder.ready.first();
+    auto* gui = qobject_cast<ProjectGUI*>(read->getGUI());
+    ASSERT_NE(gui, nullptr);
+    ZOK_TRY_VERIFY(!gui->hasPendingDesigners(), 30000);
+    const auto schemes = *read->getElectricSchemes();
+    ASSERT_EQ(schemes.size(), 2);
+    const auto noOther = [](const ElectricComponent*) { return false; };
+    EXPECT_TRUE(schemes.at(0)->isWiringCleanApartFrom(cmd::Base::editRuns(), noOther));
+    EXPECT_FALSE(schemes.at(1)->isWiringCleanApartFrom(cmd::Base::editRuns(), noOther));
 }
 
 } // namespace

@@ -447,6 +447,50 @@ void PostEditElectricComponent::firstRun()
         scheme->markWiringClean(editRuns());
 }
 
+bool PostEditElectricComponent::markCleanWhenNothingToMend(const std::shared_ptr<ElectricScheme>& scheme)
+{
+    if (!scheme)
+        return false;
+    const quint64 runsBefore = editRuns();
+    const QList<WirePtr> wires = scheme->getElectricWires();
+    {
+        // What the split step over every wire would find (a node the names refuse counts too).
+        ElectricComponentTools tools(scheme);
+        QList<NodePtr> nodes;
+        for (const auto& wire : wires)
+            if (wire && tools.findNodesOnWire(wire, nodes))
+                return false;
+        if (tools.getNameRefusals() != 0)
+            return false;
+    }
+    // What the closed-loop removal over the whole scheme would take out.
+    for (const auto& wire : wires) {
+        if (!wire)
+            continue;
+        for (int end = 0; end < 2; ++end)
+            if (const auto node = wire->getNodeNo(end))
+                for (const auto& other : node->getElectricWires())
+                    if (other && other != wire && wire->closedLoop(other) && wire->compareSegments(other))
+                        return false;
+    }
+    // A free node between two wires that may join: the joins over the whole scheme would take it.
+    for (const auto& node : scheme->getElectricNodes()) {
+        if (!node || node->getConnectedComponentsCount() != 2 || node->isElementChild())
+            continue;
+        QList<WirePtr> pair;
+        for (const auto& component : *node->getConnectedComponents())
+            if (component && component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
+                pair.append(std::static_pointer_cast<ElectricWire>(component));
+        if (pair.size() == 2 && MergeWires::canMerge(pair.at(0), pair.at(1), node))
+            return false;
+    }
+    // A command of another thread ran meanwhile: the scheme may not be as it was read.
+    if (editRuns() != runsBefore)
+        return false;
+    scheme->markWiringClean(runsBefore);
+    return true;
+}
+
 QList<std::shared_ptr<ElectricWire>> PostEditElectricComponent::takeRenamed()
 {
     QList<std::shared_ptr<ElectricWire>> taken;

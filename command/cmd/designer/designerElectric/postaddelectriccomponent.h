@@ -31,6 +31,13 @@ public:
     bool isReplay() const { return replay; }
     /// True when the first run looked only at the neighbourhood of the edit (the wiring was known clean).
     bool looksNearTheEdit() const { return nearTheEdit; }
+    /// Marks the scheme's wiring clean when a pass over the whole scheme would find nothing to mend
+    /// away from an edit: no node lies on a wire that it does not end at, no wire doubles another one
+    /// between the same nodes, no free node joins just two wires that could become one. Reads the
+    /// scheme and changes nothing else. For a scheme just read or made, so that the pass after its first
+    /// edit looks near the edit; a scheme with something to mend is left unmarked, and the pass after
+    /// its first edit mends it over the whole scheme. True when marked.
+    static bool markCleanWhenNothingToMend(const std::shared_ptr<ElectricScheme>& scheme);
 
     void dispose() override;
     void prepare() override;
