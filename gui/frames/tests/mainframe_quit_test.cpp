@@ -5,7 +5,10 @@
 
 #include "gui/frames/management/tasks/taskmanager.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QThread>
 
 #include <atomic>
@@ -42,6 +45,48 @@ protected:
 
 private:
     std::atomic<bool> stop{false};
+};
+
+/// Background work that, asked to stop, still hands work to the user-interface thread a few times on its
+/// way out (as a stopped projection update gives its drawings back), or, with ignoreCancel, runs on until
+/// it is released.
+class HandingOverTask : public Task
+{
+public:
+    static constexpr int HAND_OVERS = 5;
+    explicit HandingOverTask(bool ignoreCancel = false)
+        : Task(QStringLiteral("work"), QStringLiteral("background"), 0), ignoreCancel(ignoreCancel)
+    {
+    }
+    ~HandingOverTask() override
+    {
+        release.store(true);
+        while (isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // serves a hand-over under way
+        wait();
+    }
+    void cancel() override
+    {
+        if (!ignoreCancel)
+            release.store(true);
+    }
+    std::atomic<int> handedOver{0};
+    std::atomic<bool> release{false};
+
+protected:
+    void run() override
+    {
+        while (!release.load())
+            QThread::msleep(1);
+        for (int i = 0; i < HAND_OVERS; ++i) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { ++handedOver; }, Qt::BlockingQueuedConnection);
+            QThread::msleep(20);
+        }
+    }
+
+private:
+    const bool ignoreCancel;
 };
 
 class MainFrameQuit : public SaveFixture
@@ -214,6 +259,50 @@ TEST_F(MainFrameQuit, RunningTasksQuestionCancelledKeepsTheProgram)
     EXPECT_TRUE(QuitAccess::call(frame(), true));
     EXPECT_TRUE(task->asked.load());
     ZOK_TRY_VERIFY(!task->isRunning(), 10000);
+}
+
+// A task asked to stop may still change its project on its way out: the quit waits for its end, serving
+// its hand-overs meanwhile, before it asks about the changed project and saves it.
+TEST_F(MainFrameQuit, AStoppedTaskEndsBeforeAnyProjectIsSaved)
+{
+    settings.set("Confirmation messages showing/Quit", false);
+    auto project = changedProject(QStringLiteral("Kept"), path(QStringLiteral("Kept.ykp")));
+    auto task = std::make_unique<HandingOverTask>();
+    frame()->getTaskManager()->addTaskToQueue(task.get(), 4712);
+    ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() > 0, 10000);
+    bool endedBeforeTheSaveQuestion = false;
+    answer = [&](QMessageBox* box) {
+        if (box->text().contains(QLatin1String("has been modified")))
+            endedBeforeTheSaveQuestion = !task->isRunning() && task->handedOver.load() == HandingOverTask::HAND_OVERS;
+        zoktest::ModalAnswerer::clickButton(QMessageBox::Yes)(box);
+    };
+
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+
+    ASSERT_EQ(boxes.seen.size(), 2) << "the tasks question and the project's";
+    EXPECT_TRUE(endedBeforeTheSaveQuestion) << "the task had ended, every hand-over served";
+    const savetest::ReadBack back = readProject(path(QStringLiteral("Kept.ykp")));
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.project->getProjectName(), QStringLiteral("Kept"));
+}
+
+// One that does not end within the wait keeps the program running, and nothing is saved under it.
+TEST_F(MainFrameQuit, AStoppedTaskThatDoesNotEndKeepsTheProgramAndSavesNothing)
+{
+    settings.set("Confirmation messages showing/Quit", false);
+    auto project = changedProject(QStringLiteral("Busy"), path(QStringLiteral("Busy.ykp")));
+    auto task = std::make_unique<HandingOverTask>(true);
+    frame()->getTaskManager()->addTaskToQueue(task.get(), 4713);
+    ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() > 0, 10000);
+    frame()->setQuitTaskWaitLimit(100);
+    answerInTurn({QMessageBox::Yes, QMessageBox::Yes});
+
+    EXPECT_FALSE(QuitAccess::call(frame(), false));
+
+    EXPECT_EQ(boxes.seen.size(), 1) << "no question about the project";
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Busy.ykp"))));
+    EXPECT_TRUE(project->isChangedAny());
+    EXPECT_TRUE(task->isRunning());
 }
 
 } // namespace
