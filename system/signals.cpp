@@ -84,8 +84,6 @@ void installHandler(int signal, void (*handler)(int))
 void installInterruptHandler()
 {
     installHandler(SIGINT, sig_sigint);
-    installHandler(SIGTERM, sig_sigterm);
-    installHandler(SIGHUP, sig_sigterm);
 }
 
 void writeSignalByte(unsigned char byte)
@@ -107,10 +105,13 @@ void requestTermination(int number)
         return;
     requested = true;
     const std::function<void(int)> handler = terminationHandler();
-    if (handler)
+    if (handler) {
         handler(number);
-    else
-        QCoreApplication::exit(0);
+        return;
+    }
+    // Taken away meanwhile: the signal does what it did before a handler was set.
+    installHandler(number, SIG_DFL);
+    ::raise(number);
 }
 
 void readInterrupts()
@@ -353,6 +354,10 @@ void sig_sigterm(int signal)
 void signals_setTerminationHandler(std::function<void(int)> handler)
 {
     terminationHandler() = std::move(handler);
+    // Without the pipe nothing would reach the handler: the signals keep their default action then.
+    const bool handled = terminationHandler() && interruptPipe[1] >= 0;
+    for (int signal : {SIGTERM, SIGHUP})
+        installHandler(signal, handled ? sig_sigterm : SIG_DFL);
 }
 
 // ---------------------------------------------------------------------------------------- crashes

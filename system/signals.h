@@ -14,10 +14,9 @@ class BaseException;
 /// another one (of any thread) is under way returns at once.
 FOUNDATION_EXPORT void closeAppAfterException(BaseException exception);
 
-/// Installs sig_sigint for the interrupt signal and sig_sigterm for SIGTERM and SIGHUP. The handlers
-/// themselves only hand the signal over; logging, closing the windows and the termination request
-/// happen on the user-interface thread once an application object exists (it may be created after
-/// this call).
+/// Installs sig_sigint for the interrupt signal. The handler itself only hands the interrupt over;
+/// logging and closing the windows happen on the user-interface thread once an application object
+/// exists (it may be created after this call).
 FOUNDATION_EXPORT void signals_init();
 
 /// The interrupt handler: the first interrupt closes every top-level window, the second is logged as
@@ -25,14 +24,16 @@ FOUNDATION_EXPORT void signals_init();
 /// Async-signal-safe.
 FOUNDATION_EXPORT void sig_sigint(int signal);
 
-/// The handler of SIGTERM and SIGHUP (a log-out, a shut-down, a service manager): an orderly end, not a
-/// crash. On the user-interface thread the first one is logged ("SIGNAL 15: Terminate", "SIGNAL 1:
-/// Hangup") and runs the termination handler (without one the event loop ends); later ones are only
+/// The handler of SIGTERM and SIGHUP (a log-out, a shut-down, a service manager) while a termination
+/// handler is set: an orderly end, not a crash. It only hands the signal over (through the interrupt's
+/// channel, so signals_init must have run); on the user-interface thread the first one is logged
+/// ("SIGNAL 15: Terminate", "SIGNAL 1: Hangup") and runs the termination handler, later ones are only
 /// logged. Async-signal-safe.
 FOUNDATION_EXPORT void sig_sigterm(int signal);
 
-/// What a termination request runs on the user-interface thread, given the signal number; an empty
-/// handler ends the event loop with code 0.
+/// Sets what a termination request runs on the user-interface thread, given the signal number, and
+/// installs sig_sigterm for SIGTERM and SIGHUP; an empty handler gives both signals their default
+/// action back (the process ends at once, as before a handler was set).
 FOUNDATION_EXPORT void signals_setTerminationHandler(std::function<void(int)> handler);
 
 /// Installs the process-wide crash handler for SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT. It runs

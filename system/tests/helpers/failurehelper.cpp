@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     }
     if (mode == "terminate") {
         // With a handler the request is the handler's, which ends the loop itself; without one the
-        // loop ends with code 0.
+        // signal keeps its default action.
         if (arg == "handler")
             signals_setTerminationHandler([](int number) {
                 std::printf("terminating %d\n", number);
