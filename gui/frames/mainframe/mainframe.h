@@ -592,12 +592,12 @@ public:
     /// once more and the event loop ends with code 0. With unsaved work the session stays open for the
     /// restore question of the next start, and that start shows no error report.
     void endOnTerminationSignal(int signal);
-    /// The longest wait of quit for stopped tasks to end, in ms (30,000 by default).
+    /// The longest wait of quit for stopped commands to end, in ms (30,000 by default).
     void setQuitTaskWaitLimit(int ms) { quitTaskWaitLimitMs = ms; }
 
 protected:
     /// Asks every running task but the file writes (and the updater when it waits for the end) to stop;
-    /// the tasks asked.
+    /// the commands among them, which may change their projects until they have ended.
     QList<QPointer<Task>> stopRunningTasks(bool updaterWaits);
     /// Waits, bounded, through the event loop (which serves the hand-overs of commands on their way out)
     /// until none of the tasks runs; false on timeout.

@@ -4,6 +4,7 @@
 
 #include "ui_mainframe.h"
 
+#include "command/cmd/base.h"
 #include "core/model/projects/projectmanager.h"
 #include "gui/frames/basicsettings.h"
 #include "gui/frames/management/tasks/taskmanager.h"
@@ -60,18 +61,23 @@ QList<QPointer<Task>> MainFrame::stopRunningTasks(bool updaterWaits)
     // Every task but the file transfers is asked to stop; a file being written is let finish
     // (bounded), since a write cut off leaves no file at all.
     QList<QPointer<Task>> toStop;
+    QList<QPointer<Task>> commands;
     if (!taskManager)
-        return toStop;
+        return commands;
     for (TaskWidget* row : taskManager->getViewer()->getRows()) {
         Task* task = row ? taskManager->getActiveTask(row->getID()) : nullptr;
         if (task && !qobject_cast<BaseFile*>(task) && !(updaterWaits && task == checkMovrel))
             toStop << task;
     }
     for (const QPointer<Task>& task : toStop) {
-        if (task && task->isRunning())
+        if (task && task->isRunning()) {
             task->cancel();
+            // A command changes its project until it has ended; other work is only asked to stop.
+            if (qobject_cast<cmd::Base*>(task.data()))
+                commands << task;
+        }
     }
-    return toStop;
+    return commands;
 }
 
 bool MainFrame::waitForStoppedTasks(const QList<QPointer<Task>>& tasks, int limitMs)
