@@ -51,12 +51,12 @@ public:
     int computed = 0;
 
 protected:
-    void computePrimitiveTables(const std::shared_ptr<Composition>& composition, QHash<int, CompositionPoint>* points,
+    void computePrimitiveTables(const PrimitiveSource& source, QHash<int, CompositionPoint>* points,
                                 QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
                                 QHash<int, CompositionEdge>* edges) override
     {
         ++computed;
-        Sheet::computePrimitiveTables(composition, points, aliases, arcs, edges);
+        Sheet::computePrimitiveTables(source, points, aliases, arcs, edges);
     }
 };
 
@@ -163,7 +163,7 @@ protected:
             projection->createGraphicItem();
         }
         if (bind)
-            tables = sheet->computeDimensionTables(primitives);
+            tables = sheet->computeDimensionTables(sheet->dimensionSources(primitives));
     }
 
 private:

@@ -65,6 +65,7 @@ struct TopLevel
 
     void release()
     {
+        signals_setTerminationHandler(nullptr); // the window it names goes now
         window.reset();
         delete splash.data();
         projects.reset();
@@ -307,6 +308,9 @@ int run(int& argc, char** argv, TopLevel& top)
     // the screen.
     top.window->loadLibrariesAfterFirstPaint();
     top.watcher->setMainFrame(top.window.get());
+    // A log-out or a shut-down (SIGTERM, SIGHUP) ends the session in order, without questions.
+    MainFrame* window = top.window.get();
+    signals_setTerminationHandler([window](int signal) { window->endOnTerminationSignal(signal); });
     Settings::getInstance()->setValue(SESSION_CLOSE_OK, false);
     const int result = QCoreApplication::exec();
     if (logger) {

@@ -63,7 +63,14 @@ if [ "$kind" = asan ]; then
     fi
     preload=$keep_loaded
 fi
-export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0"
+# The runtime of clang up to 16 (and gcc up to 13) intercepts __tls_get_addr to learn the bounds of each
+# thread's dynamic TLS blocks for the leak check. It takes a block that happens to start at a certain
+# offset within its page for one with the header of glibc before 2.25 and reads the two words in front of
+# it as the block's place and size; the leak check's tracer then scans a range that is not mapped and
+# faults ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal error") after every case of a
+# test has passed, now and then, wherever the web engine's or Mesa's threads keep such blocks. Without the
+# interception the leak check stays on and only the dynamic TLS blocks are not scanned as roots.
+export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=16:check_initialization_order=1:strict_string_checks=1:intercept_strndup=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$suppressions/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="suppressions=$suppressions/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen

@@ -27,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -60,17 +61,57 @@ QString crashReportProgram()
 
 // Set by the first interrupt; the next one forces the end.
 std::atomic<bool> interruptFlag{false};
-// The handler writes one byte per interrupt: the signal number, with 0x80 for a forced end.
+// The handlers write one byte per signal: the signal number, with 0x80 for a forced end.
 int interruptPipe[2] = {-1, -1};
 constexpr unsigned char FORCED_BIT = 0x80;
 
-void installInterruptHandler()
+// What a termination request runs on the user-interface thread; empty: the event loop ends.
+std::function<void(int)>& terminationHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
+
+void installHandler(int signal, void (*handler)(int))
 {
     struct sigaction action = {};
-    action.sa_handler = sig_sigint;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
+    sigaction(signal, &action, nullptr);
+}
+
+void installInterruptHandler()
+{
+    installHandler(SIGINT, sig_sigint);
+}
+
+void writeSignalByte(unsigned char byte)
+{
+    if (interruptPipe[1] < 0)
+        return;
+    ssize_t written;
+    do {
+        written = ::write(interruptPipe[1], &byte, 1);
+    } while (written < 0 && errno == EINTR);
+}
+
+void requestTermination(int number)
+{
+    ZOK_LOG(EMessage::INFO, QStringLiteral("SIGNAL %1: %2").arg(number).arg(number == SIGHUP ? "Hangup" : "Terminate"));
+    // A second request while the first one ends the program is the same request.
+    static bool requested = false;
+    if (requested)
+        return;
+    requested = true;
+    const std::function<void(int)> handler = terminationHandler();
+    if (handler) {
+        handler(number);
+        return;
+    }
+    // Taken away meanwhile: the signal does what it did before a handler was set.
+    installHandler(number, SIG_DFL);
+    ::raise(number);
 }
 
 void readInterrupts()
@@ -84,6 +125,10 @@ void readInterrupts()
             return;
         for (ssize_t i = 0; i < n; ++i) {
             const int number = bytes[i] & 0x7f;
+            if (number == SIGTERM || number == SIGHUP) {
+                requestTermination(number);
+                continue;
+            }
             ZOK_LOG(EMessage::INFO, QStringLiteral("SIGNAL %1: Interrupt").arg(number));
             if (bytes[i] & FORCED_BIT) {
                 ZOK_LOG(EMessage::WARN, QStringLiteral("Forcing application terminate"));
@@ -309,14 +354,24 @@ void sig_sigint(int signal)
         sigemptyset(&action.sa_mask);
         sigaction(SIGINT, &action, nullptr); // the next interrupt ends the process at once
     }
-    if (interruptPipe[1] >= 0) {
-        const unsigned char byte = static_cast<unsigned char>((signal & 0x7f) | (forced ? FORCED_BIT : 0));
-        ssize_t written;
-        do {
-            written = ::write(interruptPipe[1], &byte, 1);
-        } while (written < 0 && errno == EINTR);
-    }
+    writeSignalByte(static_cast<unsigned char>((signal & 0x7f) | (forced ? FORCED_BIT : 0)));
     errno = savedErrno;
+}
+
+void sig_sigterm(int signal)
+{
+    const int savedErrno = errno;
+    writeSignalByte(static_cast<unsigned char>(signal & 0x7f));
+    errno = savedErrno;
+}
+
+void signals_setTerminationHandler(std::function<void(int)> handler)
+{
+    terminationHandler() = std::move(handler);
+    // Without the pipe nothing would reach the handler: the signals keep their default action then.
+    const bool handled = terminationHandler() && interruptPipe[1] >= 0;
+    for (int signal : {SIGTERM, SIGHUP})
+        installHandler(signal, handled ? sig_sigterm : SIG_DFL);
 }
 
 // ---------------------------------------------------------------------------------------- crashes

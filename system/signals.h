@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class BaseException;
 
 /// The orderly end after an exception nobody could handle: logs it and the memory in use, writes an
@@ -22,6 +24,18 @@ FOUNDATION_EXPORT void signals_init();
 /// "Forcing application terminate" and the third ends the process by the default action.
 /// Async-signal-safe.
 FOUNDATION_EXPORT void sig_sigint(int signal);
+
+/// The handler of SIGTERM and SIGHUP (a log-out, a shut-down, a service manager) while a termination
+/// handler is set: an orderly end, not a crash. It only hands the signal over (through the interrupt's
+/// channel, so signals_init must have run); on the user-interface thread the first one is logged
+/// ("SIGNAL 15: Terminate", "SIGNAL 1: Hangup") and runs the termination handler, later ones are only
+/// logged. Async-signal-safe.
+FOUNDATION_EXPORT void sig_sigterm(int signal);
+
+/// Sets what a termination request runs on the user-interface thread, given the signal number, and
+/// installs sig_sigterm for SIGTERM and SIGHUP; an empty handler gives both signals their default
+/// action back (the process ends at once, as before a handler was set).
+FOUNDATION_EXPORT void signals_setTerminationHandler(std::function<void(int)> handler);
 
 /// Installs the process-wide crash handler for SIGSEGV, SIGBUS, SIGILL, SIGFPE and SIGABRT. It runs
 /// on an alternate signal stack, writes a text dump "<uuid>.dmp" into the private temporary folder,

@@ -78,8 +78,14 @@ ExecutionStatus CreateModelviewProjection::execute()
     auto made =
         std::make_shared<ModelviewProjection>(project.get(), projectionType, direction, up, hideFronts, transparency);
     made->init();
-    CompositionList shown = compositions;
-    made->set(project.get(), shown);
+    // The copy of the shown compositions is taken on the user-interface thread, where the edits of the
+    // project run; this thread draws from the copy alone.
+    synchronize([&]() {
+        CompositionList shown = compositions;
+        made->set(project.get(), shown);
+    });
+    if (shouldStop())
+        return NOT_EXECUTED;
     projection = made;
     setPos(5);
 

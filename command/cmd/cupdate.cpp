@@ -224,16 +224,18 @@ Project* CUpdate::workingProject() const
     return sheet ? sheet->getParentProject() : nullptr;
 }
 
-void CUpdate::buildDrawing(const ProjectionPtr& target)
+bool CUpdate::modelviewVisible() const
+{
+    std::shared_ptr<Project> held = designerProject.lock();
+    Project* project = held ? held.get() : (designer ? nullptr : workingProject());
+    SwitchboardProject* switchboard = project ? project->asSwitchBoardProject() : nullptr;
+    return !switchboard || switchboard->isModelview3dVisible();
+}
+
+void CUpdate::buildDrawing(const ProjectionPtr& target, bool visible3d)
 {
     if (!target)
         return;
-    // Keep the designer's project alive while its switch is read and the drawing is built.
-    std::shared_ptr<Project> held = designerProject.lock();
-    Project* project = held ? held.get() : (designer ? nullptr : workingProject());
-    bool visible3d = true;
-    if (project)
-        visible3d = project->asSwitchBoardProject()->isModelview3dVisible();
     const bool before = target->isGraphicsItemCreated();
     if (visible3d)
         target->createGraphicItem();
@@ -245,12 +247,17 @@ void CUpdate::buildDrawing(const ProjectionPtr& target)
 
 void CUpdate::timedSynchronize(void (CUpdate::*method)())
 {
+    timedSynchronize([this, method]() { (this->*method)(); });
+}
+
+void CUpdate::timedSynchronize(const std::function<void()>& work)
+{
     std::exception_ptr failure;
     QElapsedTimer clock;
-    synchronize([this, method, &failure, &clock]() {
+    synchronize([this, &work, &failure, &clock]() {
         clock.start();
         try {
-            (this->*method)();
+            work();
         } catch (...) {
             // Never into the event loop: the worker throws it on.
             failure = std::current_exception();
@@ -319,13 +326,21 @@ ExecutionStatus CUpdate::executeSheet()
         currentProjection = next;
         if (shouldStop())
             return NOT_EXECUTED;
-        if (next) {
-            // What the sheet's own prepare would have done on the user-interface thread.
-            next->set(owner);
-            if (clearAll || !next->isGraphicsItemCreated())
-                next->clearGraphicsData();
-        }
-        buildDrawing(next);
+        // The projection copies the compositions it shows on the user-interface thread, where the edits
+        // of the project run (and its paths, which a save stores, change there too); this thread then
+        // draws from the copy alone. One rendezvous per projection.
+        bool visible3d = true;
+        timedSynchronize([&]() {
+            if (next) {
+                next->set(owner);
+                if (clearAll || !next->isGraphicsItemCreated())
+                    next->clearGraphicsData();
+            }
+            visible3d = modelviewVisible();
+        });
+        if (shouldStop())
+            return NOT_EXECUTED;
+        buildDrawing(next, visible3d);
         if (shouldStop())
             return NOT_EXECUTED;
         timedSynchronize(&CUpdate::finishUpdatingCurrentProjection);
@@ -543,23 +558,27 @@ ExecutionStatus CUpdate::executeProjection()
         }
     } unfinished{sheet, {projection}, false};
 
-    timedSynchronize(&CUpdate::removeModelViewProjectionFromScene);
+    // The copy of the shown compositions is taken on the user-interface thread (see executeSheet).
+    bool visible3d = true;
+    timedSynchronize([&]() {
+        removeModelViewProjectionFromScene();
+        if (isActive(designer)) {
+            if (std::shared_ptr<Project> held = designerProject.lock()) {
+                if (wholeProject)
+                    projection->set(held.get());
+                else
+                    projection->set(held.get(), compositions);
+            }
+        }
+        visible3d = modelviewVisible();
+    });
     if (shouldStop())
         return NOT_EXECUTED;
-    if (isActive(designer)) {
-        std::shared_ptr<Project> held = designerProject.lock();
-        if (held) {
-            if (wholeProject)
-                projection->set(held.get());
-            else
-                projection->set(held.get(), compositions);
-        }
-    }
     progressWeight.store(1);
     setPos(5);
     setEnd(100);
     currentProjection = projection;
-    buildDrawing(projection);
+    buildDrawing(projection, visible3d);
     if (shouldStop())
         return NOT_EXECUTED;
     timedSynchronize(&CUpdate::addModelViewProjectionToScene);

@@ -91,10 +91,14 @@ private:
     ExecutionStatus executeProjection();
     /// The project whose compositions are drawn: the designer's, else the sheet's parent project.
     Project* workingProject() const;
-    /// Builds the drawing of the projection, empty when 3D in model views is off.
-    void buildDrawing(const ProjectionPtr& target);
-    /// synchronize, timed for getLongestRendezvousNanos.
+    /// Builds the drawing of the projection from its own copy of the compositions, empty when 3D in
+    /// model views is off (visible3d, read on the user-interface thread).
+    void buildDrawing(const ProjectionPtr& target, bool visible3d);
+    /// Whether the working project shows 3D in model views; on the user-interface thread.
+    bool modelviewVisible() const;
+    /// synchronize, timed for getLongestRendezvousNanos; an exception of the work is thrown on here.
     void timedSynchronize(void (CUpdate::*method)());
+    void timedSynchronize(const std::function<void()>& work);
     /// Runs work (a blocking rendezvous of its own) and counts its time like a synchronize.
     void timedRendezvous(const std::function<void()>& work);
     void initProjectionForm(ProjectionPtr target, Designer* target3d);

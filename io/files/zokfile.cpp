@@ -491,7 +491,8 @@ bool ZOKFile::open()
         bodyRead = 0;
         framesRead = 0;
         QDataStream stream(&file);
-        return checkHeader(stream) == 1;
+        headerResult = checkHeader(stream);
+        return headerResult == 1;
     }
     errorString = tr("Can't open file: %1").arg(getFilename());
     ZOK_LOG(EMessage::INFO, errorString);
@@ -605,7 +606,7 @@ int ZOKFile::checkHeader(QDataStream& stream)
     if (stream.status() != QDataStream::Ok)
         return cutShort();
     if (containerVersion > quint32(CONTAINER_VERSION)) {
-        return headerFailure(-4, QStringLiteral("Unsupported file version"),
+        return headerFailure(HEADER_NEWER_CONTAINER, QStringLiteral("Unsupported file version"),
                              tr("Unsupported file version.\nFile: %1, required version: %2, your version: %3")
                                  .arg(name)
                                  .arg(containerVersion)

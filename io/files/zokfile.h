@@ -101,6 +101,8 @@ public:
     /// Length of the header without signature block and header record.
     static constexpr int FIXED_HEADER_SIZE = 29;
     static constexpr qint32 CONTAINER_VERSION = 1;
+    /// Header result of a container written by a newer program.
+    static constexpr int HEADER_NEWER_CONTAINER = -4;
 
     explicit ZOKFile(Type type = UnsupportedFile);
     ~ZOKFile() override;
@@ -110,6 +112,8 @@ public:
     int getFileFormatVersion() const { return fileFormatVersion; }
     /// Save time of the last header read.
     QDateTime getFileDate() const { return fileDate; }
+    /// Result code of the last header read (see above); 0 before any.
+    int getHeaderResult() const { return headerResult; }
     int getCompressionLevel() const { return compressionLevel; }
     void setCompressionLevel(int level) { compressionLevel = level; }
     int getDataFrame() const { return dataFrameSize; }
@@ -237,4 +241,5 @@ private:
     int framesRead = 0;
     /// Whether the last header read carried a header record.
     bool headerRecordRead = false;
+    int headerResult = 0;
 };

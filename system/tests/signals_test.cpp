@@ -46,6 +46,50 @@ TEST(Signals, interruptsCloseTheWindowsThenForceThenEndTheProcess)
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit); // ended by the signal's default action
 }
 
+// SIGTERM and SIGHUP (a log-out, a shut-down, a service manager) are an orderly end, not a crash, once
+// the program sets a termination handler: the request reaches the user-interface thread, runs the handler
+// once, and the process ends by itself with code 0, leaving no dump and starting no report. Without a
+// handler the signal ends the process at once, as it always did.
+TEST(Signals, terminationSignalsEndTheProgramInOrderOnceAHandlerIsSet)
+{
+    const struct
+    {
+        int signal;
+        const char* record;
+        bool handler;
+    } cases[] = {
+        {SIGTERM, "SIGNAL 15: Terminate", true},
+        {SIGHUP, "SIGNAL 1: Hangup", true},
+        {SIGTERM, "SIGNAL 15: Terminate", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.record) + (c.handler ? ", handler" : ", no handler"));
+        const QStringList dumpsBefore = filesInTemp(QStringLiteral("*.dmp"));
+        ProgramFolder program;
+        Helper child({QStringLiteral("terminate"), QLatin1String(c.handler ? "handler" : "")}, program.path());
+        ASSERT_TRUE(child.waitForOutput(QStringLiteral("ready\n")));
+        const pid_t pid = static_cast<pid_t>(child.pid());
+        ::kill(pid, c.signal);
+        if (!c.handler) {
+            ASSERT_TRUE(child.finish());
+            EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "ended by the signal's default action";
+            EXPECT_FALSE(child.output().contains(QLatin1String(c.record)));
+            EXPECT_EQ(filesInTemp(QStringLiteral("*.dmp")), dumpsBefore) << "no crash dump";
+            continue;
+        }
+        ASSERT_TRUE(child.waitForOutput(QStringLiteral("loop ended"))) << child.output().toStdString();
+        ::kill(pid, c.signal); // a second request on the way out changes nothing
+        ASSERT_TRUE(child.finish());
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << child.output().toStdString();
+        EXPECT_TRUE(child.output().contains(QLatin1String(c.record))) << child.output().toStdString();
+        EXPECT_EQ(child.output().count(QStringLiteral("terminating %1").arg(c.signal)), 1)
+            << child.output().toStdString();
+        EXPECT_EQ(filesInTemp(QStringLiteral("*.dmp")), dumpsBefore) << "no crash dump";
+        EXPECT_TRUE(program.starts().isEmpty()) << "no error-report program";
+    }
+}
+
 // With no error-report program next to the executable the process still ends with code 1, the report
 // stays and the setting is left alone.
 TEST(Signals, missingErrorReportProgramStillEndsTheProcess)

@@ -12,6 +12,7 @@
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/sheetElements/descriptionarrowsheet.h"
+#include "core/model/projects/sheetElements/dimensionsheet.h"
 #include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/projectiondimmanager.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace cmdtest;
@@ -464,6 +466,82 @@ TEST_F(LongProjectionCommands, terminatingMidBuildLeavesNoTemporaryImageNorUpdat
     EXPECT_EQ(third->getGraphicsItem()->scene(), sheet->getScene());
     EXPECT_TRUE(third->isNeedUpdate());
     EXPECT_EQ(designer->getWaitWidgetRequests(), 0);
+}
+
+// The 3D edits of a user and the saves go on while the sheet of a 500-composition board refreshes: the
+// dimensioned compositions are moved, resized and deleted and the project is stored, on this thread,
+// all through the run. The update's thread draws and measures only copies that this thread took, so
+// that the thread build finds no read of what an edit writes and no stored path written under a save.
+TEST_F(LongProjectionCommands, editsAndSavesWhileABigBoardRefreshesShareNoDataWithTheUpdatesThread)
+{
+    const CompositionList many = manyBoxes(500);
+    auto projection = addProjection(many);
+    constexpr int DIMENSIONED = 12;
+    for (int i = 0; i < DIMENSIONED; ++i) {
+        QHash<int, CompositionPoint> points;
+        QHash<int, int> aliases;
+        QHash<int, CompositionArc> arcs;
+        QHash<int, CompositionEdge> edges;
+        many.at(i)->calculateCompositionPointsAndArcs(&points, &aliases, &arcs, &edges);
+        QList<int> numbers = points.keys();
+        std::sort(numbers.begin(), numbers.end());
+        ASSERT_GE(numbers.size(), 2);
+        const CompositionPath path = many.at(i)->buildInternalPath();
+        auto from = std::make_shared<CompositionPoint>(points.value(numbers.at(0)));
+        auto to = std::make_shared<CompositionPoint>(points.value(numbers.at(1)));
+        from->setPath(path);
+        to->setPath(path);
+        auto dimension = std::make_shared<DimensionSheet>();
+        dimension->setModelviewProjection(projection);
+        dimension->setFirstPrimitive(from);
+        dimension->setSecondPrimitive(to);
+        sheet->addComponent(dimension);
+    }
+    sheet->refreshModlviewsLater();
+
+    auto update = sheetUpdate(designer.get());
+    int step = 0;
+    int editsWhileRunning = 0;
+    int savesWhileRunning = 0;
+    QTimer editor;
+    QObject::connect(&editor, &QTimer::timeout, [&]() {
+        if (bench.manager.runningCount() == 0)
+            return;
+        const int at = (step / 4) % DIMENSIONED;
+        const CompositionPtr target = many.at(at);
+        const bool present = bench.project->getCompositionByCompositionPath(target->buildInternalPath()) != nullptr;
+        switch (step++ % 4) {
+        case 0:
+            target->translate(gp_Vec(1.0, 0.0, 0.0), false);
+            break;
+        case 1:
+            target->getModels().first()->setTopoShape(projectiontest::box(6.0 * at, 0.0, 0.0, 5.0, 5.0, 5.0));
+            break;
+        case 2:
+            // The bytes a save takes at once and writes on a task.
+            EXPECT_FALSE(storedBytes(*bench.project).isEmpty());
+            ++savesWhileRunning;
+            return;
+        default:
+            if (at % 3 != 0 || !present)
+                return;
+            bench.project->removeComposition(target, false);
+            break;
+        }
+        ++editsWhileRunning;
+    });
+    editor.start(1);
+    bench.manager.execute(update);
+    ASSERT_TRUE(waitFor([&] { return update->getStatus() & cmd::STATUS_FINISHED; }, 600000));
+    editor.stop();
+    waitDrained(bench.manager);
+
+    EXPECT_GT(editsWhileRunning, 3) << "the edits ran while the refresh did";
+    EXPECT_GT(savesWhileRunning, 1);
+    EXPECT_FALSE(sheet->isUpdatingProjectionsState());
+    EXPECT_EQ(update->getBuiltCount(), 1);
+    EXPECT_FALSE(projection->isEmpty());
+    EXPECT_FALSE(storedBytes(*bench.project).isEmpty()) << "the project is stored whole afterwards";
 }
 
 TEST_F(LongProjectionCommands, shutDownClosedDesignerOrRemovedSheetDuringAProjectionCommandEndCleanly)

@@ -399,6 +399,11 @@ public:
     void calculateCompositionPointsAndArcs(CompositionPath& path, QHash<int, CompositionPoint>* points,
                                            QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
                                            QHash<int, CompositionEdge>* edges);
+    /// The same primitives of a shape taken before (makeCompoundShape with every model), numbered by
+    /// their visit and given the path: reads no composition, so any thread may run it.
+    static void calculatePointsAndArcsOf(const TopoDS_Shape& shape, const CompositionPath& path,
+                                         QHash<int, CompositionPoint>* points, QHash<int, int>* aliases,
+                                         QHash<int, CompositionArc>* arcs, QHash<int, CompositionEdge>* edges);
 
     // Bond update after resizing
 

@@ -156,8 +156,13 @@ void Composition::calculateCompositionPointsAndArcs(CompositionPath& path, QHash
                                                     QHash<int, CompositionEdge>* edges)
 {
     // Every model of the tree, opaque ones included: the sheets measure the visible parts.
-    const TopoDS_Compound shape = makeCompoundShape(true, true, true);
+    calculatePointsAndArcsOf(makeCompoundShape(true, true, true), path, points, aliases, arcs, edges);
+}
 
+void Composition::calculatePointsAndArcsOf(const TopoDS_Shape& shape, const CompositionPath& path,
+                                           QHash<int, CompositionPoint>* points, QHash<int, int>* aliases,
+                                           QHash<int, CompositionArc>* arcs, QHash<int, CompositionEdge>* edges)
+{
     QHash<gp_Pnt, int> firstVisits;
     int visit = 0;
     for (TopExp_Explorer e(shape, TopAbs_VERTEX); e.More(); e.Next(), ++visit) {

@@ -389,7 +389,7 @@ int PMSession::getProjectsCount() const
     return projectCount;
 }
 
-bool PMSession::readSessionFile(const QString& path, bool onlyCount)
+PMSession::FileOutcome PMSession::readSessionFile(const QString& path, bool onlyCount)
 {
     auto file = std::make_shared<ZOKFile>(ZOKFile::SessionFile);
     const int started = file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS);
@@ -400,7 +400,7 @@ bool PMSession::readSessionFile(const QString& path, bool onlyCount)
             reason = file->getException()->getMessage();
         ZOK_LOG(EMessage::WARN, QStringLiteral("Session file unreadable: ") + reason);
         file->close();
-        return false;
+        return file->getHeaderResult() == ZOKFile::HEADER_NEWER_CONTAINER ? FileOutcome::Newer : FileOutcome::Damaged;
     }
     ZOK_LOG(EMessage::DEBUG, QStringLiteral("File session read"));
     {
@@ -412,9 +412,14 @@ bool PMSession::readSessionFile(const QString& path, bool onlyCount)
         std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
         deserialize(*in, file->getFileFormatVersion());
     } catch (const BaseException& e) {
-        ZOK_LOG(EMessage::WARN, QStringLiteral("Session file damaged: ") + e.getMessage());
         file->close();
-        return false;
+        // A record whose oldest reader is newer than this program is sound: only a newer one reads it.
+        if (e.getType() == BaseException::TYPE_UNREADABLE_DATA && e.getSubcode() == SUBCODE_INCOMPATIBLE) {
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Session file of a newer program version: ") + e.getMessage());
+            return FileOutcome::Newer;
+        }
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Session file damaged: ") + e.getMessage());
+        return FileOutcome::Damaged;
     }
     int version = 0;
     bool completeMark = true;
@@ -426,9 +431,9 @@ bool PMSession::readSessionFile(const QString& path, bool onlyCount)
     // Records of the first version carry no mark; a count-only read of a current record stops
     // before it.
     if (version == 1 || (onlyCount && version >= LAST_VERSION_WITHOUT_HEAD))
-        return true;
+        return FileOutcome::Read;
     file->close();
-    return completeMark;
+    return completeMark ? FileOutcome::Read : FileOutcome::Damaged;
 }
 
 bool PMSession::load(bool onlyCount)
@@ -451,8 +456,15 @@ bool PMSession::load(bool onlyCount)
             }
             const QString path = QDir(getFolder()).filePath(newest->name);
             tried.insert(newest->name);
-            if (readSessionFile(path, onlyCount))
+            const FileOutcome outcome = readSessionFile(path, onlyCount);
+            if (outcome == FileOutcome::Read)
                 return true;
+            if (outcome == FileOutcome::Newer) {
+                // The newer program that wrote it may still offer it: only the older files are tried.
+                ZOK_LOG(EMessage::WARN,
+                        QStringLiteral("Session file left in place, written by a newer program version: ") + path);
+                continue;
+            }
             // A damaged or incomplete file is of no use to any later start either.
             if (!removeOwnFile(path)) {
                 ZOK_LOG(EMessage::WARN, QStringLiteral("Session file could not be deleted: ") + path);

@@ -143,8 +143,13 @@ private:
     static bool isOwnRegularFile(const QString& path);
     /// Deletes the path when it is still an own regular file.
     static bool removeOwnFile(const QString& path);
-    /// One attempt of load on the file: true when it was read whole.
-    bool readSessionFile(const QString& path, bool countOnly);
+    /// What one attempt of load made of a file.
+    enum class FileOutcome {
+        Read,    ///< read whole
+        Damaged, ///< unreadable, damaged or incomplete: of no use to any program
+        Newer,   ///< written by a newer program that this one cannot read: kept for that one
+    };
+    FileOutcome readSessionFile(const QString& path, bool countOnly);
     /// Reads the file paths that follow the completion mark into the projects read.
     static void readFilePaths(QDataStream& stream, const QList<ProjectPtr>& read);
 

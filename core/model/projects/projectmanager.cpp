@@ -221,10 +221,16 @@ void ProjectManager::close(ProjectPtr project)
 
 void ProjectManager::closeSession()
 {
+    closeSession(false);
+}
+
+void ProjectManager::closeSession(bool keepForRestore)
+{
     const bool ended = stopWriter(STOP_TIMEOUT_MS);
     const QList<ProjectPtr> open = getAllProjects();
     session->setProjects(open);
-    session->close();
+    if (!keepForRestore)
+        session->close();
     if (!ended) {
         ZOK_LOG(EMessage::ERR,
                 QStringLiteral("Nie udało się zatrzymać wątku sesji, sesja nie zapisana przy zamknięciu!"));

@@ -81,6 +81,10 @@ public:
     /// writer's latest file goes instead: it holds projects the user closed, and a session ended in
     /// order leaves no snapshot that reads as unfinished.
     void closeSession();
+    /// The same, for an end that the user did not ask for (a log-out, a shut-down): with keepForRestore
+    /// the session saved last is not marked closed, so that the next start offers to restore the
+    /// projects with unsaved work.
+    void closeSession(bool keepForRestore);
     bool containComplexProject() const;
     /// A new switchboard (0) or complex (1) project, appended and initialised; not made current.
     /// Any other type gives an empty pointer.

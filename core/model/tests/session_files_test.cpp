@@ -10,6 +10,8 @@
 #include "system/settings/settings.h"
 #include "system/system.h"
 
+#include "testsupport/logrecords.h"
+
 #include "figuretestutil.h"
 #include "objectstreams.h"
 #include "sessiontestsupport.h"
@@ -213,6 +215,52 @@ TEST_F(SessionFiles, damagedNewestFileIsDeletedAndTheNextRead)
             }
         }
     }
+}
+
+// A newer program's session file is sound for that program: an older one reads the next file and leaves
+// it, whether the record's oldest reader or the container itself is newer.
+TEST_F(SessionFiles, newerProgramsSessionFileIsLeftAndTheNextRead)
+{
+    const QByteArray good = projecttest::written(*named(QStringLiteral("newer")));
+    const int newer = PMSession::VERSION + 1; // its head names itself the oldest reader
+    zokfiletest::ContainerBytes newerContainer;
+    newerContainer.tag = ZOKFile::typeTag(ZOKFile::SessionFile);
+    newerContainer.formatVersion = PMSession::VERSION;
+    newerContainer.containerVersion = ZOKFile::CONTAINER_VERSION + 1;
+    newerContainer.frames = {ZOKFile::compress(record(PMSession::VERSION, {{0, good}}), 6)};
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"record whose oldest reader is newer", container(newer, record(newer, {{0, good}}))},
+        {"newer container", newerContainer.bytes()},
+    };
+    for (const bool countOnly : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (countOnly ? ", count only" : ""));
+            removeSessionFiles();
+            writeSession(1700000000, {named(QStringLiteral("kept"))});
+            const QString newerFile = sessionPath(PMSession::fileName(1700000500));
+            ASSERT_TRUE(zokfiletest::writeFile(newerFile, c.file));
+
+            zoktest::LogRecords log;
+            PMSession session;
+            ASSERT_TRUE(session.load(countOnly));
+            EXPECT_EQ(zokfiletest::readFile(newerFile), c.file) << "the newer program's file is left as it was";
+            EXPECT_EQ(sessionFiles().size(), 2);
+            EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("written by a newer program version: ") + newerFile), 1);
+            if (!countOnly)
+                EXPECT_EQ(projectNames(session.getProjects()), QStringList{QStringLiteral("kept")});
+        }
+    }
+    // Alone it is no session to offer, and it still stays.
+    removeSessionFiles();
+    const QString alone = sessionPath(PMSession::fileName(1700000900));
+    ASSERT_TRUE(zokfiletest::writeFile(alone, container(newer, record(newer, {{0, good}}))));
+    PMSession session;
+    EXPECT_FALSE(session.load(true));
+    EXPECT_TRUE(QFile::exists(alone));
 }
 
 TEST_F(SessionFiles, onlyDamagedFilesLeaveNoSessionAndNoFile)

@@ -58,14 +58,14 @@ public:
     QHash<const Composition*, int> computed;
 
 protected:
-    void computePrimitiveTables(const std::shared_ptr<Composition>& composition, QHash<int, CompositionPoint>* points,
+    void computePrimitiveTables(const PrimitiveSource& source, QHash<int, CompositionPoint>* points,
                                 QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
                                 QHash<int, CompositionEdge>* edges) override
     {
-        ++computed[composition.get()];
-        const auto found = given.constFind(composition.get());
+        ++computed[source.owner.get()];
+        const auto found = given.constFind(source.owner.get());
         if (found == given.constEnd()) {
-            Sheet::computePrimitiveTables(composition, points, aliases, arcs, edges);
+            Sheet::computePrimitiveTables(source, points, aliases, arcs, edges);
             return;
         }
         *points = found->points;

@@ -823,7 +823,7 @@ public:
     }
 
 protected:
-    void computePrimitiveTables(const std::shared_ptr<Composition>& composition, QHash<int, CompositionPoint>* points,
+    void computePrimitiveTables(const PrimitiveSource& source, QHash<int, CompositionPoint>* points,
                                 QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
                                 QHash<int, CompositionEdge>* edges) override
     {
@@ -831,7 +831,7 @@ protected:
             QMutexLocker lock(&mutex);
             computedOn.append(QThread::currentThread());
         }
-        Sheet::computePrimitiveTables(composition, points, aliases, arcs, edges);
+        Sheet::computePrimitiveTables(source, points, aliases, arcs, edges);
     }
 
 private:

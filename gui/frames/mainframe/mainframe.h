@@ -85,6 +85,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Sheet;
 class StatusTip;
+class Task;
 class TaskManager;
 class TechnicalDescriptionSheet;
 class TreeWidget;
@@ -589,6 +590,23 @@ protected:
     /// leaves out "Do you want to quit now?".
     bool quit(bool noFinalQuestion);
 
+public:
+    /// The end that SIGTERM or SIGHUP asks for (a log-out, a shut-down): without a question, running
+    /// tasks are stopped and writes under way end (bounded), the crash-recovery session is written
+    /// once more and the event loop ends with code 0. With unsaved work the session stays open for the
+    /// restore question of the next start, and that start shows no error report.
+    void endOnTerminationSignal(int signal);
+    /// The longest wait of quit for stopped commands to end, in ms (30,000 by default).
+    void setQuitTaskWaitLimit(int ms) { quitTaskWaitLimitMs = ms; }
+
+protected:
+    /// Asks every running task but the file writes (and the updater when it waits for the end) to stop;
+    /// the commands among them, which may change their projects until they have ended.
+    QList<QPointer<Task>> stopRunningTasks(bool updaterWaits);
+    /// Waits, bounded, through the event loop (which serves the hand-overs of commands on their way out)
+    /// until none of the tasks runs; false on timeout.
+    bool waitForStoppedTasks(const QList<QPointer<Task>>& tasks, int limitMs);
+
     /// The states the menu update gives the actions and menus, set once per update (or per click in
     /// the project tree) for those that changed.
     MenuStates menuStates;
@@ -930,7 +948,10 @@ private:
     std::vector<std::weak_ptr<Project>> waitingSaves;
     int saveWaitLimitMs = 180000;
     int quitWriteWaitLimitMs = 30000;
+    int quitTaskWaitLimitMs = 30000;
     bool quitRunning = false; // quit waits in nested event loops: a second quit meanwhile is refused
+    /// Set by an end on a termination signal that left unsaved work: the next start offers the restore.
+    bool endedWithUnsavedWork = false;
     // ---- end save63
 
     // ---- selection63

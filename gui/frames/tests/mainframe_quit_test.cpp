@@ -3,9 +3,14 @@
 
 #include "gui/frames/tests/mainframesavesupport.h"
 
+#include "command/cmd/base.h"
+#include "command/commandmanager.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QThread>
 
 #include <atomic>
@@ -42,6 +47,52 @@ protected:
 
 private:
     std::atomic<bool> stop{false};
+};
+
+/// A command on its own thread that, asked to stop, still hands work to the user-interface thread a few
+/// times on its way out (as a stopped projection update gives its drawings back), or, with ignoreStop,
+/// runs on until it is released.
+class HandingOverCommand : public cmd::Base
+{
+public:
+    static constexpr int HAND_OVERS = 5;
+    explicit HandingOverCommand(bool ignoreStop = false) : ignoreStop(ignoreStop)
+    {
+        setName(QStringLiteral("work"));
+        setExecTime(cmd::EXEC_OWN_THREAD);
+        setGroup(0);
+        setUndoable(false);
+        setAsksOnPublishedProject(false);
+    }
+    std::shared_ptr<cmd::Base> getReversed() override { return {}; }
+
+    /// Lets a run that ignores the stop end, serving a hand-over under way.
+    void finish()
+    {
+        release.store(true);
+        while (isRunning())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    std::atomic<bool> started{false};
+    std::atomic<int> handedOver{0};
+
+protected:
+    cmd::ExecutionStatus execute() override
+    {
+        started.store(true);
+        while (!release.load() && (ignoreStop || !shouldStop()))
+            QThread::msleep(1);
+        for (int i = 0; i < HAND_OVERS; ++i) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [this] { ++handedOver; }, Qt::BlockingQueuedConnection);
+            QThread::msleep(20);
+        }
+        return cmd::NOT_EXECUTED;
+    }
+
+private:
+    const bool ignoreStop;
+    std::atomic<bool> release{false};
 };
 
 class MainFrameQuit : public SaveFixture
@@ -214,6 +265,52 @@ TEST_F(MainFrameQuit, RunningTasksQuestionCancelledKeepsTheProgram)
     EXPECT_TRUE(QuitAccess::call(frame(), true));
     EXPECT_TRUE(task->asked.load());
     ZOK_TRY_VERIFY(!task->isRunning(), 10000);
+}
+
+// A command asked to stop may still change its project on its way out: the quit waits for its end,
+// serving its hand-overs meanwhile, before it asks about the changed project and saves it.
+TEST_F(MainFrameQuit, AStoppedCommandEndsBeforeAnyProjectIsSaved)
+{
+    settings.set("Confirmation messages showing/Quit", false);
+    auto project = changedProject(QStringLiteral("Kept"), path(QStringLiteral("Kept.ykp")));
+    auto command = std::make_shared<HandingOverCommand>();
+    frame()->getCommandManager()->execute(command);
+    ZOK_TRY_VERIFY(command->started.load() && frame()->getTaskManager()->getCountTask() > 0, 10000);
+    bool endedBeforeTheSaveQuestion = false;
+    answer = [&](QMessageBox* box) {
+        if (box->text().contains(QLatin1String("has been modified")))
+            endedBeforeTheSaveQuestion =
+                !command->isRunning() && command->handedOver.load() == HandingOverCommand::HAND_OVERS;
+        zoktest::ModalAnswerer::clickButton(QMessageBox::Yes)(box);
+    };
+
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+
+    ASSERT_EQ(boxes.seen.size(), 2) << "the tasks question and the project's";
+    EXPECT_TRUE(endedBeforeTheSaveQuestion) << "the command had ended, every hand-over served";
+    const savetest::ReadBack back = readProject(path(QStringLiteral("Kept.ykp")));
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.project->getProjectName(), QStringLiteral("Kept"));
+}
+
+// One that does not end within the wait keeps the program running, and nothing is saved under it.
+TEST_F(MainFrameQuit, AStoppedCommandThatDoesNotEndKeepsTheProgramAndSavesNothing)
+{
+    settings.set("Confirmation messages showing/Quit", false);
+    auto project = changedProject(QStringLiteral("Busy"), path(QStringLiteral("Busy.ykp")));
+    auto command = std::make_shared<HandingOverCommand>(true);
+    frame()->getCommandManager()->execute(command);
+    ZOK_TRY_VERIFY(command->started.load() && frame()->getTaskManager()->getCountTask() > 0, 10000);
+    frame()->setQuitTaskWaitLimit(100);
+    answerInTurn({QMessageBox::Yes, QMessageBox::Yes});
+
+    EXPECT_FALSE(QuitAccess::call(frame(), false));
+
+    EXPECT_EQ(boxes.seen.size(), 1) << "no question about the project";
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Busy.ykp"))));
+    EXPECT_TRUE(project->isChangedAny());
+    EXPECT_TRUE(command->isRunning());
+    command->finish();
 }
 
 } // namespace

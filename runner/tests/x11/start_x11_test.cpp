@@ -8,6 +8,7 @@
 #include "runner/tests/runnertestsupport.h"
 
 #include "librarydocksupport.h"
+#include "mainframecompositionfilessupport.h"
 
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
@@ -17,6 +18,7 @@
 #include "system/application.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
+#include "system/settings/types/typeint.h"
 #include "system/system.h"
 
 #include <QDir>
@@ -303,6 +305,149 @@ TEST_F(StartX11Test, TheReportOfACrashedSessionWaitsUntilTheRestoreQuestionIsAns
     child.kill();
     child.waitForFinished(CHILD_TIMEOUT_MS);
     removeSessions();
+}
+
+// SIGTERM (a log-out, a shut-down, a service manager) ends the program in order. With unsaved work the
+// session stays open for the next start, which asks whether to restore it and starts no error report;
+// with everything saved the session is closed and nothing is asked. A copy of the program is run whose
+// report program only records that it was started.
+class TerminationX11Test : public StartX11Test
+{
+protected:
+    void SetUp() override
+    {
+        StartX11Test::SetUp();
+        if (HasFatalFailure())
+            return;
+        folder = QDir(zoktest::sandboxRoot()).absoluteFilePath(QStringLiteral("terminate-program"));
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::copy(program(), folder + QStringLiteral("/ZOK2")));
+        reportStarted = folder + QStringLiteral("/report-started");
+        QFile script(folder + QStringLiteral("/ZOK2_er"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QByteArray("#!/bin/sh\ntouch \"") + QFile::encodeName(reportStarted) + "\"\n");
+        script.close();
+        QFile::setPermissions(script.fileName(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        settings.set("Sessions/Use session system", true);
+        // The writer's copy every second tells the test that the project is open.
+        settings.set("Sessions/Auto save delay", QVariant::fromValue(TypeInt(1, 0, 1000, 30)));
+        Settings::getInstance()->sync();
+        removeSessions();
+        dumpsBefore = dumps();
+    }
+    void TearDown() override
+    {
+        StartX11Test::TearDown();
+        removeSessions();
+    }
+
+    static void removeSessions()
+    {
+        const QDir dir(System::getSessionPath());
+        for (const QString& name :
+             dir.entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(dir.filePath(name));
+    }
+    static QStringList dumps()
+    {
+        return QDir(System::getTempPath()).entryList({QStringLiteral("*.dmp")}, QDir::Files, QDir::Name);
+    }
+
+    /// Waits until the running program's session holds one project with that many compositions.
+    bool waitForSessionOf(int compositions)
+    {
+        return zoktest::waitUntil(
+                   [&] {
+                       PMSession stored;
+                       if (!stored.load(false) || stored.getProjects().size() != 1)
+                           return child.state() == QProcess::NotRunning;
+                       return stored.getProjects().first()->getCompositions(false).size() == compositions;
+                   },
+                   CHILD_TIMEOUT_MS) &&
+               child.state() == QProcess::Running;
+    }
+
+    /// Sends SIGTERM and expects the orderly end: exit code 0, no dump, no report program.
+    void terminateInOrder()
+    {
+        ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
+        ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS)) << outputTail();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << outputTail();
+        EXPECT_EQ(dumps(), dumpsBefore) << "no crash dump";
+        EXPECT_FALSE(QFile::exists(reportStarted)) << "no error report";
+        EXPECT_FALSE(Application::isRunning());
+    }
+
+    QString folder;
+    QString reportStarted;
+    QStringList dumpsBefore;
+    opentest::Files files;
+};
+
+TEST_F(TerminationX11Test, UnsavedWorkIsOfferedAgainByTheNextStartWithoutAnErrorReport)
+{
+    // A composition file opens into a new project: unsaved work.
+    const QString part = files.write(QStringLiteral("part.ycf"), ZOKFile::CompositionFile,
+                                     filestest::body(filestest::boxComposition(QStringLiteral("Panel part"))));
+    ASSERT_FALSE(part.isEmpty());
+    start({part}, folder + QStringLiteral("/ZOK2"));
+    ASSERT_TRUE(waitForSessionOf(1)) << "the project did not open; output:\n" << outputTail();
+
+    terminateInOrder();
+    EXPECT_FALSE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
+    EXPECT_TRUE(storedValue(QStringLiteral("System.Last session ended with error report")).toBool());
+    PMSession stored;
+    ASSERT_TRUE(stored.load(true));
+    EXPECT_EQ(stored.getProjectsCount(), 1);
+    EXPECT_FALSE(stored.isClosed());
+
+    // The next start asks, and the ended session gets no report program.
+    start({}, folder + QStringLiteral("/ZOK2"));
+    bool asked = false;
+    zoktest::waitUntil(
+        [&] {
+            for (const auto& w : viewable())
+                asked = asked || w.title == QStringLiteral("Restore session?");
+            return asked || child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    ASSERT_TRUE(asked) << "no restore question; mapped: " << describe(viewable()).toStdString() << "; output:\n"
+                       << outputTail();
+    ::kill(static_cast<pid_t>(child.processId()), SIGINT); // closes the question as the user would: No
+    // A report due would have been started once the question was answered, before the main window maps.
+    bool mapped = false;
+    zoktest::waitUntil(
+        [&] {
+            for (const auto& w : viewable())
+                mapped = mapped || (w.title == MAIN_WINDOW_TITLE && !w.geometry.isEmpty());
+            return mapped || child.state() == QProcess::NotRunning;
+        },
+        CHILD_TIMEOUT_MS);
+    ASSERT_TRUE(mapped) << "no main window; output:\n" << outputTail();
+    terminateInOrder();
+    EXPECT_FALSE(QFile::exists(reportStarted)) << "the report program started for an orderly end";
+}
+
+TEST_F(TerminationX11Test, WithEverythingSavedTheNextStartOffersNothing)
+{
+    const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Saved"));
+    const QString saved = files.write(QStringLiteral("Saved.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(saved.isEmpty());
+    const QByteArray before = opentest::Files::read(saved);
+    start({saved}, folder + QStringLiteral("/ZOK2"));
+    ASSERT_TRUE(waitForSessionOf(0)) << "the project did not open; output:\n" << outputTail();
+
+    terminateInOrder();
+    EXPECT_TRUE(storedValue(QStringLiteral("System.Last session close ok")).toBool());
+    EXPECT_FALSE(storedValue(QStringLiteral("System.Last session ended with error report")).toBool());
+    // What the welcome page asks by: the newest session is closed.
+    PMSession stored;
+    ASSERT_TRUE(stored.load(true));
+    EXPECT_TRUE(stored.isClosed());
+    EXPECT_EQ(opentest::Files::read(saved), before) << "nothing was written over the project";
 }
 
 TEST_F(StartX11Test, CheckRunningMapsNoWindow)

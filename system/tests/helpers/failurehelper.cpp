@@ -111,8 +111,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    if (mode == "interrupt")
+    if (mode == "interrupt" || mode == "terminate") {
+        signals_installCrashHandler();
         signals_init(); // as the program does: before the application object exists
+    }
 
     Application app(argc, argv);
     if (mode == "hold-lock") {
@@ -147,6 +149,20 @@ int main(int argc, char** argv)
         for (auto& thread : threads)
             thread.join();
         return 5; // not reached: the first call ends the process
+    }
+    if (mode == "terminate") {
+        // With a handler the request is the handler's, which ends the loop itself; without one the
+        // signal keeps its default action.
+        if (arg == "handler")
+            signals_setTerminationHandler([](int number) {
+                std::printf("terminating %d\n", number);
+                std::fflush(stdout);
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            });
+        say("ready");
+        const int result = waitForTheEnd(app);
+        say("loop ended");
+        return result;
     }
     if (mode == "interrupt") {
         app.setQuitOnLastWindowClosed(false);

@@ -24,6 +24,8 @@
 #include <QSet>
 #include <QVector2D>
 
+#include <TopoDS_Shape.hxx>
+
 #include <functional>
 #include <memory>
 
@@ -311,9 +313,21 @@ public:
     /// Copies of the primitives the old dimensions are bound to, taken on the sheet's thread when an
     /// update is prepared.
     QList<std::shared_ptr<CompositionGeomPrimitive>> dimensionPrimitives() const;
-    /// The tables of the compositions owning the primitives, computed on the caller's thread (the
-    /// update's worker): only the parent project is read.
-    PrimitiveTables computeDimensionTables(const QList<std::shared_ptr<CompositionGeomPrimitive>>& primitives);
+    /// What one composition's tables are computed from, taken on the sheet's thread: its path and the
+    /// shape of all its models, so that the update's worker reads no live composition.
+    struct PrimitiveSource
+    {
+        std::shared_ptr<Composition> owner; ///< the key of the tables; not read off the sheet's thread
+        CompositionPath path;
+        TopoDS_Shape shape;
+    };
+    static PrimitiveSource primitiveSourceOf(const std::shared_ptr<Composition>& composition);
+    /// The sources of the compositions owning the primitives, once each, on the sheet's thread (the parent
+    /// project is read).
+    QList<PrimitiveSource> dimensionSources(const QList<std::shared_ptr<CompositionGeomPrimitive>>& primitives);
+    /// The tables of the sources, computed on the caller's thread (the update's worker): nothing of the
+    /// project is read.
+    PrimitiveTables computeDimensionTables(const QList<PrimitiveSource>& sources);
     /// Tables the next dimension pass starts from rather than computing them itself.
     void handOverPrimitiveTables(PrimitiveTables tables) { handedOverTables = std::move(tables); }
 
@@ -330,10 +344,12 @@ protected:
                                              PrimitiveTables& tables, bool show = true);
     /// Fills the four tables of the composition once per pass (the points table tells it is done).
     void ensurePrimitiveTables(const std::shared_ptr<Composition>& composition, PrimitiveTables& tables);
-    /// Computes one composition's tables; the pass calls it at most once per composition.
-    virtual void computePrimitiveTables(const std::shared_ptr<Composition>& composition,
-                                        QHash<int, CompositionPoint>* points, QHash<int, int>* aliases,
-                                        QHash<int, CompositionArc>* arcs, QHash<int, CompositionEdge>* edges);
+    /// Computes the source's tables into the pass's tables.
+    void addPrimitiveTables(const PrimitiveSource& source, PrimitiveTables& tables);
+    /// Computes one composition's tables from its source; the pass calls it at most once per composition.
+    virtual void computePrimitiveTables(const PrimitiveSource& source, QHash<int, CompositionPoint>* points,
+                                        QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
+                                        QHash<int, CompositionEdge>* edges);
     /// The dimension pass of finishUpdatingModelviewProjections.
     void updateDimensionsAfterRefresh();
 

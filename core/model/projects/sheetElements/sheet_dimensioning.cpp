@@ -17,6 +17,7 @@
 #include "system/userinfo.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <cmath>
 
@@ -100,25 +101,41 @@ void Sheet::updateTechnicalDescriptionPaths(const std::shared_ptr<Project>& proj
 
 void Sheet::ensurePrimitiveTables(const std::shared_ptr<Composition>& composition, PrimitiveTables& tables)
 {
-    const Composition* key = composition.get();
-    if (!key || tables.points.contains(key))
-        return;
+    if (composition && !tables.points.contains(composition.get()))
+        addPrimitiveTables(primitiveSourceOf(composition), tables);
+}
+
+void Sheet::addPrimitiveTables(const PrimitiveSource& source, PrimitiveTables& tables)
+{
+    const Composition* key = source.owner.get();
     QHash<int, CompositionPoint> points;
     QHash<int, int> aliases;
     QHash<int, CompositionArc> arcs;
     QHash<int, CompositionEdge> edges;
-    computePrimitiveTables(composition, &points, &aliases, &arcs, &edges);
+    computePrimitiveTables(source, &points, &aliases, &arcs, &edges);
     tables.points.insert(key, points);
     tables.aliases.insert(key, aliases);
     tables.arcs.insert(key, arcs);
     tables.edges.insert(key, edges);
 }
 
-void Sheet::computePrimitiveTables(const std::shared_ptr<Composition>& composition,
-                                   QHash<int, CompositionPoint>* points, QHash<int, int>* aliases,
-                                   QHash<int, CompositionArc>* arcs, QHash<int, CompositionEdge>* edges)
+Sheet::PrimitiveSource Sheet::primitiveSourceOf(const std::shared_ptr<Composition>& composition)
 {
-    composition->calculateCompositionPointsAndArcs(points, aliases, arcs, edges);
+    PrimitiveSource source;
+    source.owner = composition;
+    if (composition) {
+        source.path = composition->buildInternalPath();
+        // Every model of the tree, opaque ones included: the sheets measure the visible parts.
+        source.shape = composition->makeCompoundShape(true, true, true);
+    }
+    return source;
+}
+
+void Sheet::computePrimitiveTables(const PrimitiveSource& source, QHash<int, CompositionPoint>* points,
+                                   QHash<int, int>* aliases, QHash<int, CompositionArc>* arcs,
+                                   QHash<int, CompositionEdge>* edges)
+{
+    Composition::calculatePointsAndArcsOf(source.shape, source.path, points, aliases, arcs, edges);
 }
 
 namespace {
@@ -223,15 +240,29 @@ QList<std::shared_ptr<CompositionGeomPrimitive>> Sheet::dimensionPrimitives() co
     return primitives;
 }
 
-Sheet::PrimitiveTables Sheet::computeDimensionTables(const QList<std::shared_ptr<CompositionGeomPrimitive>>& primitives)
+QList<Sheet::PrimitiveSource>
+Sheet::dimensionSources(const QList<std::shared_ptr<CompositionGeomPrimitive>>& primitives)
 {
-    PrimitiveTables tables;
+    QList<PrimitiveSource> sources;
+    QSet<const Composition*> taken;
     for (const std::shared_ptr<CompositionGeomPrimitive>& primitive : primitives) {
         std::shared_ptr<Composition> owner = findOwner(parentProject, primitive);
-        if (!owner || tables.points.contains(owner.get()))
+        if (!owner || taken.contains(owner.get()))
             continue;
-        ensurePrimitiveTables(owner, tables);
-        tables.owners.append(owner);
+        taken.insert(owner.get());
+        sources.append(primitiveSourceOf(owner));
+    }
+    return sources;
+}
+
+Sheet::PrimitiveTables Sheet::computeDimensionTables(const QList<PrimitiveSource>& sources)
+{
+    PrimitiveTables tables;
+    for (const PrimitiveSource& source : sources) {
+        if (!source.owner || tables.points.contains(source.owner.get()))
+            continue;
+        addPrimitiveTables(source, tables);
+        tables.owners.append(source.owner);
     }
     return tables;
 }

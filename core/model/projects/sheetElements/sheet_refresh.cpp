@@ -491,10 +491,14 @@ ProjectionUpdateGuard::ProjectionUpdateGuard(std::shared_ptr<Sheet> target, bool
         sheet->_sendSignalUpdatingProjectionsFinished();
         throw;
     }
-    // The projections copy their compositions here, off the sheet's thread.
+    // The projections copy their compositions on the sheet's thread, where the edits run: the drawings
+    // are then computed from the copies alone.
     try {
-        for (const std::shared_ptr<ModelviewProjection>& projection : qAsConst(toBind))
-            projection->set(owner);
+        if (!toBind.isEmpty())
+            runOnSheetThread(sheet.get(), [&]() {
+                for (const std::shared_ptr<ModelviewProjection>& projection : qAsConst(toBind))
+                    projection->set(owner);
+            });
     } catch (...) {
         leave();
         throw;
@@ -512,11 +516,14 @@ void ProjectionUpdateGuard::leave()
         return;
     if (prepared) {
         const bool normal = completed;
-        // The dimension pass's primitive tables are computed here; the sheet's thread only looks them up.
+        // The dimension pass's primitive tables are computed here from the shapes the sheet's thread
+        // takes of the measured compositions; the sheet's thread only looks them up.
         Sheet::PrimitiveTables tables;
+        QList<Sheet::PrimitiveSource> sources;
         if (!primitives.isEmpty()) {
             try {
-                tables = sheet->computeDimensionTables(primitives);
+                runOnSheetThread(sheet.get(), [this, &sources]() { sources = sheet->dimensionSources(primitives); });
+                tables = sheet->computeDimensionTables(sources);
             } catch (...) {
                 // The finish computes what it needs itself.
                 tables = Sheet::PrimitiveTables();
@@ -524,7 +531,7 @@ void ProjectionUpdateGuard::leave()
         }
         try {
             int waiting = 0;
-            runOnSheetThread(sheet.get(), [this, &tables, &waiting]() {
+            runOnSheetThread(sheet.get(), [this, &tables, &sources, &waiting]() {
                 if (sheet->getParentProject()) {
                     sheet->handOverPrimitiveTables(std::move(tables));
                     try {
@@ -537,7 +544,9 @@ void ProjectionUpdateGuard::leave()
                     }
                 }
                 sheet->handOverPrimitiveTables(Sheet::PrimitiveTables());
+                // The compositions go on the thread they belong to, should the project have let go of them.
                 tables = Sheet::PrimitiveTables();
+                sources.clear();
                 // The update stays on until the last re-attached dimension is in the scene.
                 sheet->setUpdatingProjectionsState(true);
                 waiting = sheet->showWaitingDimensions(0);

@@ -4,6 +4,7 @@
 
 #include "ui_mainframe.h"
 
+#include "command/cmd/base.h"
 #include "core/model/projects/projectmanager.h"
 #include "gui/frames/basicsettings.h"
 #include "gui/frames/management/tasks/taskmanager.h"
@@ -19,6 +20,7 @@
 #include "system/system.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -50,6 +52,55 @@ bool MainFrame::waitForRunningWrites(int limitMs)
             loop.quit();
     });
     poll.start(20);
+    loop.exec();
+    return !running();
+}
+
+QList<QPointer<Task>> MainFrame::stopRunningTasks(bool updaterWaits)
+{
+    // Every task but the file transfers is asked to stop; a file being written is let finish
+    // (bounded), since a write cut off leaves no file at all.
+    QList<QPointer<Task>> toStop;
+    QList<QPointer<Task>> commands;
+    if (!taskManager)
+        return commands;
+    for (TaskWidget* row : taskManager->getViewer()->getRows()) {
+        Task* task = row ? taskManager->getActiveTask(row->getID()) : nullptr;
+        if (task && !qobject_cast<BaseFile*>(task) && !(updaterWaits && task == checkMovrel))
+            toStop << task;
+    }
+    for (const QPointer<Task>& task : toStop) {
+        if (task && task->isRunning()) {
+            task->cancel();
+            // A command changes its project until it has ended; other work is only asked to stop.
+            if (qobject_cast<cmd::Base*>(task.data()))
+                commands << task;
+        }
+    }
+    return commands;
+}
+
+bool MainFrame::waitForStoppedTasks(const QList<QPointer<Task>>& tasks, int limitMs)
+{
+    // A command asked to stop reaches its next checkpoint first, and on its way out it still hands work
+    // to this thread (the scene, the dimension pass): the loop below serves that.
+    auto running = [&tasks] {
+        for (const QPointer<Task>& task : tasks)
+            if (task && task->isRunning())
+                return true;
+        return false;
+    };
+    if (!running())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!running() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    poll.start(10);
     loop.exec();
     return !running();
 }
@@ -91,17 +142,11 @@ bool MainFrame::quit(bool noFinalQuestion)
         if (answer != QMessageBox::Yes)
             return false;
         signals_setErrorReportSending(false);
-        // Every task but the file transfers is asked to stop; a file being written is let finish
-        // (bounded), since a write cut off leaves no file at all.
-        QList<QPointer<Task>> toStop;
-        for (TaskWidget* row : taskManager->getViewer()->getRows()) {
-            Task* task = row ? taskManager->getActiveTask(row->getID()) : nullptr;
-            if (task && !qobject_cast<BaseFile*>(task) && !(updaterWaits && task == checkMovrel))
-                toStop << task;
-        }
-        for (const QPointer<Task>& task : toStop) {
-            if (task && task->isRunning())
-                task->cancel();
+        // A stopped command may still change its project on its way out: nothing is saved before it
+        // has ended.
+        if (!waitForStoppedTasks(stopRunningTasks(updaterWaits), quitTaskWaitLimitMs)) {
+            ZOK_LOG(EMessage::WARN, QStringLiteral("Zamykanie odrzucone: przerwane zadania nie zakończyły się"));
+            return false;
         }
     }
     // Writes under way end first (bounded), so that the projects' change flags tell their outcome
@@ -175,6 +220,42 @@ bool MainFrame::quit(bool noFinalQuestion)
             tab->deactivateAllDesigners();
     }
     return true;
+}
+
+void MainFrame::endOnTerminationSignal(int signal)
+{
+    // Nobody may be there to answer a question: nothing is asked, and unsaved work is kept in the
+    // session for the next start. A quit that waits below this call is left to end with the loop.
+    ZOK_LOG(EMessage::INFO, QStringLiteral("Zamykanie programu po sygnale %1").arg(signal));
+    const bool updaterWaits = checkMovrel && checkMovrel->isUpdateWaitingForclose() && checkMovrel->isRunning();
+    if (!waitForStoppedTasks(stopRunningTasks(updaterWaits), quitTaskWaitLimitMs))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Przerwane zadania nie zakończyły się przed zamknięciem programu"));
+    if (!waitForRunningWrites(quitWriteWaitLimitMs))
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Zapis plików nie zakończył się przed zamknięciem programu"));
+
+    const QList<ProjectPtr> projects = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
+    bool unsaved = false;
+    for (const ProjectPtr& project : projects)
+        unsaved = unsaved || (project && project->isChangedAny());
+
+    stopUpdaterTask();
+    if (!SettingsFrame::isRestoreDefault() && !BasicSettings::isRestoreDefault()) {
+        Settings* settings = Settings::getInstance();
+        settings->setValue(QStringLiteral("MainFrame.state"), saveState(0));
+        settings->setValue(QStringLiteral("MainFrame.geometry"), saveGeometry());
+        settings->setValue(QStringLiteral("MainFrame.Library.Splitter.State"), ui->splitterLibrary->saveState());
+    }
+    System::setProgramRunning(false);
+    for (int i = 0; i < ui->mainTabs->count(); ++i) {
+        if (auto* tab = qobject_cast<ProjectGUI*>(ui->mainTabs->widget(i)))
+            tab->deactivateAllDesigners();
+    }
+    if (projectManager)
+        projectManager->closeSession(unsaved);
+    endedWithUnsavedWork = unsaved;
+    if (unsaved)
+        ZOK_LOG(EMessage::INFO, QStringLiteral("Niezapisane projekty zostają w sesji do odtworzenia"));
+    QCoreApplication::exit(0);
 }
 
 void MainFrame::closeEvent(QCloseEvent* event)

@@ -266,9 +266,11 @@ MainFrame::~MainFrame()
 
     BaseFile::clearAllTemporaryFiles();
 
+    // An end on a termination signal with unsaved work reads at the next start as a session not closed
+    // in order (the restore question), for which no error report is due.
     Settings* settings = Settings::getInstance();
-    settings->setValue(QStringLiteral("System.Last session close ok"), true);
-    settings->setValue(QStringLiteral("System.Last session ended with error report"), false);
+    settings->setValue(QStringLiteral("System.Last session close ok"), !endedWithUnsavedWork);
+    settings->setValue(QStringLiteral("System.Last session ended with error report"), endedWithUnsavedWork);
 
     delete loadFrame;
     loadFrame = nullptr;
