@@ -147,6 +147,7 @@ zok_unity_exclude(core/model
     tests/model_storage_test.cpp
     tests/parameter_test.cpp
     tests/parameter_value_test.cpp
+    tests/sheet_output_scale_test.cpp
 )
 zok_unity_exclude(gui/toolbox
     tests/wexchange_properties_test.cpp

@@ -110,7 +110,9 @@ QString partText(const TablePart& part)
     return QStringLiteral("line %1 (\"%2\")").arg(part.line).arg(part.name);
 }
 
-/// The identity of an entry: the same for the same library and name in every build.
+/// The identity of an entry: the same for the same library and name in every build. The name it is made
+/// of is the entry's English one (its library translation), which the entries were first written under:
+/// the library's own texts turning Polish must not take the parts away from the projects that hold them.
 CUID stableCuid(int libraryKey, const QString& name, int models)
 {
     const QString salt = QUuid::createUuidV5(IDENTITY_NAMESPACE, QStringLiteral("%1/%2").arg(libraryKey).arg(name))
@@ -392,7 +394,7 @@ struct Entry
 };
 
 /// Builds the part file of an entry and fills the entry's record.
-void writePart(const QDir& partsDir, Entry& entry, int libraryKey, SymbolStore& symbols)
+void writePart(const QDir& partsDir, Entry& entry, int libraryKey, SymbolStore& symbols, const QTranslator* english)
 {
     const TablePart& part = entry.part;
     PartGeometry geometry;
@@ -402,7 +404,13 @@ void writePart(const QDir& partsDir, Entry& entry, int libraryKey, SymbolStore& 
         fail(QStringLiteral("%1: %2").arg(partText(part), QString::fromStdString(text)));
     }
 
-    const CUID cuid = stableCuid(libraryKey, part.name, geometry.pieces.size());
+    QString identityName = part.name;
+    if (english) {
+        const QString translated = english->translate("Composition", part.name.toUtf8().constData());
+        if (!translated.isEmpty())
+            identityName = translated;
+    }
+    const CUID cuid = stableCuid(libraryKey, identityName, geometry.pieces.size());
     auto data = std::make_shared<CompositionData>();
     data->setCUID(cuid);
     data->setname(part.name);
@@ -529,14 +537,14 @@ LibraryInfo::EntryMap exchangeInformation(int libraryKey, const QList<Entry>& en
 
 /// Writes one family's data base and its part files into the folder.
 void writeLibrary(const QDir& folder, const FamilyLibrary& family, QList<Entry>& entries, SymbolStore& symbols,
-                  const QByteArray& key, LibraryInfo& info)
+                  const QByteArray& key, LibraryInfo& info, const QTranslator* english)
 {
     const QDir partsDir(folder.filePath(QString::number(family.key)));
     if (!QDir().mkpath(partsDir.path()))
         fail(QStringLiteral("cannot make the folder %1").arg(partsDir.path()));
     QList<std::shared_ptr<CompositionData>> list;
     for (Entry& entry : entries) {
-        writePart(partsDir, entry, family.key, symbols);
+        writePart(partsDir, entry, family.key, symbols, english);
         list << entry.data;
     }
     info.setExchangeInfo(family.key, exchangeInformation(family.key, entries));
@@ -683,6 +691,12 @@ void write(const LibraryOptions& options)
                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                               QFileDevice::ExeOther);
 
+    QTranslator english;
+    bool haveEnglish = false;
+    for (const QString& translation : options.translationFiles)
+        if (QFileInfo(translation).fileName() == QLatin1String("lib-en.qm"))
+            haveEnglish = english.load(translation);
+
     SymbolStore symbols;
     LibraryInfo info;
     for (const FamilyLibrary& family : familyLibraries()) {
@@ -691,7 +705,8 @@ void write(const LibraryOptions& options)
             if (part.family == family.family)
                 entries.append(Entry{part, nullptr, {}});
         if (!entries.isEmpty())
-            writeLibrary(folder, family, entries, symbols, options.signingKeyPem, info);
+            writeLibrary(folder, family, entries, symbols, options.signingKeyPem, info,
+                         haveEnglish ? &english : nullptr);
     }
     symbols.compilePictures();
     writeContainer(folder.filePath(QStringLiteral("symbols") + ZOKFile::getLibrarySymbolsExtension()),

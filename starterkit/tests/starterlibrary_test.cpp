@@ -255,6 +255,27 @@ TEST_F(StarterLibraryLoad, theNamesTheSampleProjectUsesAreEntries)
         EXPECT_TRUE(compose(entry(name))) << name;
 }
 
+// Projects hold their parts by identity: the entries keep those they were first written with, under their
+// English names, although the library's own texts are Polish now.
+TEST_F(StarterLibraryLoad, entriesKeepTheIdentitiesTheyWereWrittenWithUnderTheirEnglishNames)
+{
+    const struct
+    {
+        const char* name;
+        const char* salt;
+    } cases[] = {
+        {starterkit::names::MCB_B16_1P, "5f751156-723d-5888-9b18-ba3c9c5f40be"}, // 5275/MCB B16 1P
+        {starterkit::names::ENCLOSURE, "cfe66529-76ce-5a26-8884-375751b62f2b"},  // 696284742/Wall enclosure ...
+        {starterkit::names::RAIL, "68b05557-f911-5953-8b41-0ae98dae3d30"},       // 1095401450/TS 35x7.5 rail
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto data = entry(c.name);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->getCUID().getSaltKey(), QString::fromLatin1(c.salt));
+    }
+}
+
 TEST_F(StarterLibraryLoad, partsCutToLengthShrinkAndTheCabinetWizardFindsItsParameters)
 {
     for (const char* name : {starterkit::names::RAIL, starterkit::names::DUCT, starterkit::names::DUCT_COVER}) {
