@@ -202,6 +202,11 @@ Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent, bool sceneInParts
 
     grid = new Grid(Grid::GRID_3D);
 
+    // A big scene filled in parts gets its view on the first of them: making the view's window and its
+    // first draw cost as much as the rest of the construction.
+    if (sceneInParts && project && project->asSwitchBoardProject()->isModelview3dVisible() &&
+        project->getObjects3D().size() > SCENE_OBJECTS_UPFRONT)
+        sceneSetUp = SceneSetUp::WINDOW;
     initialize();
 
     activePlane = new Geom_Plane(0.0, 0.0, 1.0, 0.0);
@@ -232,10 +237,15 @@ bool Designer3D::fillScene(int budgetMs)
     if (!sceneFill)
         return false;
     // The view's first draw sets up the kernel's drawing at a cost of its own, whatever the number of
-    // objects, in calls of their own before the first part: the font database its labels read (made once
+    // objects, in calls of their own before the first part: the view in its window, when the construction
+    // left it for later, the font database its labels read (made once
     // per program, unless prepared), then the frame buffers and programs of the bare view, then the
     // trihedron's programs and the glyphs of its labels, the trihedron being left out of the draw before.
     switch (sceneSetUp) {
+    case SceneSetUp::WINDOW:
+        sceneSetUp = SceneSetUp::FONTS;
+        setUpView();
+        return true;
     case SceneSetUp::FONTS:
         sceneSetUp = SceneSetUp::VIEW;
         Font_FontMgr::GetInstance();
@@ -374,9 +384,11 @@ void Designer3D::initialize()
     grid->setStep(1.0f);
     grid->hide();
 
-    core->init();
-    if (!core->getView().IsNull())
-        core->getView()->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_NOC_BLACK, 0.08, V3d_ZBUFFER);
+    if (sceneSetUp != SceneSetUp::WINDOW) {
+        core->init();
+        if (!core->getView().IsNull())
+            core->getView()->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_NOC_BLACK, 0.08, V3d_ZBUFFER);
+    }
 
     Project::maximumDimensionOfSmallElement =
         static_cast<float>(doubleSetting("Designer3D/Maximal dimension of small elements [mm]"));
@@ -394,6 +406,19 @@ void Designer3D::initialize()
     setSettingsValues();
     if (!view.IsNull())
         view->SetImmediateUpdate(immediate);
+}
+
+void Designer3D::setUpView()
+{
+    core->init();
+    const Handle(V3d_View) view = core->getView();
+    if (view.IsNull())
+        return;
+    view->TriedronDisplay(Aspect_TOTP_LEFT_LOWER, Quantity_NOC_BLACK, 0.08, V3d_ZBUFFER);
+    // As in initialize: the settings' background draws nothing yet.
+    const Standard_Boolean immediate = view->SetImmediateUpdate(Standard_False);
+    setSettingsValues();
+    view->SetImmediateUpdate(immediate);
 }
 
 void Designer3D::setSettingsValues()

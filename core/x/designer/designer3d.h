@@ -237,9 +237,14 @@ protected:
     XOC3DCore* core = nullptr;
 
 private:
+    /// Makes the view in its window (with its first, empty draw) and gives it its trihedron and the
+    /// settings' values.
+    void setUpView();
+
     std::unique_ptr<ContextFill> sceneFill;
-    /// The calls of fillScene that set up the view's drawing before the first part of the scene.
-    enum class SceneSetUp { FONTS, VIEW, TRIHEDRON, DONE };
+    /// The calls of fillScene that set up the view's drawing before the first part of the scene: the
+    /// view in its window (when the construction left it for later), the font database, the first draw.
+    enum class SceneSetUp { WINDOW, FONTS, VIEW, TRIHEDRON, DONE };
     /// The next of them; TRIHEDRON only when the trihedron was left out of the first draw.
     SceneSetUp sceneSetUp = SceneSetUp::FONTS;
     static Handle(Designer3DDriver) graphicsDriver;

@@ -1104,11 +1104,10 @@ private:
     /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
     /// Builds the other designers of an opened project's tab a designer per turn of the event loop, then
-    /// fills its 3D scene a part per turn, brings the stored dimensions back on the turn after the
-    /// last part and shows the tab (showOpenedProjectTab) on the next; a project closed meanwhile takes
-    /// its tab along.
-    void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab,
-                                bool dimensionsRestored = false);
+    /// fills its 3D scene a part per turn, brings the stored dimensions back after the last part (from
+    /// the composition numbered `restored` on, as many a turn as fit a part's time) and shows the tab
+    /// (showOpenedProjectTab) on the turn after them; a project closed meanwhile takes its tab along.
+    void fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab, int restored = 0);
     /// The end of an open: the stored dimensions back (unless already), the tab shown and fitted, the
     /// project ready.
     void showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab, bool restoreDimensions = true);

@@ -787,9 +787,9 @@ TEST_F(Designer3DOnX, aDesignerClosedWhileItsSceneFillsLeavesTheProjectWhole)
     const auto reference = bigProject();
     const QStringList expected = sceneOf(std::make_unique<Designer3D>(reference, nullptr)->getContext());
 
-    // Closed while the view's drawing is set up, after the first draw of what is shown upfront, after the
-    // draw that adds the trihedron, and after a part of the rest besides.
-    for (int parts : {1, 2, 3, 4}) {
+    // Closed while the view's drawing is set up (after the view's window, the fonts, the first draw and the
+    // draw that adds the trihedron), and after a part of the rest besides.
+    for (int parts : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(parts);
         const auto parted = bigProject();
         const int compositions = parted->getCompositions(true).size();

@@ -44,6 +44,7 @@
 
 #include <QAction>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -508,7 +509,9 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         dropUnshownProjectTab(project, tab);
         return;
     }
-    if (tab->isFillingScene())
+    // A switchboard's stored dimensions come back over the next turns even when its scene is whole
+    // already: a resize reshapes the composition's models, and a few of them take long.
+    if (tab->isFillingScene() || project->isSwitchboard())
         QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, guard = QPointer<ProjectGUI>(tab)] {
             fillOpenedProjectScene(project, guard);
         });
@@ -516,8 +519,7 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         showOpenedProjectTab(project, tab);
 }
 
-void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab,
-                                       bool dimensionsRestored)
+void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer<ProjectGUI>& tab, int restored)
 {
     if (!tab)
         return;
@@ -527,22 +529,26 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
     }
     try {
         // The tab's other designers come a turn each after its construction, the parts of the scene after
-        // them; the stored dimensions come back on a turn of their own after the last part, and the tab
-        // shows on the turn after them.
+        // them; the stored dimensions come back after the last part, in the compositions' order, as many
+        // compositions a turn as fit a part's time, and the tab shows on the turn after the last of them.
         if (tab->hasPendingDesigners()) {
             tab->addPendingDesigner();
         } else if (tab->isFillingScene()) {
             tab->fillScene(SCENE_PART_MS);
-        } else if (!dimensionsRestored) {
-            restoreStoredDimensions(project, tab->getDesigner(0));
-            dimensionsRestored = true;
         } else {
-            showOpenedProjectTab(project, tab, false);
-            return;
+            const QList<CompositionPtr> compositions = project->getCompositions(true);
+            if (restored >= compositions.size()) {
+                showOpenedProjectTab(project, tab, false);
+                return;
+            }
+            QElapsedTimer clock;
+            clock.start();
+            do {
+                restoreCompositionDimensions(compositions.at(restored++), tab->getDesigner(0));
+            } while (restored < compositions.size() && clock.elapsed() < SCENE_PART_MS);
         }
-        QTimer::singleShot(SCENE_PART_GAP_MS, tab, [this, project, tab, dimensionsRestored] {
-            fillOpenedProjectScene(project, tab, dimensionsRestored);
-        });
+        QTimer::singleShot(SCENE_PART_GAP_MS, tab,
+                           [this, project, tab, restored] { fillOpenedProjectScene(project, tab, restored); });
     } catch (const BaseException& e) {
         zokLog(EMessage(&e));
         dropUnshownProjectTab(project, tab);
