@@ -27,11 +27,32 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 bool settingBool(const char* key)
 {
     return Settings::getInstance()->getValue(QString::fromLatin1(key)).toBool();
+}
+
+/// Serves this thread's events until nothing runs any more or the limit has passed, looking every
+/// pollMs; true when nothing runs.
+bool serveWhile(const std::function<bool()>& running, int limitMs, int pollMs)
+{
+    if (!running())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!running() || clock.elapsed() >= limitMs)
+            loop.quit();
+    });
+    poll.start(pollMs);
+    loop.exec();
+    return !running();
 }
 
 } // namespace
@@ -40,20 +61,8 @@ bool MainFrame::waitForRunningWrites(int limitMs)
 {
     // Writes of this window and of anyone else: a file being written must not be cut off by the end
     // of the program.
-    auto running = [this] { return isWriteRunning() || !BaseFile::getFilesToWriteInWorking().isEmpty(); };
-    if (!running())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!running() || clock.elapsed() >= limitMs)
-            loop.quit();
-    });
-    poll.start(20);
-    loop.exec();
-    return !running();
+    return serveWhile([this] { return isWriteRunning() || !BaseFile::getFilesToWriteInWorking().isEmpty(); }, limitMs,
+                      20);
 }
 
 QList<QPointer<Task>> MainFrame::stopRunningTasks(bool updaterWaits)
@@ -90,19 +99,7 @@ bool MainFrame::waitForStoppedTasks(const QList<QPointer<Task>>& tasks, int limi
                 return true;
         return false;
     };
-    if (!running())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (!running() || clock.elapsed() >= limitMs)
-            loop.quit();
-    });
-    poll.start(10);
-    loop.exec();
-    return !running();
+    return serveWhile(running, limitMs, 10);
 }
 
 bool MainFrame::quit(bool noFinalQuestion)
