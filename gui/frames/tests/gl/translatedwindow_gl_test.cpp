@@ -596,10 +596,15 @@ public:
 private:
     void turnAllPages(QWidget* root, const QString& where)
     {
-        QList<QWidget*> widgets = root->findChildren<QWidget*>();
-        widgets.prepend(root);
-        for (QWidget* widget : widgets) {
-            if (!widget->isVisible())
+        // Turning a page may delete widgets met earlier (a page made anew, a pane that closes), so each is
+        // held by a guarded pointer.
+        QList<QPointer<QWidget>> widgets;
+        widgets << root;
+        for (QWidget* child : root->findChildren<QWidget*>())
+            widgets << child;
+        for (const QPointer<QWidget>& guarded : widgets) {
+            QWidget* widget = guarded.data();
+            if (!widget || !widget->isVisible())
                 continue;
             if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
                 const int current = tabs->currentIndex();
