@@ -2522,6 +2522,165 @@ Bitte wählen Sie in den nächsten Schritten die entsprechenden Parameter aus.</
     </message>
 </context>
 <context>
+    <name>DxfImportTally</name>
+    <message>
+        <source>%1 3D face</source>
+        <translation>%1 3D-Fläche</translation>
+    </message>
+    <message>
+        <source>%1 3D faces</source>
+        <translation>%1 3D-Flächen</translation>
+    </message>
+    <message>
+        <source>%1 arc</source>
+        <translation>%1 Bogen</translation>
+    </message>
+    <message>
+        <source>%1 arcs</source>
+        <translation>%1 Bögen</translation>
+    </message>
+    <message>
+        <source>%1 block insert</source>
+        <translation>%1 Blockreferenz</translation>
+    </message>
+    <message>
+        <source>%1 block inserts</source>
+        <translation>%1 Blockreferenzen</translation>
+    </message>
+    <message>
+        <source>%1 circle</source>
+        <translation>%1 Kreis</translation>
+    </message>
+    <message>
+        <source>%1 circles</source>
+        <translation>%1 Kreise</translation>
+    </message>
+    <message>
+        <source>%1 construction line</source>
+        <translation>%1 Konstruktionslinie</translation>
+    </message>
+    <message>
+        <source>%1 construction lines</source>
+        <translation>%1 Konstruktionslinien</translation>
+    </message>
+    <message>
+        <source>%1 dimension</source>
+        <translation>%1 Bemaßung</translation>
+    </message>
+    <message>
+        <source>%1 dimensions</source>
+        <translation>%1 Bemaßungen</translation>
+    </message>
+    <message>
+        <source>%1 ellipse</source>
+        <translation>%1 Ellipse</translation>
+    </message>
+    <message>
+        <source>%1 ellipses</source>
+        <translation>%1 Ellipsen</translation>
+    </message>
+    <message>
+        <source>%1 hatch</source>
+        <translation>%1 Schraffur</translation>
+    </message>
+    <message>
+        <source>%1 hatches</source>
+        <translation>%1 Schraffuren</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>%1 Führungslinie</translation>
+    </message>
+    <message>
+        <source>%1 leaders</source>
+        <translation>%1 Führungslinien</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 Linie</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 Linien</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1 polyline</source>
+        <translation>%1 Polylinie</translation>
+    </message>
+    <message>
+        <source>%1 polylines</source>
+        <translation>%1 Polylinien</translation>
+    </message>
+    <message>
+        <source>%1 ray</source>
+        <translation>%1 Strahl</translation>
+    </message>
+    <message>
+        <source>%1 rays</source>
+        <translation>%1 Strahlen</translation>
+    </message>
+    <message>
+        <source>%1 solid</source>
+        <translation>%1 gefüllte Fläche</translation>
+    </message>
+    <message>
+        <source>%1 solids</source>
+        <translation>%1 gefüllte Flächen</translation>
+    </message>
+    <message>
+        <source>%1 spline</source>
+        <translation>%1 Spline</translation>
+    </message>
+    <message>
+        <source>%1 splines</source>
+        <translation>%1 Splines</translation>
+    </message>
+    <message>
+        <source>%1 text</source>
+        <translation>%1 Text</translation>
+    </message>
+    <message>
+        <source>%1 texts</source>
+        <translation>%1 Texte</translation>
+    </message>
+    <message>
+        <source>%1 trace</source>
+        <translation>%1 Band (TRACE)</translation>
+    </message>
+    <message>
+        <source>%1 traces</source>
+        <translation>%1 Bänder (TRACE)</translation>
+    </message>
+    <message>
+        <source>%1 taken</source>
+        <translation>übernommen: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 not taken</source>
+        <translation>%1; nicht übernommen: %2</translation>
+    </message>
+    <message>
+        <source>nothing taken</source>
+        <translation>nichts übernommen</translation>
+    </message>
+</context>
+<context>
     <name>ElectricArcDraw</name>
     <message>
         <source>Arc</source>
@@ -5381,6 +5540,14 @@ Datengröße: %1MB</translation>
         <source>The CDN code must be one line without control characters.</source>
         <translation>Der CDN-Code muss eine Zeile ohne Steuerzeichen sein.</translation>
     </message>
+    <message>
+        <source>DXF file %1 imported: %2</source>
+        <translation>DXF-Datei %1 importiert: %2</translation>
+    </message>
+    <message>
+        <source>DXF file %1 not imported: %2</source>
+        <translation>DXF-Datei %1 nicht importiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -6527,6 +6694,17 @@ Fehlercode: </translation>
     <message>
         <source>ERROR: %1</source>
         <translation>FEHLER: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RailPlacement</name>
+    <message>
+        <source>The rail has no free place for the part: it stays where it was.</source>
+        <translation>Auf der Tragschiene ist kein freier Platz für das Teil: Es bleibt, wo es war.</translation>
+    </message>
+    <message>
+        <source>The rail has no free place for &quot;%1&quot;: it stays where it was.</source>
+        <translation>Auf der Tragschiene ist kein freier Platz für „%1“: Es bleibt, wo es war.</translation>
     </message>
 </context>
 <context>

@@ -2522,6 +2522,165 @@ In the next steps please select appropriate parameters.</source>
     </message>
 </context>
 <context>
+    <name>DxfImportTally</name>
+    <message>
+        <source>%1 3D face</source>
+        <translation>%1 × 3D-грань</translation>
+    </message>
+    <message>
+        <source>%1 3D faces</source>
+        <translation>%1 × 3D-грань</translation>
+    </message>
+    <message>
+        <source>%1 arc</source>
+        <translation>%1 × дуга</translation>
+    </message>
+    <message>
+        <source>%1 arcs</source>
+        <translation>%1 × дуга</translation>
+    </message>
+    <message>
+        <source>%1 block insert</source>
+        <translation>%1 × вставка блока</translation>
+    </message>
+    <message>
+        <source>%1 block inserts</source>
+        <translation>%1 × вставка блока</translation>
+    </message>
+    <message>
+        <source>%1 circle</source>
+        <translation>%1 × окружность</translation>
+    </message>
+    <message>
+        <source>%1 circles</source>
+        <translation>%1 × окружность</translation>
+    </message>
+    <message>
+        <source>%1 construction line</source>
+        <translation>%1 × вспомогательная прямая</translation>
+    </message>
+    <message>
+        <source>%1 construction lines</source>
+        <translation>%1 × вспомогательная прямая</translation>
+    </message>
+    <message>
+        <source>%1 dimension</source>
+        <translation>%1 × размер</translation>
+    </message>
+    <message>
+        <source>%1 dimensions</source>
+        <translation>%1 × размер</translation>
+    </message>
+    <message>
+        <source>%1 ellipse</source>
+        <translation>%1 × эллипс</translation>
+    </message>
+    <message>
+        <source>%1 ellipses</source>
+        <translation>%1 × эллипс</translation>
+    </message>
+    <message>
+        <source>%1 hatch</source>
+        <translation>%1 × штриховка</translation>
+    </message>
+    <message>
+        <source>%1 hatches</source>
+        <translation>%1 × штриховка</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 × изображение</translation>
+    </message>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 × изображение</translation>
+    </message>
+    <message>
+        <source>%1 leader</source>
+        <translation>%1 × выноска</translation>
+    </message>
+    <message>
+        <source>%1 leaders</source>
+        <translation>%1 × выноска</translation>
+    </message>
+    <message>
+        <source>%1 line</source>
+        <translation>%1 × отрезок</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 × отрезок</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 × точка</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 × точка</translation>
+    </message>
+    <message>
+        <source>%1 polyline</source>
+        <translation>%1 × полилиния</translation>
+    </message>
+    <message>
+        <source>%1 polylines</source>
+        <translation>%1 × полилиния</translation>
+    </message>
+    <message>
+        <source>%1 ray</source>
+        <translation>%1 × луч</translation>
+    </message>
+    <message>
+        <source>%1 rays</source>
+        <translation>%1 × луч</translation>
+    </message>
+    <message>
+        <source>%1 solid</source>
+        <translation>%1 × закрашенная фигура</translation>
+    </message>
+    <message>
+        <source>%1 solids</source>
+        <translation>%1 × закрашенная фигура</translation>
+    </message>
+    <message>
+        <source>%1 spline</source>
+        <translation>%1 × сплайн</translation>
+    </message>
+    <message>
+        <source>%1 splines</source>
+        <translation>%1 × сплайн</translation>
+    </message>
+    <message>
+        <source>%1 text</source>
+        <translation>%1 × текст</translation>
+    </message>
+    <message>
+        <source>%1 texts</source>
+        <translation>%1 × текст</translation>
+    </message>
+    <message>
+        <source>%1 trace</source>
+        <translation>%1 × полоса (TRACE)</translation>
+    </message>
+    <message>
+        <source>%1 traces</source>
+        <translation>%1 × полоса (TRACE)</translation>
+    </message>
+    <message>
+        <source>%1 taken</source>
+        <translation>принято: %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 not taken</source>
+        <translation>%1; не принято: %2</translation>
+    </message>
+    <message>
+        <source>nothing taken</source>
+        <translation>ничего не принято</translation>
+    </message>
+</context>
+<context>
     <name>ElectricArcDraw</name>
     <message>
         <source>Arc</source>
@@ -5381,6 +5540,14 @@ data size: %1MB</source>
         <source>The CDN code must be one line without control characters.</source>
         <translation>Код CDN должен быть одной строкой без управляющих символов.</translation>
     </message>
+    <message>
+        <source>DXF file %1 imported: %2</source>
+        <translation>DXF-файл %1 импортирован: %2</translation>
+    </message>
+    <message>
+        <source>DXF file %1 not imported: %2</source>
+        <translation>DXF-файл %1 не импортирован: %2</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -6527,6 +6694,17 @@ Error code: </source>
     <message>
         <source>ERROR: %1</source>
         <translation>ОШИБКА: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RailPlacement</name>
+    <message>
+        <source>The rail has no free place for the part: it stays where it was.</source>
+        <translation>На DIN-рейке нет свободного места для детали: она остаётся на месте.</translation>
+    </message>
+    <message>
+        <source>The rail has no free place for &quot;%1&quot;: it stays where it was.</source>
+        <translation>На DIN-рейке нет свободного места для «%1»: деталь остаётся на месте.</translation>
     </message>
 </context>
 <context>
