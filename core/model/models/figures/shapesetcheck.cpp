@@ -293,99 +293,92 @@ private:
             fail("geometry nested too deep");
     }
 
-    void curve2d(int depth)
+    // How a stored curve of the plane or of space lays out its numbers: the kinds and their order are the
+    // same, only the sizes of points and directions (two or three coordinates) and the words of a refusal differ.
+    struct CurveLayout
     {
-        nested(depth);
-        switch (byte()) {
-        case 1: // line
-            skip(32);
-            break;
-        case 2: // circle
-        case 4: // parabola
-            skip(56);
-            break;
-        case 3: // ellipse
-        case 5: // hyperbola
-            skip(64);
-            break;
-        case 6: { // Bezier
-            const bool rational = byte() != 0;
-            const std::int64_t poles = extChar() + 1;
-            fits(poles, rational ? 24 : 16, "2D curve poles");
-            skip(poles * (rational ? 24 : 16));
-            break;
-        }
-        case 7: { // B-spline
-            const bool rational = byte() != 0;
-            skip(1 + 2); // periodic, degree
-            const std::int64_t poles = int32();
-            const std::int64_t knots = int32();
-            if (poles < 1 || knots < 1)
-                fail("a 2D B-spline without poles or knots");
-            fits(poles, rational ? 24 : 16, "2D curve poles");
-            skip(poles * (rational ? 24 : 16));
-            fits(knots, 12, "2D curve knots");
-            skip(knots * 12);
-            break;
-        }
-        case 8: // trimmed
-            skip(16);
-            curve2d(depth + 1);
-            break;
-        case 9: // offset
-            skip(8);
-            curve2d(depth + 1);
-            break;
-        default:
-            fail("a 2D curve of an unknown kind");
-        }
-    }
+        int line;
+        int circle;
+        int ellipse;
+        int pole;
+        int rationalPole;
+        int offset;
+        const char* poles;
+        const char* knots;
+        const char* emptySpline;
+        const char* unknownKind;
+    };
 
-    void curve(int depth)
+    static constexpr CurveLayout PLANE_CURVE{32,
+                                             56,
+                                             64,
+                                             16,
+                                             24,
+                                             8,
+                                             "2D curve poles",
+                                             "2D curve knots",
+                                             "a 2D B-spline without poles or knots",
+                                             "a 2D curve of an unknown kind"};
+    static constexpr CurveLayout SPACE_CURVE{48,
+                                             104,
+                                             112,
+                                             24,
+                                             32,
+                                             8 + 24,
+                                             "curve poles",
+                                             "curve knots",
+                                             "a B-spline curve without poles or knots",
+                                             "a curve of an unknown kind"};
+
+    void curve2d(int depth) { curveOf(PLANE_CURVE, depth); }
+
+    void curve(int depth) { curveOf(SPACE_CURVE, depth); }
+
+    void curveOf(const CurveLayout& layout, int depth)
     {
         nested(depth);
         switch (byte()) {
         case 1: // line
-            skip(48);
+            skip(layout.line);
             break;
         case 2: // circle
         case 4: // parabola
-            skip(104);
+            skip(layout.circle);
             break;
         case 3: // ellipse
         case 5: // hyperbola
-            skip(112);
+            skip(layout.ellipse);
             break;
         case 6: { // Bezier
-            const bool rational = byte() != 0;
+            const int pole = byte() != 0 ? layout.rationalPole : layout.pole;
             const std::int64_t poles = extChar() + 1;
-            fits(poles, rational ? 32 : 24, "curve poles");
-            skip(poles * (rational ? 32 : 24));
+            fits(poles, pole, layout.poles);
+            skip(poles * pole);
             break;
         }
         case 7: { // B-spline
-            const bool rational = byte() != 0;
+            const int pole = byte() != 0 ? layout.rationalPole : layout.pole;
             skip(1 + 2); // periodic, degree
             const std::int64_t poles = int32();
             const std::int64_t knots = int32();
             if (poles < 1 || knots < 1)
-                fail("a B-spline curve without poles or knots");
-            fits(poles, rational ? 32 : 24, "curve poles");
-            skip(poles * (rational ? 32 : 24));
-            fits(knots, 12, "curve knots");
+                fail(layout.emptySpline);
+            fits(poles, pole, layout.poles);
+            skip(poles * pole);
+            fits(knots, 12, layout.knots);
             skip(knots * 12);
             break;
         }
         case 8: // trimmed
             skip(16);
-            curve(depth + 1);
+            curveOf(layout, depth + 1);
             break;
         case 9: // offset
-            skip(8 + 24);
-            curve(depth + 1);
+            skip(layout.offset);
+            curveOf(layout, depth + 1);
             break;
         default:
-            fail("a curve of an unknown kind");
+            fail(layout.unknownKind);
         }
     }
 
