@@ -76,12 +76,12 @@ bool SelectionManager::highlight(const std::shared_ptr<Composition>& composition
 {
     if (context.IsNull() || !composition)
         return true;
+    // Command threads change the context under this mutex; it is recursive, so a caller that
+    // already holds it may call in. The copies of the shape sets are kept under it too.
+    QMutexLocker lock(contextMutex);
     const Presentations* objects = presentationsOf(composition);
     if (!objects)
         return true;
-    // Command threads change the context under this mutex; it is recursive, so a caller that
-    // already holds it may call in.
-    QMutexLocker lock(contextMutex);
     // The questions come first for all the shapes and the changes after them: the kernel's lookups
     // for one shape then need not wait for those of the shape before it to come from memory, which is
     // most of what a click costs in a large project. Each change is asked again just before it is
