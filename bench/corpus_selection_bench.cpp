@@ -1,7 +1,11 @@
 // Selecting every composition of a project: the selection manager's single highlight pass against
 // a Control click on each composition in turn, and against those clicks with every selected composition
 // highlighted again after each one. 250, 500 and 1,000 compositions with 5 displayed presentations
-// each; the single pass must grow linearly, and so must the clicks (each one costs the same).
+// each; the single pass must grow linearly, and so must the clicks (each one costs the same). The clicks
+// run on 2,000 and 4,000 compositions too: a click's own work is fixed, but what it reads of the kernel's
+// and the registry's objects stays in the processor's caches only up to some size of scene (on a shared
+// machine a smaller one), so the time per click steps up once there and is level again past it. The
+// "per_composition" column is the time of one click (or of one composition of the single pass).
 // Needs an X display for the context (run under xvfb-run):
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_selection_bench
@@ -83,6 +87,8 @@ template <typename Select> void run(benchmark::State& state, Select select)
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
+    state.counters["per_composition"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void selectAllOnePass(benchmark::State& state)
@@ -118,7 +124,14 @@ void selectAllOneByOneHighlightingAll(benchmark::State& state)
 } // namespace
 
 BENCHMARK(selectAllOnePass)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(selectAllOneByOne)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(selectAllOneByOne)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(selectAllOneByOneHighlightingAll)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv)

@@ -24,6 +24,7 @@
 #include <SelectMgr_EntityOwner.hxx>
 
 #include <QMutexLocker>
+#include <QVarLengthArray>
 
 namespace {
 std::shared_ptr<Composition> asComposition(const std::shared_ptr<Object3D>& object)
@@ -65,6 +66,7 @@ void SelectionManager::setContext(const opencascade::handle<AIS_InteractiveConte
     context = newContext;
     contextMutex = mutex;
     highlightsKept = false;
+    presentations.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -74,24 +76,53 @@ bool SelectionManager::highlight(const std::shared_ptr<Composition>& composition
 {
     if (context.IsNull() || !composition)
         return true;
-    const auto* objects = Composition::getConnected(composition);
+    // Command threads change the context under this mutex; it is recursive, so a caller that
+    // already holds it may call in. The copies of the shape sets are kept under it too.
+    QMutexLocker lock(contextMutex);
+    const Presentations* objects = presentationsOf(composition);
     if (!objects)
         return true;
-    // Command threads change the context under this mutex; it is recursive, so a caller that
-    // already holds it may call in.
-    QMutexLocker lock(contextMutex);
+    // The questions come first for all the shapes and the changes after them: the kernel's lookups
+    // for one shape then need not wait for those of the shape before it to come from memory, which is
+    // most of what a click costs in a large project. Each change is asked again just before it is
+    // made, so that shapes sharing an owner are toggled as a shape-by-shape loop would toggle them.
     bool whole = true;
-    for (const auto& object : *objects) {
+    QVarLengthArray<bool, 16> toggle(objects->size());
+    for (int i = 0; i < objects->size(); ++i) {
+        const auto& object = objects->at(i);
         if (on) {
-            if (!context->IsDisplayed(object))
-                whole = false;
-            else if (!context->IsSelected(object))
-                context->AddOrRemoveSelected(object, false);
-        } else if (context->IsSelected(object)) {
-            context->AddOrRemoveSelected(object, false);
+            const bool shown = context->IsDisplayed(object);
+            whole = whole && shown;
+            toggle[i] = shown && !context->IsSelected(object);
+        } else {
+            toggle[i] = context->IsSelected(object);
         }
     }
+    for (int i = 0; i < objects->size(); ++i) {
+        const auto& object = objects->at(i);
+        if (toggle[i] && context->IsSelected(object) != on)
+            context->AddOrRemoveSelected(object, false);
+    }
     return whole;
+}
+
+// The registry keeps a composition's shapes in a hash set whose entries lie apart in memory; the copy
+// holds them side by side in the set's order, and any edit of the registry drops every copy.
+const SelectionManager::Presentations*
+SelectionManager::presentationsOf(const std::shared_ptr<Composition>& composition)
+{
+    if (presentationsSeen != Composition::connectionEdits()) {
+        presentations.clear();
+        presentationsSeen = Composition::connectionEdits();
+    }
+    auto entry = presentations.find(composition.get());
+    if (entry == presentations.end()) {
+        const auto* objects = Composition::getConnected(composition);
+        if (!objects)
+            return nullptr;
+        entry = presentations.insert(composition.get(), Presentations(objects->cbegin(), objects->cend()));
+    }
+    return &entry.value();
 }
 
 bool SelectionManager::highlightsInStep() const

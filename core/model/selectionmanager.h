@@ -7,8 +7,10 @@
 #include <AIS_InteractiveContext.hxx>
 #include <Standard_Handle.hxx>
 
+#include <QHash>
 #include <QList>
 #include <QSet>
+#include <QVector>
 
 #include <memory>
 
@@ -143,6 +145,9 @@ private:
     /// Highlights the composition's shapes or takes them out of the highlight; on, false when some
     /// shape is not displayed (and so was left out).
     bool highlight(const std::shared_ptr<Composition>& composition, bool on);
+    using Presentations = QVector<opencascade::handle<AIS_InteractiveObject>>;
+    /// The composition's registered shapes in the registry's order, or null when it has none.
+    const Presentations* presentationsOf(const std::shared_ptr<Composition>& composition);
     /// Whether the shapes of every selected composition are still highlighted as the manager left them:
     /// it said so, and since then neither the context's selection (its count of selected objects and
     /// the last one) nor any composition's presentations changed. A Control click that takes nothing out of the
@@ -168,4 +173,7 @@ private:
     /// The last entry of the context's selection then: an object selected since comes after it.
     opencascade::handle<SelectMgr_EntityOwner> contextLastSelected;
     quint64 connectionsSeen = 0;
+    /// Copies of the registry's shape sets, valid while its edit count is presentationsSeen.
+    QHash<const Composition*, Presentations> presentations;
+    quint64 presentationsSeen = ~quint64(0);
 };

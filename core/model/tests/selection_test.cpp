@@ -409,6 +409,28 @@ TEST_F(SelectionInContext, selectAllLeavesNoSelectedCompositionUnhighlighted)
     EXPECT_TRUE(highlighted().contains("b"));
 }
 
+TEST_F(SelectionInContext, aShapeHandedToAnotherCompositionLeavesTheHighlightWithItsNewOwner)
+{
+    // The shapes of a composition are read again after the registry changed: the composition that
+    // gave a shape away no longer takes it out of the highlight, and the one that took it does.
+    auto a = composition("a");
+    auto b = composition("b");
+    Handle(AIS_Shape) moved = present(a, "moved");
+
+    SelectionManager manager;
+    manager.setContext(context);
+    manager.selectObject3D(a, CONTROL);
+    manager.selectObject3D(b, CONTROL);
+    ASSERT_EQ(highlighted(), (QStringList{"a", "b", "moved"}));
+
+    Composition::disconnect(moved);
+    Composition::connect(moved, b);
+    manager.unselectObject3D(a);
+    EXPECT_EQ(highlighted(), (QStringList{"b", "moved"}));
+    manager.unselectObject3D(b);
+    EXPECT_EQ(highlighted(), QStringList());
+}
+
 TEST_F(SelectionInContext, controlClickHighlightsTheWholeSelectionAfterAnythingChangedTheContext)
 {
     // A Control click that takes nothing out of the selection highlights only what it adds while the
