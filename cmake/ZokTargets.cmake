@@ -79,10 +79,11 @@ function(_zok_test_executable NAME ENVIRONMENT)
         target_compile_options(${NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     endif()
     zok_tsan_hooks(${NAME})
-    # The sanitizers slow the robustness loops (thousands of damaged inputs) down several times over.
+    # The sanitizers slow the robustness loops (thousands of damaged inputs) and the seeded window sessions
+    # (each near 1,500 s under AddressSanitizer in a whole-suite run) down many times over.
     set(_timeout 300)
     if(ZOK2_SANITIZE)
-        set(_timeout 1500)
+        set(_timeout 3600)
     endif()
     _zok_discover_suites(${NAME} "${ENVIRONMENT}" ${_timeout})
 endfunction()

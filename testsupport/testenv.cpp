@@ -14,6 +14,13 @@
 #define ZOK_TEST_ADDRESS_SANITIZED 1
 #endif
 #endif
+#if defined(ZOK_TEST_ADDRESS_SANITIZED) || defined(__SANITIZE_THREAD__)
+#define ZOK_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZOK_TEST_SANITIZED 1
+#endif
+#endif
 
 namespace zoktest {
 
@@ -29,10 +36,17 @@ QString siblingExecutable(const QString& name)
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
+#ifdef ZOK_TEST_SANITIZED
+    // A sanitized build runs several times slower, and a run of the whole suite under a sanitizer keeps
+    // every processor busy besides: the bound grows with it, so that only an event that never comes fails.
+    const qint64 limitMs = qint64(timeoutMs) * 4;
+#else
+    const qint64 limitMs = timeoutMs;
+#endif
     QElapsedTimer clock;
     clock.start();
     while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > limitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }

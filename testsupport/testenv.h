@@ -21,8 +21,8 @@ QString sandboxRoot();
 QString siblingExecutable(const QString& name);
 
 /// Runs the event loop until the condition holds, so that queued work and signals arrive. False
-/// when it still does not hold after timeoutMs: the deadline only keeps a broken build from
-/// hanging the run.
+/// when it still does not hold after timeoutMs (four times that in a sanitized build): the deadline
+/// only keeps a broken build from hanging the run.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30000);
 
 /// Shows the window and waits until the window system has made it the active, exposed window. The

@@ -1222,6 +1222,10 @@ private:
     bool waitForProjectTab(const ProjectPtr& project, int limitMs);
     /// The same for a project opened in batch mode, which gets no tab: true when its loads have ended.
     bool waitForBatchProject(const ProjectPtr& project, int limitMs);
+    /// Serves the events until ready() holds, the project has left the open projects or limitMs has passed,
+    /// looking again on each poll, each project made ready and, with onLoadEnds, after each load's end;
+    /// logs when the time ran out. True when the project is ready.
+    bool waitForProject(const ProjectPtr& project, int limitMs, const std::function<bool()>& ready, bool onLoadEnds);
     /// Lets the work that a load queued (commands, their rendezvous) run: waits until the command
     /// manager holds no command, at most limitMs.
     void waitForCommandsToSettle(int limitMs);

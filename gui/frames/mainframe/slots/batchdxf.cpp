@@ -61,36 +61,42 @@ QString MainFrame::batchDxfPath(const QString& projectPath, int index)
 
 bool MainFrame::waitForProjectTab(const ProjectPtr& project, int limitMs)
 {
-    const auto done = [this, project] {
-        return !project || project->getGUI() || !projectManager || !projectManager->getAllProjects().contains(project);
-    };
-    if (done())
-        return project && project->getGUI();
+    return waitForProject(
+        project, limitMs, [project] { return project->getGUI() != nullptr; }, true);
+}
 
-    QEventLoop loop;
-    const auto check = [&loop, &done] {
-        if (done())
-            loop.quit();
+bool MainFrame::waitForProject(const ProjectPtr& project, int limitMs, const std::function<bool()>& ready,
+                               bool onLoadEnds)
+{
+    const auto done = [this, project, &ready] {
+        return !project || ready() || !projectManager || !projectManager->getAllProjects().contains(project);
     };
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, check);
-    connect(this, &MainFrame::signalProjectIsReady, &loop, check);
-    // The window's own handler of the load's end runs first (it was connected earlier); a load whose
-    // end made no tab (the project was dropped) ends the wait as well.
-    if (compositionLoadingManager)
-        connect(compositionLoadingManager, &CompositionLoadingManager::signalfinishedProjectCompositionLoad, &loop,
-                [&loop, check](QList<CompositionPtr>, ProjectPtr, bool) { QTimer::singleShot(0, &loop, check); });
-    deadline.start(qMax(0, limitMs));
-    poll.start(POLL_MS);
-    loop.exec();
-    if (!done())
-        ZOK_LOG(EMessage::WARN, QString::fromUtf8("Przekroczono czas oczekiwania na wczytanie projektu (%1 ms): %2")
-                                    .arg(limitMs)
-                                    .arg(project->getFilePath()));
-    return project->getGUI() != nullptr;
+    if (!done()) {
+        QEventLoop loop;
+        const auto check = [&loop, &done] {
+            if (done())
+                loop.quit();
+        };
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, check);
+        connect(this, &MainFrame::signalProjectIsReady, &loop, check);
+        // The window's own handler of the load's end runs first (it was connected earlier); a load whose
+        // end made no tab (the project was dropped) ends the wait as well.
+        if (onLoadEnds && compositionLoadingManager)
+            connect(compositionLoadingManager, &CompositionLoadingManager::signalfinishedProjectCompositionLoad, &loop,
+                    [&loop, check](QList<CompositionPtr>, ProjectPtr, bool) { QTimer::singleShot(0, &loop, check); });
+        deadline.start(qMax(0, limitMs));
+        poll.start(POLL_MS);
+        loop.exec();
+        if (!done())
+            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Przekroczono czas oczekiwania na wczytanie projektu (%1 ms): %2")
+                                        .arg(limitMs)
+                                        .arg(project->getFilePath()));
+    }
+    return project && ready();
 }
 
 void MainFrame::waitForCommandsToSettle(int limitMs)
@@ -119,31 +125,8 @@ void MainFrame::waitForCommandsToSettle(int limitMs)
 
 bool MainFrame::waitForBatchProject(const ProjectPtr& project, int limitMs)
 {
-    const auto done = [this, project] {
-        return !project || batchLoadedProjects.contains(project.get()) || !projectManager ||
-               !projectManager->getAllProjects().contains(project);
-    };
-    if (!done()) {
-        QEventLoop loop;
-        const auto check = [&loop, &done] {
-            if (done())
-                loop.quit();
-        };
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &loop, check);
-        connect(this, &MainFrame::signalProjectIsReady, &loop, check);
-        deadline.start(qMax(0, limitMs));
-        poll.start(POLL_MS);
-        loop.exec();
-        if (!done())
-            ZOK_LOG(EMessage::WARN, QString::fromUtf8("Przekroczono czas oczekiwania na wczytanie projektu (%1 ms): %2")
-                                        .arg(limitMs)
-                                        .arg(project->getFilePath()));
-    }
-    return project && batchLoadedProjects.contains(project.get());
+    return waitForProject(
+        project, limitMs, [this, project] { return batchLoadedProjects.contains(project.get()); }, false);
 }
 
 QStringList MainFrame::exportToDxf(QStringList paths)
