@@ -411,4 +411,20 @@ inline std::shared_ptr<ElectricScheme> readScheme(const QByteArray& bytes, int v
     return scheme;
 }
 
+/// The segments of the wires in the order of a segment table made afresh: a hash emptied, sized for
+/// every listed segment and filled wire by wire in list order.
+inline QList<std::shared_ptr<Segment>> freshSegmentOrder(const ElectricScheme& scheme)
+{
+    const auto wires = scheme.getElectricWires();
+    int total = 0;
+    for (const auto& wire : wires)
+        total += wire->getSegments()->size();
+    QHash<std::shared_ptr<Segment>, std::shared_ptr<ElectricWire>> fresh;
+    fresh.reserve(total);
+    for (const auto& wire : wires)
+        for (const auto& segment : *wire->getSegments())
+            fresh.insert(segment, wire);
+    return fresh.keys();
+}
+
 } // namespace schemetest
