@@ -26,39 +26,6 @@ using Components = QList<std::shared_ptr<ElectricComponent>>;
 
 namespace {
 
-/// Differences between the scheme's table and the one made afresh from its wires in list order (a
-/// segment held by two wires goes to the later one), as text; empty when they agree.
-std::string differenceFromWholeTable(const ElectricScheme& scheme)
-{
-    QHash<const Segment*, const ElectricWire*> whole;
-    for (const auto& wire : scheme.getElectricWires())
-        for (const auto& segment : *wire->getSegments())
-            whole.insert(segment.get(), wire.get());
-    QStringList problems;
-    const QList<std::shared_ptr<Segment>> tabled = scheme.getSegments();
-    QSet<const Segment*> seen;
-    for (const auto& segment : tabled) {
-        seen.insert(segment.get());
-        if (!whole.contains(segment.get()))
-            problems << QStringLiteral("a segment no listed wire holds");
-    }
-    if (seen.size() != tabled.size())
-        problems << QStringLiteral("a segment tabled twice");
-    for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
-        const std::shared_ptr<Segment> key(std::shared_ptr<Segment>(), const_cast<Segment*>(it.key()));
-        const auto owner = scheme.getWireWithSegment(key);
-        if (!seen.contains(it.key()))
-            problems << QStringLiteral("segment of wire %1 missing").arg(it.value()->getSerial());
-        else if (owner.get() != it.value())
-            problems << QStringLiteral("segment of wire %1 given to %2")
-                            .arg(it.value()->getSerial())
-                            .arg(owner ? qint64(owner->getSerial()) : -1);
-    }
-    if (problems.isEmpty() && schemetest::freshSegmentOrder(scheme) != tabled)
-        problems << QStringLiteral("the segments in another order than a table made afresh has them");
-    return problems.join(QStringLiteral("; ")).toStdString();
-}
-
 class WireEdits
 {
 public:
@@ -138,8 +105,8 @@ public:
             if (twoWay.isEmpty())
                 return;
             what = QStringLiteral("join two wires");
-            bench.run(std::make_shared<cmd::MergeWires>(twoWay.at(random.bounded(twoWay.size())), designer,
-                                                        bench.scheme));
+            bench.run(
+                std::make_shared<cmd::MergeWires>(twoWay.at(random.bounded(twoWay.size())), designer, bench.scheme));
             return;
         }
         case 6: {
@@ -152,8 +119,8 @@ public:
             const auto segment = segments.at(random.bounded(segments.size()));
             if (segment->length() < 1e-3)
                 return;
-            const gp_Pnt p = segment->getFirstPoint().Translated(
-                gp_Vec(segment->getFirstPoint(), segment->getLastPoint()) * 0.5);
+            const gp_Pnt p =
+                segment->getFirstPoint().Translated(gp_Vec(segment->getFirstPoint(), segment->getLastPoint()) * 0.5);
             auto node = std::make_shared<ElectricNode>(Vec2f(float(p.X()), float(p.Y())));
             what = QStringLiteral("split a wire");
             bench.run(std::make_shared<cmd::AddElectricComponent>(node, designer, false));
@@ -174,8 +141,7 @@ public:
             if (wires.isEmpty())
                 return;
             what = QStringLiteral("remove a wire");
-            bench.run(std::make_shared<cmd::RemoveElectricComponent>(wires.at(random.bounded(wires.size())),
-                                                                     designer));
+            bench.run(std::make_shared<cmd::RemoveElectricComponent>(wires.at(random.bounded(wires.size())), designer));
             return;
         }
         case 9:
@@ -208,7 +174,7 @@ TEST(SchemeSegmentTable, everyUpdateAfterWireEditsGivesTheWholeTable)
     for (quint32 seed = 1; seed <= 12; ++seed) {
         SchemeBench bench(schemetest::randomDrawing(seed, 40));
         WireEdits edits(bench, seed);
-        ASSERT_EQ(differenceFromWholeTable(*bench.scheme), "") << "seed " << seed;
+        ASSERT_EQ(schemetest::segmentTableDifference(*bench.scheme), "") << "seed " << seed;
         int done = 0;
         for (int draw = 0; draw < 120; ++draw) {
             QString what;
@@ -217,7 +183,7 @@ TEST(SchemeSegmentTable, everyUpdateAfterWireEditsGivesTheWholeTable)
                 continue;
             ++done;
             bench.scheme->updateSegmentsList();
-            ASSERT_EQ(differenceFromWholeTable(*bench.scheme), "")
+            ASSERT_EQ(schemetest::segmentTableDifference(*bench.scheme), "")
                 << "seed " << seed << ", step " << draw << ": " << what.toStdString();
         }
         EXPECT_GT(done, 60) << "seed " << seed;
