@@ -9,6 +9,7 @@
 #include "bench/benchscheme.h"
 #include "bench/benchwidgetmain.h"
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/segment.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/electricElements/electricgroup.h"
@@ -134,13 +135,47 @@ void BM_CopyConstructor(benchmark::State& state)
 }
 BENCHMARK(BM_CopyConstructor)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// The segment table of a scheme whose wires did not change since its last update.
 void BM_UpdateSegmentsList(benchmark::State& state)
 {
     const auto s = scheme(int(state.range(0)));
+    s->updateSegmentsList();
     for (auto _ : state)
         s->updateSegmentsList();
 }
-BENCHMARK(BM_UpdateSegmentsList)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateSegmentsList)->Arg(1)->Arg(4)->Unit(benchmark::kNanosecond);
+
+// The segment table after one wire in the middle of the list was given its segments again (its
+// stamp moves, its list stays) or was given other segments, taken back on the next round.
+void updateAfterOneWire(benchmark::State& state, bool reshaped)
+{
+    const auto s = scheme(int(state.range(0)));
+    const auto wires = s->getElectricWires();
+    const auto wire = wires.at(wires.size() / 2);
+    const QList<std::shared_ptr<Segment>> own = *wire->getSegments();
+    QList<std::shared_ptr<Segment>> other;
+    for (const auto& segment : own)
+        other.append(std::make_shared<Segment>(*segment));
+    s->updateSegmentsList();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        wire->setSegments(reshaped && flip ? other : own);
+        s->updateSegmentsList();
+    }
+    wire->setSegments(own);
+    s->updateSegmentsList();
+}
+void BM_UpdateSegmentsListAfterOneWireTouched(benchmark::State& state)
+{
+    updateAfterOneWire(state, false);
+}
+BENCHMARK(BM_UpdateSegmentsListAfterOneWireTouched)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+void BM_UpdateSegmentsListAfterOneWireReshaped(benchmark::State& state)
+{
+    updateAfterOneWire(state, true);
+}
+BENCHMARK(BM_UpdateSegmentsListAfterOneWireReshaped)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_SetScene(benchmark::State& state)
 {

@@ -91,7 +91,7 @@ public:
             c->translate(isReverse() ? -by : by, false);
         if (isReverse())
             for (const auto& shape : shapes) {
-                *shape.wire->getSegments() = shape.segments;
+                shape.wire->setSegments(shape.segments);
                 for (int i = 0; i < shape.segments.size(); ++i) {
                     shape.segments.at(i)->getPoints()[0] = shape.points.at(i).first;
                     shape.segments.at(i)->getPoints()[1] = shape.points.at(i).second;

@@ -9,6 +9,7 @@
 #include "core/model/projects/electricElements/electricidmanager.h"
 #include "core/model/tests/electrictestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
+#include "core/model/tests/schemetestsupport.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
@@ -18,6 +19,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <algorithm>
+#include <optional>
 #include <random>
 
 using electrictest::SwitchesGuard;
@@ -624,7 +626,8 @@ TEST(ElectricScheme, segmentTableKeptFromUpdateToUpdateNamesWhatAWholeTableNames
         const auto listed = scheme->getElectricWires();
         const auto some = listed.isEmpty() ? fresh() : listed.at(int(random() % unsigned(listed.size())));
         const auto other = made.at(int(random() % unsigned(made.size())));
-        QList<std::shared_ptr<Segment>>& segments = *some->getSegments();
+        const ElectricWire::SegmentsEdit edited = some->editSegments();
+        QList<std::shared_ptr<Segment>>& segments = *edited;
         const unsigned what = random() % 40;
         if (what < 6)
             scheme->addElectricWire(fresh());
@@ -653,6 +656,8 @@ TEST(ElectricScheme, segmentTableKeptFromUpdateToUpdateNamesWhatAWholeTableNames
         for (const auto& s : seen)
             ASSERT_EQ(scheme->getWireWithSegment(s).get(), whole.value(s.get())) << "round " << round;
         ASSERT_EQ(scheme->getSegments().size(), whole.size()) << "round " << round;
+        ASSERT_EQ(scheme->getSegments(), schemetest::freshSegmentOrder(*scheme))
+            << "round " << round << ": in the order of a table made afresh";
     };
     for (int i = 0; i < 60; ++i)
         scheme->addElectricWire(fresh());
@@ -672,6 +677,66 @@ TEST(ElectricScheme, segmentTableKeptFromUpdateToUpdateNamesWhatAWholeTableNames
         check(round);
         if (::testing::Test::HasFatalFailure())
             return;
+    }
+}
+
+TEST(ElectricScheme, segmentTableSeesAListChangedThroughAnEditKeptOpenOverAnUpdate)
+{
+    // A writer may hold the list of an open edit while a table is made (the tidying steps make an owed
+    // table first) and change it afterwards: the next update must see the change, whether the edit is
+    // still open or closed by then, and even when no other wire of any scheme changed in between.
+    struct Case
+    {
+        const char* what;
+        bool deferred;
+        bool closedFirst;
+    };
+    const Case cases[] = {
+        {"the edit still open at the next update", false, false},
+        {"the edit closed before the next update", false, true},
+        {"an owed table made inside the edit", true, false},
+        {"an owed table made inside the edit, closed first", true, true},
+    };
+    for (const Case& c : cases) {
+        auto scheme = std::make_shared<ElectricScheme>();
+        QList<std::shared_ptr<ElectricWire>> made;
+        for (int i = 0; i < 5; ++i) {
+            made.append(wire(node(float(i), 0), node(float(i), 5)));
+            scheme->addElectricWire(made.last());
+        }
+        scheme->updateSegmentsList();
+        const auto kept = made.at(2);
+        const auto extra = std::make_shared<Segment>(gp_Pnt(2, 5, 0), gp_Pnt(3, 5, 0), false);
+        const auto first = kept->getSegments()->first();
+        {
+            std::optional<ElectricScheme::SegmentsTableDeferral> held;
+            if (c.deferred)
+                held.emplace(scheme);
+            std::optional<ElectricWire::SegmentsEdit> edit;
+            edit.emplace(*kept);
+            QList<std::shared_ptr<Segment>>& segments = **edit;
+            scheme->updateSegmentsList();
+            scheme->flushSegmentsTable();
+            segments.append(extra);
+            segments.removeOne(first);
+            if (c.closedFirst)
+                edit.reset();
+            held.reset();
+            EXPECT_EQ(scheme->getWireWithSegment(extra), nullptr) << c.what << ": no update since the change";
+            scheme->updateSegmentsList();
+            EXPECT_EQ(scheme->getWireWithSegment(extra), kept) << c.what;
+            EXPECT_EQ(scheme->getWireWithSegment(first), nullptr) << c.what;
+            kept->editSegments()->removeOne(extra);
+        }
+        scheme->updateSegmentsList();
+        EXPECT_EQ(scheme->getWireWithSegment(extra), nullptr) << c.what << ": taken out before the edit closed";
+        int total = 0;
+        for (const auto& w : made)
+            for (const auto& segment : *w->getSegments()) {
+                EXPECT_EQ(scheme->getWireWithSegment(segment), w) << c.what;
+                ++total;
+            }
+        EXPECT_EQ(scheme->getSegments().size(), total) << c.what;
     }
 }
 

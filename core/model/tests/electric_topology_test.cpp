@@ -391,11 +391,11 @@ std::shared_ptr<RawScheme> damagedScheme(unsigned seed)
             wire->setNodeNo(nullptr, pick(2));
             break;
         case 3:
-            wire->getSegments()->clear();
+            wire->setSegments({});
             break;
         case 4: // a segment out of order
             if (wire->getSegments()->size() > 1)
-                wire->getSegments()->move(0, wire->getSegments()->size() - 1);
+                wire->editSegments()->move(0, wire->getSegments()->size() - 1);
             break;
         case 5: // both ends on one node
             if (wire->getNodeNo(0))

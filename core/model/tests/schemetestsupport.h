@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <string>
 
 namespace schemetest {
 
@@ -409,6 +410,55 @@ inline std::shared_ptr<ElectricScheme> readScheme(const QByteArray& bytes, int v
     if (atEnd)
         *atEnd = buffer.atEnd();
     return scheme;
+}
+
+/// The segments of the wires in the order of a segment table made afresh: a hash emptied, sized for
+/// every listed segment and filled wire by wire in list order.
+inline QList<std::shared_ptr<Segment>> freshSegmentOrder(const ElectricScheme& scheme)
+{
+    const auto wires = scheme.getElectricWires();
+    int total = 0;
+    for (const auto& wire : wires)
+        total += wire->getSegments()->size();
+    QHash<std::shared_ptr<Segment>, std::shared_ptr<ElectricWire>> fresh;
+    fresh.reserve(total);
+    for (const auto& wire : wires)
+        for (const auto& segment : *wire->getSegments())
+            fresh.insert(segment, wire);
+    return fresh.keys();
+}
+
+/// Differences between the scheme's table and the one made afresh from its wires in list order (a
+/// segment held by two wires goes to the later one), as text; empty when they agree.
+inline std::string segmentTableDifference(const ElectricScheme& scheme)
+{
+    QHash<const Segment*, const ElectricWire*> whole;
+    for (const auto& wire : scheme.getElectricWires())
+        for (const auto& segment : *wire->getSegments())
+            whole.insert(segment.get(), wire.get());
+    QStringList problems;
+    const QList<std::shared_ptr<Segment>> tabled = scheme.getSegments();
+    QSet<const Segment*> seen;
+    for (const auto& segment : tabled) {
+        seen.insert(segment.get());
+        if (!whole.contains(segment.get()))
+            problems << QStringLiteral("a segment no listed wire holds");
+    }
+    if (seen.size() != tabled.size())
+        problems << QStringLiteral("a segment tabled twice");
+    for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+        const std::shared_ptr<Segment> key(std::shared_ptr<Segment>(), const_cast<Segment*>(it.key()));
+        const auto owner = scheme.getWireWithSegment(key);
+        if (!seen.contains(it.key()))
+            problems << QStringLiteral("segment of wire %1 missing").arg(it.value()->getSerial());
+        else if (owner.get() != it.value())
+            problems << QStringLiteral("segment of wire %1 given to %2")
+                            .arg(it.value()->getSerial())
+                            .arg(owner ? qint64(owner->getSerial()) : -1);
+    }
+    if (problems.isEmpty() && freshSegmentOrder(scheme) != tabled)
+        problems << QStringLiteral("the segments in another order than a table made afresh has them");
+    return problems.join(QStringLiteral("; ")).toStdString();
 }
 
 } // namespace schemetest

@@ -623,7 +623,13 @@ TEST(WireToolRobustness, seededSequencesLeaveASoundSchemeAndUndoExactly)
         } else {
             b.finish();
         }
+        // The segment table kept from update to update is the one made afresh from the wires.
+        const auto tableAfterUpdate = [&b] {
+            b.scheme->updateSegmentsList();
+            return schemetest::segmentTableDifference(*b.scheme);
+        };
         EXPECT_TRUE(b.sound()) << "seed " << seed;
+        EXPECT_EQ(tableAfterUpdate(), "") << "seed " << seed;
         EXPECT_TRUE(b.designer->isElementsTranslationAllowed()) << "seed " << seed;
         EXPECT_LE(b.steps(), 1) << "seed " << seed;
         if (b.steps() == 1) {
@@ -631,9 +637,11 @@ TEST(WireToolRobustness, seededSequencesLeaveASoundSchemeAndUndoExactly)
             const Snapshot closing = b.shoot();
             b.undo();
             EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
+            EXPECT_EQ(tableAfterUpdate(), "") << "seed " << seed << ", after undo";
             b.redo();
             EXPECT_TRUE(cmdtest::sameSnapshot(closing, b.shoot())) << "seed " << seed;
             EXPECT_TRUE(b.sound()) << "seed " << seed;
+            EXPECT_EQ(tableAfterUpdate(), "") << "seed " << seed << ", after redo";
         } else {
             EXPECT_TRUE(cmdtest::sameSnapshot(opening, b.shoot())) << "seed " << seed;
         }

@@ -39,10 +39,10 @@ ExecutionStatus MoveWireSegment::execute()
     if (!wire)
         return EXECUTED;
     if (!isReverse())
-        *wire->getSegments() = withAdditions;
+        wire->setSegments(withAdditions);
     wire->translateSegmentByPointer(vector, segment);
     if (isReverse())
-        *wire->getSegments() = withoutAdditions;
+        wire->setSegments(withoutAdditions);
     wire->updateEditRects();
     wire->rebuildBoundingRect();
     // Every run marks, the undo and the redo too: a redo after a save changes the saved scheme.

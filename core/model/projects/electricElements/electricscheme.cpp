@@ -211,8 +211,11 @@ ElectricScheme::~ElectricScheme()
     powerConnectionTree.reset();
     segmentsToWires.clear();
     tabledWires.clear();
-    tabledRuns.clear();
+    tabledStamps.clear();
+    tabledOrder.clear();
+    orderedSegments.clear();
     tableTracked = false;
+    tableMade = false;
     temporaryFigures.clear();
     groups.clear();
 }
@@ -595,58 +598,94 @@ ElectricScheme::SegmentsTableDeferral::~SegmentsTableDeferral()
 void ElectricScheme::makeSegmentsTable()
 {
     segmentsOwed = false;
-    if (tableTracked && tabledRunsUnchanged())
-        return; // every wire in its place with the segments it had: the table is as a sync would leave it
-    if (!tableTracked || !syncSegmentsTable())
+    // The clock is read before the wires: a change made after this point moves it past the value kept.
+    const quint64 clock = ElectricWire::segmentsClock();
+    const bool listKept = tableMade && wireListEdits == tabledWireListEdits && wires.size() == tabledWireCount;
+    if (listKept && clock == tabledClock && !ElectricWire::anySegmentsEditOpen())
+        return; // no wire came or went and no wire anywhere changed its segments: a new table would be this one
+    if (listKept && syncKeptWires()) {
+        tabledClock = clock;
+        return;
+    }
+    if (listKept || !tableTracked || !syncSegmentsTable())
         rebuildSegmentsTable();
-    recordTabledRuns();
+    recordTabledOrder();
+    tabledClock = clock;
+    tableMade = true;
 }
 
-bool ElectricScheme::tabledRunsUnchanged() const
+bool ElectricScheme::stillHolds(TabledWire& tabled, const ElectricWire& wire)
 {
-    // While no wire came or went, the wires are those recorded, in the same order: only their segment
-    // lists (which callers change in place) are read.
-    if (wireListEdits != tabledWireListEdits || wires.size() != tabledWireCount)
+    if (tabled.stamp == wire.getSegmentsStamp() && !wire.isSegmentsEditOpen())
+        return true;
+    // A wire whose stamp moved may still hold the segments it had (an edit that changed nothing).
+    const QList<std::shared_ptr<Segment>>& segments = *wire.getSegments();
+    if (tabled.segments.size() != size_t(segments.size()))
         return false;
-    size_t at = 0;
-    const size_t size = tabledRuns.size();
-    while (at < size) {
-        if (size - at < 2)
+    for (int i = 0; i < segments.size(); ++i)
+        if (tabled.segments[size_t(i)] != segments.at(i).get())
             return false;
-        const auto* wire = static_cast<const ElectricWire*>(tabledRuns[at]);
-        const QList<std::shared_ptr<Segment>>& segments = *const_cast<ElectricWire*>(wire)->getSegments();
-        const size_t count = size_t(segments.size());
-        if (size - at - 2 < count || tabledRuns[at + 1] != reinterpret_cast<const void*>(count))
-            return false;
-        at += 2;
-        for (const auto& segment : segments) {
-            if (tabledRuns[at++] != segment.get())
-                return false;
-        }
-    }
+    tabled.stamp = wire.getSegmentsStamp();
     return true;
 }
 
-void ElectricScheme::recordTabledRuns()
+bool ElectricScheme::syncKeptWires()
 {
-    tabledRuns.clear();
+    // The wires are those recorded, in the same order (the list holds them): one walk over the
+    // recorded stamps finds those that moved.
+    std::vector<size_t> moved;
+    const size_t count = tabledOrder.size();
+    for (size_t i = 0; i < count; ++i) {
+        const ElectricWire* wire = tabledOrder[i];
+        if (wire->getSegmentsStamp() != tabledStamps[i] || wire->isSegmentsEditOpen())
+            moved.push_back(i);
+    }
+    if (moved.empty())
+        return true;
+    if (!tableTracked)
+        return false; // only the whole table in list order settles segments held by two wires
+    const quint64 look = ++tableLooks;
+    QList<std::shared_ptr<ElectricWire>> reshaped;
+    for (const size_t i : moved) {
+        const ElectricWire* wire = tabledOrder[i];
+        tabledStamps[i] = wire->getSegmentsStamp();
+        TabledWire& tabled = tabledWires[wire];
+        if (tabled.look == look)
+            continue; // listed twice
+        tabled.look = look;
+        if (!stillHolds(tabled, *wire))
+            reshaped.append(wires.at(int(i)));
+    }
+    if (reshaped.isEmpty())
+        return true;
+    tableChanged(false);
+    return redoTabledWires(reshaped);
+}
+
+void ElectricScheme::recordTabledOrder()
+{
+    tabledStamps.clear();
     tabledWireListEdits = wireListEdits;
     tabledWireCount = wires.size();
-    if (!tableTracked) {
-        tabledWireCount = -1;
-        return;
-    }
+    tabledStamps.reserve(size_t(wires.size()));
+    tabledOrder.clear();
+    tabledOrder.reserve(size_t(wires.size()));
     for (const auto& wire : std::as_const(wires)) {
-        const QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
-        tabledRuns.push_back(wire.get());
-        tabledRuns.push_back(reinterpret_cast<const void*>(size_t(segments.size())));
-        for (const auto& segment : segments)
-            tabledRuns.push_back(segment.get());
+        tabledStamps.push_back(wire->getSegmentsStamp());
+        tabledOrder.push_back(wire.get());
     }
+}
+
+void ElectricScheme::tableChanged(bool inListOrder)
+{
+    tableInListOrder = inListOrder;
+    orderedSegmentsMade = false;
+    orderedSegments.clear();
 }
 
 void ElectricScheme::rebuildSegmentsTable()
 {
+    tableChanged(true);
     segmentsToWires.clear();
     int total = 0;
     for (const auto& wire : std::as_const(wires))
@@ -667,6 +706,7 @@ void ElectricScheme::rebuildSegmentsTable()
         if (tabled.look == look)
             continue; // listed twice
         tabled.look = look;
+        tabled.stamp = wire->getSegmentsStamp();
         const QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
         tabled.segments.reserve(size_t(segments.size()));
         for (const auto& segment : segments) {
@@ -682,52 +722,55 @@ void ElectricScheme::rebuildSegmentsTable()
 
 bool ElectricScheme::syncSegmentsTable()
 {
-    auto same = [](const std::vector<const Segment*>& tabled, const QList<std::shared_ptr<Segment>>& segments) {
-        if (tabled.size() != size_t(segments.size()))
-            return false;
-        for (int i = 0; i < segments.size(); ++i)
-            if (tabled[size_t(i)] != segments.at(i).get())
-                return false;
-        return true;
-    };
-    auto drop = [this](const ElectricWire* wire, const TabledWire& tabled) {
-        for (const Segment* segment : tabled.segments) {
-            // The table's key keeps the segment alive, so its address names it still.
-            const std::shared_ptr<Segment> key(std::shared_ptr<Segment>(), const_cast<Segment*>(segment));
-            const auto it = segmentsToWires.find(key);
-            if (it != segmentsToWires.end() && it.value().get() == wire)
-                segmentsToWires.erase(it);
-        }
-    };
-
     const quint64 look = ++tableLooks;
     QList<std::shared_ptr<ElectricWire>> reshaped;
     int listed = 0;
+    // Even with no segment moved, wires in another order would make a new table in another order.
+    tableChanged(false);
     for (const auto& wire : std::as_const(wires)) {
         TabledWire& tabled = tabledWires[wire.get()];
         if (tabled.look == look)
             continue; // listed twice
         tabled.look = look;
         ++listed;
-        if (!same(tabled.segments, *wire->getSegments()))
+        if (!stillHolds(tabled, *wire))
             reshaped.append(wire);
     }
-    // The wires that left the list since, then the old segments of the reshaped ones, leave the table.
+    // The wires that left the list since leave the table.
     if (tabledWires.size() > listed) {
         for (auto it = tabledWires.begin(); it != tabledWires.end();) {
             if (it.value().look == look) {
                 ++it;
                 continue;
             }
-            drop(it.key(), it.value());
+            dropTabledWire(it.key(), it.value());
             it = tabledWires.erase(it);
         }
     }
+    return redoTabledWires(reshaped);
+}
+
+void ElectricScheme::dropTabledWire(const ElectricWire* wire, const TabledWire& tabled)
+{
+    for (const Segment* segment : tabled.segments) {
+        // The table's key keeps the segment alive, so its address names it still.
+        const std::shared_ptr<Segment> key(std::shared_ptr<Segment>(), const_cast<Segment*>(segment));
+        const auto it = segmentsToWires.find(key);
+        if (it != segmentsToWires.end() && it.value().get() == wire)
+            segmentsToWires.erase(it);
+    }
+}
+
+bool ElectricScheme::redoTabledWires(const QList<std::shared_ptr<ElectricWire>>& reshaped)
+{
+    // The old segments of every reshaped wire leave the table before any new one comes, so that a
+    // segment handed from one reshaped wire to another is not taken for one held by two.
     for (const auto& wire : reshaped)
-        drop(wire.get(), tabledWires[wire.get()]);
+        dropTabledWire(wire.get(), tabledWires[wire.get()]);
     for (const auto& wire : reshaped) {
         TabledWire& tabled = tabledWires[wire.get()];
         tabled.segments.clear();
+        tabled.stamp = wire->getSegmentsStamp();
         for (const auto& segment : *wire->getSegments()) {
             auto it = segmentsToWires.find(segment);
             if (it == segmentsToWires.end())
@@ -744,7 +787,36 @@ QList<std::shared_ptr<Segment>> ElectricScheme::getSegments() const
 {
     if (segmentsOwed)
         const_cast<ElectricScheme*>(this)->makeSegmentsTable();
-    return segmentsToWires.keys();
+    if (orderedSegmentsMade)
+        return orderedSegments;
+    if (tableInListOrder || !tableTracked) {
+        orderedSegments = segmentsToWires.keys();
+    } else {
+        // A table made afresh: emptied, sized for every listed segment, filled wire by wire in list
+        // order. The order of a hash depends only on its keys, the order they came in and its size.
+        size_t total = 0;
+        for (const ElectricWire* wire : tabledOrder) {
+            const auto it = tabledWires.constFind(wire);
+            if (it != tabledWires.cend())
+                total += it.value().segments.size();
+        }
+        QHash<std::shared_ptr<Segment>, bool> fresh;
+        fresh.reserve(int(total));
+        for (const ElectricWire* wire : tabledOrder) {
+            const auto it = tabledWires.constFind(wire);
+            if (it == tabledWires.cend())
+                continue;
+            for (const Segment* segment : it.value().segments) {
+                const std::shared_ptr<Segment> alias(std::shared_ptr<Segment>(), const_cast<Segment*>(segment));
+                const auto held = segmentsToWires.constFind(alias);
+                if (held != segmentsToWires.cend())
+                    fresh.insert(held.key(), true);
+            }
+        }
+        orderedSegments = fresh.keys();
+    }
+    orderedSegmentsMade = true;
+    return orderedSegments;
 }
 
 void ElectricScheme::addTemporaryFigure(TemporaryFigure* figure)

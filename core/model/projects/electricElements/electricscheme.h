@@ -135,6 +135,7 @@ public:
     private:
         std::shared_ptr<ElectricScheme> scheme;
     };
+    /// The segments of the table, in the order of a table made afresh from the wires in list order.
     QList<std::shared_ptr<Segment>> getSegments() const;
 
     // Clean state of the wiring
@@ -358,6 +359,7 @@ public:
     bool holdsWire(const ElectricWire* wire);
 
 private:
+    struct TabledWire;
     void setSceneOf(const std::shared_ptr<ElectricComponent>& component, qreal z);
     void makeSegmentsTable();
     /// The table from every wire's segments, in list order, and the segments each wire had then.
@@ -366,9 +368,19 @@ private:
     /// changed and those that left or came; false (the table half done) when a segment is held by
     /// two wires, which only the whole table in list order settles.
     bool syncSegmentsTable();
-    /// Whether the wires, in list order, hold the segments the table last recorded for them.
-    bool tabledRunsUnchanged() const;
-    void recordTabledRuns();
+    /// Brings the table up to the wires while the list holds the wires recorded, in their order:
+    /// only the wires whose segments stamps moved are looked at. False when a rebuild must settle it.
+    bool syncKeptWires();
+    /// The wire holds the segments recorded for it; the recorded stamp follows the wire's then.
+    static bool stillHolds(TabledWire& tabled, const ElectricWire& wire);
+    /// Redoes the table entries of the reshaped wires; false (the table half done) as syncSegmentsTable.
+    bool redoTabledWires(const QList<std::shared_ptr<ElectricWire>>& reshaped);
+    /// Takes the wire's recorded segments that the table still gives it out of the table.
+    void dropTabledWire(const ElectricWire* wire, const TabledWire& tabled);
+    /// Records the wires in list order with their stamps, for the next update.
+    void recordTabledOrder();
+    /// The table changed: the order kept for getSegments no longer holds.
+    void tableChanged(bool inListOrder);
 
     // Storage steps
     void readComponents(QDataStream& stream, int v);
@@ -418,18 +430,31 @@ private:
     };
     WiringCleanMark wiringClean;
     /// The segments a wire had when the segment table last looked at it, by address (the table's keys
-    /// keep them alive).
+    /// keep them alive), and the wire's segments stamp then.
     struct TabledWire
     {
         std::vector<const Segment*> segments;
+        quint64 stamp = 0;
         quint64 look = 0;
     };
     /// Every wire of the table with its segments, while no segment is held by two wires.
     QHash<const ElectricWire*, TabledWire> tabledWires;
-    /// The same in list order, one run after another (the wire, its count of segments, the segments), so
-    /// that an update of an unchanged scheme is one walk without a look-up; kept while the table is tracked.
-    std::vector<const void*> tabledRuns;
-    /// Changes of the wire list, and their count and the list's size when the runs were recorded.
+    /// The wires' segments stamps in list order when the table was made, so that a wire whose segments
+    /// changed is found by one walk without a look-up.
+    std::vector<quint64> tabledStamps;
+    /// The wires in list order when the table was made, for the order of its segments.
+    std::vector<const ElectricWire*> tabledOrder;
+    /// True while the table's own order is that of a table made afresh (it was, and only lookups
+    /// came since); else getSegments takes the order from the wires' recorded segments.
+    bool tableInListOrder = false;
+    /// getSegments' answer, kept until the table changes.
+    mutable QList<std::shared_ptr<Segment>> orderedSegments;
+    mutable bool orderedSegmentsMade = false;
+    /// The segments clock of all wires when the table was made: while it stands, no segment list
+    /// changed anywhere and an update has nothing to do.
+    quint64 tabledClock = 0;
+    bool tableMade = false;
+    /// Changes of the wire list, and their count and the list's size when the stamps were recorded.
     quint64 wireListEdits = 0;
     quint64 tabledWireListEdits = 0;
     int tabledWireCount = -1;

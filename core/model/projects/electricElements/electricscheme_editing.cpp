@@ -113,7 +113,7 @@ void ElectricScheme::addNodeToWire(std::shared_ptr<ElectricWire> wire, std::shar
         ZOK_LOG(EMessage::INFO, QStringLiteral("No selected segments. Cannot add new node"));
         return;
     }
-    QList<std::shared_ptr<Segment>>* own = wire->getSegments();
+    const QList<std::shared_ptr<Segment>>* own = wire->getSegments();
     const int cutIndex = own->indexOf(cut);
     if (cutIndex < 0) {
         // Splitting at a foreign segment would hand the new wire segments it never had.
@@ -132,7 +132,7 @@ void ElectricScheme::addNodeToWire(std::shared_ptr<ElectricWire> wire, std::shar
     after->setOrientation(cut->getOrientation());
 
     auto second = std::make_shared<ElectricWire>(*wire);
-    second->getSegments()->clear();
+    second->setSegments({});
 
     second->connectNode(node, 0);
     if (end1) {
@@ -144,7 +144,10 @@ void ElectricScheme::addNodeToWire(std::shared_ptr<ElectricWire> wire, std::shar
     second->addSegment(after);
     for (int i = cutIndex + 1; i < own->size(); ++i)
         second->addSegment(std::make_shared<Segment>(*own->at(i)));
-    own->erase(own->begin() + cutIndex, own->end());
+    {
+        const ElectricWire::SegmentsEdit edit = wire->editSegments();
+        edit->erase(edit->begin() + cutIndex, edit->end());
+    }
     wire->addSegment(before);
 
     insertElectricWire(wireIndex < 0 ? 0 : wireIndex + 1, second);

@@ -18,6 +18,13 @@
 namespace {
 
 std::atomic<quint64> wiresMade{0};
+/// Stamps of segment lists: every wire's list changes take the next one.
+std::atomic<quint64> segmentsStamps{0};
+std::atomic<int> segmentsEditsOpenAnywhere{0};
+quint64 nextSegmentsStamp()
+{
+    return segmentsStamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 thread_local ElectricWire::NameWatch* nameWatch = nullptr;
 const QString LENGTH_KEY = QStringLiteral("electricWireLength");
 const QString NAME_KEY = QStringLiteral("electricWireName");
@@ -48,8 +55,8 @@ constexpr qint64 MIN_SEGMENT_BYTES = Serializable::HEAD_SIZE;
 } // namespace
 
 ElectricWire::ElectricWire()
-    : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), color(0, 255, 0, 255),
-      descriptionFont(defaultDescriptionFont())
+    : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), segmentsStamp(nextSegmentsStamp()),
+      color(0, 255, 0, 255), descriptionFont(defaultDescriptionFont())
 {
     connectedNodes = {nullptr, nullptr};
     parameters.append(std::make_shared<PValue>(Parameter::Unlimited, Parameter::OwnerElectricScheme, false, LENGTH_KEY,
@@ -62,8 +69,8 @@ ElectricWire::ElectricWire()
 }
 
 ElectricWire::ElectricWire(const ElectricWire& other)
-    : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), color(0, 255, 0, 255),
-      descriptionFont(defaultDescriptionFont())
+    : ElectricComponent(ELECTRIC_WIRE_TYPE), serial(++wiresMade), segmentsStamp(nextSegmentsStamp()),
+      color(0, 255, 0, 255), descriptionFont(defaultDescriptionFont())
 {
     connectedNodes = {nullptr, nullptr};
     for (const auto& parameter : other.parameters)
@@ -423,7 +430,7 @@ QList<std::shared_ptr<ElectricNode>> ElectricWire::getConnectedNodes() const
 
 void ElectricWire::clearSegments()
 {
-    segments.clear();
+    changeSegments().clear();
     connectedNodes = {nullptr, nullptr};
 }
 
@@ -431,14 +438,49 @@ void ElectricWire::clearSegments()
 
 void ElectricWire::addSegment(std::shared_ptr<Segment> segment)
 {
-    segments.append(std::move(segment));
+    changeSegments().append(std::move(segment));
     rebuildBoundingRect();
 }
 
 void ElectricWire::removeSegment(std::shared_ptr<Segment> segment)
 {
-    segments.removeOne(segment);
+    changeSegments().removeOne(segment);
     rebuildBoundingRect();
+}
+
+void ElectricWire::setSegments(const QList<std::shared_ptr<Segment>>& value)
+{
+    changeSegments() = value;
+}
+
+QList<std::shared_ptr<Segment>>& ElectricWire::changeSegments()
+{
+    segmentsStamp = nextSegmentsStamp();
+    return segments;
+}
+
+quint64 ElectricWire::segmentsClock()
+{
+    return segmentsStamps.load(std::memory_order_relaxed);
+}
+
+bool ElectricWire::anySegmentsEditOpen()
+{
+    return segmentsEditsOpenAnywhere.load(std::memory_order_relaxed) > 0;
+}
+
+ElectricWire::SegmentsEdit::SegmentsEdit(ElectricWire& wire) : wire(wire)
+{
+    ++wire.segmentsEditsOpen;
+    segmentsEditsOpenAnywhere.fetch_add(1, std::memory_order_relaxed);
+    wire.segmentsStamp = nextSegmentsStamp();
+}
+
+ElectricWire::SegmentsEdit::~SegmentsEdit()
+{
+    wire.segmentsStamp = nextSegmentsStamp();
+    segmentsEditsOpenAnywhere.fetch_sub(1, std::memory_order_relaxed);
+    --wire.segmentsEditsOpen;
 }
 
 QList<std::shared_ptr<Segment>> ElectricWire::getAddedSegments(bool clear)
@@ -537,7 +579,7 @@ void ElectricWire::deserialize(QDataStream& stream, int version)
         auto segment = std::make_shared<Segment>(false);
         segment->deserialize(stream, v);
         streamlimits::requireOk(stream);
-        segments.append(segment);
+        changeSegments().append(segment);
     }
     if (v > 7) {
         readChecked(stream, electricId);

@@ -140,7 +140,38 @@ public:
     void clearSegments();
 
     // Segments and editing state
-    QList<std::shared_ptr<Segment>>* getSegments() { return &segments; }
+    /// The segments, from end node 0 to end node 1. The list changes only through the wire: its own
+    /// operations or a SegmentsEdit, so that every change moves the wire's segments stamp.
+    const QList<std::shared_ptr<Segment>>* getSegments() const { return &segments; }
+
+    /// Write access to a wire's segment list for as long as it lives. The wire's segments stamp moves
+    /// when the edit begins and when it ends, and while it is open the wire counts as changed, so that a
+    /// list kept by reference and changed after a segment table was made is still seen by the next one.
+    /// It ends before the wire goes; a change through the list after it ended goes unseen.
+    class CORPUS_EXPORT SegmentsEdit
+    {
+    public:
+        explicit SegmentsEdit(ElectricWire& wire);
+        ~SegmentsEdit();
+        SegmentsEdit(const SegmentsEdit&) = delete;
+        SegmentsEdit& operator=(const SegmentsEdit&) = delete;
+        QList<std::shared_ptr<Segment>>& operator*() const { return wire.segments; }
+        QList<std::shared_ptr<Segment>>* operator->() const { return &wire.segments; }
+
+    private:
+        ElectricWire& wire;
+    };
+    SegmentsEdit editSegments() { return SegmentsEdit(*this); }
+    /// Replaces the whole segment list.
+    void setSegments(const QList<std::shared_ptr<Segment>>& value);
+    /// Differs from every earlier value of this wire (and of every other wire) once the segment list may
+    /// have changed; equal values mean the same list, unless a SegmentsEdit is open on the wire.
+    quint64 getSegmentsStamp() const { return segmentsStamp; }
+    bool isSegmentsEditOpen() const { return segmentsEditsOpen > 0; }
+    /// The last stamp given to any wire: unchanged means no wire's segments changed since, unless a
+    /// SegmentsEdit is open somewhere (anySegmentsEditOpen).
+    static quint64 segmentsClock();
+    static bool anySegmentsEditOpen();
     void addSegment(std::shared_ptr<Segment> segment);
     void removeSegment(std::shared_ptr<Segment> segment);
     QList<std::shared_ptr<Segment>> getAddedSegments(bool clear);
@@ -214,7 +245,12 @@ private:
     int insertZeroLengthBefore(int index, const gp_Pnt& at, Segment::Orientation orientation);
     void appendZeroLength(const gp_Pnt& at, Segment::Orientation orientation);
 
+    /// The segment list for a change made by the wire itself; moves the stamp.
+    QList<std::shared_ptr<Segment>>& changeSegments();
+
     QList<std::shared_ptr<Segment>> segments;
+    quint64 segmentsStamp;
+    int segmentsEditsOpen = 0;
     std::shared_ptr<Segment> moveableSegment;
     Vec2f snapOffset;
     qint32 snapIndex = -1;

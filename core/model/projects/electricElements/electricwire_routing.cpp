@@ -73,7 +73,7 @@ gp_Pnt nodePoint(const std::shared_ptr<ElectricNode>& node)
 int ElectricWire::insertZeroLengthBefore(int index, const gp_Pnt& at, Segment::Orientation orientation)
 {
     auto s = newSegment(at, at, orientation);
-    segments.insert(index, s);
+    changeSegments().insert(index, s);
     addedSegments.append(s);
     return index + 1;
 }
@@ -386,7 +386,8 @@ void ElectricWire::reverseDirection()
     const auto n0 = connectedNodes.at(0);
     setNodeNo(connectedNodes.at(1), 0);
     setNodeNo(n0, 1);
-    std::reverse(segments.begin(), segments.end());
+    auto& reversed = changeSegments();
+    std::reverse(reversed.begin(), reversed.end());
     fixSegmentsDirection();
 }
 
@@ -395,7 +396,7 @@ void ElectricWire::mergeSegmentsWithSameOrientation()
     for (int i = 1; i < segments.size();) {
         if (segments.at(i)->getOrientation() == segments.at(i - 1)->getOrientation()) {
             segments.at(i - 1)->setLastPoint(segments.at(i)->getLastPoint());
-            segments.removeAt(i);
+            changeSegments().removeAt(i);
         } else {
             ++i;
         }
@@ -406,7 +407,7 @@ void ElectricWire::removeZeroLenSegments()
 {
     for (int i = 0; i < segments.size();) {
         if (segments.at(i)->length() < TOLERANCE && segments.size() > 1)
-            segments.removeAt(i);
+            changeSegments().removeAt(i);
         else
             ++i;
     }

@@ -129,14 +129,16 @@ ExecutionStatus MergeWires::firstRun()
     const auto start = firstWire->getNodeNo(0);
     const auto end = secondWire->getNodeNo(1);
     mergedWire = ElectricWire::makeFromNodes(start, end, Segment::VERTICAL);
-    mergedWire->getSegments()->clear();
     mergedWire->copyAttributes(firstWire);
-    // Straight into the list: addSegment rebuilds the outline at every call.
-    auto* segments = mergedWire->getSegments();
-    segments->reserve(firstWire->getSegments()->size() + secondWire->getSegments()->size());
-    for (const auto& source : {firstWire, secondWire})
-        for (const auto& segment : *source->getSegments())
-            segments->append(std::make_shared<Segment>(*segment));
+    {
+        // Straight into the list: addSegment rebuilds the outline at every call.
+        const ElectricWire::SegmentsEdit segments = mergedWire->editSegments();
+        segments->clear();
+        segments->reserve(firstWire->getSegments()->size() + secondWire->getSegments()->size());
+        for (const auto& source : {firstWire, secondWire})
+            for (const auto& segment : *source->getSegments())
+                segments->append(std::make_shared<Segment>(*segment));
+    }
     mergedWire->fixWire();
     mergedWire->rebuildBoundingRect();
 

@@ -39,7 +39,7 @@ WireShapes WireShapes::around(const QList<std::shared_ptr<ElectricNode>>& nodes)
 void WireShapes::put() const
 {
     for (const Shape& shape : shapes) {
-        *shape.wire->getSegments() = shape.segments;
+        shape.wire->setSegments(shape.segments);
         for (int s = 0; s < shape.segments.size(); ++s) {
             const auto& segment = shape.segments.at(s);
             if (!segment)

@@ -118,16 +118,20 @@ ExecutionStatus SplitElectricWire::firstRun(const std::shared_ptr<ElectricScheme
             if (const auto end = current->getNodeNo(1))
                 second->setNodeNo(end, 1);
             // Straight into the lists: addSegment rebuilds the outline at every call.
-            bool before = true;
-            for (const auto& segment : *current->getSegments()) {
-                if (segment == cut) {
-                    first->getSegments()->append(head);
-                    second->getSegments()->append(tail);
-                    before = false;
-                } else if (before) {
-                    first->getSegments()->append(std::make_shared<Segment>(*segment));
-                } else {
-                    second->getSegments()->append(std::make_shared<Segment>(*segment));
+            {
+                const ElectricWire::SegmentsEdit toFirst = first->editSegments();
+                const ElectricWire::SegmentsEdit toSecond = second->editSegments();
+                bool before = true;
+                for (const auto& segment : *current->getSegments()) {
+                    if (segment == cut) {
+                        toFirst->append(head);
+                        toSecond->append(tail);
+                        before = false;
+                    } else if (before) {
+                        toFirst->append(std::make_shared<Segment>(*segment));
+                    } else {
+                        toSecond->append(std::make_shared<Segment>(*segment));
+                    }
                 }
             }
             first->fixWire();

@@ -65,7 +65,7 @@ WireSegmentsEdit::Points WireSegmentsEdit::pointsOf(const QList<std::shared_ptr<
 
 void WireSegmentsEdit::apply(const QList<std::shared_ptr<Segment>>& segments, const Points& points)
 {
-    *wire->getSegments() = segments;
+    wire->setSegments(segments);
     for (int i = 0; i < segments.size() && i < points.size(); ++i) {
         if (!segments.at(i))
             continue;
@@ -105,21 +105,23 @@ std::shared_ptr<Base> RemoveZeroLenSegments::getReversed()
 
 ExecutionStatus RemoveZeroLenSegments::tidy()
 {
-    QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
+    const QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
     before = segments;
     beforePoints = pointsOf(before);
     if (segments.size() < 2)
         return FAILED;
     if (std::any_of(segments.cbegin(), segments.cend(),
-                    [](const auto& segment) { return !segment || double(segment->length()) < zeroLength; }))
+                    [](const auto& segment) { return !segment || double(segment->length()) < zeroLength; })) {
         flushTableBeforeChange(designer);
-    // A wire keeps at least one segment, as the wire's own clean-up does: the last short one stays.
-    for (int i = 0; i < segments.size() && segments.size() > 1;) {
-        const auto& segment = segments.at(i);
-        if (!segment || double(segment->length()) < zeroLength)
-            segments.removeAt(i);
-        else
-            ++i;
+        const ElectricWire::SegmentsEdit edit = wire->editSegments();
+        // A wire keeps at least one segment, as the wire's own clean-up does: the last short one stays.
+        for (int i = 0; i < edit->size() && edit->size() > 1;) {
+            const auto& segment = edit->at(i);
+            if (!segment || double(segment->length()) < zeroLength)
+                edit->removeAt(i);
+            else
+                ++i;
+        }
     }
     keepAfter();
     if (after.size() == before.size())
@@ -150,30 +152,31 @@ std::shared_ptr<Base> MergeSegmentsWithSameOrientation::getReversed()
 
 ExecutionStatus MergeSegmentsWithSameOrientation::tidy()
 {
-    QList<std::shared_ptr<Segment>>& segments = *wire->getSegments();
-    before = segments;
+    before = *wire->getSegments();
     beforePoints = pointsOf(before);
-    for (int k = 0; k + 1 < segments.size(); ++k) {
-        const auto& first = segments.at(k);
-        const auto& second = segments.at(k + 1);
-        if (first && second && first->getOrientation() == second->getOrientation()) {
-            flushTableBeforeChange(designer);
-            break;
-        }
+    bool merging = false;
+    for (int k = 0; k + 1 < before.size() && !merging; ++k) {
+        const auto& first = before.at(k);
+        const auto& second = before.at(k + 1);
+        merging = first && second && first->getOrientation() == second->getOrientation();
     }
-    int j = 0;
-    while (j < segments.size() - 1) {
-        const int i = j + 1;
-        const auto first = segments.at(j);
-        const auto second = segments.at(i);
-        if (first && second && first->getOrientation() == second->getOrientation()) {
-            auto merged = std::make_shared<Segment>(first->getPoints()[0], second->getPoints()[1], false);
-            merged->setOrientation(first->getOrientation());
-            segments.removeAt(i);
-            segments.removeAt(j);
-            segments.insert(j, merged);
-        } else {
-            ++j;
+    if (merging) {
+        flushTableBeforeChange(designer);
+        const ElectricWire::SegmentsEdit segments = wire->editSegments();
+        int j = 0;
+        while (j < segments->size() - 1) {
+            const int i = j + 1;
+            const auto first = segments->at(j);
+            const auto second = segments->at(i);
+            if (first && second && first->getOrientation() == second->getOrientation()) {
+                auto merged = std::make_shared<Segment>(first->getPoints()[0], second->getPoints()[1], false);
+                merged->setOrientation(first->getOrientation());
+                segments->removeAt(i);
+                segments->removeAt(j);
+                segments->insert(j, merged);
+            } else {
+                ++j;
+            }
         }
     }
     keepAfter();
