@@ -4,7 +4,8 @@
 // 5,000- and a 20,000-component scheme (clean: no node on a wire), against the add or the move alone:
 // as the first edit of the scheme (its pass looks at the whole scheme) and as a later edit, after an
 // earlier edit and its pass left the scheme known clean (its pass looks near the edit), and as the first
-// edit after the check that the opening of a project runs (known clean as well); and that check alone.
+// edit after the check that the opening of a project runs (known clean as well); the pass near the edit
+// alone, in both of these cases; and that check alone.
 // Each iteration works on a fresh copy of the scheme, made (and destroyed) outside the timing.
 
 #include "benchdrawing.h"
@@ -49,6 +50,10 @@ struct Copy
             scheme->indexOfElectricNode(scheme->getElectricNodes().first());
             scheme->addElectricNode(scheme->getElectricNodes().first());
         }
+        QVector<int> none;
+        scheme->indexesOfElectricNodesIn(QRectF(), none);
+        QList<std::shared_ptr<ElectricWire>> missing;
+        scheme->electricWiresMissingAnEnd(missing);
         if (!scheme->getElectricWires().isEmpty()) {
             scheme->indexOfElectricWire(scheme->getElectricWires().first());
             scheme->addElectricWire(scheme->getElectricWires().first());
@@ -111,21 +116,50 @@ QList<std::shared_ptr<ElectricComponent>> wireOnto(const std::shared_ptr<Electri
 /// How an edit is timed: alone; with its pass as the first edit of a scheme (not known clean, so the
 /// pass looks at the whole scheme); with its pass after an earlier edit and its pass (the scheme is known
 /// clean, the pass looks near the edit); with its pass as the first edit of a scheme checked as the
-/// opening of a project checks it (outside the timing: known clean, the pass looks near the edit).
-enum EditTiming { EDIT_ALONE = 0, FIRST_EDIT = 1, LATER_EDIT = 2, FIRST_EDIT_CHECKED = 3 };
+/// opening of a project checks it (outside the timing: known clean, the pass looks near the edit); the
+/// pass alone after a later edit and after the first edit that follows the check (the edit itself outside
+/// the timing).
+enum EditTiming {
+    EDIT_ALONE = 0,
+    FIRST_EDIT = 1,
+    LATER_EDIT = 2,
+    FIRST_EDIT_CHECKED = 3,
+    PASS_OF_LATER_EDIT = 4,
+    PASS_OF_FIRST_EDIT_CHECKED = 5
+};
 
 bool looksNear(int timing)
 {
-    return timing == LATER_EDIT || timing == FIRST_EDIT_CHECKED;
+    return timing != EDIT_ALONE && timing != FIRST_EDIT;
+}
+
+bool earlierEdit(int timing)
+{
+    return timing == LATER_EDIT || timing == PASS_OF_LATER_EDIT;
+}
+
+bool checkedAtOpening(int timing)
+{
+    return timing == FIRST_EDIT_CHECKED || timing == PASS_OF_FIRST_EDIT_CHECKED;
+}
+
+/// Only the pass is timed.
+bool passAlone(int timing)
+{
+    return timing == PASS_OF_LATER_EDIT || timing == PASS_OF_FIRST_EDIT_CHECKED;
 }
 
 const char* labelOf(int timing, const char* edit)
 {
     static std::map<std::pair<int, std::string>, std::string> labels;
-    const char* const what[] = {" alone", " + pass, first edit", " + pass, later edit",
-                                " + pass, first edit after the check at opening"};
+    const char* const what[] = {" alone",
+                                " + pass, first edit",
+                                " + pass, later edit",
+                                " + pass, first edit after the check at opening",
+                                ": its pass alone, later edit",
+                                ": its pass alone, first edit after the check at opening"};
     auto& label = labels[{timing, edit}];
-    label = std::string(edit) + what[timing];
+    label = passAlone(timing) ? std::string("pass of ") + edit + what[timing] : std::string(edit) + what[timing];
     return label.c_str();
 }
 
@@ -139,7 +173,7 @@ void BM_DrawOneWire(benchmark::State& state)
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
         QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
-        if (timing == LATER_EDIT) {
+        if (earlierEdit(timing)) {
             // An earlier wire elsewhere, with its pass, which leaves the scheme known clean.
             const auto earlier = wireOnto(wires.at(wires.size() / 3));
             std::make_shared<cmd::AddElectricComponent>(earlier, &copy->designer, false)->executeNow();
@@ -147,15 +181,18 @@ void BM_DrawOneWire(benchmark::State& state)
                                                             &copy->designer)
                 ->executeNow();
         }
-        if (timing == FIRST_EDIT_CHECKED && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
+        if (checkedAtOpening(timing) && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
             state.SkipWithError("the clean drawing was not found clean");
         QList<std::shared_ptr<ElectricComponent>> added = wireOnto(wires.at(wires.size() / 2));
         wires.clear(); // the scheme's wires go with the scheme, outside the timing
         auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
         auto post = std::make_shared<cmd::PostAddElectricComponent>(
             QList<std::shared_ptr<ElectricComponent>>{added.first()}, &copy->designer);
-        state.ResumeTiming();
+        if (!passAlone(timing))
+            state.ResumeTiming();
         add->executeNow();
+        if (passAlone(timing))
+            state.ResumeTiming();
         if (timing != EDIT_ALONE)
             post->executeNow();
         state.PauseTiming();
@@ -187,20 +224,23 @@ void BM_DragHundredElements(benchmark::State& state)
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        if (timing == LATER_EDIT) {
+        if (earlierEdit(timing)) {
             // An earlier drag of other elements, with its pass, which leaves the scheme known clean.
             auto earlier = hundred(copy->scheme, 11);
             std::make_shared<cmd::Move>(earlier, gp_Vec(-2, 1, 0), &copy->designer, true, false)->executeNow();
             std::make_shared<cmd::PostMoveElectricComponent>(earlier, &copy->designer)->executeNow();
             earlier.clear();
         }
-        if (timing == FIRST_EDIT_CHECKED && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
+        if (checkedAtOpening(timing) && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
             state.SkipWithError("the clean drawing was not found clean");
         QList<std::shared_ptr<ElectricComponent>> moved = hundred(copy->scheme, 0);
         auto move = std::make_shared<cmd::Move>(moved, gp_Vec(2, 1, 0), &copy->designer, true, false);
         auto post = std::make_shared<cmd::PostMoveElectricComponent>(moved, &copy->designer);
-        state.ResumeTiming();
+        if (!passAlone(timing))
+            state.ResumeTiming();
         move->executeNow();
+        if (passAlone(timing))
+            state.ResumeTiming();
         if (timing != EDIT_ALONE)
             post->executeNow();
         state.PauseTiming();
@@ -251,6 +291,10 @@ BENCHMARK(BM_DrawOneWire)
     ->Args({20000, 2})
     ->Args({5000, 3})
     ->Args({20000, 3})
+    ->Args({5000, 4})
+    ->Args({20000, 4})
+    ->Args({5000, 5})
+    ->Args({20000, 5})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragHundredElements)
@@ -262,6 +306,10 @@ BENCHMARK(BM_DragHundredElements)
     ->Args({20000, 2})
     ->Args({5000, 3})
     ->Args({20000, 3})
+    ->Args({5000, 4})
+    ->Args({20000, 4})
+    ->Args({5000, 5})
+    ->Args({20000, 5})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAtOpening)->Arg(5000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);

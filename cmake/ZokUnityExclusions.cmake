@@ -55,8 +55,11 @@ zok_unity_exclude(core/model
     tests/dimension_target_test.cpp
     tests/dimension_test.cpp
     tests/electric_dxfexport_test.cpp
+    # compiled alone so that the batches after them stay as they were
+    tests/electric_nodeplaces_test.cpp
     tests/electric_robustness_test.cpp
     tests/electric_scheme_test.cpp
+    tests/electric_wireends_test.cpp
     tests/material_test.cpp
     tests/model_display_test.cpp
     tests/model_holes_test.cpp

@@ -134,11 +134,6 @@ public:
         return found;
     }
 
-    QVector<int> queryAround(double x, double y, double radius) const
-    {
-        return query(QRectF(x - radius, y - radius, 2.0 * radius, 2.0 * radius));
-    }
-
 private:
     static int clampedCell(double t, int count)
     {
@@ -168,8 +163,10 @@ private:
 struct ElectricComponentTools::Index
 {
     QList<NodePtr> nodes;
+    /// Made only when the scheme cannot answer from its node places (a node listed twice).
     NodeGrid nodeBuckets;
     bool nodesRead = false;
+    bool nodeBucketsBuilt = false;
 
     QList<WirePtr> wires;
     SchemeBuckets wireBuckets{2.0};
@@ -182,8 +179,23 @@ struct ElectricComponentTools::Index
         if (nodesRead && current.isSharedWith(nodes))
             return;
         nodes = current;
-        nodeBuckets.build(nodes);
         nodesRead = true;
+        nodeBucketsBuilt = false;
+    }
+
+    /// The indexes of the nodes read in the closed rectangle, ascending.
+    QVector<int> nodesIn(const ElectricScheme& scheme, const QRectF& rect)
+    {
+        QVector<int> found;
+        // The scheme's places answer for its list as it stands, which is the list read while no node
+        // came or went since.
+        if (scheme.getElectricNodes().isSharedWith(nodes) && scheme.indexesOfElectricNodesIn(rect, found))
+            return found;
+        if (!nodeBucketsBuilt) {
+            nodeBuckets.build(nodes);
+            nodeBucketsBuilt = true;
+        }
+        return nodeBuckets.query(rect);
     }
 
     void readWires(const ElectricScheme& scheme)
@@ -368,7 +380,7 @@ bool ElectricComponentTools::findNodesOnWire(std::shared_ptr<ElectricWire> wire,
         bool accepts = false;
         const QRectF box = segment ? segmentBox(*segment, accepts) : QRectF();
         if (accepts)
-            candidates += idx.nodeBuckets.query(box);
+            candidates += idx.nodesIn(*scheme, box);
     }
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
@@ -462,7 +474,9 @@ ElectricComponentTools::findOverlapingNodes(QList<std::shared_ptr<ElectricNode>>
             neighbours.unite(neighboursOf(m));
         };
         if (idx) {
-            for (int i : idx->nodeBuckets.queryAround(n->x(), n->y(), overlapRadius))
+            const double x = n->x(), y = n->y();
+            for (int i : idx->nodesIn(
+                     *scheme, QRectF(x - overlapRadius, y - overlapRadius, 2.0 * overlapRadius, 2.0 * overlapRadius)))
                 consider(idx->nodes.at(i));
         } else {
             for (const auto& m : all)

@@ -21,11 +21,13 @@ class Segment;
 /// rename a wire or ask the user. Results keep the scheme's node and wire order; where a node carries
 /// several wires, "its first wire" is the one that comes first in the scheme's wire list.
 ///
-/// By default the searches look candidates up in a grid of buckets built from the scheme once per
-/// object and reused while the scheme's node or wire list stays the same list; they return exactly what
-/// the plain loops over the whole scheme return (PLAIN_LOOPS, kept for comparison). Between two calls
-/// of one object the caller must not move nodes or reshape wires that the scheme already holds (adding
-/// and removing components is fine). Not thread-safe: the scheme must not change during a search.
+/// By default the searches look nodes up in the node places the scheme keeps with its node list (a
+/// grid of the list is made once per object only when the scheme cannot answer, as with a node listed
+/// twice) and wires in a grid of buckets built once per object and reused while the scheme's wire list
+/// stays the same list; they return exactly what the plain loops over the whole scheme return
+/// (PLAIN_LOOPS, kept for comparison). Between two calls of one object the caller must not move nodes
+/// or reshape wires that the scheme already holds (adding and removing components is fine). Not
+/// thread-safe: the scheme must not change during a search.
 class AUXKIT_EXPORT ElectricComponentTools
 {
 public:

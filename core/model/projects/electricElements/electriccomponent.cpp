@@ -259,6 +259,7 @@ void ElectricComponent::clearConnectedNodes()
         if (node)
             node->removeComponent(self);
     connectedNodes.clear();
+    connectedNodesCleared();
 }
 
 void ElectricComponent::drawElectricId(QPainter* painter)

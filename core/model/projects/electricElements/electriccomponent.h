@@ -139,6 +139,8 @@ public:
     static QSet<std::shared_ptr<ElectricComponent>> hilightedComponents;
 
 protected:
+    /// Called after clearConnectedNodes emptied the list.
+    virtual void connectedNodesCleared() {}
     /// Zoom of the first view of the scene (its transform's m11); 1 without scene or view.
     float getSceneScale() const;
     /// Reads the fields of a record in order; a stream that failed on any of them is a read error.

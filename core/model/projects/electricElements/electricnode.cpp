@@ -1,5 +1,7 @@
 #include "core/model/projects/electricElements/electricnode.h"
 
+#include "core/model/projects/electricElements/nodeplaces.h"
+
 #include "core/model/geometry/geometry.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/electricElements/electricelement.h"
@@ -316,9 +318,13 @@ bool ElectricNode::hasConnectionWithStrongName(QString& strongName) const
 
 void ElectricNode::setPosition(const Vec2f& position)
 {
+    const float oldX = px, oldY = py;
     px = position.x();
     py = position.y();
     setPos(px, -py);
+    if (!places.expired())
+        if (const auto held = places.lock())
+            held->moved(this, oldX, oldY);
 }
 
 float ElectricNode::distance(const gp_Pnt& p) const

@@ -5,6 +5,7 @@
 
 class ElectricElement;
 class ElectricWire;
+class NodePlaces;
 class Segment;
 
 /// A connection point of wires and element terminals: a position, the components that meet there, a
@@ -105,8 +106,12 @@ public:
     bool temporary = false;
 
 private:
+    friend class NodePlaces;
+
     float px = 0.0f;
     float py = 0.0f;
+    /// The places of the node list that holds this node, told of each move; not copied with the node.
+    std::weak_ptr<NodePlaces> places;
     QSet<std::shared_ptr<ElectricComponent>> connectedComponents;
     bool treeSelected = false;
     QString name;

@@ -204,10 +204,12 @@ ElectricScheme::~ElectricScheme()
         leaveElement(element);
     elements.clear();
     wires.clear();
+    wireEnds->invalidate();
     ++wireListEdits;
     labels.clear();
     blocks.clear();
     nodes.clear();
+    nodePlaces->invalidate();
     powerConnectionTree.reset();
     segmentsToWires.clear();
     tabledWires.clear();
@@ -423,6 +425,7 @@ void ElectricScheme::insertElectricNode(int index, std::shared_ptr<ElectricNode>
     nodeSet.inserted(node.get(), nodes.size());
     nodePositions.inserting(node.get(), index, nodes.size());
     nodes.insert(index, node);
+    nodePlaces->inserted(node.get(), nodes.size() - 1);
     setSceneOf(node, NODE_Z);
 }
 
@@ -434,6 +437,7 @@ void ElectricScheme::insertElectricWire(int index, std::shared_ptr<ElectricWire>
     wireSet.inserted(wire.get(), wires.size());
     wirePositions.inserting(wire.get(), index, wires.size());
     wires.insert(index, wire);
+    wireEnds->inserted(wire.get(), wires.size() - 1);
     ++wireListEdits;
     wire->rebuildBoundingRect();
     setSceneOf(wire, WIRE_Z);

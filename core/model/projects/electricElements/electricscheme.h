@@ -5,6 +5,8 @@
 #include "core/model/geometry/vec2f.h"
 #include "core/model/projects/electricElements/electricidmanager.h"
 #include "core/model/projects/electricElements/listpositions.h"
+#include "core/model/projects/electricElements/nodeplaces.h"
+#include "core/model/projects/electricElements/wireends.h"
 #include "core/model/projects/zokid.h"
 #include "io/files/serializable.h"
 
@@ -187,6 +189,14 @@ public:
     /// time while the list changes by appends and removals.
     int indexOfElectricWire(const std::shared_ptr<ElectricWire>& wire) const;
     int indexOfElectricNode(const std::shared_ptr<ElectricNode>& node) const;
+    /// The indexes of the nodes standing in the closed rectangle, ascending, from the node places kept
+    /// with the node list (no walk over the list once they are made); false, with none, when some node
+    /// stands twice in the list.
+    bool indexesOfElectricNodesIn(const QRectF& rect, QVector<int>& indexes) const;
+    /// The wires of the list without node 0 or node 1, in list order, from the ends kept with the wire
+    /// list (no walk over the list once they are made); false, with none, when some wire stands twice
+    /// in the list.
+    bool electricWiresMissingAnEnd(QList<std::shared_ptr<ElectricWire>>& missing) const;
     /// The index of the last entry holding the component in the list of its kind, -1 when none; in
     /// logarithmic time for nodes and wires, a scan of the list for the other kinds.
     int lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const;
@@ -464,6 +474,9 @@ private:
     HeldCount<ElectricWire> wireSet;
     mutable ListPositions<ElectricNode> nodePositions;
     mutable ListPositions<ElectricWire> wirePositions;
+    /// Each copy of a scheme has places of its own.
+    std::shared_ptr<NodePlaces> nodePlaces = std::make_shared<NodePlaces>();
+    std::shared_ptr<WireEnds> wireEnds = std::make_shared<WireEnds>();
 };
 
 using ElectricSchemePtr = std::shared_ptr<ElectricScheme>;

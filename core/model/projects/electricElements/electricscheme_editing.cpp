@@ -262,6 +262,7 @@ void ElectricScheme::removeElectricNode(std::shared_ptr<ElectricNode> node)
     }
     nodeSet.removed(node.get(), nodes.size());
     nodePositions.removing(node.get(), nodes.size());
+    nodePlaces->removed(node.get(), nodes.size());
     nodes.removeAt(index);
     noteEditedComponent(node.get());
     idManager.releaseComponent(node);
@@ -278,6 +279,7 @@ void ElectricScheme::removeElectricWire(std::shared_ptr<ElectricWire> wire)
     }
     wireSet.removed(wire.get(), wires.size());
     wirePositions.removing(wire.get(), wires.size());
+    wireEnds->removed(wire.get(), wires.size());
     wires.removeAt(index);
     ++wireListEdits;
     noteEditedComponent(wire.get());
@@ -430,17 +432,29 @@ void ElectricScheme::removeElectricComponents(QList<std::shared_ptr<ElectricComp
     // A few nodes or wires leave one by one with their membership and position indexes in step; more of
     // them leave in one walk of the list, past the indexes, which then start again from the list.
     QList<std::shared_ptr<ElectricNode>> removedNodes;
+    const int nodesBefore = nodes.size();
     if (!takeFew(nodes, wantedNodes, nodeSet, nodePositions, removedNodes)) {
         nodeSet.invalidate();
         nodePositions.invalidate();
+        nodePlaces->invalidate();
         removedNodes = takeOut(nodes, wantedNodes);
+    } else {
+        int size = nodesBefore;
+        for (const auto& node : qAsConst(removedNodes))
+            nodePlaces->removed(node.get(), size--);
     }
     QList<std::shared_ptr<ElectricWire>> removedWires;
     ++wireListEdits;
+    const int wiresBefore = wires.size();
     if (!takeFew(wires, wantedWires, wireSet, wirePositions, removedWires)) {
         wireSet.invalidate();
         wirePositions.invalidate();
+        wireEnds->invalidate();
         removedWires = takeOut(wires, wantedWires);
+    } else {
+        int size = wiresBefore;
+        for (const auto& wire : qAsConst(removedWires))
+            wireEnds->removed(wire.get(), size--);
     }
     for (const auto& node : qAsConst(removedNodes)) {
         idManager.releaseComponent(node);

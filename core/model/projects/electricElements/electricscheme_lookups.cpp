@@ -205,3 +205,30 @@ QRectF ElectricScheme::getBoundingRect() const
     }
     return result;
 }
+
+bool ElectricScheme::indexesOfElectricNodesIn(const QRectF& rect, QVector<int>& indexes) const
+{
+    indexes.clear();
+    nodePlaces->sync(nodes);
+    if (!nodePlaces->usable())
+        return false;
+    for (const ElectricNode* node : nodePlaces->nodesIn(rect))
+        indexes.append(nodePositions.indexOf(nodes, node));
+    std::sort(indexes.begin(), indexes.end());
+    return true;
+}
+
+bool ElectricScheme::electricWiresMissingAnEnd(QList<std::shared_ptr<ElectricWire>>& missing) const
+{
+    missing.clear();
+    wireEnds->sync(wires);
+    if (!wireEnds->usable())
+        return false;
+    QVector<QPair<int, const ElectricWire*>> placed;
+    for (const ElectricWire* wire : wireEnds->missing())
+        placed.append({wirePositions.indexOf(wires, wire), wire});
+    std::sort(placed.begin(), placed.end());
+    for (const auto& entry : placed)
+        missing.append(wires.at(entry.first));
+    return true;
+}

@@ -1,5 +1,7 @@
 #include "core/model/projects/electricElements/electricwire.h"
 
+#include "core/model/projects/electricElements/wireends.h"
+
 #include "core/model/projects/electricElements/electriclabel.h"
 #include "core/model/projects/electricElements/electricnode.h"
 #include "core/model/projects/parameters/plabel.h"
@@ -369,6 +371,7 @@ void ElectricWire::setNodeNo(std::shared_ptr<ElectricNode> node, int index)
     while (connectedNodes.size() < 2)
         connectedNodes.append(nullptr);
     connectedNodes[index] = node;
+    endsChanged();
     if (node)
         node->addComponent(shared_from_this());
 }
@@ -382,6 +385,7 @@ void ElectricWire::connectNode(std::shared_ptr<ElectricNode> node, int index)
     if (connectedNodes.at(index))
         disconnectNode(index);
     connectedNodes[index] = node;
+    endsChanged();
     node->addComponent(shared_from_this());
 }
 
@@ -392,6 +396,7 @@ void ElectricWire::disconnectNode(int index)
     if (const auto node = connectedNodes.at(index)) {
         node->removeComponent(shared_from_this());
         connectedNodes[index] = nullptr;
+        endsChanged();
     }
 }
 
@@ -402,6 +407,7 @@ void ElectricWire::removeNode(std::shared_ptr<ElectricNode> node)
         return;
     node->removeComponent(shared_from_this());
     connectedNodes[index] = nullptr;
+    endsChanged();
 }
 
 bool ElectricWire::containsNode(std::shared_ptr<ElectricNode> node) const
@@ -432,6 +438,14 @@ void ElectricWire::clearSegments()
 {
     changeSegments().clear();
     connectedNodes = {nullptr, nullptr};
+    endsChanged();
+}
+
+void ElectricWire::endsChanged()
+{
+    if (!ends.expired())
+        if (const auto held = ends.lock())
+            held->changed(this);
 }
 
 // ---- segments and positions ----

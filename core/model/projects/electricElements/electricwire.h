@@ -13,6 +13,7 @@
 #include <QPen>
 
 class ElectricLabel;
+class WireEnds;
 class Parameter;
 
 /// One conductor: a polyline of horizontal, vertical and 45-degree segments from end node 0 to end
@@ -234,14 +235,21 @@ public:
     static float editRectSize;
 
 protected:
+    void connectedNodesCleared() override { endsChanged(); }
     /// Depth-first search for the target through nodes and element terminals.
     bool isConnectedWith(std::shared_ptr<ElectricWire> target, QSet<std::shared_ptr<ElectricWire>>& visited) const;
     void snapSegments(int index);
     void updateNamePos();
 
 private:
+    friend class WireEnds;
+
     void setNameHere(const QString& value);
+    /// Tells the ends of the wire list holding this wire that its end nodes changed.
+    void endsChanged();
     const quint64 serial;
+    /// The ends of the wire list that holds this wire; not copied with the wire.
+    std::weak_ptr<WireEnds> ends;
     int insertZeroLengthBefore(int index, const gp_Pnt& at, Segment::Orientation orientation);
     void appendZeroLength(const gp_Pnt& at, Segment::Orientation orientation);
 

@@ -79,8 +79,12 @@ public:
                 markElectricalSchemeChanged();
             return EXECUTED;
         }
-        // Read through a list of its own: a walk of the scheme's copy would copy it.
-        const QList<WirePtr> listed = scheme->getElectricWires();
+        // The wires without an end node, in the list's order, as the scheme keeps them; a walk over the
+        // whole list only when it cannot tell (a wire listed twice). Read through a list of their own:
+        // the nodes given below change what the scheme keeps.
+        QList<WirePtr> listed;
+        if (!scheme->electricWiresMissingAnEnd(listed))
+            listed = scheme->getElectricWires();
         for (const auto& wire : listed) {
             if (!wire)
                 continue;
