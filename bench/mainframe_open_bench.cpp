@@ -2,8 +2,10 @@
 // reports the project ready in its tab, and the stages of that road measured apart: the container read,
 // the deserialisation, the library loads (the loading manager's round trip on the loader threads), the
 // check of the stored dimensions after the loads (every composition walked, none differs), and what is
-// left for the tab (the whole open less the other stages). The project tab holds a 3D designer, so the
-// benchmark needs a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_open_bench
+// left for the tab (the whole open less the other stages); and the sample project the starter kit puts
+// beside the program, opened in a shown window with the starter library loaded, as a user first opens it.
+// The project tab holds a 3D designer, so the benchmark needs a display:
+// xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_open_bench
 
 #include "benchboxcomposition.h"
 #include "benchwidgetmain.h"
@@ -16,6 +18,8 @@
 #include "gui/frames/mainframe/mainframe.h"
 #include "io/files/serializable.h"
 #include "io/files/zokfile.h"
+#include "library/libraries/librarymanager.h"
+#include "system/settings/settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,8 +28,10 @@
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -192,11 +198,83 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
     state.counters["ui_pause_after_read_ms"] = pauseAfterRead;
 }
 
+/// The sample project in a shown window with the starter library, from the request to the project standing
+/// in its tab and its first paints: the longest pause of every open (the first open of the program's run
+/// draws its first 3D view, with the kernel's programs to make besides), of the first alone, and the
+/// longest after the turn that read the project.
+void BM_OpenSample(benchmark::State& state)
+{
+    const QString program = QStringLiteral(ZOK2_PROGRAM_DIR);
+    const QString sample = program + QStringLiteral("/solutions/distribution-board-3x400V/project.ykp");
+    if (!QFile::exists(sample)) {
+        state.SkipWithError("no sample project beside the program (the starter_content target writes it)");
+        return;
+    }
+    Settings* settings = Settings::getInstance();
+    const QString db = program + QStringLiteral("/db");
+    settings->setValue(QStringLiteral("Library/Data base dir"), db);
+    settings->setValue(QStringLiteral("Library/Bonds type file path"), db + QStringLiteral("/bonds.ycb"));
+    settings->setValue(QStringLiteral("Library/Price list file"), db + QStringLiteral("/prices.csv"));
+    settings->setValue(QStringLiteral("System/Memory/Use memory system"), false);
+    settings->setValue(QStringLiteral("Project/Work with 3D view"), true);
+    ProjectManager manager;
+    MainFrame window(nullptr, nullptr, false, false);
+    window.setProjectManager(&manager, false);
+    window._initTaskCompositionLoad();
+    if (window.getLibraryManager()->getStatus() != LibraryManager::StatusOk) {
+        state.SkipWithError("the starter library did not load");
+        return;
+    }
+    window.resize(1600, 1000);
+    window.show();
+    window.activateWindow();
+    benchsupport::waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+    double pause = 0;
+    double pauseAfterRead = 0;
+    double first = -1;
+    for (auto _ : state) {
+        bool ready = false;
+        QMetaObject::Connection connection = QObject::connect(&window, &MainFrame::signalProjectIsReady, &window,
+                                                              [&ready](ProjectPtr) { ready = true; });
+        benchsupport::StallProbe probe;
+        // From the end of the turn that read the project on: the loads, the tab and its scene.
+        benchsupport::StallProbe afterRead;
+        QMetaObject::Connection read =
+            QObject::connect(&window, &MainFrame::projectReaded, &window, [&](ProjectPtr) { afterRead.start(); });
+        probe.start();
+        window.open(sample, false, false, false, false);
+        waitFor(ready);
+        // The tab's first paints come after the signal.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const double open = probe.stop();
+        pauseAfterRead = std::max(pauseAfterRead, afterRead.stop());
+        QObject::disconnect(read);
+        pause = std::max(pause, open);
+        if (first < 0)
+            first = open;
+        state.PauseTiming();
+        QObject::disconnect(connection);
+        for (const ProjectPtr& project : manager.getAllProjects()) {
+            delete project->getGUI();
+            project->setGUI(nullptr);
+            window.getHistoryManager()->removeProjectHistory(project);
+            manager.close(project);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["ui_pause_ms"] = pause;
+    state.counters["ui_pause_first_ms"] = first;
+    state.counters["ui_pause_after_read_ms"] = pauseAfterRead;
+}
+
 BENCHMARK(BM_OpenRead)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDeserialise)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenLoads)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenResizeCheck)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenUntilProjectIsReady)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSample)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -205,5 +283,13 @@ int main(int argc, char** argv)
     // The window reads and writes the program's settings: keep them in a folder of the run.
     QTemporaryDir sandbox;
     qputenv("XDG_CONFIG_HOME", sandbox.path().toLocal8Bit());
+    // As the program sets up its application: the welcome page's web view shares OpenGL contexts with the
+    // widgets, and its browser process refuses to run as root inside its sandbox. No page of the maker's
+    // web service is reached: a closed port stands for it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("ZOK2_SERVICE_URL"))
+        qputenv("ZOK2_SERVICE_URL", "http://127.0.0.1:9");
     return runKernelQuietBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "core/model/projects/project.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/rotationorbit.h"
+#include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/xoc3dcore.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -315,6 +316,16 @@ Designer3D::~Designer3D()
     context.Nullify();
     viewer.Nullify();
     contextMutex.reset();
+}
+
+Designer3D::RedrawHold::RedrawHold()
+{
+    Designer3DView::holdRedraws();
+}
+
+Designer3D::RedrawHold::~RedrawHold()
+{
+    Designer3DView::releaseRedraws();
 }
 
 void Designer3D::prepareFontDatabase()

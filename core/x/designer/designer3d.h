@@ -66,6 +66,17 @@ public:
     /// Whether objects of the project still wait to be shown.
     bool isFillingScene() const;
 
+    /// While one lives, the 3D views draw nothing; those asked to draw meanwhile are repainted once the
+    /// last goes (user-interface thread). A step that changes a shown view many times over draws it once.
+    class VIEWCRAFT_EXPORT RedrawHold
+    {
+    public:
+        RedrawHold();
+        ~RedrawHold();
+        RedrawHold(const RedrawHold&) = delete;
+        RedrawHold& operator=(const RedrawHold&) = delete;
+    };
+
     /// Starts building the kernel's font database (made once per program, read by the first draw of a
     /// view) on a thread of its own, unless a viewer exists already or the database was asked for before.
     /// A viewer's construction waits for that thread, so the database is never read while it is built.

@@ -4,13 +4,91 @@
 #include <OpenGl_ShaderProgram.hxx>
 #include <OpenGl_Workspace.hxx>
 
+#include "xoc3dcore.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
+
 IMPLEMENT_STANDARD_RTTIEXT(Designer3DView, OpenGl_View)
+
+namespace {
+
+/// The holds of redraws, and the views asked to draw meanwhile with the widgets that repaint them. Held
+/// and released on the user-interface thread; a resize worker may redraw a view from its own thread.
+struct HeldRedraws
+{
+    QMutex lock;
+    int holds = 0;
+    QHash<Designer3DView*, QPointer<XOC3DCore>> views;
+};
+
+HeldRedraws& held()
+{
+    static HeldRedraws* redraws = new HeldRedraws; // outlives every view
+    return *redraws;
+}
+
+} // namespace
 
 Designer3DView::Designer3DView(const Handle(Graphic3d_StructureManager) & manager,
                                const Handle(OpenGl_GraphicDriver) & driver, const Handle(OpenGl_Caps) & caps,
                                OpenGl_StateCounter* counter)
     : OpenGl_View(manager, driver, caps, counter)
 {
+}
+
+Designer3DView::~Designer3DView()
+{
+    QMutexLocker lock(&held().lock);
+    held().views.remove(this);
+}
+
+void Designer3DView::holdRedraws()
+{
+    QMutexLocker lock(&held().lock);
+    ++held().holds;
+}
+
+void Designer3DView::releaseRedraws()
+{
+    QHash<Designer3DView*, QPointer<XOC3DCore>> views;
+    {
+        QMutexLocker lock(&held().lock);
+        if (held().holds <= 0 || --held().holds > 0)
+            return;
+        views.swap(held().views);
+    }
+    for (const QPointer<XOC3DCore>& core : qAsConst(views))
+        if (core)
+            core->update();
+}
+
+bool Designer3DView::redrawsHeld()
+{
+    QMutexLocker lock(&held().lock);
+    return held().holds > 0;
+}
+
+bool Designer3DView::deferredWhileHeld()
+{
+    QMutexLocker lock(&held().lock);
+    if (held().holds <= 0)
+        return false;
+    held().views.insert(this, overlayArgument);
+    return true;
+}
+
+void Designer3DView::Redraw()
+{
+    if (!deferredWhileHeld())
+        OpenGl_View::Redraw();
+}
+
+void Designer3DView::RedrawImmediate()
+{
+    if (!deferredWhileHeld())
+        OpenGl_View::RedrawImmediate();
 }
 
 void Designer3DView::setOverlayCallback(OverlayFunction function, XOC3DCore* argument)

@@ -6,8 +6,10 @@
 
 class XOC3DCore;
 
-/// The kernel's OpenGL view with one addition: after every immediate-mode pass it calls the registered
-/// overlay function (the 3D view core's bond and mutable-area drawing) in the same rendering context.
+/// The kernel's OpenGL view with two additions: after every immediate-mode pass it calls the registered
+/// overlay function (the 3D view core's bond and mutable-area drawing) in the same rendering context; and
+/// while redraws are held (holdRedraws) it draws nothing, its widget being repainted once the last hold
+/// goes when a draw was asked for meanwhile.
 class VIEWCRAFT_EXPORT Designer3DView : public OpenGl_View
 {
 public:
@@ -15,6 +17,18 @@ public:
 
     Designer3DView(const Handle(Graphic3d_StructureManager) & manager, const Handle(OpenGl_GraphicDriver) & driver,
                    const Handle(OpenGl_Caps) & caps, OpenGl_StateCounter* counter);
+    ~Designer3DView() override;
+
+    /// Holds the draws of every view of this kind (user-interface thread only; holds nest). A step that
+    /// changes a shown view many times over (a tab put up, its tree built, its camera fitted) draws it
+    /// once, on the paint that follows the release, instead of after each change.
+    static void holdRedraws();
+    /// Ends a hold; the last one asks the widgets of the views that were to draw meanwhile for a paint.
+    static void releaseRedraws();
+    static bool redrawsHeld();
+
+    void Redraw() override;
+    void RedrawImmediate() override;
 
     void setOverlayCallback(OverlayFunction function, XOC3DCore* argument);
     OverlayFunction overlayFunction() const { return overlay; }
@@ -26,6 +40,9 @@ protected:
                 OpenGl_FrameBuffer* oitAccumFbo, const Standard_Boolean toDrawImmediate) override;
 
 private:
+    /// Whether redraws are held; the view is then noted for the paint after the release.
+    bool deferredWhileHeld();
+
     OverlayFunction overlay = nullptr;
     XOC3DCore* overlayArgument = nullptr;
 };

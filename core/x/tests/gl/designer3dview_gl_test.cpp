@@ -5,6 +5,7 @@
 #include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/occtwindow.h"
 #include "glsupport.h"
+#include "testsupport/testenv.h"
 
 #include <AIS_InteractiveContext.hxx>
 #include <AIS_Shape.hxx>
@@ -209,4 +210,55 @@ TEST_F(Designer3DViewOnX, overlayRunsOncePerImmediatePassOnly)
     view->Redraw();
     view->Redraw();
     EXPECT_EQ(overlayCalls, 2);
+}
+
+TEST_F(Designer3DViewOnX, aViewAskedToDrawWhileRedrawsAreHeldIsRepaintedOnceTheLastHoldGoes)
+{
+    Handle(Designer3DView) gv = graphicView();
+    ASSERT_FALSE(gv.IsNull());
+    gv->setOverlayCallback(&countOverlay, reinterpret_cast<XOC3DCore*>(&widget));
+    Handle(AIS_Shape) box = new AIS_Shape(BRepPrimAPI_MakeBox(10, 10, 10).Shape());
+    context->Display(box, AIS_Shaded, 0, false);
+    view->FitAll(0.2, false);
+    view->Redraw();
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    widget.installEventFilter(&counter);
+    overlayCalls = 0;
+
+    // Two nested holds: the full, immediate and viewer-wide draws asked for meanwhile draw nothing, and the
+    // inner release asks for no paint.
+    Designer3DView::holdRedraws();
+    Designer3DView::holdRedraws();
+    EXPECT_TRUE(Designer3DView::redrawsHeld());
+    view->Redraw();
+    view->RedrawImmediate();
+    context->SetColor(box, Quantity_NOC_RED, true);
+    EXPECT_EQ(overlayCalls, 0);
+    Designer3DView::releaseRedraws();
+    EXPECT_TRUE(Designer3DView::redrawsHeld());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_EQ(overlayCalls, 0);
+
+    // The last release draws nothing itself; the widget is asked for the paint that draws the view.
+    Designer3DView::releaseRedraws();
+    EXPECT_FALSE(Designer3DView::redrawsHeld());
+    EXPECT_EQ(overlayCalls, 0);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return counter.paints > 0; }));
+    view->Redraw();
+    EXPECT_EQ(overlayCalls, 1) << "draws go on as before after the release";
+
+    // A release without a hold changes nothing.
+    Designer3DView::releaseRedraws();
+    EXPECT_FALSE(Designer3DView::redrawsHeld());
+    widget.removeEventFilter(&counter);
 }

@@ -557,6 +557,9 @@ void MainFrame::fillOpenedProjectScene(const ProjectPtr& project, const QPointer
 
 void MainFrame::showOpenedProjectTab(const ProjectPtr& project, ProjectGUI* tab, bool restoreDimensions)
 {
+    // Putting the tab up shows, lays out, resizes and fits its 3D view, and each of those would draw it
+    // whole: it is drawn once, on the paint after this turn.
+    const Designer3D::RedrawHold hold;
     try {
         if (restoreDimensions)
             restoreStoredDimensions(project, tab->getDesigner(0));
