@@ -302,15 +302,17 @@ int run(int& argc, char** argv, TopLevel& top)
 
     // Before the window's OpenGL children and web views can make contexts that share with it.
     SharedGLContext::waitUntilMade();
+    // A log-out or a shut-down (SIGTERM, SIGHUP) ends the session in order, without questions: from before
+    // the window maps, since whoever sees it may end the program at once. A signal that comes before the
+    // event loop runs waits in the pipe until the loop reads it.
+    MainFrame* window = top.window.get();
+    signals_setTerminationHandler([window](int signal) { window->endOnTerminationSignal(signal); });
     top.window->show();
     log(EMessage::INFO, QStringLiteral("Main window shown"));
     // Mapped by now; the library files load once the window's first paint, which the event loop brings, is on
     // the screen.
     top.window->loadLibrariesAfterFirstPaint();
     top.watcher->setMainFrame(top.window.get());
-    // A log-out or a shut-down (SIGTERM, SIGHUP) ends the session in order, without questions.
-    MainFrame* window = top.window.get();
-    signals_setTerminationHandler([window](int signal) { window->endOnTerminationSignal(signal); });
     Settings::getInstance()->setValue(SESSION_CLOSE_OK, false);
     const int result = QCoreApplication::exec();
     if (logger) {
