@@ -42,8 +42,8 @@ void expectSameAsWalk(const ElectricScheme& scheme, const char* when)
     for (const auto& rect : rects) {
         QVector<int> found;
         ASSERT_TRUE(scheme.indexesOfElectricNodesIn(rect, found)) << when;
-        ASSERT_EQ(found, walked(scheme, rect)) << when << " in " << rect.x() << ' ' << rect.y() << ' '
-                                               << rect.width() << ' ' << rect.height();
+        ASSERT_EQ(found, walked(scheme, rect))
+            << when << " in " << rect.x() << ' ' << rect.y() << ' ' << rect.width() << ' ' << rect.height();
     }
 }
 

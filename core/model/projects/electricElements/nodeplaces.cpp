@@ -63,13 +63,8 @@ void NodePlaces::unplace(const ElectricNode* node, float x, float y)
         cells.erase(it);
 }
 
-void NodePlaces::take(ElectricNode* node)
+void NodePlaces::taken(ElectricNode* node)
 {
-    int& count = counts[node];
-    if (++count == 2)
-        ++twice;
-    if (count > 1)
-        return;
     const auto self = shared_from_this();
     const auto holder = node->places.lock();
     if (holder && holder != self)
@@ -78,59 +73,22 @@ void NodePlaces::take(ElectricNode* node)
     place(node, node->x(), node->y());
 }
 
-void NodePlaces::sync(const QList<std::shared_ptr<ElectricNode>>& list)
+void NodePlaces::dropped(ElectricNode* node)
 {
-    if (valid && total == list.size())
-        return;
-    counts.clear();
-    cells.clear();
-    odd.clear();
-    twice = 0;
-    counts.reserve(list.size());
-    // Held in the cells first, so that taking the nodes below cannot count this object as another holder.
-    valid = true;
-    total = 0;
-    for (const auto& node : list) {
-        ++total;
-        if (node)
-            take(node.get());
-    }
-}
-
-void NodePlaces::inserted(ElectricNode* node, int sizeBefore)
-{
-    if (!valid || total != sizeBefore)
-        return;
-    ++total;
-    if (node)
-        take(node);
-}
-
-void NodePlaces::removed(ElectricNode* node, int sizeBefore)
-{
-    if (!valid || total != sizeBefore)
-        return;
-    --total;
-    if (!node)
-        return;
-    auto it = counts.find(node);
-    if (it == counts.end()) {
-        valid = false;
-        return;
-    }
-    if (--it.value() == 1)
-        --twice;
-    if (it.value() > 0)
-        return;
-    counts.erase(it);
     unplace(node, node->x(), node->y());
     if (node->places.lock().get() == this)
         node->places.reset();
 }
 
+void NodePlaces::cleared()
+{
+    cells.clear();
+    odd.clear();
+}
+
 void NodePlaces::moved(const ElectricNode* node, float oldX, float oldY)
 {
-    if (!valid || !counts.contains(node))
+    if (!follows(node))
         return;
     unplace(node, oldX, oldY);
     place(node, node->x(), node->y());

@@ -11,13 +11,8 @@ bool missesAnEnd(const ElectricWire& wire)
 
 } // namespace
 
-void WireEnds::take(ElectricWire* wire)
+void WireEnds::taken(ElectricWire* wire)
 {
-    int& count = counts[wire];
-    if (++count == 2)
-        ++twice;
-    if (count > 1)
-        return;
     const auto self = shared_from_this();
     const auto holder = wire->ends.lock();
     if (holder && holder != self)
@@ -27,49 +22,8 @@ void WireEnds::take(ElectricWire* wire)
         lacking.insert(wire);
 }
 
-void WireEnds::sync(const QList<std::shared_ptr<ElectricWire>>& list)
+void WireEnds::dropped(ElectricWire* wire)
 {
-    if (valid && total == list.size())
-        return;
-    counts.clear();
-    lacking.clear();
-    twice = 0;
-    counts.reserve(list.size());
-    valid = true;
-    total = 0;
-    for (const auto& wire : list) {
-        ++total;
-        if (wire)
-            take(wire.get());
-    }
-}
-
-void WireEnds::inserted(ElectricWire* wire, int sizeBefore)
-{
-    if (!valid || total != sizeBefore)
-        return;
-    ++total;
-    if (wire)
-        take(wire);
-}
-
-void WireEnds::removed(ElectricWire* wire, int sizeBefore)
-{
-    if (!valid || total != sizeBefore)
-        return;
-    --total;
-    if (!wire)
-        return;
-    auto it = counts.find(wire);
-    if (it == counts.end()) {
-        valid = false;
-        return;
-    }
-    if (--it.value() == 1)
-        --twice;
-    if (it.value() > 0)
-        return;
-    counts.erase(it);
     lacking.remove(wire);
     if (wire->ends.lock().get() == this)
         wire->ends.reset();
@@ -77,7 +31,7 @@ void WireEnds::removed(ElectricWire* wire, int sizeBefore)
 
 void WireEnds::changed(const ElectricWire* wire)
 {
-    if (!valid || !counts.contains(wire))
+    if (!follows(wire))
         return;
     if (missesAnEnd(*wire))
         lacking.insert(wire);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/projects/electricElements/keptlistindex.h"
 #include "corpus_export.h"
 
 #include <QHash>
@@ -15,30 +16,21 @@ class ElectricWire;
 /// when its length no longer matches or after invalidate. So that the wires to give end nodes are found
 /// without a walk over the whole list. A wire held by two of them is followed by the last one that took
 /// it; the other starts again from its list.
-class CORPUS_EXPORT WireEnds : public std::enable_shared_from_this<WireEnds>
+class CORPUS_EXPORT WireEnds : public std::enable_shared_from_this<WireEnds>,
+                               public KeptListIndex<ElectricWire, WireEnds>
 {
 public:
-    /// Reads the list again when its length differs from the wires held, or after invalidate.
-    void sync(const QList<std::shared_ptr<ElectricWire>>& list);
-    /// To be told after the wire was inserted into a list that had the given size before.
-    void inserted(ElectricWire* wire, int sizeBefore);
-    /// To be told after the first entry holding the wire left a list that had the given size before.
-    void removed(ElectricWire* wire, int sizeBefore);
-    void invalidate() { valid = false; }
     /// From the wire: its end nodes changed.
     void changed(const ElectricWire* wire);
 
-    /// False when some wire stands twice in the list.
-    bool usable() const { return valid && twice == 0; }
     /// The held wires without node 0 or node 1, in no particular order; only while usable.
     const QSet<const ElectricWire*>& missing() const { return lacking; }
 
 private:
-    void take(ElectricWire* wire);
+    friend class KeptListIndex<ElectricWire, WireEnds>;
+    void taken(ElectricWire* wire);
+    void dropped(ElectricWire* wire);
+    void cleared() { lacking.clear(); }
 
-    bool valid = false;
-    int total = 0;
-    int twice = 0;
-    QHash<const ElectricWire*, int> counts;
     QSet<const ElectricWire*> lacking;
 };
