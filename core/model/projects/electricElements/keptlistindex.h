@@ -10,8 +10,7 @@
 /// its length no longer matches or after invalidate. The index itself (Derived) is told when it takes an
 /// item (its first entry in the list: taken), lets one go (its last entry left: dropped) and starts again
 /// (cleared). An index whose list holds some item twice is not usable (each entry would need its own answer).
-template <class Item, class Derived>
-class KeptListIndex
+template <class Item, class Derived> class KeptListIndex
 {
 public:
     /// Reads the list again when its length differs from the items held, or after invalidate.
