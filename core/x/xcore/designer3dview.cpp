@@ -4,11 +4,10 @@
 #include <OpenGl_ShaderProgram.hxx>
 #include <OpenGl_Workspace.hxx>
 
-#include "xoc3dcore.h"
-
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QWidget>
 
 IMPLEMENT_STANDARD_RTTIEXT(Designer3DView, OpenGl_View)
 
@@ -20,7 +19,7 @@ struct HeldRedraws
 {
     QMutex lock;
     int holds = 0;
-    QHash<Designer3DView*, QPointer<XOC3DCore>> views;
+    QHash<Designer3DView*, QPointer<QWidget>> views;
 };
 
 HeldRedraws& held()
@@ -52,16 +51,16 @@ void Designer3DView::holdRedraws()
 
 void Designer3DView::releaseRedraws()
 {
-    QHash<Designer3DView*, QPointer<XOC3DCore>> views;
+    QHash<Designer3DView*, QPointer<QWidget>> views;
     {
         QMutexLocker lock(&held().lock);
         if (held().holds <= 0 || --held().holds > 0)
             return;
         views.swap(held().views);
     }
-    for (const QPointer<XOC3DCore>& core : qAsConst(views))
-        if (core)
-            core->update();
+    for (const QPointer<QWidget>& widget : qAsConst(views))
+        if (widget)
+            widget->update();
 }
 
 bool Designer3DView::redrawsHeld()
@@ -75,7 +74,7 @@ bool Designer3DView::deferredWhileHeld()
     QMutexLocker lock(&held().lock);
     if (held().holds <= 0)
         return false;
-    held().views.insert(this, overlayArgument);
+    held().views.insert(this, repaintTarget);
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include <OpenGl_View.hxx>
 
+#include <QPointer>
+#include <QWidget>
+
 class XOC3DCore;
 
 /// The kernel's OpenGL view with two additions: after every immediate-mode pass it calls the registered
@@ -31,6 +34,8 @@ public:
     void RedrawImmediate() override;
 
     void setOverlayCallback(OverlayFunction function, XOC3DCore* argument);
+    /// The widget that shows this view: asked for a paint when a hold of draws ends that kept a draw back.
+    void setRepaintTarget(QWidget* widget) { repaintTarget = widget; }
     OverlayFunction overlayFunction() const { return overlay; }
 
     DEFINE_STANDARD_RTTIEXT(Designer3DView, OpenGl_View)
@@ -45,6 +50,7 @@ private:
 
     OverlayFunction overlay = nullptr;
     XOC3DCore* overlayArgument = nullptr;
+    QPointer<QWidget> repaintTarget;
 };
 
 DEFINE_STANDARD_HANDLE(Designer3DView, OpenGl_View)

@@ -137,8 +137,10 @@ void XOC3DCore::init()
     QMutexLocker lock(contextMutex);
     view = context->CurrentViewer()->CreateView();
     Handle(Designer3DView) graphicView = Handle(Designer3DView)::DownCast(view->View());
-    if (!graphicView.IsNull())
+    if (!graphicView.IsNull()) {
         graphicView->setOverlayCallback(&drawOverlay, this);
+        graphicView->setRepaintTarget(this);
+    }
     window = new OcctWindow(this, Quantity_NOC_MATRAGRAY);
     view->SetWindow(window);
     if (!window->IsMapped())

@@ -217,6 +217,7 @@ TEST_F(Designer3DViewOnX, aViewAskedToDrawWhileRedrawsAreHeldIsRepaintedOnceTheL
     Handle(Designer3DView) gv = graphicView();
     ASSERT_FALSE(gv.IsNull());
     gv->setOverlayCallback(&countOverlay, reinterpret_cast<XOC3DCore*>(&widget));
+    gv->setRepaintTarget(&widget);
     Handle(AIS_Shape) box = new AIS_Shape(BRepPrimAPI_MakeBox(10, 10, 10).Shape());
     context->Display(box, AIS_Shaded, 0, false);
     view->FitAll(0.2, false);
