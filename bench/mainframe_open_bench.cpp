@@ -154,6 +154,18 @@ void BM_OpenResizeCheck(benchmark::State& state)
 /// The whole open, from the request to the project standing in its tab; the longest pause of it, the
 /// longest until the end of the turn that takes the read project (the read and the build of the project
 /// included), and the longest after that turn (the loads, the tab and its scene).
+/// Closes every open project as a user's close would: the tab first, then the project.
+void closeAll(MainFrame& window, ProjectManager& manager)
+{
+    for (const ProjectPtr& project : manager.getAllProjects()) {
+        delete project->getGUI();
+        project->setGUI(nullptr);
+        window.getHistoryManager()->removeProjectHistory(project);
+        manager.close(project);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_OpenUntilProjectIsReady(benchmark::State& state)
 {
     ProjectFile& source = ProjectFile::of(int(state.range(0)));
@@ -183,14 +195,7 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
         state.PauseTiming();
         QObject::disconnect(connection);
         QObject::disconnect(read);
-        // The tab goes as a user's close would: the tab first, then the project.
-        for (const ProjectPtr& project : manager.getAllProjects()) {
-            delete project->getGUI();
-            project->setGUI(nullptr);
-            window.getHistoryManager()->removeProjectHistory(project);
-            manager.close(project);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll(window, manager);
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
@@ -255,13 +260,7 @@ void BM_OpenSample(benchmark::State& state)
             first = open;
         state.PauseTiming();
         QObject::disconnect(connection);
-        for (const ProjectPtr& project : manager.getAllProjects()) {
-            delete project->getGUI();
-            project->setGUI(nullptr);
-            window.getHistoryManager()->removeProjectHistory(project);
-            manager.close(project);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll(window, manager);
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
