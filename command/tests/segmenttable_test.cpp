@@ -40,6 +40,14 @@ public:
         auto& scheme = *bench.scheme;
         Designer* designer = &bench.designer;
         const auto wires = scheme.getElectricWires();
+        // A random wire and then one of its segments; none when there is no wire or it has no segment.
+        const auto pickSegment = [&](std::shared_ptr<ElectricWire>& wire) -> std::shared_ptr<Segment> {
+            if (wires.isEmpty())
+                return nullptr;
+            wire = wires.at(random.bounded(wires.size()));
+            const auto segments = *wire->getSegments();
+            return segments.isEmpty() ? nullptr : segments.at(random.bounded(segments.size()));
+        };
         switch (random.bounded(12)) {
         case 0:
         case 1: {
@@ -67,15 +75,12 @@ public:
             return;
         }
         case 3: {
-            if (wires.isEmpty())
-                return;
             // As the segment drag does: the wire is reshaped (an end segment drag adds segments of
             // no length), then the move is recorded.
-            const auto wire = wires.at(random.bounded(wires.size()));
-            const auto segments = *wire->getSegments();
-            if (segments.isEmpty())
+            std::shared_ptr<ElectricWire> wire;
+            const auto segment = pickSegment(wire);
+            if (!segment)
                 return;
-            const auto segment = segments.at(random.bounded(segments.size()));
             const Vec2f by(float(random.bounded(5) - 2), float(random.bounded(5) - 2));
             what = QStringLiteral("drag a segment");
             wire->translateSegmentByPointer(by, segment);
@@ -110,14 +115,9 @@ public:
             return;
         }
         case 6: {
-            if (wires.isEmpty())
-                return;
-            const auto wire = wires.at(random.bounded(wires.size()));
-            const auto segments = *wire->getSegments();
-            if (segments.isEmpty())
-                return;
-            const auto segment = segments.at(random.bounded(segments.size()));
-            if (segment->length() < 1e-3)
+            std::shared_ptr<ElectricWire> wire;
+            const auto segment = pickSegment(wire);
+            if (!segment || segment->length() < 1e-3)
                 return;
             const gp_Pnt p =
                 segment->getFirstPoint().Translated(gp_Vec(segment->getFirstPoint(), segment->getLastPoint()) * 0.5);
