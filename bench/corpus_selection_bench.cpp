@@ -6,6 +6,10 @@
 // and the registry's objects stays in the processor's caches only up to some size of scene (on a shared
 // machine a smaller one), so the time per click steps up once there and is level again past it. The
 // "per_composition" column is the time of one click (or of one composition of the single pass).
+// Two yardsticks beside the clicks show where that step comes from: the same toggles made straight on
+// the context without the manager (the kernel's own share of a click), and the clicks with the
+// processor's caches emptied before each round, so that no size of scene finds the previous round's
+// objects still cached and the time per click is what a click costs from memory.
 // Needs an X display for the context (run under xvfb-run):
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON
 //   cmake --build build-bench --target corpus_selection_bench
@@ -21,6 +25,7 @@
 #include <AIS_Shape.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -69,8 +74,20 @@ Scene& scene(int count)
     return *entry;
 }
 
-// Times `select` on a fresh selection each round; the unselecting between rounds is not timed.
-template <typename Select> void run(benchmark::State& state, Select select)
+// Writes to every cache line of a buffer larger than the processor's caches, which leaves none of
+// the scene's objects in them.
+void evictCaches()
+{
+    static std::vector<char> buffer(std::size_t(64) << 20);
+    for (std::size_t i = 0; i < buffer.size(); i += 64)
+        ++buffer[i];
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+}
+
+// Times `select` on a fresh selection each round; the unselecting between rounds is not timed, nor
+// the emptying of the caches when asked for.
+template <typename Select> void run(benchmark::State& state, Select select, bool coldCaches = false)
 {
     Scene& s = scene(int(state.range(0)));
     if (!s.viewer) {
@@ -84,6 +101,8 @@ template <typename Select> void run(benchmark::State& state, Select select)
         select(manager, s.project, compositions);
         state.PauseTiming();
         manager.unselectAllObjects3D();
+        if (coldCaches)
+            evictCaches();
         state.ResumeTiming();
     }
     state.SetComplexityN(state.range(0));
@@ -108,6 +127,48 @@ void selectAllOneByOne(benchmark::State& state)
     });
 }
 
+// The same clicks, each round starting with nothing of the scene in the processor's caches.
+void selectAllOneByOneColdCaches(benchmark::State& state)
+{
+    run(
+        state,
+        [](SelectionManager& manager, const auto&, const QList<std::shared_ptr<Composition>>& compositions) {
+            for (const auto& c : compositions)
+                manager.selectObject3D(c, SelectionModes::ControlSelection);
+        },
+        true);
+}
+
+// What the kernel does of those clicks, without the manager: each composition's shapes toggled on the
+// context in the registry's order, composition by composition; the context's selection is cleared
+// between rounds (not timed).
+void toggleOnContextOneByOne(benchmark::State& state)
+{
+    Scene& s = scene(int(state.range(0)));
+    if (!s.viewer) {
+        state.SkipWithError("no 3D viewer (run under xvfb-run)");
+        return;
+    }
+    const auto& context = s.viewer->context;
+    std::vector<std::vector<Handle(AIS_InteractiveObject)>> shapesByComposition;
+    for (const auto& c : s.project->getCompositions(true)) {
+        if (const auto* connected = Composition::getConnected(c))
+            shapesByComposition.emplace_back(connected->cbegin(), connected->cend());
+    }
+    for (auto _ : state) {
+        for (const auto& shapes : shapesByComposition) {
+            for (const auto& shape : shapes)
+                context->AddOrRemoveSelected(shape, false);
+        }
+        state.PauseTiming();
+        context->ClearSelected(false);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["per_composition"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // The Control clicks as they were highlighted before: after each one, every selected composition is
 // highlighted again (the yardstick of the clicks above).
 void selectAllOneByOneHighlightingAll(benchmark::State& state)
@@ -125,6 +186,22 @@ void selectAllOneByOneHighlightingAll(benchmark::State& state)
 
 BENCHMARK(selectAllOnePass)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(selectAllOneByOne)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(selectAllOneByOneColdCaches)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(toggleOnContextOneByOne)
     ->Arg(250)
     ->Arg(500)
     ->Arg(1000)
