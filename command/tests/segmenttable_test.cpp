@@ -1,8 +1,10 @@
 // The scheme's segment table kept from update to update while wires are edited through the commands:
 // drawings with the pass after them, drags of elements and of wire segments, joins, splits, the
 // segment tidying (which makes a held-back table and then changes the wire), fixing, removals, undo
-// and redo. After every step an update must give the table that a whole rebuild from the wires in list
-// order gives; a change of a wire's segments that the wire does not see leaves a stale table and fails.
+// and redo, a wire held by a second scheme for a while, a segment list changed while its edit is open.
+// After every step an update must give the table that a whole rebuild from the wires in list order
+// gives; a change of a wire's segments that the wire does not see leaves a stale table and fails, and so
+// does a change the record of the scheme's wire ends misses (a wire that told another scheme's ends).
 #include "support/randomdrawing.h"
 #include "support/schemecommandsupport.h"
 
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+#include <QSet>
 
 using cmdtest::SchemeBench;
 using Components = QList<std::shared_ptr<ElectricComponent>>;
@@ -48,7 +51,7 @@ public:
             const auto segments = *wire->getSegments();
             return segments.isEmpty() ? nullptr : segments.at(random.bounded(segments.size()));
         };
-        switch (random.bounded(12)) {
+        switch (random.bounded(14)) {
         case 0:
         case 1: {
             // As the wire tool draws: straight into the scheme, then the pass after the drawing.
@@ -144,6 +147,40 @@ public:
             bench.run(std::make_shared<cmd::RemoveElectricComponent>(wires.at(random.bounded(wires.size())), designer));
             return;
         }
+        case 12: {
+            // A second scheme takes the wire into its list too: the wire tells that scheme's ends of its
+            // changes then, and this scheme's ends no longer follow its list, so their record cannot be
+            // trusted afterwards.
+            std::shared_ptr<ElectricWire> wire;
+            if (!pickSegment(wire))
+                return;
+            what = QStringLiteral("change a wire held by a second scheme");
+            spare->addElectricWire(wire);
+            spare->updateSegmentsList();
+            QList<std::shared_ptr<ElectricWire>> missing;
+            spare->electricWiresMissingAnEnd(missing);
+            replaceByCopy(*wire->editSegments());
+            // A wire that leaves while this scheme's ends do not follow the list: only a whole walk
+            // sees it go.
+            if (random.bounded(2))
+                bench.run(
+                    std::make_shared<cmd::RemoveElectricComponent>(wires.at(random.bounded(wires.size())), designer));
+            return;
+        }
+        case 13: {
+            // A table made while a segments edit is open, then a change through the edit: the next table
+            // (the edit still open) must see it.
+            std::shared_ptr<ElectricWire> wire;
+            if (!pickSegment(wire))
+                return;
+            what = QStringLiteral("change a wire's segments while the edit is open");
+            const auto edit = wire->editSegments();
+            scheme.updateSegmentsList();
+            replaceByCopy(*edit);
+            scheme.updateSegmentsList();
+            EXPECT_EQ(schemetest::segmentTableDifference(scheme), "") << "inside the open edit";
+            return;
+        }
         case 9:
         case 10:
             if (!bench.projectHistory()->isUndo())
@@ -161,11 +198,37 @@ public:
     }
 
 private:
+    /// One segment of the list replaced by an equal copy: the same wire shape, another segment.
+    void replaceByCopy(QList<std::shared_ptr<Segment>>& segments)
+    {
+        const int at = random.bounded(segments.size());
+        segments[at] = std::make_shared<Segment>(*segments.at(at));
+    }
+
     SchemeBench& bench;
+    /// The second scheme; the wires it takes stay in its list.
+    const std::shared_ptr<ElectricScheme> spare = std::make_shared<ElectricScheme>();
     schemetest::SchemeBuilder builder;
     QRandomGenerator random;
     const int span = 20;
 };
+
+/// The segments seen in the scheme before that no listed wire holds now but the table still gives to a
+/// wire, as text; empty when none. Holding them keeps their addresses from being reused.
+std::string departedSegmentsTabled(const ElectricScheme& scheme, QSet<std::shared_ptr<Segment>>& seen)
+{
+    QSet<const Segment*> held;
+    for (const auto& wire : scheme.getElectricWires())
+        for (const auto& segment : *wire->getSegments()) {
+            held.insert(segment.get());
+            seen.insert(segment);
+        }
+    int stale = 0;
+    for (const auto& segment : std::as_const(seen))
+        if (!held.contains(segment.get()) && scheme.getWireWithSegment(segment))
+            ++stale;
+    return stale == 0 ? std::string() : std::to_string(stale) + " segments of no listed wire still tabled";
+}
 
 } // namespace
 
@@ -175,6 +238,7 @@ TEST(SchemeSegmentTable, everyUpdateAfterWireEditsGivesTheWholeTable)
         SchemeBench bench(schemetest::randomDrawing(seed, 40));
         WireEdits edits(bench, seed);
         ASSERT_EQ(schemetest::segmentTableDifference(*bench.scheme), "") << "seed " << seed;
+        QSet<std::shared_ptr<Segment>> seen;
         int done = 0;
         for (int draw = 0; draw < 120; ++draw) {
             QString what;
@@ -184,6 +248,8 @@ TEST(SchemeSegmentTable, everyUpdateAfterWireEditsGivesTheWholeTable)
             ++done;
             bench.scheme->updateSegmentsList();
             ASSERT_EQ(schemetest::segmentTableDifference(*bench.scheme), "")
+                << "seed " << seed << ", step " << draw << ": " << what.toStdString();
+            ASSERT_EQ(departedSegmentsTabled(*bench.scheme, seen), "")
                 << "seed " << seed << ", step " << draw << ": " << what.toStdString();
         }
         EXPECT_GT(done, 60) << "seed " << seed;

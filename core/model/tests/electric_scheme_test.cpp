@@ -604,10 +604,12 @@ TEST(ElectricScheme, segmentTableKeptFromUpdateToUpdateNamesWhatAWholeTableNames
 {
     // Random edits between updates: wires come, leave, come back or are listed twice; segment lists are
     // reshaped in place, now and then a segment is handed to a second wire (the table in list order
-    // then decides who holds it). After each update, and at the end of a held-back run, every segment
-    // ever made is looked up against a table made from the lists in order.
+    // then decides who holds it), or a second scheme takes a wire into its list too (the wire tells that
+    // scheme's ends of its changes from then on). After each update, and at the end of a held-back run,
+    // every segment ever made is looked up against a table made from the lists in order.
     std::mt19937 random(57u);
     auto scheme = std::make_shared<ElectricScheme>();
+    const auto second = std::make_shared<ElectricScheme>();
     QList<std::shared_ptr<ElectricWire>> made;
     QList<std::shared_ptr<Segment>> seen;
     auto fresh = [&]() {
@@ -628,8 +630,19 @@ TEST(ElectricScheme, segmentTableKeptFromUpdateToUpdateNamesWhatAWholeTableNames
         const auto other = made.at(int(random() % unsigned(made.size())));
         const ElectricWire::SegmentsEdit edited = some->editSegments();
         QList<std::shared_ptr<Segment>>& segments = *edited;
-        const unsigned what = random() % 40;
-        if (what < 6)
+        const unsigned what = random() % 43;
+        if (what >= 40) {
+            if (what == 42) {
+                if (second->indexOfElectricWire(other) >= 0)
+                    second->removeElectricWire(other);
+                return;
+            }
+            second->addElectricWire(some);
+            QList<std::shared_ptr<ElectricWire>> missing;
+            second->electricWiresMissingAnEnd(missing); // its ends take the wire
+            if (what == 41)
+                segments.append(segment());
+        } else if (what < 6)
             scheme->addElectricWire(fresh());
         else if (what < 14)
             scheme->removeElectricWire(some);

@@ -218,6 +218,7 @@ ElectricScheme::~ElectricScheme()
     orderedSegments.clear();
     tableTracked = false;
     tableMade = false;
+    tabledReadings = 0;
     temporaryFigures.clear();
     groups.clear();
 }
@@ -607,15 +608,75 @@ void ElectricScheme::makeSegmentsTable()
     const bool listKept = tableMade && wireListEdits == tabledWireListEdits && wires.size() == tabledWireCount;
     if (listKept && clock == tabledClock && !ElectricWire::anySegmentsEditOpen())
         return; // no wire came or went and no wire anywhere changed its segments: a new table would be this one
-    if (listKept && syncKeptWires()) {
+    const RecordedSync recorded = syncRecordedWires(listKept);
+    if (recorded == RecordedSync::DONE) {
         tabledClock = clock;
         return;
     }
-    if (listKept || !tableTracked || !syncSegmentsTable())
+    if (recorded == RecordedSync::UNTRUSTED && listKept && syncKeptWires()) {
+        restartRecord();
+        tabledClock = clock;
+        return;
+    }
+    if (recorded == RecordedSync::HALF_DONE || listKept || !tableTracked || !syncSegmentsTable())
         rebuildSegmentsTable();
     recordTabledOrder();
+    restartRecord();
     tabledClock = clock;
     tableMade = true;
+}
+
+ElectricScheme::RecordedSync ElectricScheme::syncRecordedWires(bool listKept)
+{
+    if (!tableMade || !tableTracked || tabledReadings == 0)
+        return RecordedSync::UNTRUSTED;
+    wireEnds->sync(wires);
+    if (!wireEnds->usable() || wireEnds->readings() != tabledReadings)
+        return RecordedSync::UNTRUSTED; // the ends read the list again: some change may have gone unheard
+    const WireEnds::Reshapes taken = wireEnds->takeReshapes();
+    // Wires in another order would make a new table in another order, even with no segment moved.
+    bool changed = !listKept;
+    for (const ElectricWire* wire : taken.left) {
+        const auto it = tabledWires.find(wire);
+        if (it == tabledWires.end())
+            continue;
+        dropTabledWire(wire, it.value());
+        tabledWires.erase(it);
+        changed = true;
+    }
+    QList<std::shared_ptr<ElectricWire>> reshaped;
+    for (const ElectricWire* wire : taken.changed) {
+        // A wire whose segments edit is still open may change after this table: it stays recorded.
+        if (wire->isSegmentsEditOpen())
+            wireEnds->reshaped(wire);
+        if (!stillHolds(tabledWires[wire], *wire))
+            reshaped.append(
+                std::static_pointer_cast<ElectricWire>(const_cast<ElectricWire*>(wire)->shared_from_this()));
+    }
+    // The recorded stamps are not kept up here: the walk over them has to wait for the next whole table.
+    tabledStamps.clear();
+    if (!listKept) {
+        tabledWireListEdits = wireListEdits;
+        tabledWireCount = wires.size();
+        tabledOrder.clear();
+        tabledOrder.reserve(size_t(wires.size()));
+        for (const auto& wire : std::as_const(wires))
+            tabledOrder.push_back(wire.get());
+    }
+    if (!changed && reshaped.isEmpty())
+        return RecordedSync::DONE;
+    tableChanged(false);
+    return redoTabledWires(reshaped) ? RecordedSync::DONE : RecordedSync::HALF_DONE;
+}
+
+void ElectricScheme::restartRecord()
+{
+    wireEnds->sync(wires);
+    const WireEnds::Reshapes taken = wireEnds->takeReshapes();
+    for (const ElectricWire* wire : taken.changed)
+        if (wire->isSegmentsEditOpen())
+            wireEnds->reshaped(wire);
+    tabledReadings = wireEnds->usable() ? wireEnds->readings() : 0;
 }
 
 bool ElectricScheme::stillHolds(TabledWire& tabled, const ElectricWire& wire)
@@ -637,6 +698,8 @@ bool ElectricScheme::syncKeptWires()
 {
     // The wires are those recorded, in the same order (the list holds them): one walk over the
     // recorded stamps finds those that moved.
+    if (tabledStamps.size() != tabledOrder.size())
+        return false; // the table was brought up from the ends' record, which keeps no stamps
     std::vector<size_t> moved;
     const size_t count = tabledOrder.size();
     for (size_t i = 0; i < count; ++i) {

@@ -381,6 +381,13 @@ private:
     /// Brings the table up to the wires while the list holds the wires recorded, in their order:
     /// only the wires whose segments stamps moved are looked at. False when a rebuild must settle it.
     bool syncKeptWires();
+    enum class RecordedSync { UNTRUSTED, DONE, HALF_DONE };
+    /// Brings the table up to the wires from what the wire ends recorded since the last table (the wires
+    /// that came, left or moved their segments stamps), without a walk over the list; UNTRUSTED (nothing
+    /// done) when the record may have missed a change, HALF_DONE as syncSegmentsTable's false.
+    RecordedSync syncRecordedWires(bool listKept);
+    /// The table is up to the wires: the ends' record starts again from here.
+    void restartRecord();
     /// The wire holds the segments recorded for it; the recorded stamp follows the wire's then.
     static bool stillHolds(TabledWire& tabled, const ElectricWire& wire);
     /// Redoes the table entries of the reshaped wires; false (the table half done) as syncSegmentsTable.
@@ -470,6 +477,8 @@ private:
     int tabledWireCount = -1;
     bool tableTracked = false;
     quint64 tableLooks = 0;
+    /// The readings of the wire ends when their record started again; 0 when it did not.
+    quint64 tabledReadings = 0;
     HeldCount<ElectricNode> nodeSet;
     HeldCount<ElectricWire> wireSet;
     mutable ListPositions<ElectricNode> nodePositions;

@@ -469,8 +469,16 @@ void ElectricWire::setSegments(const QList<std::shared_ptr<Segment>>& value)
 
 QList<std::shared_ptr<Segment>>& ElectricWire::changeSegments()
 {
-    segmentsStamp = nextSegmentsStamp();
+    stampSegments();
     return segments;
+}
+
+void ElectricWire::stampSegments()
+{
+    segmentsStamp = nextSegmentsStamp();
+    if (!ends.expired())
+        if (const auto held = ends.lock())
+            held->reshaped(this);
 }
 
 quint64 ElectricWire::segmentsClock()
@@ -487,12 +495,12 @@ ElectricWire::SegmentsEdit::SegmentsEdit(ElectricWire& wire) : wire(wire)
 {
     ++wire.segmentsEditsOpen;
     segmentsEditsOpenAnywhere.fetch_add(1, std::memory_order_relaxed);
-    wire.segmentsStamp = nextSegmentsStamp();
+    wire.stampSegments();
 }
 
 ElectricWire::SegmentsEdit::~SegmentsEdit()
 {
-    wire.segmentsStamp = nextSegmentsStamp();
+    wire.stampSegments();
     segmentsEditsOpenAnywhere.fetch_sub(1, std::memory_order_relaxed);
     --wire.segmentsEditsOpen;
 }

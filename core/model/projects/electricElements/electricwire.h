@@ -255,6 +255,8 @@ private:
 
     /// The segment list for a change made by the wire itself; moves the stamp.
     QList<std::shared_ptr<Segment>>& changeSegments();
+    /// Moves the segments stamp and tells the ends of the wire list holding this wire.
+    void stampSegments();
 
     QList<std::shared_ptr<Segment>> segments;
     quint64 segmentsStamp;

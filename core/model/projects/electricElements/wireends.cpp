@@ -20,11 +20,14 @@ void WireEnds::taken(ElectricWire* wire)
     wire->ends = self;
     if (missesAnEnd(*wire))
         lacking.insert(wire);
+    record.changed.insert(wire);
 }
 
 void WireEnds::dropped(ElectricWire* wire)
 {
     lacking.remove(wire);
+    record.changed.remove(wire);
+    record.left.insert(wire);
     if (wire->ends.lock().get() == this)
         wire->ends.reset();
 }
@@ -37,4 +40,24 @@ void WireEnds::changed(const ElectricWire* wire)
         lacking.insert(wire);
     else
         lacking.remove(wire);
+}
+
+void WireEnds::cleared()
+{
+    lacking.clear();
+    record = Reshapes();
+    ++readingsMade;
+}
+
+void WireEnds::reshaped(const ElectricWire* wire)
+{
+    if (follows(wire))
+        record.changed.insert(wire);
+}
+
+WireEnds::Reshapes WireEnds::takeReshapes()
+{
+    Reshapes taken;
+    std::swap(taken, record);
+    return taken;
 }

@@ -16,6 +16,12 @@ class ElectricWire;
 /// when its length no longer matches or after invalidate. So that the wires to give end nodes are found
 /// without a walk over the whole list. A wire held by two of them is followed by the last one that took
 /// it; the other starts again from its list.
+///
+/// It also records the held wires whose segment lists may have changed (a wire tells the ends that hold
+/// it whenever its segments stamp moves), those that came and those that left, so that the segment table
+/// of the list's owner is brought up to date without a walk over the whole list. The record holds
+/// everything since the last take only while the index heard every change: readings() counts the times
+/// it read its list again, and a record taken after another reading is not complete.
 class CORPUS_EXPORT WireEnds : public std::enable_shared_from_this<WireEnds>,
                                public KeptListIndex<ElectricWire, WireEnds>
 {
@@ -26,11 +32,27 @@ public:
     /// The held wires without node 0 or node 1, in no particular order; only while usable.
     const QSet<const ElectricWire*>& missing() const { return lacking; }
 
+    /// From the wire: its segment list may have changed.
+    void reshaped(const ElectricWire* wire);
+    /// What changed since the last take: the held wires that came or whose segments stamp moved, and the
+    /// wires that left (by address only: they may be gone). A wire that left and came back is in both.
+    struct Reshapes
+    {
+        QSet<const ElectricWire*> changed;
+        QSet<const ElectricWire*> left;
+    };
+    /// The record since the last take; the record starts again empty.
+    Reshapes takeReshapes();
+    /// How often the index read its list again (each reading starts the record again).
+    quint64 readings() const { return readingsMade; }
+
 private:
     friend class KeptListIndex<ElectricWire, WireEnds>;
     void taken(ElectricWire* wire);
     void dropped(ElectricWire* wire);
-    void cleared() { lacking.clear(); }
+    void cleared();
 
     QSet<const ElectricWire*> lacking;
+    Reshapes record;
+    quint64 readingsMade = 0;
 };
