@@ -211,8 +211,9 @@ ProjectGUI::ProjectGUI(QWidget* parent, std::shared_ptr<Project> projectPtr, Com
         addDesigner(complexDesigner, getComplexIcon(), complexDesigner->getDesignerName());
     }
 
-    // The designers of the schemes, sheets, exports and valuations of a project whose big scene is still
-    // to be filled come after this turn, each on a turn of its own (addPendingDesigner).
+    // The designers of the schemes, sheets, exports and valuations of a project whose scene is still to
+    // be filled, or its view to be set up, come after this turn, each on a turn of its own
+    // (addPendingDesigner).
     if (project) {
         pendingDesigners = std::make_unique<PendingDesigners>();
         if (!sceneInParts || !isFillingScene()) {
@@ -382,7 +383,7 @@ bool ProjectGUI::fillScene(int budgetMs)
 bool ProjectGUI::isFillingScene() const
 {
     auto* designer3D = qobject_cast<Designer3D*>(designers.value(0));
-    return designer3D && designer3D->isFillingScene();
+    return designer3D && (designer3D->isFillingScene() || designer3D->isSettingUpView());
 }
 
 ProjectGUI::~ProjectGUI()

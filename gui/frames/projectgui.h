@@ -71,13 +71,13 @@ class WORKBENCH_EXPORT ProjectGUI : public QWidget, public DesignerContainerWidg
 
 public:
     /// With `sceneInParts` the 3D designer of a switchboard project shows a small scene whole and leaves
-    /// a big one to fillScene (see Designer3D); the project's other designers then wait for
-    /// addPendingDesigner.
+    /// a big one, and the set-up of its view, to fillScene (see Designer3D); the project's other
+    /// designers then wait for addPendingDesigner.
     ProjectGUI(QWidget* parent, std::shared_ptr<Project> project, CommandManager* manager, bool sceneInParts = false);
-    /// Shows further objects of the 3D designer's scene, for about `budgetMs` milliseconds; whether some
-    /// still wait.
+    /// Sets up the 3D designer's view or shows further objects of its scene, for about `budgetMs`
+    /// milliseconds; whether some of either still wait.
     bool fillScene(int budgetMs);
-    /// Whether objects of the 3D designer's scene still wait to be shown.
+    /// Whether the 3D designer's view still waits to be set up or objects of its scene to be shown.
     bool isFillingScene() const;
     /// Builds the next of the designers of the project's schemes, sheets, exports and valuations that a
     /// tab built with its scene in parts left for later, in the order the constructor builds them

@@ -204,10 +204,14 @@ Designer3D::Designer3D(ProjectPtr projectPtr, QWidget* parent, bool sceneInParts
     grid = new Grid(Grid::GRID_3D);
 
     // A big scene filled in parts gets its view on the first of them: making the view's window and its
-    // first draw cost as much as the rest of the construction.
-    if (sceneInParts && project && project->asSwitchBoardProject()->isModelview3dVisible() &&
-        project->getObjects3D().size() > SCENE_OBJECTS_UPFRONT)
+    // first draw cost as much as the rest of the construction. A small one gets its view here, which
+    // draws nothing before the calls that follow: its first draw costs more than the construction.
+    const bool viewInParts = sceneInParts && project && project->asSwitchBoardProject()->isModelview3dVisible();
+    if (viewInParts && project->getObjects3D().size() > SCENE_OBJECTS_UPFRONT)
         sceneSetUp = SceneSetUp::WINDOW;
+    std::unique_ptr<RedrawHold> firstDraws;
+    if (viewInParts)
+        firstDraws = std::make_unique<RedrawHold>();
     initialize();
 
     activePlane = new Geom_Plane(0.0, 0.0, 1.0, 0.0);
@@ -239,14 +243,18 @@ bool Designer3D::fillScene(int budgetMs)
         return false;
     // The view's first draw sets up the kernel's drawing at a cost of its own, whatever the number of
     // objects, in calls of their own before the first part: the view in its window, when the construction
-    // left it for later, the font database its labels read (made once
-    // per program, unless prepared), then the frame buffers and programs of the bare view, then the
-    // trihedron's programs and the glyphs of its labels, the trihedron being left out of the draw before.
+    // left it for later, the font database its labels read (made once per program, unless prepared), then
+    // the frame buffers and programs of the view with the objects shown so far (none of a big scene), then
+    // the trihedron's programs and the glyphs of its labels, the trihedron being left out of the draw
+    // before.
     switch (sceneSetUp) {
-    case SceneSetUp::WINDOW:
+    case SceneSetUp::WINDOW: {
         sceneSetUp = SceneSetUp::FONTS;
+        // Putting the view in its window draws it a few times over: the first draw is a call of its own.
+        const RedrawHold hold;
         setUpView();
         return true;
+    }
     case SceneSetUp::FONTS:
         sceneSetUp = SceneSetUp::VIEW;
         Font_FontMgr::GetInstance();
@@ -281,6 +289,11 @@ bool Designer3D::fillScene(int budgetMs)
 bool Designer3D::isFillingScene() const
 {
     return sceneFill && !sceneFill->isDone();
+}
+
+bool Designer3D::isSettingUpView() const
+{
+    return sceneFill && sceneSetUp != SceneSetUp::DONE;
 }
 
 Designer3D::~Designer3D()

@@ -50,8 +50,8 @@ public:
     /// settings and, for a switchboard project whose 3D model view is visible, hands the context and the
     /// mutex to the project. A project that is not a switchboard project throws BaseException. With
     /// `sceneInParts` the constructor shows a scene of up to SCENE_OBJECTS_UPFRONT objects whole and
-    /// none of a bigger one, which fillScene shows; the filled scene is the one the constructor shows
-    /// otherwise.
+    /// none of a bigger one, which fillScene shows; it draws neither, fillScene sets the view up (and
+    /// makes it for a big scene); the filled scene is the one the constructor shows otherwise.
     Designer3D(ProjectPtr project, QWidget* parent, bool sceneInParts = false);
     /// Withdraws the context, the view and the mutex from the project, then frees the mutex.
     ~Designer3D() override;
@@ -60,11 +60,15 @@ public:
     /// more is left whole to fillScene.
     static constexpr int SCENE_OBJECTS_UPFRONT = 200;
     /// Shows further objects of a scene filled in parts, for about `budgetMs` milliseconds and one
-    /// object at least (the first three calls only set up and draw the objects shown so far); whether
-    /// some still wait.
+    /// object at least (the first calls only set up the view and draw the objects shown so far); whether
+    /// some still wait or the view's set-up goes on.
     bool fillScene(int budgetMs);
     /// Whether objects of the project still wait to be shown.
     bool isFillingScene() const;
+    /// Whether the calls of fillScene that set up the view of a designer built with its scene in parts
+    /// (its window for a big scene, the fonts, its first draws) still wait; they wait for a small scene
+    /// shown whole too.
+    bool isSettingUpView() const;
 
     /// While one lives, the 3D views draw nothing; those asked to draw meanwhile are repainted once the
     /// last goes (user-interface thread). A step that changes a shown view many times over draws it once.
@@ -248,8 +252,7 @@ protected:
     XOC3DCore* core = nullptr;
 
 private:
-    /// Makes the view in its window (with its first, empty draw) and gives it its trihedron and the
-    /// settings' values.
+    /// Makes the view in its window and gives it its trihedron and the settings' values.
     void setUpView();
 
     std::unique_ptr<ContextFill> sceneFill;

@@ -80,8 +80,10 @@ bool Designer3DView::deferredWhileHeld()
 
 void Designer3DView::Redraw()
 {
-    if (!deferredWhileHeld())
-        OpenGl_View::Redraw();
+    if (deferredWhileHeld())
+        return;
+    ++draws;
+    OpenGl_View::Redraw();
 }
 
 void Designer3DView::RedrawImmediate()

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
+
 class XOC3DCore;
 
 /// The kernel's OpenGL view with two additions: after every immediate-mode pass it calls the registered
@@ -37,6 +39,8 @@ public:
     /// The widget that shows this view: asked for a paint when a hold of draws ends that kept a draw back.
     void setRepaintTarget(QWidget* widget) { repaintTarget = widget; }
     OverlayFunction overlayFunction() const { return overlay; }
+    /// How many whole draws the view has made; those held back are not counted.
+    int wholeDraws() const { return draws.load(); }
 
     DEFINE_STANDARD_RTTIEXT(Designer3DView, OpenGl_View)
 
@@ -51,6 +55,7 @@ private:
     OverlayFunction overlay = nullptr;
     XOC3DCore* overlayArgument = nullptr;
     QPointer<QWidget> repaintTarget;
+    std::atomic<int> draws{0};
 };
 
 DEFINE_STANDARD_HANDLE(Designer3DView, OpenGl_View)

@@ -20,6 +20,7 @@
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QMutex>
 #include <QMutexLocker>
@@ -189,16 +190,44 @@ void XOC3DCore::init()
 
 void XOC3DCore::paintEvent(QPaintEvent*)
 {
-    QMutexLocker lock(contextMutex);
-    // Nothing may leave a Qt event handler: a kernel failure while setting up or drawing the view is
-    // logged and the frame stays as it was.
-    try {
-        if (!initialised) {
-            initialised = true;
-            init();
+    {
+        QMutexLocker lock(contextMutex);
+        // Nothing may leave a Qt event handler: a kernel failure while setting up the view is logged.
+        try {
+            if (!initialised) {
+                initialised = true;
+                init();
+            }
+        } catch (const Standard_Failure& e) {
+            ZOK_LOG(EMessage::CRIT,
+                    QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+            return;
+        } catch (const std::exception& e) {
+            ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLocal8Bit(e.what()));
+            return;
         }
-        if (!view.IsNull() && hasDrawableArea())
-            view->Redraw();
+    }
+    // The paints that come together (a tab put up: its window mapped, then laid out, and the paint a
+    // released hold of draws asks for) draw the view once, after them: each draw is whole.
+    if (drawQueued || view.IsNull() || !hasDrawableArea())
+        return;
+    drawQueued = true;
+    QMetaObject::invokeMethod(
+        this, [this] { drawPainted(); }, Qt::QueuedConnection);
+}
+
+void XOC3DCore::drawPainted()
+{
+    // The paints asked for meanwhile and not delivered yet are this draw's too.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    drawQueued = false;
+    if (view.IsNull() || !hasDrawableArea())
+        return;
+    QMutexLocker lock(contextMutex);
+    // Nothing may leave a Qt event handler: a kernel failure while drawing is logged and the frame stays
+    // as it was.
+    try {
+        view->Redraw();
     } catch (const Standard_Failure& e) {
         ZOK_LOG(EMessage::CRIT,
                 QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
@@ -214,8 +243,13 @@ void XOC3DCore::resizeEvent(QResizeEvent*)
     if (!hasDrawableArea())
         return;
     if (!view.IsNull()) {
+        // A resize only marks the view for its new size: the draw comes once, after the resizes and
+        // paints of the turn (a layout settling resizes the view several times over).
+        const Standard_Boolean immediate = view->SetImmediateUpdate(Standard_False);
         view->MustBeResized();
         rescaleData();
+        view->SetImmediateUpdate(immediate);
+        update();
     }
 }
 

@@ -161,6 +161,8 @@ private:
     Designer3D* designer3D() const;
     /// Mouse tracking for pasted objects, through the 3D designer when there is one.
     void setDesignerTracking(bool on);
+    /// The draw that the paints since the last one asked for.
+    void drawPainted();
 
     Handle(V3d_View) view;
     Handle(AIS_InteractiveContext) context;
@@ -179,6 +181,7 @@ private:
     QTimer scrollTimer;
     bool moving = false;
     bool initialised = false;
+    bool drawQueued = false;
     bool rubberBandFilled = false;
     QList<std::shared_ptr<Object3D>> pastedObjects;
     gp_Pnt pastedReference;

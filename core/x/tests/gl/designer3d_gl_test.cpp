@@ -8,6 +8,7 @@
 #include "core/model/projects/arrow.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/x/designer/designer3d.h"
+#include "core/x/xcore/designer3dview.h"
 #include "core/x/xcore/xoc3dcore.h"
 #include "system/settings/types/selectionlist.h"
 #include "system/settings/types/typeint.h"
@@ -695,11 +696,11 @@ QStringList sceneOf(const Handle(AIS_InteractiveContext) & context)
     return lines;
 }
 
-/// A project of more compositions than a designer shows upfront, every tenth hidden; the same each time.
-std::shared_ptr<SwitchboardProject> bigProject()
+/// A project of `count` compositions, every tenth hidden; the same each time.
+std::shared_ptr<SwitchboardProject> projectOf(int count)
 {
     auto made = std::make_shared<SwitchboardProject>(true);
-    for (int i = 0; i < Designer3D::SCENE_OBJECTS_UPFRONT + 60; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto composition = compositiontest::boxComposition(QStringLiteral("Box %1").arg(i), 5 + i % 7);
         composition->translate(gp_Vec(20.0 * (i % 20), 20.0 * (i / 20), 0), false);
         made->addComposition(composition, false);
@@ -707,6 +708,18 @@ std::shared_ptr<SwitchboardProject> bigProject()
             composition->hide();
     }
     return made;
+}
+
+/// A project of more compositions than a designer shows upfront.
+std::shared_ptr<SwitchboardProject> bigProject()
+{
+    return projectOf(Designer3D::SCENE_OBJECTS_UPFRONT + 60);
+}
+
+/// A project of fewer compositions than a designer shows upfront.
+std::shared_ptr<SwitchboardProject> smallProject()
+{
+    return projectOf(24);
 }
 
 } // namespace
@@ -741,23 +754,79 @@ TEST_F(Designer3DOnX, aSceneFilledInPartsEndsAsTheSceneFilledAtOnce)
 TEST_F(Designer3DOnX, aShownSceneFilledInPartsDrawsWhatTheSceneFilledAtOnceDraws)
 {
     SKIP_WITHOUT_VIEWER();
-    // The draws that set the view up leave out its trihedron for one of them: once shown, the view draws
-    // the objects and the trihedron as a view whose scene was whole at its construction.
-    auto drawn = [this](bool inParts) {
-        designer.reset(new OpenDesigner3D(bigProject(), nullptr, inParts));
-        while (designer->fillScene(1)) {
+    // The draws that set the view up leave out its trihedron for one of them, and the view of a small
+    // scene is put in its window after the scene is whole: once shown, the view draws the objects and the
+    // trihedron as a view whose scene was whole at its construction.
+    for (auto made : {&bigProject, &smallProject}) {
+        SCOPED_TRACE(made == &bigProject ? "big" : "small");
+        auto drawn = [this, made](bool inParts) {
+            designer.reset(new OpenDesigner3D(made(), nullptr, inParts));
+            while (designer->fillScene(1)) {
+            }
+            designer->resize(400, 300);
+            designer->show();
+            if (!QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs))
+                return QImage();
+            return pixels();
+        };
+        const QImage whole = drawn(false);
+        const QImage parted = drawn(true);
+        ASSERT_FALSE(whole.isNull());
+        ASSERT_EQ(parted.size(), whole.size());
+        EXPECT_TRUE(parted == whole);
+    }
+}
+
+/// The whole draws a designer's view has made so far, or -1 without a view.
+int wholeDrawsOf(const Designer3D& designer)
+{
+    const Handle(V3d_View) view = designer.getView();
+    const Handle(Designer3DView) drawn =
+        view.IsNull() ? Handle(Designer3DView)() : Handle(Designer3DView)::DownCast(view->View());
+    return drawn.IsNull() ? -1 : drawn->wholeDraws();
+}
+
+TEST_F(Designer3DOnX, aDesignerAskedForItsSceneInPartsDrawsItsViewFirstInACallOfFillSceneOfItsOwn)
+{
+    SKIP_WITHOUT_VIEWER();
+    // The view's window and its first draw are the dearest part of a designer's construction: built with
+    // its scene in parts, small or big, a designer draws nothing in its construction (a big scene gets
+    // no view there either) and makes its first draw in a call of fillScene that does nothing else, each
+    // call a turn of the event loop of its own. A small scene is whole all the same.
+    for (auto made : {&bigProject, &smallProject}) {
+        const bool big = made == &bigProject;
+        SCOPED_TRACE(big ? "big" : "small");
+        const QStringList expected = sceneOf(std::make_unique<Designer3D>(made(), nullptr)->getContext());
+        const auto project = made();
+        OpenDesigner3D parted(project, nullptr, true);
+        EXPECT_EQ(parted.getView().IsNull(), big) << "a small scene's view is made in the construction";
+        EXPECT_EQ(wholeDrawsOf(parted), big ? -1 : 0) << "nothing drawn in the construction";
+        EXPECT_TRUE(parted.isSettingUpView());
+        EXPECT_EQ(parted.isFillingScene(), big);
+        EXPECT_EQ(sceneOf(parted.getContext()).isEmpty(), big) << "a small scene is whole upfront";
+
+        // The calls before the first draw draw nothing; the one that draws first draws once.
+        int calls = 0;
+        bool more = true;
+        while (more && wholeDrawsOf(parted) <= 0) {
+            more = parted.fillScene(1);
+            ++calls;
         }
-        designer->resize(400, 300);
-        designer->show();
-        if (!QTest::qWaitForWindowExposed(designer.get(), gltest::exposeTimeoutMs))
-            return QImage();
-        return pixels();
-    };
-    const QImage whole = drawn(false);
-    const QImage parted = drawn(true);
-    ASSERT_FALSE(whole.isNull());
-    ASSERT_EQ(parted.size(), whole.size());
-    EXPECT_TRUE(parted == whole);
+        EXPECT_EQ(wholeDrawsOf(parted), 1) << "after " << calls << " calls";
+        EXPECT_GE(calls, big ? 3 : 2) << "the window, the fonts, then the first draw";
+        EXPECT_EQ(project->getView(), parted.getView());
+        while (more)
+            more = parted.fillScene(1);
+        EXPECT_FALSE(parted.isSettingUpView());
+        EXPECT_FALSE(parted.isFillingScene());
+        EXPECT_EQ(sceneOf(parted.getContext()), expected);
+    }
+
+    // Built whole, a designer sets nothing up later.
+    OpenDesigner3D whole(smallProject(), nullptr);
+    EXPECT_FALSE(whole.getView().IsNull());
+    EXPECT_FALSE(whole.isSettingUpView());
+    EXPECT_FALSE(whole.fillScene(1));
 }
 
 TEST_F(Designer3DOnX, aSceneOfAtMostTheUpfrontObjectsAskedInPartsIsWholeAtOnce)

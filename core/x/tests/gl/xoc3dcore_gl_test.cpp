@@ -131,6 +131,42 @@ TEST_F(XOC3DCoreOnX, viewIsADesigner3DViewWithTheOverlay)
     core->redraw(); // the overlay runs without bonds to show
 }
 
+TEST_F(XOC3DCoreOnX, paintsAndResizesOfOneTurnDrawTheViewOnceAfterTheTurn)
+{
+    Handle(Designer3DView) drawn = Handle(Designer3DView)::DownCast(core->getView()->View());
+    ASSERT_FALSE(drawn.IsNull());
+    // A paint asked for by the fixture's show and fit is drawn first.
+    core->repaint();
+    int before = drawn->wholeDraws();
+    ASSERT_TRUE(zoktest::waitUntil([&] { return drawn->wholeDraws() > before; }));
+
+    // The paints of one turn draw nothing themselves: the view is drawn once, after the turn.
+    before = drawn->wholeDraws();
+    for (int i = 0; i < 3; ++i) {
+        core->repaint();
+        core->update();
+    }
+    EXPECT_EQ(drawn->wholeDraws(), before) << "no draw within the turn";
+    ASSERT_TRUE(zoktest::waitUntil([&] { return drawn->wholeDraws() > before; }));
+    EXPECT_EQ(drawn->wholeDraws(), before + 1);
+
+    // A resize marks the view for its new size and draws nothing: the view is drawn after the turn, at
+    // the size it was left with.
+    before = drawn->wholeDraws();
+    for (int i = 0; i < 4; ++i) {
+        core->resize(320 + 20 * i, 240 + 10 * i);
+        core->repaint();
+        EXPECT_EQ(drawn->wholeDraws(), before) << "resize " << i;
+    }
+    core->resize(400, 300);
+    core->repaint();
+    EXPECT_EQ(drawn->wholeDraws(), before) << "no draw within the turn";
+    ASSERT_TRUE(zoktest::waitUntil([&] { return drawn->wholeDraws() > before; }));
+    Standard_Integer w = 0, h = 0;
+    core->getView()->Window()->Size(w, h);
+    EXPECT_EQ(QSize(w, h), QSize(400, 300));
+}
+
 TEST_F(XOC3DCoreOnX, wheelZoomKeepsTheCursorOrTheCentre)
 {
     const QPoint at(300, 80);

@@ -502,7 +502,8 @@ void MainFrame::slotFinishedProjectCompositionLoad(QList<CompositionPtr> composi
         }
 
         // A big scene is filled over the next turns of the event loop before the tab shows, so that the
-        // window keeps answering; a small one is whole at once.
+        // window keeps answering; a small one is whole at once. Either view draws first on those turns (a
+        // big scene's view is made there too), and the project's other designers come on them.
         tab = new ProjectGUI(ui->mainTabs, project, commandManager, true);
     } catch (const BaseException& e) {
         zokLog(EMessage(&e));

@@ -12,6 +12,7 @@
 #include "core/model/projects/valuation.h"
 #include "core/model/tests/compositionshapes.h"
 #include "core/x/designer/designer3d.h"
+#include "core/x/xcore/designer3dview.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
 #include "testsupport/modalanswerer.h"
@@ -531,6 +532,61 @@ TEST_F(MainFrameOpenGl, ABigProjectsTabBuildsItsOtherDesignersAfterItsConstructi
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_EQ(displayedCount(recorder.ready.last()->getContext()), Designer3D::SCENE_OBJECTS_UPFRONT + 40);
     EXPECT_FALSE(recorder.ready.last()->isChangedAny()) << "opening is no change";
+}
+
+/// The whole draws of the view of a tab's 3D designer so far, or -1 without a view.
+int wholeDrawsOf(ProjectGUI* tab)
+{
+    auto* designer = qobject_cast<Designer3D*>(tab->getDesigner(0));
+    const Handle(V3d_View) view = designer ? designer->getView() : Handle(V3d_View)();
+    const Handle(Designer3DView) drawn =
+        view.IsNull() ? Handle(Designer3DView)() : Handle(Designer3DView)::DownCast(view->View());
+    return drawn.IsNull() ? -1 : drawn->wholeDraws();
+}
+
+TEST_F(MainFrameOpenGl, AnOpenedProjectsViewIsFirstDrawnOnATurnAfterItsTabsConstructionSmallOrBig)
+{
+    // The 3D view's window and its first draw cost more than the rest of the tab's construction: the
+    // turn that answers the loads makes the tab with its 3D designer alone and draws nothing (a big
+    // scene has no view yet), a small scene whole all the same; the view and the other designers stand
+    // when the project is ready.
+    settings.set(workWith3d, true);
+    for (int boxes : {1, Designer3D::SCENE_OBJECTS_UPFRONT + 40}) {
+        SCOPED_TRACE(boxes);
+        const bool small = boxes <= Designer3D::SCENE_OBJECTS_UPFRONT;
+        const QString path = projectWithDesignersFile(files, QStringLiteral("View%1").arg(boxes), boxes);
+        ASSERT_FALSE(path.isEmpty());
+        bool answered = false;
+        QMetaObject::Connection loads = QObject::connect(
+            window->getCompositionLoadingManager(), &CompositionLoadingManager::signalfinishedProjectCompositionLoad,
+            window.get(), [&](QList<CompositionPtr>, ProjectPtr project, bool) {
+                ProjectGUI* filling = fillingTab();
+                ASSERT_TRUE(filling);
+                answered = true;
+                EXPECT_EQ(wholeDrawsOf(filling), small ? 0 : -1) << "no draw in the construction";
+                EXPECT_TRUE(filling->hasPendingDesigners());
+                EXPECT_EQ(filling->getDesigners().size(), 1);
+                EXPECT_EQ(displayedCount(project->getContext()), small ? boxes : 0);
+            });
+        const int ready = recorder.ready.size();
+        window->openProjects({path});
+        ZOK_TRY_VERIFY(recorder.ready.size() == ready + 1, 60000);
+        QObject::disconnect(loads);
+        EXPECT_TRUE(answered);
+
+        const ProjectPtr project = recorder.ready.last();
+        auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+        ASSERT_TRUE(tab);
+        EXPECT_FALSE(tab->isFillingScene());
+        EXPECT_FALSE(tab->hasPendingDesigners());
+        EXPECT_EQ(tab->getDesigners().size(), 5);
+        auto* designer = qobject_cast<Designer3D*>(tab->getDesigner(0));
+        ASSERT_TRUE(designer);
+        EXPECT_GT(wholeDrawsOf(tab), 0);
+        EXPECT_EQ(project->getView(), designer->getView());
+        EXPECT_FALSE(designer->isSettingUpView());
+        EXPECT_EQ(displayedCount(project->getContext()), boxes);
+    }
 }
 
 TEST_F(MainFrameOpenGl, ClosingABigProjectBeforeOrAfterItsTabsOtherDesignersCameTakesTheTabAlong)
