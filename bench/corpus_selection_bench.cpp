@@ -184,31 +184,18 @@ void selectAllOneByOneHighlightingAll(benchmark::State& state)
 
 } // namespace
 
+// The sizes of scene the clicks are timed at.
+static void clickSizes(benchmark::internal::Benchmark* bench)
+{
+    for (const int count : {250, 500, 1000, 2000, 4000})
+        bench->Arg(count);
+    bench->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 BENCHMARK(selectAllOnePass)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(selectAllOneByOne)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(selectAllOneByOneColdCaches)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
-BENCHMARK(toggleOnContextOneByOne)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(selectAllOneByOne)->Apply(clickSizes);
+BENCHMARK(selectAllOneByOneColdCaches)->Apply(clickSizes);
+BENCHMARK(toggleOnContextOneByOne)->Apply(clickSizes);
 BENCHMARK(selectAllOneByOneHighlightingAll)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv)
