@@ -46,6 +46,22 @@ bool pointSmoothing = true;                // cleared for good when the driver c
 
 using Logic = XOC3DCoreLogic;
 
+/// Runs a step of setting up or drawing the view from a Qt event handler, which nothing may leave: a
+/// kernel failure is logged; false then.
+template <typename Step> bool inEventHandler(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const Standard_Failure& e) {
+        ZOK_LOG(EMessage::CRIT,
+                QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+    } catch (const std::exception& e) {
+        ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
 Logic::BondLook lookOf(const CompositionBond& bond)
 {
     Logic::BondLook look;
@@ -192,20 +208,14 @@ void XOC3DCore::paintEvent(QPaintEvent*)
 {
     {
         QMutexLocker lock(contextMutex);
-        // Nothing may leave a Qt event handler: a kernel failure while setting up the view is logged.
-        try {
+        const bool setUp = inEventHandler([this] {
             if (!initialised) {
                 initialised = true;
                 init();
             }
-        } catch (const Standard_Failure& e) {
-            ZOK_LOG(EMessage::CRIT,
-                    QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
+        });
+        if (!setUp)
             return;
-        } catch (const std::exception& e) {
-            ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLocal8Bit(e.what()));
-            return;
-        }
     }
     // The paints that come together (a tab put up: its window mapped, then laid out, and the paint a
     // released hold of draws asks for) draw the view once, after them: each draw is whole.
@@ -224,16 +234,8 @@ void XOC3DCore::drawPainted()
     if (view.IsNull() || !hasDrawableArea())
         return;
     QMutexLocker lock(contextMutex);
-    // Nothing may leave a Qt event handler: a kernel failure while drawing is logged and the frame stays
-    // as it was.
-    try {
-        view->Redraw();
-    } catch (const Standard_Failure& e) {
-        ZOK_LOG(EMessage::CRIT,
-                QStringLiteral("Drawing the 3D view failed: ") + QString::fromLatin1(e.GetMessageString()));
-    } catch (const std::exception& e) {
-        ZOK_LOG(EMessage::CRIT, QStringLiteral("Drawing the 3D view failed: ") + QString::fromLocal8Bit(e.what()));
-    }
+    // A failed draw leaves the frame as it was.
+    inEventHandler([this] { view->Redraw(); });
 }
 
 void XOC3DCore::resizeEvent(QResizeEvent*)

@@ -476,9 +476,8 @@ QList<std::shared_ptr<Segment>>& ElectricWire::changeSegments()
 void ElectricWire::stampSegments()
 {
     segmentsStamp = nextSegmentsStamp();
-    if (!ends.expired())
-        if (const auto held = ends.lock())
-            held->reshaped(this);
+    if (const auto held = ends.lock())
+        held->reshaped(this);
 }
 
 quint64 ElectricWire::segmentsClock()
