@@ -54,6 +54,8 @@ struct Copy
         scheme->indexesOfElectricNodesIn(QRectF(), none);
         QList<std::shared_ptr<ElectricWire>> missing;
         scheme->electricWiresMissingAnEnd(missing);
+        std::vector<const ElectricWire*> through;
+        scheme->electricWiresThrough({QPointF()}, through);
         if (!scheme->getElectricWires().isEmpty()) {
             scheme->indexOfElectricWire(scheme->getElectricWires().first());
             scheme->addElectricWire(scheme->getElectricWires().first());

@@ -59,6 +59,7 @@ zok_unity_exclude(core/model
     tests/electric_nodeplaces_test.cpp
     tests/electric_robustness_test.cpp
     tests/electric_scheme_test.cpp
+    tests/electric_segmentplaces_test.cpp
     tests/electric_wireends_test.cpp
     tests/material_test.cpp
     tests/model_display_test.cpp

@@ -1,6 +1,7 @@
 #include "tools/schemebuckets.h"
 
 #include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/segmentplaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,31 +94,5 @@ QVector<int> SchemeBuckets::queryAround(double x, double y, double radius) const
 
 QRectF SchemeBuckets::segmentBox(const Segment& segment, bool& accepts)
 {
-    // Slack well above the 1e-5 of the point-on-segment test; "no bound" for flat slanted segments.
-    constexpr double slack = 1e-4;
-    constexpr double unbounded = 1e12;
-    const gp_Pnt* p = segment.getPoints();
-    const double x0 = p[0].X(), y0 = p[0].Y(), x1 = p[1].X(), y1 = p[1].Y();
-    const double left = std::min(x0, x1), right = std::max(x0, x1);
-    const double low = std::min(y0, y1), high = std::max(y0, y1);
-    accepts = true;
-    switch (segment.getOrientation()) {
-    case Segment::HORIZONTAL:
-        return QRectF(QPointF(left - slack, y0 - slack), QPointF(right + slack, y0 + slack));
-    case Segment::VERTICAL:
-        return QRectF(QPointF(x0 - slack, low - slack), QPointF(x0 + slack, high + slack));
-    case Segment::Orientation(2):
-    case Segment::Orientation(3): {
-        // Held by its y range and the distance (in y) to the line: the x range widens as the slope flattens.
-        const double slope = std::fabs((y0 - y1) / (x0 - x1));
-        double widen = unbounded;
-        if (std::isfinite(slope) && slope > 1e-6)
-            widen = slack + slack / slope;
-        return QRectF(QPointF(std::max(-unbounded, left - widen), low - slack),
-                      QPointF(std::min(unbounded, right + widen), high + slack));
-    }
-    default:
-        accepts = false;
-        return QRectF();
-    }
+    return wireSegmentBox(segment, accepts);
 }

@@ -6,14 +6,16 @@
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/segmentplaces.h"
+#include "system/logger/emessage.h"
 #include "tools/electriccomponenttools.h"
-#include "tools/schemebuckets.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace cmd {
@@ -49,53 +51,46 @@ Touched touchedBy(const QList<std::shared_ptr<ElectricComponent>>& components)
     return touched;
 }
 
-/// The wires of the scheme's list as the split step began that the split step looks at, by their
-/// places in that list: the wires of the nets reached, and every wire passing through one of the nodes
-/// the edit placed. In a scheme that was clean before the edit, a node the edit did not place lies on
-/// no wire the edit did not shape, and the wires it shaped are in the nets reached. Reaching a wire a
-/// second time adds nothing.
+/// The wires of the scheme's list as the split step began that the split step looks at, in the list's
+/// order: the wires of the nets reached, and every wire passing through one of the nodes the edit
+/// placed. In a scheme that was clean before the edit, a node the edit did not place lies on no wire the
+/// edit did not shape, and the wires it shaped are in the nets reached. Reaching a wire a second time,
+/// or one that comes before the wire looked at last, adds nothing.
 ///
-/// It keeps the list's wires by address and no copy of the list, so that the splits change the scheme's
-/// list in place. A wire still to be looked at is one the splits before left in the scheme (a split
-/// takes out only the wire it looks at, and its step keeps that wire), so its address stays good.
+/// The wires through the nodes come from the segment places the scheme keeps, and the wires are ranked
+/// by their slots in the list, which keep the list's order while the splits take wires out and append
+/// their pieces (a piece has a slot above those of the wires that were there). When the scheme cannot
+/// tell (a wire listed twice), one walk over the list finds them, and the wires are ranked by their
+/// places in the list as the step began. Either way it keeps the wires by address and no copy of the
+/// list, so that the splits change the scheme's list in place. A wire still to be looked at is one the
+/// splits before left in the scheme (a split takes out only the wire it looks at, and its step keeps
+/// that wire), so its address stays good.
 class SplitNeighbourhood
 {
 public:
-    /// Takes the places of the list's wires and every wire of the list with a segment through one of
-    /// the nodes, in one walk over the list.
-    SplitNeighbourhood(const QList<WirePtr>& wires, const QList<NodePtr>& placed)
+    SplitNeighbourhood(ElectricScheme& scheme, const QList<NodePtr>& placed)
+        : scheme(scheme), serialsBelow(ElectricWire::nextSerial())
     {
         QVector<QPointF> points;
         for (const auto& node : placed)
             if (node)
                 points << QPointF(double(node->x()), double(node->y()));
-        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
-        byPlace.reserve(size_t(wires.size()));
-        for (int i = 0; i < wires.size(); ++i) {
-            ElectricWire* const wire = wires.at(i).get();
-            byPlace.push_back(wire);
-            if (!wire || points.isEmpty())
-                continue;
-            for (const auto& segment : *wire->getSegments()) {
-                bool accepts = false;
-                const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
-                if (!accepts || !meets(points, box))
-                    continue;
-                pending.insert(i);
-                break;
-            }
+        std::vector<const ElectricWire*> through;
+        bySlot = scheme.electricWiresListedOnce() && (points.isEmpty() || scheme.electricWiresThrough(points, through));
+        if (!bySlot) {
+            walk(scheme.getElectricWires(), points);
+            return;
         }
-    }
-
-    /// The wire that stood at the place of the list.
-    WirePtr wireAt(int place) const
-    {
-        return std::static_pointer_cast<ElectricWire>(byPlace[size_t(place)]->shared_from_this());
+        round = scheme.electricWireSlotRound();
+        slotsBelow = scheme.nextElectricWireSlot();
+        if (PostEditElectricComponent::checkNeighbourhoodByWalk)
+            checkByWalk(points, through);
+        for (const ElectricWire* wire : through)
+            pend(wire);
     }
 
     void reach(const QList<WirePtr>& seedWires, const QList<NodePtr>& seedNodes)
     {
-        knowPlaces();
         QList<WirePtr> work;
         for (const auto& wire : seedWires)
             if (wire && !wiresReached.contains(wire.get()))
@@ -113,55 +108,136 @@ public:
                 if (wiresReached.contains(wire.get()))
                     continue;
                 wiresReached.insert(wire.get());
-                const int place = placeOf(wire.get());
-                if (place >= 0)
-                    pending.insert(place);
+                pend(wire.get());
             }
         }
     }
 
-    /// The first place after the given one still to look at; -1 when none is left.
-    int next(int after)
+    /// The next wire to look at, after the one looked at last; null when none is left.
+    WirePtr next()
     {
-        auto it = pending.upper_bound(after);
-        if (it == pending.end()) {
-            pending.clear();
-            return -1;
+        if (bySlot && !lost) {
+            scheme.nextElectricWireSlot(); // slots given anew, if the list needs it, now
+            if (scheme.electricWireSlotRound() != round)
+                lose();
         }
-        const int place = *it;
-        pending.erase(pending.begin(), ++it);
-        return place;
+        ElectricWire* wire = nullptr;
+        if (lost) {
+            if (unlooked.empty())
+                return nullptr;
+            wire = unlooked.front();
+            unlooked.pop_front();
+        } else {
+            auto it = pending.upper_bound(last);
+            if (it == pending.end()) {
+                pending.clear();
+                return nullptr;
+            }
+            last = it->first;
+            wire = it->second;
+            pending.erase(pending.begin(), ++it);
+        }
+        looked.insert(wire);
+        return std::static_pointer_cast<ElectricWire>(wire->shared_from_this());
     }
 
 private:
-    /// True when a point of the list (sorted by x) lies in the closed box.
-    static bool meets(const QVector<QPointF>& points, const QRectF& box)
+    /// The wire waits for its turn, when it was in the list as the step began.
+    void pend(const ElectricWire* wire)
     {
-        auto it = std::lower_bound(points.begin(), points.end(), box.left(),
-                                   [](const QPointF& p, double x) { return p.x() < x; });
-        for (; it != points.end() && it->x() <= box.right(); ++it)
-            if (box.top() <= it->y() && it->y() <= box.bottom())
-                return true;
+        if (lost || !wire)
+            return;
+        int rank = -1;
+        if (bySlot) {
+            rank = scheme.electricWireSlot(wire);
+            if (scheme.electricWireSlotRound() != round) {
+                lose();
+                return;
+            }
+            if (rank >= slotsBelow)
+                rank = -1; // a piece of a split
+        } else {
+            rank = placeOf(wire);
+        }
+        if (rank >= 0)
+            pending.emplace(rank, const_cast<ElectricWire*>(wire));
+    }
+
+    /// The list changed in a way its slots do not follow (not seen from a split): every wire that was
+    /// there and is not looked at yet is looked at, in list order. In a clean scheme a wire on which no
+    /// node lies is left as it is, so the extra looks change nothing.
+    void lose()
+    {
+        lost = true;
+        pending.clear();
+        for (const auto& wire : scheme.getElectricWires())
+            if (wire && wire->getSerial() < serialsBelow && !looked.contains(wire.get()))
+                unlooked.push_back(wire.get());
+    }
+
+    /// The list's wires by place and those with a segment through one of the points, in one walk.
+    void walk(const QList<WirePtr>& wires, QVector<QPointF> points)
+    {
+        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        byPlace.reserve(size_t(wires.size()));
+        for (int i = 0; i < wires.size(); ++i) {
+            ElectricWire* const wire = wires.at(i).get();
+            byPlace.push_back(wire);
+            if (wire && meetsAny(*wire, points))
+                pending.emplace(i, wire);
+        }
+    }
+
+    /// True when a segment box of the wire holds one of the points (sorted by x).
+    static bool meetsAny(const ElectricWire& wire, const QVector<QPointF>& points)
+    {
+        if (points.isEmpty())
+            return false;
+        for (const auto& segment : *wire.getSegments()) {
+            bool accepts = false;
+            const QRectF box = segment ? wireSegmentBox(*segment, accepts) : QRectF();
+            if (!accepts)
+                continue;
+            auto it = std::lower_bound(points.begin(), points.end(), box.left(),
+                                       [](const QPointF& p, double x) { return p.x() < x; });
+            for (; it != points.end() && it->x() <= box.right(); ++it)
+                if (box.top() <= it->y() && it->y() <= box.bottom())
+                    return true;
+        }
         return false;
     }
 
-    /// The places of the wires by address, sorted once; a wire listed twice has its last place.
-    void knowPlaces()
+    /// The wires through the points as the walk finds them, against the places' answer.
+    void checkByWalk(QVector<QPointF> points, const std::vector<const ElectricWire*>& through)
     {
-        if (placesKnown)
+        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        QSet<const ElectricWire*> walked;
+        for (const auto& wire : scheme.getElectricWires())
+            if (wire && meetsAny(*wire, points))
+                walked.insert(wire.get());
+        const QSet<const ElectricWire*> kept(through.begin(), through.end());
+        if (walked == kept && int(through.size()) == kept.size())
             return;
-        placesKnown = true;
-        places.reserve(byPlace.size());
-        for (int i = 0; i < int(byPlace.size()); ++i)
-            if (byPlace[size_t(i)])
-                places.push_back({byPlace[size_t(i)], i});
-        std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-            return std::less<const ElectricWire*>()(a.wire, b.wire);
-        });
+        ++PostEditElectricComponent::neighbourhoodMismatches;
+        ZOK_LOG(EMessage::WARN, QStringLiteral("The kept segment places found %1 wires through the nodes, a walk %2")
+                                    .arg(kept.size())
+                                    .arg(walked.size()));
     }
 
-    int placeOf(const ElectricWire* wire) const
+    /// The place of the wire in the list as the step began, by address (sorted once); a wire listed
+    /// twice has its last place; -1 when it was not there.
+    int placeOf(const ElectricWire* wire)
     {
+        if (!placesKnown) {
+            placesKnown = true;
+            places.reserve(byPlace.size());
+            for (int i = 0; i < int(byPlace.size()); ++i)
+                if (byPlace[size_t(i)])
+                    places.push_back({byPlace[size_t(i)], i});
+            std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+                return std::less<const ElectricWire*>()(a.wire, b.wire);
+            });
+        }
         auto it = std::upper_bound(places.begin(), places.end(), wire, [](const ElectricWire* w, const Place& p) {
             return std::less<const ElectricWire*>()(w, p.wire);
         });
@@ -175,14 +251,28 @@ private:
         const ElectricWire* wire;
         int place;
     };
+    ElectricScheme& scheme;
+    const quint64 serialsBelow;
+    /// Ranked by slots (else by places in the list as the step began).
+    bool bySlot = false;
+    quint64 round = 0;
+    int slotsBelow = 0;
     std::vector<ElectricWire*> byPlace;
     bool placesKnown = false;
     std::vector<Place> places;
     QSet<const ElectricWire*> wiresReached;
-    std::set<int> pending;
+    /// The wires waiting, by rank, and the rank of the wire looked at last.
+    std::map<int, ElectricWire*> pending;
+    int last = -1;
+    bool lost = false;
+    QSet<const ElectricWire*> looked;
+    std::deque<ElectricWire*> unlooked;
 };
 
 } // namespace
+
+std::atomic<bool> PostEditElectricComponent::checkNeighbourhoodByWalk{false};
+std::atomic<int> PostEditElectricComponent::neighbourhoodMismatches{0};
 
 PostEditElectricComponent::PostEditElectricComponent(const QList<std::shared_ptr<ElectricComponent>>& components,
                                                      Designer* designer)
@@ -400,10 +490,9 @@ void PostEditElectricComponent::firstRun()
             // node on them now. Each split or rename widens that neighbourhood by the nets it reached.
             if (merge)
                 touched.nodes += merge->getNewNodes();
-            SplitNeighbourhood near(scheme->getElectricWires(), touched.nodes);
+            SplitNeighbourhood near(*scheme, touched.nodes);
             near.reach(touched.wires + takeRenamed(), touched.nodes);
-            for (int i = near.next(-1); i >= 0; i = near.next(i)) {
-                const WirePtr wire = near.wireAt(i);
+            for (WirePtr wire = near.next(); wire; wire = near.next()) {
                 QList<NodePtr> nodes;
                 const bool cut = split(wire, nodes);
                 QList<WirePtr> renamedWires = takeRenamed();

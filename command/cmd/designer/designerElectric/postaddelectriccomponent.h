@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class ElectricComponent;
@@ -38,6 +39,10 @@ public:
     /// edit looks near the edit; a scheme with something to mend is left unmarked, and the pass after
     /// its first edit mends it over the whole scheme. True when marked.
     static bool markCleanWhenNothingToMend(const std::shared_ptr<ElectricScheme>& scheme);
+    /// For tests: the wires a pass near the edit finds through the nodes it placed, from the segment
+    /// places the scheme keeps, are checked against a walk over every wire; each difference is counted.
+    static std::atomic<bool> checkNeighbourhoodByWalk;
+    static std::atomic<int> neighbourhoodMismatches;
 
     void dispose() override;
     void prepare() override;

@@ -197,6 +197,20 @@ public:
     /// list (no walk over the list once they are made); false, with none, when some wire stands twice
     /// in the list.
     bool electricWiresMissingAnEnd(QList<std::shared_ptr<ElectricWire>>& missing) const;
+    /// The wires of the list with a segment whose box (wireSegmentBox) holds one of the points, each
+    /// once, in no particular order, from the segment places kept with the wire list (once they are
+    /// made, only the wires that came or changed since the last question are looked at); false, with
+    /// none, when some wire stands twice in the list.
+    bool electricWiresThrough(const QVector<QPointF>& points, std::vector<const ElectricWire*>& through) const;
+    /// Where the wire stands in the list's order as a slot (see ListPositions::slotFor): slots keep
+    /// their order and values while wires are appended and removed, and are given anew when
+    /// electricWireSlotRound moves; -1 when the wire is not listed.
+    int electricWireSlot(const ElectricWire* wire) const;
+    /// The slot the next wire appended takes.
+    int nextElectricWireSlot() const;
+    quint64 electricWireSlotRound() const;
+    /// False when some wire stands twice in the list.
+    bool electricWiresListedOnce() const;
     /// The index of the last entry holding the component in the list of its kind, -1 when none; in
     /// logarithmic time for nodes and wires, a scan of the list for the other kinds.
     int lastIndexOfElectricComponent(const std::shared_ptr<ElectricComponent>& component) const;

@@ -232,3 +232,29 @@ bool ElectricScheme::electricWiresMissingAnEnd(QList<std::shared_ptr<ElectricWir
         missing.append(wires.at(entry.first));
     return true;
 }
+
+bool ElectricScheme::electricWiresThrough(const QVector<QPointF>& points,
+                                          std::vector<const ElectricWire*>& through) const
+{
+    return wireEnds->wiresThrough(wires, points, through);
+}
+
+int ElectricScheme::electricWireSlot(const ElectricWire* wire) const
+{
+    return wire ? wirePositions.slotFor(wires, wire) : -1;
+}
+
+int ElectricScheme::nextElectricWireSlot() const
+{
+    return wirePositions.nextSlot(wires);
+}
+
+quint64 ElectricScheme::electricWireSlotRound() const
+{
+    return wirePositions.round();
+}
+
+bool ElectricScheme::electricWiresListedOnce() const
+{
+    return wirePositions.eachOnce(wires);
+}

@@ -142,7 +142,9 @@ public:
 
     // Segments and editing state
     /// The segments, from end node 0 to end node 1. The list changes only through the wire: its own
-    /// operations or a SegmentsEdit, so that every change moves the wire's segments stamp.
+    /// operations or a SegmentsEdit, so that every change moves the wire's segments stamp. So do the
+    /// segments' points: the wire's own moves stamp after moving them in place, and code that writes
+    /// them from outside does it inside a SegmentsEdit or sets the list (setSegments) afterwards.
     const QList<std::shared_ptr<Segment>>* getSegments() const { return &segments; }
 
     /// Write access to a wire's segment list for as long as it lives. The wire's segments stamp moves

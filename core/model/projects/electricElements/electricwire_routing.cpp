@@ -185,6 +185,7 @@ void ElectricWire::nodeTranslation(int index, const Vec2f& v)
             shiftPoint(a.getPoints()[1], dx, 0);
         }
     }
+    stampSegments(); // the points moved in place
     updateEditRects();
     rebuildBoundingRect();
 }
@@ -273,6 +274,7 @@ void ElectricWire::translate(const Vec2f& v, bool forced)
             shiftSegment(m, a, b);
         }
     }
+    stampSegments(); // the points moved in place
     if (!forced && snapIndex == -1)
         snapSegments(i);
     updateEditRects();
@@ -318,6 +320,7 @@ void ElectricWire::translateTotal(const Vec2f& v)
 {
     for (const auto& segment : segments)
         shiftSegment(*segment, v.x(), v.y());
+    stampSegments(); // the points moved in place
     updateEditRects();
     rebuildBoundingRect();
 }
@@ -362,21 +365,26 @@ void ElectricWire::updateMoveableSegment(const QPointF& scenePoint)
 
 void ElectricWire::fixSegmentsDirection()
 {
+    bool reversed = false;
+    const auto reverse = [&reversed](Segment& segment) {
+        segment.reverseContourDirection();
+        reversed = true;
+    };
     if (segments.size() == 1) {
         const auto node = connectedNodes.isEmpty() ? nullptr : connectedNodes.at(0);
         if (node && node->distance(segments.first()->getFirstPoint()) > TOLERANCE)
-            segments.first()->reverseContourDirection();
-        return;
+            reverse(*segments.first());
+    } else if (segments.size() >= 2) {
+        const gp_Pnt first = segments.at(0)->getFirstPoint();
+        if (first.Distance(segments.at(1)->getFirstPoint()) < TOLERANCE ||
+            first.Distance(segments.at(1)->getLastPoint()) < TOLERANCE)
+            reverse(*segments.at(0));
+        for (int i = 1; i < segments.size(); ++i)
+            if (segments.at(i)->getLastPoint().Distance(segments.at(i - 1)->getLastPoint()) < TOLERANCE)
+                reverse(*segments.at(i));
     }
-    if (segments.size() < 2)
-        return;
-    const gp_Pnt first = segments.at(0)->getFirstPoint();
-    if (first.Distance(segments.at(1)->getFirstPoint()) < TOLERANCE ||
-        first.Distance(segments.at(1)->getLastPoint()) < TOLERANCE)
-        segments.at(0)->reverseContourDirection();
-    for (int i = 1; i < segments.size(); ++i)
-        if (segments.at(i)->getLastPoint().Distance(segments.at(i - 1)->getLastPoint()) < TOLERANCE)
-            segments.at(i)->reverseContourDirection();
+    if (reversed)
+        stampSegments(); // the points swapped in place
 }
 
 void ElectricWire::reverseDirection()

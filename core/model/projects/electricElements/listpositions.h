@@ -33,6 +33,30 @@ public:
         return -1;
     }
 
+    /// The slot of the first entry holding the object, -1 when none. Slots grow with the list's order
+    /// and stay as they are while the list changes by appends (an append takes the next slot, above
+    /// all others) and removals; they are given anew (round moves) when the list changed otherwise.
+    template <class List> int slotFor(const List& list, const T* object)
+    {
+        sync(list);
+        const auto it = slotOf.constFind(object);
+        return it == slotOf.constEnd() ? -1 : it.value();
+    }
+    /// The slot the next append takes.
+    template <class List> int nextSlot(const List& list)
+    {
+        sync(list);
+        return int(held.size());
+    }
+    /// False when some object stands twice in the list (only its first slot is known).
+    template <class List> bool eachOnce(const List& list)
+    {
+        sync(list);
+        return !twice;
+    }
+    /// How often the slots were given anew.
+    quint64 round() const { return rounds; }
+
     /// To be told when the list was changed in any other way: the next question starts from the list.
     void invalidate() { valid = false; }
 
@@ -91,6 +115,7 @@ private:
         capacity = 0;
         grow();
         valid = true;
+        ++rounds;
     }
 
     /// Room for twice the slots, the count tree made anew over the slots held.
@@ -132,4 +157,5 @@ private:
     bool valid = false;
     /// Some object is listed twice: only its first slot is known, so its removal starts again.
     bool twice = false;
+    quint64 rounds = 0;
 };

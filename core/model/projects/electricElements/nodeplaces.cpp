@@ -1,41 +1,16 @@
 #include "core/model/projects/electricElements/nodeplaces.h"
 
 #include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/gridcells.h"
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-/// The cell of a coordinate, clamped so that far places share the outermost cells (monotone, so a
-/// range of coordinates maps to a range of cells).
-qint64 cellOf(double t)
-{
-    const double c = std::floor(t / NodePlaces::cellSide);
-    constexpr double limit = double(std::numeric_limits<qint32>::max() - 1);
-    if (c <= -limit)
-        return -qint64(limit);
-    if (c >= limit)
-        return qint64(limit);
-    return qint64(c);
-}
-
-/// One key per cell, its bits mixed (an invertible mix, so keys stay distinct): the hash of a 64-bit
-/// key folds its halves, which would put the cells of one neighbourhood in few buckets.
-quint64 keyOf(qint64 column, qint64 row)
-{
-    quint64 key = (quint64(quint32(qint32(column))) << 32) | quint64(quint32(qint32(row)));
-    key *= 0x9E3779B97F4A7C15ull;
-    return key ^ (key >> 29);
-}
-
-} // namespace
 
 bool NodePlaces::placed(float x, float y, quint64& key)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return false;
-    key = keyOf(cellOf(double(x)), cellOf(double(y)));
+    key = gridcells::keyOf(gridcells::cellOf(double(x), cellSide), gridcells::cellOf(double(y), cellSide));
     return true;
 }
 
@@ -104,8 +79,8 @@ QVector<const ElectricNode*> NodePlaces::nodesIn(const QRectF& rect) const
             found.append(node);
     };
     if (r.left() <= r.right() && r.top() <= r.bottom()) {
-        const qint64 c0 = cellOf(r.left()), c1 = cellOf(r.right());
-        const qint64 r0 = cellOf(r.top()), r1 = cellOf(r.bottom());
+        const qint64 c0 = gridcells::cellOf(r.left(), cellSide), c1 = gridcells::cellOf(r.right(), cellSide);
+        const qint64 r0 = gridcells::cellOf(r.top(), cellSide), r1 = gridcells::cellOf(r.bottom(), cellSide);
         if (double(c1 - c0 + 1) * double(r1 - r0 + 1) > double(cells.size())) {
             // A rectangle over more cells than are taken: the taken ones are looked at instead.
             for (auto it = cells.constBegin(); it != cells.constEnd(); ++it)
@@ -114,7 +89,7 @@ QVector<const ElectricNode*> NodePlaces::nodesIn(const QRectF& rect) const
         } else {
             for (qint64 c = c0; c <= c1; ++c)
                 for (qint64 w = r0; w <= r1; ++w) {
-                    const auto it = cells.constFind(keyOf(c, w));
+                    const auto it = cells.constFind(gridcells::keyOf(c, w));
                     if (it != cells.constEnd())
                         for (const ElectricNode* node : it.value())
                             test(node);

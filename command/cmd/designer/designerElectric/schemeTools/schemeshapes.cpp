@@ -39,7 +39,6 @@ WireShapes WireShapes::around(const QList<std::shared_ptr<ElectricNode>>& nodes)
 void WireShapes::put() const
 {
     for (const Shape& shape : shapes) {
-        shape.wire->setSegments(shape.segments);
         for (int s = 0; s < shape.segments.size(); ++s) {
             const auto& segment = shape.segments.at(s);
             if (!segment)
@@ -48,6 +47,8 @@ void WireShapes::put() const
             segment->getPoints()[1] = shape.points.at(s).second;
             segment->setDirection(shape.directions.at(s));
         }
+        // Set after the points: the wire's stamp then tells of the points as they stand.
+        shape.wire->setSegments(shape.segments);
         shape.wire->clearSnappingData();
         shape.wire->updateEditRects();
         shape.wire->rebuildBoundingRect();

@@ -65,13 +65,14 @@ WireSegmentsEdit::Points WireSegmentsEdit::pointsOf(const QList<std::shared_ptr<
 
 void WireSegmentsEdit::apply(const QList<std::shared_ptr<Segment>>& segments, const Points& points)
 {
-    wire->setSegments(segments);
     for (int i = 0; i < segments.size() && i < points.size(); ++i) {
         if (!segments.at(i))
             continue;
         segments.at(i)->getPoints()[0] = points.at(i).first;
         segments.at(i)->getPoints()[1] = points.at(i).second;
     }
+    // Set after the points: the wire's stamp then tells of the points as they stand.
+    wire->setSegments(segments);
     refresh();
 }
 
