@@ -35,8 +35,7 @@ public:
     }
 };
 
-[[maybe_unused]] ::testing::Environment* const checked =
-    ::testing::AddGlobalTestEnvironment(new CheckedNeighbourhoods);
+[[maybe_unused]] ::testing::Environment* const checked = ::testing::AddGlobalTestEnvironment(new CheckedNeighbourhoods);
 
 /// A straight wire between two nodes of its own, added to the scheme.
 WirePtr addWire(ElectricScheme& scheme, const QPointF& a, const QPointF& b, Segment::Orientation orientation)
@@ -69,8 +68,8 @@ std::shared_ptr<cmd::PostAddElectricComponent> draw(cmdtest::SchemeDesigner& des
     wire->connectNode(std::static_pointer_cast<ElectricNode>(added.at(1)), 0);
     wire->connectNode(std::static_pointer_cast<ElectricNode>(added.at(2)), 1);
     std::make_shared<cmd::AddElectricComponent>(added, &designer, false)->executeNow();
-    auto post = std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{wire},
-                                                                &designer);
+    auto post =
+        std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{wire}, &designer);
     post->executeNow();
     return post;
 }

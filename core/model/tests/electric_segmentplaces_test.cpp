@@ -132,8 +132,8 @@ TEST(ElectricSegmentPlaces, answerAsTheWalkWhileWiresComeLeaveMoveAndChangeTheir
                 if (scheme->indexOfElectricWire(some) >= 0 && !some->getSegments()->isEmpty()) {
                     const auto& s = *some->getSegments()->first();
                     const gp_Pnt a = s.getFirstPoint(), b = s.getLastPoint();
-                    const auto node = std::make_shared<ElectricNode>(
-                        Vec2f(float((a.X() + b.X()) / 2), float((a.Y() + b.Y()) / 2)));
+                    const auto node =
+                        std::make_shared<ElectricNode>(Vec2f(float((a.X() + b.X()) / 2), float((a.Y() + b.Y()) / 2)));
                     scheme->addElectricNode(node);
                     scheme->addNodeToWire(some, node, some->getSegments()->first());
                     const int at = scheme->indexOfElectricWire(some);
