@@ -178,7 +178,7 @@ private:
     /// The list's wires by place and those with a segment through one of the points, in one walk.
     void walk(const QList<WirePtr>& wires, QVector<QPointF> points)
     {
-        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        sortByX(points);
         byPlace.reserve(size_t(wires.size()));
         for (int i = 0; i < wires.size(); ++i) {
             ElectricWire* const wire = wires.at(i).get();
@@ -186,6 +186,11 @@ private:
             if (wire && meetsAny(*wire, points))
                 pending.emplace(i, wire);
         }
+    }
+
+    static void sortByX(QVector<QPointF>& points)
+    {
+        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     }
 
     /// True when a segment box of the wire holds one of the points (sorted by x).
@@ -210,7 +215,7 @@ private:
     /// The wires through the points as the walk finds them, against the places' answer.
     void checkByWalk(QVector<QPointF> points, const std::vector<const ElectricWire*>& through)
     {
-        std::sort(points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+        sortByX(points);
         QSet<const ElectricWire*> walked;
         for (const auto& wire : scheme.getElectricWires())
             if (wire && meetsAny(*wire, points))

@@ -37,7 +37,6 @@ public:
     /// The wires with a segment box holding one of the points (closed boxes), each once, in no
     /// particular order.
     std::vector<const ElectricWire*> wiresAt(const QVector<QPointF>& points) const;
-    bool holds(const ElectricWire* wire) const { return entered.contains(wire); }
 
 private:
     struct Box
