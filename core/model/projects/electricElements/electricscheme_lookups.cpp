@@ -182,8 +182,16 @@ QRectF ElectricScheme::getBoundingRect() const
     QRectF result;
     if (scene) {
         // The union does not depend on the order: the items come unsorted, as the scene's index holds
-        // them (sorting by stacking order costs more than the whole walk).
-        for (QGraphicsItem* item : scene->items(Qt::SortOrder(-1))) {
+        // them (sorting by stacking order costs more than the whole walk). In a large scheme the items
+        // lie apart in memory and the walk waits on each one's first read: the item a few places on is
+        // asked for ahead of its turn, so that its read overlaps the work on the items before it.
+        constexpr int ahead = 8;
+        const QList<QGraphicsItem*> items = scene->items(Qt::SortOrder(-1));
+        const int count = items.size();
+        for (int i = 0; i < count; ++i) {
+            QGraphicsItem* item = items.at(i);
+            if (i + ahead < count)
+                __builtin_prefetch(items.at(i + ahead));
             if (!item->isVisible())
                 continue;
             const QRectF r = sceneRectOf(item);
