@@ -147,7 +147,9 @@ TEST_F(XOC3DCoreOnX, paintsAndResizesOfOneTurnDrawTheViewOnceAfterTheTurn)
         core->update();
     }
     EXPECT_EQ(drawn->wholeDraws(), before) << "no draw within the turn";
-    ASSERT_TRUE(zoktest::waitUntil([&] { return drawn->wholeDraws() > before; }));
+    // The calls the turn left for the view, and nothing from the window system: an expose of the view's
+    // own window that comes late (a loaded display server) asks for a draw of its own.
+    QCoreApplication::sendPostedEvents(core, QEvent::MetaCall);
     EXPECT_EQ(drawn->wholeDraws(), before + 1);
 
     // A resize marks the view for its new size and draws nothing: the view is drawn after the turn, at
