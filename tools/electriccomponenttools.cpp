@@ -5,6 +5,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricschemeparser.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/electricElements/segmentplaces.h"
 #include "tools/schemebuckets.h"
 
 #include <QHash>
@@ -21,11 +22,6 @@ using WirePtr = std::shared_ptr<ElectricWire>;
 /// Half the side of the square searched around a node for overlapping partners: a little more than
 /// the square root of the overlap tolerance, so that float rounding never loses a partner.
 constexpr double overlapRadius = 0.004;
-QRectF segmentBox(const Segment& segment, bool& accepts)
-{
-    return SchemeBuckets::segmentBox(segment, accepts);
-}
-
 QSet<NodePtr> neighboursOf(const NodePtr& node)
 {
     QSet<NodePtr> result;
@@ -218,7 +214,7 @@ struct ElectricComponentTools::Index
                 continue;
             for (const auto& segment : *wires.at(i)->getSegments()) {
                 bool accepts = false;
-                const QRectF box = segment ? segmentBox(*segment, accepts) : QRectF();
+                const QRectF box = segment ? wireSegmentBox(*segment, accepts) : QRectF();
                 if (accepts)
                     wireBuckets.insert(i, box);
             }
@@ -378,7 +374,7 @@ bool ElectricComponentTools::findNodesOnWire(std::shared_ptr<ElectricWire> wire,
     QVector<int> candidates;
     for (const auto& segment : *wire->getSegments()) {
         bool accepts = false;
-        const QRectF box = segment ? segmentBox(*segment, accepts) : QRectF();
+        const QRectF box = segment ? wireSegmentBox(*segment, accepts) : QRectF();
         if (accepts)
             candidates += idx.nodesIn(*scheme, box);
     }

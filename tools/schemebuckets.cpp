@@ -1,8 +1,5 @@
 #include "tools/schemebuckets.h"
 
-#include "core/model/models/figures/segment.h"
-#include "core/model/projects/electricElements/segmentplaces.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -90,9 +87,4 @@ QVector<int> SchemeBuckets::query(const QRectF& rect) const
 QVector<int> SchemeBuckets::queryAround(double x, double y, double radius) const
 {
     return query(QRectF(x - radius, y - radius, 2.0 * radius, 2.0 * radius));
-}
-
-QRectF SchemeBuckets::segmentBox(const Segment& segment, bool& accepts)
-{
-    return wireSegmentBox(segment, accepts);
 }

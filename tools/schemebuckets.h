@@ -3,8 +3,6 @@
 #include "auxkit_export.h"
 
 #include <QHash>
-
-class Segment;
 #include <QRectF>
 #include <QVector>
 
@@ -31,10 +29,6 @@ public:
     QVector<int> query(const QRectF& rect) const;
     /// Every entry whose box meets the square of half side radius around (x, y), ascending.
     QVector<int> queryAround(double x, double y, double radius) const;
-    /// A box holding every point that ElectricWire::getSegmentWithPos may accept on the segment (the
-    /// 1e-5 tolerance with room to spare); accepts is false for a segment that accepts no point.
-    static QRectF segmentBox(const Segment& segment, bool& accepts);
-
     /// The number of boxes stored (an entry may have several).
     int size() const { return records.size(); }
 

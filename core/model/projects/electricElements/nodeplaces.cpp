@@ -4,7 +4,6 @@
 #include "core/model/projects/electricElements/gridcells.h"
 
 #include <cmath>
-#include <limits>
 
 bool NodePlaces::placed(float x, float y, quint64& key)
 {

@@ -93,7 +93,7 @@ void SegmentPlaces::drop(const ElectricWire* wire)
     const auto it = entered.find(wire);
     if (it == entered.end())
         return;
-    const auto notThisWire = [wire](const Box& b) { return b.wire == wire; };
+    const auto ofThisWire = [wire](const Box& b) { return b.wire == wire; };
     std::vector<quint64> keys = std::move(it->keys);
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
@@ -101,12 +101,12 @@ void SegmentPlaces::drop(const ElectricWire* wire)
         const auto cell = cells.find(key);
         if (cell == cells.end())
             continue;
-        cell->erase(std::remove_if(cell->begin(), cell->end(), notThisWire), cell->end());
+        cell->erase(std::remove_if(cell->begin(), cell->end(), ofThisWire), cell->end());
         if (cell->empty())
             cells.erase(cell);
     }
     if (it->wide)
-        wide.erase(std::remove_if(wide.begin(), wide.end(), notThisWire), wide.end());
+        wide.erase(std::remove_if(wide.begin(), wide.end(), ofThisWire), wide.end());
     entered.erase(it);
 }
 

@@ -4,6 +4,7 @@
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
 #include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/segmentplaces.h"
 #include "system/logger/emessage.h"
 #include "tools/schemebuckets.h"
 
@@ -482,7 +483,7 @@ void FixWire::findJunctions(const QList<std::shared_ptr<ElectricWire>>& changed,
             QVector<int> near;
             for (const auto& segment : *A->getSegments()) {
                 bool accepts = false;
-                const QRectF box = segment ? SchemeBuckets::segmentBox(*segment, accepts) : QRectF();
+                const QRectF box = segment ? wireSegmentBox(*segment, accepts) : QRectF();
                 if (accepts)
                     near += cornerBuckets.query(box);
             }
