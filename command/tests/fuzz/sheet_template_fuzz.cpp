@@ -4,8 +4,8 @@
 // is a sheet body, put into a sound template container first (reaches deep into the sheet reader);
 // otherwise the rest is the container file itself. Bit 6 of the byte reads for a complex project.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp sheet_template_fuzz -max_total_time=300 -rss_limit_mb=1024
-//   corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp sheet_template_fuzz -max_total_time=300
+//   -rss_limit_mb=1024 corpus/
 // Seeds: template files (.ytm) with a leading 0x80, or sheet bodies with a leading 0x00. With
 // SHEET_TEMPLATE_FUZZ_SEEDS naming a folder, the target first writes two such seeds there (a sheet of two
 // pages with texts, as a body and as a real template container), so that folder can be the corpus:

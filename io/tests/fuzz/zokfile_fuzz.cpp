@@ -1,7 +1,8 @@
 // libFuzzer target of the container and library data readers. The first input byte picks the
 // container type (or the library loader); the rest is the file. Build with clang and -DZOK2_FUZZ=ON,
 // run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp zokfile_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp zokfile_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   corpus/
 #include "io/files/libraryfile.h"
 #include "io/files/serializable.h"
 #include "io/files/zokfile.h"

@@ -7,7 +7,7 @@
 // file through LibraryFile::loadLibrary, 2 a thumbnail block of a part file, 3 a thumbnail block
 // of the entries section; any other value the body.
 // Run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp library_data_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp library_data_fuzz -max_total_time=300 -rss_limit_mb=1024
 #include "library/libraries/library.h"
 #include "library/libraries/libraryinfo.h"
 #include "library/libraries/librarysymbols.h"

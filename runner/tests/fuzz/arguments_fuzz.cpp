@@ -3,7 +3,7 @@
 // of the main program's configuration: the short-options text and the long-option names, one per
 // line, so that options that take the next argument are reached as well.
 // Run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp arguments_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp arguments_fuzz -max_total_time=300 -rss_limit_mb=1024
 #include "runner/programarguments.h"
 #include "testsupport/fuzzsetup.h"
 

@@ -4,7 +4,7 @@
 // outer version (next bit: the current one or the oldest accepted); the rest is the record. A record
 // read whole is written again and its drawing painted.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp complex_fuzz -max_total_time=120 -rss_limit_mb=1024
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp complex_fuzz -max_total_time=120 -rss_limit_mb=1024
 //   corpus/
 #include "core/model/projects/complexScheme/complexelement.h"
 #include "core/model/projects/complexScheme/complexmodel.h"

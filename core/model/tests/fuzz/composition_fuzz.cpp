@@ -2,7 +2,8 @@
 // it: 110 (framed stream of the current form), 105 (framed older form), 18 or 5 (data from before
 // blocks); bit 2 reads with library content. The rest is the stream. Build with clang and
 // -DZOK2_FUZZ=ON, run e.g.
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp composition_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp composition_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   dir/
 // Seeds: core/model/tests/data/composition_*.bin with a leading version byte.
 #include "testsupport/fuzzsetup.h"
 

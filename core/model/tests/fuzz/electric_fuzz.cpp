@@ -2,7 +2,8 @@
 // and parameters), element, label, symbol, group (members as ZOKIDs, paths or elements) and block records. The first
 // input byte picks the reader and the outer version it is given; the rest is the data. Build with clang and
 // -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp electric_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp electric_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   corpus/
 #include "core/model/models/electricsymbol.h"
 #include "core/model/projects/electricElements/electricblock.h"
 #include "core/model/projects/electricElements/electricelement.h"

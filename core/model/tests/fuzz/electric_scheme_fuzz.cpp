@@ -3,8 +3,8 @@
 // is read with (a current project, an old project with the scheme's own version, and two headless
 // versions); the rest is the record.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp electric_scheme_fuzz -max_total_time=120 -rss_limit_mb=1024
-//   corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp electric_scheme_fuzz -max_total_time=120
+//   -rss_limit_mb=1024 corpus/
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "testsupport/fuzzsetup.h"
 

@@ -1,7 +1,8 @@
 // libFuzzer target of the readers of stored identities, paths, bonds, bond type sets and snap
 // primitives. The first input byte picks the reader and the outer version handed to it; the rest is
 // the stored record. Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp identities_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp identities_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   dir/
 #include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/compositionbond.h"

@@ -1,7 +1,7 @@
 // libFuzzer target of the model reader. The first input byte picks the outer version handed to it:
 // bit 0 and 1 choose 102 (framed block of the current form), 101 (framed block of the older form) or
 // 99 (data from before blocks); the rest is the stream. Build with clang and -DZOK2_FUZZ=ON, run e.g.
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp model_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp model_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 #include "testsupport/fuzzsetup.h"
 
 #include "core/model/models/model.h"

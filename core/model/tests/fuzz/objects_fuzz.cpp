@@ -1,7 +1,7 @@
 // libFuzzer target of the material and composition-group readers. The first input byte picks the
 // reader and the outer version handed to it; the rest is the stored block. Build with clang and
 // -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp objects_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp objects_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 #include "testsupport/fuzzsetup.h"
 
 #include "core/model/compositiongroup.h"

@@ -2,7 +2,8 @@
 // combination map of the modification lists, the project identity and the composition version
 // record. The first input byte picks the form and the version it is read with; the rest is the data.
 // Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp parameters_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp parameters_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   corpus/
 #include "testsupport/fuzzsetup.h"
 
 #include "core/model/projects/parameters/parameter.h"

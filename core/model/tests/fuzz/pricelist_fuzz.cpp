@@ -1,7 +1,8 @@
 // libFuzzer target of the quoted CSV reader that the price list uses, and of the price look-up on
 // whatever it read. The first input byte picks the separator; the rest is the file. Build with clang
 // and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp pricelist_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp pricelist_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   dir/
 #include "core/model/projects/pricemanager.h"
 #include "io/files/csvparser.h"
 #include "testsupport/fuzzsetup.h"

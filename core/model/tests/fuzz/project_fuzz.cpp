@@ -3,7 +3,7 @@
 // blocks); bit 2 reads into a complex project, which reads its own block after the common one. The
 // rest is the stream; a project read whole is written again. Build with clang and -DZOK2_FUZZ=ON, run
 // e.g.
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp project_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp project_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
 // Seeds: core/model/tests/data/project_*.bin with a leading version byte.
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/switchboardproject.h"

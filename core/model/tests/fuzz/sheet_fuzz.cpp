@@ -3,7 +3,8 @@
 // a project file's), otherwise data without heads of version 8 + (byte - 0x80) % 93 (8 to 100). The
 // sheet belongs to a project with one scheme (bit 6 of the byte: a complex project). A sheet read whole
 // is copied and written again. Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp sheet_fuzz -max_total_time=300 -rss_limit_mb=1024 corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp sheet_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   corpus/
 // Seeds: core/model/tests/data/sheet_v*.bin with a leading version byte (0x00 for 102 to 104, 0x80 + v - 8
 // for the older ones).
 #include "testsupport/fuzzsetup.h"

@@ -1,7 +1,8 @@
 // libFuzzer target of the stored valuations and parts-list table definitions, and of the offers page
 // parser. The first input byte picks the reader and the outer version; the rest is the record (or
 // the page, as UTF-8). Build with clang and -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp valuation_fuzz -max_total_time=300 -rss_limit_mb=1024 dir/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp valuation_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   dir/
 #include "core/model/projects/exports/baseexport.h"
 #include "core/model/projects/valuation.h"
 #include "system/exceptions/baseexception.h"

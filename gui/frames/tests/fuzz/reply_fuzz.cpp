@@ -1,7 +1,7 @@
 // libFuzzer target of the web service's key=value replies (publication and recipe upload). The input
 // is the reply body, read once from memory and once through a device, as the network reply is.
 // Run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp reply_fuzz -max_total_time=300 -rss_limit_mb=1024
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp reply_fuzz -max_total_time=300 -rss_limit_mb=1024
 #include "gui/frames/servicereply.h"
 #include "testsupport/fuzzsetup.h"
 

@@ -2,7 +2,7 @@
 // reply: even, the rest is a reply to the categories-and-filters request; odd, a page of solutions.
 // Either gives lists within the reader's limits, or empty lists with an error.
 // Run for example:
-//   LSAN_OPTIONS=suppressions=gui/frames/tests/fuzz/lsan.supp solutions_json_fuzz -max_total_time=300
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp solutions_json_fuzz -max_total_time=300
 #include "gui/frames/solutionsViewer/solutionsjsonreader.h"
 #include "testsupport/fuzzsetup.h"
 

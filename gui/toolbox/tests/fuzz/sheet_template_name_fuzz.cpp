@@ -3,7 +3,7 @@
 // byte picks the form: below 0x80 the rest is a sheet body, put into a sound template container first
 // (reaches the name reading itself); otherwise the rest is the container file. Build with clang and
 // -DZOK2_FUZZ=ON, run for example:
-//   LSAN_OPTIONS=suppressions=io/tests/fuzz/lsan.supp sheet_template_name_fuzz -max_total_time=300 corpus/
+//   LSAN_OPTIONS=suppressions=testsupport/sanitizers/lsan.supp sheet_template_name_fuzz -max_total_time=300 corpus/
 // With SHEET_TEMPLATE_NAME_FUZZ_SEEDS naming a folder, the target first writes two seeds there (a named
 // sheet as a body and as a real template container), so that folder can be the corpus.
 #include "testsupport/fuzzsetup.h"
