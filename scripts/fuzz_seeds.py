@@ -89,7 +89,6 @@ for ending, number in CONTAINER_TYPES.items():
             seeds.add('zokfile_fuzz', os.path.basename(path) + '-loader', LIBRARY_LOADER, whole)
             # library_data_fuzz: reader 0 with the six high bits 1 is the whole library file.
             seeds.add('library_data_fuzz', os.path.basename(path), 1 << 2, whole)
-            seeds.add('library_data_fuzz', os.path.basename(path) + '-body', 0, body(path))
 
 # library_data_fuzz: the library information (reader 2) and the symbols (reader 3) at the newest block
 # version the byte can name (63 -> 105), which reads the heads their bodies carry.
