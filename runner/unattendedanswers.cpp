@@ -1,0 +1,77 @@
+#include "runner/unattendedanswers.h"
+
+#include "system/logger/emessage.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+UnattendedAnswers::UnattendedAnswers(QObject* application) : application(application)
+{
+    if (application)
+        application->installEventFilter(this);
+}
+
+UnattendedAnswers::~UnattendedAnswers()
+{
+    if (application)
+        application->removeEventFilter(this);
+}
+
+QString UnattendedAnswers::describe(const QDialog* dialog)
+{
+    QStringList parts;
+    if (!dialog->windowTitle().isEmpty())
+        parts << dialog->windowTitle();
+    if (const auto* box = qobject_cast<const QMessageBox*>(dialog)) {
+        if (!box->text().isEmpty())
+            parts << box->text();
+        if (!box->informativeText().isEmpty())
+            parts << box->informativeText();
+    }
+    if (parts.isEmpty())
+        parts << QString::fromLatin1(dialog->metaObject()->className());
+    QString line = parts.join(QStringLiteral(": "));
+    // One line per dialog, whatever its texts hold.
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line.simplified();
+}
+
+bool UnattendedAnswers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show)
+        return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow())
+        return false;
+    ++answered;
+    const QString line = describe(dialog);
+    ZOK_LOG(EMessage::WARN, QStringLiteral("Okno bez odpowiedzi użytkownika: ") + line);
+    const QByteArray text = QByteArray("ZOK2: ") + line.toLocal8Bit() + '\n';
+    std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
+    std::fflush(stderr);
+    // Answered once the dialog's own loop runs, which a close from inside its show would not end.
+    QTimer::singleShot(0, dialog, [guard = QPointer<QDialog>(dialog)] {
+        QDialog* shown = guard.data();
+        if (!shown || !shown->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+            if (QAbstractButton* answer = box->defaultButton()) {
+                answer->click();
+                return;
+            }
+            if (QAbstractButton* answer = box->escapeButton()) {
+                answer->click();
+                return;
+            }
+        }
+        shown->reject();
+    });
+    return false;
+}
