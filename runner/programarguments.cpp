@@ -32,6 +32,18 @@ QString longEntry(const QStringList& longOptions, const QString& name)
     return QString();
 }
 
+/// The text and a line end as UTF-8 on the device, or on the stream when there is none.
+void writeLine(const QString& text, QIODevice* device, std::FILE* stream)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    if (device) {
+        device->write(bytes);
+        return;
+    }
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
 } // namespace
 
 ProgramArguments::ProgramArguments(const QString& shortOptions, const QStringList& longOptions,
@@ -224,22 +236,10 @@ int ProgramArguments::previewDesignerType(const QString& value)
 
 void ProgramArguments::print(const QString& text) const
 {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    if (output) {
-        output->write(bytes);
-        return;
-    }
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    writeLine(text, output, stdout);
 }
 
 void ProgramArguments::printRefusal(const QString& text) const
 {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    if (errors) {
-        errors->write(bytes);
-        return;
-    }
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    std::fflush(stderr);
+    writeLine(text, errors, stderr);
 }

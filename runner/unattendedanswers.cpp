@@ -35,6 +35,12 @@ QString UnattendedAnswers::describe(const QDialog* dialog)
         if (!box->informativeText().isEmpty())
             parts << box->informativeText();
     }
+    for (QString& part : parts) {
+        part = part.trimmed();
+        if (part.endsWith(QLatin1Char(':')))
+            part.chop(1); // the join below puts it back
+    }
+    parts.removeAll(QString());
     if (parts.isEmpty())
         parts << QString::fromLatin1(dialog->metaObject()->className());
     QString line = parts.join(QStringLiteral(": "));
@@ -66,8 +72,17 @@ bool UnattendedAnswers::eventFilter(QObject* watched, QEvent* event)
                 answer->click();
                 return;
             }
-            if (QAbstractButton* answer = box->escapeButton()) {
-                answer->click();
+            // The answer Escape gives: the box's escape button, its only button, or the one that rejects.
+            QAbstractButton* escape = box->escapeButton();
+            const QList<QAbstractButton*> buttons = box->buttons();
+            if (!escape && buttons.size() == 1)
+                escape = buttons.first();
+            for (QMessageBox::ButtonRole role : {QMessageBox::RejectRole, QMessageBox::NoRole})
+                for (QAbstractButton* button : buttons)
+                    if (!escape && box->buttonRole(button) == role)
+                        escape = button;
+            if (escape) {
+                escape->click();
                 return;
             }
         }
