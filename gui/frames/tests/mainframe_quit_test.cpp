@@ -9,12 +9,14 @@
 #include "system/signals.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 
 namespace {
 
@@ -370,6 +372,45 @@ TEST_F(MainFrameQuit, AQuitRefusedAfterTheTasksQuestionLeavesTheErrorReportsAsTh
     EXPECT_TRUE(QuitAccess::call(frame(), false));
     EXPECT_FALSE(signals_isErrorReportSending());
     signals_setErrorReportSending(true);
+}
+
+} // namespace
+
+namespace {
+
+// An end by SIGTERM asks nothing: it stops the running commands and waits for them, a bounded time,
+// before the session takes its copy of the projects, which a command on its way out may still change.
+TEST_F(MainFrameQuit, AnEndByTerminationWaitsForTheStoppedCommandsWithABound)
+{
+    auto project = changedProject(QStringLiteral("Kept"), path(QStringLiteral("Kept.ykp")));
+    const struct
+    {
+        const char* what;
+        bool ignoresStop;
+    } cases[] = {{"a command that stops", false}, {"a command that does not", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto command = std::make_shared<HandingOverCommand>(c.ignoresStop);
+        frame()->getCommandManager()->execute(command);
+        ZOK_TRY_VERIFY(command->started.load() && frame()->getTaskManager()->getCountTask() > 0, 10000);
+        frame()->setQuitTaskWaitLimit(c.ignoresStop ? 200 : 30000);
+        QElapsedTimer clock;
+        clock.start();
+
+        frame()->endOnTerminationSignal(SIGTERM);
+
+        EXPECT_TRUE(boxes.seen.isEmpty()) << "nothing is asked";
+        if (c.ignoresStop) {
+            EXPECT_LT(clock.elapsed(), 20000) << "the wait has its bound";
+            EXPECT_TRUE(command->isRunning());
+            command->finish();
+        } else {
+            EXPECT_FALSE(command->isRunning()) << "the command ended before the session was written";
+            EXPECT_EQ(command->handedOver.load(), HandingOverCommand::HAND_OVERS);
+        }
+        ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() == 0, 10000);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kept.ykp")))) << "nothing is saved over a project";
 }
 
 } // namespace
