@@ -8,10 +8,12 @@
 #include "gui/frames/mainframe/mainframe.h"
 #include "gui/frames/settingsframe.h"
 #include "io/checkmovrel.h"
+#include "runner/exitdeadline.h"
 #include "runner/init.h"
 #include "runner/openlaterwatcher.h"
 #include "runner/programarguments.h"
 #include "runner/splash/frameprogramstart.h"
+#include "runner/unattendedanswers.h"
 #include "system/application.h"
 #include "system/errraportmanager.h"
 #include "system/exceptions/baseexception.h"
@@ -28,6 +30,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPointer>
 #include <QProcess>
@@ -46,6 +49,8 @@ const char* const VERSION_TEXT = "2.2.5322_64-bit";
 const QString SESSION_CLOSE_OK = QStringLiteral("System.Last session close ok");
 const QString SESSION_ERROR_REPORT = QStringLiteral("System.Last session ended with error report");
 const QString RESTART_AFTER_UPDATE = QStringLiteral("MOVREL_PROGRAM_RESTART");
+/// How long the teardown after the end of a mode may take before the process ends at once.
+constexpr int TEARDOWN_LIMIT_MS = 30000;
 
 // The process-wide objects of main, destroyed in the order the program needs: the window, the project
 // list, the updater launcher, the translators, the watcher and last the application (which releases
@@ -165,7 +170,7 @@ int run(int& argc, char** argv, TopLevel& top)
                         QStringLiteral("preview"), QStringLiteral("exportToDxf")},
             argumentList);
     } catch (const BaseException&) {
-        return 0; // the parser printed the reason
+        return 1; // the parser printed the reason
     }
 
     System* system = System::getInstance();
@@ -194,24 +199,36 @@ int run(int& argc, char** argv, TopLevel& top)
             return 1;
         }
     }
-    if (arguments->processInfoOptions())
-        return 0;
+    int infoExitCode = 0;
+    if (arguments->processInfoOptions(&infoExitCode))
+        return infoExitCode;
 
     const QStringList files = arguments->getFiles();
-    for (const QString& file : files)
-        top.watcher->addFile(file);
 
-    try {
-        top.application->lockapp();
-    } catch (const BaseException&) {
-        log(EMessage::WARN, QStringLiteral("Could not run several application instances"));
-        return handOverFiles([&top] { return top.watcher->save(); });
+    // The preview and the batch export are runs of their own beside the user's window: they neither take
+    // the single-instance lock nor hand their files to the window, and they leave what belongs to the
+    // user's session (its flags, its session files, its report, the temporary files) alone.
+    const bool standAlone = !arguments->hasOption(QStringLiteral("--check-updates")) &&
+                            !arguments->hasOption(QStringLiteral("--settings")) &&
+                            (arguments->hasOption(QStringLiteral("--preview")) || batchExport);
+    if (!standAlone) {
+        for (const QString& file : files)
+            top.watcher->addFile(file);
+        try {
+            top.application->lockapp();
+        } catch (const BaseException& refused) {
+            // Another instance is no fault of this one: the dump the refusal wrote goes.
+            const QString dump = refused.getCallStack();
+            if (dump.endsWith(QLatin1String(".dmp")))
+                QFile::remove(dump);
+            log(EMessage::WARN, QStringLiteral("Could not run several application instances"));
+            return handOverFiles([&top] { return top.watcher->save(); });
+        }
+        // Only the instance that holds the lock cleans: a running report program keeps its files locked.
+        ErrRaportManager::clearReportFiles();
     }
 
-    // Only the instance that holds the lock cleans: a running report program keeps its files locked.
-    ErrRaportManager::clearReportFiles();
-
-    PreviousSessionReport report(previousSessionNeedsReport());
+    PreviousSessionReport report(!standAlone && previousSessionNeedsReport());
     // The report program opens a window of its own. Where the main window's welcome page asks whether
     // to restore the crashed session, the report starts once that question is answered, so that
     // neither window opens over the other; every other mode starts it at once.
@@ -271,6 +288,7 @@ int run(int& argc, char** argv, TopLevel& top)
 
     if (preview) {
         top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden, true, nullptr);
+        top.window->setStandAloneRun(true);
         top.window->setProjectManager(top.projects.get(), false);
         const int type = ProgramArguments::previewDesignerType(arguments->getOption(QStringLiteral("--preview")));
         const QString file = files.isEmpty() ? QString() : files.first();
@@ -280,10 +298,18 @@ int run(int& argc, char** argv, TopLevel& top)
     // The window the user works in maps first and reads the library files once it is painted; the batch
     // export reads them before it starts, and a hidden run never does.
     const bool librariesAfterShow = !hidden && !exportToDxf;
-    top.window = std::make_unique<MainFrame>(splash, top.updater.get(), hidden || librariesAfterShow, false, nullptr);
+    // A box that nobody answers would stop the batch export for good: whatever would ask is told on
+    // standard error and takes its default answer. The export checks no updates either.
+    std::unique_ptr<UnattendedAnswers> answers;
+    if (exportToDxf)
+        answers = std::make_unique<UnattendedAnswers>(top.application.get());
+    top.window = std::make_unique<MainFrame>(splash, exportToDxf ? nullptr : top.updater.get(),
+                                             hidden || librariesAfterShow, false, nullptr);
+    top.window->setStandAloneRun(standAlone);
     if (librariesAfterShow)
         top.window->loadLibrariesAfterShow();
-    top.window->setProjectManager(top.projects.get(), true);
+    // The session to restore is the user's window's business.
+    top.window->setProjectManager(top.projects.get(), !exportToDxf);
     // A batch run starts no window of another program, the previous session's report among them.
     if (!signals_isUnattended())
         report.start();
@@ -292,10 +318,17 @@ int run(int& argc, char** argv, TopLevel& top)
 
     if (exportToDxf) {
         log(EMessage::INFO, QStringLiteral("Export to dxf"));
+        // A build server may bound each file's read and loads more tightly than the defaults do.
+        bool limitGiven = false;
+        const int fileLimitSeconds = qEnvironmentVariableIntValue("ZOK2_BATCH_FILE_LIMIT_S", &limitGiven);
+        if (limitGiven && fileLimitSeconds > 0 && fileLimitSeconds <= 24 * 3600) {
+            top.window->setReadWaitLimit(fileLimitSeconds * 1000);
+            top.window->setEntryWaitLimit(fileLimitSeconds * 1000);
+        }
         const QStringList problems = top.window->exportToDxf(files);
         for (const QString& problem : problems)
             tellError(problem);
-        return problems.isEmpty() ? 0 : 1;
+        return problems.isEmpty() && answers->answeredCount() == 0 ? 0 : 1;
     }
     if (hidden)
         return 0;
@@ -374,8 +407,9 @@ int main(int argc, char* argv[])
     }
 
     TopLevel top;
+    int result = 1;
     try {
-        return run(argc, argv, top);
+        result = run(argc, argv, top);
     } catch (const BaseException& exception) {
         return fail(exception);
     } catch (const BaseException* exception) {
@@ -389,4 +423,9 @@ int main(int argc, char* argv[])
         const QString message = Application::describeCurrentException(&known); // the kernel's failures
         return fail(wrapped(known ? message : QStringLiteral("unknown type exception")));
     }
+    // The teardown waits for the program's threads; one stuck in a read or in the modelling kernel would
+    // keep the process (and the single-instance lock) for good, so that the next start shows nothing.
+    ExitDeadline deadline(TEARDOWN_LIMIT_MS, result);
+    top.release();
+    return result;
 }

@@ -32,11 +32,23 @@ QString longEntry(const QStringList& longOptions, const QString& name)
     return QString();
 }
 
+/// The text and a line end as UTF-8 on the device, or on the stream when there is none.
+void writeLine(const QString& text, QIODevice* device, std::FILE* stream)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    if (device) {
+        device->write(bytes);
+        return;
+    }
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
 } // namespace
 
 ProgramArguments::ProgramArguments(const QString& shortOptions, const QStringList& longOptions,
-                                   const QStringList& arguments, QIODevice* output)
-    : output(output)
+                                   const QStringList& arguments, QIODevice* output, QIODevice* errors)
+    : output(output), errors(errors ? errors : output)
 {
     if (QCoreApplication::instance())
         programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
@@ -91,7 +103,7 @@ void ProgramArguments::parse(const QString& shortOptions, const QStringList& lon
 void ProgramArguments::unknownOption(const QString& name) const
 {
     const QString message = QStringLiteral("No such option: %1").arg(name);
-    print(message);
+    printRefusal(message);
     BaseException exception(BaseException::LEVEL_WARNING, BaseException::TYPE_INVALID_ARGUMENT, 1, message, __LINE__,
                             QStringLiteral(__FILE__), QString::fromLatin1(Q_FUNC_INFO));
     // A mistyped option is the user's, not a fault of the program: the dump the exception wrote
@@ -186,8 +198,10 @@ QString ProgramArguments::checkFiles() const
     return QString();
 }
 
-bool ProgramArguments::processInfoOptions() const
+bool ProgramArguments::processInfoOptions(int* exitCode) const
 {
+    if (exitCode)
+        *exitCode = 0;
     QString text;
     if (hasOption(QStringLiteral("-V")) || hasOption(QStringLiteral("--version"))) {
         text = QStringLiteral("ZOK2: %1, Library: %2")
@@ -197,8 +211,12 @@ bool ProgramArguments::processInfoOptions() const
         text = getHelpText();
     } else {
         const QString problem = checkFiles();
-        if (!problem.isEmpty())
-            text = QObject::tr("ERROR: %1").arg(problem);
+        if (!problem.isEmpty()) {
+            printRefusal(QObject::tr("ERROR: %1").arg(problem));
+            if (exitCode)
+                *exitCode = 1;
+            return true;
+        }
     }
     if (text.isEmpty())
         return false;
@@ -218,11 +236,10 @@ int ProgramArguments::previewDesignerType(const QString& value)
 
 void ProgramArguments::print(const QString& text) const
 {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    if (output) {
-        output->write(bytes);
-        return;
-    }
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    writeLine(text, output, stdout);
+}
+
+void ProgramArguments::printRefusal(const QString& text) const
+{
+    writeLine(text, errors, stderr);
 }

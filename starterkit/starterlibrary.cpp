@@ -394,7 +394,7 @@ struct Entry
 };
 
 /// Builds the part file of an entry and fills the entry's record.
-void writePart(const QDir& partsDir, Entry& entry, int libraryKey, SymbolStore& symbols, const QTranslator* english)
+void writePart(const QDir& partsDir, Entry& entry, int libraryKey, SymbolStore& symbols)
 {
     const TablePart& part = entry.part;
     PartGeometry geometry;
@@ -404,13 +404,7 @@ void writePart(const QDir& partsDir, Entry& entry, int libraryKey, SymbolStore& 
         fail(QStringLiteral("%1: %2").arg(partText(part), QString::fromStdString(text)));
     }
 
-    QString identityName = part.name;
-    if (english) {
-        const QString translated = english->translate("Composition", part.name.toUtf8().constData());
-        if (!translated.isEmpty())
-            identityName = translated;
-    }
-    const CUID cuid = stableCuid(libraryKey, identityName, geometry.pieces.size());
+    const CUID cuid = stableCuid(libraryKey, part.identity, geometry.pieces.size());
     auto data = std::make_shared<CompositionData>();
     data->setCUID(cuid);
     data->setname(part.name);
@@ -537,14 +531,14 @@ LibraryInfo::EntryMap exchangeInformation(int libraryKey, const QList<Entry>& en
 
 /// Writes one family's data base and its part files into the folder.
 void writeLibrary(const QDir& folder, const FamilyLibrary& family, QList<Entry>& entries, SymbolStore& symbols,
-                  const QByteArray& key, LibraryInfo& info, const QTranslator* english)
+                  const QByteArray& key, LibraryInfo& info)
 {
     const QDir partsDir(folder.filePath(QString::number(family.key)));
     if (!QDir().mkpath(partsDir.path()))
         fail(QStringLiteral("cannot make the folder %1").arg(partsDir.path()));
     QList<std::shared_ptr<CompositionData>> list;
     for (Entry& entry : entries) {
-        writePart(partsDir, entry, family.key, symbols, english);
+        writePart(partsDir, entry, family.key, symbols);
         list << entry.data;
     }
     info.setExchangeInfo(family.key, exchangeInformation(family.key, entries));
@@ -691,12 +685,6 @@ void write(const LibraryOptions& options)
                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                               QFileDevice::ExeOther);
 
-    QTranslator english;
-    bool haveEnglish = false;
-    for (const QString& translation : options.translationFiles)
-        if (QFileInfo(translation).fileName() == QLatin1String("lib-en.qm"))
-            haveEnglish = english.load(translation);
-
     SymbolStore symbols;
     LibraryInfo info;
     for (const FamilyLibrary& family : familyLibraries()) {
@@ -705,8 +693,7 @@ void write(const LibraryOptions& options)
             if (part.family == family.family)
                 entries.append(Entry{part, nullptr, {}});
         if (!entries.isEmpty())
-            writeLibrary(folder, family, entries, symbols, options.signingKeyPem, info,
-                         haveEnglish ? &english : nullptr);
+            writeLibrary(folder, family, entries, symbols, options.signingKeyPem, info);
     }
     symbols.compilePictures();
     writeContainer(folder.filePath(QStringLiteral("symbols") + ZOKFile::getLibrarySymbolsExtension()),

@@ -101,7 +101,7 @@ QStringList tableColumns()
             QStringLiteral("current"), QStringLiteral("characteristic"), QStringLiteral("residual"),
             QStringLiteral("section"), QStringLiteral("voltage"),        QStringLiteral("compartments"),
             QStringLiteral("roof"),    QStringLiteral("surface"),        QStringLiteral("exchange"),
-            QStringLiteral("symbol"),  QStringLiteral("price")};
+            QStringLiteral("symbol"),  QStringLiteral("price"),          QStringLiteral("identity")};
 }
 
 QString familyName(Family family)
@@ -129,6 +129,7 @@ bool parseTable(const QByteArray& bytes, const QString& source, QList<TablePart>
     QList<TablePart> read;
     QSet<QString> names;
     QSet<QString> orders;
+    QSet<QString> identities;
     const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     auto failure = [&](int line, const QString& what) {
         if (error)
@@ -213,6 +214,13 @@ bool parseTable(const QByteArray& bytes, const QString& source, QList<TablePart>
             if (part.order.isEmpty())
                 return failure(lineNumber, columnText(19) + QStringLiteral(": a price needs an order number"));
         }
+        // Projects hold their parts by the identity made from this text: it never follows the name.
+        part.identity = reader.text(20);
+        if (part.identity.isEmpty())
+            return failure(lineNumber, columnText(20) + QStringLiteral(": the identity is empty"));
+        if (identities.contains(part.identity))
+            return failure(lineNumber,
+                           QStringLiteral("%1: the identity \"%2\" is used twice").arg(columnText(20), part.identity));
         if (part.kind != PartKind::SchemeOnly && (part.width <= 0.0 || part.height <= 0.0 || part.depth <= 0.0)) {
             const int column = part.width <= 0.0 ? 5 : part.height <= 0.0 ? 6 : 7;
             return failure(lineNumber, columnText(column) + QStringLiteral(": a part with a body needs its width, "
@@ -222,6 +230,7 @@ bool parseTable(const QByteArray& bytes, const QString& source, QList<TablePart>
             part.poles < 1)
             return failure(lineNumber, columnText(8) + QStringLiteral(": a device needs at least one pole"));
         names.insert(part.name);
+        identities.insert(part.identity);
         if (!part.order.isEmpty())
             orders.insert(part.order);
         read.append(part);

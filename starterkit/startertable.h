@@ -52,6 +52,7 @@ struct TablePart
     QString exchange;       ///< exchange group; its members are offered as variants of each other
     QString symbol;         ///< electric symbol (see startersymbols.h); empty: none
     QString price;          ///< price in PLN as written in the table; empty: not for sale
+    QString identity;       ///< the text the entry's library identity is made from; fixed for good
 };
 
 /// The columns of the table, in order.

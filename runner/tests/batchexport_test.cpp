@@ -6,11 +6,14 @@
 
 #include "mainframeopensupport.h"
 
+#include "core/model/projects/pmsession.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
 #include "core/model/tests/sheetdxftestsupport.h"
+#include "io/files/basefile.h"
 #include "runner/openlaterwatcher.h"
 #include "runner/tests/runnertestsupport.h"
+#include "system/application.h"
 #include "system/settings/settings.h"
 #include "system/system.h"
 #include "testsupport/settingsscope.h"
@@ -26,6 +29,8 @@
 #include <QFont>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/file.h>
 
 namespace {
 
@@ -102,17 +107,20 @@ protected:
         }
     }
 
-    /// The program's exit code, or -1000 when it did not end by itself in time.
-    int run(const QStringList& arguments)
+    /// The program's exit code, or -1000 when it did not end by itself within limitMs.
+    int run(const QStringList& arguments, int limitMs = CHILD_TIMEOUT_MS,
+            const QProcessEnvironment& extra = QProcessEnvironment())
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& key : extra.keys())
+            environment.insert(key, extra.value(key));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(environment);
         child.setWorkingDirectory(folder());
         child.start(programs.path(QStringLiteral("ZOK2")), arguments);
-        if (!child.waitForStarted(CHILD_TIMEOUT_MS) || !child.waitForFinished(CHILD_TIMEOUT_MS) ||
+        if (!child.waitForStarted(CHILD_TIMEOUT_MS) || !child.waitForFinished(limitMs) ||
             child.exitStatus() != QProcess::NormalExit)
             return -1000;
         output = QString::fromUtf8(child.readAllStandardOutput());
@@ -142,6 +150,11 @@ protected:
         QDirIterator samples(QStringLiteral(ZOK2_PROGRAM_DIR "/solutions"), {QStringLiteral("project.ykp")},
                              QDir::Files, QDirIterator::Subdirectories);
         return samples.hasNext() && QFile::copy(samples.next(), target) ? target : QString();
+    }
+
+    static QStringList dumps()
+    {
+        return QDir(System::getTempPath()).entryList({QStringLiteral("*.dmp")}, QDir::Files, QDir::Name);
     }
 
     QStringList dxfFiles() const
@@ -216,6 +229,133 @@ TEST_F(BatchExportHeadless, aFileThatCannotBeExportedIsALineOnStandardErrorAndAN
     EXPECT_EQ(run({QStringLiteral("--exportToDxf"), missing}), 1) << output.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("ZOK2: Unknown command: \"%1\"").arg(missing))) << errors.toStdString();
     EXPECT_TRUE(programs.reportProgramNeverStarted());
+}
+
+// The user's own window of the same profile holds the single-instance lock: the export runs beside it,
+// hands it nothing and leaves its session's marks, recent list and files alone.
+TEST_F(BatchExportHeadless, besideARunningWindowTheExportRunsOnItsOwnAndHandsNothingOver)
+{
+    const QString plan = textProject(QStringLiteral("plan.ykp"), 1);
+    ASSERT_FALSE(plan.isEmpty());
+    QFile lock(Application::getInstanceLockPath());
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0) << "as the window holds it";
+    ASSERT_TRUE(Application::isRunning());
+    // What the window's own start wrote.
+    settings.set("System.Last session close ok", false);
+    settings.set("System.Last session ended with error report", true);
+    settings.set("LAST OPENED PROJECTS", QStringList{QStringLiteral("/somewhere/else.ykp")});
+    Settings::getInstance()->sync();
+    const QString windowTemporary = BaseFile::getTemporaryFilesFolder() + QStringLiteral("/in-use.tmp");
+    ASSERT_TRUE(QDir().mkpath(BaseFile::getTemporaryFilesFolder()));
+    ASSERT_TRUE(zokfiletest::writeFile(windowTemporary, "window's"));
+    const QStringList dumpsBefore = dumps();
+
+    EXPECT_EQ(run({QStringLiteral("--exportToDxf"), plan}), 0) << output.toStdString() << errors.toStdString();
+
+    EXPECT_EQ(dxfFiles(), QStringList{QStringLiteral("plan.dxf")});
+    EXPECT_FALSE(QFile::exists(OpenLaterWatcher::getHandOverPath())) << "no file handed to the window";
+    EXPECT_EQ(dumps(), dumpsBefore) << "no crash dump";
+    EXPECT_TRUE(QFile::exists(windowTemporary)) << "the window's temporary files stay";
+    Settings::getInstance()->sync();
+    EXPECT_FALSE(Settings::getInstance()->getValue(QStringLiteral("System.Last session close ok")).toBool());
+    EXPECT_TRUE(
+        Settings::getInstance()->getValue(QStringLiteral("System.Last session ended with error report")).toBool());
+    EXPECT_EQ(Settings::getInstance()->getValue(QStringLiteral("LAST OPENED PROJECTS")).toStringList(),
+              QStringList{QStringLiteral("/somewhere/else.ykp")});
+    EXPECT_TRUE(programs.reportProgramNeverStarted());
+    ::flock(lock.handle(), LOCK_UN);
+}
+
+// A window ended by SIGTERM left a session to restore: that question is the window's next start's, not
+// the export's, which neither asks nor touches the session.
+TEST_F(BatchExportHeadless, aSessionLeftToRestoreIsNeitherAskedAboutNorTouched)
+{
+    const QString plan = textProject(QStringLiteral("plan.ykp"), 1);
+    ASSERT_FALSE(plan.isEmpty());
+    settings.set("Sessions/Use session system", true);
+    settings.set("System.Last session close ok", false);
+    settings.set("System.Last session ended with error report", true);
+    Settings::getInstance()->sync();
+    auto session = std::make_shared<PMSession>();
+    session->setProjects({opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Unsaved"))});
+    const QString left = session->save();
+    ASSERT_FALSE(left.isEmpty());
+    const QByteArray leftBytes = opentest::Files::read(left);
+    const QStringList sessionsBefore =
+        QDir(System::getSessionPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden);
+
+    EXPECT_EQ(run({QStringLiteral("--exportToDxf"), plan}, 120000), 0) << output.toStdString() << errors.toStdString();
+
+    EXPECT_EQ(dxfFiles(), QStringList{QStringLiteral("plan.dxf")});
+    EXPECT_EQ(opentest::Files::read(left), leftBytes);
+    EXPECT_EQ(QDir(System::getSessionPath()).entryList({QStringLiteral(".zok2_session_*")}, QDir::Files | QDir::Hidden),
+              sessionsBefore)
+        << "no session of the export's own";
+    Settings::getInstance()->sync();
+    EXPECT_FALSE(Settings::getInstance()->getValue(QStringLiteral("System.Last session close ok")).toBool());
+    EXPECT_TRUE(
+        Settings::getInstance()->getValue(QStringLiteral("System.Last session ended with error report")).toBool());
+    QFile::remove(left);
+}
+
+// A damaged library file would make the interactive program ask; the export names it on standard error,
+// exports what the other libraries give and fails, within a bounded time.
+TEST_F(BatchExportHeadless, aDamagedLibraryIsNamedOnStandardErrorAndFailsTheRun)
+{
+    const QString board = sampleCopy(QStringLiteral("board.ykp"));
+    ASSERT_FALSE(board.isEmpty());
+    const QDir built(QStringLiteral(ZOK2_PROGRAM_DIR "/db"));
+    const QByteArray equipment = opentest::Files::read(built.filePath(QStringLiteral("starter_equipment.ydb")));
+    ASSERT_GT(equipment.size(), 1000);
+    QByteArray flipped = equipment;
+    flipped[flipped.size() / 2] = char(flipped.at(flipped.size() / 2) ^ 0x5a);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"one byte flipped", flipped},
+        {"cut in half", equipment.left(equipment.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir library(zoktest::sandboxRoot() + QStringLiteral("/db-XXXXXX"));
+        ASSERT_TRUE(library.isValid());
+        for (const QString& name : built.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(built.filePath(name), QDir(library.path()).filePath(name)));
+        const QString damaged = QDir(library.path()).filePath(QStringLiteral("starter_equipment.ydb"));
+        ASSERT_TRUE(QFile::remove(damaged));
+        ASSERT_TRUE(zokfiletest::writeFile(damaged, c.bytes));
+        settings.set("Library/Data base dir", library.path());
+        settings.set("Library/Bonds type file path", QDir(library.path()).filePath(QStringLiteral("bonds.ycb")));
+        settings.set("Library/Show information about errors", true);
+        Settings::getInstance()->sync();
+
+        EXPECT_EQ(run({QStringLiteral("--exportToDxf"), board}, 60000), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(QStringLiteral("starter_equipment"))) << errors.toStdString();
+        EXPECT_TRUE(programs.reportProgramNeverStarted());
+    }
+}
+
+// A read that never ends (as a file that keeps the modelling kernel busy does) costs its file: a line on
+// standard error, the other files exported, and the process ends although the read's thread does not.
+TEST_F(BatchExportHeadless, aReadThatNeverEndsIsALineAndTheRunStillEnds)
+{
+    const QString plan = textProject(QStringLiteral("plan.ykp"), 1);
+    ASSERT_FALSE(plan.isEmpty());
+    const QString stalled = files.path(QStringLiteral("read-stalled"));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("ZOK2_TEST_STALL_PROJECT_READ"), stalled);
+    extra.insert(QStringLiteral("ZOK2_BATCH_FILE_LIMIT_S"), QStringLiteral("2"));
+
+    EXPECT_EQ(run({QStringLiteral("--exportToDxf"), plan}, 180000, extra), 1) << errors.toStdString();
+
+    EXPECT_TRUE(QFile::exists(stalled)) << "the read did stall";
+    EXPECT_TRUE(errors.contains(QStringLiteral("ZOK2: %1: the read did not end within 2 s").arg(plan)))
+        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("it ends at once"))) << errors.toStdString();
+    EXPECT_TRUE(dxfFiles().isEmpty());
 }
 
 TEST_F(BatchExportHeadless, theHiddenRunEndsWithZeroWithoutADisplayOrAReportProgram)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <unistd.h>
 
@@ -380,25 +381,24 @@ TEST(ProgramArgumentsTest, informationOptionsPrintTheFirstThatApplies)
     System::getInstance()->setTopLibraryVersion(cachedVersion);
 }
 
-// Without an output device the texts reach file descriptor 1 as UTF-8, flushed at once.
-TEST(ProgramArgumentsTest, textsGoToStandardOutputAsUtf8)
+namespace {
+
+/// What the call writes on the file descriptor while it runs.
+QByteArray writtenOn(int descriptor, const std::function<void()>& call)
 {
     int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
+    if (::pipe(pipeEnds) != 0)
+        return QByteArray("no pipe");
     ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
     std::fflush(stdout);
-    const int savedOut = ::dup(STDOUT_FILENO);
-    ::dup2(pipeEnds[1], STDOUT_FILENO);
-    bool thrown = false;
-    try {
-        ProgramArguments(MAIN_SHORT, MAIN_LONG, {QStringLiteral("--Zażółć")});
-    } catch (const BaseException&) {
-        thrown = true;
-    }
-    const bool printed = ProgramArguments(MAIN_SHORT, MAIN_LONG, {QStringLiteral("Łódź.ykp")}).processInfoOptions();
+    std::fflush(stderr);
+    const int saved = ::dup(descriptor);
+    ::dup2(pipeEnds[1], descriptor);
+    call();
     std::fflush(stdout);
-    ::dup2(savedOut, STDOUT_FILENO);
-    ::close(savedOut);
+    std::fflush(stderr);
+    ::dup2(saved, descriptor);
+    ::close(saved);
     ::close(pipeEnds[1]);
     QByteArray got;
     char buffer[512];
@@ -406,10 +406,43 @@ TEST(ProgramArgumentsTest, textsGoToStandardOutputAsUtf8)
     while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0)
         got.append(buffer, int(n));
     ::close(pipeEnds[0]);
+    return got;
+}
 
+} // namespace
+
+// Without output devices the information reaches file descriptor 1 and the refusals file descriptor 2,
+// as UTF-8, flushed at once.
+TEST(ProgramArgumentsTest, informationGoesToStandardOutputAndRefusalsToStandardErrorAsUtf8)
+{
+    bool thrown = false;
+    const auto unknownOption = [&thrown] {
+        try {
+            ProgramArguments(MAIN_SHORT, MAIN_LONG, {QStringLiteral("--Zażółć")});
+        } catch (const BaseException&) {
+            thrown = true;
+        }
+    };
+    int exitCode = -1;
+    bool printed = false;
+    const auto missingFile = [&] {
+        printed = ProgramArguments(MAIN_SHORT, MAIN_LONG, {QStringLiteral("Łódź.ykp")}).processInfoOptions(&exitCode);
+    };
+    EXPECT_EQ(QString::fromUtf8(writtenOn(STDERR_FILENO, unknownOption)), QStringLiteral("No such option: Zażółć\n"));
     EXPECT_TRUE(thrown);
+    EXPECT_EQ(writtenOn(STDOUT_FILENO, unknownOption), QByteArray());
+    EXPECT_EQ(QString::fromUtf8(writtenOn(STDERR_FILENO, missingFile)),
+              QStringLiteral("ERROR: Unknown command: \"Łódź.ykp\"\n"));
     EXPECT_TRUE(printed);
-    EXPECT_EQ(QString::fromUtf8(got), QStringLiteral("No such option: Zażółć\nERROR: Unknown command: \"Łódź.ykp\"\n"));
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(writtenOn(STDOUT_FILENO, missingFile), QByteArray());
+
+    const QByteArray help = writtenOn(STDOUT_FILENO, [&] {
+        printed = ProgramArguments(MAIN_SHORT, MAIN_LONG, {QStringLiteral("--help")}).processInfoOptions(&exitCode);
+    });
+    EXPECT_TRUE(help.startsWith("ZOK - Korvan Panel Studio - version: ")) << help.toStdString();
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(exitCode, 0);
 }
 
 // Random and over-long command lines end in a parse or in the unknown-option exception, never in a

@@ -276,6 +276,50 @@ TEST_F(StarterLibraryLoad, entriesKeepTheIdentitiesTheyWereWrittenWithUnderTheir
     }
 }
 
+// Every entry keeps the identity the projects written so far hold it by: the compared fields (library key,
+// composition key, salt, creation time) of all of them, against the list of what the releases so far
+// wrote. An entry that changes its identity cuts every project that uses it off from its part.
+TEST_F(StarterLibraryLoad, everyEntryKeepsTheIdentityItWasFirstWrittenWith)
+{
+    const QString goldenPath = QStringLiteral(ZOK2_STARTER_IDENTITIES);
+    QMap<QString, QString> expected;
+    for (const QString& line : QString::fromUtf8(readAll(goldenPath)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const int split = line.indexOf(QLatin1Char(';'));
+        ASSERT_GT(split, 0) << line.toStdString();
+        expected.insert(line.left(split), line.mid(split + 1));
+    }
+    QMap<QString, QString> actual;
+    for (const auto& library : *manager->getlibraries())
+        for (const auto& data : *library->getCompositionDataList()) {
+            const CUID& id = data->getCUID();
+            actual.insert(data->getname(), QStringLiteral("%1;%2;%3;%4")
+                                               .arg(id.getLibraryKey())
+                                               .arg(id.getCompositionKey())
+                                               .arg(id.getSaltKey())
+                                               .arg(id.getCreationTime()));
+        }
+    EXPECT_GE(expected.size(), 150) << goldenPath.toStdString();
+    EXPECT_EQ(actual.size(), starterTable().size());
+    QStringList differences;
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        if (actual.value(it.key()) != it.value())
+            differences << QStringLiteral("%1: %2 now %3").arg(it.key(), it.value(), actual.value(it.key(), "missing"));
+    for (auto it = actual.constBegin(); it != actual.constEnd(); ++it)
+        if (!expected.contains(it.key()))
+            differences << QStringLiteral("%1: not in the list (%2)").arg(it.key(), it.value());
+    if (!differences.isEmpty()) {
+        // The list as the library holds it now, for a new entry's line.
+        QFile now(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("identities-now.txt"));
+        if (now.open(QIODevice::WriteOnly))
+            for (auto it = actual.constBegin(); it != actual.constEnd(); ++it)
+                now.write((it.key() + QLatin1Char(';') + it.value() + QLatin1Char('\n')).toUtf8());
+        ADD_FAILURE() << differences.join(QLatin1Char('\n')).toStdString()
+                      << "\nthe list now: " << now.fileName().toStdString();
+    }
+}
+
 TEST_F(StarterLibraryLoad, partsCutToLengthShrinkAndTheCabinetWizardFindsItsParameters)
 {
     for (const char* name : {starterkit::names::RAIL, starterkit::names::DUCT, starterkit::names::DUCT_COVER}) {
@@ -928,10 +972,10 @@ TEST_F(StarterLibraryExchange, everyFamilyOffersEachOfItsMembersItsVariants)
 QByteArray smallTable(const QByteArray& extraLine = QByteArray())
 {
     return "# a small starter table\n"
-           "cabinets;plate;Plate;P-1;Plates;100;100;2;;;;;;;;;;;;10.00\n"
-           "accessories;rail;Rail;R-1;Rails;200;35;7.5;;;;;;;;;;;;5.00\n"
-           "equipment;modular;MCB B16 1P;M-1;Breakers;17.5;85;70;1;16;B;;;;;;;MCB;breaker;12.00\n"
-           "equipment;modular;MCB B10 1P;M-2;Breakers;17.5;85;70;1;10;B;;;;;;;MCB;breaker;12.00\n" +
+           "cabinets;plate;Plate;P-1;Plates;100;100;2;;;;;;;;;;;;10.00;Plate\n"
+           "accessories;rail;Rail;R-1;Rails;200;35;7.5;;;;;;;;;;;;5.00;Rail\n"
+           "equipment;modular;MCB B16 1P;M-1;Breakers;17.5;85;70;1;16;B;;;;;;;MCB;breaker;12.00;MCB B16 1P\n"
+           "equipment;modular;MCB B10 1P;M-2;Breakers;17.5;85;70;1;10;B;;;;;;;MCB;breaker;12.00;MCB B10 1P\n" +
            extraLine;
 }
 
@@ -995,20 +1039,24 @@ TEST_F(StarterGenerator, badTablesAreRefusedWithTheLineAndColumnAndTheOldLibrary
         QString expected; ///< what the error must name
     };
     const Case cases[] = {
-        {"a missing column", "equipment;modular;Short;S-1;X;17.5;85;70;1;16;B;;;;;;;MCB;breaker\n",
-         QStringLiteral("table.csv:6: 19 columns where the table has 20")},
-        {"a bad number", "equipment;modular;Bad;B-1;X;17,5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+        {"a missing column", "equipment;modular;Short;S-1;X;17.5;85;70;1;16;B;;;;;;;MCB;breaker;Short\n",
+         QStringLiteral("table.csv:6: 20 columns where the table has 21")},
+        {"a bad number", "equipment;modular;Bad;B-1;X;17,5;85;70;1;16;B;;;;;;;;breaker;1.00;Bad\n",
          QStringLiteral("table.csv:6: column 6 (width): \"17,5\" is not a number")},
-        {"an unknown family", "gadgets;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+        {"an unknown family", "gadgets;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00;Odd\n",
          QStringLiteral("table.csv:6: column 1 (family): unknown family \"gadgets\"")},
-        {"an unknown kind", "equipment;widget;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+        {"an unknown kind", "equipment;widget;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00;Odd\n",
          QStringLiteral("table.csv:6: column 2 (kind): unknown kind \"widget\"")},
-        {"a name used twice", "equipment;modular;Rail;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+        {"a name used twice", "equipment;modular;Rail;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00;Rail\n",
          QStringLiteral("table.csv:6: column 3 (name): the name \"Rail\" is used twice")},
-        {"a price without an order number", "equipment;modular;Odd;;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00\n",
+        {"a price without an order number", "equipment;modular;Odd;;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00;Odd\n",
          QStringLiteral("table.csv:6: column 20 (price): a price needs an order number")},
+        {"an empty identity", "equipment;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00;\n",
+         QStringLiteral("table.csv:6: column 21 (identity): the identity is empty")},
+        {"an identity used twice", "equipment;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;breaker;1.00;Rail\n",
+         QStringLiteral("table.csv:6: column 21 (identity): the identity \"Rail\" is used twice")},
         // Found only while the data bases are written, after the first part files: the folder still stays.
-        {"an unknown symbol", "equipment;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;gizmo;1.00\n",
+        {"an unknown symbol", "equipment;modular;Odd;O-1;X;17.5;85;70;1;16;B;;;;;;;;gizmo;1.00;Odd\n",
          QStringLiteral("line 6 (\"Odd\"), column 19 (symbol): unknown symbol \"gizmo\"")},
     };
     for (const Case& c : cases) {
@@ -1021,11 +1069,45 @@ TEST_F(StarterGenerator, badTablesAreRefusedWithTheLineAndColumnAndTheOldLibrary
     }
 
     // A good table replaces the starter's files and keeps the user's.
-    ASSERT_TRUE(generate(smallTable("accessories;bracket;Bracket;E-1;Rails;9.5;45;35;;;;;;;;;;;;1.00\n"), &error))
+    ASSERT_TRUE(
+        generate(smallTable("accessories;bracket;Bracket;E-1;Rails;9.5;45;35;;;;;;;;;;;;1.00;Bracket\n"), &error))
         << error.toStdString();
     EXPECT_EQ(readAll(path(QStringLiteral("db/notes.txt"))), QByteArray("mine"));
     EXPECT_TRUE(readAll(path(QStringLiteral("db/prices.csv"))).contains("E-1;1.00;PLN"));
     EXPECT_EQ(leftovers(), QStringList{QStringLiteral("db")});
+}
+
+// The identity comes from the table's own column: an entry renamed (a typo mended, a new word of the trade)
+// keeps the identity the projects hold it by, and no translation enters it.
+TEST_F(StarterGenerator, anEntryRenamedKeepsItsIdentity)
+{
+    const auto identities = [this](const QByteArray& table) {
+        QMap<QString, QString> found;
+        QString error;
+        EXPECT_TRUE(generate(table, &error)) << error.toStdString();
+        zoktest::SettingsScope scope;
+        scope.set("Library/Data base dir", path(QStringLiteral("db")));
+        scope.set("Library/Bonds type file path", path(QStringLiteral("db/bonds.ycb")));
+        scope.set("System/Memory/Use memory system", false);
+        LibraryManager libraries(false);
+        libraries.loadAll();
+        EXPECT_EQ(libraries.getStatus(), LibraryManager::StatusOk) << libraries.getErrorReports().toStdString();
+        for (const auto& library : *libraries.getlibraries())
+            for (const auto& data : *library->getCompositionDataList())
+                found.insert(data->getname(), data->getCUID().getFileId());
+        return found;
+    };
+    const QMap<QString, QString> first = identities(smallTable());
+    ASSERT_EQ(first.size(), 4);
+    QByteArray renamed = smallTable();
+    renamed.replace("accessories;rail;Rail;", "accessories;rail;Szyna TS35;");
+    const QMap<QString, QString> second = identities(renamed);
+    EXPECT_EQ(second.value(QStringLiteral("Szyna TS35")), first.value(QStringLiteral("Rail")));
+    EXPECT_EQ(second.value(QStringLiteral("Plate")), first.value(QStringLiteral("Plate")));
+    // Another identity text is another identity.
+    QByteArray other = smallTable();
+    other.replace("5.00;Rail", "5.00;Rail 2");
+    EXPECT_NE(identities(other).value(QStringLiteral("Rail")), first.value(QStringLiteral("Rail")));
 }
 
 TEST(StarterTable, damagedTablesGiveAnErrorNamingALineOrLoadNeverACrash)

@@ -15,12 +15,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSet>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 
 #include <exception>
 
@@ -28,6 +30,10 @@
 #include <unistd.h>
 
 namespace {
+
+/// The smallest number of a newer program's session file that a load of this process left in place;
+/// 0 when it met none.
+std::atomic<qint64> newerSessionNumber{0};
 
 BaseException sessionError(int subcode, const QString& message)
 {
@@ -134,8 +140,13 @@ QString PMSession::save()
 {
     if (getProjects().isEmpty())
         return QString();
-    const QString path =
-        QDir(getFolder()).filePath(fileName(QDateTime::currentDateTimeUtc().toMSecsSinceEpoch() / 1000));
+    qint64 number = QDateTime::currentDateTimeUtc().toMSecsSinceEpoch() / 1000;
+    // The newer program reads the file with the largest number: this program's sessions go below its
+    // file, so that they never hide it from it (this program skips that file and reads its own).
+    const qint64 newer = newerSessionNumber.load();
+    if (newer > 1 && number >= newer && QFileInfo::exists(QDir(getFolder()).filePath(fileName(newer))))
+        number = newer - 1;
+    const QString path = QDir(getFolder()).filePath(fileName(number));
 
     QMutexLocker saving(&saveMutex);
     container = std::make_shared<ZOKFile>(ZOKFile::SessionFile);
@@ -442,6 +453,7 @@ bool PMSession::load(bool onlyCount)
         return false;
     ZOK_LOG(EMessage::DEBUG, QStringLiteral("Load session"));
     try {
+        newerSessionNumber.store(0);
         QSet<QString> tried;
         while (true) {
             const QList<SessionFile> files = listSessionFiles();
@@ -463,6 +475,9 @@ bool PMSession::load(bool onlyCount)
                 // The newer program that wrote it may still offer it: only the older files are tried.
                 ZOK_LOG(EMessage::WARN,
                         QStringLiteral("Session file left in place, written by a newer program version: ") + path);
+                const qint64 known = newerSessionNumber.load();
+                if (known == 0 || newest->number < known)
+                    newerSessionNumber.store(newest->number);
                 continue;
             }
             // A damaged or incomplete file is of no use to any later start either.
@@ -492,8 +507,16 @@ int PMSession::clearOld(int maxAgeSeconds, int keep)
     const QDir dir(getFolder());
     int deleted = 0;
     for (const qint64 number : numbers) {
+        const QString path = dir.filePath(fileName(number));
+        // A newer program's file is that program's to clear: it may still offer it.
+        if (isOwnRegularFile(path)) {
+            PMSession probe;
+            probe.setFolder(getFolder());
+            if (probe.readSessionFile(path, true) == FileOutcome::Newer)
+                continue;
+        }
         // Only a name that reads back from its number is deleted, and only an own regular file.
-        if (removeOwnFile(dir.filePath(fileName(number))))
+        if (removeOwnFile(path))
             ++deleted;
     }
     return deleted;

@@ -19,8 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -261,6 +264,55 @@ TEST_F(SessionFiles, newerProgramsSessionFileIsLeftAndTheNextRead)
     PMSession session;
     EXPECT_FALSE(session.load(true));
     EXPECT_TRUE(QFile::exists(alone));
+}
+
+// The newer program reads the session file with the largest number: what this program writes while a
+// newer program's file is left in place goes below it, and clearing old files never takes it, however
+// many of this program's own files are newer.
+TEST_F(SessionFiles, aNewerProgramsSessionIsNeitherShadowedNorClearedByThisOne)
+{
+    const int newer = PMSession::VERSION + 1;
+    const QByteArray newerFile =
+        container(newer, record(newer, {{0, projecttest::written(*named(QStringLiteral("newer work")))}}));
+    // Written an hour ago: this program's clock now gives larger numbers.
+    const qint64 newerNumber = QDateTime::currentSecsSinceEpoch() - 3600;
+    const QString newerPath = sessionPath(PMSession::fileName(newerNumber));
+    const auto numbers = [] {
+        QList<qint64> list;
+        for (const QString& name : sessionFiles())
+            list << name.mid(name.lastIndexOf(QLatin1Char('_')) + 1).toLongLong();
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+
+    writeSession(1700000000, {named(QStringLiteral("kept"))});
+    ASSERT_TRUE(zokfiletest::writeFile(newerPath, newerFile));
+    // Five starts of this program, each reading the session, clearing old files and writing its own.
+    for (int start = 0; start < 6; ++start) {
+        SCOPED_TRACE(start);
+        PMSession page;
+        ASSERT_TRUE(page.load(true));
+        EXPECT_GE(page.clearOld(86400, 5), 0);
+        auto writer = std::make_shared<PMSession>();
+        writer->setProjects({named(QStringLiteral("run %1").arg(start))});
+        const QString written = writer->save();
+        ASSERT_FALSE(written.isEmpty());
+        EXPECT_EQ(zokfiletest::readFile(newerPath), newerFile);
+        EXPECT_EQ(numbers().last(), newerNumber) << "the newer program still finds its own file first";
+        // This program still reads its own newest work.
+        PMSession next;
+        ASSERT_TRUE(next.load(false));
+        EXPECT_EQ(projectNames(next.getProjects()), QStringList{QStringLiteral("run %1").arg(start)});
+    }
+
+    // Own files that an earlier run wrote above it do not push it out of the newest either.
+    removeSessionFiles();
+    ASSERT_TRUE(zokfiletest::writeFile(sessionPath(PMSession::fileName(1700000100)), newerFile));
+    for (qint64 n = 1700000200; n <= 1700000800; n += 100)
+        writeSession(n, {named(QStringLiteral("own %1").arg(n))});
+    PMSession page;
+    EXPECT_EQ(page.clearOld(86400, 5), 2);
+    EXPECT_EQ(numbers(), (QList<qint64>{1700000100, 1700000400, 1700000500, 1700000600, 1700000700, 1700000800}));
 }
 
 TEST_F(SessionFiles, onlyDamagedFilesLeaveNoSessionAndNoFile)

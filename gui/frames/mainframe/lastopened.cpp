@@ -105,6 +105,19 @@ void MainFrame::addToLastOpenedList(QString path)
     updateLastOpenedMenu();
 }
 
+void MainFrame::removeFromLastOpenedList(const QString& path)
+{
+    QStringList list = readLastOpened();
+    if (list.removeAll(withSystemSeparators(path)) == 0)
+        return;
+    try {
+        Settings::getInstance()->setValue(LAST_OPENED_KEY, list);
+    } catch (const BaseException&) {
+        ZOK_LOG(EMessage::WARN, QStringLiteral("Nie zapisano listy ostatnio otwartych projektów"));
+    }
+    updateLastOpenedMenu();
+}
+
 void MainFrame::updateLastOpenedMenu()
 {
     QStringList list = readLastOpened();

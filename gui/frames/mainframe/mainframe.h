@@ -170,6 +170,9 @@ public:
     WelcomeWidget* getWelcomeWidget() const { return welcomeWidget; }
     CheckMovrel* getUpdater() const { return checkMovrel; }
     bool isPreview() const { return previewMode; }
+    /// A run beside the user's own window (the preview, the batch export): its end leaves the state of
+    /// the user's session alone (the flags of an orderly end, the shared temporary files).
+    void setStandAloneRun(bool on) { standAloneRun = on; }
     bool getLastProjectWriteOk() const { return lastProjectWriteOk; }
 
     // ---- designer and project-tab wiring
@@ -219,6 +222,8 @@ public:
 
     // ---- opening compositions and the last-opened list
     void addToLastOpenedList(QString path);
+    /// Takes the path out of the list of last opened projects (a file that could not be opened).
+    void removeFromLastOpenedList(const QString& path);
     void updateLastOpenedMenu();
     bool canOpenFile(QString path);
     bool canContinueLoadCompositionFromLib(QString errorText);
@@ -659,6 +664,10 @@ private:
     CheckMovrel* checkMovrel = nullptr;
 
     bool previewMode = false;
+    bool standAloneRun = false;
+    /// What the library load met, kept for the batch export where nobody reads the box; empty when
+    /// every library loaded.
+    QString libraryLoadProblems;
     /// The libraries are left for ensureLibrariesLoaded.
     bool librariesPending = false;
     /// The box about libraries that did not load, when the settings ask for it.
@@ -1213,6 +1222,9 @@ public:
     /// The longest wait of the preview and the batch export for one file's loads, in ms (300,000).
     void setEntryWaitLimit(int ms) { entryWaitLimitMs = ms; }
     int getEntryWaitLimit() const { return entryWaitLimitMs; }
+    /// The longest wait of the batch export for one file's read, in ms (120,000).
+    void setReadWaitLimit(int ms) { readWaitLimitMs = ms; }
+    int getReadWaitLimit() const { return readWaitLimitMs; }
     /// The DXF file the batch export writes for sheet number index of the project file.
     static QString batchDxfPath(const QString& projectPath, int index);
 
@@ -1229,7 +1241,15 @@ private:
     /// Lets the work that a load queued (commands, their rendezvous) run: waits until the command
     /// manager holds no command, at most limitMs.
     void waitForCommandsToSettle(int limitMs);
+    /// Serves the events until done() holds or limitMs has passed, looking again on each poll; true when
+    /// done() holds.
+    bool waitUntil(const std::function<bool()>& done, int limitMs);
     int entryWaitLimitMs = 300000;
+    /// The longest wait of the batch export for one file's read, in ms: a read that does not end (a
+    /// file that keeps the modelling kernel busy) costs that file, not the run.
+    int readWaitLimitMs = 120000;
+    /// Project reads whose end has been taken (each ends once), for the batch export's bounded wait.
+    int projectReadsEnded = 0;
     // ---- end entry65
 
     // ---- complexplacement

@@ -290,26 +290,52 @@ TEST_F(MainFrameOpen, DamagedBodyShowsWhyTheProjectCannotBeOpened)
     EXPECT_TRUE(openProjects().isEmpty());
 }
 
-TEST_F(MainFrameOpen, FailedReadReportsAnEmptyProjectAndListsThePathWhenAsked)
+// A file that failed to open would be offered, and read, again at every start: it stays out of the list
+// of last projects, and one listed before that fails now leaves it. A file that opens is listed.
+TEST_F(MainFrameOpen, FailedReadReportsAnEmptyProjectAndStaysOutOfTheRecentList)
 {
     const QString sound = complexFile(QStringLiteral("Sound.ydp"));
     const QByteArray container = opentest::Files::read(sound);
-    for (const bool listed : {true, false}) {
-        SCOPED_TRACE(listed);
-        const QString path = files.writeRaw(QStringLiteral("Broken%1.ydp").arg(int(listed)), container.left(40));
+    const struct
+    {
+        const char* what;
+        bool asked;
+        bool listedBefore;
+    } cases[] = {
+        {"asked to be listed", true, false},
+        {"not asked", false, false},
+        {"listed by an earlier open", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = files.writeRaw(QStringLiteral("Broken-%1.ydp").arg(c.what), container.left(40));
+        if (c.listedBefore)
+            window->addToLastOpenedList(path);
         const int boxes = answerer.seen.size();
         const int readed = recorder.readed.size();
 
-        window->open(path, false, true, true, listed);
+        window->open(path, false, true, true, c.asked);
         waitForEnd(boxes, readed);
 
         ZOK_TRY_VERIFY(recorder.readed.size() == readed + 1, 30000);
         EXPECT_FALSE(recorder.readed.last()) << "a failed read reports an empty project";
         ASSERT_EQ(answerer.seen.size(), boxes + 1);
         EXPECT_EQ(answerer.seen.last().title, QStringLiteral("Open project ..."));
-        EXPECT_EQ(lastOpened().contains(QDir::toNativeSeparators(path)), listed);
+        EXPECT_FALSE(lastOpened().contains(QDir::toNativeSeparators(path)));
         EXPECT_TRUE(openProjects().isEmpty());
     }
+    // A body that reads but cannot be built fails the same way.
+    const QByteArray whole = opentest::body(opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Cut")));
+    const QString cut =
+        files.write(QStringLiteral("Cut.ydp"), ZOKFile::ComplexProjectFile, whole.left(whole.size() / 2));
+    window->open(cut, true);
+    EXPECT_FALSE(lastOpened().contains(QDir::toNativeSeparators(cut)));
+
+    const int readed = recorder.readed.size();
+    window->open(sound, false, true, true, true);
+    ZOK_TRY_VERIFY(recorder.readed.size() == readed + 1, 30000);
+    EXPECT_TRUE(recorder.readed.last());
+    EXPECT_EQ(lastOpened().value(lastOpened().size() - 1), QDir::toNativeSeparators(sound));
 }
 
 TEST_F(MainFrameOpen, FailedLibraryLoadsAskOrReportInBatchMode)

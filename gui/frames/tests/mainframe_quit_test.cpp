@@ -6,14 +6,17 @@
 #include "command/cmd/base.h"
 #include "command/commandmanager.h"
 #include "gui/frames/management/tasks/taskmanager.h"
+#include "system/signals.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QThread>
 
 #include <atomic>
+#include <csignal>
 
 namespace {
 
@@ -311,6 +314,103 @@ TEST_F(MainFrameQuit, AStoppedCommandThatDoesNotEndKeepsTheProgramAndSavesNothin
     EXPECT_TRUE(project->isChangedAny());
     EXPECT_TRUE(command->isRunning());
     command->finish();
+}
+
+} // namespace
+
+namespace {
+
+// The answer Yes to the running tasks turns the error reports off for a forced quit; a quit that is
+// refused after it leaves them as they were, whichever later step refuses.
+TEST_F(MainFrameQuit, AQuitRefusedAfterTheTasksQuestionLeavesTheErrorReportsAsTheyWere)
+{
+    struct Case
+    {
+        const char* name;
+        bool stuckCommand;
+        bool changedProject;
+        QList<QMessageBox::StandardButton> answers;
+    };
+    const Case cases[] = {
+        {"a stopped command that does not end", true, false, {QMessageBox::Yes}},
+        {"Cancel on the changed project", false, true, {QMessageBox::Yes, QMessageBox::Cancel}},
+        {"No to the quit question", false, false, {QMessageBox::Yes, QMessageBox::No}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signals_setErrorReportSending(true);
+        ProjectPtr project;
+        if (c.changedProject)
+            project = changedProject(QStringLiteral("Open"), path(QStringLiteral("Open.ykp")));
+        auto task = std::make_unique<StoppableTask>();
+        std::shared_ptr<HandingOverCommand> command;
+        if (c.stuckCommand) {
+            command = std::make_shared<HandingOverCommand>(true);
+            frame()->getCommandManager()->execute(command);
+            ZOK_TRY_VERIFY(command->started.load(), 10000);
+            frame()->setQuitTaskWaitLimit(100);
+        } else {
+            frame()->getTaskManager()->addTaskToQueue(task.get(), 4712);
+        }
+        ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() > 0, 10000);
+        answerInTurn(c.answers);
+
+        EXPECT_FALSE(QuitAccess::call(frame(), false));
+
+        EXPECT_TRUE(signals_isErrorReportSending());
+        if (command)
+            command->finish();
+        if (project)
+            frame()->removeProject(project);
+        ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() == 0, 10000);
+    }
+    // The quit that goes through keeps them off.
+    auto task = std::make_unique<StoppableTask>();
+    frame()->getTaskManager()->addTaskToQueue(task.get(), 4713);
+    ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() > 0, 10000);
+    answerInTurn({QMessageBox::Yes, QMessageBox::Yes});
+    EXPECT_TRUE(QuitAccess::call(frame(), false));
+    EXPECT_FALSE(signals_isErrorReportSending());
+    signals_setErrorReportSending(true);
+}
+
+} // namespace
+
+namespace {
+
+// An end by SIGTERM asks nothing: it stops the running commands and waits for them, a bounded time,
+// before the session takes its copy of the projects, which a command on its way out may still change.
+TEST_F(MainFrameQuit, AnEndByTerminationWaitsForTheStoppedCommandsWithABound)
+{
+    auto project = changedProject(QStringLiteral("Kept"), path(QStringLiteral("Kept.ykp")));
+    const struct
+    {
+        const char* what;
+        bool ignoresStop;
+    } cases[] = {{"a command that stops", false}, {"a command that does not", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto command = std::make_shared<HandingOverCommand>(c.ignoresStop);
+        frame()->getCommandManager()->execute(command);
+        ZOK_TRY_VERIFY(command->started.load() && frame()->getTaskManager()->getCountTask() > 0, 10000);
+        frame()->setQuitTaskWaitLimit(c.ignoresStop ? 200 : 30000);
+        QElapsedTimer clock;
+        clock.start();
+
+        frame()->endOnTerminationSignal(SIGTERM);
+
+        EXPECT_TRUE(boxes.seen.isEmpty()) << "nothing is asked";
+        if (c.ignoresStop) {
+            EXPECT_LT(clock.elapsed(), 20000) << "the wait has its bound";
+            EXPECT_TRUE(command->isRunning());
+            command->finish();
+        } else {
+            EXPECT_FALSE(command->isRunning()) << "the command ended before the session was written";
+            EXPECT_EQ(command->handedOver.load(), HandingOverCommand::HAND_OVERS);
+        }
+        ZOK_TRY_VERIFY(frame()->getTaskManager()->getCountTask() == 0, 10000);
+    }
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Kept.ykp")))) << "nothing is saved over a project";
 }
 
 } // namespace

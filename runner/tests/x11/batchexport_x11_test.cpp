@@ -15,6 +15,7 @@
 #include "system/settings/settings.h"
 #include "system/system.h"
 #include "testsupport/settingsscope.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QProcess>
+
+#include <csignal>
 
 namespace {
 
@@ -108,6 +111,59 @@ TEST_F(BatchExportX11Test, theExportWritesEveryReadableProjectsSheetsListsTheOth
     EXPECT_TRUE(text.contains(broken)) << text.toStdString();
     EXPECT_FALSE(text.contains(site)) << text.toStdString();
     EXPECT_EQ(opentest::Files::read(site), whole);
+}
+
+// The user's window of the same profile is open: the export runs without a display beside it, exits 0 with
+// its DXF file, writes no dump and hands the window nothing, which opens no project.
+TEST_F(BatchExportX11Test, besideTheUsersOpenWindowTheExportRunsOnItsOwn)
+{
+    const QString site = projectFile(QStringLiteral("Site.ykp"), 1);
+    ASSERT_FALSE(site.isEmpty());
+    settings.set("Confirmation messages showing/Quit", false);
+    Settings::getInstance()->sync();
+    const QString windowOutput = files.path(QStringLiteral("window-output.txt"));
+    QProcess window;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    window.setProcessEnvironment(environment);
+    window.setProcessChannelMode(QProcess::MergedChannels);
+    window.setStandardOutputFile(windowOutput);
+    window.start(QStringLiteral(ZOK2_PROGRAM_DIR "/ZOK2"), QStringList());
+    ASSERT_TRUE(window.waitForStarted(CHILD_TIMEOUT_MS));
+    const auto mapped = [&] {
+        for (const auto& w : x11test::viewableTopLevels(display.name()))
+            if (w.title == QStringLiteral("ZOK 2") && !w.geometry.isEmpty())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(
+        zoktest::waitUntil([&] { return mapped() || window.state() == QProcess::NotRunning; }, CHILD_TIMEOUT_MS) &&
+        window.state() == QProcess::Running);
+    const QStringList dumpsBefore =
+        QDir(System::getTempPath()).entryList({QStringLiteral("*.dmp")}, QDir::Files, QDir::Name);
+
+    QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    headless.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(headless);
+    child.start(QStringLiteral(ZOK2_PROGRAM_DIR "/ZOK2"), {QStringLiteral("--exportToDxf"), site});
+    ASSERT_TRUE(child.waitForStarted(CHILD_TIMEOUT_MS) && child.waitForFinished(CHILD_TIMEOUT_MS));
+    const QString exportOutput = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << exportOutput.toStdString();
+    EXPECT_TRUE(QFile::exists(QFileInfo(site).absoluteDir().filePath(QStringLiteral("Site.dxf"))));
+    EXPECT_EQ(QDir(System::getTempPath()).entryList({QStringLiteral("*.dmp")}, QDir::Files, QDir::Name), dumpsBefore);
+    EXPECT_FALSE(QFile::exists(OpenLaterWatcher::getHandOverPath()));
+    EXPECT_EQ(window.state(), QProcess::Running);
+
+    ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
+    EXPECT_TRUE(window.waitForFinished(CHILD_TIMEOUT_MS));
+    QFile log(windowOutput);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString windowLog = QString::fromUtf8(log.readAll());
+    EXPECT_FALSE(windowLog.contains(QStringLiteral("Opening project"))) << "the window opened nothing";
 }
 
 } // namespace

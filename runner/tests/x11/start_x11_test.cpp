@@ -450,6 +450,28 @@ TEST_F(TerminationX11Test, WithEverythingSavedTheNextStartOffersNothing)
     EXPECT_EQ(opentest::Files::read(saved), before) << "nothing was written over the project";
 }
 
+// A project read stuck for good (as one in the modelling kernel that never returns) does not keep the
+// ended program, and with it the single-instance lock, so that the next start would show nothing: the end
+// waits a bounded time for it and then ends the process at once.
+TEST_F(TerminationX11Test, AReadThatNeverEndsDoesNotKeepTheEndedProgram)
+{
+    const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Stuck"));
+    const QString stuck = files.write(QStringLiteral("Stuck.ykp"), ZOKFile::ProjectFile, opentest::body(made));
+    ASSERT_FALSE(stuck.isEmpty());
+    const QString stalled = QDir(zoktest::sandboxRoot()).absoluteFilePath(QStringLiteral("read-stalled"));
+    QFile::remove(stalled);
+    qputenv("ZOK2_TEST_STALL_PROJECT_READ", QFile::encodeName(stalled));
+    start({stuck}, folder + QStringLiteral("/ZOK2"));
+    qunsetenv("ZOK2_TEST_STALL_PROJECT_READ");
+    ASSERT_TRUE(zoktest::waitUntil([&] { return QFile::exists(stalled) || child.state() == QProcess::NotRunning; },
+                                   CHILD_TIMEOUT_MS));
+    ASSERT_EQ(child.state(), QProcess::Running) << outputTail();
+    ASSERT_TRUE(Application::isRunning());
+
+    terminateInOrder();
+    EXPECT_TRUE(QString::fromStdString(outputTail()).contains(QStringLiteral("it ends at once"))) << outputTail();
+}
+
 TEST_F(StartX11Test, CheckRunningMapsNoWindow)
 {
     x11test::MapWatch watch(display.name());

@@ -45,11 +45,13 @@
 #include <QAction>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -68,6 +70,7 @@ const QString WORK_WITH_3D_KEY = QStringLiteral("Project/Work with 3D view");
 constexpr int TARGET_ENTRY = 2;
 const QString TARGET_FLAG = QStringLiteral("target");
 const QString READ_ENDED_FLAG = QStringLiteral("readEnded");
+const QString ADD_TO_LAST_OPENED_FLAG = QStringLiteral("addToLastOpened");
 const QString POS_X = QStringLiteral("posx");
 const QString POS_Y = QStringLiteral("posy");
 constexpr int OUTCOME_ENTRY = 3;
@@ -134,6 +137,25 @@ public:
 private:
     std::vector<std::weak_ptr<BaseFile>> reads;
 };
+
+/// Test builds only: with ZOK2_TEST_STALL_PROJECT_READ naming a file, a project read creates that file
+/// and then never ends, as a read stuck in the modelling kernel does, so that the tests can show what
+/// the program does about such a read. The program a user runs is built without it.
+BaseFile::Callback stalledForTest(BaseFile::Callback build)
+{
+#ifdef ZOK2_TEST_HOOKS
+    const QByteArray marker = qgetenv("ZOK2_TEST_STALL_PROJECT_READ");
+    if (!marker.isEmpty())
+        return [marker](std::shared_ptr<BaseFile>) {
+            QFile touched(QFile::decodeName(marker));
+            touched.open(QIODevice::WriteOnly);
+            touched.close();
+            for (;;)
+                QThread::sleep(1); // deaf to any request to stop
+        };
+#endif
+    return build;
+}
 
 } // namespace
 
@@ -222,10 +244,10 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
         }
     }
 
-    if (addToLastOpened)
-        addToLastOpenedList(path);
-
     auto file = std::make_shared<ZOKFile>(static_cast<ZOKFile::Type>(fileType));
+    // The list of last projects takes the file once it has been read: a file that fails stays out of it,
+    // or it would be offered (and read) again at every start.
+    file->setDataFlag(ADD_TO_LAST_OPENED_FLAG, addToLastOpened);
     if (designer) {
         storeGuarded(*file, TARGET_ENTRY, designer);
         file->setDataFlag(TARGET_FLAG, true);
@@ -240,7 +262,7 @@ void MainFrame::open(QString path, bool readAtOnce, bool rememberFolder, bool ch
         outcome->project =
             ProjectReader::blankProject(fileType, Settings::getInstance()->getValue(WORK_WITH_3D_KEY).toBool());
         file->setDataSharedPtr(OUTCOME_ENTRY, outcome);
-        build = ProjectReader::buildStep(outcome);
+        build = stalledForTest(ProjectReader::buildStep(outcome));
     }
     if (taskManager)
         taskManager->addTask(file.get());
@@ -304,9 +326,11 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
     file->setDataFlag(READ_ENDED_FLAG, true);
     // However the read ends below, an opening the welcome page waits for is over.
     const auto readEnded = qScopeGuard([this] {
+        ++projectReadsEnded;
         if (welcomeWidget)
             welcomeWidget->openingDone();
     });
+    const bool addToLastOpened = file->getDataFlag(ADD_TO_LAST_OPENED_FLAG, false);
 
     const bool forTarget = file->getDataFlag(TARGET_FLAG, false);
     Designer* target = forTarget ? loadGuarded<Designer>(*file, TARGET_ENTRY) : nullptr;
@@ -318,6 +342,8 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
     }
 
     if (!(file->getStatus() & BaseFile::STATUS_COMPLETE)) {
+        if (addToLastOpened)
+            removeFromLastOpenedList(file->getFilename());
         showFileOpenInformation(tr("Open project ..."), file);
         emit projectReaded(ProjectPtr());
         return;
@@ -331,10 +357,14 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
 
     const ProjectPtr project = buildReadProject(file);
     if (!project) {
+        if (addToLastOpened)
+            removeFromLastOpenedList(file->getFilename());
         abandonOpen();
         return;
     }
     project->setFilePath(file->getFilename());
+    if (addToLastOpened)
+        addToLastOpenedList(file->getFilename());
 
     if (forTarget) {
         // The boxes of the read ran an event loop: the designer may have gone meanwhile.

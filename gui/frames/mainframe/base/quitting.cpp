@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
@@ -130,6 +131,11 @@ bool MainFrame::quit(bool noFinalQuestion)
     if (updaterWaits && taskManager->getTaskId(checkMovrel) != TaskManager::noTaskId)
         --runningTasks;
 
+    // A refused quit leaves the program as it was: the error reports, which the answer below turns off
+    // for a forced quit, come back on when the quit does not go through.
+    const bool reportsBefore = signals_isErrorReportSending();
+    auto reportsBack = qScopeGuard([reportsBefore] { signals_setErrorReportSending(reportsBefore); });
+
     // 2. Running tasks.
     if (runningTasks > 0) {
         const auto answer = QMessageBox::question(
@@ -216,6 +222,7 @@ bool MainFrame::quit(bool noFinalQuestion)
         if (auto* tab = qobject_cast<ProjectGUI*>(ui->mainTabs->widget(i)))
             tab->deactivateAllDesigners();
     }
+    reportsBack.dismiss();
     return true;
 }
 

@@ -32,6 +32,7 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
+#include "system/signals.h"
 #include "system/userinfo.h"
 #include "tools/shapesimplifier/shapesimplifier.h"
 
@@ -264,13 +265,17 @@ MainFrame::~MainFrame()
     delete commandManager;
     commandManager = nullptr;
 
-    BaseFile::clearAllTemporaryFiles();
+    // A run beside the user's window would take that window's temporary files and the marks of its
+    // session with it.
+    if (!standAloneRun) {
+        BaseFile::clearAllTemporaryFiles();
 
-    // An end on a termination signal with unsaved work reads at the next start as a session not closed
-    // in order (the restore question), for which no error report is due.
-    Settings* settings = Settings::getInstance();
-    settings->setValue(QStringLiteral("System.Last session close ok"), !endedWithUnsavedWork);
-    settings->setValue(QStringLiteral("System.Last session ended with error report"), endedWithUnsavedWork);
+        // An end on a termination signal with unsaved work reads at the next start as a session not
+        // closed in order (the restore question), for which no error report is due.
+        Settings* settings = Settings::getInstance();
+        settings->setValue(QStringLiteral("System.Last session close ok"), !endedWithUnsavedWork);
+        settings->setValue(QStringLiteral("System.Last session ended with error report"), endedWithUnsavedWork);
+    }
 
     delete loadFrame;
     loadFrame = nullptr;
@@ -280,8 +285,15 @@ MainFrame::~MainFrame()
 
 void MainFrame::reportLibraryErrors()
 {
-    if (libraryManager->getStatus() != LibraryManager::StatusError ||
-        !settingBool("Library/Show information about errors"))
+    if (libraryManager->getStatus() != LibraryManager::StatusError)
+        return;
+    if (signals_isUnattended()) {
+        // Nobody would answer the box: the batch export tells it and fails, whatever the setting says.
+        libraryLoadProblems = libraryManager->getErrorReports().trimmed();
+        ZOK_LOG(EMessage::WARN, QString::fromUtf8("Problemy z ładowaniem bibliotek: ") + libraryLoadProblems);
+        return;
+    }
+    if (!settingBool("Library/Show information about errors"))
         return;
     QMessageBox box(this);
     box.setWindowTitle(tr("Loading of libraries"));

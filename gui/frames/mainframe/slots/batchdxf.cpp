@@ -99,27 +99,34 @@ bool MainFrame::waitForProject(const ProjectPtr& project, int limitMs, const std
     return project && ready();
 }
 
-void MainFrame::waitForCommandsToSettle(int limitMs)
+bool MainFrame::waitUntil(const std::function<bool()>& done, int limitMs)
 {
-    const auto idle = [this] {
-        return !commandManager || (commandManager->queueEmpty() && commandManager->runningCount() == 0 &&
-                                   commandManager->waitingCount() == 0);
-    };
-    QCoreApplication::processEvents();
-    if (!idle()) {
+    if (!done()) {
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
         connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
         QTimer poll;
-        connect(&poll, &QTimer::timeout, &loop, [&loop, &idle] {
-            if (idle())
+        connect(&poll, &QTimer::timeout, &loop, [&loop, &done] {
+            if (done())
                 loop.quit();
         });
         deadline.start(qMax(0, limitMs));
         poll.start(POLL_MS);
         loop.exec();
     }
+    return done();
+}
+
+void MainFrame::waitForCommandsToSettle(int limitMs)
+{
+    QCoreApplication::processEvents();
+    waitUntil(
+        [this] {
+            return !commandManager || (commandManager->queueEmpty() && commandManager->runningCount() == 0 &&
+                                       commandManager->waitingCount() == 0);
+        },
+        limitMs);
     QCoreApplication::processEvents();
 }
 
@@ -173,6 +180,12 @@ QStringList MainFrame::exportToDxf(QStringList paths)
         failures << reported;
         problems << told;
     };
+    // A library that did not load costs the parts it holds: the export goes on with the others, and
+    // says so, since its drawings lack those parts.
+    if (!libraryLoadProblems.isEmpty())
+        problems
+            << QStringLiteral("the libraries did not load: %1")
+                   .arg(libraryLoadProblems.split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral("; ")));
 
     // The project of the previous file stays open until the next file's project stands, so that the
     // libraries it loaded are still at hand.
@@ -203,8 +216,15 @@ QStringList MainFrame::exportToDxf(QStringList paths)
         }
         const QList<ProjectPtr> before = projectManager ? projectManager->getAllProjects() : QList<ProjectPtr>();
         // No check for an open copy: its question would stop a run that nobody watches; a second copy
-        // is matched as a project of its own.
-        open(path, true, true, false, true);
+        // is matched as a project of its own. The user's list of last projects is left alone. The read
+        // runs on a task of its own, so that one that never ends costs this file only.
+        const int readsBefore = projectReadsEnded;
+        open(path, false, false, false, false);
+        if (!waitUntil([this, readsBefore] { return projectReadsEnded > readsBefore; }, readWaitLimitMs)) {
+            fail(QString::fromUtf8("Odczyt projektu nie zakończył się w czasie: %1").arg(path),
+                 QStringLiteral("%1: the read did not end within %2 s").arg(path).arg(readWaitLimitMs / 1000));
+            continue;
+        }
         ProjectPtr project =
             projectManager ? projectOfPath(projectManager->getAllProjects(), before, path) : ProjectPtr();
         if (!project) {
