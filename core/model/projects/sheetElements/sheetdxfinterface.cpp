@@ -350,6 +350,15 @@ bool SheetDxfInterface::onPage(const QRectF& box) const
            box.bottom() >= page.top();
 }
 
+bool SheetDxfInterface::written(DxfWriter* writer, const QRectF& box)
+{
+    if (!onPage(box))
+        return false;
+    if (!writer)
+        measure(box);
+    return writer != nullptr;
+}
+
 void SheetDxfInterface::measure(const QRectF& box)
 {
     extent = extent.isNull() ? box : extent.united(box);
@@ -369,12 +378,8 @@ void SheetDxfInterface::writeTextLine(DxfWriter* writer, DxfText& entity, double
     const QPointF up(-std::sin(a) * entity.height, std::cos(a) * entity.height);
     QRectF box = spanned(at, at + along + up);
     box = box.united(spanned(at + along, at + up));
-    if (!onPage(box))
+    if (!written(writer, box))
         return;
-    if (!writer) {
-        measure(box);
-        return;
-    }
     writer->writeText(&entity);
 }
 
@@ -660,12 +665,8 @@ void SheetDxfInterface::writeSegment(DxfWriter* writer, const QPointF& a, const 
         return;
     QPointF p = flip(a);
     QPointF q = flip(b);
-    if (!page.isNull() && !clipped(p, q, page))
+    if ((!page.isNull() && !clipped(p, q, page)) || !written(writer, spanned(p, q)))
         return;
-    if (!writer) {
-        measure(spanned(p, q));
-        return;
-    }
     DxfLine line = lineToDxfLine(p, q, false);
     writer->writeLine(&line);
 }
@@ -676,12 +677,8 @@ void SheetDxfInterface::writeCircle(DxfWriter* writer, const QPointF& centre, do
         return;
     const QPointF c = flip(centre);
     const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
-    if (!onPage(box))
+    if (!written(writer, box))
         return;
-    if (!writer) {
-        measure(box);
-        return;
-    }
     DxfCircle circle;
     circle.point = DxfCoord(centre.x(), -centre.y(), 0);
     circle.radius = radius;
@@ -712,12 +709,8 @@ void SheetDxfInterface::writeEllipse(DxfWriter* writer, const QPointF& centre, d
     // Whatever the turn, the ellipse lies within the circle of its major axis.
     const QPointF c = flip(centre);
     const QRectF box(c.x() - major / 2.0, c.y() - major / 2.0, major, major);
-    if (!onPage(box))
+    if (!written(writer, box))
         return;
-    if (!writer) {
-        measure(box);
-        return;
-    }
     writer->writeEllipse(&ellipse);
 }
 

@@ -149,6 +149,9 @@ private:
     bool onPage(const QRectF& box) const;
     /// Takes the box (DXF coordinates) into the measured extent.
     void measure(const QRectF& box);
+    /// Whether an entity of the box (DXF coordinates) is to be written: it lies on the page and there is a
+    /// writer. Without a writer the box is measured instead.
+    bool written(DxfWriter* writer, const QRectF& box);
 
     Sheet* sheet = nullptr;
     std::shared_ptr<ModelviewProjection> modelviewProjection;
