@@ -13,7 +13,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth libgl1-mesa-dri libglu1-mesa-dev optipng
     fonts-liberation fonts-dejavu
-    openssl python3 zbar-tools python3-ezdxf libdxflib-dev locales librecad poppler-utils
+    openssl python3 zbar-tools python3-ezdxf python3-matplotlib python3-fonttools libdxflib-dev locales librecad
+    poppler-utils
     clang llvm clang-format libjpeg-turbo-progs
     qttranslations5-l10n xdotool x11-utils x11-apps openbox
 )

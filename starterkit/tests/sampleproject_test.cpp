@@ -35,6 +35,7 @@
 #include "system/logger/logger.h"
 #include "system/settings/types/typeint.h"
 #include "system/system.h"
+#include "testsupport/dxfprintedtexts.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/settingsscope.h"
 
@@ -549,6 +550,33 @@ print("texts", texts)
     const QRegularExpressionMatch texts = QRegularExpression(QStringLiteral("texts (\\d+)")).match(output);
     ASSERT_TRUE(texts.hasMatch()) << output.toStdString();
     EXPECT_GT(texts.captured(1).toInt(), 0) << "the description, the table and the dimensions write text";
+}
+
+/// The sample's sheet in a CAD program is the sheet as printed: every text of its DXF (the title block, the
+/// technical description, the dimensions and position numbers) as high and as wide as the PDF prints it,
+/// and every entity inside the header's extents.
+TEST_F(SampleSolution, sheetDxfTextsAreAsLargeAsThePdfPrintsThem)
+{
+    if (!dxfprinted::available())
+        GTEST_SKIP() << "python3 with ezdxf, matplotlib and fontTools, or poppler-utils, is not installed";
+    const auto sheet = project->getSheets()->first();
+    DesignerSheet designer(project, sheet, nullptr, nullptr);
+    std::make_shared<cmd::CUpdate>(sheet, &designer, QList<CompositionPath>(), true)->executeNow();
+    const QString dxf = scratch.filePath(QStringLiteral("sheet.dxf"));
+    const QString pdf = scratch.filePath(QStringLiteral("sheet.pdf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(sheet->exportToDxf(dxf, metadata));
+    ASSERT_TRUE(sheet->exportToPDF(pdf, 1, metadata));
+
+    const QPointF corner = sheet->getSiteNo(0).getPosition();
+    const QString report = dxfprinted::compare(dxf, pdf, double(Sheet::calibrationMultiplier), corner.x(), corner.y());
+    ASSERT_TRUE(report.endsWith(QStringLiteral("ok\n"))) << report.toStdString();
+    const QRegularExpressionMatch counts =
+        QRegularExpression(QStringLiteral("^texts (\\d+)\ncompared (\\d+)\nentities")).match(report);
+    ASSERT_TRUE(counts.hasMatch()) << "a text differs from its print:\n" << report.toStdString();
+    EXPECT_GT(counts.captured(1).toInt(), 30) << "the title block, the description and the dimensions";
+    EXPECT_EQ(counts.captured(2), counts.captured(1)) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\noutside 0\n"))) << report.toStdString();
 }
 
 /// The rectangle of the pixels of the page that are not white; empty for a blank page.

@@ -231,7 +231,7 @@ TEST_F(StarterLibraryLoad, everyTableLineIsAnEntryWithItsModelsSymbolsPicturesAn
             EXPECT_EQ(special->getCUID(), data->getCUID());
         }
 
-        float price = 0.0f;
+        double price = 0.0;
         QString currency;
         if (!part.price.isEmpty()) {
             const auto code = composition->findParameter(QStringLiteral("cdn_code"));

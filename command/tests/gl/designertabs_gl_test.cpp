@@ -269,7 +269,7 @@ TEST_F(DesignerTabs, valuationEditsAreUndoableSteps)
     cleared.paths = {user};
     EXPECT_TRUE(commandRoundTrip(bench, std::make_shared<cmd::EditValuation>(designer, cleared),
                                  {true, Project::CHANGED_VALUATION}));
-    float kept = 0;
+    double kept = 0;
     EXPECT_FALSE(valuation->chosenPrice(user, &kept));
 
     ValuationEdit ticked;

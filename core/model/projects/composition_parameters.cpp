@@ -27,7 +27,7 @@ ParametersContainer::ParameterTable Composition::createDynamicParameters() const
     table.insert(KEY_TRANSLATED_NAME, createDynamicParameter(KEY_TRANSLATED_NAME, getCompositionTranslateName()));
     const std::shared_ptr<Parameter> code = getMyParameters().value(KEY_CATALOGUE_CODE);
     if (code) {
-        float price = 0.0f;
+        double price = 0.0;
         QString currency;
         if (PriceManager::getInstance()->getPrice(code->getShortContainDesc(), price, currency))
             table.insert(KEY_PRICE, createDynamicParameter(KEY_PRICE, price, PMoney::getCurrencyByStr(currency)));

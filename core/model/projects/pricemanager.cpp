@@ -53,7 +53,7 @@ PriceManager& PriceManager::operator=(const PriceManager& other) = default;
 PriceManager& PriceManager::operator=(PriceManager&& other) noexcept = default;
 PriceManager::~PriceManager() = default;
 
-bool PriceManager::getPrice(const QString& code, float& price, QString& currency) const
+bool PriceManager::getPrice(const QString& code, double& price, QString& currency) const
 {
     const auto found = codeIndex->constFind(code.trimmed());
     if (found == codeIndex->constEnd())

@@ -30,7 +30,7 @@ public:
     /// its "Waluta", price its "Cena" (0 when that is not a number; with both "." and "," the last
     /// one is the decimal mark). True only when the price is a
     /// number; without a row false, with both outputs untouched.
-    bool getPrice(const QString& code, float& price, QString& currency) const;
+    bool getPrice(const QString& code, double& price, QString& currency) const;
 
     /// A list read from the file, not the program's instance (tests and tools).
     static PriceManager fromFile(const QString& path);

@@ -39,7 +39,7 @@ template <typename Write> void writeOwnStream(QDataStream& out, Write write)
         out.setStatus(QDataStream::WriteFailed);
 }
 
-// Floats travel as 8-byte doubles: the stream's default precision is kept.
+// Prices travel as 8-byte doubles, the stream's default precision, as they always did.
 void writeVariant(QDataStream& stream, const ValuationVariant& v)
 {
     stream << v.selected << v.reservedText << v.symbol << v.name << v.netPrice << v.netPriceText << v.grossPrice
@@ -192,7 +192,7 @@ ValuationItem* Valuation::getItemNo(int n)
     return nullptr;
 }
 
-bool Valuation::chosenPrice(const CompositionPath& path, float* net) const
+bool Valuation::chosenPrice(const CompositionPath& path, double* net) const
 {
     if (net)
         *net = 0;
@@ -227,7 +227,7 @@ void Valuation::clearChosenPrice(const QList<CompositionPath>& taken)
 }
 
 void Valuation::setChosenPrice(const QList<CompositionPath>& given, const QString& itemName, const QString& symbol,
-                               float net)
+                               double net)
 {
     clearChosenPrice(given);
     if (given.isEmpty())
@@ -239,7 +239,7 @@ void Valuation::setChosenPrice(const QList<CompositionPath>& given, const QStrin
     offer.name = itemName;
     offer.netPrice = net;
     offer.netPriceText = priceFormat(net);
-    offer.grossPrice = calculateGrossPrice(net, 0.0f);
+    offer.grossPrice = calculateGrossPrice(net, 0.0);
     offer.grossPriceText = priceFormat(offer.grossPrice) + QString::fromUtf8("zł");
     ValuationItem item;
     // The next number no item carries: getItemNo finds the item again.
@@ -263,7 +263,7 @@ bool ValuationEdit::applyTo(Valuation& valuation) const
     case TYPED_PRICE: {
         bool same = !paths.isEmpty();
         for (const CompositionPath& path : paths) {
-            float kept = 0;
+            double kept = 0;
             same = same && valuation.chosenPrice(path, &kept) && kept == price;
         }
         if (same)
@@ -354,7 +354,7 @@ void Valuation::addItemForCurrentGroup(const QList<PriceRow>& rows)
             variant.symbol = row.value(KEY_SYMBOL);
             variant.name = row.value(KEY_NAME);
             // "23%", "23,5%" and "23.5 %" alike: either decimal mark, 0 when it does not read.
-            float vatPercent = 0;
+            double vatPercent = 0;
             readDecimal(QString(variant.vatText).remove(QLatin1Char('%')), vatPercent);
             variant.vatRate = vatPercent / 100;
             variant.priceValid = readPrice(variant.netPriceText, variant.netPrice);
@@ -371,7 +371,7 @@ void Valuation::addItemForCurrentGroup(const QList<PriceRow>& rows)
                 first->findParameter(Parameter::getSerialNumberParameterKey(), false);
             variant.symbol = serial ? serial->getShortContainDesc() : tr("None");
             variant.name = tr("None");
-            variant.vatRate = 1.0f;
+            variant.vatRate = 1.0;
         }
         item.variants.append(variant);
     }
@@ -379,20 +379,18 @@ void Valuation::addItemForCurrentGroup(const QList<PriceRow>& rows)
     emit downloadNext();
 }
 
-float Valuation::calculateGrossPrice(float net, float vat)
+double Valuation::calculateGrossPrice(double net, double vat)
 {
-    const float s = net * vat + net;
-    const float t = float(double(s) * 100.0);
-    const float r = float(std::floor(double(t) + 0.5));
-    return float(double(r) / 100.0);
+    // In double precision: a float keeps whole cents only up to 2^17, and prices go up to 10^9.
+    return std::floor((net * vat + net) * 100.0 + 0.5) / 100.0;
 }
 
-QString Valuation::priceFormat(float price)
+QString Valuation::priceFormat(double price)
 {
-    return QString::number(double(price), 'f', 2);
+    return QString::number(price, 'f', 2);
 }
 
-bool Valuation::readPrice(const QString& text, float& value)
+bool Valuation::readPrice(const QString& text, double& value)
 {
     QString number;
     for (const QChar c : text) {
@@ -402,7 +400,7 @@ bool Valuation::readPrice(const QString& text, float& value)
     return readDecimal(number, value);
 }
 
-bool Valuation::readDecimal(const QString& text, float& value)
+bool Valuation::readDecimal(const QString& text, double& value)
 {
     QString number = text.trimmed();
     // The mark that comes last is the decimal one; the other groups thousands.
@@ -411,7 +409,7 @@ bool Valuation::readDecimal(const QString& text, float& value)
     if (commaDecimal)
         number.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    value = number.toFloat(&ok);
+    value = number.toDouble(&ok);
     if (!ok)
         value = 0;
     return ok;

@@ -27,15 +27,15 @@ public:
     QString reservedText;
     QString symbol;
     QString name;
-    float netPrice = 0;
+    double netPrice = 0;
     QString netPriceText = QStringLiteral("###");
     /// Net price plus VAT, rounded to 2 decimals.
-    float grossPrice = 0;
+    double grossPrice = 0;
     QString grossPriceText = QStringLiteral("###");
     /// Whether the net price could be read.
     bool priceValid = false;
     /// A fraction: 0.23 for 23 %.
-    float vatRate = 0;
+    double vatRate = 0;
     QString vatText;
     QString supplier;
     /// Kept and stored; nothing changes it.
@@ -80,7 +80,7 @@ struct CORPUS_EXPORT ValuationEdit
     QList<CompositionPath> paths;
     QString name;
     QString symbol;
-    float price = 0;
+    double price = 0;
 
     /// Makes the change; false when the valuation already was so (nothing changed).
     bool applyTo(Valuation& valuation) const;
@@ -128,11 +128,11 @@ public:
     ValuationItem* getItemNo(int n);
     /// The net price the valuation gives the composition of the path: that of the chosen offer of the
     /// first item listing the path. False (price 0) when no item lists it with a readable chosen price.
-    bool chosenPrice(const CompositionPath& path, float* net) const;
+    bool chosenPrice(const CompositionPath& path, double* net) const;
     /// A price the user gave the compositions of the paths: one item listing them, with that one chosen
     /// offer (name and catalogue symbol of the compositions, no VAT), in place of the items that
     /// listed them before. An item left without paths goes.
-    void setChosenPrice(const QList<CompositionPath>& paths, const QString& name, const QString& symbol, float net);
+    void setChosenPrice(const QList<CompositionPath>& paths, const QString& name, const QString& symbol, double net);
     /// Takes the paths out of every item; an item left without paths goes.
     void clearChosenPrice(const QList<CompositionPath>& paths);
     /// Groups of the current or last pass whose request failed, in pass order. Not stored.
@@ -143,17 +143,17 @@ public:
     void updateItems(const CompositionList& compositions);
 
     /// (net * vat + net) rounded to 2 decimals.
-    static float calculateGrossPrice(float net, float vat);
+    static double calculateGrossPrice(double net, double vat);
     /// Fixed notation with 2 decimals and a point: 12.5 gives "12.50".
-    static QString priceFormat(float price);
+    static QString priceFormat(double price);
     /// Reads a price text: everything but digits, "." and "," is dropped; when both marks occur the
     /// last one is the decimal mark and the other groups thousands, a lone "," is decimal. False
     /// (value 0) when no number is left.
-    static bool readPrice(const QString& text, float& value);
+    static bool readPrice(const QString& text, double& value);
     /// A number with "." or "," as the decimal mark (with both, the last one is decimal and the other
     /// groups thousands); nothing else may be in the text but surrounding blanks. False (value 0)
     /// otherwise.
-    static bool readDecimal(const QString& text, float& value);
+    static bool readDecimal(const QString& text, double& value);
     /// The offers of an answer page: one row per marked row, keys "symbol", "nazwa", "dostawca",
     /// "ilosc", "cena" and "vat". Linear in the page's length.
     static QList<PriceRow> parseOffers(const QString& page);

@@ -31,7 +31,7 @@ struct Lookup
 void expectLookups(const PriceManager& prices, const std::vector<Lookup>& cases, const char* list)
 {
     for (const Lookup& c : cases) {
-        float price = -7.0f;
+        double price = -7.0;
         QString currency = QStringLiteral("untouched");
         EXPECT_EQ(prices.getPrice(QString::fromUtf8(c.code), price, currency), c.found) << list << " " << c.code;
         EXPECT_FLOAT_EQ(price, c.price) << list << " " << c.code;

@@ -51,7 +51,7 @@ TEST_F(PriceManagerTest, lookups)
         {"NONE", false, -7.0f, "untouched"},
     };
     for (const Case& c : cases) {
-        float price = -7.0f;
+        double price = -7.0;
         QString currency = QStringLiteral("untouched");
         EXPECT_EQ(prices.getPrice(QString::fromLatin1(c.code), price, currency), c.found) << c.code;
         EXPECT_FLOAT_EQ(price, c.price) << c.code;
@@ -65,7 +65,7 @@ TEST_F(PriceManagerTest, missingColumnsAndFiles)
     const PriceManager noCode = list({{"A", "3"}}, {"Symbol", "Cena"});
     if (skip)
         GTEST_SKIP() << "python3 is not installed";
-    float price = 0.0f;
+    double price = 0.0;
     QString currency = QStringLiteral("x");
     EXPECT_TRUE(noCurrency.getPrice(QStringLiteral("A"), price, currency));
     EXPECT_FLOAT_EQ(price, 3.25f);
@@ -81,7 +81,7 @@ TEST_F(PriceManagerTest, copiesShareTheList)
         GTEST_SKIP() << "python3 is not installed";
     const PriceManager copy(prices);
     const PriceManager moved(std::move(prices));
-    float price = 0.0f;
+    double price = 0.0;
     QString currency;
     EXPECT_TRUE(copy.getPrice(QStringLiteral("A"), price, currency));
     EXPECT_TRUE(moved.getPrice(QStringLiteral("A"), price, currency));

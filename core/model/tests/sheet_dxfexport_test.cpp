@@ -23,6 +23,7 @@
 #include "io/dxf/tables/dxfheader.h"
 #include "io/exportmetadata.h"
 #include "system/system.h"
+#include "testsupport/dxfprintedtexts.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -209,7 +210,8 @@ TEST_F(SheetDxf, aTextIsOneTextEntityPerLine)
         EXPECT_EQ(texts[i].value(1), values[i]);
         EXPECT_NEAR(texts[i].number(41), 0.95, 1e-12);
         EXPECT_EQ(texts[i].value(7), "STYLETIMESNEWROMAN");
-        EXPECT_NEAR(texts[i].number(40), QFontMetrics(times).boundingRect("A").height(), 1e-9);
+        // As high as the text's capitals on the sheet: a reader's TEXT height is its cap height.
+        EXPECT_NEAR(texts[i].number(40), QFontMetricsF(times).capHeight(), 5e-5 * texts[i].number(40));
     }
     const auto styles = ofKind(section(path, "TABLES"), "STYLE");
     bool found = false;
@@ -220,6 +222,58 @@ TEST_F(SheetDxf, aTextIsOneTextEntityPerLine)
             EXPECT_FALSE(style.value(3).isEmpty());
         }
     EXPECT_TRUE(found);
+}
+
+/// A new sheet's texts are as large and as wide as the PDF prints them, and nothing of a component lies
+/// where the print shows no paper: a drawing beyond the page is left out, one across its edge is cut there,
+/// and the header's extents hold every entity.
+TEST_F(SheetDxf, textsAreAsLargeAsPrintedAndNothingLiesOffThePage)
+{
+    if (!dxfprinted::available())
+        GTEST_SKIP() << "python3 with ezdxf, matplotlib and fontTools, or poppler-utils, is not installed";
+    Sheet& s = makeSheet(PaperSheet::A3, PaperSheet::LANDSCAPE, 1);
+    const double k = double(Sheet::calibrationMultiplier);
+    const double w = 420.0 * k;
+    const double h = 297.0 * k;
+    const QFont arial(QStringLiteral("Arial"), 12);
+    s.addComponent(text(QStringLiteral("Rozdzielnica RM-1\nJan Kowalski\n\nTechnical description: cable ducts 40x60"),
+                        arial, onPage(0, 100, 100)));
+    s.addComponent(text(QStringLiteral("Drawing number KPS-0002"), QFont(QStringLiteral("Times New Roman"), 10),
+                        onPage(0, 100, 300)));
+    s.addComponent(text(QStringLiteral("Large title"), QFont(QStringLiteral("Arial"), 28), onPage(0, 700, 200)));
+    // A frame of four lines beyond the page's right edge (as a view enlarged past the paper leaves one)
+    // and a rectangle across the page's bottom edge.
+    s.addComponent(figure(Figure::RECTANGLE, QRectF(0, 0, 439, 200), onPage(0, 2641, 300)));
+    s.addComponent(figure(Figure::CIRCLE, QRectF(0, 0, 40, 40), onPage(0, 2700, 300)));
+    s.addComponent(figure(Figure::RECTANGLE, QRectF(0, 0, 200, 200), onPage(0, 400, h - 150)));
+    s.updateComponents(true);
+
+    const QString path = exported();
+    ASSERT_FALSE(path.isEmpty());
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    ExportMetadata metadata;
+    ASSERT_TRUE(s.exportToPDF(pdf, 1, metadata));
+
+    const QPointF corner = s.getSiteNo(0).getPosition();
+    const QString report = dxfprinted::compare(path, pdf, k, corner.x(), corner.y());
+    ASSERT_TRUE(report.endsWith(QStringLiteral("ok\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("texts 5\ncompared 5\nentities"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\noutside 0\n"))) << report.toStdString();
+
+    const auto entities = section(path, "ENTITIES");
+    EXPECT_TRUE(ofKind(entities, "CIRCLE").isEmpty()) << "the circle beyond the page";
+    const auto lines = ofKind(entities, "LINE");
+    // The file states six significant digits.
+    const double digits = 5e-3;
+    const QRectF paper = QRectF(QPointF(0, -h), QPointF(w, 0)).adjusted(-digits, -digits, digits, digits);
+    int atTheEdge = 0;
+    for (const Record& line : lines) {
+        EXPECT_TRUE(paper.contains(startOf(line)) && paper.contains(endOf(line)))
+            << startOf(line).x() << "," << startOf(line).y() << " " << endOf(line).x() << "," << endOf(line).y();
+        atTheEdge += std::abs(std::min(startOf(line).y(), endOf(line).y()) + h) < digits ? 1 : 0;
+    }
+    EXPECT_EQ(lines.size(), 3) << "the rectangle across the edge, cut there: its top and two sides";
+    EXPECT_EQ(atTheEdge, 2) << "its sides end at the page's edge";
 }
 
 TEST_F(SheetDxf, stylesAreOnePerFamilyAndTextsLoseTheirControlCharacters)

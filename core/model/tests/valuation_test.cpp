@@ -178,13 +178,14 @@ TEST(Valuation, priceArithmeticAndTexts)
 {
     struct Gross
     {
-        float net;
-        float vat;
-        float gross;
+        double net;
+        double vat;
+        double gross;
     };
-    for (const Gross& c : {Gross{19.99f, 0.08f, 21.59f}, Gross{10.0f, 0.23f, 12.3f}, Gross{0.0f, 0.23f, 0.0f},
-                           Gross{100.0f, 0.0f, 100.0f}, Gross{0.005f, 0.0f, 0.01f}})
-        EXPECT_FLOAT_EQ(Valuation::calculateGrossPrice(c.net, c.vat), c.gross) << c.net << " " << c.vat;
+    for (const Gross& c : {Gross{19.99, 0.08, 21.59}, Gross{10.0, 0.23, 12.3}, Gross{0.0, 0.23, 0.0},
+                           Gross{100.0, 0.0, 100.0}, Gross{0.005, 0.0, 0.01}, Gross{131072.01, 0.0, 131072.01},
+                           Gross{999999.99, 0.23, 1229999.99}, Gross{87654321.07, 0.23, 107814814.92}})
+        EXPECT_DOUBLE_EQ(Valuation::calculateGrossPrice(c.net, c.vat), c.gross) << c.net << " " << c.vat;
     EXPECT_EQ(Valuation::priceFormat(12.5f), "12.50");
     EXPECT_EQ(Valuation::priceFormat(12.3f), "12.30");
 
@@ -206,7 +207,7 @@ TEST(Valuation, priceArithmeticAndTexts)
         {"1.2.3", false, 0.0f},
     };
     for (const Text& t : texts) {
-        float value = -1;
+        double value = -1;
         EXPECT_EQ(Valuation::readPrice(QString::fromUtf8(t.text), value), t.ok) << t.text;
         EXPECT_FLOAT_EQ(value, t.value) << t.text;
     }

@@ -35,7 +35,7 @@ const QString noPrice = QStringLiteral("###");
 /// A typed price is in the currency the column titles name.
 const QString typedCurrency = QStringLiteral("PLN");
 /// Typed prices stay below this, so that whole cents of a row still fit.
-constexpr float maxTypedPrice = 1.0e9f;
+constexpr double maxTypedPrice = 1.0e9;
 
 /// The money parameter of a composition, or null.
 std::shared_ptr<PMoney> priceOf(const CompositionPtr& composition)
@@ -413,10 +413,10 @@ void DesignerPrice::updateValuation()
         QString unitExported = noPrice;
         QString totalExported = noPrice;
         const auto price = priceOf(first);
-        float typed = 0.0f;
+        double typed = 0.0;
         const bool hasTyped = !price && valuation && valuation->chosenPrice(first->buildInternalPath(), &typed);
         if (price || hasTyped) {
-            const qint64 unitCents = toCents(price ? double(price->getValue()) : double(typed));
+            const qint64 unitCents = toCents(price ? price->getValue() : typed);
             const qint64 rowCents = unitCents * count;
             unit = shownCentsText(unitCents);
             total = shownCentsText(rowCents);
@@ -501,18 +501,18 @@ void DesignerPrice::priceEdited(QTreeWidgetItem* item, int column)
         return;
     const PriceRow row = found.value();
     const QString text = item->text(PRICE_COLUMN).trimmed();
-    float value = 0.0f;
+    double value = 0.0;
     ValuationEdit edit;
     edit.paths = row.paths;
     bool asked = true;
     if (text.isEmpty() || text == noPrice) {
         edit.kind = ValuationEdit::NO_TYPED_PRICE;
-    } else if (Valuation::readDecimal(text, value) && value >= 0.0f && value < maxTypedPrice) {
+    } else if (Valuation::readDecimal(text, value) && value >= 0.0 && value < maxTypedPrice) {
         edit.kind = ValuationEdit::TYPED_PRICE;
         edit.name = row.name;
         edit.symbol = row.symbol;
         // Kept as shown: whole cents.
-        edit.price = float(toCents(value)) / 100.0f;
+        edit.price = double(toCents(value)) / 100.0;
     } else {
         asked = false;
         emit showWanToolTipMessage(tr("Not a price: %1").arg(text), true);

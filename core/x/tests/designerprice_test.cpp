@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tabletest;
 using namespace viewtest;
 
@@ -311,7 +313,7 @@ TEST_F(Valuation, APriceCanBeTypedForAPartThePriceListDoesNotKnow)
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().kind, ValuationEdit::TYPED_PRICE);
     EXPECT_FLOAT_EQ(asked.first().price, 12.5f);
-    float kept = 0.0f;
+    double kept = 0.0;
     for (const CompositionPtr& label : labels) {
         ASSERT_TRUE(designer->getValuation()->chosenPrice(label->buildInternalPath(), &kept));
         EXPECT_FLOAT_EQ(kept, 12.5f);
@@ -351,6 +353,99 @@ TEST_F(Valuation, APriceCanBeTypedForAPartThePriceListDoesNotKnow)
     EXPECT_EQ(row(1).at(2), QStringLiteral("12.50"));
     EXPECT_EQ(total(), QStringLiteral("19.75"));
     EXPECT_FALSE(designer->getValuation()->chosenPrice(labels.at(0)->buildInternalPath(), &kept));
+}
+
+/// Prices above 2^17 keep their cents up to the cap: typed ones and those of the price list, in the row, the
+/// total, the CSV file as Python's csv reads it, and the project stored and read back.
+TEST_F(Valuation, LargePricesKeepTheirCents)
+{
+    struct Case
+    {
+        const char* name;
+        const char* typed; // empty: the price list's price
+        const char* code;
+        int count;
+        const char* unit;
+        const char* rowTotal;
+    };
+    const Case cases[] = {
+        {"Rail A", "131072.01", "", 1, "131072.01", "131072.01"},
+        {"Rail B", "250000,01", "", 3, "250000.01", "750000.03"},
+        {"Rail C", "999999.99", "", 1, "999999.99", "999999.99"},
+        {"Rail D", "1.234.567,89", "", 1, "1234567.89", "1234567.89"},
+        {"Rail E", "87654321.07", "", 2, "87654321.07", "175308642.14"},
+        {"Listed A", "", "P-MLN", 1, "1234567.89", "1234567.89"},
+        {"Listed B", "", "P-HUGE", 3, "87654321.07", "262962963.21"},
+    };
+    for (const Case& c : cases)
+        parts(QString::fromLatin1(c.name), QString::fromLatin1(c.code), c.count);
+    open();
+    ASSERT_EQ(rows(), int(std::size(cases)) + 1);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        if (!*cases[i].typed)
+            continue;
+        designer->getValuationTable()->topLevelItem(i)->setText(DesignerPrice::PRICE_COLUMN,
+                                                                QString::fromUtf8(cases[i].typed));
+        // The row is shown anew with the price kept.
+        ASSERT_TRUE(zoktest::waitUntil([&] { return row(i).at(4) != QStringLiteral("###"); }, 5000)) << i;
+    }
+    const QString sum = QStringLiteral("442621813.16");
+
+    const auto check = [&](const std::function<QStringList(int)>& cells, const char* where) {
+        SCOPED_TRACE(where);
+        for (int i = 0; i < int(std::size(cases)); ++i) {
+            const Case& c = cases[i];
+            EXPECT_EQ(
+                cells(i).join(QLatin1Char('|')).toStdString(),
+                QStringList({QStringLiteral("%1.").arg(i + 1), QString::fromLatin1(c.name), QString::fromLatin1(c.unit),
+                             QString::number(c.count), QString::fromLatin1(c.rowTotal)})
+                    .join(QLatin1Char('|'))
+                    .toStdString());
+        }
+        EXPECT_EQ(cells(int(std::size(cases))).at(4).toStdString(), sum.toStdString());
+    };
+    check([&](int i) { return row(i); }, "the table");
+    // The edits asked for carry the typed amounts to the cent.
+    QStringList typedAsked;
+    for (const ValuationEdit& edit : asked)
+        if (edit.kind == ValuationEdit::TYPED_PRICE)
+            typedAsked << QString::number(edit.price, 'f', 6);
+    EXPECT_EQ(typedAsked,
+              (QStringList{"131072.010000", "250000.010000", "999999.990000", "1234567.890000", "87654321.070000"}));
+
+    const QString path = dir.filePath(QStringLiteral("large.csv"));
+    bool saved = false;
+    QObject::connect(designer.get(), &Designer::showToolTipMessage, [&](QString, bool) { saved = true; });
+    ASSERT_TRUE(designer->exportToCsv(path));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved; }, 20000));
+    QList<QStringList> read;
+    const QString error = readCsv(path, QStringLiteral(";"), read);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(read.size(), rows());
+    check([&](int i) { return read.at(i).mid(0, 5); }, "the CSV file");
+
+    // The whole project stored and read back, as a save and an open do.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        proj->serialize(out);
+    }
+    auto reopened = std::make_shared<SwitchboardProject>(false);
+    {
+        QDataStream in(bytes);
+        reopened->deserialize(in, Project::VERSION);
+        ASSERT_EQ(in.status(), QDataStream::Ok);
+    }
+    ASSERT_EQ(reopened->getValuations().size(), 1);
+    DesignerPrice again(reopened, reopened->getValuations().first(), nullptr);
+    const auto cell = [&](int i) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << again.getValuationTable()->topLevelItem(i)->text(c);
+        return cells;
+    };
+    ASSERT_EQ(again.getValuationTable()->topLevelItemCount(), rows());
+    check(cell, "the project read back");
 }
 
 /// The amounts are shown with the decimal separator of the interface's language; the file export keeps

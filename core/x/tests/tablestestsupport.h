@@ -132,7 +132,8 @@ inline QString priceList()
         const QString script =
             QStringLiteral("import csv, sys\n"
                            "rows = [['Kod','Cena','Waluta'],['P-725','7,25','PLN'],['P-BIG','123456,78','PLN'],\n"
-                           "        ['P-10','10','PLN'],['E-250','2,50','EUR']]\n"
+                           "        ['P-10','10','PLN'],['E-250','2,50','EUR'],['P-MLN','1234567,89','PLN'],\n"
+                           "        ['P-HUGE','87654321,07','PLN']]\n"
                            "with open(sys.argv[1], 'w', newline='', encoding='utf-8') as f:\n"
                            "    csv.writer(f, delimiter=';').writerows(rows)\n");
         QProcess process;

@@ -110,12 +110,13 @@ ExportDialog::ExportDialog(Designer* designer, QWidget* parent)
     const int type = designer ? int(designer->getDesignerType()) : -1;
     const QString key = directoryKey(type);
     if (!key.isEmpty()) {
-        // Before the first export of its kind: beside the project's file, else in the documents.
+        // A saved project's documents go beside its file; a project not saved yet: the folder of the last
+        // export of the kind, else the documents.
         QString projectFolder;
         if (designer->getProject() && !designer->getProject()->getFilePath().isEmpty())
             projectFolder = QFileInfo(designer->getProject()->getFilePath()).absolutePath();
         exportDirectory =
-            QDir(UserFolders::startFolder(Settings::getInstance()->getValue(key).toString(), projectFolder));
+            QDir(UserFolders::startFolder(projectFolder, Settings::getInstance()->getValue(key).toString()));
     }
 
     const std::vector<Entry> images = {{tr("Image JPG"), QStringLiteral("jpg")},

@@ -127,7 +127,7 @@ TEST_F(SheetExport, OffersImagesDxfAndPdfWithoutPostScriptAndProposesAFolderAndA
     EXPECT_EQ(dialog.getExportFile().fileName(), QStringLiteral("Rozdzielnia 1_2.png"));
 }
 
-TEST_F(SheetExport, WithoutARememberedFolderTheTargetLiesBesideTheProjectOrInTheDocuments)
+TEST_F(SheetExport, TheTargetLiesBesideTheProjectElseInTheFolderLastUsedElseInTheDocuments)
 {
     // The process's working folder is no place for a user's file: started from a desktop menu it is
     // often the root.
@@ -150,7 +150,10 @@ TEST_F(SheetExport, WithoutARememberedFolderTheTargetLiesBesideTheProjectOrInThe
         {"no project file, documents", QString(), QString(), true, documents},
         {"no project file, no documents folder", QString(), QString(), false, QDir::homePath()},
         {"the project's folder", QString(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true, projectFolder},
-        {"the folder last used wins", dir.path(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"), true, dir.path()},
+        {"no project file, the folder last used", dir.path(), QString(), true, dir.path()},
+        // A saved project's documents go beside it, wherever the last export went.
+        {"the project's folder over the one last used", dir.path(), projectFolder + QStringLiteral("/Rozdzielnia.ykp"),
+         true, projectFolder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

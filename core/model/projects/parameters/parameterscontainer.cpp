@@ -214,7 +214,7 @@ std::shared_ptr<Parameter> ParametersContainer::createDynamicParameter(const QSt
     return parameter;
 }
 
-std::shared_ptr<Parameter> ParametersContainer::createDynamicParameter(const QString& key, float value,
+std::shared_ptr<Parameter> ParametersContainer::createDynamicParameter(const QString& key, double value,
                                                                        PMoney::Currency currency)
 {
     auto parameter = std::make_shared<PMoney>(Parameter::Constant, Parameter::OwnerAll, false, key, value, currency);

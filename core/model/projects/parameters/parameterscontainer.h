@@ -97,7 +97,7 @@ protected:
     const ParameterTable& getMyParameters() const { return parameters; }
 
     static std::shared_ptr<Parameter> createDynamicParameter(const QString& key, const QString& text);
-    static std::shared_ptr<Parameter> createDynamicParameter(const QString& key, float value,
+    static std::shared_ptr<Parameter> createDynamicParameter(const QString& key, double value,
                                                              PMoney::Currency currency);
     static std::shared_ptr<Parameter> createDynamicParameter(const QString& key, bool value);
 

@@ -4,7 +4,7 @@ namespace {
 const char* const currencyNames[] = {"PLN", "USD", "EUR", "GBP"};
 } // namespace
 
-PMoney::PMoney(ModifyType modifyType, Owner owner, bool inherited, const QString& key, float value, Currency currency)
+PMoney::PMoney(ModifyType modifyType, Owner owner, bool inherited, const QString& key, double value, Currency currency)
     : Parameter(modifyType, KindMoney, owner, inherited, key), currency(currency), value(value)
 {
 }
@@ -37,5 +37,5 @@ std::shared_ptr<Parameter> PMoney::clone() const
 
 QString PMoney::getShortContainDesc() const
 {
-    return QString::number(double(value), 'f', 2) + QLatin1Char('[') + getCurrencyString() + QLatin1Char(']');
+    return QString::number(value, 'f', 2) + QLatin1Char('[') + getCurrencyString() + QLatin1Char(']');
 }

@@ -9,12 +9,12 @@ class CORPUS_EXPORT PMoney : public Parameter
 public:
     enum Currency : qint32 { PLN = 0, USD = 1, EUR = 2, GBP = 3, UNKNOWN = 4 };
 
-    PMoney(ModifyType modifyType, Owner owner, bool inherited, const QString& key, float value, Currency currency);
+    PMoney(ModifyType modifyType, Owner owner, bool inherited, const QString& key, double value, Currency currency);
     PMoney(const PMoney& other);
     PMoney& operator=(const PMoney& other);
     ~PMoney() override;
 
-    float getValue() const { return value; }
+    double getValue() const { return value; }
     Currency getCurrency() const { return currency; }
     /// "PLN", "USD", "EUR", "GBP", or "UNKNOWN" for any other value.
     QString getCurrencyString() const;
@@ -27,5 +27,5 @@ public:
 
 private:
     Currency currency = UNKNOWN;
-    float value = 0.0f;
+    double value = 0.0;
 };

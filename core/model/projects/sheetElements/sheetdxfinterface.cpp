@@ -20,8 +20,14 @@
 #include "io/dxf/tables/dxfheader.h"
 #include "system/system.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGraphicsTextItem>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -32,6 +38,23 @@ constexpr double TOLERANCE = 1e-5;
 /// 2 pi so written ("6.28319") exceeds a full turn: LibreCAD then draws the ellipse as a dot. The
 /// largest six-digit value below it leaves a gap of 5e-6 radians, which no print shows.
 constexpr double FULL_TURN = 6.28318;
+
+/// A TEXT's width factor: the sheet's letters drawn a little narrow, as the drawings made so far have them.
+constexpr double TEXT_WIDTH_FACTOR = 0.95;
+
+/// The width factor that gives a text of the font the advance it has on the sheet when a reader draws it
+/// with the regular face of the style's family: a bold or italic face runs wider than the regular one.
+double widthFactorOf(const QFont& font, const QString& text)
+{
+    if (!font.bold() && !font.italic())
+        return TEXT_WIDTH_FACTOR;
+    QFont regular(font);
+    regular.setBold(false);
+    regular.setItalic(false);
+    const double plain = QFontMetricsF(regular).horizontalAdvance(text);
+    const double shown = QFontMetricsF(font).horizontalAdvance(text);
+    return plain > 0.0 && shown > 0.0 ? TEXT_WIDTH_FACTOR * shown / plain : TEXT_WIDTH_FACTOR;
+}
 
 /// Where the print of a projection alone starts on the paper, in millimetres from its corner.
 constexpr double PRINT_MARGIN = 10.0;
@@ -61,6 +84,43 @@ bool finite(const QPointF& p)
 QString upperFamily(const QFont& font)
 {
     return font.family().toUpper();
+}
+
+/// The part of the segment inside the rectangle (Liang and Barsky); false when none is.
+bool clipped(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    double t0 = 0.0, t1 = 1.0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = a;
+    if (t1 < 1.0)
+        b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    if (t0 > 0.0)
+        a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
+    return true;
+}
+
+/// A DXF rectangle from two corners in any order.
+QRectF spanned(const QPointF& a, const QPointF& b)
+{
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace
@@ -154,8 +214,20 @@ void SheetDxfInterface::writeHeader(DxfHeader& data)
         sheet->getPaperSizeMM(wMM, hMM);
         const double w = wMM * double(Sheet::calibrationMultiplier);
         const double h = hMM * double(Sheet::calibrationMultiplier);
-        data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(0, -h, 0));
-        data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(w, 0, 0));
+        // The first page, and whatever the other pages and texts standing out of their page add: a
+        // reader that zooms to the extents shows every entity.
+        extent = QRectF();
+        if (sheet->getPagesCount() > 0)
+            writeSheetPages(nullptr);
+        double minX = 0, minY = -h, maxX = w, maxY = 0;
+        if (!extent.isNull()) {
+            minX = std::min(minX, extent.left());
+            minY = std::min(minY, extent.top());
+            maxX = std::max(maxX, extent.right());
+            maxY = std::max(maxY, extent.bottom());
+        }
+        data.addCoord(QStringLiteral("$EXTMIN"), DxfCoord(minX, minY, 0));
+        data.addCoord(QStringLiteral("$EXTMAX"), DxfCoord(maxX, maxY, 0));
         placeOnPaper(data, w, h, wMM, hMM);
     }
     data.addInt(QStringLiteral("$ORTHOMODE"), 1);
@@ -243,6 +315,11 @@ void SheetDxfInterface::writeEntities(DxfWriter* writer)
     }
     if (!sheet || sheet->getPagesCount() < 1)
         return;
+    writeSheetPages(writer);
+}
+
+void SheetDxfInterface::writeSheetPages(DxfWriter* writer)
+{
     // Pages stand side by side in a grid rather than one below the other as on the sheet.
     const int n = sheet->getPagesCount();
     const int columns = std::max(1, int(std::ceil(std::sqrt(float(n)))));
@@ -253,11 +330,57 @@ void SheetDxfInterface::writeEntities(DxfWriter* writer)
     for (int i = 0; i < n; ++i) {
         const QPointF corner(origin.x() + double((i % columns) * columnPitch),
                              origin.y() + double((i / columns) * rowPitch));
-        const QPointF offset = corner - sheet->getSiteNo(i).getPosition();
+        const SheetPage site = sheet->getSiteNo(i);
+        const QPointF offset = corner - site.getPosition();
+        // The print shows the page's paper only: what lies beyond it is cut away there, and here.
+        const QRectF cell(corner, QSizeF(double(site.getWidth()), double(site.getHeight())));
+        page = cell.isValid() ? spanned(flip(cell.topLeft()), flip(cell.bottomRight())) : QRectF();
         for (const SheetComponentPtr& component : sheet->getComponentsFromPageNo(i + 1))
             if (component)
                 writeComponent(writer, component, offset);
     }
+    page = QRectF();
+}
+
+bool SheetDxfInterface::onPage(const QRectF& box) const
+{
+    if (page.isNull())
+        return true;
+    return box.left() <= page.right() && box.right() >= page.left() && box.top() <= page.bottom() &&
+           box.bottom() >= page.top();
+}
+
+bool SheetDxfInterface::written(DxfWriter* writer, const QRectF& box)
+{
+    if (!onPage(box))
+        return false;
+    if (!writer)
+        measure(box);
+    return writer != nullptr;
+}
+
+void SheetDxfInterface::measure(const QRectF& box)
+{
+    extent = extent.isNull() ? box : extent.united(box);
+    // A box without width or height (a line along an axis) still counts: united() skips null boxes.
+    extent.setLeft(std::min(extent.left(), box.left()));
+    extent.setTop(std::min(extent.top(), box.top()));
+    extent.setRight(std::max(extent.right(), box.right()));
+    extent.setBottom(std::max(extent.bottom(), box.bottom()));
+}
+
+void SheetDxfInterface::writeTextLine(DxfWriter* writer, DxfText& entity, double advance)
+{
+    // The text's box: along its direction by the advance, up by the cap height.
+    const double a = entity.angle * M_PI / 180.0;
+    const QPointF at(entity.point.x, entity.point.y);
+    const QPointF along(std::cos(a) * advance, std::sin(a) * advance);
+    const QPointF up(-std::sin(a) * entity.height, std::cos(a) * entity.height);
+    QRectF box = spanned(at, at + along + up);
+    box = box.united(spanned(at + along, at + up));
+    if (!written(writer, box))
+        return;
+    writer->writeText(&entity);
 }
 
 void SheetDxfInterface::writeModelviewProjection(DxfWriter* writer)
@@ -301,9 +424,15 @@ void SheetDxfInterface::writeComponent(DxfWriter* writer, const SheetComponentPt
                                   text->getFont(), text->getAngle());
         break;
     case SheetComponent::SCT_TECHNICAL_DESCRIPTION_SHEET_TYPE:
-        if (const auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component))
-            writeGraphicsTextItem(writer, description->createText(), description->getPosition().toPointF() + offset,
-                                  description->getFont(), 0.0f);
+        if (const auto description = std::dynamic_pointer_cast<TechnicalDescriptionSheet>(component)) {
+            // The printed description is a table with a bold title and its own leaders: written as laid
+            // out, its lines are the printed ones; without its item, the plain text.
+            if (const QGraphicsTextItem* item = description->getTextItem())
+                writeTextItemLayout(writer, *item, offset);
+            else
+                writeGraphicsTextItem(writer, description->createText(), description->getPosition().toPointF() + offset,
+                                      description->getFont(), 0.0f);
+        }
         break;
     case SheetComponent::SCT_DESCRIPTION_ARROW_SHEET_TYPE:
         if (const auto arrow = std::dynamic_pointer_cast<DescriptionArrowSheet>(component))
@@ -416,6 +545,8 @@ void SheetDxfInterface::writeSchemeLabel(DxfWriter* writer, const ElectricLabel&
 {
     const QFont font = label.getFont();
     const QFontMetrics metrics(font);
+    // A reader sizes a TEXT by its capitals: the height the label's capitals have on the sheet.
+    const double capHeight = QFontMetricsF(font).capHeight();
     const QString style = styleOf(font);
     const float s = placement.scale;
     const float rotation = label.getRotation() + placement.angle;
@@ -438,11 +569,11 @@ void SheetDxfInterface::writeSchemeLabel(DxfWriter* writer, const ElectricLabel&
             continue;
         DxfText entity;
         entity.point = DxfCoord(p.x(), -p.y(), 0);
-        entity.height = double(float(metrics.height()) * s);
+        entity.height = capHeight * double(s);
         entity.angle = -double(rotation);
         entity.text = text;
         entity.style = style;
-        writer->writeText(&entity);
+        writeTextLine(writer, entity, QFontMetricsF(font).horizontalAdvance(text) * double(s));
     }
 }
 
@@ -459,8 +590,10 @@ void SheetDxfInterface::writeMeasure(DxfWriter* writer, const QList<QLineF>& lin
 void SheetDxfInterface::writeGraphicsTextItem(DxfWriter* writer, QString text, QPointF position, QFont font,
                                               float angle)
 {
-    const QFontMetrics metrics(font);
-    const double height = metrics.boundingRect(QStringLiteral("A")).height();
+    // A reader sizes a TEXT by its capitals: the cap height, not the font's line box, prints the text as
+    // large as the sheet shows it.
+    const QFontMetricsF metrics(font);
+    const double height = metrics.capHeight();
     const float pitch = float(System::calculateTextLineHeightPx(font.pointSize()));
     const QString style = styleOf(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -477,8 +610,52 @@ void SheetDxfInterface::writeGraphicsTextItem(DxfWriter* writer, QString text, Q
         entity.angle = -double(angle);
         entity.text = plainTextValue(lines.at(j));
         entity.style = style;
-        entity.widthScale = 0.95;
-        writer->writeText(&entity);
+        entity.widthScale = widthFactorOf(font, entity.text);
+        writeTextLine(writer, entity, metrics.horizontalAdvance(entity.text) * TEXT_WIDTH_FACTOR);
+    }
+}
+
+void SheetDxfInterface::writeTextItemLayout(DxfWriter* writer, const QGraphicsTextItem& item, const QPointF& offset)
+{
+    const QTextDocument* document = item.document();
+    if (!document || !document->documentLayout())
+        return;
+    const QTransform toScene = item.sceneTransform();
+    const double scale = std::sqrt(std::abs(toScene.determinant()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (!layout)
+            continue;
+        const QPointF corner = document->documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = plainTextValue(block.text().mid(line.textStart(), line.textLength())).trimmed();
+            if (text.isEmpty())
+                continue;
+            QFont font = document->defaultFont();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                if (fragment.isValid() && fragment.position() - block.position() <= line.textStart() &&
+                    line.textStart() < fragment.position() - block.position() + fragment.length()) {
+                    font = fragment.charFormat().font().resolve(document->defaultFont());
+                    break;
+                }
+            }
+            // The first glyph's pen position on the line's base line.
+            const QPointF base = corner + QPointF(line.cursorToX(line.textStart()), line.y() + line.ascent());
+            const QPointF p = toScene.map(base) + offset;
+            if (!finite(p))
+                continue;
+            DxfText entity;
+            entity.point = DxfCoord(p.x(), -p.y(), 0);
+            entity.height = QFontMetricsF(font).capHeight() * scale;
+            entity.angle = 0.0;
+            entity.text = text;
+            entity.style = styleOf(font);
+            entity.widthScale = widthFactorOf(font, text);
+            // A reader draws the regular face at the width factor: the box is the printed advance's share.
+            writeTextLine(writer, entity, QFontMetricsF(font).horizontalAdvance(text) * scale * TEXT_WIDTH_FACTOR);
+        }
     }
 }
 
@@ -486,13 +663,21 @@ void SheetDxfInterface::writeSegment(DxfWriter* writer, const QPointF& a, const 
 {
     if (!finite(a) || !finite(b))
         return;
-    DxfLine line = lineToDxfLine(a, b, true);
+    QPointF p = flip(a);
+    QPointF q = flip(b);
+    if ((!page.isNull() && !clipped(p, q, page)) || !written(writer, spanned(p, q)))
+        return;
+    DxfLine line = lineToDxfLine(p, q, false);
     writer->writeLine(&line);
 }
 
 void SheetDxfInterface::writeCircle(DxfWriter* writer, const QPointF& centre, double radius)
 {
     if (!finite(centre) || !std::isfinite(radius))
+        return;
+    const QPointF c = flip(centre);
+    const QRectF box(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+    if (!written(writer, box))
         return;
     DxfCircle circle;
     circle.point = DxfCoord(centre.x(), -centre.y(), 0);
@@ -521,6 +706,11 @@ void SheetDxfInterface::writeEllipse(DxfWriter* writer, const QPointF& centre, d
     ellipse.ratio = double(float(std::min(width, height)) / float(major));
     ellipse.startParameter = 0;
     ellipse.endParameter = FULL_TURN;
+    // Whatever the turn, the ellipse lies within the circle of its major axis.
+    const QPointF c = flip(centre);
+    const QRectF box(c.x() - major / 2.0, c.y() - major / 2.0, major, major);
+    if (!written(writer, box))
+        return;
     writer->writeEllipse(&ellipse);
 }
 

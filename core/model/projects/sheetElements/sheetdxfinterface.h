@@ -9,11 +9,13 @@
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <memory>
 
 class ElectricLabel;
+class QGraphicsTextItem;
 class ModelviewProjection;
 class Sheet;
 class SheetComponent;
@@ -70,13 +72,15 @@ public:
     void linkImage(const DxfImageDef* data) override;
     void addComment(const char* comment) override;
 
-    /// $INSBASE at the origin and $ORTHOMODE 1; $EXTMIN and $EXTMAX one page (sheet mode) or the
-    /// extent of the projection's lines in millimetres (projection mode, (1e10, 1e10) and
-    /// (-1e10, -1e10) without lines).
+    /// $INSBASE at the origin and $ORTHOMODE 1; $EXTMIN and $EXTMAX the first page and every entity
+    /// written (sheet mode) or the extent of the projection's lines in millimetres (projection mode,
+    /// (1e10, 1e10) and (-1e10, -1e10) without lines).
     void writeHeader(DxfHeader& data) override;
     void writeBlocks() override;
     void writeBlockRecords() override;
-    /// Projection mode: writeModelviewProjection. Sheet mode: every page's components in list order.
+    /// Projection mode: writeModelviewProjection. Sheet mode: every page's components in list order, each
+    /// cut to its page as the print cuts it: lines clipped at the page's edge, circles, ellipses and texts
+    /// wholly off the page left out.
     void writeEntities(DxfWriter* writer) override;
     void writeLTypes() override;
     void writeLayers() override;
@@ -101,8 +105,8 @@ protected:
     /// The projection's visible lines in millimetres, y turned up.
     void writeModelviewProjection(DxfWriter* writer);
     /// One TEXT per line of the text (empty lines too), the first one line pitch below position, each
-    /// further one a pitch lower, all turned by angle degrees; height that of a capital "A", width
-    /// factor 0.95.
+    /// further one a pitch lower, all turned by angle degrees; height the font's cap height (as a reader
+    /// sizes a TEXT, so that it prints as large as the sheet shows it), width factor 0.95.
     void writeGraphicsTextItem(DxfWriter* writer, QString text, QPointF position, QFont font, float angle);
 
 private:
@@ -134,9 +138,27 @@ private:
     /// turned by angle degrees; nothing for an extent thinner than 1e-5.
     void writeEllipse(DxfWriter* writer, const QPointF& centre, double width, double height, float angle);
     QString styleOf(const QFont& font) const;
+    /// The lines of a text item as its layout prints them: each at its own base line and with its own
+    /// font (a bold title, the cells of a table), moved by the offset.
+    void writeTextItemLayout(DxfWriter* writer, const QGraphicsTextItem& item, const QPointF& offset);
+    /// Every page's components, in the pages' grid; a null writer only measures.
+    void writeSheetPages(DxfWriter* writer);
+    /// A TEXT at the DXF point with its cap height, rotation (degrees) and advance: written, or measured.
+    void writeTextLine(DxfWriter* writer, DxfText& entity, double advance);
+    /// Whether a box (DXF coordinates) lies at least partly on the page being written.
+    bool onPage(const QRectF& box) const;
+    /// Takes the box (DXF coordinates) into the measured extent.
+    void measure(const QRectF& box);
+    /// Whether an entity of the box (DXF coordinates) is to be written: it lies on the page and there is a
+    /// writer. Without a writer the box is measured instead.
+    bool written(DxfWriter* writer, const QRectF& box);
 
     Sheet* sheet = nullptr;
     std::shared_ptr<ModelviewProjection> modelviewProjection;
     /// Upper-case font family -> text style name; filled by getTextStyles.
     QHash<QString, QString> textStyleNames;
+    /// The page being written, in DXF coordinates; null: nothing is cut.
+    QRectF page;
+    /// What a measuring pass (null writer) met, in DXF coordinates.
+    QRectF extent;
 };

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const PriceManager prices = PriceManager::fromFile(file.fileName());
             const QStringList codes = parser.getColumn(QStringLiteral("Kod"));
             for (int i = 0; i < codes.size() && i < 8; ++i) {
-                float price = 0;
+                double price = 0;
                 QString currency;
                 (void)prices.getPrice(codes.at(i), price, currency);
             }

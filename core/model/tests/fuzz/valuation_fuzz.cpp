@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         default: {
             const QList<Valuation::PriceRow> rows = Valuation::parseOffers(QString::fromUtf8(buffer.data()));
             for (const Valuation::PriceRow& row : rows) {
-                float price = 0;
+                double price = 0;
                 (void)Valuation::readPrice(row.value(QStringLiteral("cena")), price);
             }
             break;
