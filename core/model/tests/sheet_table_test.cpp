@@ -330,7 +330,7 @@ public:
 private:
     void draw(Figure::FigureType type, const QRectF& mm)
     {
-        QPen pen(Qt::black, 0.7 * k);
+        QPen pen(Qt::black, 0.7); // millimetres of paper
         sheet.addComponent(std::make_shared<FigureSheet>(type, onScene(mm), pen, QBrush(Qt::NoBrush)));
     }
 };

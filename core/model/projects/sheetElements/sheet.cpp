@@ -591,7 +591,9 @@ QList<DrawnRectangle> drawnRectangles(const QList<SheetComponentPtr>& components
             continue;
         const QRectF box = figure->getGlobalBoundingRect();
         if (box.isValid() && page.intersects(box))
-            found.append({box, figure->getPen().widthF() * double(figure->getScale())});
+            // The pen's width is in millimetres of paper.
+            found.append(
+                {box, figure->getPen().widthF() * double(Sheet::calibrationMultiplier) * double(figure->getScale())});
     }
     return found;
 }

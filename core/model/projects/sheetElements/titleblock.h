@@ -28,8 +28,15 @@ public:
     /// when the project gives no date of its own.
     static constexpr const char* MADE_DATE = "sheet_made_date";
 
-    enum Caption { CaptionTitle, CaptionDrawingNumber, CaptionProject, CaptionScale, CaptionSheet, CaptionDesigner,
-                   CaptionDate };
+    enum Caption {
+        CaptionTitle,
+        CaptionDrawingNumber,
+        CaptionProject,
+        CaptionScale,
+        CaptionSheet,
+        CaptionDesigner,
+        CaptionDate
+    };
 
     /// The caption of a title block field, through the interface's translation.
     static QString caption(Caption which);
