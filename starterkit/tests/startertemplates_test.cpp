@@ -14,9 +14,8 @@
 #include "core/model/projects/sheetElements/titleblock.h"
 #include "core/x/designer/designersheet.h"
 #include "io/files/zokfile.h"
-#include "system/settings/settings.h"
-#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
+#include "testsupport/interfacelanguage.h"
 #include "testsupport/settingsscope.h"
 #include "tools/sheet/sheettemplates.h"
 
@@ -26,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QTranslator>
 
 using namespace starterkit;
 
@@ -68,41 +66,6 @@ QString templatePath(const SheetTemplateKind& kind)
     return QDir(programTemplates() + QStringLiteral("/EN")).absoluteFilePath(kind.fileName());
 }
 
-/// The interface language chosen in the settings and its compiled translation installed, for the scope's
-/// life (none for English).
-class LanguageScope
-{
-public:
-    explicit LanguageScope(const TemplateLanguage& language)
-    {
-        const QString key = QStringLiteral("Environment/Language");
-        SelectionList choice = Settings::getInstance()->getValue(key).value<SelectionList>();
-        choice.setCurrent(language.language);
-        settings->set(key, QVariant::fromValue(choice));
-        System::getInstance()->initLocale();
-        if (!language.translation.isEmpty()) {
-            loaded = translator.load(language.translation);
-            if (loaded)
-                QCoreApplication::installTranslator(&translator);
-        }
-    }
-    ~LanguageScope()
-    {
-        if (loaded)
-            QCoreApplication::removeTranslator(&translator);
-        settings.reset();
-        System::getInstance()->initLocale();
-    }
-    LanguageScope(const LanguageScope&) = delete;
-    LanguageScope& operator=(const LanguageScope&) = delete;
-
-    bool loaded = false;
-
-private:
-    std::unique_ptr<zoktest::SettingsScope> settings = std::make_unique<zoktest::SettingsScope>();
-    QTranslator translator;
-};
-
 TEST(StarterTemplates, eachInterfaceLanguageListsBothTemplatesInItsOwnWordsAndEachReadsBackAsATemplateOfItsPaper)
 {
     zoktest::SettingsScope settings;
@@ -114,8 +77,8 @@ TEST(StarterTemplates, eachInterfaceLanguageListsBothTemplatesInItsOwnWordsAndEa
         englishCaptions.insert(TitleBlock::caption(TitleBlock::Caption(c)));
     for (const TemplateLanguage& language : languages) {
         SCOPED_TRACE(QLocale::languageToString(language.language).toStdString());
-        LanguageScope scope(language);
-        ASSERT_EQ(scope.loaded, !language.translation.isEmpty()) << language.translation.toStdString();
+        zoktest::InterfaceLanguage scope(language.language, language.translation);
+        ASSERT_EQ(scope.isTranslated(), !language.translation.isEmpty()) << language.translation.toStdString();
         QStringList listed;
         for (const QFileInfo& file : SheetTemplates().getSystemTemplates(true))
             listed << file.fileName();

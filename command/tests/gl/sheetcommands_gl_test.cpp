@@ -108,6 +108,18 @@ ItemWithTwoArrows itemWithTwoArrows(const std::shared_ptr<ModelviewProjection>& 
     return made;
 }
 
+/// Writes the sheet as a template file, marked as a template, as the program saves one.
+bool writeTemplate(Sheet& model, const QString& path)
+{
+    model.setType(1);
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    model.serialize(out);
+    auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
+    return file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) == 0;
+}
+
 /// A real sheet designer on the bench's project showing a sheet of the given number of pages.
 class SheetCommands : public ::testing::Test
 {
@@ -822,13 +834,7 @@ TEST_F(SheetCommands, aTemplateIsReadOnceAndUndoRedoSwapTheSheets)
     {
         Sheet model(bench.project.get(), 4);
         model.addNewPage(true);
-        model.setType(1);
-        QByteArray body;
-        QDataStream out(&body, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_4_6);
-        model.serialize(out);
-        auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
-        ASSERT_EQ(file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+        ASSERT_TRUE(writeTemplate(model, path));
     }
     const auto former = sheet;
     auto command = std::make_shared<cmd::EditDesignerSettings>(designer.get(), path);
@@ -860,13 +866,7 @@ TEST_F(SheetCommands, aNewTemplateForTheFirstOfTwoSheetsKeepsItsPlaceItsNumberAn
         Sheet model(bench.project.get(), 4);
         model.addComponent(std::make_shared<TextSheet>(QStringLiteral("$sheet_no$/$sheet_count$ $drawing_date$"),
                                                        QFont(QStringLiteral("Arial"), 10), QColor(Qt::black)));
-        model.setType(1);
-        QByteArray body;
-        QDataStream out(&body, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_4_6);
-        model.serialize(out);
-        auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
-        ASSERT_EQ(file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+        ASSERT_TRUE(writeTemplate(model, path));
     }
     const QDate made(2026, 12, 30);
     sheet->setMadeDate(made);

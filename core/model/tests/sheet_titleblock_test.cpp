@@ -9,10 +9,8 @@
 #include "core/model/projects/sheetElements/titleblock.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "core/model/tests/sheettestsupport.h"
-#include "system/settings/settings.h"
-#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
-#include "testsupport/settingsscope.h"
+#include "testsupport/interfacelanguage.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -45,30 +43,6 @@ TextOnSheet sheetShowing(Project* project, const QString& expression)
     made.sheet->addComponent(made.text);
     return made;
 }
-
-/// The interface language chosen as the settings page chooses it, for the scope's life.
-class InterfaceLanguage
-{
-public:
-    explicit InterfaceLanguage(QLocale::Language language)
-    {
-        const QString key = QStringLiteral("Environment/Language");
-        SelectionList choice = Settings::getInstance()->getValue(key).value<SelectionList>();
-        choice.setCurrent(language);
-        settings->set(key, QVariant::fromValue(choice));
-        System::getInstance()->initLocale();
-    }
-    ~InterfaceLanguage()
-    {
-        settings.reset();
-        System::getInstance()->initLocale();
-    }
-    InterfaceLanguage(const InterfaceLanguage&) = delete;
-    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
-
-private:
-    std::unique_ptr<zoktest::SettingsScope> settings = std::make_unique<zoktest::SettingsScope>();
-};
 
 class TitleBlockValues : public Calibrated
 {
@@ -189,7 +163,7 @@ TEST_F(TitleBlockValues, theProjectsNameAndTheDayTheSheetWasMadeFillANewProjects
          QStringLiteral(" / 1:5")},
         {"words around missing values stay", QStringLiteral("Scale $drawing_scale$"), {}, QStringLiteral("Scale ")},
     };
-    InterfaceLanguage english(QLocale::English);
+    zoktest::InterfaceLanguage english(QLocale::English);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         project = projecttest::OpenProject::make();
@@ -220,7 +194,7 @@ TEST_F(TitleBlockValues, theDateReadsInTheInterfaceLanguagesShortFormAndFollowsA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
-        InterfaceLanguage language(c.language);
+        zoktest::InterfaceLanguage language(c.language);
         made.sheet->loadLabelsFromParameters();
         EXPECT_EQ(made.text->getText(), QString::fromLatin1(c.date) + QStringLiteral(" Rozdzielnica RM-1"));
     }

@@ -18,9 +18,9 @@
 #include "io/exportmetadata.h"
 #include "io/files/zokfile.h"
 #include "system/settings/settings.h"
-#include "system/settings/types/selectionlist.h"
 #include "system/system.h"
 #include "system/userinfo.h"
+#include "testsupport/interfacelanguage.h"
 #include "testsupport/modalanswerer.h"
 #include "testsupport/settingsscope.h"
 #include "testsupport/testenv.h"
@@ -39,7 +39,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTransform>
-#include <QTranslator>
 #include <QVector2D>
 
 #include <gtest/gtest.h>
@@ -131,17 +130,12 @@ protected:
             UserInfo::initInstance(nullptr);
         // English captions as the program's own texts, before any translation is installed.
         englishCaptions = captionWords();
-        const QString key = QStringLiteral("Environment/Language");
-        SelectionList choice = Settings::getInstance()->getValue(key).value<SelectionList>();
-        choice.setCurrent(GetParam().language);
-        settings->set(key, QVariant::fromValue(choice));
-        System::getInstance()->initLocale();
-        if (GetParam().interface) {
-            ASSERT_TRUE(
-                translator.load(QString::fromLatin1(GetParam().interface), PROGRAM_DIR + QStringLiteral("/lang")));
-            QCoreApplication::installTranslator(&translator);
-            installed = true;
-        }
+        language = std::make_unique<zoktest::InterfaceLanguage>(
+            GetParam().language, GetParam().interface ? PROGRAM_DIR + QStringLiteral("/lang/") +
+                                                            QString::fromLatin1(GetParam().interface) +
+                                                            QStringLiteral(".qm")
+                                                      : QString());
+        ASSERT_EQ(language->isTranslated(), GetParam().interface != nullptr);
         const QString db = PROGRAM_DIR + QStringLiteral("/db");
         settings->set(QStringLiteral("Library/Data base dir"), db);
         settings->set(QStringLiteral("Library/Bonds type file path"), db + QStringLiteral("/bonds.ycb"));
@@ -159,10 +153,8 @@ protected:
     void TearDown() override
     {
         window.reset();
-        if (installed)
-            QCoreApplication::removeTranslator(&translator);
         settings.reset();
-        System::getInstance()->initLocale();
+        language.reset();
     }
 
     /// A new switchboard project as the new-project form makes it: its name and the designer typed in.
@@ -221,8 +213,7 @@ protected:
         zoktest::ModalAnswerer::clickButton(QMessageBox::Yes)(box);
     }};
     QStringList boxes;
-    QTranslator translator;
-    bool installed = false;
+    std::unique_ptr<zoktest::InterfaceLanguage> language;
     QSet<QString> englishCaptions;
     QTemporaryDir scratch;
     ProjectManager manager;
