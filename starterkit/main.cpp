@@ -2,7 +2,7 @@
 //
 //   ZOK2_starterkit --table <starter_library.csv> --db <library folder> --solutions <solutions folder>
 //                   --signing-key <private key PEM> [--translation <lib-<language>.qm>]...
-//                   [--templates <sheet template folder>]
+//                   [--templates <sheet template folder> --interface-translations <the program's lang folder>]
 //
 // The settings of this run live in a temporary folder of its own: the generator never reads or changes
 // the settings of the user who builds the program.
@@ -74,10 +74,17 @@ int main(int argc, char** argv)
     const QCommandLineOption templates(QStringLiteral("templates"),
                                        QStringLiteral("The folder of the program's sheet templates to write."),
                                        QStringLiteral("folder"));
-    parser.addOptions({table, db, solutions, key, translation, templates});
+    const QCommandLineOption interfaceTranslations(
+        QStringLiteral("interface-translations"),
+        QStringLiteral("The folder of the program's compiled interface translations, which the sheet templates "
+                       "are written in."),
+        QStringLiteral("folder"));
+    parser.addOptions({table, db, solutions, key, translation, templates, interfaceTranslations});
     parser.process(app);
     if (!parser.isSet(table) || !parser.isSet(db) || !parser.isSet(key))
         return fail(QStringLiteral("--table, --db and --signing-key are required (see --help)"));
+    if (parser.isSet(templates) && !parser.isSet(interfaceTranslations))
+        return fail(QStringLiteral("--templates needs --interface-translations (see --help)"));
 
     QFile keyFile(parser.value(key));
     if (!keyFile.open(QIODevice::ReadOnly))
@@ -97,7 +104,8 @@ int main(int argc, char** argv)
     const qint64 libraryTime = timer.restart();
 
     if (parser.isSet(templates) &&
-        !starterkit::writeSheetTemplates(QDir(parser.value(templates)).absolutePath(), &error))
+        !starterkit::writeSheetTemplates(QDir(parser.value(templates)).absolutePath(),
+                                         starterkit::templateLanguages(parser.value(interfaceTranslations)), &error))
         return fail(error);
 
     qint64 sampleTime = 0;

@@ -24,6 +24,7 @@
 #include "core/model/projects/sheetElements/tablesheet.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/projects/sheetElements/titleblock.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/selectionmanager.h"
 #include "core/x/designer/designerexport.h"
@@ -271,16 +272,15 @@ void SampleBuilder::drawSheet()
         fail(QStringLiteral("the sheet did not take the template's A3 landscape format"));
 
     // What the title block shows, as the project's parameters.
-    using namespace titleblock;
     const QPair<const char*, QString> parameters[] = {
-        {TITLE, QStringLiteral("General arrangement")},
-        {DRAWING_NUMBER, QString::fromUtf8(SAMPLE_DRAWING_NUMBER)},
-        {PROJECT_NAME, QString::fromUtf8(SAMPLE_NAME)},
-        {DESIGNER, QStringLiteral("Korvan Panel Studio")},
-        {DATE, QStringLiteral("2026-01-15")},
-        {SCALE, QStringLiteral("1:%1").arg(qRound(1.0 / double(VIEW_SCALE)))},
-        {SHEET_NUMBER, QStringLiteral("1")},
-        {SHEET_COUNT, QStringLiteral("1")},
+        {TitleBlock::TITLE, QStringLiteral("General arrangement")},
+        {TitleBlock::DRAWING_NUMBER, QString::fromUtf8(SAMPLE_DRAWING_NUMBER)},
+        {TitleBlock::PROJECT_NAME, QString::fromUtf8(SAMPLE_NAME)},
+        {TitleBlock::DESIGNER, QStringLiteral("Korvan Panel Studio")},
+        {TitleBlock::DATE, QStringLiteral("2026-01-15")},
+        {TitleBlock::SCALE, QStringLiteral("1:%1").arg(qRound(1.0 / double(VIEW_SCALE)))},
+        {TitleBlock::SHEET_NUMBER, QStringLiteral("1")},
+        {TitleBlock::SHEET_COUNT, QStringLiteral("1")},
     };
     for (const auto& parameter : parameters)
         run(std::make_shared<cmd::SetProjectLabel>(sheetDesigner, QString::fromLatin1(parameter.first),

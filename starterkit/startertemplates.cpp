@@ -5,14 +5,18 @@
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/sheetpage.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/projects/sheetElements/titleblock.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
+#include "tools/sheet/sheettemplates.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFont>
 #include <QPen>
+#include <QTranslator>
 
 namespace starterkit {
 
@@ -65,14 +69,15 @@ public:
         line(split + 30.0, y1, split + 30.0, y2, THIN_MM);
         line(x0 + 90.0, y2, x0 + 90.0, bottom, THIN_MM);
 
-        using namespace titleblock;
-        cell(x0, y0, "Title", token(TITLE), 11, true);
-        cell(split, y0, "Drawing No.", token(DRAWING_NUMBER), 11, true);
-        cell(x0, y1, "Project", token(PROJECT_NAME), 10, false);
-        cell(split, y1, "Scale", token(SCALE), 10, false);
-        cell(split + 30.0, y1, "Sheet", token(SHEET_NUMBER) + QStringLiteral("/") + token(SHEET_COUNT), 10, false);
-        cell(x0, y2, "Designed by", token(DESIGNER), 10, false);
-        cell(x0 + 90.0, y2, "Date", token(DATE), 10, false);
+        using Caption = TitleBlock::Caption;
+        cell(x0, y0, Caption::CaptionTitle, token(TitleBlock::TITLE), 11, true);
+        cell(split, y0, Caption::CaptionDrawingNumber, token(TitleBlock::DRAWING_NUMBER), 11, true);
+        cell(x0, y1, Caption::CaptionProject, token(TitleBlock::PROJECT_NAME), 10, false);
+        cell(split, y1, Caption::CaptionScale, token(TitleBlock::SCALE), 10, false);
+        cell(split + 30.0, y1, Caption::CaptionSheet,
+             token(TitleBlock::SHEET_NUMBER) + QStringLiteral("/") + token(TitleBlock::SHEET_COUNT), 10, false);
+        cell(x0, y2, Caption::CaptionDesigner, token(TitleBlock::DESIGNER), 10, false);
+        cell(x0 + 90.0, y2, Caption::CaptionDate, token(TitleBlock::DATE), 10, false);
     }
 
 private:
@@ -80,9 +85,10 @@ private:
 
     QPointF at(double x, double y) const { return corner + QPointF(x * k, y * k); }
 
+    /// A figure's pen width is in millimetres of paper (the figure scales it when it draws).
     QPen pen(double widthMm) const
     {
-        QPen pen(Qt::black, widthMm * k);
+        QPen pen(Qt::black, widthMm);
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
         return pen;
@@ -101,9 +107,9 @@ private:
     }
 
     /// A caption in small letters at the cell's top left, the value below it.
-    void cell(double x, double y, const char* caption, const QString& value, int points, bool bold)
+    void cell(double x, double y, TitleBlock::Caption caption, const QString& value, int points, bool bold)
     {
-        text(x + 1.0, y + 0.3, QString::fromLatin1(caption), 5, false);
+        text(x + 1.0, y + 0.3, TitleBlock::caption(caption), 5, false);
         text(x + 1.0, y + 3.2, value, points, bold);
     }
 
@@ -129,10 +135,19 @@ private:
 QList<SheetTemplateKind> sheetTemplateKinds()
 {
     return {
-        {"A4 portrait - frame and title block.ytm", "A4 portrait - frame and title block", PaperSheet::A4,
-         PaperSheet::PORTRAIT},
-        {"A3 landscape - frame and title block.ytm", "A3 landscape - frame and title block", PaperSheet::A3,
-         PaperSheet::LANDSCAPE},
+        {TitleBlock::a4PortraitTemplateName(), PaperSheet::A4, PaperSheet::PORTRAIT},
+        {TitleBlock::a3LandscapeTemplateName(), PaperSheet::A3, PaperSheet::LANDSCAPE},
+    };
+}
+
+QList<TemplateLanguage> templateLanguages(const QString& translationFolder)
+{
+    const QDir folder(translationFolder);
+    return {
+        {QLocale::Polish, folder.absoluteFilePath(QStringLiteral("pl_PL.qm"))},
+        {QLocale::German, folder.absoluteFilePath(QStringLiteral("de_DE.qm"))},
+        {QLocale::Russian, folder.absoluteFilePath(QStringLiteral("ru_RU.qm"))},
+        {QLocale::English, QString()},
     };
 }
 
@@ -143,7 +158,7 @@ std::shared_ptr<Sheet> makeTemplateSheet(const SheetTemplateKind& kind)
     auto sheet = std::make_shared<Sheet>(nullptr, kind.format);
     sheet->setPaperOrientation(kind.orientation);
     sheet->setType(TEMPLATE_SHEET);
-    sheet->setSheetName(QString::fromUtf8(kind.name));
+    sheet->setSheetName(kind.name);
     TemplateDrawing(*sheet).draw();
     return sheet;
 }
@@ -159,29 +174,87 @@ QByteArray templateBody(const SheetTemplateKind& kind)
     return stream.status() == QDataStream::Ok ? bytes : QByteArray();
 }
 
-bool writeSheetTemplates(const QString& folder, QString* error)
+namespace {
+
+/// The interface translation installed while it exists; English needs none.
+class InstalledTranslation
+{
+public:
+    explicit InstalledTranslation(const QString& file)
+    {
+        if (file.isEmpty())
+            return;
+        loaded = translator.load(file);
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~InstalledTranslation()
+    {
+        if (loaded)
+            QCoreApplication::removeTranslator(&translator);
+    }
+    InstalledTranslation(const InstalledTranslation&) = delete;
+    InstalledTranslation& operator=(const InstalledTranslation&) = delete;
+
+    bool loaded = false;
+
+private:
+    QTranslator translator;
+};
+
+} // namespace
+
+bool writeSheetTemplates(const QString& folder, const QList<TemplateLanguage>& languages, QString* error)
 {
     const auto fail = [error](const QString& text) {
         if (error)
             *error = text;
         return false;
     };
-    QDir target(folder);
-    if (folder.isEmpty() || !target.mkpath(QStringLiteral(".")))
+    QDir root(folder);
+    if (folder.isEmpty() || !root.mkpath(QStringLiteral(".")))
         return fail(QStringLiteral("cannot make the template folder %1").arg(folder));
-    for (const SheetTemplateKind& kind : sheetTemplateKinds()) {
-        const QString path = target.absoluteFilePath(QString::fromUtf8(kind.fileName));
-        try {
-            const QByteArray body = templateBody(kind);
-            if (body.isEmpty())
-                return fail(QStringLiteral("the template %1 cannot be stored").arg(QString::fromUtf8(kind.name)));
-            auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
-            if (file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
-                !(file->getStatus() & BaseFile::STATUS_COMPLETE))
-                return fail(QStringLiteral("cannot write the template %1: %2").arg(path, file->getErrorString()));
-        } catch (const BaseException& e) {
-            return fail(QStringLiteral("cannot write the template %1: %2").arg(path, e.getMessage()));
+
+    struct Written
+    {
+        QString subfolder;
+        QStringList files;
+    };
+    QList<Written> written;
+    for (const TemplateLanguage& language : languages) {
+        InstalledTranslation translation(language.translation);
+        if (!language.translation.isEmpty() && !translation.loaded)
+            return fail(QStringLiteral("cannot read the interface translation %1").arg(language.translation));
+        const QString subfolder = SheetTemplates::languageSubfolder(language.language);
+        QDir target(root.absoluteFilePath(subfolder.isEmpty() ? QStringLiteral(".") : subfolder));
+        if (!target.mkpath(QStringLiteral(".")))
+            return fail(QStringLiteral("cannot make the template folder %1").arg(target.path()));
+        Written entry{subfolder, {}};
+        for (const SheetTemplateKind& kind : sheetTemplateKinds()) {
+            const QString path = target.absoluteFilePath(kind.fileName());
+            try {
+                const QByteArray body = templateBody(kind);
+                if (body.isEmpty())
+                    return fail(QStringLiteral("the template %1 cannot be stored").arg(kind.name));
+                auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
+                if (file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
+                    !(file->getStatus() & BaseFile::STATUS_COMPLETE))
+                    return fail(QStringLiteral("cannot write the template %1: %2").arg(path, file->getErrorString()));
+            } catch (const BaseException& e) {
+                return fail(QStringLiteral("cannot write the template %1: %2").arg(path, e.getMessage()));
+            }
+            entry.files << kind.fileName();
         }
+        written << entry;
+    }
+    // Templates an earlier kit wrote in another language's folder (the English ones stood in the folder
+    // itself) would be listed beside this language's.
+    for (const Written& here : written) {
+        QDir target(root.absoluteFilePath(here.subfolder.isEmpty() ? QStringLiteral(".") : here.subfolder));
+        for (const Written& other : written)
+            for (const QString& name : other.files)
+                if (!here.files.contains(name) && target.exists(name) && !target.remove(name))
+                    return fail(QStringLiteral("cannot remove the template %1").arg(target.absoluteFilePath(name)));
     }
     return true;
 }

@@ -74,7 +74,7 @@ void AddDesigner::restoreModel()
         if (sheet)
             designer->asDesignerSheet()->setSheet(sheet, true);
         if (owner && sheet)
-            moveInto(*owner->getSheets(), sheet, listPosition);
+            owner->moveSheet(sheet, listPosition);
         break;
     case Designer::DESIGNER_ELECTRIC:
         if (auto* electric = dynamic_cast<DesignerElectric*>(designer))

@@ -724,6 +724,9 @@ DesignerSheet* ProjectGUI::addSheetDesigner(std::shared_ptr<Sheet> sheet)
 {
     if (!sheet)
         sheet = std::make_shared<Sheet>(project.get(), 0);
+    // The day the sheet is made is its title block's date (unless the project gives one); a template
+    // saved from a sheet carries that sheet's day, which is not this one's.
+    sheet->setMadeDate(QDate::currentDate());
     auto command = std::make_shared<cmd::AddDesigner>(sheet, dynamic_cast<Designer3D*>(designers.value(0)), project,
                                                       QString(), tabWidget, this);
     return dynamic_cast<DesignerSheet*>(runAddCommand(command));

@@ -7417,6 +7417,45 @@ Fehlercode: </translation>
     </message>
 </context>
 <context>
+    <name>TitleBlock</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Drawing No.</source>
+        <translation>Zeichnungsnr.</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>Designed by</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>A4 portrait - frame and title block</source>
+        <translation>A4 Hochformat - Rahmen und Schriftfeld</translation>
+    </message>
+    <message>
+        <source>A3 landscape - frame and title block</source>
+        <translation>A3 Querformat - Rahmen und Schriftfeld</translation>
+    </message>
+</context>
+<context>
     <name>UserGuideViewer</name>
     <message>
         <source>User guide</source>

@@ -7417,6 +7417,45 @@ Kod błędu: </translation>
     </message>
 </context>
 <context>
+    <name>TitleBlock</name>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Drawing No.</source>
+        <translation>Nr rysunku</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Arkusz</translation>
+    </message>
+    <message>
+        <source>Designed by</source>
+        <translation>Projektował</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>A4 portrait - frame and title block</source>
+        <translation>A4 pionowo - ramka i tabliczka rysunkowa</translation>
+    </message>
+    <message>
+        <source>A3 landscape - frame and title block</source>
+        <translation>A3 poziomo - ramka i tabliczka rysunkowa</translation>
+    </message>
+</context>
+<context>
     <name>UserGuideViewer</name>
     <message>
         <source>User guide</source>

@@ -7417,6 +7417,45 @@ Error code: </source>
     </message>
 </context>
 <context>
+    <name>TitleBlock</name>
+    <message>
+        <source>Title</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Drawing No.</source>
+        <translation>Обозначение</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Лист</translation>
+    </message>
+    <message>
+        <source>Designed by</source>
+        <translation>Разработал</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>A4 portrait - frame and title block</source>
+        <translation>A4 книжная - рамка и основная надпись</translation>
+    </message>
+    <message>
+        <source>A3 landscape - frame and title block</source>
+        <translation>A3 альбомная - рамка и основная надпись</translation>
+    </message>
+</context>
+<context>
     <name>UserGuideViewer</name>
     <message>
         <source>User guide</source>

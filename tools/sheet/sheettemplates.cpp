@@ -75,6 +75,22 @@ QList<QFileInfo> SheetTemplates::getSystemTemplates(bool providerFilter) const
     return getTemplates(systemDirectory, providerFilter, true);
 }
 
+QString SheetTemplates::languageSubfolder(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::Polish:
+        return QString();
+    case QLocale::Russian:
+        return QStringLiteral("RU");
+    case QLocale::Slovak:
+        return QStringLiteral("SK");
+    case QLocale::German:
+        return QStringLiteral("DE");
+    default:
+        return QStringLiteral("EN");
+    }
+}
+
 QList<QFileInfo> SheetTemplates::getUserTemplates() const
 {
     return getTemplates(userDirectory, false, false);
@@ -87,12 +103,14 @@ QList<QFileInfo> SheetTemplates::getTemplates(QDir folder, bool providerFilter, 
         return {};
 
     if (languageSubfolders) {
-        const QLocale::Language language = System::getInstance()->getLocale().language();
-        bool entered = language == QLocale::Polish;
-        if (!entered && language == QLocale::Russian)
-            entered = enterSubfolder(folder, QStringLiteral("RU"), "Przejście do szablonów w katalogu rosyjskim:");
-        if (!entered && language == QLocale::Slovak)
-            entered = enterSubfolder(folder, QStringLiteral("SK"), "Przejście do szablonów w katalogu słowackim:");
+        const QString own = languageSubfolder(System::getInstance()->getLocale().language());
+        bool entered = own.isEmpty();
+        if (!entered && own == QLatin1String("RU"))
+            entered = enterSubfolder(folder, own, "Przejście do szablonów w katalogu rosyjskim:");
+        if (!entered && own == QLatin1String("SK"))
+            entered = enterSubfolder(folder, own, "Przejście do szablonów w katalogu słowackim:");
+        if (!entered && own == QLatin1String("DE"))
+            entered = enterSubfolder(folder, own, "Przejście do szablonów w katalogu niemieckim:");
         if (!entered)
             enterSubfolder(folder, QStringLiteral("EN"), "Przejście do szablonów w katalogu angielskim:");
     }

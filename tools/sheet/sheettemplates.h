@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 /// The drawing-sheet template files (".ytm") on disk: the system template folder that comes with the
@@ -25,9 +26,13 @@ public:
     SheetTemplates& operator=(SheetTemplates&& other) noexcept;
     ~SheetTemplates();
 
-    /// The templates of the system folder (or of its language subfolder "RU", "SK" or "EN"); with the
-    /// provider filter on, only those whose base name names BRUX exactly when the BRUX edition runs.
+    /// The templates of the system folder (or of its language subfolder "RU", "SK", "DE" or "EN"); with
+    /// the provider filter on, only those whose base name names BRUX exactly when the BRUX edition runs.
     QList<QFileInfo> getSystemTemplates(bool providerFilter) const;
+    /// The subfolder of the system folder that holds the templates of an interface language: empty for
+    /// Polish (the folder itself), "RU", "SK" and "DE" for their languages, "EN" for every other. A
+    /// language whose subfolder is missing falls back to "EN", and without that to the folder itself.
+    static QString languageSubfolder(QLocale::Language language);
     /// The templates of the user folder itself, never filtered.
     QList<QFileInfo> getUserTemplates() const;
 

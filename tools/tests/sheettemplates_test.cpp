@@ -123,7 +123,11 @@ TEST_F(SheetTemplatesTest, systemTemplatesComeFromTheLanguageSubfolder)
         {QLocale::English, {"RU", "SK", "EN"}, "EN.ytm"},
         {QLocale::German, {"EN"}, "EN.ytm"},
         {QLocale::German, {"RU"}, "top.ytm"},
+        {QLocale::German, {"DE", "RU", "EN"}, "DE.ytm"},
+        {QLocale::English, {"DE", "EN"}, "EN.ytm"},
+        {QLocale::Russian, {"DE", "EN"}, "EN.ytm"},
         {QLocale::Polish, {"RU", "SK", "EN"}, "top.ytm"},
+        {QLocale::Polish, {"DE", "EN"}, "top.ytm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QLocale::languageToString(c.language).toStdString() + " " +

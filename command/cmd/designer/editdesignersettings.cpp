@@ -178,9 +178,11 @@ ExecutionStatus EditDesignerSettings::execute()
                 // that back drops every dimension and description the user has added since.
                 loaded->setType(0);
                 newSheet = loaded;
+                keepMadeDate(*newSheet);
                 designer->setSheet(newSheet, false);
             } else {
                 newSheet = std::make_shared<Sheet>(project.get(), 0);
+                keepMadeDate(*newSheet);
                 designer->setSheet(newSheet, true);
             }
         }
@@ -188,6 +190,14 @@ ExecutionStatus EditDesignerSettings::execute()
     }
     markSheetChanged();
     return EXECUTED;
+}
+
+void EditDesignerSettings::keepMadeDate(Sheet& replacement) const
+{
+    // A new template for a sheet keeps the day the sheet was made, which its title block shows.
+    const QDate made = previousSheet ? previousSheet->getMadeDate() : QDate();
+    if (made.isValid())
+        replacement.setMadeDate(made);
 }
 
 std::shared_ptr<Base> EditDesignerSettings::getReversed()

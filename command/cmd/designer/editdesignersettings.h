@@ -51,6 +51,7 @@ public:
 
 private:
     void updateGrid();
+    void keepMadeDate(Sheet& replacement) const;
 
     int settingType = 0;
     int intValue = 0;

@@ -26,6 +26,7 @@
 #include "core/x/designer/designersheet.h"
 #include "core/x/tests/sheetviewsupport.h"
 #include "io/files/zokfile.h"
+#include "system/system.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -105,6 +106,18 @@ ItemWithTwoArrows itemWithTwoArrows(const std::shared_ptr<ModelviewProjection>& 
     made.b = arrowOn(view, QStringLiteral("1"));
     made.entry->arrows = {made.a, made.b};
     return made;
+}
+
+/// Writes the sheet as a template file, marked as a template, as the program saves one.
+bool writeTemplate(Sheet& model, const QString& path)
+{
+    model.setType(1);
+    QByteArray body;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    model.serialize(out);
+    auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
+    return file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) == 0;
 }
 
 /// A real sheet designer on the bench's project showing a sheet of the given number of pages.
@@ -821,13 +834,7 @@ TEST_F(SheetCommands, aTemplateIsReadOnceAndUndoRedoSwapTheSheets)
     {
         Sheet model(bench.project.get(), 4);
         model.addNewPage(true);
-        model.setType(1);
-        QByteArray body;
-        QDataStream out(&body, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_4_6);
-        model.serialize(out);
-        auto file = std::make_shared<ZOKFile>(ZOKFile::TemplateFile);
-        ASSERT_EQ(file->write(path, body, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS), 0);
+        ASSERT_TRUE(writeTemplate(model, path));
     }
     const auto former = sheet;
     auto command = std::make_shared<cmd::EditDesignerSettings>(designer.get(), path);
@@ -849,6 +856,41 @@ TEST_F(SheetCommands, aTemplateIsReadOnceAndUndoRedoSwapTheSheets)
     EXPECT_FALSE(bench.project->getSheets()->contains(loaded));
     bench.redo();
     EXPECT_EQ(designer->getSheet(), loaded) << "the same sheet, the file is gone";
+}
+
+TEST_F(SheetCommands, aNewTemplateForTheFirstOfTwoSheetsKeepsItsPlaceItsNumberAndItsDay)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("numbered.ytm"));
+    {
+        Sheet model(bench.project.get(), 4);
+        model.addComponent(std::make_shared<TextSheet>(QStringLiteral("$sheet_no$/$sheet_count$ $drawing_date$"),
+                                                       QFont(QStringLiteral("Arial"), 10), QColor(Qt::black)));
+        ASSERT_TRUE(writeTemplate(model, path));
+    }
+    const QDate made(2026, 12, 30);
+    sheet->setMadeDate(made);
+    const auto second = std::make_shared<Sheet>(bench.project.get(), 4);
+    bench.project->addSheet(second);
+    ASSERT_EQ(*bench.project->getSheets(), (QList<std::shared_ptr<Sheet>>{sheet, second}));
+
+    auto command = std::make_shared<cmd::EditDesignerSettings>(designer.get(), path);
+    bench.run(command);
+    ASSERT_TRUE(command->getStatus() & cmd::STATUS_DONE) << command->getErrorString().toStdString();
+    const auto loaded = designer->getSheet();
+    EXPECT_EQ(*bench.project->getSheets(), (QList<std::shared_ptr<Sheet>>{loaded, second}))
+        << "the new sheet stands where the former one stood";
+    EXPECT_EQ(loaded->getMadeDate(), made) << "the sheet is the same to its user: the day it was made stays";
+    QString shown;
+    for (const auto& component : *loaded->getComponents())
+        if (const auto text = std::dynamic_pointer_cast<TextSheet>(component))
+            shown = text->getText();
+    EXPECT_EQ(shown, QStringLiteral("1/2 ") + System::getInstance()->getLocale().toString(made, QLocale::ShortFormat));
+
+    bench.undo();
+    EXPECT_EQ(*bench.project->getSheets(), (QList<std::shared_ptr<Sheet>>{sheet, second}));
+    bench.redo();
+    EXPECT_EQ(*bench.project->getSheets(), (QList<std::shared_ptr<Sheet>>{loaded, second}));
 }
 
 TEST_F(SheetCommands, anUnreadableTemplateFailsWithAWarningAndKeepsTheSheet)

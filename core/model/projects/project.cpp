@@ -96,9 +96,13 @@ Project& Project::operator=(const Project& other)
 
 void Project::setProjectName(const QString& name)
 {
+    const bool renamed = projectName != name;
     projectName = name;
     if (actionOpenToComplex)
         actionOpenToComplex->setText(name);
+    // The title blocks show the project's name.
+    if (renamed)
+        loadSheetLabelsFromParameters();
 }
 
 void Project::setFilePath(const QString& path)
@@ -135,6 +139,20 @@ void Project::addSheet(std::shared_ptr<Sheet> sheet)
         return;
     sheet->setParentProject(this);
     sheets.append(sheet);
+    // Every sheet's title block counts the sheets.
+    loadSheetLabelsFromParameters();
+}
+
+void Project::moveSheet(const std::shared_ptr<Sheet>& sheet, int position)
+{
+    const int at = sheets.indexOf(sheet);
+    if (at < 0 || position < 0)
+        return;
+    const int to = qMin(position, sheets.size() - 1);
+    if (to == at)
+        return;
+    sheets.move(at, to);
+    loadSheetLabelsFromParameters();
 }
 
 void Project::addExport(std::shared_ptr<BaseExport> definition)
@@ -160,8 +178,10 @@ void Project::removeElectricScheme(std::shared_ptr<ElectricScheme> scheme)
 
 void Project::removeSheet(std::shared_ptr<Sheet> sheet)
 {
-    if (sheet && sheets.removeOne(sheet))
-        sheet->setParentProject(nullptr);
+    if (!sheet || !sheets.removeOne(sheet))
+        return;
+    sheet->setParentProject(nullptr);
+    loadSheetLabelsFromParameters();
 }
 
 void Project::removeCVSExport(std::shared_ptr<BaseExport> definition)

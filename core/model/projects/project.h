@@ -230,12 +230,17 @@ public:
     // Adding and removing content
 
     void addElectricScheme(std::shared_ptr<ElectricScheme> scheme);
+    /// Appends the sheet (not twice) and refills every sheet's texts: their sheet numbers follow the list.
     void addSheet(std::shared_ptr<Sheet> sheet);
+    /// Moves a sheet of the project to the position (the last one for a position past the end) and refills
+    /// the texts.
+    void moveSheet(const std::shared_ptr<Sheet>& sheet, int position);
     void addExport(std::shared_ptr<BaseExport> definition);
     void addParameter(std::shared_ptr<Parameter> parameter);
     void addValuation(std::shared_ptr<Valuation> valuation);
     /// The first occurrence.
     void removeElectricScheme(std::shared_ptr<ElectricScheme> scheme);
+    /// Takes the sheet out (it no longer belongs to the project) and refills the other sheets' texts.
     void removeSheet(std::shared_ptr<Sheet> sheet);
     /// Every occurrence.
     void removeCVSExport(std::shared_ptr<BaseExport> definition);

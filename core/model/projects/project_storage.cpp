@@ -166,7 +166,9 @@ void Project::deserialize(QDataStream& stream, int version)
                     auto sheet = std::make_shared<Sheet>(FIRST_PAPER_FORMAT);
                     sheet->setParentProject(this);
                     sheet->deserialize(stream, v);
-                    addSheet(sheet);
+                    // Appended without the refill of addSheet: the texts are filled once below, when
+                    // the project's parameters have been read too.
+                    sheets.append(sheet);
                 }
             }
             if (v >= 9)

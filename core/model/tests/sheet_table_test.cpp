@@ -1,6 +1,8 @@
 // The table component and its item: layout, drawing, attributes and storage with the appended
 // settings.
 
+#include "core/model/models/figures/figure.h"
+#include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/sheetElements/sheetGraphicsItems/tablegraphicsitem.h"
 #include "core/model/projects/sheetElements/sheetpage.h"
@@ -12,9 +14,12 @@
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
+#include <QPen>
 #include <QStyleOptionGraphicsItem>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace sheettest;
 
@@ -210,9 +215,9 @@ TEST_F(TableSheets, tableSettingsAreAppendedToTheStoredBody)
     EXPECT_EQ(v17.getRecords(), table.getRecords());
 }
 
-TEST_F(TableSheets, aTableWiderThanItsPageIsPlacedInsideItAtTheScaleThatFitsItsWidth)
+/// A parts list of 20 columns, as the Table designer gives one with every column shown.
+QList<QList<QString>> twentyColumns()
 {
-    // A parts list of 20 columns, as the Table designer gives one with every column shown.
     QList<QList<QString>> wide;
     for (int r = 0; r < 6; ++r) {
         QList<QString> row;
@@ -221,6 +226,22 @@ TEST_F(TableSheets, aTableWiderThanItsPageIsPlacedInsideItAtTheScaleThatFitsItsW
                               : QStringLiteral("wartość %1.%2").arg(r).arg(c));
         wide.append(row);
     }
+    return wide;
+}
+
+/// A table of the rows on the scene's sheet, its centre moved to the page point (scene units from the
+/// page's corner).
+std::shared_ptr<TableSheet> dropTable(Sheet& sheet, int page, const QList<QList<QString>>& rows, QPointF at)
+{
+    auto table = std::make_shared<TableSheet>(QFont(QStringLiteral("Arial"), 10), rows);
+    sheet.addComponent(table);
+    const QPointF corner = sheet.getSiteNo(page).getPaperSheet()->getPaperRect().topLeft();
+    table->translate(QVector2D(corner + at - table->getCenterOfGravity()), false);
+    return table;
+}
+
+TEST_F(TableSheets, aTableWiderThanAPageWithoutFrameIsPlacedInsideItsMarginsAtTheScaleThatFitsTheirWidth)
+{
     struct Case
     {
         const char* what;
@@ -229,11 +250,12 @@ TEST_F(TableSheets, aTableWiderThanItsPageIsPlacedInsideItAtTheScaleThatFitsItsW
         bool scaled;
     };
     const Case cases[] = {
-        {"20 columns dropped in the middle", wide, QPointF(400, 500), true},
-        {"20 columns dropped near the bottom-right corner", wide, QPointF(780, 1100), true},
+        {"20 columns dropped in the middle", twentyColumns(), QPointF(400, 500), true},
+        {"20 columns dropped near the bottom-right corner", twentyColumns(), QPointF(780, 1100), true},
         {"a small table near the left edge", rowsOf(3), QPointF(2, 300), false},
         {"a small table in the middle keeps its place", rowsOf(3), QPointF(300, 300), false},
     };
+    const double margin = 10.0 * double(Sheet::calibrationMultiplier);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QGraphicsScene scene;
@@ -242,30 +264,207 @@ TEST_F(TableSheets, aTableWiderThanItsPageIsPlacedInsideItAtTheScaleThatFitsItsW
         sheet.setScene(&scene);
         sheet.updateComponents(true);
         const QRectF page = sheet.getSiteNo(1).getPaperSheet()->getPaperRect();
-        auto table = std::make_shared<TableSheet>(QFont(QStringLiteral("Arial"), 10), c.rows);
-        sheet.addComponent(table);
-        table->translate(QVector2D(page.topLeft() + c.centre - table->getCenterOfGravity()), false);
+        const QRectF area = page.adjusted(margin, margin, -margin, -margin);
+        ASSERT_EQ(sheet.getDrawingAreas(1), QList<QRectF>{area});
+        const auto table = dropTable(sheet, 1, c.rows, c.centre);
         const QRectF before = table->getGlobalBoundingRect();
         ASSERT_EQ(c.scaled, before.width() > page.width()) << before.width() << " against " << page.width();
 
         sheet.fitIntoPage(table);
         const QRectF after = table->getGlobalBoundingRect();
-        EXPECT_GE(after.left(), page.left() - 0.01);
-        EXPECT_LE(after.right(), page.right() + 0.01);
-        EXPECT_GE(after.top(), page.top() - 0.01);
-        EXPECT_LE(after.bottom(), page.bottom() + 0.01);
+        EXPECT_GE(after.left(), area.left() - 0.01);
+        EXPECT_LE(after.right(), area.right() + 0.01);
+        EXPECT_GE(after.top(), area.top() - 0.01);
+        EXPECT_LE(after.bottom(), area.bottom() + 0.01);
         if (c.scaled) {
-            EXPECT_NEAR(after.width(), page.width(), 0.01) << "the scale that fits the page's width";
-            EXPECT_NEAR(table->getScale(), page.width() / before.width(), 1e-4);
+            EXPECT_NEAR(after.width(), area.width(), 0.01) << "the scale that fits the margins' width";
+            EXPECT_NEAR(table->getScale(), area.width() / before.width(), 1e-4);
         } else {
             EXPECT_EQ(table->getScale(), 1.0f);
             EXPECT_EQ(after.size(), before.size());
         }
         if (QRectF(page.topLeft() + c.centre - QPointF(after.width(), after.height()) / 2, after.size())
-                .intersected(page) ==
+                .intersected(area) ==
             QRectF(page.topLeft() + c.centre - QPointF(after.width(), after.height()) / 2, after.size()))
             EXPECT_LT(QLineF(after.center(), page.topLeft() + c.centre).length(), 0.01)
                 << "where it fits, its centre stays on the drop point";
+    }
+}
+
+/// A sheet of one page with a drawing frame (20 mm from the left edge, 10 mm from the others) and a title
+/// block of 180 x 30 mm in the frame's lower right corner with inner lines, drawn as the shipped templates
+/// draw them; lengths in millimetres.
+class FramedSheet
+{
+public:
+    FramedSheet(PaperSheet::PaperFormat format, PaperSheet::PaperOrientation orientation) : sheet(format)
+    {
+        sheet.setPaperOrientation(orientation);
+        sheet.setScene(&scene);
+        sheet.updateComponents(true);
+        k = double(Sheet::calibrationMultiplier);
+        const QRectF page = sheet.getSiteNo(0).getPaperSheet()->getPaperRect();
+        corner = page.topLeft();
+        const double width = page.width() / k;
+        const double height = page.height() / k;
+        frame = QRectF(QPointF(20, 10), QPointF(width - 10, height - 10));
+        block = QRectF(QPointF(frame.right() - 180, frame.bottom() - 30), frame.bottomRight());
+        draw(Figure::RECTANGLE, frame);
+        draw(Figure::RECTANGLE, block);
+        draw(Figure::SEGMENT,
+             QRectF(QPointF(block.left(), block.top() + 10), QPointF(block.right(), block.top() + 10)));
+        draw(Figure::SEGMENT,
+             QRectF(QPointF(block.left() + 120, block.top()), QPointF(block.left() + 120, block.top() + 20)));
+    }
+
+    /// Millimetres of the page to scene units.
+    QRectF onScene(const QRectF& mm) const { return QRectF(corner + mm.topLeft() * k, corner + mm.bottomRight() * k); }
+
+    QGraphicsScene scene;
+    Sheet sheet;
+    double k = 1.0;
+    QPointF corner;
+    QRectF frame;
+    QRectF block;
+
+private:
+    void draw(Figure::FigureType type, const QRectF& mm)
+    {
+        QPen pen(Qt::black, 0.7); // millimetres of paper
+        sheet.addComponent(std::make_shared<FigureSheet>(type, onScene(mm), pen, QBrush(Qt::NoBrush)));
+    }
+};
+
+/// The table's box lies in the frame, clear of the frame's and the block's lines.
+void expectInsideTheFrameAndOffTheBlock(const FramedSheet& framed, const QRectF& box)
+{
+    const double line = 0.7 * framed.k;
+    const QRectF inside = framed.onScene(framed.frame).adjusted(line, line, -line, -line);
+    EXPECT_TRUE(inside.contains(box)) << "inside the frame";
+    EXPECT_FALSE(framed.onScene(framed.block).adjusted(-line, -line, line, line).intersects(box))
+        << "off the title block";
+}
+
+TEST_F(TableSheets, aTableDroppedOnAFramedSheetLiesInsideTheFrameAndOffTheTitleBlock)
+{
+    struct Case
+    {
+        const char* what;
+        PaperSheet::PaperFormat format;
+        PaperSheet::PaperOrientation orientation;
+        QList<QList<QString>> rows;
+        QPointF at; // mm from the page's corner
+        bool keepsItsPlace;
+    };
+    const Case cases[] = {
+        {"20 columns on the right half of A3",
+         PaperSheet::A3,
+         PaperSheet::LANDSCAPE,
+         twentyColumns(),
+         {300, 150},
+         false},
+        {"20 columns on the title block of A3",
+         PaperSheet::A3,
+         PaperSheet::LANDSCAPE,
+         twentyColumns(),
+         {350, 270},
+         false},
+        {"20 columns on A4", PaperSheet::A4, PaperSheet::PORTRAIT, twentyColumns(), {105, 150}, false},
+        {"20 columns over the A4 title block",
+         PaperSheet::A4,
+         PaperSheet::PORTRAIT,
+         twentyColumns(),
+         {150, 280},
+         false},
+        {"a small table on the A3 title block", PaperSheet::A3, PaperSheet::LANDSCAPE, rowsOf(3), {330, 275}, false},
+        {"a small table left of the A3 title block",
+         PaperSheet::A3,
+         PaperSheet::LANDSCAPE,
+         rowsOf(3),
+         {100, 270},
+         true},
+        {"a small table across the A4 frame's left line",
+         PaperSheet::A4,
+         PaperSheet::PORTRAIT,
+         rowsOf(3),
+         {20, 100},
+         false},
+        {"a small table in the middle of A4", PaperSheet::A4, PaperSheet::PORTRAIT, rowsOf(3), {100, 100}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FramedSheet framed(c.format, c.orientation);
+        const auto table = dropTable(framed.sheet, 0, c.rows, c.at * framed.k);
+        const QRectF before = table->getGlobalBoundingRect();
+        framed.sheet.fitIntoPage(table);
+        const QRectF after = table->getGlobalBoundingRect();
+        expectInsideTheFrameAndOffTheBlock(framed, after);
+        if (c.keepsItsPlace) {
+            EXPECT_EQ(after, before) << "inside already: kept where it was dropped";
+        } else if (before.width() <= after.width() + 0.01) {
+            EXPECT_EQ(table->getScale(), 1.0f) << "only moved";
+        }
+    }
+}
+
+TEST_F(TableSheets, aTableFitsTheLargerFreeSideOfTheTitleBlockAtTheLargestScale)
+{
+    FramedSheet framed(PaperSheet::A3, PaperSheet::LANDSCAPE);
+    const QList<QRectF> areas = framed.sheet.getDrawingAreas(0);
+    ASSERT_EQ(areas.size(), 2) << "above the block and beside it";
+    // Clear of the block's line (0.7 mm about its centre) by 2 mm, and not much more.
+    const double nearest = (0.35 + 2.0) * framed.k;
+    const double farthest = 5.0 * framed.k;
+    const QRectF block = framed.onScene(framed.block);
+    EXPECT_GE(block.top() - areas[0].bottom(), nearest - 0.01);
+    EXPECT_LE(block.top() - areas[0].bottom(), farthest);
+    EXPECT_GE(block.left() - areas[1].right(), nearest - 0.01);
+    EXPECT_LE(block.left() - areas[1].right(), farthest);
+    EXPECT_EQ(areas[0].topLeft(), areas[1].topLeft()) << "both start at the frame's inner corner";
+    // A wide table scales to the width above the block, the whole frame's inner width.
+    const auto table = dropTable(framed.sheet, 0, twentyColumns(), QPointF(300, 150) * framed.k);
+    const QRectF before = table->getGlobalBoundingRect();
+    ASSERT_GT(before.width(), areas[0].width());
+    framed.sheet.fitIntoPage(table);
+    EXPECT_NEAR(table->getScale(), areas[0].width() / before.width(), 1e-3);
+    // The A4 frame is no wider than its block: only the area above it is left.
+    FramedSheet a4(PaperSheet::A4, PaperSheet::PORTRAIT);
+    ASSERT_EQ(a4.sheet.getDrawingAreas(0).size(), 1);
+    EXPECT_LT(a4.sheet.getDrawingAreas(0).first().bottom(), a4.onScene(a4.block).top());
+}
+
+TEST_F(TableSheets, everyDroppedTableEndsInsideTheFrameAndOffTheTitleBlock)
+{
+    std::mt19937 random(139);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 60; ++round) {
+        const bool a3 = round % 2 == 0;
+        FramedSheet framed(a3 ? PaperSheet::A3 : PaperSheet::A4, a3 ? PaperSheet::LANDSCAPE : PaperSheet::PORTRAIT);
+        QList<QList<QString>> rows;
+        const int columns = 1 + int(random() % 24);
+        const int count = 1 + int(random() % 40);
+        for (int r = 0; r < count; ++r) {
+            QList<QString> row;
+            for (int c = 0; c < columns; ++c)
+                row.append(QString(1 + int(random() % 12), QLatin1Char('w')));
+            rows.append(row);
+        }
+        const QRectF page = framed.sheet.getSiteNo(0).getPaperSheet()->getPaperRect();
+        // Anywhere on the page or a little beyond it.
+        const QPointF at((unit(random) * 1.2 - 0.1) * page.width(), (unit(random) * 1.2 - 0.1) * page.height());
+        const auto table = dropTable(framed.sheet, 0, rows, at);
+        const QRectF before = table->getGlobalBoundingRect();
+        bool fitted = false;
+        for (const QRectF& area : framed.sheet.getDrawingAreas(0))
+            fitted = fitted || area.contains(before);
+        framed.sheet.fitIntoPage(table);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << columns << " x " << count << " at " << at.x()
+                                        << ", " << at.y());
+        const QRectF after = table->getGlobalBoundingRect();
+        expectInsideTheFrameAndOffTheBlock(framed, after);
+        if (fitted)
+            EXPECT_EQ(after, before) << "a table that lay in the drawing area stays where it was dropped";
+        EXPECT_LE(table->getScale(), 1.0f) << "never made larger";
     }
 }
 

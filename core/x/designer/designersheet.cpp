@@ -203,7 +203,10 @@ void DesignerSheet::setSheet(std::shared_ptr<Sheet> value, bool update)
 {
     if (!value || !project)
         return;
+    // The sheet that takes the former one's place takes its place in the project's sheet order too.
+    int place = -1;
     if (sheet) {
+        place = project->getSheets()->indexOf(sheet);
         sheet->clearScene();
         project->removeSheet(sheet);
     }
@@ -212,6 +215,7 @@ void DesignerSheet::setSheet(std::shared_ptr<Sheet> value, bool update)
     if (auto* core = getSheetCore())
         sheet->setScene(core->getScene());
     project->addSheet(sheet);
+    project->moveSheet(sheet, place);
     sheet->updateComponents(update);
 }
 

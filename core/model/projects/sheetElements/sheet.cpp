@@ -1,9 +1,12 @@
 #include "core/model/projects/sheetElements/sheet.h"
 
+#include "core/model/models/figures/figure.h"
 #include "core/model/projects/parameters/plabel.h"
 #include "core/model/projects/project.h"
+#include "core/model/projects/sheetElements/figuresheet.h"
 #include "core/model/projects/sheetElements/groupsheet.h"
 #include "core/model/projects/sheetElements/sheetcomponent.h"
+#include "core/model/projects/sheetElements/titleblock.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 
@@ -12,6 +15,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QScreen>
 
 #include <algorithm>
@@ -460,6 +464,17 @@ void Sheet::setLabelParameterValue(const QString& key, const QString& text)
         label->setLabelText(text);
 }
 
+QDate Sheet::getMadeDate() const
+{
+    const auto made = Parameter::findParameter(QString::fromLatin1(TitleBlock::MADE_DATE), parameters);
+    return made ? QDate::fromString(made->getShortContainDesc(), Qt::ISODate) : QDate();
+}
+
+void Sheet::setMadeDate(const QDate& day)
+{
+    setLabelParameterValue(QString::fromLatin1(TitleBlock::MADE_DATE), day.toString(Qt::ISODate));
+}
+
 QString Sheet::getCatalogNumber() const
 {
     const auto number = Parameter::findParameter(QStringLiteral("sheetNumber"), parameters);
@@ -549,6 +564,111 @@ QVector2D Sheet::translationToPosition(const SheetComponentPtr& component, QPoin
     return QVector2D(point - component->getCenterOfGravity());
 }
 
+namespace {
+
+/// A page without a frame keeps what is placed on it this far from its edges (ISO 5457's border).
+constexpr double PAGE_MARGIN_MM = 10.0;
+/// What is placed in a frame keeps this far from the frame's and the title block's lines.
+constexpr double CLEARANCE_MM = 2.0;
+
+/// An unrotated rectangle figure shown on the sheet: its box on the scene (its line included) and its
+/// line's width.
+struct DrawnRectangle
+{
+    QRectF box;
+    double pen = 0.0;
+};
+
+QList<DrawnRectangle> drawnRectangles(const QList<SheetComponentPtr>& components, const QRectF& page,
+                                      const SheetComponent* except)
+{
+    QList<DrawnRectangle> found;
+    for (const SheetComponentPtr& component : components) {
+        if (component.get() == except)
+            continue;
+        const auto figure = std::dynamic_pointer_cast<FigureSheet>(component);
+        if (!figure || figure->getFigureType() != Figure::RECTANGLE || figure->getAngle() != 0.0f)
+            continue;
+        const QRectF box = figure->getGlobalBoundingRect();
+        if (box.isValid() && page.intersects(box))
+            // The pen's width is in millimetres of paper.
+            found.append(
+                {box, figure->getPen().widthF() * double(Sheet::calibrationMultiplier) * double(figure->getScale())});
+    }
+    return found;
+}
+
+/// The least move along one axis that brings [low, high] into [areaLow, areaHigh]; one longer than the
+/// area starts at its low end.
+double shiftInto(double low, double high, double areaLow, double areaHigh)
+{
+    if (high - low >= areaHigh - areaLow || low < areaLow)
+        return areaLow - low;
+    if (high > areaHigh)
+        return areaHigh - high;
+    return 0.0;
+}
+
+} // namespace
+
+QList<QRectF> Sheet::getDrawingAreas(int pageIndex)
+{
+    return drawingAreas(pageIndex, nullptr);
+}
+
+QList<QRectF> Sheet::drawingAreas(int pageIndex, const SheetComponent* except)
+{
+    if (pageIndex < 0 || pageIndex >= pages.size())
+        return {};
+    const double k = double(calibrationMultiplier);
+    const QRectF page = pages[pageIndex].getPaperSheet()->getPaperRect();
+    const QList<DrawnRectangle> rectangles = drawnRectangles(components, page, except);
+
+    // The frame: the largest rectangle on the page that covers at least half of it.
+    int frame = -1;
+    for (int i = 0; i < rectangles.size(); ++i) {
+        const QRectF& box = rectangles[i].box;
+        const double area = box.width() * box.height();
+        if (area >= 0.5 * page.width() * page.height() &&
+            (frame < 0 || area > rectangles[frame].box.width() * rectangles[frame].box.height()))
+            frame = i;
+    }
+    const double margin = PAGE_MARGIN_MM * k;
+    if (frame < 0)
+        return {page.adjusted(margin, margin, -margin, -margin)};
+    const QRectF frameBox = rectangles[frame].box;
+    const double gap = rectangles[frame].pen + CLEARANCE_MM * k;
+    const QRectF inside = frameBox.adjusted(gap, gap, -gap, -gap);
+
+    // The title block: the largest other rectangle in the frame's lower right corner.
+    int block = -1;
+    for (int i = 0; i < rectangles.size(); ++i) {
+        if (i == frame)
+            continue;
+        const QRectF& box = rectangles[i].box;
+        const double reach = std::max(rectangles[i].pen, rectangles[frame].pen) + k;
+        const bool inCorner = std::abs(box.right() - frameBox.right()) <= reach &&
+                              std::abs(box.bottom() - frameBox.bottom()) <= reach &&
+                              frameBox.adjusted(-reach, -reach, reach, reach).contains(box);
+        if (inCorner && box.width() * box.height() < 0.5 * frameBox.width() * frameBox.height() &&
+            (block < 0 || box.width() * box.height() > rectangles[block].box.width() * rectangles[block].box.height()))
+            block = i;
+    }
+    if (block < 0)
+        return {inside};
+    const QRectF blockBox = rectangles[block].box;
+    const double clearance = CLEARANCE_MM * k;
+    QList<QRectF> areas;
+    const QRectF above(inside.topLeft(), QPointF(inside.right(), blockBox.top() - clearance));
+    const QRectF beside(inside.topLeft(), QPointF(blockBox.left() - clearance, inside.bottom()));
+    for (const QRectF& area : {above, beside})
+        if (area.width() > 0.0 && area.height() > 0.0)
+            areas.append(area);
+    if (areas.isEmpty())
+        areas.append(inside);
+    return areas;
+}
+
 void Sheet::fitIntoPage(const SheetComponentPtr& component)
 {
     if (!component || pages.isEmpty())
@@ -565,29 +685,42 @@ void Sheet::fitIntoPage(const SheetComponentPtr& component)
             }
         }
     }
-    const QRectF page = pages[index].getPaperSheet()->getPaperRect();
     QRectF rect = component->getGlobalBoundingRect();
-    if (!(rect.width() > 0.0 && rect.height() > 0.0) || !page.isValid())
+    if (!(rect.width() > 0.0 && rect.height() > 0.0))
         return;
-    const double fit = std::min(page.width() / rect.width(), page.height() / rect.height());
-    if (fit < 1.0) {
+    // The component itself is no part of the drawing area it is fitted into.
+    const QList<QRectF> areas = drawingAreas(index, component.get());
+    // The area that takes it at the largest scale (its own when it fits), and of those the nearest.
+    int best = -1;
+    double bestFit = 0.0;
+    double bestMove = 0.0;
+    for (int i = 0; i < areas.size(); ++i) {
+        const QRectF& area = areas.at(i);
+        const double fit = std::min({1.0, area.width() / rect.width(), area.height() / rect.height()});
+        const QSizeF size = rect.size() * fit;
+        const QRectF scaled(rect.center() - QPointF(size.width(), size.height()) / 2.0, size);
+        const double move =
+            QLineF(QPointF(0, 0), QPointF(shiftInto(scaled.left(), scaled.right(), area.left(), area.right()),
+                                          shiftInto(scaled.top(), scaled.bottom(), area.top(), area.bottom())))
+                .length();
+        if (best < 0 || fit > bestFit + 1e-9 || (std::abs(fit - bestFit) <= 1e-9 && move < bestMove)) {
+            best = i;
+            bestFit = fit;
+            bestMove = move;
+        }
+    }
+    if (best < 0)
+        return;
+    const QRectF area = areas.at(best);
+    if (bestFit < 1.0) {
         // A component scales about its own origin: it is put back on the centre it had.
-        component->setScale(float(double(component->getScale()) * fit), false);
+        component->setScale(float(double(component->getScale()) * bestFit), false);
         const QRectF scaled = component->getGlobalBoundingRect();
         component->translate(QVector2D(rect.center() - scaled.center()), false);
         rect = component->getGlobalBoundingRect();
     }
-    auto shift = [](double low, double high, double pageLow, double pageHigh) {
-        if (high - low >= pageHigh - pageLow)
-            return pageLow - low;
-        if (low < pageLow)
-            return pageLow - low;
-        if (high > pageHigh)
-            return pageHigh - high;
-        return 0.0;
-    };
-    const QVector2D move(float(shift(rect.left(), rect.right(), page.left(), page.right())),
-                         float(shift(rect.top(), rect.bottom(), page.top(), page.bottom())));
+    const QVector2D move(float(shiftInto(rect.left(), rect.right(), area.left(), area.right())),
+                         float(shiftInto(rect.top(), rect.bottom(), area.top(), area.bottom())));
     if (!move.isNull())
         component->translate(move, false);
 }

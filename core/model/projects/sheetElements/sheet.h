@@ -14,6 +14,7 @@
 #include "core/model/projects/sheetElements/sheetpage.h"
 #include "io/files/serializable.h"
 
+#include <QDate>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
@@ -178,8 +179,12 @@ public:
     QString getCatalogNumber() const;
     /// Clears the value of the sheet parameter with the key and refills the texts.
     void clearParameterValue(const QString& key);
-    /// Refills the text components from the sheet's and then the project's parameters.
+    /// Refills the text components from the sheet's and then the project's parameters; a title block key
+    /// that neither gives a value for takes the sheet's own (TitleBlock::ownValue).
     void loadLabelsFromParameters();
+    /// The day the sheet was made, kept among its parameters; invalid for a sheet that never got one.
+    QDate getMadeDate() const;
+    void setMadeDate(const QDate& day);
 
     // --- scene ---
     QGraphicsScene* getScene() const { return scene; }
@@ -198,10 +203,17 @@ public:
     QVector2D translationToCenterOfScreen(const SheetComponentPtr& component) const;
     static QVector2D translationToPosition(const SheetComponentPtr& component, QPointF point);
     static float rescaleGraphicsItem(QGraphicsItem* item, float width, float height);
-    /// Brings a shown component of the sheet onto its page: one larger than the page is scaled down to
-    /// the scale at which it fits the page's width (and height), then it is moved the least distance
-    /// that puts it inside the page. The page is the one under its centre, else the one nearest to it.
+    /// Brings a shown component of the sheet into the drawing area of its page (getDrawingAreas): one
+    /// larger than the area is scaled down to the scale at which it fits, then it is moved the least
+    /// distance that puts it inside; one that lies inside already stays where it is. The page is the one
+    /// under its centre, else the one nearest to it.
     void fitIntoPage(const SheetComponentPtr& component);
+    /// Where a drawing may stand on a page (0-based), as rectangles of the scene, each one whole: inside
+    /// the frame (the largest rectangle figure covering half the page or more), above and beside the
+    /// title block (the largest rectangle in the frame's lower right corner), clear of both lines; on a
+    /// page without a frame, inside a margin of 10 mm. Measured on the shown components. Empty for a
+    /// page that does not exist.
+    QList<QRectF> getDrawingAreas(int pageIndex);
 
     // --- publication and refresh marks ---
     bool isPublished() const { return published; }
@@ -442,6 +454,7 @@ protected:
     // === end of storage helpers ===
 
 private:
+    QList<QRectF> drawingAreas(int pageIndex, const SheetComponent* except);
     /// The paper enters the scene behind everything.
     void showPaper(const SheetPage& page);
     /// The component's items leave the scene; its selection frame, handles and edit frame are freed.

@@ -12,11 +12,14 @@
 #include "core/model/projects/sheetElements/sheetlinks_p.h"
 #include "core/model/projects/sheetElements/technicaldescriptionsheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/projects/sheetElements/titleblock.h"
 #include "core/model/selectionmanager.h"
 #include "system/logger/emessage.h"
 
 #include <QHash>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 // --- accessors shared with the storage ---
 
@@ -336,21 +339,36 @@ void Sheet::loadLabelsFromParameters()
         // searched again, so a value that reads "$key$" stays as it is.
         const QString expression = text->getExpression();
         QString filled;
+        QString between;
+        bool anyValue = false;
         int copied = 0;
         QRegularExpressionMatchIterator matches = token.globalMatch(expression);
         while (matches.hasNext()) {
             const QRegularExpressionMatch match = matches.next();
-            filled += expression.midRef(copied, match.capturedStart(1) - copied);
+            const QStringRef before = expression.midRef(copied, match.capturedStart(1) - copied);
+            filled += before;
+            between += before;
             copied = match.capturedEnd(1);
             const QString found = match.captured(1);
             const QString key = QString(found).remove(QLatin1Char('$'));
             const auto parameter = Parameter::findParameter(key, candidates);
-            if (parameter)
-                filled += parameter->getContainForElectricElement();
-            else
+            QString value = parameter ? parameter->getContainForElectricElement() : QString();
+            // A parameter of the project wins; an empty one leaves the sheet's own value.
+            if (value.isEmpty())
+                value = TitleBlock::ownValue(*this, key);
+            if (!parameter && value.isNull())
                 ZOK_LOG(EMessage::INFO, QStringLiteral("Parameters key ") + found + QStringLiteral(" not found."));
+            anyValue = anyValue || !value.isEmpty();
+            filled += value;
         }
-        filled += expression.midRef(copied);
+        const QStringRef after = expression.midRef(copied);
+        filled += after;
+        between += after;
+        // "$sheet_no$/$sheet_count$" with neither value would show a lone "/": what stands between
+        // tokens that all came out empty is left out too, unless it says something itself.
+        if (copied > 0 && !anyValue &&
+            std::none_of(between.begin(), between.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            filled.clear();
         text->setText(filled, false);
         text->updateSelections();
     }

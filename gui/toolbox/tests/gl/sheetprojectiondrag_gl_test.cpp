@@ -239,7 +239,7 @@ TEST_F(SheetProjectionDragTest, WithNothingPlacedTheDropPointBecomesTheCentreOfG
     }
 }
 
-TEST_F(SheetProjectionDragTest, ATwentyColumnTableDroppedOnAnA4PageLiesInsideItAtTheScaleThatFitsItsWidth)
+TEST_F(SheetProjectionDragTest, ATwentyColumnTableDroppedOnAnA4PageLiesInsideItsMarginsAtTheScaleThatFitsTheirWidth)
 {
     // Every column of the Table designer: a table much wider than the page.
     QList<QList<QString>> rows;
@@ -255,6 +255,10 @@ TEST_F(SheetProjectionDragTest, ATwentyColumnTableDroppedOnAnA4PageLiesInsideItA
     sheet->setPaperOrientation(PaperSheet::PORTRAIT);
     openPanel();
     const QRectF page = sheet->getSiteNo(0).getPaperSheet()->getPaperRect();
+    // A page without a frame keeps a table 10 mm inside its edges.
+    const double margin = 10.0 * double(Sheet::calibrationMultiplier);
+    const QRectF area = page.adjusted(margin, margin, -margin, -margin);
+    ASSERT_EQ(sheet->getDrawingAreas(0), QList<QRectF>{area});
     struct Case
     {
         const char* what;
@@ -269,11 +273,11 @@ TEST_F(SheetProjectionDragTest, ATwentyColumnTableDroppedOnAnA4PageLiesInsideItA
         const SheetComponentPtr table = placed().first();
         ASSERT_EQ(table->getType(), SheetComponent::SCT_TABLE_SHEET_TYPE);
         const QRectF rect = table->getGlobalBoundingRect();
-        EXPECT_GE(rect.left(), page.left() - 0.01) << describe({rect.topLeft(), rect.bottomRight()}).toStdString();
-        EXPECT_LE(rect.right(), page.right() + 0.01) << describe({rect.topLeft(), rect.bottomRight()}).toStdString();
-        EXPECT_GE(rect.top(), page.top() - 0.01);
-        EXPECT_LE(rect.bottom(), page.bottom() + 0.01);
-        EXPECT_NEAR(rect.width(), page.width(), 0.5) << "the scale that fits the page's width";
+        EXPECT_GE(rect.left(), area.left() - 0.01) << describe({rect.topLeft(), rect.bottomRight()}).toStdString();
+        EXPECT_LE(rect.right(), area.right() + 0.01) << describe({rect.topLeft(), rect.bottomRight()}).toStdString();
+        EXPECT_GE(rect.top(), area.top() - 0.01);
+        EXPECT_LE(rect.bottom(), area.bottom() + 0.01);
+        EXPECT_NEAR(rect.width(), area.width(), 0.5) << "the scale that fits the margins' width";
         EXPECT_LT(table->getScale(), 0.9f);
         EXPECT_EQ(sheet->findPageByComponent(table), 0);
     }
