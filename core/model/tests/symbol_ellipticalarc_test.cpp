@@ -123,7 +123,8 @@ struct ImportedSlots
     }
 };
 
-void expectArcsShownAsEzdxfDrew(const QList<EzdxfArc>& arcs, const QList<QLineF>& lines, double tolerance, const char* where)
+void expectArcsShownAsEzdxfDrew(const QList<EzdxfArc>& arcs, const QList<QLineF>& lines, double tolerance,
+                                const char* where)
 {
     for (int i = 0; i < arcs.size(); ++i) {
         SCOPED_TRACE(std::string(where) + ", arc " + std::to_string(i));
