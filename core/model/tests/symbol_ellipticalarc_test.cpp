@@ -107,12 +107,14 @@ QList<std::shared_ptr<Polygon2d>> arcChainsOf(const QList<std::shared_ptr<Figure
     return chains;
 }
 
-/// The symbol of the drawing, centred as an import centres it, and by how much it was moved.
+/// The symbol of the drawing, centred as an import centres it, by how much it was moved, and a scheme
+/// that shows it on an element at the origin.
 struct ImportedSlots
 {
     std::shared_ptr<ElectricSymbol> symbol = std::make_shared<ElectricSymbol>();
     QList<std::shared_ptr<Figure2d>> figures;
     QPointF shift;
+    std::shared_ptr<ElectricScheme> scheme = std::make_shared<ElectricScheme>();
 
     ImportedSlots()
     {
@@ -120,6 +122,10 @@ struct ImportedSlots
         // The first figure is the line that starts at (0, 0) in the file.
         if (!figures.isEmpty())
             shift = *figures.first()->as_points().first();
+        auto element = std::make_shared<ElectricElement>(CUID(), symbol);
+        element->setZOKId(ZOKID(CUID(), 1));
+        element->rebuildBoundingRect();
+        scheme->addElectricElement(element);
     }
 };
 
@@ -170,13 +176,10 @@ TEST(ElectricDxfExport, partsOfEllipsesInTheSchemesDxfAreTheArcsEzdxfDrew)
     electrictest::SwitchesGuard guard;
     ImportedSlots imported;
     ASSERT_FALSE(imported.figures.isEmpty());
-    auto scheme = std::make_shared<ElectricScheme>();
-    auto element = std::make_shared<ElectricElement>(CUID(), imported.symbol);
-    scheme->addElectricElement(element);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("slots.dxf"));
     ExportMetadata metadata;
-    ASSERT_TRUE(scheme->exportToDxf(path, metadata));
+    ASSERT_TRUE(imported.scheme->exportToDxf(path, metadata));
 
     // An element at the origin writes symbol points as they are.
     const char* script = R"(
@@ -219,16 +222,11 @@ TEST(ElectricSchemeOutput, partsOfEllipsesInTheSchemesPdfAreTheArcsEzdxfDrew)
     electrictest::SwitchesGuard guard;
     ImportedSlots imported;
     ASSERT_FALSE(imported.figures.isEmpty());
-    auto scheme = std::make_shared<ElectricScheme>();
-    auto element = std::make_shared<ElectricElement>(CUID(), imported.symbol);
-    element->setZOKId(ZOKID(CUID(), 1));
-    element->rebuildBoundingRect();
-    scheme->addElectricElement(element);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("slots.pdf"));
     ExportMetadata metadata;
     Sheet::drawingMode = false;
-    ASSERT_TRUE(scheme->exportToPDF(pdf, 0, 0, 1, metadata));
+    ASSERT_TRUE(imported.scheme->exportToPDF(pdf, 0, 0, 1, metadata));
     Sheet::drawingMode = true;
     QProcess poppler;
     poppler.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
