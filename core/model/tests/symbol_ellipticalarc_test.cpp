@@ -12,6 +12,7 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "io/dxf/dxfreader.h"
+#include "io/dxf/entities/dxfellipse.h"
 #include "io/exportmetadata.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,56 @@ TEST(ElectricDxfInterface, partsOfEllipsesKeepTheirEndsAndLieOnTheEllipseEzdxfDr
         const double major = std::hypot(arc.major.x(), arc.major.y());
         EXPECT_LT(arcDistanceToLines(arc.middle, arcChain(points)), 1e-3 * major);
         EXPECT_GT(arcDistanceToLines(arc.opposite(), arcChain(points)), 0.25 * major);
+    }
+}
+
+TEST(ElectricDxfInterface, everyPartOfAnEllipseRunsFromItsStartToItsEndOnTheEllipse)
+{
+    // Seeded: ellipses of any centre, turn, size and ratio, seen from above or below, and parts of them
+    // of any start and sweep, the parameters also past a whole turn or negative.
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const double turn = 2 * M_PI * unit(random);
+        const double length = 0.01 + 50 * unit(random);
+        const double ratio = 0.05 + 0.95 * unit(random);
+        const double start = -4 * M_PI + 8 * M_PI * unit(random);
+        const double sweep = 0.001 + (2 * M_PI - 0.002) * unit(random);
+        const double below = unit(random) < 0.3 ? -1.0 : 1.0;
+        DxfEllipse data;
+        data.point = DxfCoord(-100 + 200 * unit(random), -100 + 200 * unit(random), 0);
+        data.secondPoint = DxfCoord(length * std::cos(turn), length * std::sin(turn), 0);
+        data.extrusion = DxfCoord(0, 0, below);
+        data.ratio = ratio;
+        data.startParameter = start;
+        data.endParameter = start + sweep + (unit(random) < 0.2 ? 2 * M_PI : 0.0);
+        ElectricDxfInterface reading(1.0f, nullptr);
+        reading.addEllipse(data);
+        const QList<std::shared_ptr<Polygon2d>> chains = arcChainsOf(reading.takeFigures());
+        ASSERT_EQ(chains.size(), 1);
+        const QList<QPointF> points = chains.first()->getPoints();
+        EXPECT_FALSE(chains.first()->isClosed());
+        // The ellipse as the format defines it: the minor axis is the major one turned a quarter about
+        // the extrusion direction.
+        EzdxfArc arc;
+        arc.centre = QPointF(data.point.x, data.point.y);
+        arc.major = QPointF(data.secondPoint.x, data.secondPoint.y);
+        arc.minor = below * ratio * QPointF(-arc.major.y(), arc.major.x());
+        const auto at = [&](double t) { return arc.centre + arc.major * std::cos(t) + arc.minor * std::sin(t); };
+        arc.start = at(start);
+        arc.end = at(start + sweep);
+        arc.middle = at(start + sweep / 2);
+        const double tolerance = 1e-9 * (1 + length + 100);
+        ASSERT_GE(points.size(), 3);
+        EXPECT_LT(QLineF(points.first(), arc.start).length(), tolerance);
+        EXPECT_LT(QLineF(points.last(), arc.end).length(), tolerance);
+        for (const QPointF& p : points)
+            EXPECT_LT(arcOffEllipse(p, arc), 1e-9);
+        EXPECT_LT(arcDistanceToLines(arc.middle, arcChain(points)), 1e-3 * length);
+        if (sweep < 2 * M_PI - 0.5)
+            EXPECT_GT(arcDistanceToLines(arc.opposite(), arcChain(points)), 1e-3 * length)
+                << "the part is not the whole ellipse";
     }
 }
 
