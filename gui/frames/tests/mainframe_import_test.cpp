@@ -32,6 +32,7 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <IGESCAFControl_Writer.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
 #include <STEPCAFControl_Writer.hxx>
@@ -826,6 +827,36 @@ TEST_F(MainFrameImport, aRefusedFileSaysWhyInTheReadersWordsBeforeAnyQuestion)
     }
     EXPECT_TRUE(w->get()->findChildren<OCCFile*>().isEmpty()) << "no task was queued";
     EXPECT_TRUE(p.project->getCompositions(false).isEmpty());
+}
+
+TEST_F(MainFrameImport, igesPartsAreNamedAfterTheNamesTheFileGivesThem)
+{
+    const QString named = file(QStringLiteral("labels.igs"));
+    {
+        Handle(TDocStd_Document) document;
+        XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+        const Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+        const char* names[] = {"Clamp body", "Screw M4"};
+        for (int i = 0; i < 2; ++i) {
+            const TDF_Label label = tool->AddShape(BRepPrimAPI_MakeBox(gp_Pnt(20.0 * i, 0, 0), 5, 5, 5).Shape(), false);
+            TDataStd_Name::Set(label, TCollection_ExtendedString(names[i]));
+        }
+        IGESControl_Controller::Init();
+        IGESCAFControl_Writer writer;
+        ASSERT_TRUE(writer.Transfer(document));
+        ASSERT_TRUE(writer.Write(named.toUtf8().constData()));
+        XCAFApp_Application::GetApplication()->Close(document);
+    }
+    ImportProject p(*w, {});
+    DialogScript script{QString(), {QStringLiteral("labels.igs")}, {compositionsOption}};
+    runImport(script);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 2; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    QStringList names;
+    for (const CompositionPtr& part : p.project->getCompositions(false))
+        names << part->getCompositionName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Clamp body"), QStringLiteral("Screw M4")}));
 }
 
 TEST_F(MainFrameImport, partsAreNamedAfterTheProductsTheFileNamesElseAfterTheFile)
