@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QString>
 
 class Dxf3Dface;
 class DxfArc;
@@ -94,6 +95,9 @@ public:
     virtual void linkImage(const DxfImageDef* data) = 0;
     /// Not called by the reader: comments are dropped.
     virtual void addComment(const char* comment) = 0;
+    /// An entity of a kind the reader does not read (MESH, MULTILEADER, ARC_DIMENSION, ...), by its name in
+    /// the file, or a DIMENSION of a type it does not know; the reader skips the entity's groups.
+    virtual void addOtherEntity(const QString& kind) { Q_UNUSED(kind) }
 
     /// Fills the header variables to write into the given empty header.
     virtual void writeHeader(DxfHeader& data) = 0;

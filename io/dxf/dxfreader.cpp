@@ -491,6 +491,10 @@ bool DxfReader::processEntity()
         return readEntity<DxfRay>("a RAY", [this](DxfRay& ray) { iface->addRay(ray); });
     if (name == "XLINE")
         return readEntity<DxfXline>("an XLINE", [this](DxfXline& xline) { iface->addXline(xline); });
+    // The name is taken before the skip reads the next entity's name into the same string. A SEQEND only
+    // closes the attribute list of an insert.
+    if (name != "SEQEND")
+        iface->addOtherEntity(QString::fromLatin1(name.data(), int(std::min<size_t>(name.size(), 64))));
     return skipRecord("an entity");
 }
 
@@ -562,6 +566,7 @@ bool DxfReader::processDimension()
         deliverAs(iface, &DxfInterface::addDimOrdinate, dimension);
         break;
     default:
+        iface->addOtherEntity(QStringLiteral("DIMENSION"));
         break;
     }
     return true;

@@ -2679,6 +2679,22 @@ Bitte wählen Sie in den nächsten Schritten die entsprechenden Parameter aus.</
         <source>nothing taken</source>
         <translation>nichts übernommen</translation>
     </message>
+    <message>
+        <source>%1 %2 entity</source>
+        <translation>%1 Objekt %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 entities</source>
+        <translation>%1 Objekte %2</translation>
+    </message>
+    <message>
+        <source>%1 entity of another kind</source>
+        <translation>%1 Objekt anderer Art</translation>
+    </message>
+    <message>
+        <source>%1 entities of other kinds</source>
+        <translation>%1 Objekte anderer Arten</translation>
+    </message>
 </context>
 <context>
     <name>ElectricArcDraw</name>
@@ -5548,6 +5564,10 @@ Datengröße: %1MB</translation>
         <source>DXF file %1 not imported: %2</source>
         <translation>DXF-Datei %1 nicht importiert: %2</translation>
     </message>
+    <message>
+        <source>DXF file %1 added to %2: %3</source>
+        <translation>DXF-Datei %1 zu %2 hinzugefügt: %3</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5757,6 +5777,10 @@ Datengröße: %1MB</translation>
     <message>
         <source>Unknown file type: %1</source>
         <translation>Unbekannter Dateityp: %1</translation>
+    </message>
+    <message>
+        <source>the STEP and IGES readers are not available</source>
+        <translation>die STEP- und IGES-Leser sind nicht verfügbar</translation>
     </message>
 </context>
 <context>

@@ -2679,6 +2679,22 @@ W kolejnych krokach wybierz odpowiednie parametry.</translation>
         <source>%1; %2 not taken</source>
         <translation>%1; pominięto: %2</translation>
     </message>
+    <message>
+        <source>%1 %2 entity</source>
+        <translation>%1 obiekt %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 entities</source>
+        <translation>%1 obiekty %2</translation>
+    </message>
+    <message>
+        <source>%1 entity of another kind</source>
+        <translation>%1 obiekt innego rodzaju</translation>
+    </message>
+    <message>
+        <source>%1 entities of other kinds</source>
+        <translation>%1 obiekty innych rodzajów</translation>
+    </message>
 </context>
 <context>
     <name>ElectricArcDraw</name>
@@ -5548,6 +5564,10 @@ rozmiar danych: %1MB</translation>
         <source>DXF file %1 imported: %2</source>
         <translation>Zaimportowano plik DXF %1: %2</translation>
     </message>
+    <message>
+        <source>DXF file %1 added to %2: %3</source>
+        <translation>Plik DXF %1 dodano do %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5757,6 +5777,10 @@ rozmiar danych: %1MB</translation>
     <message>
         <source>Unknown file type: %1</source>
         <translation>Nieznany typ pliku: %1</translation>
+    </message>
+    <message>
+        <source>the STEP and IGES readers are not available</source>
+        <translation>czytniki plików STEP i IGES są niedostępne</translation>
     </message>
 </context>
 <context>

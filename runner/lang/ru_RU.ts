@@ -2679,6 +2679,22 @@ In the next steps please select appropriate parameters.</source>
         <source>nothing taken</source>
         <translation>ничего не принято</translation>
     </message>
+    <message>
+        <source>%1 %2 entity</source>
+        <translation>%1 объект %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 entities</source>
+        <translation>%1 объектов %2</translation>
+    </message>
+    <message>
+        <source>%1 entity of another kind</source>
+        <translation>%1 объект другого вида</translation>
+    </message>
+    <message>
+        <source>%1 entities of other kinds</source>
+        <translation>%1 объектов других видов</translation>
+    </message>
 </context>
 <context>
     <name>ElectricArcDraw</name>
@@ -5548,6 +5564,10 @@ data size: %1MB</source>
         <source>DXF file %1 not imported: %2</source>
         <translation>DXF-файл %1 не импортирован: %2</translation>
     </message>
+    <message>
+        <source>DXF file %1 added to %2: %3</source>
+        <translation>Файл DXF %1 добавлен в %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5757,6 +5777,10 @@ data size: %1MB</source>
     <message>
         <source>Unknown file type: %1</source>
         <translation>Неизвестный тип файла: %1</translation>
+    </message>
+    <message>
+        <source>the STEP and IGES readers are not available</source>
+        <translation>средства чтения STEP и IGES недоступны</translation>
     </message>
 </context>
 <context>

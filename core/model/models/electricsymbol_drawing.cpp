@@ -173,6 +173,11 @@ void ElectricSymbol::rebuildBoundingRect()
             const double y = c->getCenter().y();
             const double r = c->getRadius();
             points << QPointF(x + r, -y) << QPointF(x - r, -y) << QPointF(x, -(y + r)) << QPointF(x, -(y - r));
+        } else if (figure->getType() == Figure2d::ELLIPSE2D_TYPE) {
+            // Its points are the centre and one end of each half-axis: the other ends count too, or the
+            // drawing reaches beyond the item's rectangle and a rendering of the scene cuts it off.
+            const QRectF r = ellipseRect(*std::static_pointer_cast<Ellipse2d>(figure));
+            points << r.topLeft() << r.bottomRight();
         }
     }
     prepareGeometryChange();

@@ -16,6 +16,7 @@
 #include "io/dxf/entities/dxfellipse.h"
 #include "io/dxf/entities/dxfline.h"
 
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -298,4 +299,50 @@ TEST(DxfImportTally, aDrawingOfNothingTakeableSaysSo)
     EXPECT_TRUE(figures.isEmpty());
     EXPECT_FALSE(tally.anyTaken());
     EXPECT_TRUE(tally.summary().startsWith(QStringLiteral("nothing taken; "))) << tally.summary().toStdString();
+}
+
+TEST(DxfImportTally, kindsTheReaderDoesNotReadAreNamedWithTheirCounts)
+{
+    // ezdxf wrote a line, a 3D solid, a mesh, an arc dimension (its drawing in a block), two multileaders
+    // and a helix (data/make_symbol_dxf.py).
+    ElectricSymbol symbol;
+    QList<std::shared_ptr<Figure2d>> figures;
+    DxfImportTally tally;
+    ASSERT_TRUE(symbol.importDXF(drawing("uncommon.dxf"), figures, &tally));
+    EXPECT_EQ(figures.size(), 1);
+    const QList<QPair<QString, int>> expected{{QStringLiteral("3DSOLID"), 1},
+                                              {QStringLiteral("MESH"), 1},
+                                              {QStringLiteral("ARC_DIMENSION"), 1},
+                                              {QStringLiteral("MULTILEADER"), 2},
+                                              {QStringLiteral("HELIX"), 1}};
+    for (const auto& [kind, count] : expected)
+        EXPECT_EQ(tally.leftOutCount(kind), count) << kind.toStdString();
+    EXPECT_EQ(tally.summary(), QStringLiteral("1 line taken; 1 3DSOLID entity, 1 ARC_DIMENSION entity, 1 HELIX "
+                                              "entity, 1 MESH entity, 2 MULTILEADER entities not taken"));
+}
+
+TEST(DxfImportTally, aFileOfEverNewKindsKeepsItsAccountBounded)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kinds.dxf"));
+    QByteArray text = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 40; ++i)
+        text += "0\nKIND" + QByteArray::number(i) + "\n8\n0\n";
+    text += "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    ElectricSymbol symbol;
+    QList<std::shared_ptr<Figure2d>> figures;
+    DxfImportTally tally;
+    ASSERT_TRUE(symbol.importDXF(path, figures, &tally));
+    int named = 0;
+    for (int i = 0; i < 40; ++i)
+        named += tally.leftOutCount(QStringLiteral("KIND%1").arg(i));
+    EXPECT_EQ(named + tally.leftOutCount(QString()), 40) << "every entity is counted";
+    EXPECT_LE(tally.summary().count(QStringLiteral("KIND")), 32);
+    EXPECT_TRUE(tally.summary().endsWith(QStringLiteral("%1 entities of other kinds not taken").arg(40 - named)))
+        << tally.summary().toStdString();
 }

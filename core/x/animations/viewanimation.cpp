@@ -71,8 +71,12 @@ void ViewAnimation::calculateEndView(gp_Pnt* min, gp_Pnt* max)
         endMax = startMax;
         return;
     }
-    box.SetGap(5.0);
+    // A margin of 5 around the scene, but never more than a tenth of its size: a part of a tenth of a
+    // millimetre would otherwise end up as a dot in the middle of an empty view.
     double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    const double size = std::max({x1 - x0, y1 - y0, z1 - z0});
+    box.SetGap(size > 0.0 ? std::min(5.0, 0.1 * size) : 5.0);
     box.Get(x0, y0, z0, x1, y1, z1);
     endMin = gp_Pnt(x0, y0, z0);
     endMax = gp_Pnt(x1, y1, z1);

@@ -25,14 +25,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <IGESCAFControl_Writer.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Writer.hxx>
+#include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
+#include <TDF_Label.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
@@ -95,6 +105,8 @@ struct DialogScript
     QStringList filtersSeen;
     QString folderSeen;
     int optionQuestions = 0;
+    /// The texts of the message boxes shown while the script answered, each closed with its Ok.
+    QStringList messages;
 
     void answer(QWidget* widget)
     {
@@ -120,6 +132,9 @@ struct DialogScript
                 question->setTextValue(option);
                 question->accept();
             }
+        } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            messages << box->text();
+            box->accept();
         } else if (auto* other = qobject_cast<QDialog*>(widget)) {
             other->reject();
         }
@@ -212,11 +227,13 @@ protected:
                drained(w->get());
     }
 
-    QStringList warnings() const
+    QStringList warnings() const { return messagesOf(MessageTip::WARNING); }
+
+    QStringList messagesOf(MessageTip::StyleLevel level) const
     {
         QStringList texts;
         for (MessageTip* message : w->get()->getStatusTip()->getTipFrame()->getMessages())
-            if (message->getLevel() == MessageTip::WARNING)
+            if (message->getLevel() == level)
                 texts << message->getMessageLabel()->text();
         return texts;
     }
@@ -378,6 +395,54 @@ TEST_F(MainFrameImport, aDxfFileGoesIntoTheSelectedElementAsOneStepAndTheFilesAf
     EXPECT_EQ(QFileInfo(tasks.first()->getFileName()).fileName(), QStringLiteral("a.stp"));
     EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), 2) << "the DXF step and the STEP step";
     EXPECT_EQ(warnings(), QStringList{QStringLiteral("Files not imported: ") + file(QStringLiteral("c.iges"))});
+}
+
+TEST_F(MainFrameImport, drawingsImportedOneAfterAnotherStandBesideEachOther)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOK_SYMBOL_DXF_DIR "/slots.dxf"), file(QStringLiteral("slots.dxf"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf"), file(QStringLiteral("circle.dxf"))));
+    ImportProject p(*w, {});
+    w->makeCurrent(p.project, p.schemeDesigner);
+    const QStringList files{QStringLiteral("slots.dxf"), QStringLiteral("circle.dxf"), QStringLiteral("slots.dxf"),
+                            QStringLiteral("circle.dxf")};
+    for (int i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(i);
+        DialogScript script{QString(), {files.at(i)}, {}};
+        runImport(script);
+        ASSERT_TRUE(zoktest::waitUntil([&] { return p.scheme->getElectricElements().size() == i + 1; }, 60000));
+        ASSERT_TRUE(importsEnded());
+        const QString said = QStringLiteral("DXF file %1 imported: ").arg(file(files.at(i)));
+        const QStringList infos = messagesOf(MessageTip::INFORMATION);
+        EXPECT_EQ(infos.filter(said).size(), files.mid(0, i + 1).count(files.at(i))) << infos.join('\n').toStdString();
+    }
+    const QList<std::shared_ptr<ElectricElement>> elements = p.scheme->getElectricElements();
+    ASSERT_EQ(elements.size(), files.size());
+    for (int i = 0; i < elements.size(); ++i)
+        for (int j = i + 1; j < elements.size(); ++j) {
+            const QRectF a = elements[i]->sceneBoundingRect();
+            const QRectF b = elements[j]->sceneBoundingRect();
+            EXPECT_FALSE(a.intersects(b))
+                << i << " and " << j << " share a place: " << a.x() << "," << a.y() << " " << a.width() << "x"
+                << a.height() << " / " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
+        }
+    EXPECT_LT(elements[0]->sceneBoundingRect().right(), elements[1]->sceneBoundingRect().left()) << "beside";
+}
+
+TEST_F(MainFrameImport, aDrawingImportedIntoASelectedElementSaysWhichOneItWentTo)
+{
+    const QString path = file(QStringLiteral("circle.dxf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZOK_SYMBOL_DXF_DIR "/circle.dxf"), path));
+    SymbolImportProject p(*w, true);
+    const QPointF before = p.element->pos();
+    DialogScript script{QString(), {QStringLiteral("circle.dxf")}, {}};
+    runImport(script);
+    ASSERT_TRUE(importsEnded());
+    const QStringList infos = messagesOf(MessageTip::INFORMATION);
+    ASSERT_FALSE(infos.isEmpty());
+    EXPECT_EQ(
+        infos.last(),
+        QStringLiteral("DXF file %1 added to %2: 1 circle taken").arg(path, p.element->getElectricElementTrName()));
+    EXPECT_EQ(p.element->pos(), before) << "an element that shows something stays where it is";
 }
 
 TEST_F(MainFrameImport, theDrawingOfADxfFileIsOneStepThatMarksTheSchemeAndUndoesByteForByte)
@@ -698,12 +763,16 @@ TEST_F(MainFrameImport, truncatedStepAndIgesFilesEndClearlyWithoutCrashOrHang)
     }
     ImportProject p(*w, {});
     zoktest::ModalAnswerer answers(zoktest::ModalAnswerer::clickButton(QMessageBox::Ok));
+    QStringList messages;
     for (const QString& name : qAsConst(names)) {
         SCOPED_TRACE(name.toStdString());
         DialogScript script{QString(), {name}, {compositionsOption}};
         runImport(script);
         ASSERT_TRUE(importsEnded());
+        messages << script.messages;
     }
+    for (const zoktest::SeenMessageBox& seen : answers.seen)
+        messages << seen.text;
     // Each file either read (what it still holds is added) or was reported by its task; none is left running.
     // A file that gave nothing adds nothing and leaves no undo step.
     int gave = 0;
@@ -714,9 +783,137 @@ TEST_F(MainFrameImport, truncatedStepAndIgesFilesEndClearlyWithoutCrashOrHang)
             ++gave;
     }
     EXPECT_EQ(historyOf(w->get(), p.project)->getCommandsCount(), gave);
-    for (const zoktest::SeenMessageBox& seen : answers.seen)
-        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Cannot read"))) << seen.text.toStdString();
-    EXPECT_FALSE(answers.seen.isEmpty()) << "an empty file cannot be read";
+    for (const QString& text : qAsConst(messages))
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot read"))) << text.toStdString();
+    EXPECT_FALSE(messages.isEmpty()) << "an empty file cannot be read";
+}
+
+TEST_F(MainFrameImport, aRefusedFileSaysWhyInTheReadersWordsBeforeAnyQuestion)
+{
+    const QString whole = file(QStringLiteral("whole.step"));
+    ASSERT_TRUE(writeStep(whole, boxes(2)));
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    // A picture renamed: the PNG signature and a few bytes of header.
+    const QByteArray png = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452000000100000001008060000001ff3ff61");
+    struct Case
+    {
+        const char* file;
+        QByteArray content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"truncated.step", bytes.left(bytes.size() / 2), "unexpected end of file"},
+        {"picture.step", png, "Incorrect syntax"},
+        {"empty.stp", QByteArray(), "unexpected end of file"},
+    };
+    ImportProject p(*w, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile out(file(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.content);
+        out.close();
+        DialogScript script{QString(), {QString::fromLatin1(c.file)}, {compositionsOption}};
+        runImport(script);
+        EXPECT_EQ(script.optionQuestions, 0) << "nothing is asked about a file that cannot be read";
+        ASSERT_EQ(script.messages.size(), 1);
+        const QString text = script.messages.first();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot read STEP file ") + out.fileName())) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Line \\d+")))) << text.toStdString();
+        ASSERT_TRUE(importsEnded());
+    }
+    EXPECT_TRUE(w->get()->findChildren<OCCFile*>().isEmpty()) << "no task was queued";
+    EXPECT_TRUE(p.project->getCompositions(false).isEmpty());
+}
+
+TEST_F(MainFrameImport, igesPartsAreNamedAfterTheNamesTheFileGivesThem)
+{
+    const QString named = file(QStringLiteral("labels.igs"));
+    {
+        Handle(TDocStd_Document) document;
+        XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+        const Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+        const char* names[] = {"Clamp body", "Screw M4"};
+        for (int i = 0; i < 2; ++i) {
+            const TDF_Label label = tool->AddShape(BRepPrimAPI_MakeBox(gp_Pnt(20.0 * i, 0, 0), 5, 5, 5).Shape(), false);
+            TDataStd_Name::Set(label, TCollection_ExtendedString(names[i]));
+        }
+        IGESControl_Controller::Init();
+        IGESCAFControl_Writer writer;
+        ASSERT_TRUE(writer.Transfer(document));
+        ASSERT_TRUE(writer.Write(named.toUtf8().constData()));
+        XCAFApp_Application::GetApplication()->Close(document);
+    }
+    ImportProject p(*w, {});
+    DialogScript script{QString(), {QStringLiteral("labels.igs")}, {compositionsOption}};
+    runImport(script);
+    ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() == 2; }, 60000));
+    ASSERT_TRUE(importsEnded());
+    QStringList names;
+    for (const CompositionPtr& part : p.project->getCompositions(false))
+        names << part->getCompositionName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Clamp body"), QStringLiteral("Screw M4")}));
+}
+
+TEST_F(MainFrameImport, partsAreNamedAfterTheProductsTheFileNamesElseAfterTheFile)
+{
+    // The kernel's document writer names the products of its labels.
+    const QString named = file(QStringLiteral("named.step"));
+    {
+        Handle(TDocStd_Document) document;
+        XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+        const Handle(XCAFDoc_ShapeTool) tool = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+        // Unmoved shapes, so that each label is a part of its own and not an instance of one.
+        QList<TopoDS_Shape> parts;
+        for (int i = 0; i < 3; ++i)
+            parts << BRepPrimAPI_MakeBox(gp_Pnt(20.0 * i, 0, 0), 5, 5, 5).Shape();
+        const char* names[] = {"Clamp body", "Screw M4", ""};
+        for (int i = 0; i < parts.size(); ++i) {
+            const TDF_Label label = tool->AddShape(parts.at(i), false);
+            TDataStd_Name::Set(label, TCollection_ExtendedString(names[i]));
+        }
+        STEPCAFControl_Writer writer;
+        ASSERT_TRUE(writer.Transfer(document));
+        ASSERT_EQ(writer.Write(named.toUtf8().constData()), IFSelect_RetDone);
+        XCAFApp_Application::GetApplication()->Close(document);
+        // The writer names an unnamed product after itself: that one is made nameless again.
+        QFile written(named);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        QString text = QString::fromLatin1(written.readAll());
+        written.close();
+        text.replace(QRegularExpression(QStringLiteral("'Open CASCADE STEP translator [0-9. ]+'")),
+                     QStringLiteral("''"));
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        written.write(text.toLatin1());
+    }
+    for (const QString& option : {compositionsOption, childrenOption}) {
+        SCOPED_TRACE(option.toStdString());
+        ImportProject p(*w, {});
+        const int before = 0;
+        DialogScript script{QString(), {QStringLiteral("named.step")}, {option}};
+        runImport(script);
+        ASSERT_TRUE(zoktest::waitUntil([&] { return p.project->getCompositions(false).size() > before; }, 60000));
+        ASSERT_TRUE(importsEnded());
+        QList<CompositionPtr> parts = p.project->getCompositions(false).mid(before);
+        if (option == childrenOption) {
+            ASSERT_EQ(parts.size(), 1);
+            EXPECT_EQ(parts.first()->getCompositionName(), QStringLiteral("named"));
+            parts = parts.first()->getCompositions();
+        }
+        QStringList names;
+        for (const CompositionPtr& part : parts)
+            names << part->getCompositionName();
+        names.sort();
+        ASSERT_EQ(names.size(), 3);
+        EXPECT_EQ(names.mid(0, 2), (QStringList{QStringLiteral("Clamp body"), QStringLiteral("Screw M4")}));
+        // The nameless part goes by the file's name, numbered as the project numbers names.
+        EXPECT_TRUE(names.last().startsWith(QStringLiteral("named"))) << names.last().toStdString();
+        w->close(p.project);
+    }
 }
 
 } // namespace

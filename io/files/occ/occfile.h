@@ -44,6 +44,17 @@ public:
     ReadResult getReadResult() const { return readResult.load(); }
     /// A copy of the imported shapes; read only after finishedImport.
     QList<TopoDS_Shape> getResults() const;
+    /// For each shape of getResults, the name the file gives its part (the product's name of a STEP
+    /// file, the entity's label of an IGES one); empty where it gives none.
+    QStringList getResultNames() const;
+    /// Why the file could not be read, in the reader's words; empty while nothing failed.
+    QString getFailure() const;
+    /// Reads the file at path as the import would, transferring nothing, so that a file the import would
+    /// refuse is known before anything is asked or queued: false with the reason in failure.
+    static bool checkFile(const QString& path, QString* failure);
+    /// The title and the text of the message that a file could not be read, with the reader's reason.
+    static QString failureTitle(const QString& path);
+    static QString failureText(const QString& path, const QString& reason);
     /// Removes the first shape and returns it; a null shape when there is none.
     TopoDS_Shape takeShape();
 
@@ -69,8 +80,9 @@ protected:
     void onCancelRequested() override;
 
 private:
-    void importStep(QList<TopoDS_Shape>& shapes);
-    void importIges(QList<TopoDS_Shape>& shapes);
+    void importStep(QList<TopoDS_Shape>& shapes, QStringList& names);
+    void importIges(QList<TopoDS_Shape>& shapes, QStringList& names);
+    void fail(const std::string& why);
 
     std::atomic<Status> status{NOT_STARTED};
     const StepImportOption importOption;
@@ -78,6 +90,8 @@ private:
     const QString filePath;
     mutable QMutex resultsMutex;
     QList<TopoDS_Shape> results;
+    QStringList resultNames;
+    QString failure;
     QMutex indicatorMutex; // guards indicator, which the destructor reaches from the owner's thread
     Handle(OCCProgressIndicator) indicator;
     std::atomic<bool> cancelled{false};

@@ -10,6 +10,14 @@ bool DxfImportTally::anyTaken() const
     return false;
 }
 
+void DxfImportTally::leaveOutOther(const QString& name)
+{
+    if (others.contains(name) || others.size() < maxOtherNames)
+        ++others[name];
+    else
+        ++others[QString()];
+}
+
 QString DxfImportTally::countText(Kind kind, int count)
 {
     const bool one = count == 1;
@@ -65,6 +73,13 @@ QString DxfImportTally::summary() const
         if (left[k] > 0)
             dropped << countText(Kind(k), left[k]);
     }
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        dropped << (it.value() == 1 ? tr("%1 %2 entity") : tr("%1 %2 entities")).arg(it.value()).arg(it.key());
+    }
+    if (const int rest = others.value(QString()))
+        dropped << (rest == 1 ? tr("%1 entity of another kind") : tr("%1 entities of other kinds")).arg(rest);
     const QString first = took.isEmpty() ? tr("nothing taken") : tr("%1 taken").arg(took.join(QStringLiteral(", ")));
     if (dropped.isEmpty())
         return first;

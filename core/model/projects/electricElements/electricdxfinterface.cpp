@@ -3,6 +3,7 @@
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
 #include "core/model/models/figures/ellipse2d.h"
+#include "core/model/models/figures/polygon2d.h"
 #include "core/model/models/figures/segment2d.h"
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "io/dxf/entities/dxfarc.h"
@@ -13,6 +14,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -35,6 +37,22 @@ bool skipNonFinite(std::initializer_list<double> values, const char* entity)
     ZOK_LOG(EMessage::WARN,
             QStringLiteral("Dxf import: %1 with coordinates that are not finite skipped").arg(QLatin1String(entity)));
     return true;
+}
+
+/// Parameter steps of an elliptical arc drawn as a chain: fine enough that the chain stays within a
+/// thousandth of the larger half-axis of the curve.
+constexpr double ELLIPSE_STEP = M_PI / 64.0;
+
+/// The sweep from start to end parameter, counter-clockwise, in (0, 2π]; 0 when the two name the same
+/// place, which the format uses for a whole ellipse.
+double ellipseSweep(double start, double end)
+{
+    double sweep = std::fmod(end - start, 2 * M_PI);
+    if (sweep < 0)
+        sweep += 2 * M_PI;
+    if (sweep < 1e-9 || 2 * M_PI - sweep < 1e-9)
+        return std::fabs(end - start) < 1e-9 ? 0.0 : 2 * M_PI;
+    return sweep;
 }
 
 QPointF turned(const QPointF& p, const QPointF& centre, double angle)
@@ -169,8 +187,28 @@ void ElectricDxfInterface::addEllipse(const DxfEllipse& data)
     const QPointF c(s * data.point.x, s * data.point.y);
     const double mx = s * data.secondPoint.x;
     const double my = s * data.secondPoint.y;
-    if (skipNonFinite({c.x(), c.y(), mx, my, data.ratio}, "ELLIPSE")) {
+    if (skipNonFinite({c.x(), c.y(), mx, my, data.ratio, data.startParameter, data.endParameter}, "ELLIPSE")) {
         leaveOut(DxfImportTally::Ellipse);
+        return;
+    }
+    const double sweep = ellipseSweep(data.startParameter, data.endParameter);
+    if (sweep > 0 && sweep < 2 * M_PI) {
+        // A part of an ellipse: the symbol has no figure for it, so it becomes the open chain of points on
+        // it from its start to its end. The minor axis is the major one turned a quarter counter-clockwise
+        // about the extrusion direction, and seen from below that turn goes the other way.
+        const double k = data.extrusion.z < 0 ? -1.0 : 1.0;
+        const QPointF major(mx, my);
+        const QPointF minor(-k * my * data.ratio, k * mx * data.ratio);
+        const int steps = std::max(2, int(std::ceil(sweep / ELLIPSE_STEP)));
+        QList<QPointF> points;
+        points.reserve(steps + 1);
+        for (int i = 0; i <= steps; ++i) {
+            const double t = data.startParameter + sweep * i / steps;
+            points.append(c + major * std::cos(t) + minor * std::sin(t));
+        }
+        figures.append(std::make_shared<Polygon2d>(points, false));
+        tally.take(DxfImportTally::Ellipse);
+        ZOK_LOG(EMessage::INFO, QStringLiteral("ELLIPSE ADDED"));
         return;
     }
     // The symbol draws ellipses axis-parallel. The half-axes of the extent of an ellipse turned by t with
@@ -286,6 +324,12 @@ void ElectricDxfInterface::addImage(const DxfImage*)
 
 void ElectricDxfInterface::linkImage(const DxfImageDef*) {}
 void ElectricDxfInterface::addComment(const char*) {}
+
+void ElectricDxfInterface::addOtherEntity(const QString& kind)
+{
+    if (blockDepth <= 0)
+        tally.leaveOutOther(kind);
+}
 
 void ElectricDxfInterface::writeBlocks() {}
 void ElectricDxfInterface::writeBlockRecords() {}

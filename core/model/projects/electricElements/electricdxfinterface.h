@@ -72,6 +72,7 @@ public:
     void addImage(const DxfImage* data) override;
     void linkImage(const DxfImageDef* data) override;
     void addComment(const char* comment) override;
+    void addOtherEntity(const QString& kind) override;
 
     /// $INSBASE at the origin, $EXTMIN and $EXTMAX around every entity that writeEntities writes (texts
     /// by their lines' boxes), $ORTHOMODE 1. A scheme that writes nothing gets the size of its

@@ -4,6 +4,7 @@
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
+#include "core/model/models/figures/ellipse2d.h"
 #include "core/model/models/figures/polygon2d.h"
 #include "core/model/models/figures/rectangle2d.h"
 #include "core/model/models/figures/segment2d.h"
@@ -140,6 +141,18 @@ void writeCircle(EntityOutput& out, const QPointF& centre, double radius)
     out.circle(circle);
 }
 
+/// A whole ellipse about centre with the major half-axis major and the minor one ratio times as long.
+void writeEllipse(EntityOutput& out, const QPointF& centre, const QPointF& major, double ratio)
+{
+    DxfEllipse ellipse;
+    ellipse.point = DxfCoord(centre.x(), centre.y(), 0);
+    ellipse.secondPoint = DxfCoord(major.x(), major.y(), 0);
+    ellipse.ratio = ratio;
+    ellipse.startParameter = 0;
+    ellipse.endParameter = 6.283185307179586;
+    out.ellipse(ellipse);
+}
+
 /// Maps symbol points of one element to DXF points: through the element's scene placement, mirrored
 /// in x when the element is, and with y turned up.
 class SymbolMapping
@@ -241,6 +254,27 @@ void writeFigure(EntityOutput& writer, const Figure2d& figure, const SymbolMappi
     case Figure2d::ARC2D_TYPE:
         writeArc(writer, static_cast<const Arc2d&>(figure), map);
         break;
+    case Figure2d::ELLIPSE2D_TYPE: {
+        // The symbol draws it axis-parallel about its third point; the element may turn or mirror it, so
+        // its two half-axes are taken through the element's mapping.
+        const auto& ellipse = static_cast<const Ellipse2d&>(figure);
+        const QPointF c = ellipse.getThirdPoint();
+        const double dx = std::abs(c.x() - ellipse.getFirstPoint().x());
+        const double dy = std::abs(c.y() - ellipse.getSecondPoint().y());
+        const QPointF centre = map(c);
+        const QPointF u = map(c + QPointF(dx, 0)) - centre;
+        const QPointF v = map(c + QPointF(0, dy)) - centre;
+        const double lu = std::hypot(u.x(), u.y());
+        const double lv = std::hypot(v.x(), v.y());
+        const double longer = std::max(lu, lv);
+        if (!(longer > TOLERANCE) || !std::isfinite(longer))
+            break;
+        if (std::abs(lu - lv) <= TOLERANCE * longer)
+            writeCircle(writer, centre, longer);
+        else
+            writeEllipse(writer, centre, lu >= lv ? u : v, std::min(lu, lv) / longer);
+        break;
+    }
     default:
         break;
     }
@@ -471,16 +505,9 @@ void ElectricDxfInterface::writeComplexElementEntities(const ComplexElement& ele
                 continue;
             }
             const float mx = float(std::max(w, h));
-            DxfEllipse ellipse;
-            ellipse.point = DxfCoord(centre.x(), centre.y(), 0);
-            ellipse.ratio = double(float(std::min(w, h)) / mx);
-            if (std::abs(double(mx) - w) < TOLERANCE)
-                ellipse.secondPoint = DxfCoord(double(mx) * 0.5, 0, 0);
-            else
-                ellipse.secondPoint = DxfCoord(0, -double(mx) * 0.5, 0);
-            ellipse.startParameter = 0;
-            ellipse.endParameter = 6.283185307179586;
-            writer.ellipse(ellipse);
+            const QPointF major =
+                std::abs(double(mx) - w) < TOLERANCE ? QPointF(double(mx) * 0.5, 0) : QPointF(0, -double(mx) * 0.5);
+            writeEllipse(writer, centre, major, double(float(std::min(w, h)) / mx));
         }
         writeLabels(record.labels);
     }

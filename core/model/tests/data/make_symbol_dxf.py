@@ -3,10 +3,12 @@
 
 Run from this folder: ./make_symbol_dxf.py. The files go into symbol_dxf/ and are committed.
 """
+import json
 import math
 import os
 
 import ezdxf
+from ezdxf.math import Vec2
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "symbol_dxf")
 
@@ -70,6 +72,59 @@ def main():
     doc, msp = new()
     msp.add_circle((10, 20), 3)
     save(doc, "circle.dxf")
+
+    # Two rounded slots, each of two lines and two half ellipses (elliptical arcs), the second turned by
+    # 30 degrees; an arc that runs through parameter 0; one seen from below (extrusion -z).
+    doc, msp = new()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_line((0, 4), (10, 4))
+    msp.add_ellipse((10, 2), major_axis=(0, 2), ratio=0.75, start_param=math.pi, end_param=2 * math.pi)
+    msp.add_ellipse((0, 2), major_axis=(0, 2), ratio=0.75, start_param=0, end_param=math.pi)
+    turn = math.radians(30)
+
+    def turned(x, y):
+        return (30 + x * math.cos(turn) - y * math.sin(turn), 10 + x * math.sin(turn) + y * math.cos(turn))
+
+    msp.add_line(turned(0, 0), turned(10, 0))
+    msp.add_line(turned(0, 4), turned(10, 4))
+    up = (-2 * math.sin(turn), 2 * math.cos(turn))
+    msp.add_ellipse(turned(10, 2), major_axis=up, ratio=0.75, start_param=math.pi, end_param=2 * math.pi)
+    msp.add_ellipse(turned(0, 2), major_axis=up, ratio=0.75, start_param=0, end_param=math.pi)
+    msp.add_ellipse((0, 20), major_axis=(3, 1), ratio=0.4, start_param=5.5, end_param=0.8)
+    msp.add_ellipse((15, 20), major_axis=(2, 0), ratio=0.5, start_param=0.3, end_param=2.0,
+                    dxfattribs={"extrusion": (0, 0, -1)})
+    save(doc, "slots.dxf")
+    # What ezdxf makes of each of them, for the tests: centre, both half-axes, the end points, and the
+    # point halfway along.
+    arcs = []
+    for e in msp.query("ELLIPSE"):
+        sweep = (e.dxf.end_param - e.dxf.start_param) % (2 * math.pi)
+        middle = list(e.vertices([e.dxf.start_param + sweep / 2]))[0]
+        arcs.append({
+            "centre": list(e.dxf.center)[:2],
+            "major": list(e.dxf.major_axis)[:2],
+            "minor": list(e.minor_axis)[:2],
+            "start": list(e.start_point)[:2],
+            "end": list(e.end_point)[:2],
+            "middle": list(middle)[:2],
+        })
+    with open(os.path.join(OUT, "slots.json"), "w") as out:
+        json.dump(arcs, out, indent=1)
+
+    # Kinds the reader does not read at all, among a line it does.
+    doc = ezdxf.new("R2018")
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (1, 0))
+    msp.add_3dsolid()
+    msp.add_mesh()
+    msp.add_arc_dim_3p(base=(0, 5), center=(0, 0), p1=(3, 0), p2=(0, 3)).render()
+    for y in (0, 10):
+        leader = msp.add_multileader_mtext("Standard")
+        leader.set_content("X1")
+        leader.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(-5, y - 5)])
+        leader.build(insert=Vec2(0, y))
+    msp.add_helix(2, 1, 3)
+    save(doc, "uncommon.dxf")
 
 
 if __name__ == "__main__":

@@ -428,6 +428,31 @@ TEST_F(XOC3DCoreOnX, fitAnimationRunsItsFramesAndFitsTheWidenedBox)
     EXPECT_TRUE(QRect(0, 0, 400, 300).contains(x, y));
 }
 
+TEST_F(XOC3DCoreOnX, fitFramesAPartHoweverSmall)
+{
+    // A part of a tenth of a millimetre (and one of a metre): after the fit it fills most of the view.
+    for (const double size : {0.1, 1000.0}) {
+        SCOPED_TRACE(size);
+        context->RemoveAll(false);
+        Handle(AIS_Shape) part = new AIS_Shape(BRepPrimAPI_MakeBox(gp_Pnt(3, 4, 5), size, size, size).Shape());
+        context->Display(part, AIS_Shaded, 0, false);
+        QPointer<ViewAnimation> animation = new ViewAnimation(4, 20, true);
+        animation->animateFit(core, nullptr, nullptr);
+        waitGone(animation);
+        QRect shown;
+        for (int i = 0; i < 8; ++i) {
+            int x = 0, y = 0;
+            gp_Pnt corner(3 + ((i & 1) ? size : 0), 4 + ((i & 2) ? size : 0), 5 + ((i & 4) ? size : 0));
+            core->sceneToScreenPosition(corner, x, y);
+            shown = shown.united(QRect(x, y, 1, 1));
+        }
+        const QRect view(0, 0, core->width(), core->height());
+        EXPECT_TRUE(view.contains(shown)) << "the part is in view";
+        EXPECT_GT(std::max(shown.width() / double(view.width()), shown.height() / double(view.height())), 0.5)
+            << shown.width() << "x" << shown.height() << " of " << view.width() << "x" << view.height();
+    }
+}
+
 TEST_F(XOC3DCoreOnX, turnWithoutAnimationKeepsTheSceneCentre)
 {
     int cx = 0, cy = 0;

@@ -12,6 +12,7 @@
 #include "command/cmd/designer/designerElectric/addsymboldrawing.h"
 #include "command/commandmanager.h"
 #include "core/model/models/electricsymbol.h"
+#include "core/model/models/figures/figure2d.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/dxfimporttally.h"
@@ -29,18 +30,21 @@
 #include "system/settings/settings.h"
 #include "system/userfolders.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 #include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -76,6 +80,41 @@ bool readDxfForSymbol(const std::shared_ptr<ElectricSymbol>& symbol, const QStri
         return false;
     centre = scratch.getCenterOfGravity();
     return true;
+}
+
+/// Where the item of an element with nothing drawn yet goes so that the drawing of these figures stands
+/// beside what the scheme already shows, level with the element placed last; a null point when the
+/// scheme shows nothing else. Scene coordinates (y down), as the item's position.
+QPointF placeBesideOthers(const std::shared_ptr<ElectricScheme>& scheme,
+                          const std::shared_ptr<ElectricElement>& element,
+                          const QList<std::shared_ptr<Figure2d>>& figures)
+{
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const auto& figure : figures)
+        for (QPointF* p : figure->as_points()) {
+            x0 = std::min(x0, p->x());
+            x1 = std::max(x1, p->x());
+            y0 = std::min(y0, -p->y());
+            y1 = std::max(y1, -p->y());
+        }
+    if (x0 > x1)
+        return QPointF();
+    const QRectF drawing(QPointF(x0, y0), QPointF(x1, y1));
+    QRectF others;
+    QRectF last;
+    for (const auto& other : scheme ? scheme->getElectricElements() : QList<std::shared_ptr<ElectricElement>>()) {
+        if (!other || other == element)
+            continue;
+        const QRectF r = other->sceneBoundingRect();
+        if (r.isNull())
+            continue;
+        others = others.isNull() ? r : others.united(r);
+        last = r;
+    }
+    if (others.isNull())
+        return QPointF();
+    const double gap = std::max(1.0, 0.1 * std::max(drawing.width(), last.width()));
+    return QPointF(others.right() + gap - drawing.left(), last.center().y() - drawing.center().y());
 }
 
 /// The scheme designer of the tab whose scheme shows the element; else the tab's current designer.
@@ -292,6 +331,8 @@ void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path
     if (getCurrentDesignerType() != Designer::DESIGNER_ELECTRIC && tab)
         tab->setCurrentTab(1);
     const std::shared_ptr<ElectricSymbol> symbol = element->getElectricSymbol();
+    // A symbol that shows something already is one the user chose to add to.
+    const bool addedToDrawing = symbol && !symbol->getFigures().isEmpty();
     QList<std::shared_ptr<Figure2d>> figures;
     gp_Pnt centre;
     DxfImportTally tally;
@@ -304,12 +345,25 @@ void MainFrame::importDXF(std::shared_ptr<ElectricElement> element, QString path
             statusTip->showMessageWarn(tr("DXF file %1 not imported: %2").arg(path, tally.summary()), QString(),
                                        QString());
     } else {
+        Designer* showing = designerShowing(tab, element);
+        if (!addedToDrawing) {
+            // An element made for the drawing has nothing to show yet: it goes beside what the scheme shows,
+            // so that drawings imported one after another do not land on one spot.
+            const QPointF place = placeBesideOthers(showing ? showing->getElectricScheme() : nullptr, element, figures);
+            if (!place.isNull()) {
+                const QPointF d = place - element->pos();
+                element->translate(Vec2f(float(d.x()), float(-d.y())), false);
+            }
+        }
         // The drawing joins the symbol as one step.
-        commandManager->execute(
-            std::make_shared<cmd::AddSymbolDrawing>(figures, element, centre, designerShowing(tab, element)));
+        commandManager->execute(std::make_shared<cmd::AddSymbolDrawing>(figures, element, centre, showing));
         ZOK_LOG(EMessage::INFO, QStringLiteral("Zaimportowano plik dxf: ") + path);
         if (statusTip)
-            statusTip->showMessageInfo(tr("DXF file %1 imported: %2").arg(path, tally.summary()), QString(), QString());
+            statusTip->showMessageInfo(
+                addedToDrawing
+                    ? tr("DXF file %1 added to %2: %3").arg(path, element->getElectricElementTrName(), tally.summary())
+                    : tr("DXF file %1 imported: %2").arg(path, tally.summary()),
+                QString(), QString());
     }
     updateHistory();
     refreshProjectTree();
@@ -405,6 +459,20 @@ void MainFrame::importFiles(const QStringList& paths, std::shared_ptr<ElectricEl
             notImported << paths.mid(i + 1);
             break;
         }
+        // A file the reader refuses is said so, in the reader's words, before anything is asked about it.
+        if (OCCFile::isStepFileName(path) || OCCFile::isIgesFileName(path)) {
+            QString why;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const bool readable = OCCFile::checkFile(path, &why);
+            QApplication::restoreOverrideCursor();
+            if (!readable) {
+                ZOK_LOG(EMessage::WARN, QStringLiteral("Import of %1 refused: %2").arg(path, why));
+                QMessageBox::information(this, OCCFile::failureTitle(path), OCCFile::failureText(path, why),
+                                         QMessageBox::Ok);
+                notImported << path;
+                continue;
+            }
+        }
         bool chosenOk = false;
         const QString chosen = QInputDialog::getItem(this, tr("STEP import options"), tr("Choose option"), optionTexts,
                                                      0, false, &chosenOk);
@@ -446,30 +514,39 @@ void MainFrame::finishedImport()
         const ProjectPtr project = designer ? designer->getProject() : ProjectPtr();
         const bool wasEmpty = project && project->isScene3DEmpty();
 
-        // The compositions are named after the file.
+        // The compositions of the parts are named after the parts the file names, else after the file and
+        // their place in it; the one composition of a whole file after the file.
         const QString name = QFileInfo(task->getFileName()).completeBaseName();
+        const QStringList partNames = task->getResultNames();
+        const auto partName = [&](int i) {
+            const QString own = i < partNames.size() ? partNames.at(i) : QString();
+            if (!own.isEmpty() || name.isEmpty())
+                return own;
+            return shapes.size() == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(i + 1);
+        };
         QList<Object3DPtr> compositions;
         if (option == OCCFile::MANY_COMPOSITIONS) {
-            for (const TopoDS_Shape& shape : shapes) {
+            for (int i = 0; i < shapes.size(); ++i) {
                 auto model = std::make_shared<Model>();
-                model->setTopoShape(shape);
+                model->setTopoShape(shapes.at(i));
                 auto composition = std::make_shared<Composition>();
                 composition->addModel(model);
-                if (!name.isEmpty())
-                    composition->setCompositionName(
-                        shapes.size() == 1 ? name : QStringLiteral("%1 (%2)").arg(name).arg(compositions.size() + 1));
+                if (const QString own = partName(i); !own.isEmpty())
+                    composition->setCompositionName(own);
                 compositions.append(composition);
             }
         } else {
             auto parent = std::make_shared<Composition>();
             if (!name.isEmpty())
                 parent->setCompositionName(name);
-            for (const TopoDS_Shape& shape : shapes) {
+            for (int i = 0; i < shapes.size(); ++i) {
                 auto model = std::make_shared<Model>();
-                model->setTopoShape(shape);
+                model->setTopoShape(shapes.at(i));
                 if (option == OCCFile::ONE_COMPOSITION_MANY_CHILDREN) {
                     auto child = std::make_shared<Composition>();
                     child->addModel(model);
+                    if (const QString own = partName(i); !own.isEmpty())
+                        child->setCompositionName(own);
                     parent->addComposition(child, true, false);
                 } else {
                     parent->addModel(model);

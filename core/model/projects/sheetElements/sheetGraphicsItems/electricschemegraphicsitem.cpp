@@ -3,6 +3,7 @@
 #include "core/model/models/electricsymbol.h"
 #include "core/model/models/figures/arc2d.h"
 #include "core/model/models/figures/circle2d.h"
+#include "core/model/models/figures/ellipse2d.h"
 #include "core/model/models/figures/polygon2d.h"
 #include "core/model/models/figures/rectangle2d.h"
 #include "core/model/models/figures/segment.h"
@@ -60,16 +61,20 @@ QPointF turned(const QPointF& v, double angle, double sense)
 }
 
 /// Circle of the symbol as chords in symbol coordinates: 64 steps of 2 pi / 64.
-template <class Emit> void circleChords(const QPointF& centre, double radius, float scale, Emit chord)
+/// A circle of that radius as chords; with squeeze other than 1, the axis-parallel ellipse of half-width
+/// radius and half-height radius * squeeze.
+template <class Emit>
+void circleChords(const QPointF& centre, double radius, float scale, Emit chord, double squeeze = 1.0)
 {
-    if (!(radius > TOLERANCE) || !(2.0 * radius * scale > TOLERANCE))
+    if (!(radius > TOLERANCE) || !(2.0 * radius * scale > TOLERANCE) || !std::isfinite(squeeze))
         return;
     const QPointF start = centre + QPointF(radius, 0.0);
     QPointF previous = start;
     const float step = float(ElectricSchemeGraphicsItem::CHORD_STEP);
     float angle = step;
     while (double(angle) <= TWO_PI) {
-        const QPointF next = centre + turned(start - centre, double(angle), 1.0);
+        const QPointF round = turned(start - centre, double(angle), 1.0);
+        const QPointF next = centre + QPointF(round.x(), round.y() * squeeze);
         chord(previous, next);
         previous = next;
         angle += step;
@@ -314,6 +319,16 @@ ElectricSchemeGraphicsItem::elementRecord(const std::shared_ptr<ElectricElement>
         case Figure2d::CIRCLE2D_TYPE: {
             const auto& circle = static_cast<const Circle2d&>(*figure);
             circleChords(circle.getCenter(), double(circle.getRadius()), drawingScale, line);
+            break;
+        }
+        case Figure2d::ELLIPSE2D_TYPE: {
+            // Axis-parallel about its third point, as the symbol draws it.
+            const auto& ellipse = static_cast<const Ellipse2d&>(*figure);
+            const QPointF c = ellipse.getThirdPoint();
+            const double rx = std::abs(c.x() - ellipse.getFirstPoint().x());
+            const double ry = std::abs(c.y() - ellipse.getSecondPoint().y());
+            if (rx > TOLERANCE)
+                circleChords(c, rx, drawingScale, line, ry / rx);
             break;
         }
         case Figure2d::ARC2D_TYPE:
