@@ -4,6 +4,7 @@
 #include "core/model/compositiongroup.h"
 #include "core/model/models/model.h"
 #include "core/model/projects/parameters/plabel.h"
+#include "core/model/tests/damagedprojectsupport.h"
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
 #include "io/files/serializable.h"
@@ -13,13 +14,11 @@
 
 #include <BRepMesh_IncrementalMesh.hxx>
 
-#include <QBuffer>
-#include <QDataStream>
-
 #include <functional>
 #include <random>
 
 using namespace projecttest;
+using namespace damagedprojects;
 
 namespace {
 
@@ -29,107 +28,12 @@ protected:
     static void SetUpTestSuite() { modeltest::silenceKernel(); }
 };
 
-/// A composition with a parameter of its own (key "code").
-CompositionPtr coded(const QString& name)
-{
-    auto c = composition(name);
-    c->addParameter(std::make_shared<PLabel>(Parameter::Constant, Parameter::OwnerModel3d, false,
-                                             QStringLiteral("code"), name + QStringLiteral("-1")));
-    return c;
-}
-
-/// Where a member of the project's object list lies in the stored bytes.
-struct MemberAt
-{
-    int start;      ///< its type
-    int blockStart; ///< its block's head
-    int end;        ///< one past its block
-};
-
-/// The members of the project's object list, found by the block heads alone.
-QList<MemberAt> membersOf(const QByteArray& bytes)
-{
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_4_6);
-    qint32 i32 = 0;
-    qint64 i64 = 0;
-    QString text;
-    in >> i32 >> i32 >> i64; // the project's head
-    in >> i32 >> i32 >> i64; // the identity's head
-    in.skipRawData(int(i64));
-    in >> text >> i32; // the name, the object count
-    QList<MemberAt> members;
-    for (qint32 n = i32, i = 0; i < n; ++i) {
-        MemberAt at;
-        at.start = int(in.device()->pos());
-        in.skipRawData(6);
-        at.blockStart = int(in.device()->pos());
-        qint32 version = 0, compatible = 0;
-        qint64 length = 0;
-        in >> version >> compatible >> length;
-        in.skipRawData(int(length));
-        at.end = int(in.device()->pos());
-        members.append(at);
-    }
-    EXPECT_EQ(in.status(), QDataStream::Ok);
-    return members;
-}
-
-/// The stored form of a string, to find it in the bytes.
-QByteArray storedString(const QString& text)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << text;
-    return bytes;
-}
-
-void putInt32(QByteArray& bytes, int at, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = char(value >> (24 - 8 * i) & 0xFF);
-}
-
-void putInt64(QByteArray& bytes, int at, quint64 value)
-{
-    for (int i = 0; i < 8; ++i)
-        bytes[at + i] = char(value >> (56 - 8 * i) & 0xFF);
-}
-
 QStringList namesOf(const QList<CompositionPtr>& compositions)
 {
     QStringList names;
     for (const auto& c : compositions)
         names << c->getCompositionName();
     return names;
-}
-
-/// The three ways one composition's block is damaged in: a byte flipped in its fields (the top byte of
-/// the model count after its name), its parameter key's length, its own block length.
-enum class Damage { FlippedByte, ParameterStringLength, BlockLength };
-
-void damage(QByteArray& bytes, const MemberAt& at, const QString& name, Damage how)
-{
-    const QByteArray block = bytes.mid(at.blockStart, at.end - at.blockStart);
-    switch (how) {
-    case Damage::FlippedByte: {
-        const int nameAt = block.indexOf(storedString(name));
-        ASSERT_GT(nameAt, 0);
-        const int countAt = at.blockStart + nameAt + storedString(name).size();
-        bytes[countAt] = char(bytes[countAt] ^ 0x80);
-        break;
-    }
-    case Damage::ParameterStringLength: {
-        const int keyAt = block.indexOf(storedString(QStringLiteral("code")));
-        ASSERT_GT(keyAt, 0);
-        putInt32(bytes, at.blockStart + keyAt, 0x7FFFFFF0u);
-        break;
-    }
-    case Damage::BlockLength:
-        putInt64(bytes, at.blockStart + 8, 0x7fffffffffffff00ull);
-        break;
-    }
 }
 
 std::shared_ptr<OpenProject> read(const QByteArray& bytes)

@@ -5,6 +5,7 @@
 #include "core/model/models/figures/shapebytes.h"
 #include "core/model/models/figures/shapesetcheck.h"
 #include "core/model/models/model.h"
+#include "core/model/tests/damagedprojectsupport.h"
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/projecttestsupport.h"
 
@@ -33,42 +34,9 @@
 #include <vector>
 
 using namespace modeltest;
+using namespace damagedprojects;
 
 namespace {
-
-/// The set written by the kernel for the shape, with meshes, and the shape's index in it.
-std::string setOf(const TopoDS_Shape& shape, int* index = nullptr)
-{
-    const QByteArray bytes = shapeSetBytes(shape, 0, index);
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
-/// A vertex, then compounds each holding the one below twice: each level is one stored shape that
-/// the kernel's walks meet 2^level times.
-TopoDS_Shape doublingCompound(int levels)
-{
-    BRep_Builder builder;
-    TopoDS_Shape below = BRepBuilderAPI_MakeVertex(gp_Pnt(1, 2, 3)).Shape();
-    for (int level = 0; level < levels; ++level) {
-        TopoDS_Compound compound;
-        builder.MakeCompound(compound);
-        builder.Add(compound, below);
-        builder.Add(compound, below);
-        below = compound;
-    }
-    return below;
-}
-
-/// An edge on a trimmed line, stored with the trimmed curve itself.
-TopoDS_Shape trimmedEdge()
-{
-    Handle(Geom_TrimmedCurve) trimmed = new Geom_TrimmedCurve(new Geom_Line(gp_Pnt(0, 0, 0), gp_Dir(1, 0, 0)), 0, 10);
-    TopoDS_Edge edge;
-    BRep_Builder builder;
-    builder.MakeEdge(edge, trimmed, 1e-7);
-    builder.Range(edge, 0, 10);
-    return edge;
-}
 
 /// An edge on a B-spline, rational or not.
 TopoDS_Shape splineEdge(bool rational)
@@ -89,23 +57,6 @@ TopoDS_Shape splineEdge(bool rational)
     return BRepBuilderAPI_MakeEdge(curve).Edge();
 }
 
-/// Position of the first entry of a set's section: the byte after "<key> <count>\n".
-std::size_t firstSectionEntry(const std::string& data, const std::string& key)
-{
-    const std::size_t at = data.find(key);
-    EXPECT_NE(at, std::string::npos) << key;
-    return data.find('\n', at) + 1;
-}
-
-std::string withReal(std::string data, std::size_t at, double value)
-{
-    // The binary set stores its numbers little-endian.
-    unsigned char bytes[8];
-    std::memcpy(bytes, &value, 8);
-    data.replace(at, 8, reinterpret_cast<const char*>(bytes), 8);
-    return data;
-}
-
 struct Hostile
 {
     std::string name;
@@ -119,25 +70,25 @@ std::vector<Hostile> hostileSets()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     std::vector<Hostile> sets;
-    int index = 0;
-    const std::string doubling = setOf(doublingCompound(60), &index);
-    sets.push_back({"a compound doubling the level below, 60 levels", doubling, index});
-
-    const std::string trimmed = setOf(trimmedEdge(), &index);
+    const StoredSet doubling = setOf(doublingCompound(60));
+    sets.push_back({"a compound doubling the level below, 60 levels", doubling.data, doubling.index});
+    const StoredSet nanTrimmed = nanTrimmedCurve();
+    sets.push_back({"a NaN first parameter of a trimmed curve", nanTrimmed.data, nanTrimmed.index});
+    const StoredSet trimmed = setOf(trimmedEdge());
     // A trimmed curve: its type, then its first and last parameters.
-    const std::size_t trimmedAt = firstSectionEntry(trimmed, "Curves ");
-    EXPECT_EQ(trimmed[trimmedAt], 8) << "the curve is stored trimmed";
-    sets.push_back({"a NaN first parameter of a trimmed curve", withReal(trimmed, trimmedAt + 1, nan), index});
-    sets.push_back({"an infinite last parameter of a trimmed curve", withReal(trimmed, trimmedAt + 9, inf), index});
+    const std::size_t trimmedAt = firstSectionEntry(trimmed.data, "Curves ");
+    sets.push_back(
+        {"an infinite last parameter of a trimmed curve", withReal(trimmed.data, trimmedAt + 9, inf), trimmed.index});
 
     // A B-spline: type, rational, periodic, degree (2 bytes), pole and knot counts, the poles (a point
     // and, for a rational one, a weight), then each knot and its multiplicity.
-    const std::string spline = setOf(splineEdge(false), &index);
-    const std::size_t splineAt = firstSectionEntry(spline, "Curves ");
-    sets.push_back({"a NaN pole coordinate", withReal(spline, splineAt + 13 + 8, nan), index});
-    sets.push_back({"a NaN knot", withReal(spline, splineAt + 13 + 4 * 24, nan), index});
-    const std::string rational = setOf(splineEdge(true), &index);
-    sets.push_back({"a NaN weight", withReal(rational, firstSectionEntry(rational, "Curves ") + 13 + 24, nan), index});
+    const StoredSet spline = setOf(splineEdge(false));
+    const std::size_t splineAt = firstSectionEntry(spline.data, "Curves ");
+    sets.push_back({"a NaN pole coordinate", withReal(spline.data, splineAt + 13 + 8, nan), spline.index});
+    sets.push_back({"a NaN knot", withReal(spline.data, splineAt + 13 + 4 * 24, nan), spline.index});
+    const StoredSet rational = setOf(splineEdge(true));
+    sets.push_back({"a NaN weight", withReal(rational.data, firstSectionEntry(rational.data, "Curves ") + 13 + 24, nan),
+                    rational.index});
     return sets;
 }
 
@@ -159,7 +110,7 @@ QByteArray storedProjectWith(const Hostile& set)
     auto enclosure = projecttest::composition(QStringLiteral("enclosure"));
     const QByteArray bytes(set.data.data(), int(set.data.size()));
     // A model read from damaged bytes keeps them and writes them back: the project stores the set.
-    enclosure->addModel(deserialized(modelBlock(set.index, bytes.size(), bytes)));
+    enclosure->addModel(modelHolding(StoredSet{set.data, set.index}));
     source->addComposition(enclosure, false);
     const QByteArray stored = projecttest::written(*source);
     EXPECT_GT(stored.indexOf(bytes), 0) << set.name;
@@ -171,10 +122,9 @@ QByteArray storedProjectWith(const Hostile& set)
 TEST_F(RunawayShapes, soundSetsOfTheSameFormsPassTheCheck)
 {
     for (const TopoDS_Shape& shape : {doublingCompound(8), trimmedEdge(), splineEdge(false), splineEdge(true)}) {
-        int index = 0;
-        const std::string data = setOf(shape, &index);
-        EXPECT_EQ(ShapeSetCheck::fault(data.data(), data.size()), std::string());
-        const ShapeBytes::Contents read = ShapeBytes::readBinarySet(data.data(), data.size(), index);
+        const StoredSet set = setOf(shape);
+        EXPECT_EQ(ShapeSetCheck::fault(set.data.data(), set.data.size()), std::string());
+        const ShapeBytes::Contents read = ShapeBytes::readBinarySet(set.data.data(), set.data.size(), set.index);
         EXPECT_TRUE(read.readable) << read.failure;
         EXPECT_FALSE(read.shape.IsNull());
     }
