@@ -26,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <sys/resource.h>
@@ -140,16 +139,7 @@ int hostileReadsUnderCaps()
     std::vector<QByteArray> projects;
     for (const Hostile& set : sets)
         projects.push_back(storedProjectWith(set));
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    long long sizeKiB = 0;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0)
-            sizeKiB = std::stoll(line.substr(7));
-    rlimit memory{};
-    getrlimit(RLIMIT_AS, &memory);
-    memory.rlim_cur = rlim_t((sizeKiB + 512 * 1024) * 1024);
-    if (sizeKiB == 0 || setrlimit(RLIMIT_AS, &memory) != 0)
+    if (!capAddressSpace(512 * 1024))
         return 3;
     // One second of processor time, of all threads, for every refusal together: the profiling
     // timer's signal ends the child when it is spent.
