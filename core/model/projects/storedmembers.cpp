@@ -108,8 +108,9 @@ StoredMembers::Member StoredMembers::read(QDataStream& stream, int outerVersion,
     MemberBlockHead head;
     memberBlockHeadHere(stream, &head);
     device->seek(start);
-    const qint64 end = start + Serializable::HEAD_SIZE + head.length;
     const bool lengthFits = head.length >= 0 && head.length <= device->size() - start - Serializable::HEAD_SIZE;
+    // A length beyond the data is never added to a position: it may be near the largest number.
+    const qint64 end = lengthFits ? start + Serializable::HEAD_SIZE + head.length : -1;
     // Where a member ends, the next one, or what its list's owner reads after the last, must start.
     const auto followsAt = [&](qint64 position) {
         if (!device->seek(position))
