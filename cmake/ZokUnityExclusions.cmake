@@ -24,10 +24,12 @@ zok_unity_exclude(system
     tests/settings_test.cpp
 )
 zok_unity_exclude(io
+    files/occ/kerneldeadline.cpp
     tests/dxf_reader_test.cpp
     tests/dxf_realfiles_test.cpp
     tests/dxf_robustness_test.cpp
     tests/filemanager_test.cpp
+    tests/kerneldeadline_test.cpp
     tests/libraryfile_test.cpp
     tests/zokfile_container_test.cpp
     tests/zokfile_robustness_test.cpp
@@ -56,7 +58,10 @@ zok_unity_exclude(core/model
     tests/dimension_test.cpp
     tests/electric_dxfexport_test.cpp
     # compiled alone so that the batches after them stay as they were
+    projects/storedmembers.cpp
     tests/electric_nodeplaces_test.cpp
+    tests/project_damage_test.cpp
+    tests/runawayshape_test.cpp
     tests/electric_robustness_test.cpp
     tests/electric_scheme_test.cpp
     tests/electric_segmentplaces_test.cpp

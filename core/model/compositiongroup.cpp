@@ -1,6 +1,7 @@
 #include "core/model/compositiongroup.h"
 
 #include "core/model/projects/composition.h"
+#include "core/model/projects/storedmembers.h"
 #include "system/exceptions/baseexception.h"
 
 #include <AIS_InteractiveObject.hxx>
@@ -215,29 +216,42 @@ void CompositionGroup::deserialize(QDataStream& stream, int version)
     qint32 count = 0;
     stream >> count;
     Serializable::checkedCount(stream, count, MEMBER_HEAD_BYTES);
+    readDamage.clear();
     for (qint32 i = 0; i < count; ++i) {
-        qint32 memberType = 0;
-        bool transparency = false;
-        bool visible = true;
-        stream >> memberType >> transparency >> visible;
-        if (stream.status() != QDataStream::Ok)
-            throwCorrupt(stream);
-        if (memberType == COMPOSITION_TYPE) {
-            const CompositionPtr composition = Composition::unserialize(stream, blockVersion, true, false);
-            if (!composition)
-                continue;
-            if (!visible)
+        // A damaged member costs that member: the group is read on after it.
+        QString memberName;
+        const auto readMember = [&](QDataStream& s, qint32 type) -> std::shared_ptr<Object3D> {
+            memberName.clear();
+            if (type == COMPOSITION_TYPE)
+                return Composition::unserialize(s, blockVersion, true, false, &memberName);
+            if (type == COMPOSITION_GROUP_TYPE) {
+                const CompositionGroupPtr group = std::make_shared<CompositionGroup>();
+                group->deserialize(s, blockVersion);
+                memberName = group->getName();
+                return group;
+            }
+            skipUnknownMember(s, blockVersion);
+            return nullptr;
+        };
+        const StoredMembers::Member member = StoredMembers::read(stream, blockVersion, i + 1 == count, readMember);
+        if (!member.damage.isEmpty())
+            readDamage.append(
+                ReadDamage{memberName.isEmpty()
+                               ? QCoreApplication::translate("CompositionGroup", "member %1 of a group").arg(i + 1)
+                               : memberName,
+                           member.damage});
+        if (!member.object)
+            continue;
+        if (member.object->getObject3DType() == COMPOSITION_TYPE) {
+            const auto composition = std::static_pointer_cast<Composition>(member.object);
+            if (!member.visible)
                 composition->hide();
-            if (transparency)
+            if (member.transparent)
                 composition->setTransparency();
-            addObject(composition);
-        } else if (memberType == COMPOSITION_GROUP_TYPE) {
-            const CompositionGroupPtr group = std::make_shared<CompositionGroup>();
-            group->deserialize(stream, blockVersion);
-            addObject(group);
         } else {
-            skipUnknownMember(stream, blockVersion);
+            readDamage.append(std::static_pointer_cast<CompositionGroup>(member.object)->takeReadDamage());
         }
+        addObject(member.object);
     }
     if (blockVersion > 101)
         stream >> name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/object3d.h"
+#include "core/model/projects/readdamage.h"
 #include "corpus_export.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <utility>
 
 class Composition;
 class CompositionGroup;
@@ -54,6 +56,8 @@ public:
     QList<std::shared_ptr<Object3D>> getFlatObjectsList();
 
     QString getName() const { return name; }
+    /// What the last read of the group left out or could not take whole; the list is emptied.
+    ReadDamageList takeReadDamage() { return std::exchange(readDamage, ReadDamageList()); }
     void setName(const QString& value) { name = value; }
     QUuid getUuid() const { return uuid; }
     void setUuid(const QUuid& value) { uuid = value; }
@@ -89,6 +93,7 @@ private:
     QString name;
     bool fromPrivateLib = false;
     QUuid uuid;
+    ReadDamageList readDamage;
 };
 
 Q_DECLARE_METATYPE(std::shared_ptr<CompositionGroup>)

@@ -2029,6 +2029,13 @@ Bitte wählen Sie in den nächsten Schritten die entsprechenden Parameter aus.</
     </message>
 </context>
 <context>
+    <name>CompositionGroup</name>
+    <message>
+        <source>member %1 of a group</source>
+        <translation>Element %1 einer Gruppe</translation>
+    </message>
+</context>
+<context>
     <name>CompositionResizing</name>
     <message>
         <source>Composition resizing</source>
@@ -5568,6 +5575,34 @@ Datengröße: %1MB</translation>
         <source>DXF file %1 added to %2: %3</source>
         <translation>DXF-Datei %1 zu %2 hinzugefügt: %3</translation>
     </message>
+    <message>
+        <source>The file is damaged and the project can not be opened.</source>
+        <translation>Die Datei ist beschädigt, das Projekt kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>These parts of the project were left out or could not be read whole; the rest is opened:</source>
+        <translation>Diese Teile des Projekts wurden ausgelassen oder konnten nicht vollständig gelesen werden; der Rest ist geöffnet:</translation>
+    </message>
+    <message>
+        <source>The project counts as changed. Before it is saved over the damaged file, you are asked.</source>
+        <translation>Das Projekt gilt als geändert. Bevor es über die beschädigte Datei gespeichert wird, werden Sie gefragt.</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged when the project was opened, and parts of it were left out. Saving over it replaces the damaged data for good.</source>
+        <translation>Die Datei %1 war beim Öffnen des Projekts beschädigt, Teile davon wurden ausgelassen. Das Speichern darüber ersetzt die beschädigten Daten endgültig.</translation>
+    </message>
+    <message>
+        <source>Save over the damaged file</source>
+        <translation>Über die beschädigte Datei speichern</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5909,6 +5944,21 @@ Datengröße: %1MB</translation>
     <message>
         <source>New composiiton group</source>
         <translation>Neue Baugruppengruppe</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>an object of unknown type %1</source>
+        <translation>ein Objekt unbekannten Typs %1</translation>
+    </message>
+    <message>
+        <source>object %1 of the project</source>
+        <translation>Objekt %1 des Projekts</translation>
+    </message>
+    <message>
+        <source>its 3D model is damaged and is not shown</source>
+        <translation>ihr 3D-Modell ist beschädigt und wird nicht angezeigt</translation>
     </message>
 </context>
 <context>
@@ -7313,6 +7363,13 @@ Fehlercode: </translation>
     <message>
         <source>Scale</source>
         <translation>Maßstab</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMembers</name>
+    <message>
+        <source>its stored length is damaged</source>
+        <translation>ihre gespeicherte Länge ist beschädigt</translation>
     </message>
 </context>
 <context>

@@ -2029,6 +2029,13 @@ W kolejnych krokach wybierz odpowiednie parametry.</translation>
     </message>
 </context>
 <context>
+    <name>CompositionGroup</name>
+    <message>
+        <source>member %1 of a group</source>
+        <translation>element %1 grupy</translation>
+    </message>
+</context>
+<context>
     <name>CompositionResizing</name>
     <message>
         <source>Composition resizing</source>
@@ -5568,6 +5575,34 @@ rozmiar danych: %1MB</translation>
         <source>DXF file %1 added to %2: %3</source>
         <translation>Plik DXF %1 dodano do %2: %3</translation>
     </message>
+    <message>
+        <source>The file is damaged and the project can not be opened.</source>
+        <translation>Plik jest uszkodzony i nie można otworzyć projektu.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Plik jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>These parts of the project were left out or could not be read whole; the rest is opened:</source>
+        <translation>Te części projektu pominięto lub nie udało się ich odczytać w całości; reszta została otwarta:</translation>
+    </message>
+    <message>
+        <source>The project counts as changed. Before it is saved over the damaged file, you are asked.</source>
+        <translation>Projekt jest oznaczony jako zmieniony. Przed zapisaniem go w miejsce uszkodzonego pliku zostaniesz zapytany.</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged when the project was opened, and parts of it were left out. Saving over it replaces the damaged data for good.</source>
+        <translation>Plik %1 był uszkodzony podczas otwierania projektu i jego części zostały pominięte. Zapisanie w jego miejsce bezpowrotnie zastąpi uszkodzone dane.</translation>
+    </message>
+    <message>
+        <source>Save over the damaged file</source>
+        <translation>Zapisz w miejsce uszkodzonego pliku</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5909,6 +5944,21 @@ rozmiar danych: %1MB</translation>
     <message>
         <source>New composiiton group</source>
         <translation>Nowa grupa kompozycji</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>an object of unknown type %1</source>
+        <translation>obiekt nieznanego typu %1</translation>
+    </message>
+    <message>
+        <source>object %1 of the project</source>
+        <translation>obiekt %1 projektu</translation>
+    </message>
+    <message>
+        <source>its 3D model is damaged and is not shown</source>
+        <translation>jej model 3D jest uszkodzony i nie jest wyświetlany</translation>
     </message>
 </context>
 <context>
@@ -7313,6 +7363,13 @@ Kod błędu: </translation>
     <message>
         <source>Scale</source>
         <translation>Skala</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMembers</name>
+    <message>
+        <source>its stored length is damaged</source>
+        <translation>jej zapisana długość jest uszkodzona</translation>
     </message>
 </context>
 <context>

@@ -2029,6 +2029,13 @@ In the next steps please select appropriate parameters.</source>
     </message>
 </context>
 <context>
+    <name>CompositionGroup</name>
+    <message>
+        <source>member %1 of a group</source>
+        <translation>элемент %1 группы</translation>
+    </message>
+</context>
+<context>
     <name>CompositionResizing</name>
     <message>
         <source>Composition resizing</source>
@@ -5568,6 +5575,34 @@ data size: %1MB</source>
         <source>DXF file %1 added to %2: %3</source>
         <translation>Файл DXF %1 добавлен в %2: %3</translation>
     </message>
+    <message>
+        <source>The file is damaged and the project can not be opened.</source>
+        <translation>Файл повреждён, открыть проект невозможно.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>These parts of the project were left out or could not be read whole; the rest is opened:</source>
+        <translation>Эти части проекта пропущены или прочитаны не полностью; остальное открыто:</translation>
+    </message>
+    <message>
+        <source>The project counts as changed. Before it is saved over the damaged file, you are asked.</source>
+        <translation>Проект считается изменённым. Перед сохранением поверх повреждённого файла будет задан вопрос.</translation>
+    </message>
+    <message>
+        <source>The file %1 was damaged when the project was opened, and parts of it were left out. Saving over it replaces the damaged data for good.</source>
+        <translation>Файл %1 был повреждён при открытии проекта, и его части были пропущены. Сохранение поверх него навсегда заменит повреждённые данные.</translation>
+    </message>
+    <message>
+        <source>Save over the damaged file</source>
+        <translation>Сохранить поверх повреждённого файла</translation>
+    </message>
 </context>
 <context>
     <name>MessageTip</name>
@@ -5909,6 +5944,21 @@ data size: %1MB</source>
     <message>
         <source>New composiiton group</source>
         <translation>Новая группа сборок</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>an object of unknown type %1</source>
+        <translation>объект неизвестного типа %1</translation>
+    </message>
+    <message>
+        <source>object %1 of the project</source>
+        <translation>объект %1 проекта</translation>
+    </message>
+    <message>
+        <source>its 3D model is damaged and is not shown</source>
+        <translation>её 3D-модель повреждена и не отображается</translation>
     </message>
 </context>
 <context>
@@ -7313,6 +7363,13 @@ Error code: </source>
     <message>
         <source>Scale</source>
         <translation>Масштаб</translation>
+    </message>
+</context>
+<context>
+    <name>StoredMembers</name>
+    <message>
+        <source>its stored length is damaged</source>
+        <translation>её сохранённая длина повреждена</translation>
     </message>
 </context>
 <context>

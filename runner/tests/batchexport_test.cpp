@@ -9,6 +9,7 @@
 #include "core/model/projects/pmsession.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/tests/damagedprojectsupport.h"
 #include "core/model/tests/sheetdxftestsupport.h"
 #include "io/files/basefile.h"
 #include "runner/openlaterwatcher.h"
@@ -356,6 +357,66 @@ TEST_F(BatchExportHeadless, aReadThatNeverEndsIsALineAndTheRunStillEnds)
         << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("it ends at once"))) << errors.toStdString();
     EXPECT_TRUE(dxfFiles().isEmpty());
+}
+
+// A composition block damaged in each of three ways, and a model holding a shape that would run the
+// kernel away (a compound doubling the level below 60 times, a trimmed curve's NaN parameter): each
+// file's DXF of the rest is written, each damaged part is one line naming it, and the run exits 1.
+TEST_F(BatchExportHeadless, aDamagedPartIsALineNamingItTheRestIsExportedAndTheRunFails)
+{
+    using namespace damagedprojects;
+    const auto projectOf = [](const QList<CompositionPtr>& compositions) {
+        const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Damaged"));
+        auto sheet = std::make_shared<Sheet>(made.get(), 4);
+        sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Plan"), QFont(), QColor(Qt::black)));
+        made->addSheet(sheet);
+        for (const CompositionPtr& composition : compositions)
+            made->addComposition(composition, false);
+        return opentest::body(made);
+    };
+    struct Case
+    {
+        QString file;
+        QByteArray body;
+        QString part;
+    };
+    QList<Case> cases;
+    int n = 0;
+    for (const Damage how : {Damage::FlippedByte, Damage::ParameterStringLength, Damage::BlockLength}) {
+        QByteArray body = projectOf({coded(QStringLiteral("front")), coded(QStringLiteral("rail"))});
+        damage(body, membersOf(body).at(1), QStringLiteral("rail"), how);
+        cases.append({QStringLiteral("part%1.ykp").arg(++n), body, QStringLiteral("rail")});
+    }
+    for (const StoredSet& set : {setOf(doublingCompound(60)), nanTrimmedCurve()}) {
+        auto enclosure = coded(QStringLiteral("enclosure"));
+        enclosure->addModel(modelHolding(set));
+        cases.append({QStringLiteral("shape%1.ykp").arg(++n), projectOf({enclosure}), QStringLiteral("enclosure")});
+    }
+    QStringList arguments{QStringLiteral("--exportToDxf")};
+    QStringList expectedDxf;
+    for (const Case& c : cases) {
+        const QString path = files.write(c.file, ZOKFile::ProjectFile, c.body);
+        ASSERT_FALSE(path.isEmpty());
+        arguments << path;
+        expectedDxf << QFileInfo(c.file).completeBaseName() + QStringLiteral(".dxf");
+    }
+
+    EXPECT_EQ(run(arguments), 1) << output.toStdString() << errors.toStdString();
+
+    EXPECT_EQ(dxfFiles(), expectedDxf) << "the rest of every file is exported";
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString reported = QString::fromUtf8(report());
+    for (int i = 0; i < cases.size(); ++i) {
+        const QString path = arguments.at(i + 1);
+        SCOPED_TRACE(path.toStdString());
+        const QString line = QStringLiteral("ZOK2: %1: composition \"%2\": ").arg(path, cases.at(i).part);
+        EXPECT_EQ(lines.filter(line).size(), 1) << errors.toStdString();
+        EXPECT_TRUE(reported.contains(path + QStringLiteral(": ") + cases.at(i).part)) << reported.toStdString();
+    }
+    EXPECT_TRUE(reported.startsWith(
+        QString::fromUtf8("Wykryto uszkodzone dane w projektach (pominięte lub niepełne kompozycje):\n")))
+        << reported.toStdString();
+    EXPECT_TRUE(programs.reportProgramNeverStarted());
 }
 
 TEST_F(BatchExportHeadless, theHiddenRunEndsWithZeroWithoutADisplayOrAReportProgram)

@@ -10,6 +10,7 @@
 #include "core/model/occcontextmng.h"
 #include "core/model/placement.h"
 #include "core/model/projects/composition.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "io/files/occ/occsignalguard.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
@@ -55,10 +56,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 std::atomic<int> Model::dbg_instaceCounter{0};
@@ -110,7 +113,7 @@ Bnd_Box boxOf(const TopoDS_Shape& shape)
 /// What the kernel does with a stored shape before it is used: its box from the meshes, and the
 /// curve of each edge taken by the adaptor at both ends (what snapping and the images read). Empty
 /// when all of it works; otherwise the kernel's complaint. Faults become kernel failures here.
-std::string kernelRefusal(const TopoDS_Shape& shape)
+std::string kernelWalk(const TopoDS_Shape& shape)
 {
     OCCSignalGuard guard;
     try {
@@ -132,6 +135,16 @@ std::string kernelRefusal(const TopoDS_Shape& shape)
                                                                          : failure.DynamicType()->Name();
     }
     return std::string();
+}
+
+/// The walk under a time bound: the stored data was checked before the kernel read it, but the kernel's
+/// evaluators can still loop on geometry no check foresaw.
+std::string kernelRefusal(const TopoDS_Shape& shape)
+{
+    auto refusal = std::make_shared<std::string>();
+    if (!KernelDeadline::run(KernelDeadline::READ_LIMIT_MS, [shape, refusal] { *refusal = kernelWalk(shape); }))
+        return "the kernel did not finish its check of the shape in time";
+    return *refusal;
 }
 
 /// True when the presentation belongs to a view's context and this thread is not the view's: the
@@ -763,11 +776,21 @@ void Model::readLegacy(QDataStream& stream, int version)
                   QStringLiteral("Nie można odczytać modelu. Obiekty tego typu nie są już wspierane przez program."));
 }
 
+namespace {
+thread_local bool damageWarningsHeld = false;
+}
+
+bool Model::holdDamageWarnings(bool hold)
+{
+    return std::exchange(damageWarningsHeld, hold);
+}
+
 void Model::warnInvalidModel()
 {
     const QString title =
         QApplication::translate("QApplication", "Model file invalid or corrupted. Cannot read model.");
-    if (UserInfo* info = UserInfo::getInstance())
+    UserInfo* info = damageWarningsHeld ? nullptr : UserInfo::getInstance();
+    if (info)
         info->showMessageWarn(QString(), QString(), title);
     else
         ZOK_LOG(EMessage::WARN, title); // loader threads may run before the main window exists

@@ -152,6 +152,11 @@ public:
     /// Number of live models.
     static std::atomic<int> dbg_instaceCounter;
 
+    /// While held on a thread, a model read there with a damaged shape logs its warning instead of
+    /// showing it: the reader of a whole project tells of all its damage at once. Returns whether the
+    /// warnings were held before.
+    static bool holdDamageWarnings(bool hold);
+
 protected:
     /// Applies a material aspect and the outline option to the presentation that carries the material.
     virtual void setVisualAspects(Graphic3d_MaterialAspect& aspect, bool outlines, bool ignored);

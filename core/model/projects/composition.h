@@ -72,8 +72,10 @@ public:
     using Object3D::unselect;
 
     /// Reads a composition stored inside a group or project block; empty when
-    /// nothing could be read.
-    static CompositionPtr unserialize(QDataStream& stream, int version, bool loadModels, bool loadLibraryData);
+    /// nothing could be read. With nameRead, the composition's name goes there as soon as it is read,
+    /// so that a caller can name a composition whose later fields are damaged.
+    static CompositionPtr unserialize(QDataStream& stream, int version, bool loadModels, bool loadLibraryData,
+                                      QString* nameRead = nullptr);
 
     /// Registers a presentation as shown by the composition: the object is found
     /// for the composition and for each of its ancestors (so selecting a

@@ -250,7 +250,8 @@ void Composition::writeCompositionStream(QDataStream& stream, bool withLibraryCo
     write_end(stream);
 }
 
-CompositionPtr Composition::unserialize(QDataStream& stream, int version, bool loadModels, bool loadLibraryData)
+CompositionPtr Composition::unserialize(QDataStream& stream, int version, bool loadModels, bool loadLibraryData,
+                                        QString* nameRead)
 {
     streamlimits::NestingGuard nesting(compositionNesting, MAX_COMPOSITION_NESTING, stream);
     const bool withLibraryContent = loadLibraryData;
@@ -292,6 +293,8 @@ CompositionPtr Composition::unserialize(QDataStream& stream, int version, bool l
     c.placement = readPlacement(stream);
     stream >> c.compositionName;
     streamlimits::requireOk(stream);
+    if (nameRead)
+        *nameRead = c.compositionName;
 
     if (whole) {
         const qint32 count = readCount(stream, minimalItemBytes(v));

@@ -8,6 +8,7 @@
 
 #include "core/model/projects/cuid.h"
 #include "core/model/projects/parameters/parameter.h"
+#include "core/model/projects/readdamage.h"
 #include "core/model/projects/zokid.h"
 #include "core/model/projects/zokidregistry.h"
 #include "io/files/serializable.h"
@@ -208,6 +209,10 @@ public:
     }
     void setEnableChangedFlag(bool value) { changedFlagEnabled = value; }
     bool isEmpty() const { return objects3D.isEmpty(); }
+    /// What the last read of the project left out or could not take whole (empty for a sound file).
+    const ReadDamageList& getReadDamage() const { return readDamage; }
+    /// The damage was told and the file it was read from is to be left or replaced knowingly.
+    void clearReadDamage() { readDamage.clear(); }
     void initialize() {}
     QString getProviderId() const { return providerId; }
     QDateTime getCreationTime() const { return creationTime; }
@@ -493,6 +498,7 @@ protected:
     bool compositionBondFiguresVisible = false;
     ProjectType projectType = SWITCHBOARD_PROJECT;
     QList<QList<qint32>> legacyTable;
+    ReadDamageList readDamage;
 
 private:
     /// Ids that replaceComposition left mapping to a composition other than their own, by that
@@ -506,6 +512,8 @@ private:
     void removeId(const ZOKID& zokid, const Composition* owner);
 
     void readObjects(QDataStream& stream, int version);
+    /// Notes every composition whose stored model was refused when read.
+    void noteDamagedModels();
     /// Hides, makes transparent and adds a composition just read.
     void takeReadComposition(const std::shared_ptr<Composition>& composition, bool transparent, bool visible);
     void readExports(QDataStream& stream, int version);

@@ -3,6 +3,7 @@
 #include "core/model/projects/project.h"
 
 #include "core/model/compositiongroup.h"
+#include "core/model/models/model.h"
 #include "core/model/object3d.h"
 #include "core/model/projects/composition.h"
 #include "core/model/projects/electricElements/electricscheme.h"
@@ -11,14 +12,17 @@
 #include "core/model/projects/parameters/streamlimits.h"
 #include "core/model/projects/pguid.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/storedmembers.h"
 #include "core/model/projects/valuation.h"
 #include "core/model/selectionmanager.h"
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 #include "system/task.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -132,6 +136,7 @@ void Project::deserialize(QDataStream& stream, int version)
 {
     changedFlag = 0;
     changedFlagEnabled = false;
+    readDamage.clear();
     const int v = read_begin(stream, version, VERSION);
     lastDeserializeVersion = v;
 
@@ -144,7 +149,16 @@ void Project::deserialize(QDataStream& stream, int version)
     if (v >= 24 && v <= 105)
         legacyTable = readLegacyTable(stream);
 
-    readObjects(stream, v);
+    {
+        // The models' damage is told with the rest of the project's, once the whole of it is known.
+        const bool held = Model::holdDamageWarnings(true);
+        const auto release = qScopeGuard([held] { Model::holdDamageWarnings(held); });
+        readObjects(stream, v);
+    }
+    noteDamagedModels();
+    // A project that lost parts of its file differs from it: closing or quitting asks to save it.
+    if (!readDamage.isEmpty())
+        markUnsaved();
 
     // Schemes and sheets hold graphics items, sheets and valuations are QObjects: what follows the 3D
     // objects is made on the user-interface thread, also when a worker reads the project (the worker
@@ -216,21 +230,37 @@ void Project::readObjects(QDataStream& stream, int v)
     if (v >= 107) {
         const qint32 count = readCount(stream, MIN_OBJECT_BYTES);
         for (qint32 i = 0; i < count; ++i) {
-            qint32 type = 0;
-            stream >> type;
-            const bool transparent = readBool(stream);
-            const bool visible = readBool(stream);
-            if (type == Object3D::COMPOSITION_TYPE) {
-                takeReadComposition(Composition::unserialize(stream, compositionVersion, true, false), transparent,
-                                    visible);
-            } else if (type == Object3D::COMPOSITION_GROUP_TYPE) {
-                auto group = std::make_shared<CompositionGroup>();
-                group->deserialize(stream, v);
-                addCompositionGroup(group);
-            } else {
-                // Nothing tells how long such an object is: what follows cannot be read in step.
+            // A damaged object costs that object: the rest of the project is read on after it.
+            QString name;
+            const auto readObject = [&](QDataStream& s, qint32 type) -> std::shared_ptr<Object3D> {
+                name.clear();
+                if (type == Object3D::COMPOSITION_TYPE)
+                    return Composition::unserialize(s, compositionVersion, true, false, &name);
+                if (type == Object3D::COMPOSITION_GROUP_TYPE) {
+                    auto group = std::make_shared<CompositionGroup>();
+                    group->deserialize(s, v);
+                    name = group->getName();
+                    return group;
+                }
                 ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_UNREADABLE_DATA, SUBCODE_CORRUPT,
-                          QStringLiteral("Project: an object of unknown type %1 cannot be read").arg(type));
+                          QCoreApplication::translate("Project", "an object of unknown type %1").arg(type));
+            };
+            const StoredMembers::Member member =
+                StoredMembers::read(stream, v, i + 1 == count, readObject, &StoredMembers::blockListStartsHere);
+            if (!member.damage.isEmpty())
+                readDamage.append(ReadDamage{
+                    name.isEmpty() ? QCoreApplication::translate("Project", "object %1 of the project").arg(i + 1)
+                                   : name,
+                    member.damage});
+            if (!member.object)
+                continue;
+            if (member.object->getObject3DType() == Object3D::COMPOSITION_TYPE) {
+                takeReadComposition(std::static_pointer_cast<Composition>(member.object), member.transparent,
+                                    member.visible);
+            } else {
+                const auto group = std::static_pointer_cast<CompositionGroup>(member.object);
+                readDamage.append(group->takeReadDamage());
+                addCompositionGroup(group);
             }
         }
         return;
@@ -261,6 +291,24 @@ void Project::readObjects(QDataStream& stream, int v)
             if (composition && v >= 10 && composition->getZOKID().isEmpty())
                 composition->setZOKId(stored);
             takeReadComposition(composition, transparent, visible);
+        }
+    }
+}
+
+void Project::noteDamagedModels()
+{
+    for (const auto& top : getCompositions(true)) {
+        QList<CompositionPtr> all = top->getAllLevelsCompositions(false);
+        all.prepend(top);
+        for (const auto& composition : all) {
+            for (const auto& model : composition->getModels()) {
+                if (model->isDamaged()) {
+                    readDamage.append(ReadDamage{composition->getCompositionName(),
+                                                 QCoreApplication::translate("Project", "its 3D model is damaged "
+                                                                                        "and is not shown")});
+                    break;
+                }
+            }
         }
     }
 }

@@ -306,18 +306,21 @@ TEST(GroupTest, unknownMemberTypeIsSkippedByItsHead)
     EXPECT_EQ(names(g->getAllGroups()), QStringList{"known"});
 }
 
-TEST(GroupTest, unknownMemberWithoutAValidHeadIsCorrupt)
+// A member whose head gives no way past it ends the read as corrupt; one whose head is damaged but
+// whose length leads to what the group reads next costs that member alone, named as damage.
+TEST(GroupTest, unknownMemberWithoutAValidHeadIsCorruptOrLeftOut)
 {
     const struct
     {
         const char* what;
         qint32 version, compatible;
         qint64 length;
+        bool leftOut;
     } heads[] = {
-        {"length past the end", 103, 101, 1 << 20},
-        {"negative length", 103, 101, -1},
-        {"no block version", 50, 50, 0},
-        {"oldest reader newer than the block", 103, 104, 0},
+        {"length past the end", 103, 101, 1 << 20, false},
+        {"negative length", 103, 101, -1, false},
+        {"no block version", 50, 50, 0, true},
+        {"oldest reader newer than the block", 103, 104, 0, true},
     };
     for (const auto& head : heads) {
         SCOPED_TRACE(head.what);
@@ -327,9 +330,13 @@ TEST(GroupTest, unknownMemberWithoutAValidHeadIsCorrupt)
                                                 s << QStringLiteral("outer") << QUuid::createUuid().toString();
                                             }));
         try {
-            read(bytes);
-            ADD_FAILURE() << "read a member without a valid head";
+            const auto g = read(bytes);
+            EXPECT_TRUE(head.leftOut) << "read a member without a way past it";
+            EXPECT_EQ(g->getName(), QStringLiteral("outer"));
+            EXPECT_TRUE(g->getAllGroups().isEmpty());
+            EXPECT_EQ(g->takeReadDamage().size(), 1);
         } catch (const BaseException& e) {
+            EXPECT_FALSE(head.leftOut) << e.getMessage().toStdString();
             EXPECT_EQ(e.getSubcode(), Serializable::SUBCODE_CORRUPT);
         }
     }
@@ -346,7 +353,9 @@ TEST(GroupTest, memberCountBeyondTheDataIsCorrupt)
     }
 }
 
-TEST(GroupTest, nestingBeyondTheCapIsCorrupt)
+// The groups below the cap are never read (no reader recursion goes deeper); they cost themselves,
+// named as damage, and the groups above are read.
+TEST(GroupTest, nestingBeyondTheCapIsLeftOut)
 {
     auto nested = [](int depth) {
         QByteArray inner = emptyGroupBlock(QStringLiteral("leaf"));
@@ -359,9 +368,15 @@ TEST(GroupTest, nestingBeyondTheCapIsCorrupt)
         }
         return inner;
     };
-    EXPECT_EQ(read(nested(CompositionGroup::MAX_NESTING))->getAllGroups().size(), CompositionGroup::MAX_NESTING - 1);
-    EXPECT_THROW(read(nested(CompositionGroup::MAX_NESTING + 1)), BaseException);
-    EXPECT_THROW(read(nested(5000)), BaseException);
+    const auto whole = read(nested(CompositionGroup::MAX_NESTING));
+    EXPECT_EQ(whole->getAllGroups().size(), CompositionGroup::MAX_NESTING - 1);
+    EXPECT_TRUE(whole->takeReadDamage().isEmpty());
+    for (const int depth : {CompositionGroup::MAX_NESTING + 1, 5000}) {
+        SCOPED_TRACE(depth);
+        const auto capped = read(nested(depth));
+        EXPECT_EQ(capped->getAllGroups().size(), CompositionGroup::MAX_NESTING - 1);
+        EXPECT_EQ(capped->takeReadDamage().size(), 1) << "the part below the cap is named once";
+    }
 }
 
 TEST(GroupTest, compositionMemberPassesOnTheReadersException)

@@ -40,10 +40,29 @@
 #include <QObject>
 #include <QStringList>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <sys/resource.h>
 
 namespace modeltest {
+
+/// Caps this process's address space at its present size and `extraKiB` more (for a child that must
+/// show that a read allocates nothing for damaged counts); false when the cap could not be set.
+inline bool capAddressSpace(long long extraKiB)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    long long sizeKiB = 0;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0)
+            sizeKiB = std::stoll(line.substr(7));
+    rlimit capped{};
+    getrlimit(RLIMIT_AS, &capped);
+    capped.rlim_cur = rlim_t((sizeKiB + extraKiB) * 1024);
+    return sizeKiB > 0 && setrlimit(RLIMIT_AS, &capped) == 0;
+}
 
 inline void silenceKernel()
 {

@@ -344,14 +344,17 @@ TEST_F(ProjectStorage, headerOfAMissingOrForeignFileIsNotRead)
     EXPECT_EQ(complexHeader->name, QStringLiteral("complex"));
 }
 
-TEST_F(ProjectStorage, objectOfUnknownTypeIsAReadError)
+// An object of a type this reader does not know is stepped over by its block's length and named as
+// damage; the objects after it are read.
+TEST_F(ProjectStorage, objectOfUnknownTypeIsLeftOutAndNamed)
 {
     auto project = OpenProject::make();
     project->addComposition(composition("only"), false);
+    project->addComposition(composition("after"), false);
     QByteArray bytes = written(*project);
     BlockReader r(bytes);
     r.skipToObjects();
-    ASSERT_EQ(r.int32(), 1);
+    ASSERT_EQ(r.int32(), 2);
     const int typeAt = int(r.pos());
     ASSERT_EQ(r.int32(), 1);
     for (const qint32 type : {0, 3, -1}) {
@@ -360,12 +363,13 @@ TEST_F(ProjectStorage, objectOfUnknownTypeIsAReadError)
         patch.device()->seek(typeAt);
         patch << type;
         auto target = OpenProject::make();
-        try {
-            readInto(*target, damaged, 105);
-            ADD_FAILURE() << "type " << type << " was read";
-        } catch (const BaseException& e) {
-            EXPECT_TRUE(e.getMessage().contains(QStringLiteral("unknown type"))) << e.getMessage().toStdString();
-        }
+        readInto(*target, damaged, 105);
+        const auto read = target->getCompositions(false);
+        ASSERT_EQ(read.size(), 1) << type;
+        EXPECT_EQ(read.first()->getCompositionName(), QStringLiteral("after"));
+        ASSERT_EQ(target->getReadDamage().size(), 1) << type;
+        EXPECT_TRUE(target->getReadDamage().first().reason.contains(QStringLiteral("unknown type")))
+            << target->getReadDamage().first().reason.toStdString();
     }
 }
 
@@ -541,7 +545,10 @@ TEST_F(ProjectStorage, aDamagedModelOpensAsDamagedAndIsSavedAsItWasStored)
         EXPECT_EQ(model->isDamaged(), i == 1) << i;
         EXPECT_EQ(model->getOriginalTopoShape().IsNull(), i == 1) << i;
     }
-    EXPECT_EQ(warnings.titles.size(), 1);
+    // Told once, with the rest of the project's damage, not in a box of its own.
+    EXPECT_EQ(warnings.titles.size(), 0);
+    ASSERT_EQ(project->getReadDamage().size(), 1);
+    EXPECT_EQ(project->getReadDamage().first().part, QStringLiteral("plate"));
     EXPECT_EQ(log.count(EMessage::WARN, QStringLiteral("composition \"plate\" is damaged")), 1);
 
     const QByteArray again = written(*project);

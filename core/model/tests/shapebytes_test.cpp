@@ -432,16 +432,7 @@ TEST_F(ShapeBytesTest, faultsFoundByFuzzingAreRefusedInBoundedMemory)
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
-            std::ifstream status("/proc/self/status");
-            std::string line;
-            long long sizeKiB = 0;
-            while (std::getline(status, line))
-                if (line.rfind("VmSize:", 0) == 0)
-                    sizeKiB = std::stoll(line.substr(7));
-            rlimit capped{};
-            getrlimit(RLIMIT_AS, &capped);
-            capped.rlim_cur = rlim_t((sizeKiB + 512 * 1024) * 1024);
-            if (sizeKiB == 0 || setrlimit(RLIMIT_AS, &capped) != 0)
+            if (!capAddressSpace(512 * 1024))
                 std::_Exit(3);
             int unrefused = 0;
             for (const Fault& fault : fuzzedFaults()) {

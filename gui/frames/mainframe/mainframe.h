@@ -945,6 +945,10 @@ private:
     /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
     /// when cancelled.
     QString askProjectSavePath(ProjectPtr project);
+    /// Before a save over the damaged file a project was read from: asks whether to write over it, to save
+    /// the project as another file (path becomes that file) or not to save. False when nothing is to be
+    /// saved.
+    bool confirmSaveOverDamagedFile(const ProjectPtr& project, QString& path);
     /// The project's tab: its own page when it stands in mainTabs, else the project tab holding it.
     ProjectGUI* projectTabOf(const ProjectPtr& project) const;
     /// Writes the thumbnail of the project beside the file when the settings ask for one.
@@ -1112,6 +1116,8 @@ private:
     void abandonOpen();
     /// Builds the project from a finished read; empty when the read is abandoned (the user was told).
     ProjectPtr buildReadProject(const std::shared_ptr<ZOKFile>& file);
+    /// One warning box that lists what the read of a damaged project file left out, and why.
+    void tellReadDamage(const QString& path, const ReadDamageList& damage);
     /// Builds the other designers of an opened project's tab a designer per turn of the event loop, then
     /// fills its 3D scene a part per turn, brings the stored dimensions back after the last part (from
     /// the composition numbered `restored` on, as many a turn as fit a part's time) and shows the tab

@@ -36,7 +36,7 @@
 namespace {
 
 const QString lastOpenedKey = QStringLiteral("LAST OPENED PROJECTS");
-const QString cannotOpen = QStringLiteral("Project can not be opened, try to update the program.");
+const QString damagedFile = QStringLiteral("The file is damaged and the project can not be opened.");
 
 class MainFrameOpen : public ::testing::Test
 {
@@ -271,6 +271,7 @@ TEST_F(MainFrameOpen, NewerVersionFileAsksBeforeLoading)
     }
 }
 
+// A cut body is damaged data, not data of a newer program: the box says so and not to update.
 TEST_F(MainFrameOpen, DamagedBodyShowsWhyTheProjectCannotBeOpened)
 {
     const QByteArray whole = opentest::body(opentest::makeProject(Project::COMPLEX_PROJECT, QStringLiteral("Cut")));
@@ -283,8 +284,9 @@ TEST_F(MainFrameOpen, DamagedBodyShowsWhyTheProjectCannotBeOpened)
 
     ASSERT_EQ(answerer.seen.size(), 1);
     EXPECT_EQ(answerer.seen.first().title, QStringLiteral("Open project %1").arg(path));
-    EXPECT_TRUE(answerer.seen.first().text.startsWith(cannotOpen + QStringLiteral("\n")));
-    EXPECT_GT(answerer.seen.first().text.size(), cannotOpen.size() + 1) << "the reader's message follows";
+    EXPECT_TRUE(answerer.seen.first().text.startsWith(damagedFile + QStringLiteral("\n")))
+        << answerer.seen.first().text.toStdString();
+    EXPECT_GT(answerer.seen.first().text.size(), damagedFile.size() + 1) << "the reader's message follows";
     EXPECT_TRUE(recorder.readed.isEmpty()) << "an abandoned open reports no read";
     EXPECT_EQ(tabs()->count(), tabsBefore);
     EXPECT_TRUE(openProjects().isEmpty());

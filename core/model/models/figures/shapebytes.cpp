@@ -2,6 +2,7 @@
 
 #include "core/model/models/figures/shapesetcheck.h"
 
+#include "io/files/occ/kerneldeadline.h"
 #include "io/files/occ/occsignalguard.h"
 
 #include <BRepTools.hxx>
@@ -13,8 +14,10 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <stdexcept>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace ShapeBytes {
@@ -206,11 +209,10 @@ template <typename Entry> bool walkText(std::string_view data, std::int64_t coun
     return true;
 }
 
-template <typename Read> Contents runGuarded(const char* data, std::size_t size, bool text, Read read)
+template <typename Read> void readGuarded(const std::string& data, bool text, Read read, Contents& result)
 {
-    Contents result;
     OCCSignalGuard guard;
-    BoundedBuffer buffer(data, size, text);
+    BoundedBuffer buffer(data.data(), data.size(), text);
     std::istream in(&buffer);
     in.exceptions(std::ios::badbit | std::ios::failbit);
     try {
@@ -225,7 +227,22 @@ template <typename Read> Contents runGuarded(const char* data, std::size_t size,
         result.failure = failure.what();
         result.shape.Nullify();
     }
-    return result;
+}
+
+/// The kernel's reader builds geometry as it reads, and some of its constructors loop on values that
+/// pass every check made before: the read runs under a time bound, on a copy of the data that a read
+/// left behind keeps for itself.
+template <typename Read> Contents runGuarded(const char* data, std::size_t size, bool text, Read read)
+{
+    auto bytes = std::make_shared<const std::string>(data, size);
+    auto result = std::make_shared<Contents>();
+    if (!KernelDeadline::run(KernelDeadline::READ_LIMIT_MS,
+                             [bytes, result, text, read] { readGuarded(*bytes, text, read, *result); })) {
+        Contents overran;
+        overran.failure = "the kernel did not finish reading the shape in time";
+        return overran;
+    }
+    return *result;
 }
 
 } // namespace

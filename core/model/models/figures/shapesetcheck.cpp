@@ -7,6 +7,7 @@
 #include <gp_Trsf.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -24,6 +25,16 @@ constexpr std::size_t MAX_WORD = 254;             // the kernel reads section na
 constexpr std::size_t MAX_LINE = 99;              // and the lines before the version into char[100]
 constexpr int MAX_CONTINUITY = 6;                 // GeomAbs_CN
 constexpr int MAX_ORIENTATION = 3;                // TopAbs_EXTERNAL
+
+// The walks over a shape (its box, the maps of its faces and edges, meshing, drawing, projection) visit
+// every occurrence of a sub-shape, not every stored one: a set in which each level refers twice to the
+// level below doubles the walk with every level, 2^60 occurrences from a file of a thousand bytes.
+// Shapes of real parts repeat a sub-shape a bounded number of times (an edge in two faces, a vertex in a
+// few edges, one part placed some hundred times in an assembly), so their walks stay within a small
+// multiple of the bytes that describe them; the bound is far above that multiple and keeps the walk of
+// any set within a time in proportion to its size.
+constexpr std::int64_t OCCURRENCES_PER_BYTE = 256;
+constexpr std::int64_t MIN_OCCURRENCES = 1000000;
 
 enum ShapeType { COMPOUND, COMPSOLID, SOLID, SHELL, FACE, WIRE, EDGE, VERTEX };
 
@@ -134,6 +145,24 @@ private:
                             std::uint32_t(p[3]) << 24);
     }
 
+    /// A number the kernel computes with (a coordinate, parameter, knot, weight, radius, tolerance): one
+    /// that is not finite passes every range check of the kernel and sends some of its loops on for ever.
+    double finiteReal()
+    {
+        const double value = real();
+        if (!std::isfinite(value))
+            fail("a number that is not finite");
+        return value;
+    }
+
+    /// `count` such numbers in a row.
+    void finiteReals(std::int64_t count)
+    {
+        fits(count, 8, "numbers");
+        for (std::int64_t i = 0; i < count; ++i)
+            finiteReal();
+    }
+
     double real()
     {
         need(8);
@@ -241,7 +270,7 @@ private:
             if (kind == 1) {
                 double v[12];
                 for (double& value : v)
-                    value = real();
+                    value = finiteReal();
                 gp_Trsf transformation;
                 try {
                     OCC_CATCH_SIGNALS
@@ -330,6 +359,15 @@ private:
                                              "a B-spline curve without poles or knots",
                                              "a curve of an unknown kind"};
 
+    /// The knots of a spline: each a number and its multiplicity.
+    void knotsWithMultiplicities(std::int64_t count)
+    {
+        for (std::int64_t i = 0; i < count; ++i) {
+            finiteReal();
+            skip(4);
+        }
+    }
+
     void curve2d(int depth) { curveOf(PLANE_CURVE, depth); }
 
     void curve(int depth) { curveOf(SPACE_CURVE, depth); }
@@ -339,21 +377,21 @@ private:
         nested(depth);
         switch (byte()) {
         case 1: // line
-            skip(layout.line);
+            finiteReals(layout.line / 8);
             break;
         case 2: // circle
         case 4: // parabola
-            skip(layout.circle);
+            finiteReals(layout.circle / 8);
             break;
         case 3: // ellipse
         case 5: // hyperbola
-            skip(layout.ellipse);
+            finiteReals(layout.ellipse / 8);
             break;
         case 6: { // Bezier
             const int pole = byte() != 0 ? layout.rationalPole : layout.pole;
             const std::int64_t poles = extChar() + 1;
             fits(poles, pole, layout.poles);
-            skip(poles * pole);
+            finiteReals(poles * pole / 8);
             break;
         }
         case 7: { // B-spline
@@ -364,17 +402,17 @@ private:
             if (poles < 1 || knots < 1)
                 fail(layout.emptySpline);
             fits(poles, pole, layout.poles);
-            skip(poles * pole);
+            finiteReals(poles * pole / 8);
             fits(knots, 12, layout.knots);
-            skip(knots * 12);
+            knotsWithMultiplicities(knots);
             break;
         }
         case 8: // trimmed
-            skip(16);
+            finiteReals(2);
             curveOf(layout, depth + 1);
             break;
         case 9: // offset
-            skip(layout.offset);
+            finiteReals(layout.offset / 8);
             curveOf(layout, depth + 1);
             break;
         default:
@@ -387,22 +425,22 @@ private:
         nested(depth);
         switch (byte()) {
         case 1: // plane
-            skip(96);
+            finiteReals(12);
             break;
         case 2: // cylinder
         case 4: // sphere
-            skip(104);
+            finiteReals(13);
             break;
         case 3: // cone
         case 5: // torus
-            skip(112);
+            finiteReals(14);
             break;
         case 6: // linear extrusion
-            skip(24);
+            finiteReals(3);
             curve(depth + 1);
             break;
         case 7: // revolution
-            skip(48);
+            finiteReals(6);
             curve(depth + 1);
             break;
         case 8: { // Bezier
@@ -410,7 +448,7 @@ private:
             const std::int64_t uPoles = extChar() + 1;
             const std::int64_t vPoles = extChar() + 1;
             fits(uPoles * vPoles, rational ? 32 : 24, "surface poles");
-            skip(uPoles * vPoles * (rational ? 32 : 24));
+            finiteReals(uPoles * vPoles * (rational ? 4 : 3));
             break;
         }
         case 9: { // B-spline
@@ -423,17 +461,17 @@ private:
             if (uPoles < 1 || vPoles < 1 || uKnots < 1 || vKnots < 1)
                 fail("a B-spline surface without poles or knots");
             fits(uPoles * vPoles, rational ? 32 : 24, "surface poles");
-            skip(uPoles * vPoles * (rational ? 32 : 24));
+            finiteReals(uPoles * vPoles * (rational ? 4 : 3));
             fits(uKnots + vKnots, 12, "surface knots");
-            skip((uKnots + vKnots) * 12);
+            knotsWithMultiplicities(uKnots + vKnots);
             break;
         }
         case 10: // rectangular trimmed
-            skip(32);
+            finiteReals(4);
             surface(depth + 1);
             break;
         case 11: // offset
-            skip(8);
+            finiteReals(1);
             surface(depth + 1);
             break;
         default:
@@ -447,11 +485,11 @@ private:
         for (std::int64_t i = 0; i < count; ++i) {
             const std::int64_t nodes = int32();
             const bool parameters = byte() != 0;
-            skip(8); // deflection
+            finiteReals(1); // deflection
             if (nodes < 1)
                 fail("a 3D polygon without nodes");
             fits(nodes, parameters ? 32 : 24, "3D polygon nodes");
-            skip(nodes * (parameters ? 32 : 24));
+            finiteReals(nodes * (parameters ? 4 : 3));
         }
         polygons3DCount = count;
     }
@@ -472,10 +510,10 @@ private:
                     fail("a polygon node outside its triangulation");
                 last = node > last ? node : last;
             }
-            skip(8); // deflection
+            finiteReals(1); // deflection
             if (byte() != 0) {
                 fits(nodes, 8, "polygon parameters");
-                skip(nodes * 8);
+                finiteReals(nodes);
             }
             polygonLastNode.push_back(last);
         }
@@ -490,7 +528,7 @@ private:
             const std::int64_t triangles = int32();
             const bool uv = byte() != 0;
             const bool normals = format >= 4 && byte() != 0;
-            skip(8); // deflection
+            finiteReals(1); // deflection
             if (nodes < 1 || triangles < 0)
                 fail("a triangulation without nodes");
             const std::int64_t perNode = 24 + (uv ? 16 : 0) + (normals ? 12 : 0);
@@ -498,7 +536,7 @@ private:
             fits(triangles, 12, "triangles");
             if (nodes * perNode + triangles * 12 > std::int64_t(left()))
                 fail("a triangulation beyond the data");
-            skip(nodes * (24 + (uv ? 16 : 0)));
+            finiteReals(nodes * (uv ? 5 : 3));
             for (std::int64_t t = 0; t < triangles * 3; ++t) {
                 const std::int64_t node = int32();
                 if (node < 1 || node > nodes)
@@ -529,23 +567,24 @@ private:
 
     void vertex()
     {
-        skip(32); // tolerance, point
+        finiteReals(4); // tolerance, point
         int kind = 0;
         do {
             if (format == 3) {
                 kind = byte();
                 if (kind > 0 && kind <= 3)
-                    skip(8);
+                    finiteReals(1);
             } else {
                 // The reader of the other formats tries the parameter first and the kind after it.
                 need(9);
                 kind = static_cast<unsigned char>(data[pos + 8]);
                 if (kind >= 1 && kind <= 3) {
-                    pos += 9;
+                    finiteReals(1);
+                    pos += 1;
                 } else {
                     kind = byte();
                     if (kind > 0 && kind <= 3)
-                        skip(8);
+                        finiteReals(1);
                 }
             }
             switch (kind) {
@@ -559,7 +598,7 @@ private:
                 inTable(int32(), 1, surfacesCount, "surfaces");
                 break;
             case 3:
-                skip(8);
+                finiteReals(1);
                 inTable(int32(), 1, surfacesCount, "surfaces");
                 break;
             default:
@@ -572,7 +611,8 @@ private:
 
     void edge()
     {
-        skip(8 + 3); // tolerance, same parameter, same range, degenerated
+        finiteReals(1); // tolerance
+        skip(3);        // same parameter, same range, degenerated
         int kind = 0;
         do {
             kind = byte();
@@ -582,7 +622,7 @@ private:
             case 1: // 3D curve
                 inTable(int32(), 0, curvesCount, "curves");
                 location(int32());
-                skip(16);
+                finiteReals(2); // parameter range
                 break;
             case 2: // curve on a surface
             case 3: // curve on a closed surface
@@ -593,9 +633,9 @@ private:
                 }
                 inTable(int32(), 1, surfacesCount, "surfaces");
                 location(int32());
-                skip(16);
+                finiteReals(2); // parameter range
                 if (format == 2 || format == 3)
-                    skip(32); // end points in UV
+                    finiteReals(4); // end points in UV
                 break;
             case 4: // regularity
                 continuity();
@@ -627,7 +667,8 @@ private:
 
     void face()
     {
-        skip(1 + 8); // natural restriction, tolerance
+        skip(1);        // natural restriction
+        finiteReals(1); // tolerance
         const std::int64_t surfaceIndex = int32();
         if (surfaceIndex > 0)
             inTable(surfaceIndex, 1, surfacesCount, "surfaces");
@@ -641,8 +682,11 @@ private:
         const std::int64_t count = section("TShapes", true, 9);
         std::vector<unsigned char> types(1, 0);
         std::vector<int> depths(1, 0);
+        std::vector<std::int64_t> occurrences(1, 0);
         types.reserve(std::size_t(count) + 1);
         depths.reserve(std::size_t(count) + 1);
+        occurrences.reserve(std::size_t(count) + 1);
+        const std::int64_t maxOccurrences = std::max(MIN_OCCURRENCES, OCCURRENCES_PER_BYTE * std::int64_t(data.size()));
         for (std::int64_t i = 1; i <= count; ++i) {
             const int type = byte();
             switch (type) {
@@ -666,6 +710,7 @@ private:
             }
             skip(7); // flags
             int depth = 0;
+            std::int64_t walked = 1;
             for (;;) {
                 skipSpace();
                 const int orientation = byte();
@@ -682,9 +727,14 @@ private:
                 depth = std::max(depth, depths[std::size_t(sub)] + 1);
                 if (depth > MAX_SHAPE_NESTING)
                     fail("shapes nested too deep");
+                // Each term is at most the bound, so the sum cannot overflow before it is refused.
+                walked += occurrences[std::size_t(sub)];
+                if (walked > maxOccurrences)
+                    fail("a shape whose walk meets its sub-shapes too many times");
             }
             types.push_back(static_cast<unsigned char>(type));
             depths.push_back(depth);
+            occurrences.push_back(walked);
         }
     }
 

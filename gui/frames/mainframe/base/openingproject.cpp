@@ -365,6 +365,9 @@ void MainFrame::slotFinishedReadProject(std::shared_ptr<BaseFile> baseFile)
     project->setFilePath(file->getFilename());
     if (addToLastOpened)
         addToLastOpenedList(file->getFilename());
+    // The batch export reports the damage itself, line by line.
+    if (!project->getReadDamage().isEmpty() && !batchMode)
+        tellReadDamage(file->getFilename(), project->getReadDamage());
 
     if (forTarget) {
         // The boxes of the read ran an event loop: the designer may have gone meanwhile.
@@ -418,10 +421,14 @@ ProjectPtr MainFrame::buildReadProject(const std::shared_ptr<ZOKFile>& file)
             return ProjectPtr();
         return project;
     } catch (const BaseException& e) {
+        // Only data that a newer program wrote calls for an update; damaged data is told as such.
+        const bool damaged =
+            e.getType() == BaseException::TYPE_UNREADABLE_DATA && e.getSubcode() == Serializable::SUBCODE_CORRUPT;
+        const QString told = damaged ? tr("The file is damaged and the project can not be opened.") : text;
         if (batchMode)
-            ZOK_LOG(EMessage::ERR, title + QStringLiteral(": ") + text + QStringLiteral(" ") + e.getMessage());
+            ZOK_LOG(EMessage::ERR, title + QStringLiteral(": ") + told + QStringLiteral(" ") + e.getMessage());
         else
-            QMessageBox::information(this, title, text + QStringLiteral("\n") + e.getMessage(), QMessageBox::Ok);
+            QMessageBox::information(this, title, told + QStringLiteral("\n") + e.getMessage(), QMessageBox::Ok);
     } catch (const std::exception&) {
         if (batchMode)
             ZOK_LOG(EMessage::ERR, title + QStringLiteral(": ") + text);
@@ -429,6 +436,23 @@ ProjectPtr MainFrame::buildReadProject(const std::shared_ptr<ZOKFile>& file)
             QMessageBox::information(this, title, text, QMessageBox::Ok);
     }
     return ProjectPtr();
+}
+
+void MainFrame::tellReadDamage(const QString& path, const ReadDamageList& damage)
+{
+    QStringList lines;
+    for (const ReadDamage& part : damage)
+        lines << tr("%1: %2").arg(part.part, part.reason);
+    QMessageBox box(QMessageBox::Warning, tr("Open project %1").arg(path),
+                    tr("The file is damaged.") + QStringLiteral("\n") +
+                        tr("These parts of the project were left out or could not be read whole; the rest is "
+                           "opened:") +
+                        QStringLiteral("\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                        tr("The project counts as changed. Before it is saved over the damaged file, you are "
+                           "asked."),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("readDamageBox"));
+    box.exec();
 }
 
 void MainFrame::abandonOpen()

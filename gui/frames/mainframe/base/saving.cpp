@@ -50,6 +50,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -264,6 +265,36 @@ QString MainFrame::askProjectSavePath(ProjectPtr project)
     return path;
 }
 
+bool MainFrame::confirmSaveOverDamagedFile(const ProjectPtr& project, QString& path)
+{
+    if (project->getReadDamage().isEmpty() || QFileInfo(path) != QFileInfo(project->getFilePath()))
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("Save project"),
+                    tr("The file %1 was damaged when the project was opened, and parts of it were left out. "
+                       "Saving over it replaces the damaged data for good.")
+                        .arg(path),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("saveOverDamagedBox"));
+    QPushButton* saveAs = box.addButton(tr("Save as..."), QMessageBox::AcceptRole);
+    QPushButton* over = box.addButton(tr("Save over the damaged file"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(saveAs);
+    box.exec();
+    if (box.clickedButton() == over) {
+        project->clearReadDamage();
+        return true;
+    }
+    if (box.clickedButton() != saveAs)
+        return false;
+    const QString chosen = askProjectSavePath(project);
+    if (chosen.isEmpty())
+        return false;
+    // The damaged file stays as it was; the project now belongs to the file it is saved as.
+    path = chosen;
+    project->clearReadDamage();
+    return true;
+}
+
 std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr project, bool saveAs)
 {
     ZOK_LOG(EMessage::INFO, QStringLiteral("Saving project"));
@@ -277,6 +308,8 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
         path = askProjectSavePath(project);
         if (path.isEmpty())
             return nullptr;
+    } else if (!confirmSaveOverDamagedFile(project, path)) {
+        return nullptr;
     }
     if (!ZOKFile::canSaveFile(path, this)) {
         ZOK_LOG(EMessage::INFO, QStringLiteral("Nie można otworzyć pliku do zapisu!"));

@@ -32,9 +32,20 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
 const QString REPORT_NAME = QStringLiteral("dxfExportReport.txt");
+
+/// The causes the report lists its lines under, in the report's order, with their headings.
+enum ReportCause { MISSING_LIBRARY_COMPOSITIONS, DAMAGED_FILE, SHEET_NOT_REFRESHED, NOT_EXPORTED };
+const char* const REPORT_HEADINGS[] = {
+    "Wykryto problemy w projektach (brak kompozycji bibliotecznej):",
+    "Wykryto uszkodzone dane w projektach (pominięte lub niepełne kompozycje):",
+    "Arkusze, których nie udało się odświeżyć (zapisane bez odświeżenia):",
+    "Projekty i arkusze, których nie wyeksportowano:",
+};
 /// How long the export lets the work queued by a load run before it writes the sheets.
 constexpr int SETTLE_LIMIT_MS = 2000;
 /// The interval at which the bounded waits look at their condition besides the signals that end them.
@@ -154,32 +165,34 @@ QStringList MainFrame::exportToDxf(QStringList paths)
     for (QString& path : paths)
         path = QFileInfo(path).absoluteFilePath();
 
-    // The report lists problems only: its heading goes in with the first of them, and a run without
-    // any leaves it empty.
+    // The report lists problems only, each under the heading of its cause: a heading goes in with the
+    // first problem of its cause, and a run without any leaves the report empty. It is written whole
+    // after each project, so that a run cut short leaves what it found.
     QFile report(QFileInfo(paths.first()).absoluteDir().filePath(REPORT_NAME));
-    QTextStream reportStream;
-    bool headed = false;
-    if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        reportStream.setDevice(&report);
-    } else {
+    if (!report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         ZOK_LOG(EMessage::WARN, QString::fromUtf8("Nie można utworzyć raportu eksportu: %1 (%2)")
                                     .arg(report.fileName(), report.errorString()));
-    }
-    const auto writeReport = [&reportStream, &headed](const QString& lines) {
-        if (!reportStream.device() || lines.isEmpty())
+    QStringList reported[std::size(REPORT_HEADINGS)];
+    const auto writeReport = [&report, &reported] {
+        if (!report.isOpen() || !report.resize(0) || !report.seek(0))
             return;
-        if (!headed)
-            reportStream << QString::fromUtf8("Wykryto problemy w projektach (brak kompozycji bibliotecznej):") << '\n';
-        headed = true;
-        reportStream << lines;
-        reportStream.flush();
+        QTextStream out(&report);
+        out.setCodec("UTF-8");
+        for (std::size_t cause = 0; cause < std::size(REPORT_HEADINGS); ++cause) {
+            if (reported[cause].isEmpty())
+                continue;
+            out << QString::fromUtf8(REPORT_HEADINGS[cause]) << '\n';
+            for (const QString& line : qAsConst(reported[cause]))
+                out << line << '\n';
+        }
+        out.flush();
     };
-    QStringList failures;
-    const auto fail = [&failures, &problems](const QString& reported, const QString& told) {
-        ZOK_LOG(EMessage::WARN, reported);
-        failures << reported;
+    const auto note = [&reported, &problems](ReportCause cause, const QString& line, const QString& told) {
+        ZOK_LOG(EMessage::WARN, line);
+        reported[cause] << line;
         problems << told;
     };
+    const auto fail = [&note](const QString& line, const QString& told) { note(NOT_EXPORTED, line, told); };
     // A library that did not load costs the parts it holds: the export goes on with the others, and
     // says so, since its drawings lack those parts.
     if (!libraryLoadProblems.isEmpty())
@@ -236,8 +249,13 @@ QStringList MainFrame::exportToDxf(QStringList paths)
         const bool loaded = waitForBatchProject(project, entryWaitLimitMs);
         waitForCommandsToSettle(SETTLE_LIMIT_MS);
 
-        writeReport(batchReport);
+        for (const QString& line : batchReport.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            reported[MISSING_LIBRARY_COMPOSITIONS] << line;
         batchReport.clear();
+        // What the read of a damaged file left out: the rest of the project is exported.
+        for (const ReadDamage& damage : project->getReadDamage())
+            note(DAMAGED_FILE, QStringLiteral("%1: %2: %3").arg(path, damage.part, damage.reason),
+                 QStringLiteral("%1: composition \"%2\": %3").arg(path, damage.part, damage.reason));
 
         if (previous && previous != project)
             closeProjectOf(previous);
@@ -272,7 +290,11 @@ QStringList MainFrame::exportToDxf(QStringList paths)
                 auto update = std::make_shared<cmd::CUpdate>(sheet, &view, QList<CompositionPath>(), true);
                 update->executeNow();
             } catch (const BaseException& e) {
+                // The sheet is written as it was stored; the report and the exit code say so.
                 zokLog(EMessage(&e));
+                note(SHEET_NOT_REFRESHED, QStringLiteral("%1: %2: %3").arg(path, sheet->getSheetName(), e.getMessage()),
+                     QStringLiteral("%1: sheet \"%2\" could not be refreshed and is written as stored: %3")
+                         .arg(path, sheet->getSheetName(), e.getMessage()));
             }
             metadata.title = sheet->getSheetName();
             const QString output = batchDxfPath(path, index);
@@ -286,10 +308,10 @@ QStringList MainFrame::exportToDxf(QStringList paths)
                      QStringLiteral("%1: the DXF file cannot be written").arg(output));
         }
         previous = project;
+        writeReport();
     }
 
-    if (!failures.isEmpty())
-        writeReport(failures.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    writeReport();
     if (report.isOpen())
         report.close();
     return problems;

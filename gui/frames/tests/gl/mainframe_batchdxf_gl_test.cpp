@@ -8,6 +8,7 @@
 
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/sheetElements/textsheet.h"
+#include "core/model/tests/damagedprojectsupport.h"
 #include "core/model/tests/sheetdxftestsupport.h"
 #include "testsupport/logrecords.h"
 #include "testsupport/modalanswerer.h"
@@ -27,11 +28,20 @@ namespace {
 
 const QString REPORT = QStringLiteral("dxfExportReport.txt");
 const QString HEADING = QString::fromUtf8("Wykryto problemy w projektach (brak kompozycji bibliotecznej):");
+const QString DAMAGED_HEADING =
+    QString::fromUtf8("Wykryto uszkodzone dane w projektach (pominięte lub niepełne kompozycje):");
+const QString NOT_EXPORTED_HEADING = QString::fromUtf8("Projekty i arkusze, których nie wyeksportowano:");
+const QStringList HEADINGS{HEADING, DAMAGED_HEADING,
+                           QString::fromUtf8("Arkusze, których nie udało się odświeżyć (zapisane bez odświeżenia):"),
+                           NOT_EXPORTED_HEADING};
 
-/// The stored form of a switchboard project of that name with sheets "Sheet 0" ... each holding a text.
-QByteArray sheetsBody(const QString& name, int sheets)
+/// The stored form of a switchboard project of that name with sheets "Sheet 0" ... each holding a text,
+/// and the compositions given.
+QByteArray sheetsBody(const QString& name, int sheets, const QList<CompositionPtr>& compositions = {})
 {
     const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, name);
+    for (const CompositionPtr& composition : compositions)
+        made->addComposition(composition, false);
     for (int i = 0; i < sheets; ++i) {
         auto sheet = std::make_shared<Sheet>(made.get(), 4);
         sheet->setSheetName(QStringLiteral("Sheet %1").arg(i));
@@ -164,7 +174,9 @@ TEST_F(MainFrameBatchDxfGl, aFileThatOpensNoProjectIsListedAndNoOtherProjectIsEx
 
     EXPECT_EQ(dxfFiles(folder()), QStringList{QStringLiteral("Good.dxf")});
     const QString report = readText(files.path(REPORT));
-    EXPECT_TRUE(report.startsWith(HEADING + QStringLiteral("\n")));
+    // Files that opened nothing are listed under a heading of their own, not as missing library parts.
+    EXPECT_TRUE(report.startsWith(NOT_EXPORTED_HEADING + QStringLiteral("\n"))) << report.toStdString();
+    EXPECT_FALSE(report.contains(HEADING)) << report.toStdString();
     EXPECT_TRUE(report.contains(QFileInfo(broken).absoluteFilePath())) << report.toStdString();
     EXPECT_TRUE(report.contains(missing)) << report.toStdString();
     EXPECT_FALSE(report.contains(QFileInfo(good).absoluteFilePath())) << report.toStdString();
@@ -205,7 +217,58 @@ TEST_F(MainFrameBatchDxfGl, truncatedAndMutatedProjectFilesEndWithinTheBoundWith
         EXPECT_TRUE(answerer.seen.isEmpty());
         // A mutation the reader does not notice opens as a project like any other.
         const QString report = readText(files.path(REPORT));
-        EXPECT_TRUE(report.isEmpty() || report.startsWith(HEADING + QStringLiteral("\n"))) << report.toStdString();
+        EXPECT_TRUE(report.isEmpty() || HEADINGS.contains(report.section(QLatin1Char('\n'), 0, 0)))
+            << report.toStdString();
+    }
+}
+
+// A composition block damaged in each of three ways, and a model holding a shape that would run the
+// kernel away: the DXF of the rest is written, the composition is named on its own line and in the
+// report under the heading of damaged data, and the run counts as failed.
+TEST_F(MainFrameBatchDxfGl, aDamagedPartIsNamedAndTheRestIsExported)
+{
+    using namespace damagedprojects;
+    struct Case
+    {
+        QString name;
+        QByteArray body;
+        QString part;
+    };
+    QList<Case> cases;
+    for (const Damage how : {Damage::FlippedByte, Damage::ParameterStringLength, Damage::BlockLength}) {
+        QByteArray body =
+            sheetsBody(QStringLiteral("Board"), 1, {coded(QStringLiteral("front")), coded(QStringLiteral("rail"))});
+        damage(body, membersOf(body).at(1), QStringLiteral("rail"), how);
+        cases.append({QString::fromLatin1(nameOf(how)), body, QStringLiteral("rail")});
+    }
+    for (const StoredSet& set : {setOf(doublingCompound(60)), nanTrimmedCurve()}) {
+        auto enclosure = coded(QStringLiteral("enclosure"));
+        enclosure->addModel(modelHolding(set));
+        cases.append({QStringLiteral("a runaway shape"), sheetsBody(QStringLiteral("Board"), 1, {enclosure}),
+                      QStringLiteral("enclosure")});
+    }
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case& c = cases.at(i);
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_TRUE(QDir().mkpath(files.path(QStringLiteral("B%1").arg(i))));
+        const QString path = files.write(QStringLiteral("B%1/Board.ykp").arg(i), ZOKFile::ProjectFile, c.body);
+        ASSERT_FALSE(path.isEmpty());
+
+        const QStringList problems = window->exportToDxf({path});
+
+        const QString dxf = QFileInfo(path).absoluteDir().filePath(QStringLiteral("Board.dxf"));
+        ASSERT_TRUE(QFileInfo::exists(dxf)) << "the rest is exported";
+        expectAudited(dxf);
+        EXPECT_TRUE(readText(dxf).contains(QStringLiteral("Title 0")));
+        ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(problems.first().startsWith(QFileInfo(path).absoluteFilePath() +
+                                                QStringLiteral(": composition \"") + c.part + QStringLiteral("\": ")))
+            << problems.first().toStdString();
+        const QString report = readText(QFileInfo(path).absoluteDir().filePath(REPORT));
+        EXPECT_TRUE(report.startsWith(DAMAGED_HEADING + QStringLiteral("\n"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QFileInfo(path).absoluteFilePath() + QStringLiteral(": ") + c.part))
+            << report.toStdString();
+        EXPECT_TRUE(answerer.seen.isEmpty());
     }
 }
 

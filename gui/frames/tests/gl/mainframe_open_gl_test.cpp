@@ -11,6 +11,7 @@
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/projects/valuation.h"
 #include "core/model/tests/compositionshapes.h"
+#include "core/model/tests/damagedprojectsupport.h"
 #include "core/x/designer/designer3d.h"
 #include "core/x/xcore/designer3dview.h"
 #include "gui/frames/compositionloadingmanager.h"
@@ -50,7 +51,12 @@ class MainFrameOpenGl : public ::testing::Test
 {
 protected:
     MainFrameOpenGl()
-        : answerer([this](QMessageBox* box) { zoktest::ModalAnswerer::clickButton(answer)(box); }),
+        : answerer([this](QMessageBox* box) {
+              if (answerWith)
+                  answerWith(box);
+              else
+                  zoktest::ModalAnswerer::clickButton(answer)(box);
+          }),
           recorder(window.get())
     {
         settings.set(QStringLiteral("LAST OPENED PROJECTS"), QStringList());
@@ -98,9 +104,25 @@ protected:
     projecttest::ProjectWindow window;
     opentest::Files files;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    /// When set, answers the boxes in place of answer.
+    zoktest::ModalAnswerer::Answer answerWith;
     zoktest::ModalAnswerer answerer;
     opentest::OpenRecorder recorder;
 };
+
+/// Clicks the box's button of that text.
+zoktest::ModalAnswerer::Answer clickButtonText(const QString& text)
+{
+    return [text](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        }
+        box->done(-1);
+    };
+}
 
 TEST_F(MainFrameOpenGl, NewSwitchboardProjectHasA3DAndAnElectricDesignerUnlessThe3DViewIsOff)
 {
@@ -726,3 +748,71 @@ TEST_F(MainFrameOpenGl, DroppedDamagedCompositionFileAddsNothingToItsNewProject)
 }
 
 } // namespace
+
+// A damaged project at the real window: one box names what was left out and why, the rest shows in the
+// tab, the project counts as changed, and a save over the damaged file asks first; saved as another
+// file, the damaged file keeps its bytes.
+TEST_F(MainFrameOpenGl, ADamagedFileNamesWhatItLostShowsTheRestAndASaveOverItAsksFirst)
+{
+    using namespace damagedprojects;
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    settings.set(workWith3d, true);
+    const auto made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Damaged"));
+    for (const char* name : {"front", "rail", "back"})
+        made->addComposition(coded(QString::fromLatin1(name)), false);
+    // A model whose stored shape would run the kernel away, in a composition of its own.
+    auto enclosure = coded(QStringLiteral("enclosure"));
+    enclosure->addModel(modelHolding(setOf(doublingCompound(60))));
+    made->addComposition(enclosure, false);
+    QByteArray body = opentest::body(made);
+    damage(body, membersOf(body).at(1), QStringLiteral("rail"), Damage::ParameterStringLength);
+    const QString path = files.write(QStringLiteral("Damaged.ykp"), ZOKFile::ProjectFile, body);
+    ASSERT_FALSE(path.isEmpty());
+    const QByteArray original = opentest::Files::read(path);
+
+    window->openProjects({path});
+    ZOK_TRY_VERIFY(recorder.ready.size() == 1, 30000);
+
+    ASSERT_EQ(answerer.seen.size(), 1) << "one box for all of the damage";
+    const zoktest::SeenMessageBox told = answerer.seen.first();
+    EXPECT_EQ(told.title, QStringLiteral("Open project %1").arg(path));
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("The file is damaged.\n"))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("\nrail: "))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.contains(QStringLiteral("\nenclosure: "))) << told.text.toStdString();
+    EXPECT_FALSE(told.text.contains(QStringLiteral("update"))) << told.text.toStdString();
+    const ProjectPtr project = recorder.ready.first();
+    QStringList names;
+    for (const CompositionPtr& composition : project->getCompositions(false))
+        names << composition->getCompositionName();
+    EXPECT_EQ(names, (QStringList{"front", "back", "enclosure"}));
+    auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+    ASSERT_TRUE(tab);
+    EXPECT_GE(tabs()->indexOf(tab), 0);
+    EXPECT_TRUE(project->isChangedAny()) << "the project differs from its damaged file";
+
+    // Save asks; cancelled, nothing is written.
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(window->saveProject(project, false));
+    ASSERT_EQ(answerer.seen.size(), 2);
+    EXPECT_EQ(answerer.seen.last().title, QStringLiteral("Save project"));
+    EXPECT_TRUE(answerer.seen.last().text.contains(path)) << answerer.seen.last().text.toStdString();
+    EXPECT_EQ(opentest::Files::read(path), original);
+
+    // Saved as another file from the question: the damaged file keeps its bytes.
+    ASSERT_TRUE(QDir().mkpath(files.path(QStringLiteral("copy"))));
+    const QString copy = files.path(QStringLiteral("copy/Damaged.ykp"));
+    answerWith = clickButtonText(QStringLiteral("Save as..."));
+    zoktest::FileDialogAnswerer dialog(copy);
+    EXPECT_TRUE(window->saveProjectAndWaitForFinished(project));
+    EXPECT_EQ(dialog.seen, 1);
+    EXPECT_EQ(opentest::Files::read(path), original);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(project->getFilePath(), copy);
+    EXPECT_FALSE(project->isChangedAny());
+
+    // The copy is no damaged file: a further save asks nothing.
+    const int boxes = answerer.seen.size();
+    EXPECT_TRUE(window->saveProjectAndWaitForFinished(project));
+    EXPECT_EQ(answerer.seen.size(), boxes);
+    EXPECT_EQ(opentest::Files::read(path), original);
+}
