@@ -1251,6 +1251,83 @@ void drawBetween(WireBench& b, const std::shared_ptr<ElectricNode>& a, const std
     return ::testing::AssertionSuccess();
 }
 
+/// The rectangle of an element's figures on the scheme, from the figures' own points.
+QRectF figuresBox(const ElectricElement& element)
+{
+    QRectF box;
+    const gp_Trsf t = element.getTransformation();
+    for (const auto& figure : element.getElectricSymbol()->getFigures())
+        for (QPointF* p : figure->as_points()) {
+            const gp_Pnt q = gp_Pnt(p->x(), p->y(), 0).Transformed(t);
+            const QRectF dot(QPointF(q.X(), q.Y()), QSizeF(0, 0));
+            box = box.isNull() ? dot : box.united(dot);
+        }
+    return box;
+}
+
+/// Every wire of the scheme keeps clear: it touches a symbol's figures only at its own two end nodes,
+/// and no stretch of it lies along a stretch of a wire of another net.
+::testing::AssertionResult wiresKeepClear(const ElectricScheme& scheme)
+{
+    const double tol = 1e-4;
+    const QHash<const ElectricNode*, int> nets = wireNets(scheme);
+    auto lines = [](const ElectricWire& w) {
+        QList<QLineF> found;
+        for (const auto& s : *w.getSegments())
+            found << QLineF(s->getFirstPoint().X(), s->getFirstPoint().Y(), s->getLastPoint().X(),
+                            s->getLastPoint().Y());
+        return found;
+    };
+    const auto wires = scheme.getElectricWires();
+    for (const auto& wire : wires) {
+        QList<QPointF> ends;
+        for (int end = 0; end < 2; ++end)
+            if (const auto n = wire->getNodeNo(end))
+                ends << QPointF(n->x(), n->y());
+        for (const QLineF& s : lines(*wire))
+            for (const auto& e : scheme.getElectricElements()) {
+                const QRectF body = figuresBox(*e).adjusted(-tol, -tol, tol, tol);
+                const int samples = 200;
+                for (int k = 0; k <= samples; ++k) {
+                    const QPointF p = s.pointAt(double(k) / samples);
+                    if (!body.contains(p))
+                        continue;
+                    const bool atEnd = std::any_of(ends.begin(), ends.end(), [&](const QPointF& q) {
+                        return QLineF(p, q).length() <= s.length() / samples + tol;
+                    });
+                    if (!atEnd)
+                        return ::testing::AssertionFailure()
+                               << "a wire runs through a symbol at " << p.x() << "," << p.y();
+                }
+            }
+    }
+    for (int i = 0; i < wires.size(); ++i)
+        for (int j = i + 1; j < wires.size(); ++j) {
+            const auto a = wires[i]->getNodeNo(0), b = wires[j]->getNodeNo(0);
+            if (!a || !b || nets.value(a.get(), -1) == nets.value(b.get(), -2))
+                continue;
+            for (const QLineF& s : lines(*wires[i]))
+                for (const QLineF& t : lines(*wires[j])) {
+                    const bool horizontal =
+                        std::abs(s.dy()) < tol && std::abs(t.dy()) < tol && std::abs(s.y1() - t.y1()) < tol;
+                    const bool vertical =
+                        std::abs(s.dx()) < tol && std::abs(t.dx()) < tol && std::abs(s.x1() - t.x1()) < tol;
+                    if (!horizontal && !vertical)
+                        continue;
+                    const auto lo = [&](const QLineF& l) {
+                        return horizontal ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2());
+                    };
+                    const auto hi = [&](const QLineF& l) {
+                        return horizontal ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2());
+                    };
+                    if (std::min(hi(s), hi(t)) - std::max(lo(s), lo(t)) > tol)
+                        return ::testing::AssertionFailure()
+                               << "wires of two nets share the stretch at " << s.x1() << "," << s.y1();
+                }
+        }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(WireRouting, aWireFromTheMainSwitchToTheRcdLeavesTheRcdPoleUnbridged)
@@ -1277,6 +1354,7 @@ TEST(WireRouting, aWireFromTheMainSwitchToTheRcdLeavesTheRcdPoleUnbridged)
     for (const QPointF& corner : corners(drawn[0]))
         EXPECT_FALSE(near(corner, QPointF(10, -POLE_HEIGHT)));
     EXPECT_TRUE(b.sound());
+    EXPECT_TRUE(wiresKeepClear(*b.scheme));
 }
 
 TEST(WireRouting, seededRowsOfDevicesGainOnlyTheWiresDrawnBetweenTheirTerminals)
@@ -1327,6 +1405,7 @@ TEST(WireRouting, seededRowsOfDevicesGainOnlyTheWiresDrawnBetweenTheirTerminals)
             }
             drawn << qMakePair(a.get(), c.get());
             EXPECT_TRUE(onlyDrawnJoins(*b.scheme, elements, drawn));
+            EXPECT_TRUE(wiresKeepClear(*b.scheme));
         }
     }
 }
