@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -1255,12 +1256,17 @@ void drawBetween(WireBench& b, const std::shared_ptr<ElectricNode>& a, const std
 QRectF figuresBox(const ElectricElement& element)
 {
     QRectF box;
+    bool seen = false;
     const gp_Trsf t = element.getTransformation();
     for (const auto& figure : element.getElectricSymbol()->getFigures())
         for (QPointF* p : figure->as_points()) {
             const gp_Pnt q = gp_Pnt(p->x(), p->y(), 0).Transformed(t);
-            const QRectF dot(QPointF(q.X(), q.Y()), QSizeF(0, 0));
-            box = box.isNull() ? dot : box.united(dot);
+            // Points one by one: QRectF::united passes over rectangles of no size.
+            const QPointF at(q.X(), q.Y());
+            box = seen ? QRectF(QPointF(std::min(box.left(), at.x()), std::min(box.top(), at.y())),
+                                QPointF(std::max(box.right(), at.x()), std::max(box.bottom(), at.y())))
+                       : QRectF(at, at);
+            seen = true;
         }
     return box;
 }
@@ -1407,5 +1413,56 @@ TEST(WireRouting, seededRowsOfDevicesGainOnlyTheWiresDrawnBetweenTheirTerminals)
             EXPECT_TRUE(onlyDrawnJoins(*b.scheme, elements, drawn));
             EXPECT_TRUE(wiresKeepClear(*b.scheme));
         }
+    }
+}
+
+TEST(WireRouting, theCleanUpAfterDrawingKeepsTheRoutedPath)
+{
+    struct Case
+    {
+        const char* what;
+        QPointF from, to; ///< terminals of the devices below
+        bool horizontalFirst;
+    };
+    // Two 4-pole devices side by side and a 2-pole one in a row below them.
+    const QList<Case> cases{
+        {"along the row through the neighbour's poles", QPointF(0, -POLE_HEIGHT), QPointF(10, 0), true},
+        {"up its own pole line", QPointF(2, -POLE_HEIGHT), QPointF(12, 0), false},
+        {"down into the row below", QPointF(16, -POLE_HEIGHT), QPointF(2, -20), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WireBench b;
+        const QList<std::shared_ptr<ElectricElement>> elements{
+            poleElement(b.builder, 0, 0, 4), poleElement(b.builder, 10, 0, 4), poleElement(b.builder, 0, -20, 2)};
+        for (const auto& e : elements)
+            b.select(e);
+        const auto a = b.builder.nodeAt(float(c.from.x()), float(c.from.y()));
+        const auto z = b.builder.nodeAt(float(c.to.x()), float(c.to.y()));
+        const auto before = b.scheme->getElectricWires();
+        b.open();
+        b.click(a->x(), a->y());
+        if (c.horizontalFirst)
+            b.move(a->x() + (z->x() > a->x() ? 0.5 : -0.5), a->y());
+        else
+            b.move(a->x(), a->y() + (z->y() > a->y() ? 0.5 : -0.5));
+        b.move(z->x(), z->y());
+        b.click(z->x(), z->y());
+        const auto routed = b.tool->getCurrentElectricWire();
+        ASSERT_TRUE(routed);
+        const QList<QPointF> drawn = corners(routed);
+        ASSERT_GE(drawn.size(), 3) << "the leg was routed around the symbols";
+        b.ok();
+        const auto made = b.newWires(before);
+        ASSERT_EQ(made.size(), 1);
+        QList<QPointF> kept = corners(made[0]);
+        if (!near(kept.first(), drawn.first()))
+            std::reverse(kept.begin(), kept.end());
+        ASSERT_EQ(kept.size(), drawn.size());
+        for (int i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(near(kept[i], drawn[i])) << "corner " << i;
+        EXPECT_TRUE(wiresKeepClear(*b.scheme));
+        EXPECT_TRUE(onlyDrawnJoins(*b.scheme, elements, {{a.get(), z.get()}}));
+        EXPECT_TRUE(b.sound());
     }
 }
