@@ -7,8 +7,9 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricwire.h"
 
-#include <QGraphicsScene>
+#include <QElapsedTimer>
 #include <QSet>
+#include <cstdio>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,9 @@ constexpr int MARGIN_TRIES = 3;
 constexpr double FIRST_MARGIN_STEPS = 8;
 /// A search over more grid points than this is not begun: the drawn leg stays as it is.
 constexpr qint64 MOST_POINTS = 4000000;
+/// How far a symbol's body may reach beyond its terminals, in grid steps: an element is found through a
+/// terminal standing this near the area.
+constexpr double ELEMENT_REACH_STEPS = 64;
 
 double widestMargin(double step)
 {
@@ -418,26 +422,59 @@ QList<QPointF> WireRoute::shortest(const QPointF& from, const QPointF& to, const
 
 WireRoute::Obstacles WireRoute::obstaclesOn(const ElectricScheme& scheme, const QRectF& area, const QPointF& from,
                                             const QPointF& to, const std::shared_ptr<ElectricWire>& drawn,
-                                            const QList<std::shared_ptr<Segment>>& leg, double tolerance)
+                                            const QList<std::shared_ptr<Segment>>& leg, double step, double tolerance)
 {
     Obstacles obstacles;
-    QVector<const ElectricElement*> elements;
-    QVector<const ElectricWire*> wires;
-    if (QGraphicsScene* shown = scheme.getScene()) {
-        // The scene's index finds what stands near the leg without a walk over the whole scheme.
-        const QRectF sceneArea(QPointF(area.left(), -area.bottom()), QPointF(area.right(), -area.top()));
-        for (QGraphicsItem* item : shown->items(sceneArea, Qt::IntersectsItemBoundingRect)) {
-            if (const auto* element = dynamic_cast<const ElectricElement*>(item))
-                elements << element;
-            else if (const auto* wire = dynamic_cast<const ElectricWire*>(item))
-                wires << wire;
-        }
+    // Everything is found through the scheme's kept node places, never by a walk over the scheme: the
+    // elements by their terminals and the wires by their nodes in the area widened by a symbol's reach,
+    // and the wires that only pass through the area by the grid points of its edge (a stretch a route
+    // could lie along runs on a line of the grid, so it meets the edge at one of them when its ends
+    // stand outside).
+    const double reach = ELEMENT_REACH_STEPS * step;
+    const QRectF widened = area.adjusted(-reach, -reach, reach, reach);
+    const QList<std::shared_ptr<ElectricNode>> nodes = scheme.getElectricNodes();
+    QVector<int> found;
+    QList<std::shared_ptr<ElectricNode>> near;
+    if (scheme.indexesOfElectricNodesIn(widened, found)) {
+        for (int k : found)
+            near << nodes.at(k);
     } else {
-        for (const auto& element : scheme.getElectricElements())
-            elements << element.get();
-        for (const auto& wire : scheme.getElectricWires())
-            wires << wire.get();
+        for (const auto& node : nodes)
+            if (node && widened.contains(QPointF(double(node->x()), double(node->y()))))
+                near << node;
     }
+    QSet<const ElectricElement*> elements;
+    QSet<const ElectricWire*> wires;
+    for (const auto& node : near) {
+        if (!node)
+            continue;
+        if (node->isElementChild())
+            if (const auto element = node->getParentElectricElement())
+                elements.insert(element.get());
+        for (const auto& wire : node->getElectricWires())
+            wires.insert(wire.get());
+        const QPointF p(double(node->x()), double(node->y()));
+        if (area.contains(p) && !same(p, from, tolerance) && !same(p, to, tolerance))
+            obstacles.points << p;
+    }
+    QVector<QPointF> edge;
+    const std::vector<double> xs = gridLines(area.left(), area.right(), step, {from.x(), to.x()}, tolerance);
+    const std::vector<double> ys = gridLines(area.top(), area.bottom(), step, {from.y(), to.y()}, tolerance);
+    if (!xs.empty() && !ys.empty()) {
+        for (double x : xs)
+            edge << QPointF(x, ys.front()) << QPointF(x, ys.back());
+        for (double y : ys)
+            edge << QPointF(xs.front(), y) << QPointF(xs.back(), y);
+    }
+    std::vector<const ElectricWire*> through;
+    if (scheme.electricWiresThrough(edge, through)) {
+        for (const ElectricWire* wire : through)
+            wires.insert(wire);
+    } else {
+        for (const auto& wire : scheme.getElectricWires())
+            wires.insert(wire.get());
+    }
+
     for (const ElectricElement* element : elements) {
         const auto symbol = element->getElectricSymbol();
         if (!symbol || !element->isVisible())
@@ -453,17 +490,6 @@ WireRoute::Obstacles WireRoute::obstaclesOn(const ElectricScheme& scheme, const 
     }
 
     // The nets of the two ends: a leg may run along a wire it is joined to anyway.
-    QVector<int> near;
-    const QList<std::shared_ptr<ElectricNode>> nodes = scheme.getElectricNodes();
-    QList<std::shared_ptr<ElectricNode>> inArea;
-    if (scheme.indexesOfElectricNodesIn(area, near)) {
-        for (int k : near)
-            inArea << nodes.at(k);
-    } else {
-        for (const auto& node : nodes)
-            if (node && area.contains(QPointF(double(node->x()), double(node->y()))))
-                inArea << node;
-    }
     QSet<std::shared_ptr<ElectricWire>> joined;
     auto join = [&](const std::shared_ptr<ElectricNode>& node) {
         if (node)
@@ -475,20 +501,20 @@ WireRoute::Obstacles WireRoute::obstaclesOn(const ElectricScheme& scheme, const 
         join(drawn->getNodeNo(0));
         join(drawn->getNodeNo(1));
     }
-    for (const auto& node : inArea) {
-        if (!node)
-            continue;
-        const QPointF p(double(node->x()), double(node->y()));
-        if (same(p, from, tolerance) || same(p, to, tolerance))
+    for (const auto& node : near)
+        if (node && (same(QPointF(double(node->x()), double(node->y())), from, tolerance) ||
+                     same(QPointF(double(node->x()), double(node->y())), to, tolerance)))
             join(node);
-        else
-            obstacles.points << p;
-    }
     QSet<const ElectricWire*> ownNet;
     for (const auto& wire : joined)
         ownNet.insert(wire.get());
+    const QRectF around = area.adjusted(-tolerance, -tolerance, tolerance, tolerance);
     auto keepOff = [&](const std::shared_ptr<Segment>& segment) {
-        const gp_Pnt a = segment->getFirstPoint(), b = segment->getLastPoint();
+        const gp_Pnt& a = segment->getFirstPoint();
+        const gp_Pnt& b = segment->getLastPoint();
+        if (std::max(a.X(), b.X()) < around.left() || std::min(a.X(), b.X()) > around.right() ||
+            std::max(a.Y(), b.Y()) < around.top() || std::min(a.Y(), b.Y()) > around.bottom())
+            return;
         const QLineF s(a.X(), a.Y(), b.X(), b.Y());
         if (std::abs(s.dx()) < tolerance || std::abs(s.dy()) < tolerance)
             obstacles.stretches << s;
@@ -497,7 +523,7 @@ WireRoute::Obstacles WireRoute::obstaclesOn(const ElectricScheme& scheme, const 
         if (wire && wire != drawn.get() && !ownNet.contains(wire))
             for (const auto& segment : *wire->getSegments())
                 keepOff(segment);
-    // The wire being drawn is looked at whole: its box in the scene may not have caught up with its legs.
+    // The wire being drawn is looked at whole: a wire never runs back along its own earlier legs.
     if (drawn)
         for (const auto& segment : *drawn->getSegments())
             if (segment && !leg.contains(segment))

@@ -56,11 +56,14 @@ public:
     /// of shortest.
     static QRectF searchArea(const QPointF& from, const QPointF& to, double step);
 
-    /// What a leg of `drawn` from `from` to `to` keeps off on the scheme within the area: the body of every
-    /// element, the stretches of every wire that is neither `drawn` nor joined through nodes to a wire at
-    /// `from` or `to`, the drawn wire's own segments apart from those of the leg (a wire never runs back
-    /// along itself), and every node apart from those standing at the two points.
+    /// What a leg of `drawn` from `from` to `to` keeps off on the scheme within the area (searched on the
+    /// grid of `step`): the body of every element, the stretches of every wire that is neither `drawn` nor
+    /// joined through nodes to a wire at `from` or `to`, the drawn wire's own segments apart from those of
+    /// the leg (a wire never runs back along itself), and every node apart from those standing at the two
+    /// points. Looked up in the scheme's node and segment places, so the work follows the area, not the
+    /// scheme: an element counts when a terminal of it stands near the area, a wire when a node of it
+    /// does or when it runs through a grid point of the area's edge.
     static Obstacles obstaclesOn(const ElectricScheme& scheme, const QRectF& area, const QPointF& from,
                                  const QPointF& to, const std::shared_ptr<ElectricWire>& drawn,
-                                 const QList<std::shared_ptr<Segment>>& leg, double tolerance = 1e-4);
+                                 const QList<std::shared_ptr<Segment>>& leg, double step, double tolerance = 1e-4);
 };

@@ -540,7 +540,7 @@ void ElectricSchemeAddWire::routeCurrentLeg()
         return; // nothing to route: a leg back to its own start is dropped by the clean-up
     const double step = double(ElectricScheme::gridStep());
     const WireRoute::Obstacles obstacles =
-        WireRoute::obstaclesOn(*scheme, WireRoute::searchArea(from, to, step), from, to, currentWire, currentLeg);
+        WireRoute::obstaclesOn(*scheme, WireRoute::searchArea(from, to, step), from, to, currentWire, currentLeg, step);
     if (WireRoute::keepsOff(given, obstacles))
         return;
     bool horizontalFirst = true;
