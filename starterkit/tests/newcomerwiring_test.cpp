@@ -18,9 +18,9 @@
 #include "core/model/projects/electricElements/electricscheme.h"
 #include "core/model/projects/electricElements/electricschemeparser.h"
 #include "core/model/projects/electricElements/electricwire.h"
+#include "core/model/projects/sheetElements/papersheet.h"
 #include "core/model/projects/switchboardproject.h"
 #include "core/model/selectionmanager.h"
-#include "core/model/projects/sheetElements/papersheet.h"
 #include "core/x/designer/designerelectric.h"
 #include "gui/toolbox/electric/electricschemeaddwire.h"
 #include "io/exportmetadata.h"
@@ -81,7 +81,7 @@ PlacedDevice placedDevice(ElectricScheme& scheme, const QString& kind, int poles
             const QPointF at(q.X(), q.Y());
             body = seen ? QRectF(QPointF(std::min(body.left(), at.x()), std::min(body.top(), at.y())),
                                  QPointF(std::max(body.right(), at.x()), std::max(body.bottom(), at.y())))
-                         : QRectF(at, at);
+                        : QRectF(at, at);
             seen = true;
         }
     return {e, body};
@@ -158,7 +158,7 @@ QString runToEnd(const QString& program, const QStringList& arguments, bool* ok)
 
 /// The dark pixels of the scheme printed to a PDF page and rasterised by pdftoppm.
 QSet<QPair<int, int>> printedSchemeInk(const std::shared_ptr<ElectricScheme>& scheme, const QString& folder,
-                                 const QString& name, QString* error)
+                                       const QString& name, QString* error)
 {
     const QString pdf = folder + QLatin1Char('/') + name + QStringLiteral(".pdf");
     ExportMetadata metadata;
@@ -168,10 +168,10 @@ QSet<QPair<int, int>> printedSchemeInk(const std::shared_ptr<ElectricScheme>& sc
     }
     bool ok = false;
     const QString png = folder + QLatin1Char('/') + name;
-    *error = runToEnd(QStringLiteral("pdftoppm"),
-                 {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                  pdf, png},
-                 &ok);
+    *error = runToEnd(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png},
+        &ok);
     if (!ok)
         return {};
     error->clear();
@@ -246,7 +246,8 @@ TEST(NewcomerWiring, wiresFromTheRcdPolesToTheBreakersBesideItGoAroundTheSymbols
     for (const Drawn& d : drawn)
         for (const QLineF& s : wireLines(*d.wire))
             for (const PlacedDevice* dev : {&rcd, &c16, &b16})
-                EXPECT_FALSE(runsIntoBody(s, dev->body, {QPointF(d.from->x(), d.from->y()), QPointF(d.to->x(), d.to->y())}))
+                EXPECT_FALSE(
+                    runsIntoBody(s, dev->body, {QPointF(d.from->x(), d.from->y()), QPointF(d.to->x(), d.to->y())}))
                     << "a segment " << s.x1() << "," << s.y1() << " - " << s.x2() << "," << s.y2()
                     << " runs through a symbol";
     // Apart: no stretch of one along the other, no other terminal on either.
