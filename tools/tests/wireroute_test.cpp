@@ -3,6 +3,11 @@
 
 #include "tools/wireroute.h"
 
+#include "core/model/models/figures/segment.h"
+#include "core/model/projects/electricElements/electricnode.h"
+#include "core/model/projects/electricElements/electricscheme.h"
+#include "core/model/projects/electricElements/electricwire.h"
+
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
@@ -330,5 +335,44 @@ TEST(WireRoute, seededArrangementsGiveARouteThatKeepsOffAllAndIsAsShortAndStraig
         EXPECT_TRUE(WireRoute::keepsOff(route, o));
         EXPECT_DOUBLE_EQ(lengthOf(route), plain.first);
         EXPECT_EQ(bendsOf(route), plain.second);
+    }
+}
+
+TEST(WireRoute, theObstaclesOfALegAreFoundNearItAndAWireWhoseEndsStandFarAwayStillCounts)
+{
+    auto scheme = std::make_shared<ElectricScheme>();
+    auto node = [&](float x, float y) {
+        auto n = std::make_shared<ElectricNode>(Vec2f(x, y));
+        scheme->addElectricNode(n);
+        return n;
+    };
+    struct Case
+    {
+        const char* what;
+        QPointF a, b; ///< the other net's wire, its ends
+    };
+    const QList<Case> cases{
+        {"a short wire with its ends near the leg", QPointF(0, -10), QPointF(20, -10)},
+        {"a long wire whose ends stand far outside the area", QPointF(-400, -10), QPointF(400, -10)},
+        {"a long vertical one", QPointF(10, -400), QPointF(10, 400)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scheme = std::make_shared<ElectricScheme>();
+        auto wire = ElectricWire::makeFromNodes(node(float(c.a.x()), float(c.a.y())),
+                                                node(float(c.b.x()), float(c.b.y())), Segment::HORIZONTAL);
+        scheme->addElectricWire(wire);
+        scheme->updateSegmentsList();
+        const double step = 1.0;
+        const QPointF from(-10, -10), to(30, -10);
+        const bool vertical = c.a.x() == c.b.x();
+        const QPointF legFrom = vertical ? QPointF(10, -30) : from, legTo = vertical ? QPointF(10, 10) : to;
+        const WireRoute::Obstacles o = WireRoute::obstaclesOn(*scheme, WireRoute::searchArea(legFrom, legTo, step),
+                                                              legFrom, legTo, nullptr, {}, step);
+        EXPECT_FALSE(WireRoute::keepsOff({legFrom, legTo}, o)) << "the straight leg lies along the other wire";
+        const QList<QPointF> route = WireRoute::shortest(legFrom, legTo, o, step, true);
+        ASSERT_GE(route.size(), 2);
+        EXPECT_TRUE(WireRoute::keepsOff(route, o));
+        EXPECT_DOUBLE_EQ(lengthOf(route), 42);
     }
 }
