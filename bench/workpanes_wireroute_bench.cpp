@@ -46,6 +46,36 @@ struct Stage
     }
     ~Stage() { manager.removeActiveDesigner(designer.get()); }
 
+    gp_Pnt start() const
+    {
+        const auto a = from->getConnectedNodes().at(0);
+        return gp_Pnt(a->x(), a->y(), 0);
+    }
+    gp_Pnt end() const
+    {
+        const auto b = to->getConnectedNodes().at(1);
+        return gp_Pnt(b->x(), b->y(), 0);
+    }
+    /// A wire tool with the wire started on the first terminal and the leg shaped along the row to the end.
+    ElectricSchemeAddWire* startedLeg()
+    {
+        auto* tool = new ElectricSchemeAddWire(designer.get(), &manager, nullptr);
+        emit designer->signalMoveTo(start());
+        emit designer->signalClickRelease(start());
+        emit designer->signalMoveTo(gp_Pnt(start().X() + 0.5, start().Y(), 0));
+        emit designer->signalMoveTo(end());
+        return tool;
+    }
+    /// OK, then the drawing undone.
+    void finish(ElectricSchemeAddWire* tool)
+    {
+        tool->slotClose(false);
+        drain();
+        delete tool;
+        history.getProjectHistory(project)->undo();
+        drain();
+    }
+
     void drain()
     {
         for (int i = 0; i < 1000 && (manager.runningCount() || manager.waitingCount()); ++i)
@@ -76,44 +106,27 @@ Stage& stage(int count)
 void BM_EndClickOfOneWire(benchmark::State& state)
 {
     Stage& s = stage(int(state.range(0)));
-    const auto a = s.from->getConnectedNodes().at(0);
-    const auto b = s.to->getConnectedNodes().at(1);
-    const gp_Pnt start(a->x(), a->y(), 0), end(b->x(), b->y(), 0);
     for (auto _ : state) {
         state.PauseTiming();
-        auto* tool = new ElectricSchemeAddWire(s.designer.get(), &s.manager, nullptr);
-        emit s.designer->signalMoveTo(start);
-        emit s.designer->signalClickRelease(start);
-        emit s.designer->signalMoveTo(gp_Pnt(start.X() + 0.5, start.Y(), 0));
-        emit s.designer->signalMoveTo(end);
+        ElectricSchemeAddWire* tool = s.startedLeg();
         state.ResumeTiming();
-        emit s.designer->signalClickRelease(end);
+        emit s.designer->signalClickRelease(s.end());
         state.PauseTiming();
-        tool->slotClose(false);
-        s.drain();
-        delete tool;
-        s.history.getProjectHistory(s.project)->undo();
-        s.drain();
+        s.finish(tool);
         state.ResumeTiming();
     }
 }
 // A fixed count: the steps outside the timing (OK and its clean-up, the undo) take far longer than it.
 BENCHMARK(BM_EndClickOfOneWire)->Arg(5000)->Arg(20000)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-/// The whole drawing of the wire: the tool opened, both clicks, OK with the clean-up after an addition.
+/// The whole drawing of the wire: the tool opened, both clicks, OK with the clean-up after an addition
+/// (the undo after it outside the timing).
 void BM_DrawOneWire(benchmark::State& state)
 {
     Stage& s = stage(int(state.range(0)));
-    const auto a = s.from->getConnectedNodes().at(0);
-    const auto b = s.to->getConnectedNodes().at(1);
-    const gp_Pnt start(a->x(), a->y(), 0), end(b->x(), b->y(), 0);
     for (auto _ : state) {
-        auto* tool = new ElectricSchemeAddWire(s.designer.get(), &s.manager, nullptr);
-        emit s.designer->signalMoveTo(start);
-        emit s.designer->signalClickRelease(start);
-        emit s.designer->signalMoveTo(gp_Pnt(start.X() + 0.5, start.Y(), 0));
-        emit s.designer->signalMoveTo(end);
-        emit s.designer->signalClickRelease(end);
+        ElectricSchemeAddWire* tool = s.startedLeg();
+        emit s.designer->signalClickRelease(s.end());
         tool->slotClose(false);
         s.drain();
         state.PauseTiming();
