@@ -486,8 +486,8 @@ void ElectricSchemeAddWire::designerLeftClickRelease(gp_Pnt point)
             point = flat(node->x(), node->y());
         }
         reachPoint(point);
+        routeCurrentLeg();
         if (node) {
-            keepLegOffOtherNodes(node);
             currentWire->setNodeNo(node, 1);
             currentWire->fixWire();
             createNewElectricWire();
@@ -517,32 +517,41 @@ void ElectricSchemeAddWire::reachPoint(const gp_Pnt& point)
     addSegment(corner, flat(point.X(), point.Y()));
 }
 
-void ElectricSchemeAddWire::keepLegOffOtherNodes(const std::shared_ptr<ElectricNode>& end)
+void ElectricSchemeAddWire::routeCurrentLeg()
 {
-    if (!scheme || !currentWire || currentLeg.isEmpty() || !end)
+    if (!scheme || !currentWire || currentLeg.isEmpty())
         return;
     const QPointF from(lastClick.X(), lastClick.Y());
-    const QPointF to(double(end->x()), double(end->y()));
+    QList<QPointF> given{QPointF(currentLeg.first()->getFirstPoint().X(), currentLeg.first()->getFirstPoint().Y())};
+    bool slanted = false;
+    for (const auto& segment : currentLeg) {
+        const gp_Pnt a = segment->getFirstPoint(), b = segment->getLastPoint();
+        slanted = slanted || (std::fabs(a.X() - b.X()) >= tolerance && std::fabs(a.Y() - b.Y()) >= tolerance);
+        given << QPointF(b.X(), b.Y());
+    }
     const auto near = [](const QPointF& a, const QPointF& b) {
         return std::fabs(a.x() - b.x()) < tolerance && std::fabs(a.y() - b.y()) < tolerance;
     };
-    // Every node the leg would run over would be joined to the wire by the clean-up.
-    QVector<QPointF> avoid;
-    for (const auto& node : scheme->getElectricNodes()) {
-        if (!node || node == end)
-            continue;
-        const QPointF p(double(node->x()), double(node->y()));
-        if (!near(p, from) && !near(p, to))
-            avoid << p;
-    }
-    QList<QPointF> given{QPointF(currentLeg.first()->getFirstPoint().X(), currentLeg.first()->getFirstPoint().Y())};
-    for (const auto& segment : currentLeg)
-        given << QPointF(segment->getLastPoint().X(), segment->getLastPoint().Y());
-    if (!near(given.first(), from) || !near(given.last(), to) || !WireRoute::passesAny(given, avoid))
+    // A slanted leg was drawn so on purpose with Shift; it stays as it is.
+    if (slanted || !near(given.first(), from))
         return;
-    const QList<QPointF> route = WireRoute::avoiding(from, to, given, avoid, double(ElectricScheme::gridStep()));
+    const QPointF to = given.last();
+    if (near(from, to))
+        return; // nothing to route: a leg back to its own start is dropped by the clean-up
+    const double step = double(ElectricScheme::gridStep());
+    const WireRoute::Obstacles obstacles =
+        WireRoute::obstaclesOn(*scheme, WireRoute::searchArea(from, to, step), from, to, currentWire, currentLeg, step);
+    if (WireRoute::keepsOff(given, obstacles))
+        return;
+    bool horizontalFirst = true;
+    for (int i = 0; i + 1 < given.size(); ++i)
+        if (!near(given[i], given[i + 1])) {
+            horizontalFirst = std::fabs(given[i].y() - given[i + 1].y()) < tolerance;
+            break;
+        }
+    const QList<QPointF> route = WireRoute::shortest(from, to, obstacles, step, horizontalFirst);
     if (route.size() < 2)
-        return; // no free route: the leg stays as the user shaped it
+        return; // no free route near the leg: it stays as the user shaped it
     dropCurrentLeg();
     for (int i = 0; i + 1 < route.size(); ++i)
         addSegment(flat(route[i].x(), route[i].y()), flat(route[i + 1].x(), route[i + 1].y()));

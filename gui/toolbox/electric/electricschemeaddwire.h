@@ -92,8 +92,9 @@ private:
     void shape(const gp_Pnt& point, bool forShift);
     /// Makes the current wire end exactly at the point.
     void reachPoint(const gp_Pnt& point);
-    /// Reshapes the leg that ends on the node so that it runs over no other node of the scheme.
-    void keepLegOffOtherNodes(const std::shared_ptr<ElectricNode>& end);
+    /// Reshapes the leg just fixed, when it runs over a node, through a symbol or along another net's
+    /// wire, into the shortest route of fewest bends that keeps off all of them.
+    void routeCurrentLeg();
     void dropCurrentLeg();
     /// Name check of the node against the wire: the node, or a separate node at its place on a conflict.
     std::shared_ptr<ElectricNode> checkedNode(const std::shared_ptr<ElectricNode>& node,

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -1251,6 +1252,88 @@ void drawBetween(WireBench& b, const std::shared_ptr<ElectricNode>& a, const std
     return ::testing::AssertionSuccess();
 }
 
+/// The rectangle of an element's figures on the scheme, from the figures' own points.
+QRectF figuresBox(const ElectricElement& element)
+{
+    QRectF box;
+    bool seen = false;
+    const gp_Trsf t = element.getTransformation();
+    for (const auto& figure : element.getElectricSymbol()->getFigures())
+        for (QPointF* p : figure->as_points()) {
+            const gp_Pnt q = gp_Pnt(p->x(), p->y(), 0).Transformed(t);
+            // Points one by one: QRectF::united passes over rectangles of no size.
+            const QPointF at(q.X(), q.Y());
+            box = seen ? QRectF(QPointF(std::min(box.left(), at.x()), std::min(box.top(), at.y())),
+                                QPointF(std::max(box.right(), at.x()), std::max(box.bottom(), at.y())))
+                       : QRectF(at, at);
+            seen = true;
+        }
+    return box;
+}
+
+/// Every wire of the scheme keeps clear: it touches a symbol's figures only at its own two end nodes,
+/// and no stretch of it lies along a stretch of a wire of another net.
+::testing::AssertionResult wiresKeepClear(const ElectricScheme& scheme)
+{
+    const double tol = 1e-4;
+    const QHash<const ElectricNode*, int> nets = wireNets(scheme);
+    auto lines = [](const ElectricWire& w) {
+        QList<QLineF> found;
+        for (const auto& s : *w.getSegments())
+            found << QLineF(s->getFirstPoint().X(), s->getFirstPoint().Y(), s->getLastPoint().X(),
+                            s->getLastPoint().Y());
+        return found;
+    };
+    const auto wires = scheme.getElectricWires();
+    for (const auto& wire : wires) {
+        QList<QPointF> ends;
+        for (int end = 0; end < 2; ++end)
+            if (const auto n = wire->getNodeNo(end))
+                ends << QPointF(n->x(), n->y());
+        for (const QLineF& s : lines(*wire))
+            for (const auto& e : scheme.getElectricElements()) {
+                const QRectF body = figuresBox(*e).adjusted(-tol, -tol, tol, tol);
+                const int samples = 200;
+                for (int k = 0; k <= samples; ++k) {
+                    const QPointF p = s.pointAt(double(k) / samples);
+                    if (!body.contains(p))
+                        continue;
+                    const bool atEnd = std::any_of(ends.begin(), ends.end(), [&](const QPointF& q) {
+                        return QLineF(p, q).length() <= s.length() / samples + tol;
+                    });
+                    if (!atEnd)
+                        return ::testing::AssertionFailure()
+                               << "a wire runs through a symbol at " << p.x() << "," << p.y();
+                }
+            }
+    }
+    for (int i = 0; i < wires.size(); ++i)
+        for (int j = i + 1; j < wires.size(); ++j) {
+            const auto a = wires[i]->getNodeNo(0), b = wires[j]->getNodeNo(0);
+            if (!a || !b || nets.value(a.get(), -1) == nets.value(b.get(), -2))
+                continue;
+            for (const QLineF& s : lines(*wires[i]))
+                for (const QLineF& t : lines(*wires[j])) {
+                    const bool horizontal =
+                        std::abs(s.dy()) < tol && std::abs(t.dy()) < tol && std::abs(s.y1() - t.y1()) < tol;
+                    const bool vertical =
+                        std::abs(s.dx()) < tol && std::abs(t.dx()) < tol && std::abs(s.x1() - t.x1()) < tol;
+                    if (!horizontal && !vertical)
+                        continue;
+                    const auto lo = [&](const QLineF& l) {
+                        return horizontal ? std::min(l.x1(), l.x2()) : std::min(l.y1(), l.y2());
+                    };
+                    const auto hi = [&](const QLineF& l) {
+                        return horizontal ? std::max(l.x1(), l.x2()) : std::max(l.y1(), l.y2());
+                    };
+                    if (std::min(hi(s), hi(t)) - std::max(lo(s), lo(t)) > tol)
+                        return ::testing::AssertionFailure()
+                               << "wires of two nets share the stretch at " << s.x1() << "," << s.y1();
+                }
+        }
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST(WireRouting, aWireFromTheMainSwitchToTheRcdLeavesTheRcdPoleUnbridged)
@@ -1277,6 +1360,7 @@ TEST(WireRouting, aWireFromTheMainSwitchToTheRcdLeavesTheRcdPoleUnbridged)
     for (const QPointF& corner : corners(drawn[0]))
         EXPECT_FALSE(near(corner, QPointF(10, -POLE_HEIGHT)));
     EXPECT_TRUE(b.sound());
+    EXPECT_TRUE(wiresKeepClear(*b.scheme));
 }
 
 TEST(WireRouting, seededRowsOfDevicesGainOnlyTheWiresDrawnBetweenTheirTerminals)
@@ -1327,6 +1411,58 @@ TEST(WireRouting, seededRowsOfDevicesGainOnlyTheWiresDrawnBetweenTheirTerminals)
             }
             drawn << qMakePair(a.get(), c.get());
             EXPECT_TRUE(onlyDrawnJoins(*b.scheme, elements, drawn));
+            EXPECT_TRUE(wiresKeepClear(*b.scheme));
         }
+    }
+}
+
+TEST(WireRouting, theCleanUpAfterDrawingKeepsTheRoutedPath)
+{
+    struct Case
+    {
+        const char* what;
+        QPointF from, to; ///< terminals of the devices below
+        bool horizontalFirst;
+    };
+    // Two 4-pole devices side by side and a 2-pole one in a row below them.
+    const QList<Case> cases{
+        {"along the row through the neighbour's poles", QPointF(0, -POLE_HEIGHT), QPointF(10, 0), true},
+        {"up its own pole line", QPointF(2, -POLE_HEIGHT), QPointF(12, 0), false},
+        {"down into the row below", QPointF(16, -POLE_HEIGHT), QPointF(2, -20), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WireBench b;
+        const QList<std::shared_ptr<ElectricElement>> elements{
+            poleElement(b.builder, 0, 0, 4), poleElement(b.builder, 10, 0, 4), poleElement(b.builder, 0, -20, 2)};
+        for (const auto& e : elements)
+            b.select(e);
+        const auto a = b.builder.nodeAt(float(c.from.x()), float(c.from.y()));
+        const auto z = b.builder.nodeAt(float(c.to.x()), float(c.to.y()));
+        const auto before = b.scheme->getElectricWires();
+        b.open();
+        b.click(a->x(), a->y());
+        if (c.horizontalFirst)
+            b.move(a->x() + (z->x() > a->x() ? 0.5 : -0.5), a->y());
+        else
+            b.move(a->x(), a->y() + (z->y() > a->y() ? 0.5 : -0.5));
+        b.move(z->x(), z->y());
+        b.click(z->x(), z->y());
+        const auto routed = b.tool->getCurrentElectricWire();
+        ASSERT_TRUE(routed);
+        const QList<QPointF> drawn = corners(routed);
+        ASSERT_GE(drawn.size(), 3) << "the leg was routed around the symbols";
+        b.ok();
+        const auto made = b.newWires(before);
+        ASSERT_EQ(made.size(), 1);
+        QList<QPointF> kept = corners(made[0]);
+        if (!near(kept.first(), drawn.first()))
+            std::reverse(kept.begin(), kept.end());
+        ASSERT_EQ(kept.size(), drawn.size());
+        for (int i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(near(kept[i], drawn[i])) << "corner " << i;
+        EXPECT_TRUE(wiresKeepClear(*b.scheme));
+        EXPECT_TRUE(onlyDrawnJoins(*b.scheme, elements, {{a.get(), z.get()}}));
+        EXPECT_TRUE(b.sound());
     }
 }
