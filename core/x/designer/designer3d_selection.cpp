@@ -490,6 +490,13 @@ void Designer3D::mouseReleaseEvent(QMouseEvent* event)
 
 void Designer3D::mouseRelease(QPoint pos, Qt::MouseButton button)
 {
+    // A drag whose snap onto a rail was refused does not leave the part inside its neighbours: it goes
+    // back to where it began, and nothing is recorded.
+    if (button == Qt::LeftButton && !mutableComposition && project && summaryTranslation.Magnitude() > 1e-5 &&
+        project->dragEndsInsideAnother()) {
+        project->moveSelection(-summaryTranslation);
+        resetSummaryTranslation();
+    }
     Designer::mouseRelese(pos, button);
     if (button != Qt::LeftButton)
         return;
@@ -549,7 +556,16 @@ void Designer3D::dragMoveEvent(QDragMoveEvent* event)
 
 void Designer3D::dropEvent(QDropEvent* event)
 {
+    // A library part dragged in was added when the drag entered, and that addition is the drop's one
+    // step: the way the drag carried it is not a move of its own. Where its rail had no room it goes
+    // where an added part without a place goes.
+    const bool libraryPart = isDragAnnounced();
     Designer::dropEvent(event);
+    if (libraryPart && project) {
+        if (summaryTranslation.Magnitude() > 1e-5 && project->dragEndsInsideAnother())
+            project->placeSelectionBesideScene();
+        resetSummaryTranslation();
+    }
     if (core)
         core->clearPastedObjects();
     setXCoreMouseTracking(isMouseOnFigure());
