@@ -8,6 +8,7 @@
 
 #include "starterwindowsupport.h"
 
+#include "command/commandmanager.h"
 #include "command/commandshistory.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
@@ -30,6 +31,7 @@
 #include <QMimeData>
 
 #include <cmath>
+#include <iostream>
 #include <random>
 
 namespace starterwindowtest {
@@ -39,10 +41,7 @@ namespace {
 /// Hands drag events to the designer's own handlers, as the toolkit does while a drag passes over it.
 struct DragAccess : Designer
 {
-    static void enter(Designer* designer, QDragEnterEvent* event)
-    {
-        (designer->*(&DragAccess::dragEnterEvent))(event);
-    }
+    static void enter(Designer* designer, QDragEnterEvent* event) { (designer->*(&DragAccess::dragEnterEvent))(event); }
     static void drop(Designer* designer, QDropEvent* event) { (designer->*(&DragAccess::dropEvent))(event); }
 };
 
@@ -129,8 +128,7 @@ protected:
 
     /// The drag of the library entry entering the 3D view: the part it brings, once the view has it
     /// (null when nothing came).
-    CompositionPtr enterWith(const ProjectPtr& project, const std::shared_ptr<CompositionData>& entry,
-                             QMimeData& data)
+    CompositionPtr enterWith(const ProjectPtr& project, const std::shared_ptr<CompositionData>& entry, QMimeData& data)
     {
         librarytree::writeUuid(&data);
         librarytree::writeCuid(&data, entry->getCUID());
@@ -139,8 +137,8 @@ protected:
         const QPoint at(designer->width() / 2, designer->height() / 2);
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         DragAccess::enter(designer, &enter);
-        if (!zoktest::waitUntil([&] { return loads > loadsBefore && project->getCompositions(true).size() > before.size(); },
-                              60000))
+        if (!zoktest::waitUntil(
+                [&] { return loads > loadsBefore && project->getCompositions(true).size() > before.size(); }, 60000))
             return nullptr;
         for (const CompositionPtr& c : project->getCompositions(true))
             if (!before.contains(c))
@@ -197,6 +195,14 @@ protected:
         return pairs;
     }
 
+    /// Waits until no command of the window runs or waits.
+    void drain()
+    {
+        CommandManager* manager = window->getCommandManager();
+        EXPECT_TRUE(zoktest::waitUntil(
+            [manager] { return manager->runningCount() == 0 && manager->waitingCount() == 0; }, 30000));
+    }
+
     Designer3D* designer = nullptr;
     QStringList messages;
 };
@@ -229,16 +235,23 @@ TEST_F(StarterRailGl, everyKindOfLibraryPartDraggedIntoThe3DViewArrivesInOneUndo
         const auto libraryEntry = entry(name.toUtf8().constData());
         ASSERT_TRUE(libraryEntry);
         const int count = project->getCompositions(true).size();
-        const int steps = history(project)->getCurrentIndex();
+        // The history keeps a bounded number of steps: a drop's one step is the one new command on top
+        // of the last one before it.
+        const auto top = [&](int below) {
+            CommandsHistory* steps = history(project);
+            return steps->commandAt(steps->getCurrentIndex() - 1 - below);
+        };
+        const auto last = top(0);
         QMimeData data;
         const CompositionPtr arrived = enterWith(project, libraryEntry, data);
         ASSERT_TRUE(arrived) << "the drag brings the part into the view";
         // Carried a little way, as the pointer does, then dropped.
         designer->translateSelectedCompositions(gp_Vec(3, 2, 0));
         dropWith(data);
-        EXPECT_TRUE(zoktest::waitUntil([&] { return history(project)->getCurrentIndex() >= steps + 1; }, 30000));
+        EXPECT_TRUE(zoktest::waitUntil([&] { return top(0) && top(0) != last; }, 30000));
+        drain();
         EXPECT_EQ(project->getCompositions(true).size(), count + 1) << "one part per drop";
-        EXPECT_EQ(history(project)->getCurrentIndex(), steps + 1) << "one undo step per drop";
+        EXPECT_EQ(top(1), last) << "one undo step per drop";
         const QByteArray dropped = storedBytes(project);
 
         history(project)->undo();
@@ -279,20 +292,29 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
 
     const QList<BondPtr> railBonds = rails(project);
     ASSERT_GE(railBonds.size(), 2) << "the sample has two rails";
-    const char* const kinds[] = {starterkit::names::MCB_B10_1P,
-                                 starterkit::names::MCB_B16_1P,
-                                 starterkit::names::MCB_C16_3P,
-                                 starterkit::names::RCD,
-                                 starterkit::names::TERMINAL_4,
-                                 starterkit::names::PE_TERMINAL_4,
-                                 starterkit::names::N_TERMINAL_4,
-                                 "Szyna \u0142\u0105czeniowa grzebieniowa 1P 12 modu\u0142\u00f3w",
-                                 "Listwa zaciskowa N 7-otworowa"};
+    const char* const kinds[] = {
+        starterkit::names::MCB_B10_1P,   starterkit::names::MCB_B16_1P,
+        starterkit::names::MCB_C16_3P,   starterkit::names::RCD,
+        starterkit::names::TERMINAL_4,   starterkit::names::PE_TERMINAL_4,
+        starterkit::names::N_TERMINAL_4, "Szyna \u0142\u0105czeniowa grzebieniowa 1P 12 modu\u0142\u00f3w",
+        "Listwa zaciskowa N 7-otworowa"};
 
     int seeds = qEnvironmentVariableIntValue("ZOK2_RAIL_SEEDS");
     if (seeds < 1)
         seeds = 1;
-    int refused = 0, placed = 0;
+    int refused = 0, placed = 0, onRail = 0;
+    // Whether the part's clip ended on the rail's line.
+    const auto clippedOn = [](const CompositionPtr& part, const BondPtr& rail) {
+        const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
+        const Segment* segment = rail->asSegment();
+        if (!clip || !segment)
+            return false;
+        const gp_Pnt at = clip->asPoint()->getPoint();
+        const gp_Vec along(segment->getFirstPoint(), segment->getLastPoint());
+        const gp_Vec offset(segment->getFirstPoint(), at);
+        const double t = offset.Dot(along.Normalized());
+        return t > -0.05 && t < along.Magnitude() + 0.05 && (offset - along.Normalized() * t).Magnitude() < 0.05;
+    };
     for (int seed = 1; seed <= seeds; ++seed) {
         std::mt19937 random(unsigned(seed * 7919 + int(GetParam().degrees)));
         for (int step = 0; step < 10; ++step) {
@@ -317,8 +339,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 const CompositionPtr part = enterWith(project, libraryEntry, data);
                 ASSERT_TRUE(part) << name;
                 if (std::abs(angle) > 0)
-                    part->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle),
-                                 part->getBoundingBox(false, true).CornerMin());
+                    part->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle), part->getBoundingBox(false, true).CornerMin());
                 const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
                 project->selector()->unselectAll();
@@ -334,6 +355,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                     ++refused;
                 else
                     ++placed;
+                if (clippedOn(part, rail))
+                    ++onRail;
             } else {
                 const QList<CompositionPtr> on = devices(project);
                 const CompositionPtr device = on.at(int(random() % unsigned(on.size())));
@@ -348,8 +371,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 designer->resetSummaryTranslation();
                 designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
                 designer->translateSelectedCompositions(along.Normalized() * 0.1);
-                const bool refusedHere = !messages.isEmpty() &&
-                                         CompositionBond::getBondState() != CompositionBond::Snapped;
+                const bool refusedHere =
+                    !messages.isEmpty() && CompositionBond::getBondState() != CompositionBond::Snapped;
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
                 if (refusedHere && RailPlacement::overlapsAnother({device}, project->getCompositions(true)) == false &&
                     storedBytes(project) != before) {
@@ -360,6 +383,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 } else {
                     ++placed;
                 }
+                if (clippedOn(device, rail))
+                    ++onRail;
             }
             project->clearSnappingLists();
             CompositionBond::initializeSnappingMechanism();
@@ -369,6 +394,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
         }
     }
     EXPECT_GT(placed, 0) << "some steps found room";
+    EXPECT_GT(onRail, 0) << "some parts ended on a rail";
+    std::cout << "steps placed " << placed << ", refused " << refused << ", ended on a rail " << onRail << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, StarterRailPropertyGl, ::testing::Values(BoardTurn{0}, BoardTurn{30}),
