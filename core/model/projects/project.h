@@ -446,8 +446,9 @@ public:
     /// Lines the objects up after the rest of the scene along +X, flush with its far Y and Z: where a
     /// part added without a place goes.
     void placeBesideScene(const QList<std::shared_ptr<Object3D>>& objects);
-    /// The selected top-level objects, in the project's order, placed beside the scene.
-    void placeSelectionBesideScene();
+    /// Moves the selection as one beside the rest of the scene (as placeBesideScene puts one object);
+    /// returns the move.
+    gp_Vec moveSelectionBesideScene();
     /// The move that puts the box own right after the box scene along +X, flush with its far Y and Z.
     static gp_Vec besideVector(const Bnd_Box& scene, const Bnd_Box& own);
 

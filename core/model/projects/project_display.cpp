@@ -441,14 +441,21 @@ void Project::placeBesideScene(const QList<std::shared_ptr<Object3D>>& objects)
     }
 }
 
-void Project::placeSelectionBesideScene()
+gp_Vec Project::moveSelectionBesideScene()
 {
     const QSet<std::shared_ptr<Object3D>> selected = selectionManager->getSelectedObjects3D();
-    QList<std::shared_ptr<Object3D>> objects;
-    for (const auto& object : objects3D)
-        if (selected.contains(object))
-            objects.append(object);
-    placeBesideScene(objects);
+    QList<Object3D*> leftOut;
+    Bnd_Box own;
+    for (const auto& object : selected) {
+        leftOut.append(object.get());
+        own.Add(object->getBoundingBox(true, true));
+    }
+    const Bnd_Box scene = getBoundingBoxOfObjects(leftOut);
+    if (scene.IsVoid() || own.IsVoid())
+        return gp_Vec(0, 0, 0);
+    const gp_Vec move = besideVector(scene, own);
+    translateSelection(move);
+    return move;
 }
 
 QString Project::takeRailRefusal()

@@ -454,9 +454,16 @@ private:
     void collectUnits(const CompositionPtr& c, const RailLine& line, const CompositionPtr& owner,
                       QList<TakingBody>& units) const
     {
-        if (!c || c == owner || listed(moving, c) || listed(leaving, c))
+        if (!c || listed(moving, c) || listed(leaving, c))
             return;
         const QList<CompositionPtr> children = c->getCompositions(false);
+        if (c == owner) {
+            // The rail's own composition takes no room on it; what it carries does.
+            for (const CompositionPtr& child : children)
+                if (child->isVisible())
+                    collectUnits(child, line, owner, units);
+            return;
+        }
         const bool holds = holdsAny(c, moving) || holdsAny(c, leaving) || (owner && holdsAny(c, {owner}));
         if (isDeviceFor(c, line) && !holds && children.isEmpty()) {
             units.append({c, true});

@@ -466,6 +466,18 @@ TEST_F(RailArrangementTest, placesHoldForSeveralRailsTallDevicesTurnedBoardsAndA
              return QList<CompositionPtr>{inner};
          },
          {36}},
+        {"devices held by the board that carries the rail take their places",
+         0,
+         [](RailArrangement& b) {
+             auto carrier = b.boxed(0, -17.5, -7.5, 16 * MODULE, 35, 7.5);
+             carrier->setCompositionName(QStringLiteral("board"));
+             bond(carrier, std::make_shared<Segment>(b.at(0, 0), b.at(16 * MODULE, 0)), QStringLiteral("rail"),
+                  QStringLiteral("onrail"));
+             carrier->attachChild(b.device(72, 2 * MODULE, {0}, NAN, NAN, false));
+             b.project->addComposition(carrier, false);
+             return QList<CompositionPtr>{b.device(80, MODULE, {0})};
+         },
+         {54}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -490,13 +490,20 @@ void Designer3D::mouseReleaseEvent(QMouseEvent* event)
 
 void Designer3D::mouseRelease(QPoint pos, Qt::MouseButton button)
 {
-    // A drag whose snap onto a rail was refused does not leave the part inside its neighbours: it goes
-    // back to where it began, and nothing is recorded.
+    // A drag that did not find a free place on a rail does not leave the part inside its neighbours: it
+    // goes back to where it began, and nothing is recorded. Pasted objects began on their originals:
+    // they go beside the scene, as an added part without a place does.
     if (button == Qt::LeftButton && !mutableComposition && project && summaryTranslation.Magnitude() > 1e-5 &&
         project->dragEndsInsideAnother()) {
-        project->moveSelection(-summaryTranslation);
-        resetSummaryTranslation();
+        if (placingPasted) {
+            summaryTranslation += project->moveSelectionBesideScene();
+        } else {
+            project->moveSelection(-summaryTranslation);
+            resetSummaryTranslation();
+        }
     }
+    if (button == Qt::LeftButton)
+        placingPasted = false;
     Designer::mouseRelese(pos, button);
     if (button != Qt::LeftButton)
         return;
@@ -563,7 +570,7 @@ void Designer3D::dropEvent(QDropEvent* event)
     Designer::dropEvent(event);
     if (libraryPart && project) {
         if (summaryTranslation.Magnitude() > 1e-5 && project->dragEndsInsideAnother())
-            project->placeSelectionBesideScene();
+            project->moveSelectionBesideScene();
         resetSummaryTranslation();
     }
     if (core)
