@@ -294,13 +294,7 @@ public:
             if (lineOf(preferred, line))
                 rails.append(line);
         }
-        for (const RailLine& line : rails) {
-            QList<TakingBody> units;
-            const CompositionPtr owner = line.bond->getParentComposition();
-            for (const CompositionPtr& other : others)
-                collectUnits(other, line, owner, units);
-            standing.append(units);
-        }
+        this->others = others;
         for (const CompositionPtr& m : this->moving) {
             QList<QPair<int, double>> on;
             for (int r = 0; r < rails.size(); ++r) {
@@ -386,8 +380,9 @@ public:
                 limit(-low, line.length - high);
             QList<FrameBox> around;
             const Bnd_Box reach = reachOf(r, which);
-            for (int u = 0; u < standing.at(r).size(); ++u)
-                if (!standing.at(r).at(u).composition->getBoundingBox(false, true).IsOut(reach))
+            const QList<TakingBody>& units = standingOn(r);
+            for (int u = 0; u < units.size(); ++u)
+                if (!units.at(u).composition->getBoundingBox(false, true).IsOut(reach))
                     around.append(standingBox(r, u));
             for (const auto& done : settled) {
                 FrameBox other = movingBox(done.first, r);
@@ -478,6 +473,21 @@ private:
 
     /// Where in project space the moving bodies on the rail can be at any shift along it: no body
     /// outside can meet them.
+    /// What stands on or over the rail, gathered when the rail is first looked at.
+    const QList<TakingBody>& standingOn(int r)
+    {
+        auto found = standing.find(r);
+        if (found == standing.end()) {
+            QList<TakingBody> units;
+            const RailLine& line = rails.at(r);
+            const CompositionPtr owner = line.bond->getParentComposition();
+            for (const CompositionPtr& other : others)
+                collectUnits(other, line, owner, units);
+            found = standing.insert(r, units);
+        }
+        return found.value();
+    }
+
     Bnd_Box reachOf(int r, const QList<int>& which)
     {
         const RailLine& line = rails.at(r);
@@ -509,11 +519,12 @@ private:
         auto found = standingBoxes.find(key);
         if (found == standingBoxes.end())
             found = standingBoxes.insert(
-                key, boxIn(standing.at(r).at(u).composition, rails.at(r).toFrame, standing.at(r).at(u).wholeTree));
+                key, boxIn(standingOn(r).at(u).composition, rails.at(r).toFrame, standingOn(r).at(u).wholeTree));
         return found.value();
     }
 
-    QList<QList<TakingBody>> standing; // per rail
+    QList<CompositionPtr> others;
+    QMap<int, QList<TakingBody>> standing; // per rail
     QMap<QPair<int, int>, FrameBox> movingBoxes;
     QMap<QPair<int, int>, FrameBox> standingBoxes;
 };
