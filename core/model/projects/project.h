@@ -448,6 +448,19 @@ public:
     /// The message of a snap onto a rail that was refused because the rail had no free place, once per
     /// drag and emptied by the call; empty when none was refused since the last call.
     QString takeRailRefusal();
+    /// Whether the drag that ends now, not snapped onto a rail (its rail had no room, or it never came
+    /// near one), leaves a selected device inside another device: such a drag is to be taken back.
+    bool dragEndsInsideAnother() const;
+    /// Moves the selection by v, as a drag does (taking it back included).
+    void moveSelection(const gp_Vec& v) { translateSelection(v); }
+    /// Lines the objects up after the rest of the scene along +X, flush with its far Y and Z: where a
+    /// part added without a place goes.
+    void placeBesideScene(const QList<std::shared_ptr<Object3D>>& objects);
+    /// Moves the selection as one beside the rest of the scene (as placeBesideScene puts one object);
+    /// returns the move.
+    gp_Vec moveSelectionBesideScene();
+    /// The move that puts the box own right after the box scene along +X, flush with its far Y and Z.
+    static gp_Vec besideVector(const Bnd_Box& scene, const Bnd_Box& own);
 
 protected:
     /// An empty project for a copy: no provider id, no meta-type registration. The realisation

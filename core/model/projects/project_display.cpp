@@ -33,10 +33,16 @@ bool isRailSnap(const std::shared_ptr<CompositionBond>& moving, const std::share
     return moving && target && moving->getType() == Figure::POINT && target->getType() == Figure::SEGMENT;
 }
 
-QList<std::shared_ptr<Composition>> selectedCompositionList(const SelectionManager& selection)
+/// The selected compositions in the project's order (a set's order changes from run to run).
+QList<std::shared_ptr<Composition>> selectedCompositionList(const SelectionManager& selection,
+                                                            const QList<std::shared_ptr<Composition>>& all)
 {
     const QSet<std::shared_ptr<Composition>> set = selection.getSelectedCompositions();
-    return QList<std::shared_ptr<Composition>>(set.begin(), set.end());
+    QList<std::shared_ptr<Composition>> list;
+    for (const auto& composition : all)
+        if (set.contains(composition))
+            list.append(composition);
+    return list;
 }
 
 /// Locks the designer's mutex when the project has one.
@@ -299,8 +305,10 @@ gp_Vec Project::translateSnapping(const gp_Vec& requested, gp_Vec& applied)
                 if (isRailSnap(moving, target)) {
                     // A snap onto a rail that has no room for the selection's bodies is refused.
                     translateSelection(snapVector);
-                    const RailPlacement::Result place = RailPlacement::findPlace(
-                        selectedCompositionList(*selectionManager), getCompositions(true), target);
+                    // A drag moves the selection as one: it is not split over its rails.
+                    const RailPlacement::Result place =
+                        RailPlacement::findPlace(selectedCompositionList(*selectionManager, getAllCompositions()),
+                                                 getCompositions(true), target, false);
                     translateSelection(-snapVector);
                     if (place.outcome == RailPlacement::Full) {
                         if (place.message != railRefusalTold)
@@ -376,8 +384,8 @@ void Project::settleOnRail(gp_Vec& applied)
     const auto target = CompositionBond::getSnappedToBond();
     if (!isRailSnap(moving, target))
         return;
-    const RailPlacement::Result place =
-        RailPlacement::findPlace(selectedCompositionList(*selectionManager), getCompositions(true), target);
+    const RailPlacement::Result place = RailPlacement::findPlace(
+        selectedCompositionList(*selectionManager, getAllCompositions()), getCompositions(true), target, false);
     if (place.outcome != RailPlacement::Placed || place.shift.Magnitude() < MOVE_TOLERANCE)
         return;
     translateSelection(place.shift);
@@ -392,6 +400,62 @@ void Project::unsettleFromRail(gp_Vec& applied)
     translateSelection(-railShift);
     applied -= railShift;
     railShift = gp_Vec(0, 0, 0);
+}
+
+bool Project::dragEndsInsideAnother() const
+{
+    if (CompositionBond::getBondState() == CompositionBond::Snapped)
+        return false;
+    return RailPlacement::overlapsAnother(selectedCompositionList(*selectionManager, getAllCompositions()),
+                                          getCompositions(true));
+}
+
+gp_Vec Project::besideVector(const Bnd_Box& b, const Bnd_Box& c)
+{
+    double bx0, by0, bz0, bx1, by1, bz1, cx0, cy0, cz0, cx1, cy1, cz1;
+    b.Get(bx0, by0, bz0, bx1, by1, bz1);
+    c.Get(cx0, cy0, cz0, cx1, cy1, cz1);
+    return gp_Vec(bx1 - cx0, by1 - cy1, bz1 - cz1);
+}
+
+void Project::placeBesideScene(const QList<std::shared_ptr<Object3D>>& objects)
+{
+    QList<Object3D*> leftOut;
+    for (const auto& object : objects)
+        leftOut.append(object.get());
+    Bnd_Box scene = getBoundingBoxOfObjects(leftOut);
+    for (const auto& object : objects) {
+        if (!object)
+            continue;
+        if (scene.IsVoid()) {
+            scene = object->getBoundingBox(true, true);
+            continue;
+        }
+        const Bnd_Box own = object->getBoundingBox(true, true);
+        if (own.IsVoid())
+            return;
+        object->translate(besideVector(scene, own), true);
+        // The box is taken again after the move: it is already in project coordinates, carrying it by
+        // the placement once more would shift it a second time.
+        scene.Add(object->getBoundingBox(true, true));
+    }
+}
+
+gp_Vec Project::moveSelectionBesideScene()
+{
+    const QSet<std::shared_ptr<Object3D>> selected = selectionManager->getSelectedObjects3D();
+    QList<Object3D*> leftOut;
+    Bnd_Box own;
+    for (const auto& object : selected) {
+        leftOut.append(object.get());
+        own.Add(object->getBoundingBox(true, true));
+    }
+    const Bnd_Box scene = getBoundingBoxOfObjects(leftOut);
+    if (scene.IsVoid() || own.IsVoid())
+        return gp_Vec(0, 0, 0);
+    const gp_Vec move = besideVector(scene, own);
+    translateSelection(move);
+    return move;
 }
 
 QString Project::takeRailRefusal()

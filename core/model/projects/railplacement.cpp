@@ -6,11 +6,20 @@
 #include "core/model/projects/composition.h"
 #include "core/model/projects/compositionbond.h"
 
+#include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
+#include <Standard_ErrorHandler.hxx>
+#include <Standard_Failure.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Shape.hxx>
+#include <gp_Ax3.hxx>
 #include <gp_Dir.hxx>
+
+#include <QMap>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -19,12 +28,32 @@ using CompositionPtr = RailPlacement::CompositionPtr;
 using BondPtr = RailPlacement::BondPtr;
 using Stretch = RailPlacement::Stretch;
 
+/// A rail and its own frame: x along the rail from its first end, z out of the board it lies on.
 struct RailLine
 {
+    BondPtr bond;
     gp_Pnt origin;
     gp_Vec axis; // unit
     double length = 0;
+    gp_Trsf toFrame; // project space into the rail's frame
 };
+
+/// The board's normal as the rail's owner stands: the owner's own z, unless the rail runs along it.
+gp_Dir boardNormal(const BondPtr& rail, const gp_Vec& axis)
+{
+    CompositionPtr owner = rail->getParentComposition();
+    gp_Trsf placement;
+    if (owner) {
+        const CompositionPtr top = owner->getTopParent();
+        placement = (top ? top : owner)->getPlacement().getTransformation();
+    }
+    for (const gp_Dir local : {gp_Dir(0, 0, 1), gp_Dir(0, 1, 0), gp_Dir(1, 0, 0)}) {
+        const gp_Dir turned = local.Transformed(placement);
+        if (std::abs(gp_Vec(turned).Dot(axis)) < 0.5)
+            return turned;
+    }
+    return gp_Dir(0, 0, 1);
+}
 
 bool lineOf(const BondPtr& rail, RailLine& line)
 {
@@ -35,8 +64,11 @@ bool lineOf(const BondPtr& rail, RailLine& line)
     line.length = along.Magnitude();
     if (line.length < 1e-9)
         return false;
+    line.bond = rail;
     line.origin = segment->getFirstPoint();
     line.axis = along / line.length;
+    const gp_Ax3 frame(line.origin, boardNormal(rail, line.axis), gp_Dir(line.axis));
+    line.toFrame.SetTransformation(frame);
     return true;
 }
 
@@ -60,11 +92,16 @@ QList<BondPtr> bondsOfKind(const CompositionPtr& composition, int kind)
     return found;
 }
 
+bool mayClip(const BondPtr& point, const BondPtr& rail)
+{
+    return point->checkConnectivity(rail) || rail->checkConnectivity(point);
+}
+
 /// Whether the composition is clipped on the rail, and where its clip sits along it.
-bool clippedOn(const CompositionPtr& composition, const BondPtr& rail, const RailLine& line, double& t)
+bool clippedOn(const CompositionPtr& composition, const RailLine& line, double& t)
 {
     for (const BondPtr& point : bondsOfKind(composition, Figure::POINT)) {
-        if (!point->checkConnectivity(rail) && !rail->checkConnectivity(point))
+        if (!mayClip(point, line.bond))
             continue;
         if (positionOnRail(point->asPoint()->getPoint(), line, t))
             return true;
@@ -72,33 +109,59 @@ bool clippedOn(const CompositionPtr& composition, const BondPtr& rail, const Rai
     return false;
 }
 
-/// The stretch of the rail that the composition's body covers.
-bool bodyOf(const CompositionPtr& composition, const RailLine& line, Stretch& body)
+/// Whether the composition carries a clip that the rail takes: a device that could sit on it.
+bool isDeviceFor(const CompositionPtr& composition, const RailLine& line)
 {
-    const Bnd_Box box = composition->getBoundingBox(false, true);
-    if (box.IsVoid())
-        return false;
-    double x[2], y[2], z[2];
-    box.Get(x[0], y[0], z[0], x[1], y[1], z[1]);
-    double low = std::numeric_limits<double>::max();
-    double high = -low;
-    for (double cx : x)
-        for (double cy : y)
-            for (double cz : z) {
-                const double t = gp_Vec(line.origin, gp_Pnt(cx, cy, cz)).Dot(line.axis);
-                low = std::min(low, t);
-                high = std::max(high, t);
-            }
-    body = Stretch(low, high);
-    return true;
+    for (const BondPtr& point : bondsOfKind(composition, Figure::POINT))
+        if (mayClip(point, line.bond))
+            return true;
+    return false;
 }
 
-CompositionPtr topOf(const CompositionPtr& composition)
+/// A box in some frame, as three ranges.
+struct FrameBox
 {
-    if (!composition)
-        return nullptr;
-    const CompositionPtr top = composition->getTopParent();
-    return top ? top : composition;
+    double low[3] = {0, 0, 0};
+    double high[3] = {0, 0, 0};
+    bool empty = true;
+
+    void moveBy(const gp_Vec& v)
+    {
+        for (int i = 0; i < 3; ++i) {
+            low[i] += v.Coord(i + 1);
+            high[i] += v.Coord(i + 1);
+        }
+    }
+    /// Whether the two overlap by more than a touch across the rail (the frame's y and z).
+    bool meetsAcross(const FrameBox& other) const
+    {
+        for (int i = 1; i < 3; ++i)
+            if (std::min(high[i], other.high[i]) - std::max(low[i], other.low[i]) <= RailPlacement::touchTolerance)
+                return false;
+        return true;
+    }
+};
+
+/// The box of the composition's visible parts in the frame: of its whole tree, or of its own models.
+FrameBox boxIn(const CompositionPtr& composition, const gp_Trsf& toFrame, bool wholeTree = true)
+{
+    Bnd_Box box;
+    const TopLoc_Location location(toFrame);
+    for (const TopoDS_Shape& shape : composition->getTopoShapes(wholeTree, true, false, true, true)) {
+        try {
+            OCC_CATCH_SIGNALS
+            BRepBndLib::Add(shape.Moved(location), box, false);
+        } catch (const Standard_Failure&) {
+            // A shape the kernel cannot box takes no room.
+        }
+    }
+    FrameBox result;
+    if (box.IsVoid())
+        return result;
+    box.SetGap(0.0);
+    box.Get(result.low[0], result.low[1], result.low[2], result.high[0], result.high[1], result.high[2]);
+    result.empty = false;
+    return result;
 }
 
 bool listed(const QList<CompositionPtr>& list, const CompositionPtr& c)
@@ -109,6 +172,41 @@ bool listed(const QList<CompositionPtr>& list, const CompositionPtr& c)
     return false;
 }
 
+/// Whether c lies inside (or is) one of the list's compositions.
+bool insideAny(const CompositionPtr& c, const QList<CompositionPtr>& list)
+{
+    for (CompositionPtr up = c; up; up = up->getParentComposition())
+        if (listed(list, up))
+            return true;
+    return false;
+}
+
+/// Whether one of the list's compositions lies inside c (c itself not counted).
+bool holdsAny(const CompositionPtr& c, const QList<CompositionPtr>& list)
+{
+    for (const CompositionPtr& entry : list)
+        if (entry && entry != c)
+            for (CompositionPtr up = entry->getParentComposition(); up; up = up->getParentComposition())
+                if (up == c)
+                    return true;
+    return false;
+}
+
+/// The list without entries that lie inside another entry, nor nulls, nor repeats.
+QList<CompositionPtr> outermost(const QList<CompositionPtr>& list)
+{
+    QList<CompositionPtr> result;
+    for (const CompositionPtr& c : list) {
+        if (!c || listed(result, c))
+            continue;
+        const CompositionPtr parent = c->getParentComposition();
+        if (parent && insideAny(parent, list))
+            continue;
+        result.append(c);
+    }
+    return result;
+}
+
 QString nameOf(const QList<CompositionPtr>& moving)
 {
     for (const CompositionPtr& c : moving)
@@ -117,37 +215,34 @@ QString nameOf(const QList<CompositionPtr>& moving)
     return QString();
 }
 
-} // namespace
+QString refusalFor(const QString& name)
+{
+    return name.isEmpty()
+               ? RailPlacement::tr("The rail has no free place for the part: it stays where it was.")
+               : RailPlacement::tr("The rail has no free place for \"%1\": it stays where it was.").arg(name);
+}
 
-bool RailPlacement::nearestFreeShift(const QList<Stretch>& bodies, const QList<Stretch>& taken, double minShift,
-                                     double maxShift, double& shift)
+/// Shifts s in (low, high) are forbidden, but for a touch at either end; the free one nearest to 0
+/// within [minShift, maxShift].
+bool nearestOutside(const QList<Stretch>& forbidden, double minShift, double maxShift, double& shift)
 {
     const double slack = 1e-9;
     if (minShift > maxShift + slack)
         return false;
-    // A body (a, b) moved by s overlaps a taken (c, d) for s inside (c - b, d - a).
-    QList<Stretch> forbidden;
-    QList<double> candidates{std::clamp(0.0, minShift, maxShift)};
-    for (const Stretch& body : bodies)
-        for (const Stretch& other : taken) {
-            const double low = other.first - body.second;
-            const double high = other.second - body.first;
-            if (high - low <= 2 * touchTolerance)
-                continue;
-            forbidden.append(Stretch(low + touchTolerance, high - touchTolerance));
-            candidates << low << high;
-        }
+    QList<double> candidates{std::clamp(0.0, minShift, maxShift), minShift, maxShift};
+    for (const Stretch& f : forbidden)
+        candidates << f.first << f.second;
     bool found = false;
     for (double s : candidates) {
-        if (s < minShift - slack || s > maxShift + slack)
+        if (s < minShift - slack || s > maxShift + slack || !std::isfinite(s))
             continue;
         bool free = true;
         for (const Stretch& f : forbidden)
-            if (s > f.first && s < f.second) {
+            if (s > f.first + RailPlacement::touchTolerance && s < f.second - RailPlacement::touchTolerance) {
                 free = false;
                 break;
             }
-        if (free && (!found || std::abs(s) < std::abs(shift))) {
+        if (free && (!found || std::abs(s) < std::abs(shift) || (std::abs(s) == std::abs(shift) && s < shift))) {
             shift = s;
             found = true;
         }
@@ -155,81 +250,360 @@ bool RailPlacement::nearestFreeShift(const QList<Stretch>& bodies, const QList<S
     return found;
 }
 
-RailPlacement::Result RailPlacement::findPlace(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
-                                               const BondPtr& rail)
+/// A shift of a body (a, b) by s overlaps (c, d) for s inside the stretch given (by more than a touch
+/// when s lies more than a touch inside it).
+bool forbiddenShifts(const Stretch& body, const Stretch& other, Stretch& forbidden)
 {
-    Result result;
-    BondPtr chosen = rail;
-    RailLine line;
-    double t = 0;
-    if (!chosen) {
-        for (const CompositionPtr& m : moving) {
-            if (!m)
+    const double low = other.first - body.second;
+    const double high = other.second - body.first;
+    if (high - low <= 2 * RailPlacement::touchTolerance)
+        return false;
+    forbidden = Stretch(low, high);
+    return true;
+}
+
+/// A body that takes room: a composition's whole tree, or only its own models.
+struct TakingBody
+{
+    CompositionPtr composition;
+    bool wholeTree = true;
+};
+
+/// The placement problem of one call: the rails, the moving compositions and what stands around them.
+class RailPlacer
+{
+public:
+    RailPlacer(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all, const BondPtr& preferred,
+               const QList<CompositionPtr>& leaving = {})
+        : moving(outermost(moving)), leaving(leaving)
+    {
+        const QList<CompositionPtr> others = outermost(all);
+        for (const CompositionPtr& other : others) {
+            if (insideAny(other, this->moving))
                 continue;
-            for (const CompositionPtr& other : all) {
-                if (!other || listed(moving, other))
+            for (const BondPtr& candidate : bondsOfKind(other, Figure::SEGMENT)) {
+                if (insideAny(candidate->getParentComposition(), this->moving))
                     continue;
-                for (const BondPtr& candidate : bondsOfKind(other, Figure::SEGMENT))
-                    if (lineOf(candidate, line) && clippedOn(m, candidate, line, t)) {
-                        chosen = candidate;
-                        break;
-                    }
-                if (chosen)
-                    break;
+                RailLine line;
+                if (lineOf(candidate, line) && !hasRail(candidate))
+                    rails.append(line);
             }
-            if (chosen)
-                break;
+        }
+        if (preferred && !hasRail(preferred)) {
+            RailLine line;
+            if (lineOf(preferred, line))
+                rails.append(line);
+        }
+        this->others = others;
+        for (const CompositionPtr& m : this->moving) {
+            QList<QPair<int, double>> on;
+            for (int r = 0; r < rails.size(); ++r) {
+                double t = 0;
+                if (clippedOn(m, rails.at(r), t))
+                    on.append(qMakePair(r, t));
+            }
+            clips.append(on);
         }
     }
-    if (!chosen || !lineOf(chosen, line))
-        return result;
 
-    QList<Stretch> bodies;
-    double minShift = -std::numeric_limits<double>::max();
-    double maxShift = std::numeric_limits<double>::max();
-    for (const CompositionPtr& m : moving) {
-        Stretch body;
-        if (!m || !clippedOn(m, chosen, line, t) || !bodyOf(m, line, body))
-            continue;
-        bodies.append(body);
-        // The clip stays on the rail.
-        minShift = std::max(minShift, -t);
-        maxShift = std::min(maxShift, line.length - t);
-    }
-    if (bodies.isEmpty())
-        return result;
-    // The bodies stay on the rail too, unless they are longer than the rail itself.
-    double low = bodies.first().first, high = bodies.first().second;
-    for (const Stretch& body : bodies) {
-        low = std::min(low, body.first);
-        high = std::max(high, body.second);
-    }
-    if (high - low <= line.length + touchTolerance) {
-        minShift = std::max(minShift, -low);
-        maxShift = std::min(maxShift, line.length - high);
+    bool onAnyRail() const
+    {
+        for (const auto& on : clips)
+            if (!on.isEmpty())
+                return true;
+        return false;
     }
 
-    const CompositionPtr owner = topOf(chosen->getParentComposition());
-    QList<Stretch> taken;
-    for (const CompositionPtr& other : all) {
-        Stretch body;
-        if (!other || other == owner || listed(moving, other))
-            continue;
-        if (clippedOn(other, chosen, line, t) && bodyOf(other, line, body))
-            taken.append(body);
+    BondPtr firstRail(const BondPtr& preferred) const
+    {
+        if (preferred && hasRail(preferred))
+            return preferred;
+        for (const auto& on : clips)
+            if (!on.isEmpty())
+                return rails.at(on.first().first).bond;
+        return nullptr;
     }
 
-    result.rail = chosen;
-    double shift = 0;
-    if (!nearestFreeShift(bodies, taken, minShift, maxShift, shift)) {
-        result.outcome = Full;
-        const QString name = nameOf(moving);
-        result.message = name.isEmpty() ? tr("The rail has no free place for the part: it stays where it was.")
-                                        : tr("The rail has no free place for \"%1\": it stays where it was.").arg(name);
+    /// The nearest common shift for the moving compositions of `which` (indices into moving), placed
+    /// among the standing units and the settled ones (each with the shift it has been given).
+    bool commonShift(const QList<int>& which, const QList<QPair<int, gp_Vec>>& settled, gp_Vec& shift)
+    {
+        QList<int> used;
+        for (int i : which)
+            for (const auto& clip : clips.at(i))
+                if (!used.contains(clip.first))
+                    used.append(clip.first);
+        if (used.isEmpty()) {
+            shift = gp_Vec(0, 0, 0);
+            return true;
+        }
+        const gp_Vec axis = rails.at(used.first()).axis;
+        bool parallel = true;
+        for (int r : used)
+            if (std::abs(rails.at(r).axis.Dot(axis)) < 1 - 1e-6)
+                parallel = false;
+        double minShift = parallel ? -std::numeric_limits<double>::max() : 0.0;
+        double maxShift = parallel ? std::numeric_limits<double>::max() : 0.0;
+        QList<Stretch> forbidden;
+        for (int r : used) {
+            const RailLine& line = rails.at(r);
+            // A shift s along the common axis moves by sign * s along this rail.
+            const double sign = parallel && line.axis.Dot(axis) < 0 ? -1.0 : 1.0;
+            const auto limit = [&](double low, double high) {
+                // low <= sign * s <= high
+                if (sign > 0) {
+                    minShift = std::max(minShift, low);
+                    maxShift = std::min(maxShift, high);
+                } else {
+                    minShift = std::max(minShift, -high);
+                    maxShift = std::min(maxShift, -low);
+                }
+            };
+            QList<FrameBox> bodies;
+            double low = std::numeric_limits<double>::max(), high = -low;
+            for (int i : which) {
+                for (const auto& clip : clips.at(i)) {
+                    if (clip.first != r)
+                        continue;
+                    // The clip stays on the rail.
+                    limit(-clip.second, line.length - clip.second);
+                    const FrameBox body = movingBox(i, r);
+                    if (body.empty)
+                        continue;
+                    bodies.append(body);
+                    low = std::min(low, body.low[0]);
+                    high = std::max(high, body.high[0]);
+                }
+            }
+            // The bodies stay on the rail too, unless they are longer than the rail itself.
+            if (!bodies.isEmpty() && high - low <= line.length + RailPlacement::touchTolerance)
+                limit(-low, line.length - high);
+            QList<FrameBox> around;
+            const Bnd_Box reach = reachOf(r, which);
+            const QList<TakingBody>& units = standingOn(r);
+            for (int u = 0; u < units.size(); ++u)
+                if (!units.at(u).composition->getBoundingBox(false, true).IsOut(reach))
+                    around.append(standingBox(r, u));
+            for (const auto& done : settled) {
+                FrameBox other = movingBox(done.first, r);
+                if (other.empty)
+                    continue;
+                other.moveBy(done.second.Transformed(line.toFrame));
+                around.append(other);
+            }
+            for (const FrameBox& body : bodies)
+                for (const FrameBox& other : around) {
+                    if (other.empty || !body.meetsAcross(other))
+                        continue;
+                    Stretch f;
+                    if (!forbiddenShifts(Stretch(body.low[0], body.high[0]), Stretch(other.low[0], other.high[0]), f))
+                        continue;
+                    forbidden.append(sign > 0 ? f : Stretch(-f.second, -f.first));
+                }
+        }
+        double s = 0;
+        if (!nearestOutside(forbidden, minShift, maxShift, s))
+            return false;
+        shift = axis * s;
+        return true;
+    }
+
+    /// The moving compositions that sit on a rail, in their order along the rails: rail by rail in the
+    /// project's order, then by where the clip sits, then by name.
+    QList<int> railOrder() const
+    {
+        QList<int> order;
+        for (int i = 0; i < moving.size(); ++i)
+            if (!clips.at(i).isEmpty())
+                order.append(i);
+        std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+            const auto& ca = clips.at(a).first();
+            const auto& cb = clips.at(b).first();
+            if (ca.first != cb.first)
+                return ca.first < cb.first;
+            if (std::abs(ca.second - cb.second) > RailPlacement::touchTolerance)
+                return ca.second < cb.second;
+            return moving.at(a)->getCompositionName() < moving.at(b)->getCompositionName();
+        });
+        return order;
+    }
+
+    QList<CompositionPtr> moving;
+    QList<CompositionPtr> leaving;
+    QList<RailLine> rails;
+    QList<QList<QPair<int, double>>> clips; // per moving: (rail, position along it)
+
+private:
+    bool hasRail(const BondPtr& bond) const
+    {
+        for (const RailLine& line : rails)
+            if (line.bond == bond)
+                return true;
+        return false;
+    }
+
+    /// What takes room on the rail: devices that may clip on it and lie outside the moving trees. A
+    /// composition that holds a moving one or the rail itself counts by its other parts only.
+    /// An assembly counts child by child (with its own models as one more body), so that the gaps
+    /// between its devices stay free.
+    void collectUnits(const CompositionPtr& c, const RailLine& line, const CompositionPtr& owner,
+                      QList<TakingBody>& units) const
+    {
+        if (!c || listed(moving, c) || listed(leaving, c))
+            return;
+        const QList<CompositionPtr> children = c->getCompositions(false);
+        if (c == owner) {
+            // The rail's own composition takes no room on it; what it carries does.
+            for (const CompositionPtr& child : children)
+                if (child->isVisible())
+                    collectUnits(child, line, owner, units);
+            return;
+        }
+        const bool holds = holdsAny(c, moving) || holdsAny(c, leaving) || (owner && holdsAny(c, {owner}));
+        if (isDeviceFor(c, line) && !holds && children.isEmpty()) {
+            units.append({c, true});
+            return;
+        }
+        if (!holds && isDeviceFor(c, line) && !c->getModels().isEmpty())
+            units.append({c, false});
+        for (const CompositionPtr& child : children)
+            if (child->isVisible())
+                collectUnits(child, line, owner, units);
+    }
+
+    /// Where in project space the moving bodies on the rail can be at any shift along it: no body
+    /// outside can meet them.
+    /// What stands on or over the rail, gathered when the rail is first looked at.
+    const QList<TakingBody>& standingOn(int r)
+    {
+        auto found = standing.find(r);
+        if (found == standing.end()) {
+            QList<TakingBody> units;
+            const RailLine& line = rails.at(r);
+            const CompositionPtr owner = line.bond->getParentComposition();
+            for (const CompositionPtr& other : others)
+                collectUnits(other, line, owner, units);
+            found = standing.insert(r, units);
+        }
+        return found.value();
+    }
+
+    Bnd_Box reachOf(int r, const QList<int>& which)
+    {
+        const RailLine& line = rails.at(r);
+        double radius = 0;
+        for (int i : which) {
+            const Bnd_Box box = moving.at(i)->getBoundingBox(false, true);
+            if (!box.IsVoid())
+                radius = std::max(radius, box.CornerMin().Distance(box.CornerMax()));
+        }
+        Bnd_Box reach;
+        reach.Add(line.origin);
+        reach.Add(line.origin.Translated(line.axis * line.length));
+        reach.Enlarge(radius + 1.0);
+        return reach;
+    }
+
+    FrameBox movingBox(int i, int r)
+    {
+        const auto key = qMakePair(i, r);
+        auto found = movingBoxes.find(key);
+        if (found == movingBoxes.end())
+            found = movingBoxes.insert(key, boxIn(moving.at(i), rails.at(r).toFrame));
+        return found.value();
+    }
+
+    FrameBox standingBox(int r, int u)
+    {
+        const auto key = qMakePair(r, u);
+        auto found = standingBoxes.find(key);
+        if (found == standingBoxes.end())
+            found = standingBoxes.insert(
+                key, boxIn(standingOn(r).at(u).composition, rails.at(r).toFrame, standingOn(r).at(u).wholeTree));
+        return found.value();
+    }
+
+    QList<CompositionPtr> others;
+    QMap<int, QList<TakingBody>> standing; // per rail
+    QMap<QPair<int, int>, FrameBox> movingBoxes;
+    QMap<QPair<int, int>, FrameBox> standingBoxes;
+};
+
+} // namespace
+
+bool RailPlacement::nearestFreeShift(const QList<Stretch>& bodies, const QList<Stretch>& taken, double minShift,
+                                     double maxShift, double& shift)
+{
+    QList<Stretch> forbidden;
+    for (const Stretch& body : bodies)
+        for (const Stretch& other : taken) {
+            Stretch f;
+            if (forbiddenShifts(body, other, f))
+                forbidden.append(f);
+        }
+    return nearestOutside(forbidden, minShift, maxShift, shift);
+}
+
+RailPlacement::Result RailPlacement::findPlace(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
+                                               const BondPtr& rail, bool allowEach,
+                                               const QList<CompositionPtr>& leaving)
+{
+    Result result;
+    RailPlacer placer(moving, all, rail, leaving);
+    if (!placer.onAnyRail())
+        return result;
+    result.rail = placer.firstRail(rail);
+
+    const auto shiftsInListOrder = [&](const QList<gp_Vec>& perOutermost) {
+        QList<gp_Vec> shifts;
+        for (const CompositionPtr& m : moving) {
+            const int index = m ? placer.moving.indexOf(m) : -1;
+            shifts.append(index >= 0 ? perOutermost.at(index) : gp_Vec(0, 0, 0));
+        }
+        return shifts;
+    };
+
+    QList<int> everyone;
+    for (int i = 0; i < placer.moving.size(); ++i)
+        everyone.append(i);
+    gp_Vec shift;
+    if (placer.commonShift(everyone, {}, shift)) {
+        result.outcome = Placed;
+        result.shift = shift;
+        QList<gp_Vec> same;
+        for (int i = 0; i < placer.moving.size(); ++i)
+            same.append(shift);
+        result.shifts = shiftsInListOrder(same);
         return result;
     }
-    result.outcome = Placed;
-    result.shift = line.axis * shift;
+
+    const QList<int> order = placer.railOrder();
+    if (allowEach && order.size() > 1) {
+        QList<QPair<int, gp_Vec>> settled;
+        QList<gp_Vec> each;
+        for (int i = 0; i < placer.moving.size(); ++i)
+            each.append(gp_Vec(0, 0, 0));
+        bool all = true;
+        for (int i : order) {
+            gp_Vec own;
+            if (!placer.commonShift({i}, settled, own)) {
+                result.message = refusalFor(placer.moving.at(i)->getCompositionName());
+                all = false;
+                break;
+            }
+            settled.append(qMakePair(i, own));
+            each[i] = own;
+        }
+        if (all) {
+            result.outcome = Placed;
+            result.each = true;
+            result.shifts = shiftsInListOrder(each);
+            return result;
+        }
+    }
+    result.outcome = Full;
+    if (result.message.isEmpty())
+        result.message = refusalFor(nameOf(moving));
     return result;
 }
 
@@ -237,24 +611,74 @@ QList<gp_Vec> RailPlacement::settleEach(const QList<CompositionPtr>& composition
                                         QStringList* refusals)
 {
     QList<gp_Vec> shifts;
-    for (int i = 0; i < compositions.size(); ++i) {
-        const CompositionPtr& c = compositions.at(i);
-        gp_Vec shift(0, 0, 0);
-        if (c) {
-            // The ones still to come are not in their places yet.
-            QList<CompositionPtr> placed;
-            for (const CompositionPtr& other : all)
-                if (!listed(compositions.mid(i + 1), other))
-                    placed.append(other);
-            const Result place = findPlace({c}, placed);
-            if (place.outcome == Placed && place.shift.Magnitude() > 0) {
-                shift = place.shift;
-                c->translate(shift, true);
-            } else if (place.outcome == Full && refusals) {
-                refusals->append(place.message);
-            }
+    for (int i = 0; i < compositions.size(); ++i)
+        shifts.append(gp_Vec(0, 0, 0));
+    // The order along the rails, so that the list's order does not matter.
+    const RailPlacer placer(compositions, all, nullptr);
+    QList<CompositionPtr> order;
+    for (int i : placer.railOrder())
+        order.append(placer.moving.at(i));
+    for (int k = 0; k < order.size(); ++k) {
+        const CompositionPtr& c = order.at(k);
+        // The ones still to come are not in their places yet.
+        QList<CompositionPtr> placed;
+        for (const CompositionPtr& other : all)
+            if (!listed(order.mid(k + 1), other))
+                placed.append(other);
+        const Result place = findPlace({c}, placed);
+        if (place.outcome == Placed && place.shift.Magnitude() > 0) {
+            c->translate(place.shift, true);
+            for (int i = 0; i < compositions.size(); ++i)
+                if (compositions.at(i) == c)
+                    shifts[i] = place.shift;
+        } else if (place.outcome == Full && refusals) {
+            refusals->append(place.message);
         }
-        shifts.append(shift);
     }
     return shifts;
+}
+
+bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all)
+{
+    const QList<CompositionPtr> movers = outermost(moving);
+    // The devices outside the moving trees; an assembly counts child by child.
+    QList<CompositionPtr> devices;
+    std::function<void(const CompositionPtr&)> collect = [&](const CompositionPtr& c) {
+        if (!c || listed(movers, c) || !c->isVisible())
+            return;
+        const QList<CompositionPtr> children = c->getCompositions(false);
+        if (children.isEmpty()) {
+            if (!bondsOfKind(c, Figure::POINT).isEmpty())
+                devices.append(c);
+            return;
+        }
+        for (const CompositionPtr& child : children)
+            collect(child);
+    };
+    for (const CompositionPtr& c : outermost(all))
+        collect(c);
+    for (const CompositionPtr& m : movers) {
+        if (bondsOfKind(m, Figure::POINT).isEmpty())
+            continue;
+        gp_Trsf frame = m->getPlacement().getTransformation();
+        frame.SetTranslationPart(gp_Vec(0, 0, 0));
+        const gp_Trsf toFrame = frame.Inverted();
+        const FrameBox own = boxIn(m, toFrame);
+        const Bnd_Box world = m->getBoundingBox(false, true);
+        if (own.empty)
+            continue;
+        for (const CompositionPtr& other : devices) {
+            if (other->getBoundingBox(false, true).IsOut(world))
+                continue;
+            const FrameBox box = boxIn(other, toFrame);
+            if (box.empty)
+                continue;
+            bool meets = true;
+            for (int i = 0; i < 3 && meets; ++i)
+                meets = std::min(own.high[i], box.high[i]) - std::max(own.low[i], box.low[i]) > touchTolerance;
+            if (meets)
+                return true;
+        }
+    }
+    return false;
 }

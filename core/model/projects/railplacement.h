@@ -3,6 +3,9 @@
 // Devices clipped onto a rail: every device takes the stretch of the rail that its body covers, and no
 // two bodies on one rail may share a stretch (touching is fine). A device is on a rail when one of its
 // active point bonds lies on an active segment bond of another composition that the point may join.
+// Bodies are measured in the rail's own frame (along it, across it in the board's plane, and out of the
+// board), so a turned rail is measured as it stands; a device that may clip on the rail takes a stretch
+// of it whenever its body covers the rail's band there, whichever rail it is clipped on.
 
 #include "corpus_export.h"
 
@@ -37,20 +40,35 @@ public:
     struct Result
     {
         Outcome outcome = NotOnRail;
+        /// The one shift that frees every rail the moving compositions sit on; zero when each is
+        /// settled on its own rail (see `each`).
         gp_Vec shift{0, 0, 0};
+        /// When no shift of the whole selection frees every rail: true, and `shifts` holds the shift of
+        /// each moving composition (list order) that settles it on its rail.
+        bool each = false;
+        /// The shift of each moving composition, in list order (all equal to `shift` unless `each`). A
+        /// composition inside another moving one gets zero: it moves with its ancestor.
+        QList<gp_Vec> shifts;
         BondPtr rail;
         QString message; ///< for Full: what to tell the user
     };
 
-    /// Where the moving compositions, moved together as they stand, find room on their rail among
-    /// the other compositions of `all` (the moving ones are skipped there). With a rail given, only
-    /// that rail is looked at; otherwise the first rail that a moving composition sits on.
+    /// Where the moving compositions find room on the rails they sit on among the other compositions of
+    /// `all` (the moving ones and everything inside them are skipped there). First the selection is
+    /// moved as a whole, along the rails when they all run one way, by the nearest shift that frees every
+    /// rail; failing that, each composition is settled on its own rail in turn, in their order along the
+    /// rails (so the answer does not depend on the order of `moving`). With `allowEach` false the second
+    /// step is not taken and such a selection is Full. A rail given is looked at even when no clip lies
+    /// on it within the tolerance yet; it is the one the result names. The compositions of `leaving`
+    /// (wherever they lie in the trees of `all`) are about to go and take no room.
     static Result findPlace(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all,
-                            const BondPtr& rail = nullptr);
+                            const BondPtr& rail = nullptr, bool allowEach = true,
+                            const QList<CompositionPtr>& leaving = {});
 
-    /// Places the compositions one after another, each among the others and the ones placed before it,
-    /// and moves each by its shift. A composition for which its rail is full stays where it is and its
-    /// message is appended to refusals. Returns the shift applied to each, in list order.
+    /// Places the compositions one after another in their order along the rails (not the list's), each
+    /// among the others and the ones placed before it, and moves each by its shift. A composition for
+    /// which its rail is full stays where it is and its message is appended to refusals. Returns the
+    /// shift applied to each, in list order.
     static QList<gp_Vec> settleEach(const QList<CompositionPtr>& compositions, const QList<CompositionPtr>& all,
                                     QStringList* refusals = nullptr);
 
@@ -58,6 +76,10 @@ public:
     /// taken stretch by more than a touch. False when there is none.
     static bool nearestFreeShift(const QList<Stretch>& bodies, const QList<Stretch>& taken, double minShift,
                                  double maxShift, double& shift);
+
+    /// Whether the body of a moving device (a composition with a clip) shares more than a touch with
+    /// the body of another device of `all`, both measured by their boxes in the moving one's own frame.
+    static bool overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all);
 
     /// How far a point bond may lie from a rail and still count as clipped on it.
     static constexpr double onRailTolerance = 0.05;

@@ -11,9 +11,12 @@
 #include "bondsnapsupport.h"
 #include "compositionshapes.h"
 
+#include <BRepBuilderAPI_Transform.hxx>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -237,6 +240,319 @@ TEST_F(RailPlacementTest, dragOntoAFullRailIsRefusedOnceWithAMessage)
     EXPECT_FALSE(project->takeRailRefusal().isEmpty());
     project->translateSelectedCompositions(gp_Vec(0.1, 0, 0));
     EXPECT_TRUE(project->takeRailRefusal().isEmpty()) << "told once per drag";
+}
+
+// ---- arrangements of several rails, tall devices, turned boards, assemblies
+
+/// A board of rails in the plane z = 0, turned by an angle about the board's origin: every rail and
+/// device is made in the board's own frame (x along the rails, y up) and then turned as the board is.
+class RailArrangement
+{
+public:
+    explicit RailArrangement(double degrees = 0)
+    {
+        turn.SetRotation(gp_Ax1(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), degrees * M_PI / 180.0);
+        project = std::make_shared<SwitchboardProject>(true);
+    }
+
+    gp_Pnt at(double x, double y, double z = 0) const { return gp_Pnt(x, y, z).Transformed(turn); }
+
+    ShapedPtr boxed(double x, double y, double z, double dx, double dy, double dz) const
+    {
+        auto c = ShapedComposition::make();
+        c->attachModel(
+            BRepBuilderAPI_Transform(BRepPrimAPI_MakeBox(gp_Pnt(x, y, z), dx, dy, dz).Shape(), turn).Shape());
+        return c;
+    }
+
+    /// A rail of the length along x whose centre line lies at height y.
+    BondPtr rail(double y, double length)
+    {
+        auto r = boxed(0, y - 17.5, -7.5, length, 35, 7.5);
+        r->setCompositionName(QStringLiteral("rail"));
+        const BondPtr b = bond(r, std::make_shared<Segment>(at(0, y), at(length, y)), QStringLiteral("rail"),
+                               QStringLiteral("onrail"));
+        project->addComposition(r, false);
+        return b;
+    }
+
+    /// A device whose body begins at x along the rails, clipped at the heights of clips (its body
+    /// reaches from 40 below the lowest to 40 above the highest, or over `reach` when given).
+    ShapedPtr device(double x, double width, QList<double> clips, double bottom = NAN, double top = NAN,
+                     bool add = true)
+    {
+        const double low = std::isnan(bottom) ? *std::min_element(clips.begin(), clips.end()) - 40 : bottom;
+        const double high = std::isnan(top) ? *std::max_element(clips.begin(), clips.end()) + 40 : top;
+        auto d = boxed(x, low, 0, width, high - low, 60);
+        d->setCompositionName(QStringLiteral("MCB %1 at %2").arg(width).arg(x));
+        for (double y : clips)
+            bond(d, std::make_shared<Point3>(at(x + width / 2, y)), QStringLiteral("onrail"), QStringLiteral("rail"));
+        if (add)
+            project->addComposition(d, false);
+        return d;
+    }
+
+    /// The stretch the composition's body takes along the rails (measured in the board's frame).
+    QPair<double, double> along(const CompositionPtr& c) const
+    {
+        Bnd_Box box;
+        for (const TopoDS_Shape& shape : c->getTopoShapes(true, true, false, true, true))
+            BRepBndLib::Add(BRepBuilderAPI_Transform(shape, turn.Inverted()).Shape(), box, false);
+        double x0, y0, z0, x1, y1, z1;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        return {x0, x1};
+    }
+
+    /// No two devices share a box in the board's frame by more than a touch.
+    void expectApart() const
+    {
+        QList<CompositionPtr> devices;
+        for (const auto& c : project->getAllCompositions())
+            if (c->getCompositionName().startsWith(QStringLiteral("MCB")))
+                devices.append(c);
+        const auto boxOf = [this](const CompositionPtr& c) {
+            Bnd_Box box;
+            for (const TopoDS_Shape& shape : c->getTopoShapes(true, true, false, true, true))
+                BRepBndLib::Add(BRepBuilderAPI_Transform(shape, turn.Inverted()).Shape(), box, false);
+            return box;
+        };
+        for (int i = 0; i < devices.size(); ++i)
+            for (int j = i + 1; j < devices.size(); ++j) {
+                const Bnd_Box a = boxOf(devices[i]), b = boxOf(devices[j]);
+                double ax0, ay0, az0, ax1, ay1, az1, bx0, by0, bz0, bx1, by1, bz1;
+                a.Get(ax0, ay0, az0, ax1, ay1, az1);
+                b.Get(bx0, by0, bz0, bx1, by1, bz1);
+                const double dx = std::min(ax1, bx1) - std::max(ax0, bx0);
+                const double dy = std::min(ay1, by1) - std::max(ay0, by0);
+                const double dz = std::min(az1, bz1) - std::max(az0, bz0);
+                EXPECT_FALSE(dx > 1e-3 && dy > 1e-3 && dz > 1e-3)
+                    << devices[i]->getCompositionName().toStdString() << " and "
+                    << devices[j]->getCompositionName().toStdString() << " share " << dx << " x " << dy << " x " << dz;
+            }
+    }
+
+    void apply(const QList<CompositionPtr>& moving, const RailPlacement::Result& place) const
+    {
+        ASSERT_EQ(place.shifts.size(), moving.size());
+        for (int i = 0; i < moving.size(); ++i)
+            moving[i]->translate(place.shifts[i], true);
+    }
+
+    gp_Trsf turn;
+    std::shared_ptr<SwitchboardProject> project;
+};
+
+class RailArrangementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        compositiontest::silenceKernel();
+        bondsnaptest::resetSnapping();
+    }
+};
+
+// Each case builds a board, moves some devices onto it and asks for their place; afterwards every
+// moving device begins where the case expects (along the rails) and no two devices share volume.
+TEST_F(RailArrangementTest, placesHoldForSeveralRailsTallDevicesTurnedBoardsAndAssemblies)
+{
+    struct Case
+    {
+        const char* what;
+        double degrees;
+        std::function<QList<CompositionPtr>(RailArrangement&)> build; // gives the moving devices
+        QList<double> expected;                                       // their left ends afterwards
+        bool each = false;                                            // settled one by one
+    };
+    const QList<Case> cases{
+        {"two rails: one shift that frees both",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, MODULE, {100});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100})};
+         },
+         {54, 54}},
+        {"two rails: no shift frees both, so each settles on its own rail",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 7 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             b.device(0, 80, {100});
+             b.device(98, 28, {100});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0}), b.device(80, MODULE, {100})};
+         },
+         {54, 80},
+         true},
+        {"a tall device on the lower rail reaches over the upper one",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0}, -40, 140);
+             return QList<CompositionPtr>{b.device(80, MODULE, {100})};
+         },
+         {54}},
+        {"a device clipped on both rails takes both",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0, 100});
+             return QList<CompositionPtr>{b.device(100, MODULE, {100})};
+         },
+         {108}},
+        {"a device clipped on both rails moves to where both are free",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.device(36, MODULE, {0});
+             b.device(72, 2 * MODULE, {100});
+             return QList<CompositionPtr>{b.device(40, MODULE, {0, 100})};
+         },
+         {54}},
+        {"turned 30 degrees: a one-module gap takes a 1P as it stands",
+         30,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.device(0, 2 * MODULE, {0});
+             b.device(54, 2 * MODULE, {0});
+             return QList<CompositionPtr>{b.device(36, MODULE, {0})};
+         },
+         {36}},
+        {"turned 45 degrees: a drop on a taken place goes to the nearer free side",
+         45,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0});
+             return QList<CompositionPtr>{b.device(80, MODULE, {0})};
+         },
+         {54}},
+        {"turned 30 degrees: two rails, tall device over the upper one",
+         30,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             b.rail(100, 16 * MODULE);
+             b.device(72, 2 * MODULE, {0}, -40, 140);
+             return QList<CompositionPtr>{b.device(100, MODULE, {100})};
+         },
+         {108}},
+        {"an assembly's devices take their places, the gap between them stays free",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             auto assembly = ShapedComposition::make();
+             assembly->setCompositionName(QStringLiteral("assembly"));
+             assembly->attachChild(b.device(0, 2 * MODULE, {0}, NAN, NAN, false));
+             assembly->attachChild(b.device(54, 2 * MODULE, {0}, NAN, NAN, false));
+             b.project->addComposition(assembly, false);
+             return QList<CompositionPtr>{b.device(40, MODULE, {0})};
+         },
+         {36}},
+        {"a device inside an assembly moved among its own neighbours",
+         0,
+         [](RailArrangement& b) {
+             b.rail(0, 16 * MODULE);
+             auto assembly = ShapedComposition::make();
+             assembly->setCompositionName(QStringLiteral("assembly"));
+             assembly->attachChild(b.device(0, 2 * MODULE, {0}, NAN, NAN, false));
+             const auto inner = b.device(30, MODULE, {0}, NAN, NAN, false);
+             assembly->attachChild(inner);
+             b.project->addComposition(assembly, false);
+             return QList<CompositionPtr>{inner};
+         },
+         {36}},
+        {"devices held by the board that carries the rail take their places",
+         0,
+         [](RailArrangement& b) {
+             auto carrier = b.boxed(0, -17.5, -7.5, 16 * MODULE, 35, 7.5);
+             carrier->setCompositionName(QStringLiteral("board"));
+             bond(carrier, std::make_shared<Segment>(b.at(0, 0), b.at(16 * MODULE, 0)), QStringLiteral("rail"),
+                  QStringLiteral("onrail"));
+             carrier->attachChild(b.device(72, 2 * MODULE, {0}, NAN, NAN, false));
+             b.project->addComposition(carrier, false);
+             return QList<CompositionPtr>{b.device(80, MODULE, {0})};
+         },
+         {54}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RailArrangement board(c.degrees);
+        const QList<CompositionPtr> moving = c.build(board);
+        const RailPlacement::Result place = RailPlacement::findPlace(moving, board.project->getCompositions(true));
+        ASSERT_EQ(place.outcome, RailPlacement::Placed) << place.message.toStdString();
+        EXPECT_EQ(place.each, c.each);
+        board.apply(moving, place);
+        for (int i = 0; i < moving.size(); ++i)
+            EXPECT_NEAR(board.along(moving[i]).first, c.expected[i], 1e-3) << "device " << i;
+        board.expectApart();
+        // The same answer whatever the order of the moving list.
+        if (moving.size() > 1) {
+            for (int i = 0; i < moving.size(); ++i)
+                moving[i]->translate(-place.shifts[i], true);
+            QList<CompositionPtr> reversed(moving.rbegin(), moving.rend());
+            const RailPlacement::Result again =
+                RailPlacement::findPlace(reversed, board.project->getCompositions(true));
+            ASSERT_EQ(again.shifts.size(), reversed.size());
+            for (int i = 0; i < reversed.size(); ++i)
+                EXPECT_LT((again.shifts[i] - place.shifts[moving.size() - 1 - i]).Magnitude(), 1e-6) << "device " << i;
+        }
+    }
+}
+
+TEST_F(RailArrangementTest, aTurnedRailWithNoRoomRefusesAndADragMayNotSplitTheSelection)
+{
+    RailArrangement board(30);
+    board.rail(0, 4 * MODULE);
+    board.device(0, 2 * MODULE, {0});
+    board.device(50, MODULE, {0});
+    const auto extra = board.device(30, MODULE, {0});
+    const RailPlacement::Result full = RailPlacement::findPlace({extra}, board.project->getCompositions(true));
+    EXPECT_EQ(full.outcome, RailPlacement::Full);
+    EXPECT_TRUE(full.message.contains(extra->getCompositionName())) << full.message.toStdString();
+
+    // Over two rails without a common shift: a drag, which moves the selection as one, is refused.
+    RailArrangement two(30);
+    two.rail(0, 16 * MODULE);
+    two.rail(100, 7 * MODULE);
+    two.device(72, 2 * MODULE, {0});
+    two.device(0, 80, {100});
+    two.device(98, 28, {100});
+    const QList<CompositionPtr> moving{two.device(80, MODULE, {0}), two.device(80, MODULE, {100})};
+    EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true), nullptr, false).outcome,
+              RailPlacement::Full);
+    EXPECT_EQ(RailPlacement::findPlace(moving, two.project->getCompositions(true)).outcome, RailPlacement::Placed);
+}
+
+// Two devices exchanged for wider ones at once: each takes the nearest free place in the order along
+// the rail, whatever the order of the list.
+TEST_F(RailArrangementTest, devicesSettledTogetherLandAlikeInEitherOrder)
+{
+    QList<QList<double>> results;
+    for (bool reversed : {false, true}) {
+        RailArrangement board;
+        board.rail(0, 16 * MODULE);
+        board.device(36, 2 * MODULE, {0});
+        // Wider variants put where the narrower ones stood: both overlap the 2P between them.
+        const auto a = board.device(0, 3 * MODULE, {0});
+        const auto b = board.device(60, 3 * MODULE, {0});
+        QList<CompositionPtr> list{a, b};
+        if (reversed)
+            std::reverse(list.begin(), list.end());
+        QStringList refusals;
+        RailPlacement::settleEach(list, board.project->getCompositions(true), &refusals);
+        EXPECT_TRUE(refusals.isEmpty());
+        board.expectApart();
+        results.append({board.along(a).first, board.along(b).first});
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(results[0][i], results[1][i], 1e-6) << "device " << i;
+        EXPECT_NEAR(results[0][i], (QList<double>{72, 126})[i], 1e-3) << "device " << i;
+    }
 }
 
 } // namespace

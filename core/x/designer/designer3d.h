@@ -247,6 +247,8 @@ protected:
     std::shared_ptr<RotationOrbit> rotationOrbit;
     bool rotationOrbitsShown = false;
     CompositionPtr mutableComposition;
+    /// Pasted objects follow the pointer until the click that places them.
+    bool placingPasted = false;
     std::shared_ptr<Arrow> selectedArrow;
     CompositionPtr mutableAreasComposition;
     XOC3DCore* core = nullptr;

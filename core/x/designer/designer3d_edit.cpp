@@ -313,6 +313,7 @@ void Designer3D::setPastedObjects3D(QList<std::shared_ptr<Object3D>> objects, PG
             leftOut.append(object.get());
         point = project->getCenterOfGravityOfObjects(leftOut);
     }
+    placingPasted = !objects.isEmpty();
     if (core)
         core->setPastedObjects(objects, point);
     if (project && project->selector()) {

@@ -490,6 +490,20 @@ void Designer3D::mouseReleaseEvent(QMouseEvent* event)
 
 void Designer3D::mouseRelease(QPoint pos, Qt::MouseButton button)
 {
+    // A drag that did not find a free place on a rail does not leave the part inside its neighbours: it
+    // goes back to where it began, and nothing is recorded. Pasted objects began on their originals:
+    // they go beside the scene, as an added part without a place does.
+    if (button == Qt::LeftButton && !mutableComposition && project && summaryTranslation.Magnitude() > 1e-5 &&
+        project->dragEndsInsideAnother()) {
+        if (placingPasted) {
+            summaryTranslation += project->moveSelectionBesideScene();
+        } else {
+            project->moveSelection(-summaryTranslation);
+            resetSummaryTranslation();
+        }
+    }
+    if (button == Qt::LeftButton)
+        placingPasted = false;
     Designer::mouseRelese(pos, button);
     if (button != Qt::LeftButton)
         return;
@@ -549,7 +563,16 @@ void Designer3D::dragMoveEvent(QDragMoveEvent* event)
 
 void Designer3D::dropEvent(QDropEvent* event)
 {
+    // A library part dragged in was added when the drag entered, and that addition is the drop's one
+    // step: the way the drag carried it is not a move of its own. Where its rail had no room it goes
+    // where an added part without a place goes.
+    const bool libraryPart = isDragAnnounced();
     Designer::dropEvent(event);
+    if (libraryPart && project) {
+        if (summaryTranslation.Magnitude() > 1e-5 && project->dragEndsInsideAnother())
+            project->moveSelectionBesideScene();
+        resetSummaryTranslation();
+    }
     if (core)
         core->clearPastedObjects();
     setXCoreMouseTracking(isMouseOnFigure());

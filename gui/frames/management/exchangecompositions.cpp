@@ -48,6 +48,7 @@
 #include <Bnd_Box.hxx>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -477,7 +478,28 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
 
     QList<CompositionPtr> recutAncestors;
     QList<QPair<CompositionPath, CompositionPtr>> replacedPaths;
+    // Each new variant takes its place among those already replaced: they go in the order in which
+    // they stand, not in the order of the list (nor of a selection's set), so that the same exchange
+    // always gives the same board.
+    QList<int> order;
+    QList<gp_Pnt> corners;
     for (int j = 0; j < oldComp.size(); ++j) {
+        order.append(j);
+        const Bnd_Box box = oldComp.at(j) ? oldComp.at(j)->getBoundingBox(false, true) : Bnd_Box();
+        corners.append(box.IsVoid() ? gp_Pnt(0, 0, 0) : box.CornerMin());
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const double tolerance = 1e-6;
+        for (int axis = 1; axis <= 3; ++axis) {
+            const double ca = corners.at(a).Coord(axis), cb = corners.at(b).Coord(axis);
+            if (std::abs(ca - cb) > tolerance)
+                return ca < cb;
+        }
+        const QString na = oldComp.at(a) ? oldComp.at(a)->getCompositionName() : QString();
+        const QString nb = oldComp.at(b) ? oldComp.at(b)->getCompositionName() : QString();
+        return na < nb;
+    });
+    for (int j : order) {
         const CompositionPtr old = oldComp.at(j);
         const CompositionPtr fresh = loadComp.at(j);
         if (!old || !fresh)
@@ -531,12 +553,12 @@ void ExchangeCompositions::slotFinishedExchangedCompositionLoad(Designer* design
             const gp_Pnt freshCentre = fresh->getCenterOfGravity(true);
             fresh->translate(gp_Vec(freshCentre, oldCentre), true);
         }
-        if (!parent) {
-            // On a rail, a wider variant takes the nearest place where its body is free; on a rail without
-            // one the old composition stays.
+        {
+            // On a rail, a wider variant takes the nearest place where its body is free, inside an
+            // assembly as well as at the top level; on a rail without one the old composition stays.
             QList<CompositionPtr> others = project->getCompositions(true);
             others.removeAll(old);
-            const RailPlacement::Result place = RailPlacement::findPlace({fresh}, others);
+            const RailPlacement::Result place = RailPlacement::findPlace({fresh}, others, nullptr, true, {old});
             if (place.outcome == RailPlacement::Full) {
                 logLine(EMessage::INFO, __LINE__, Q_FUNC_INFO, place.message);
                 emit designer->showWanToolTipMessage(place.message, false);

@@ -69,10 +69,7 @@ QList<std::shared_ptr<Composition>> compositionsOf(const Object3DPtr& object)
 
 gp_Vec AddObject3D::besideVector(const Bnd_Box& b, const Bnd_Box& c)
 {
-    double bx0, by0, bz0, bx1, by1, bz1, cx0, cy0, cz0, cx1, cy1, cz1;
-    b.Get(bx0, by0, bz0, bx1, by1, bz1);
-    c.Get(cx0, cy0, cz0, cx1, cy1, cz1);
-    return gp_Vec(bx1 - cx0, by1 - cy1, bz1 - cz1);
+    return Project::besideVector(b, c);
 }
 
 // ------------------------------------------------------------------------------------------ AddObject3D
@@ -130,25 +127,8 @@ AddObject3D::AddObject3D(Object3DPtr parent, Object3DPtr object, Designer* desig
 
 void AddObject3D::placeBesideScene()
 {
-    const ProjectPtr project = designer ? designer->getProject() : nullptr;
-    if (!project)
-        return;
-    Bnd_Box scene = project->getBoundingBoxOfObjects({});
-    for (const Object3DPtr& object : objects) {
-        if (!object)
-            continue;
-        if (scene.IsVoid()) {
-            scene = object->getBoundingBox(true, true);
-            continue;
-        }
-        const Bnd_Box own = object->getBoundingBox(true, true);
-        if (own.IsVoid())
-            return;
-        object->translate(besideVector(scene, own), true);
-        // The box is taken again after the move: it is already in project coordinates, carrying it by
-        // the placement once more would shift it a second time.
-        scene.Add(object->getBoundingBox(true, true));
-    }
+    if (const ProjectPtr project = designer ? designer->getProject() : nullptr)
+        project->placeBesideScene(objects);
 }
 
 void AddObject3D::placeUnderDropPoint()

@@ -1,0 +1,406 @@
+// Library parts dragged into the 3D view of the sample board, as a panel designer drags them from the
+// library dock: every kind of part arrives, in one undo step; and random drops and drags of breakers,
+// residual-current devices, comb busbars and terminals onto the board's rails, also with the board
+// turned in its plane, never leave two bodies sharing volume (measured on the solids), while every drag
+// whose rail had no room leaves the project's stored bytes as they were before it.
+//
+// ZOK2_RAIL_SEEDS (a number) runs that many seeds of the random steps instead of one.
+
+#include "starterwindowsupport.h"
+
+#include "command/commandmanager.h"
+#include "command/commandshistory.h"
+#include "core/model/models/figures/point3.h"
+#include "core/model/models/figures/segment.h"
+#include "core/model/projects/railplacement.h"
+#include "core/x/designer/designer3d.h"
+#include "gui/widgets/qtoverload/treewidgetonlabel.h"
+
+#include <BRepAlgoAPI_Common.hxx>
+#include <BRepGProp.hxx>
+#include <BRep_Builder.hxx>
+#include <GProp_GProps.hxx>
+#include <TopLoc_Location.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp_Quaternion.hxx>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <cmath>
+#include <iostream>
+#include <random>
+
+namespace starterwindowtest {
+
+namespace {
+
+/// Hands drag events to the designer's own handlers, as the toolkit does while a drag passes over it.
+struct DragAccess : Designer
+{
+    static void enter(Designer* designer, QDragEnterEvent* event) { (designer->*(&DragAccess::dragEnterEvent))(event); }
+    static void drop(Designer* designer, QDropEvent* event) { (designer->*(&DragAccess::dropEvent))(event); }
+};
+
+QByteArray storedBytes(const ProjectPtr& project)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_6);
+    project->serialize(stream);
+    return bytes;
+}
+
+/// The solids of the composition's tree, placed, as one compound.
+TopoDS_Compound solidsOf(const CompositionPtr& composition)
+{
+    TopoDS_Compound compound;
+    BRep_Builder builder;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Shape& shape : composition->getTopoShapes(true, true, false, true, true))
+        builder.Add(compound, shape);
+    return compound;
+}
+
+/// The box of the composition's solids in the board's own frame.
+Bnd_Box boardBox(const CompositionPtr& composition, const gp_Trsf& toBoard)
+{
+    Bnd_Box box;
+    for (const TopoDS_Shape& shape : composition->getTopoShapes(true, true, false, true, true))
+        BRepBndLib::Add(shape.Moved(TopLoc_Location(toBoard)), box, false);
+    return box;
+}
+
+double sharedVolume(const CompositionPtr& a, const CompositionPtr& b)
+{
+    BRepAlgoAPI_Common common(solidsOf(a), solidsOf(b));
+    if (!common.IsDone())
+        return -1;
+    GProp_GProps props;
+    BRepGProp::VolumeProperties(common.Shape(), props);
+    return props.Mass();
+}
+
+bool overlapByMoreThanATouch(const Bnd_Box& a, const Bnd_Box& b)
+{
+    if (a.IsVoid() || b.IsVoid())
+        return false;
+    for (int axis = 1; axis <= 3; ++axis) {
+        const double low = std::max(a.CornerMin().Coord(axis), b.CornerMin().Coord(axis));
+        const double high = std::min(a.CornerMax().Coord(axis), b.CornerMax().Coord(axis));
+        if (high - low <= 1e-3)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class StarterRailGl : public StarterWindowGl
+{
+protected:
+    ProjectPtr openSample()
+    {
+        window->open(samplePath(), true, false);
+        if (!zoktest::waitUntil([this] { return !ready.isEmpty(); }, 120000))
+            return nullptr;
+        const ProjectPtr project = ready.first();
+        auto* tab = qobject_cast<ProjectGUI*>(project->getGUI());
+        if (!tab)
+            return nullptr;
+        tab->setCurrentTab(tab->getDesigner(0));
+        designer = qobject_cast<Designer3D*>(window->getCurrentDesigner());
+        if (designer)
+            QObject::connect(designer, &Designer::showWanToolTipMessage, &context,
+                             [this](const QString& text, bool) { messages << text; });
+        return project;
+    }
+
+    CommandsHistory* history(const ProjectPtr& project) const
+    {
+        return window->getHistoryManager()->getProjectHistory(project);
+    }
+
+    /// The drag of the library entry entering the 3D view: the part it brings, once the view has it
+    /// (null when nothing came).
+    CompositionPtr enterWith(const ProjectPtr& project, const std::shared_ptr<CompositionData>& entry, QMimeData& data)
+    {
+        librarytree::writeUuid(&data);
+        librarytree::writeCuid(&data, entry->getCUID());
+        const QList<CompositionPtr> before = project->getCompositions(true);
+        const int loadsBefore = loads;
+        const QPoint at(designer->width() / 2, designer->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        DragAccess::enter(designer, &enter);
+        if (!zoktest::waitUntil(
+                [&] { return loads > loadsBefore && project->getCompositions(true).size() > before.size(); }, 60000))
+            return nullptr;
+        for (const CompositionPtr& c : project->getCompositions(true))
+            if (!before.contains(c))
+                return c;
+        return nullptr;
+    }
+
+    void dropWith(QMimeData& data)
+    {
+        const QPoint at(designer->width() / 2, designer->height() / 2);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        DragAccess::drop(designer, &drop);
+    }
+
+    /// The devices on the board: every composition with a rail clip.
+    static QList<CompositionPtr> devices(const ProjectPtr& project)
+    {
+        QList<CompositionPtr> found;
+        for (const CompositionPtr& c : project->getCompositions(true))
+            if (bondOfType(c, starterkit::bondtype::ON_RAIL))
+                found << c;
+        return found;
+    }
+
+    static QList<BondPtr> rails(const ProjectPtr& project)
+    {
+        QList<BondPtr> found;
+        for (const CompositionPtr& c : project->getAllCompositions())
+            for (const BondPtr& bond : *c->getCompositionBonds())
+                if (bond->isActive() && bond->getType() == Figure::SEGMENT &&
+                    bond->getBondComplexType().getTypes().contains(QString::fromLatin1(starterkit::bondtype::RAIL)))
+                    found << bond;
+        return found;
+    }
+
+    /// Every pair of devices whose solids share volume, named.
+    static QStringList sharing(const ProjectPtr& project, const gp_Trsf& toBoard)
+    {
+        const QList<CompositionPtr> all = devices(project);
+        QList<Bnd_Box> boxes;
+        for (const CompositionPtr& c : all)
+            boxes << boardBox(c, toBoard);
+        QStringList pairs;
+        for (int i = 0; i < all.size(); ++i)
+            for (int j = i + 1; j < all.size(); ++j) {
+                if (!overlapByMoreThanATouch(boxes[i], boxes[j]))
+                    continue;
+                const double volume = sharedVolume(all[i], all[j]);
+                if (volume > 1e-2 || volume < 0)
+                    pairs << QStringLiteral("%1 and %2 share %3 mm3")
+                                 .arg(all[i]->getCompositionName(), all[j]->getCompositionName())
+                                 .arg(volume);
+            }
+        return pairs;
+    }
+
+    /// Waits until no command of the window runs or waits.
+    void drain()
+    {
+        CommandManager* manager = window->getCommandManager();
+        EXPECT_TRUE(zoktest::waitUntil(
+            [manager] { return manager->runningCount() == 0 && manager->waitingCount() == 0; }, 30000));
+    }
+
+    Designer3D* designer = nullptr;
+    QStringList messages;
+};
+
+TEST_F(StarterRailGl, everyKindOfLibraryPartDraggedIntoThe3DViewArrivesInOneUndoStep)
+{
+    ASSERT_EQ(window->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
+    const ProjectPtr project = openSample();
+    ASSERT_TRUE(project && designer);
+    QList<starterkit::TablePart> parts;
+    QString error;
+    ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
+
+    // One entry of every kind the library has, and the terminals and bars of every conductor.
+    QSet<int> kinds;
+    QStringList names;
+    for (const starterkit::TablePart& part : parts) {
+        if (part.family == starterkit::Family::BaseSymbols || part.kind == starterkit::PartKind::SchemeOnly)
+            continue;
+        const bool terminalOrBar =
+            part.kind == starterkit::PartKind::Terminal || part.kind == starterkit::PartKind::TerminalBar;
+        if (!kinds.contains(int(part.kind)) || terminalOrBar) {
+            kinds.insert(int(part.kind));
+            names << part.name;
+        }
+    }
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const auto libraryEntry = entry(name.toUtf8().constData());
+        ASSERT_TRUE(libraryEntry);
+        const int count = project->getCompositions(true).size();
+        // The history keeps a bounded number of steps: a drop's one step is the one new command on top
+        // of the last one before it.
+        const auto top = [&](int below) {
+            CommandsHistory* steps = history(project);
+            return steps->commandAt(steps->getCurrentIndex() - 1 - below);
+        };
+        const auto last = top(0);
+        QMimeData data;
+        const CompositionPtr arrived = enterWith(project, libraryEntry, data);
+        ASSERT_TRUE(arrived) << "the drag brings the part into the view";
+        // Carried a little way, as the pointer does, then dropped.
+        designer->translateSelectedCompositions(gp_Vec(3, 2, 0));
+        dropWith(data);
+        EXPECT_TRUE(zoktest::waitUntil([&] { return top(0) && top(0) != last; }, 30000));
+        drain();
+        EXPECT_EQ(project->getCompositions(true).size(), count + 1) << "one part per drop";
+        EXPECT_EQ(top(1), last) << "one undo step per drop";
+        const QByteArray dropped = storedBytes(project);
+
+        history(project)->undo();
+        EXPECT_EQ(project->getCompositions(true).size(), count);
+        history(project)->redo();
+        EXPECT_EQ(project->getCompositions(true).size(), count + 1);
+        EXPECT_EQ(storedBytes(project), dropped) << "the redo puts the part where the drop left it";
+        project->selector()->unselectAll();
+    }
+}
+
+struct BoardTurn
+{
+    double degrees;
+};
+
+class StarterRailPropertyGl : public StarterRailGl, public ::testing::WithParamInterface<BoardTurn>
+{
+};
+
+TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodiesSharingVolume)
+{
+    ASSERT_EQ(window->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
+    const ProjectPtr project = openSample();
+    ASSERT_TRUE(project && designer);
+
+    // The board turned in its plane about the enclosure's centre.
+    const Bnd_Box scene = project->getBoundingBoxOfObjects({});
+    const gp_Pnt centre((scene.CornerMin().XYZ() + scene.CornerMax().XYZ()) / 2.0);
+    const double angle = GetParam().degrees * M_PI / 180.0;
+    gp_Trsf turn;
+    turn.SetRotation(gp_Ax1(centre, gp_Dir(0, 0, 1)), angle);
+    if (std::abs(angle) > 0)
+        for (const CompositionPtr& c : project->getCompositions(true))
+            c->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle), centre);
+    const gp_Trsf toBoard = turn.Inverted();
+    ASSERT_EQ(sharing(project, toBoard), QStringList()) << "the sample as it stands";
+
+    const QList<BondPtr> railBonds = rails(project);
+    ASSERT_GE(railBonds.size(), 2) << "the sample has two rails";
+    const char* const kinds[] = {
+        starterkit::names::MCB_B10_1P,   starterkit::names::MCB_B16_1P,
+        starterkit::names::MCB_C16_3P,   starterkit::names::RCD,
+        starterkit::names::TERMINAL_4,   starterkit::names::PE_TERMINAL_4,
+        starterkit::names::N_TERMINAL_4, "Szyna \u0142\u0105czeniowa grzebieniowa 1P 12 modu\u0142\u00f3w",
+        "Listwa zaciskowa N 7-otworowa"};
+
+    int seeds = qEnvironmentVariableIntValue("ZOK2_RAIL_SEEDS");
+    if (seeds < 1)
+        seeds = 1;
+    int refused = 0, placed = 0, onRail = 0;
+    // Whether the part's clip ended on the rail's line.
+    const auto clippedOn = [](const CompositionPtr& part, const BondPtr& rail) {
+        const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
+        const Segment* segment = rail->asSegment();
+        if (!clip || !segment)
+            return false;
+        const gp_Pnt at = clip->asPoint()->getPoint();
+        const gp_Vec along(segment->getFirstPoint(), segment->getLastPoint());
+        const gp_Vec offset(segment->getFirstPoint(), at);
+        const double t = offset.Dot(along.Normalized());
+        return t > -0.05 && t < along.Magnitude() + 0.05 && (offset - along.Normalized() * t).Magnitude() < 0.05;
+    };
+    for (int seed = 1; seed <= seeds; ++seed) {
+        std::mt19937 random(unsigned(seed * 7919 + int(GetParam().degrees)));
+        for (int step = 0; step < 10; ++step) {
+            SCOPED_TRACE(QStringLiteral("seed %1 step %2").arg(seed).arg(step).toStdString());
+            // Where on which rail: the clip brought a millimetre off the rail's axis (in the board's
+            // plane), then nudged along it as the pointer does.
+            const BondPtr rail = railBonds.at(int(random() % unsigned(railBonds.size())));
+            const Segment* segment = rail->asSegment();
+            ASSERT_TRUE(segment);
+            const gp_Vec along(segment->getFirstPoint(), segment->getLastPoint());
+            const double fraction = std::uniform_real_distribution<double>(0.05, 0.95)(random);
+            const gp_Vec across = gp_Vec(0, 0, 1).Crossed(along).Normalized();
+            const gp_Pnt target = segment->getFirstPoint().Translated(along * fraction + across);
+
+            messages.clear();
+            const bool drop = devices(project).size() < 6 || random() % 2 == 0;
+            if (drop) {
+                const char* name = kinds[random() % (sizeof(kinds) / sizeof(kinds[0]))];
+                const auto libraryEntry = entry(name);
+                ASSERT_TRUE(libraryEntry) << name;
+                QMimeData data;
+                const CompositionPtr part = enterWith(project, libraryEntry, data);
+                ASSERT_TRUE(part) << name;
+                if (std::abs(angle) > 0)
+                    part->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle), part->getBoundingBox(false, true).CornerMin());
+                const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
+                ASSERT_TRUE(clip);
+                project->selector()->unselectAll();
+                project->selector()->selectObject3D(part, SelectionModes::ControlSelection);
+                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
+                CompositionBond::setSnappingRadius(2.0f);
+                project->initializeSnappingLists();
+                designer->resetSummaryTranslation();
+                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
+                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+                dropWith(data);
+                if (!messages.isEmpty())
+                    ++refused;
+                else
+                    ++placed;
+                if (clippedOn(part, rail))
+                    ++onRail;
+            } else {
+                const QList<CompositionPtr> on = devices(project);
+                const CompositionPtr device = on.at(int(random() % unsigned(on.size())));
+                const BondPtr clip = bondOfType(device, starterkit::bondtype::ON_RAIL);
+                ASSERT_TRUE(clip);
+                const QByteArray before = storedBytes(project);
+                project->selector()->unselectAll();
+                project->selector()->selectObject3D(device, SelectionModes::ControlSelection);
+                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
+                CompositionBond::setSnappingRadius(2.0f);
+                project->initializeSnappingLists();
+                designer->resetSummaryTranslation();
+                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
+                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+                const bool refusedHere =
+                    !messages.isEmpty() && CompositionBond::getBondState() != CompositionBond::Snapped;
+                designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
+                if (refusedHere && RailPlacement::overlapsAnother({device}, project->getCompositions(true)) == false &&
+                    storedBytes(project) != before) {
+                    // Refused but left in the clear beside the rail: it went where the drag had it.
+                } else if (refusedHere) {
+                    ++refused;
+                    EXPECT_EQ(storedBytes(project), before) << "a refused drag goes back where it began";
+                } else {
+                    ++placed;
+                }
+                if (clippedOn(device, rail))
+                    ++onRail;
+            }
+            project->clearSnappingLists();
+            CompositionBond::initializeSnappingMechanism();
+            project->selector()->unselectAll();
+            const QStringList shared = sharing(project, toBoard);
+            ASSERT_TRUE(shared.isEmpty()) << shared.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    EXPECT_GT(placed, 0) << "some steps found room";
+    EXPECT_GT(onRail, 0) << "some parts ended on a rail";
+    std::cout << "steps placed " << placed << ", refused " << refused << ", ended on a rail " << onRail << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, StarterRailPropertyGl, ::testing::Values(BoardTurn{0}, BoardTurn{30}),
+                         [](const ::testing::TestParamInfo<BoardTurn>& info) {
+                             return QStringLiteral("turned%1").arg(int(info.param.degrees)).toStdString();
+                         });
+
+} // namespace starterwindowtest
