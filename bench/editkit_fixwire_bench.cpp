@@ -175,10 +175,18 @@ void BM_DrawOneWire(benchmark::State& state)
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
+        // The two standing wires drawn onto, without a copy of the scheme's list: a copy held over the
+        // earlier edit would make the scheme's list its own on the first insertion, and the release of
+        // that copy's entries just before the timing would be paid by the allocator within the add.
+        std::shared_ptr<ElectricWire> earlierTarget, target;
+        {
+            const QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
+            earlierTarget = wires.at(wires.size() / 3);
+            target = wires.at(wires.size() / 2);
+        }
         if (earlierEdit(timing)) {
             // An earlier wire elsewhere, with its pass, which leaves the scheme known clean.
-            const auto earlier = wireOnto(wires.at(wires.size() / 3));
+            const auto earlier = wireOnto(earlierTarget);
             std::make_shared<cmd::AddElectricComponent>(earlier, &copy->designer, false)->executeNow();
             std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{earlier.first()},
                                                             &copy->designer)
@@ -186,8 +194,9 @@ void BM_DrawOneWire(benchmark::State& state)
         }
         if (checkedAtOpening(timing) && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
             state.SkipWithError("the clean drawing was not found clean");
-        QList<std::shared_ptr<ElectricComponent>> added = wireOnto(wires.at(wires.size() / 2));
-        wires.clear(); // the scheme's wires go with the scheme, outside the timing
+        QList<std::shared_ptr<ElectricComponent>> added = wireOnto(target);
+        earlierTarget.reset();
+        target.reset();
         auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
         auto post = std::make_shared<cmd::PostAddElectricComponent>(
             QList<std::shared_ptr<ElectricComponent>>{added.first()}, &copy->designer);
