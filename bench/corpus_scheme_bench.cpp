@@ -1,6 +1,7 @@
 // Whole schemes: writing and reading the record (with the repair after reading), copying, indexing the
 // segments, showing on a scene and the covered rectangle, on a generated scheme of 5,000 elements,
-// 20,000 wires, 40,000 nodes and 1,000 groups (argument 1) and one four times larger (argument 4).
+// 20,000 wires, 40,000 nodes and 1,000 groups (argument 1) and one four times larger (argument 4); the read and
+// the copy also sixteen times larger (argument 16).
 // A bare data stream writing and reading as many numbers as the record has bytes / 8 is the yardstick.
 // Every figure should grow about fourfold from 1 to 4.
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOK2_BUILD_BENCH=ON -DZOK2_BUILD_TESTS=OFF
@@ -84,7 +85,7 @@ void BM_DeserializeWithRepair(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DeserializeWithRepair)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeserializeWithRepair)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_WriteBareNumbers(benchmark::State& state)
 {
@@ -121,7 +122,7 @@ void BM_ReadBareNumbers(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_ReadBareNumbers)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBareNumbers)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_CopyConstructor(benchmark::State& state)
 {
@@ -133,7 +134,7 @@ void BM_CopyConstructor(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CopyConstructor)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyConstructor)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The segment table of a scheme whose wires did not change since its last update.
 void BM_UpdateSegmentsList(benchmark::State& state)

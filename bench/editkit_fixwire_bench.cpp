@@ -1,7 +1,8 @@
 // The clean-up passes on whole drawn schemes: the wire fixing pass over 1,000, 5,000 and 20,000
 // components with its junction search looked up in buckets or as the plain loops; one drawn wire
 // (the add and the pass after it) and a drag of 100 elements (the move and the pass after it) on a
-// 5,000- and a 20,000-component scheme (clean: no node on a wire), against the add or the move alone:
+// 5,000- and a 20,000-component scheme (clean: no node on a wire; the add and its pass, the wire clean-up and the
+// check also on an 80,000-component one), against the add or the move alone:
 // as the first edit of the scheme (its pass looks at the whole scheme) and as a later edit, after an
 // earlier edit and its pass left the scheme known clean (its pass looks near the edit), and as the first
 // edit after the check that the opening of a project runs (known clean as well); the pass near the edit
@@ -174,10 +175,18 @@ void BM_DrawOneWire(benchmark::State& state)
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         copy->designer.shown = copy->scheme;
-        QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
+        // The two standing wires drawn onto, without a copy of the scheme's list: a copy held over the
+        // earlier edit would make the scheme's list its own on the first insertion, and the release of
+        // that copy's entries just before the timing would be paid by the allocator within the add.
+        std::shared_ptr<ElectricWire> earlierTarget, target;
+        {
+            const QList<std::shared_ptr<ElectricWire>> wires = copy->scheme->getElectricWires();
+            earlierTarget = wires.at(wires.size() / 3);
+            target = wires.at(wires.size() / 2);
+        }
         if (earlierEdit(timing)) {
             // An earlier wire elsewhere, with its pass, which leaves the scheme known clean.
-            const auto earlier = wireOnto(wires.at(wires.size() / 3));
+            const auto earlier = wireOnto(earlierTarget);
             std::make_shared<cmd::AddElectricComponent>(earlier, &copy->designer, false)->executeNow();
             std::make_shared<cmd::PostAddElectricComponent>(QList<std::shared_ptr<ElectricComponent>>{earlier.first()},
                                                             &copy->designer)
@@ -185,8 +194,9 @@ void BM_DrawOneWire(benchmark::State& state)
         }
         if (checkedAtOpening(timing) && !cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copy->scheme))
             state.SkipWithError("the clean drawing was not found clean");
-        QList<std::shared_ptr<ElectricComponent>> added = wireOnto(wires.at(wires.size() / 2));
-        wires.clear(); // the scheme's wires go with the scheme, outside the timing
+        QList<std::shared_ptr<ElectricComponent>> added = wireOnto(target);
+        earlierTarget.reset();
+        target.reset();
         auto add = std::make_shared<cmd::AddElectricComponent>(added, &copy->designer, false);
         auto post = std::make_shared<cmd::PostAddElectricComponent>(
             QList<std::shared_ptr<ElectricComponent>>{added.first()}, &copy->designer);
@@ -282,6 +292,7 @@ BENCHMARK(BM_FixWireWholeScheme)
     ->Args({5000, 1})
     ->Args({20000, 0})
     ->Args({20000, 1})
+    ->Args({80000, 0})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOneWire)
@@ -297,6 +308,9 @@ BENCHMARK(BM_DrawOneWire)
     ->Args({20000, 4})
     ->Args({5000, 5})
     ->Args({20000, 5})
+    ->Args({80000, 0})
+    ->Args({80000, 2})
+    ->Args({80000, 4})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragHundredElements)
@@ -314,7 +328,7 @@ BENCHMARK(BM_DragHundredElements)
     ->Args({20000, 5})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CheckAtOpening)->Arg(5000)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckAtOpening)->Arg(5000)->Arg(20000)->Arg(80000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <iterator>
+#include <random>
+
 using electrictest::SwitchesGuard;
 
 TEST(ElectricLabel, expressionsAndFirstLine)
@@ -51,6 +54,43 @@ TEST(ElectricLabel, rectangleIsTheLaidOutTextScaledAndOffset)
     ElectricLabel::labelScale = 0.02f;
     label.rebuildBoundingRect();
     EXPECT_NEAR(label.boundingRect().width(), unscaled.width() * 0.02, 1e-6);
+}
+
+// Labels of fonts that differ in one attribute each, made in a random order (so that every font follows
+// every other), each take the size of their own text laid out afresh in their own font, never a size
+// measured for the font before them.
+TEST(ElectricLabel, rectangleFollowsEachFontInAnyOrder)
+{
+    auto font = [](void (*change)(QFont&)) {
+        QFont f(QStringLiteral("DejaVu Sans"), 10);
+        change(f);
+        return f;
+    };
+    const QFont fonts[] = {
+        font([](QFont&) {}),
+        font([](QFont& f) { f.setFamily(QStringLiteral("DejaVu Serif")); }),
+        font([](QFont& f) { f.setPointSizeF(14.5); }),
+        font([](QFont& f) { f.setPixelSize(21); }),
+        font([](QFont& f) { f.setWeight(QFont::Bold); }),
+        font([](QFont& f) { f.setStyle(QFont::StyleItalic); }),
+        font([](QFont& f) { f.setFixedPitch(true); }),
+        font([](QFont& f) { f.setStyleHint(QFont::Monospace); }),
+        font([](QFont& f) { f.setUnderline(true); }),
+        font([](QFont& f) { f.setStrikeOut(true); }),
+        font([](QFont& f) { f.setStyleName(QStringLiteral("Bold")); }),
+    };
+    const QString texts[] = {QStringLiteral("K12 contactor"), QStringLiteral("WWWWWW"), QStringLiteral("il1")};
+    std::mt19937 random(20261230u);
+    for (int round = 0; round < 300; ++round) {
+        const int f = int(random() % std::size(fonts));
+        const QString& text = texts[random() % std::size(texts)];
+        QTextDocument fresh;
+        fresh.setDocumentMargin(0);
+        fresh.setDefaultFont(fonts[f]);
+        fresh.setPlainText(text);
+        const ElectricLabel label(text, fonts[f]);
+        ASSERT_EQ(label.unscaledBoundingRect().size(), fresh.size()) << "font " << f << ", round " << round;
+    }
 }
 
 TEST(ElectricLabel, rotationWrapsOnce)

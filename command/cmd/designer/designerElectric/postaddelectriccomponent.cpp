@@ -567,8 +567,10 @@ bool PostEditElectricComponent::markCleanWhenNothingToMend(const std::shared_ptr
                     if (other && other != wire && wire->closedLoop(other) && wire->compareSegments(other))
                         return false;
     }
-    // A free node between two wires that may join: the joins over the whole scheme would take it.
-    for (const auto& node : scheme->getElectricNodes()) {
+    // A free node between two wires that may join: the joins over the whole scheme would take it. Read
+    // through a const copy: walking the returned list itself would copy every entry.
+    const QList<NodePtr> nodes = scheme->getElectricNodes();
+    for (const auto& node : nodes) {
         if (!node || node->getConnectedComponentsCount() != 2 || node->isElementChild())
             continue;
         QList<WirePtr> pair;

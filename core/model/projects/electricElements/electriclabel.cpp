@@ -42,7 +42,38 @@ std::unique_ptr<QTextDocument> makeLabelDocument(const QString& text, const QFon
 QSizeF measuredTextSize(const QString& text, const QFont& font, Qt::Alignment alignment)
 {
     static thread_local QHash<QString, QSizeF> sizes;
-    QString key = font.key();
+    // Spelling a font's key out is dearer than the look-up itself, and a run of labels (a scheme copied
+    // or read) mostly shares one font: the key of the last font is kept with the attributes it spells.
+    // Plain values only, like the cache (no font object kept past the application).
+    struct Spelled
+    {
+        QString family;
+        QString styleName;
+        qreal pointSize = -1;
+        int pixelSize = -1;
+        int styleHint = -1;
+        int weight = -1;
+        int style = -1;
+        int flags = -1;
+        bool operator==(const Spelled& o) const
+        {
+            return pointSize == o.pointSize && pixelSize == o.pixelSize && styleHint == o.styleHint &&
+                   weight == o.weight && style == o.style && flags == o.flags && family == o.family &&
+                   styleName == o.styleName;
+        }
+    };
+    static thread_local Spelled lastFont;
+    static thread_local QString lastFontKey;
+    const Spelled spelled{
+        font.family(),         font.styleName(),
+        font.pointSizeF(),     font.pixelSize(),
+        int(font.styleHint()), font.weight(),
+        int(font.style()),     (font.underline() ? 1 : 0) | (font.strikeOut() ? 2 : 0) | (font.fixedPitch() ? 4 : 0)};
+    if (lastFontKey.isNull() || !(spelled == lastFont)) {
+        lastFont = spelled;
+        lastFontKey = font.key();
+    }
+    QString key = lastFontKey;
     key += QChar(0x1F);
     key += QString::number(int(alignment));
     key += QChar(0x1F);
