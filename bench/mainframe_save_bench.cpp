@@ -1,9 +1,13 @@
 // Saving a project from the main window: the user-interface time of the save preparation (file,
 // header, the project's stream, the start of the write) against the write itself, and the whole save
-// with and without a 640 x 480 thumbnail drawn by the project's 3D designer.
+// with and without a 640 x 480 thumbnail drawn by the project's 3D designer. The preparation's figure is
+// the call to the save; its counter ui_pause_ms is the longest pause of the user-interface thread from
+// that call until the write has ended, which holds whatever the save leaves to the next turns of the
+// event loop (the interface thread's share of the save, whichever turn it falls in).
 // Run on a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_save_bench
 
 #include "benchwidgetmain.h"
+#include "stallprobe.h"
 
 #include "mainframeprojectsupport.h"
 
@@ -14,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,15 +70,21 @@ void BM_SavePreparation(benchmark::State& state)
 {
     setThumbnails(false);
     Bench b(int(state.range(0)));
+    double pause = 0;
     for (auto _ : state) {
+        benchsupport::StallProbe probe;
+        probe.start();
         b.project->updateChangedFlag(Project::CHANGED_3D_VIEW);
-        b.window->saveProject(b.project, false);
+        if (!b.window->saveProject(b.project, false))
+            state.SkipWithError("the save did not start");
         state.PauseTiming();
         waitForWrites(b.window.get());
+        pause = std::max(pause, probe.stop());
         state.ResumeTiming();
     }
+    state.counters["ui_pause_ms"] = pause;
 }
-BENCHMARK(BM_SavePreparation)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePreparation)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The whole save until the end of the write has been handled, without (0) and with (1) a thumbnail.
 void BM_SaveAndWait(benchmark::State& state)
@@ -92,6 +103,7 @@ BENCHMARK(BM_SaveAndWait)
     ->Args({500, 1})
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
