@@ -10,6 +10,8 @@
 #include "core/model/projects/cuid.h"
 #include "core/model/selectionmanager.h"
 
+#include <BRepPrimAPI_MakeBox.hxx>
+
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -427,3 +429,56 @@ TEST_F(MainFrameSave, FailedCompositionWriteWarnsAndNeverSaysSaved)
 }
 
 } // namespace
+
+namespace {
+
+/// What a project's record is when the session writer takes it: the project serialised into memory.
+QByteArray sessionRecordOf(const ProjectPtr& project)
+{
+    QByteArray record;
+    QDataStream out(&record, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    project->serialize(out);
+    return record;
+}
+
+/// The body of a written project container: the bytes after its header record.
+QByteArray bodyOf(const QString& path)
+{
+    auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
+    if (file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
+        !(file->getStatus() & BaseFile::STATUS_COMPLETE))
+        return QByteArray();
+    std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+    return in->device()->readAll();
+}
+
+} // namespace
+
+// The window's save writes the very bytes the session writer takes for the same project, for projects
+// whose records are made of many nested blocks (each block's length is filled in when it ends).
+TEST_F(MainFrameSave, TheSavedBodyIsTheRecordTheSessionWriterTakes)
+{
+    const std::vector<std::pair<const char*, int>> cases = {{"Empty", 0}, {"One", 1}, {"Many", 300}};
+    for (const auto& [name, count] : cases) {
+        SCOPED_TRACE(name);
+        const QString file = path(QStringLiteral("%1.ykp").arg(QLatin1String(name)));
+        auto project = changedProject(QLatin1String(name), file);
+        for (int i = 0; i < count; ++i) {
+            auto composition = namedComposition(QStringLiteral("Part %1").arg(i));
+            auto model = addModel(composition);
+            model->setTopoShape(BRepPrimAPI_MakeBox(5.0 + i % 7, 5.0, 5.0).Shape());
+            if (i % 3 == 1) {
+                auto child = namedComposition(QStringLiteral("Child %1").arg(i));
+                addModel(child);
+                composition->addComposition(child, false, true);
+            }
+            project->addComposition(composition, false);
+        }
+        project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+        ASSERT_TRUE(frame()->saveProjectAndWaitForFinished(project));
+        const QByteArray body = bodyOf(file);
+        ASSERT_FALSE(body.isEmpty());
+        EXPECT_TRUE(body == sessionRecordOf(project)) << body.size() << " bytes saved";
+    }
+}
