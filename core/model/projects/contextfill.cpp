@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QMutexLocker>
 
+#include <utility>
+
 namespace {
 
 /// The presentations of the models an object shows, its descendants' included.
@@ -57,7 +59,9 @@ const QSet<const Object3D*>& ContextFill::members()
     if (!current.isSharedWith(memberList) || memberSet.isEmpty()) {
         memberList = current;
         memberSet.clear();
-        for (const auto& object : memberList)
+        // Read through a const view: a non-const walk would detach the list from the project's, a copy of
+        // every object in each part, and the next part would find it unshared and build the set again.
+        for (const auto& object : std::as_const(memberList))
             memberSet.insert(object.get());
     }
     return memberSet;
