@@ -944,6 +944,8 @@ private:
     void continueSavePreparation(const std::shared_ptr<SavePreparation>& preparation);
     /// Takes the project's record and starts its write (the last step of the preparation).
     void beginProjectWrite(const std::shared_ptr<PendingWrite>& pending, const ProjectPtr& project);
+    /// Ends a save whose write never started as a failed write: the warning and the end signal.
+    void endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pending, const QString& error);
     /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
     /// when cancelled.
     QString askProjectSavePath(ProjectPtr project);

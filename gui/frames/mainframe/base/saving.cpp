@@ -1,13 +1,13 @@
 // The main window: saving projects and compositions, and the ends of their writes.
 //
 // A project save has two phases: the preparation on the user-interface thread (file, name, header,
-// start of the write) and the write on the file task's thread. The preparation makes the models' stored
-// shapes (a first save's costly part) in slices between turns of the event loop before it takes the
-// record in one go, so the record shows the project at one moment, edits made meanwhile included. Everything that
-// depends on the outcome - the change flags and the tab's "*", the new project identity, the thumbnail and the
-// last-opened list - is applied when the write has ended and only when it succeeded. Each write is
-// tracked by its own record, so a waiting caller gets the result of its own write, never the one of
-// another write that happened to end last.
+// start of the write) and the write on the file task's thread. The preparation makes the models'
+// stored shapes (a first save's costly part) in slices between turns of the event loop, then takes
+// the record in one go, so the record shows the project at one moment, edits made meanwhile
+// included. Everything that depends on the outcome - the change flags and the tab's "*", the new
+// project identity, the thumbnail and the last-opened list - is applied when the write has ended and
+// only when it succeeded. Each write is tracked by its own record, so a waiting caller gets the
+// result of its own write, never the one of another write that happened to end last.
 
 #include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/mainframe/mainframe.h"
@@ -357,6 +357,11 @@ void MainFrame::continueSavePreparation(const std::shared_ptr<SavePreparation>& 
     }
     if (pending->previousGuid)
         *step.project->getPGUID() = *pending->previousGuid;
+    endUnstartedProjectWrite(pending, error);
+}
+
+void MainFrame::endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pending, const QString& error)
+{
     pending->ended = true;
     pending->ok = false;
     lastProjectWriteOk = false;
@@ -396,11 +401,7 @@ void MainFrame::beginProjectWrite(const std::shared_ptr<PendingWrite>& pending, 
     if (started != 0 && !pending->ended) {
         // Refused before the task could report: nothing will end it, so it ends here.
         pendingProjectWrites.erase(file.get());
-        pending->ended = true;
-        pending->ok = false;
-        lastProjectWriteOk = false;
-        UserInfo::warning(tr("Save project"), tr("Project is not saved!\n%1").arg(errorTextOf(file)));
-        emit signalFinishedWriteProject();
+        endUnstartedProjectWrite(pending, errorTextOf(file));
         return;
     }
     ZOK_LOG(EMessage::INFO, QStringLiteral("Rozpoczęto operacją zapisu"));
