@@ -1,10 +1,15 @@
 #!/usr/bin/python3
-"""Writes the input of dxf_bench: an ASCII R2000 DXF of about 500,000 mixed entities (~50 MB), made
-by ezdxf (Debian package python3-ezdxf). Usage: dxf_bench_input.py OUTPUT [COUNT]"""
+"""Writes the input of dxf_bench: an ASCII R2000 DXF of 500,000 mixed entities (about 91 MB), made by
+ezdxf (Debian package python3-ezdxf, which Debian's /usr/bin/python3 finds; another python3 first on
+the PATH, such as pyenv's, may not). Usage: /usr/bin/python3 dxf_bench_input.py OUTPUT [COUNT]"""
 import random
 import sys
 
-import ezdxf
+try:
+    import ezdxf
+except ImportError:
+    sys.exit(f"{sys.executable} has no ezdxf: run this script with /usr/bin/python3 (Debian's python3-ezdxf) "
+             "or install ezdxf for this interpreter")
 
 out = sys.argv[1]
 count = int(sys.argv[2]) if len(sys.argv) > 2 else 500_000

@@ -1,9 +1,11 @@
-// Opening a switchboard project of 500 and 2,000 compositions in the main window, until the window
-// reports the project ready in its tab, and the stages of that road measured apart: the container read,
-// the deserialisation, the library loads (the loading manager's round trip on the loader threads), the
-// check of the stored dimensions after the loads (every composition walked, none differs), and what is
-// left for the tab (the whole open less the other stages); and the sample project the starter kit puts
-// beside the program, opened in a shown window with the starter library loaded, as a user first opens it.
+// Opening a switchboard project of 500 to 10,000 compositions in the main window (one that is never
+// shown, so its 3D view never draws), until the window reports the project ready in its tab, and the
+// stages of that road measured apart: the container read, the deserialisation, the library loads (the
+// loading manager's round trip on the loader threads), the check of the stored dimensions after the loads
+// (every composition walked, none differs), and what is left for the tab (the whole open less the other
+// stages); and the sample project the starter kit puts beside the program, opened in a shown window with
+// the starter library loaded, as a user first opens it. A case whose answer does not come within the cap
+// (two minutes) fails. From 2,000 to 10,000 compositions each stage should grow about fivefold.
 // The project tab holds a 3D designer, so the benchmark needs a display:
 // xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_open_bench
 
@@ -82,13 +84,27 @@ std::shared_ptr<SwitchboardProject> deserialised(const QByteArray& body)
     return project;
 }
 
-/// Runs the event loop until the flag is set (at most 120 s).
-void waitFor(const bool& flag)
+/// How long an open may take before its case fails.
+constexpr qint64 WAIT_CAP_MS = 120000;
+
+/// Runs the event loop until the flag is set, at most WAIT_CAP_MS; whether it was set.
+bool waitFor(const bool& flag)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!flag && timer.elapsed() < 120000)
+    while (!flag && timer.elapsed() < WAIT_CAP_MS)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return flag;
+}
+
+/// Fails the case of an answer that did not come within the cap, rather than recording the cap as its time.
+bool failedToArrive(benchmark::State& state, bool arrived, const char* what)
+{
+    if (arrived)
+        return false;
+    state.SkipWithError(
+        QStringLiteral("%1 not within %2 s").arg(QLatin1String(what)).arg(WAIT_CAP_MS / 1000).toUtf8().constData());
+    return true;
 }
 
 void BM_OpenRead(benchmark::State& state)
@@ -122,9 +138,11 @@ void BM_OpenLoads(benchmark::State& state)
                              [&answered](QList<CompositionPtr>, ProjectPtr, bool) { answered = true; });
         state.ResumeTiming();
         loader->loadComposition(project->getCompositions(true), project, nullptr, LOAD_PROJECT, true, QPoint());
-        waitFor(answered);
+        const bool arrived = waitFor(answered);
         state.PauseTiming();
         QObject::disconnect(connection);
+        if (failedToArrive(state, arrived, "the loads' answer"))
+            break;
         state.ResumeTiming();
     }
 }
@@ -188,7 +206,7 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
         });
         probe.start();
         window.open(source.path, false, false, false, false);
-        waitFor(ready);
+        const bool arrived = waitFor(ready);
         QCoreApplication::processEvents();
         pause = std::max(pause, probe.stop());
         pauseAfterRead = std::max(pauseAfterRead, afterRead.stop());
@@ -196,6 +214,8 @@ void BM_OpenUntilProjectIsReady(benchmark::State& state)
         QObject::disconnect(connection);
         QObject::disconnect(read);
         closeAll(window, manager);
+        if (failedToArrive(state, arrived, "the project ready"))
+            break;
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
@@ -248,7 +268,7 @@ void BM_OpenSample(benchmark::State& state)
             QObject::connect(&window, &MainFrame::projectReaded, &window, [&](ProjectPtr) { afterRead.start(); });
         probe.start();
         window.open(sample, false, false, false, false);
-        waitFor(ready);
+        const bool arrived = waitFor(ready);
         // The tab's first paints come after the signal.
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -261,6 +281,8 @@ void BM_OpenSample(benchmark::State& state)
         state.PauseTiming();
         QObject::disconnect(connection);
         closeAll(window, manager);
+        if (failedToArrive(state, arrived, "the sample ready"))
+            break;
         state.ResumeTiming();
     }
     state.counters["ui_pause_ms"] = pause;
@@ -268,11 +290,19 @@ void BM_OpenSample(benchmark::State& state)
     state.counters["ui_pause_after_read_ms"] = pauseAfterRead;
 }
 
-BENCHMARK(BM_OpenRead)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDeserialise)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenLoads)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenResizeCheck)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenUntilProjectIsReady)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+// The sizes: the step from 2,000 to 10,000 shows whether a stage grows with the project alone.
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (const int n : {500, 2000, 6000, 10000})
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_OpenRead)->Apply(sizes);
+BENCHMARK(BM_OpenDeserialise)->Apply(sizes);
+BENCHMARK(BM_OpenLoads)->Apply(sizes);
+BENCHMARK(BM_OpenResizeCheck)->Apply(sizes);
+BENCHMARK(BM_OpenUntilProjectIsReady)->Apply(sizes);
 BENCHMARK(BM_OpenSample)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,15 @@
 // Saving a project from the main window: the user-interface time of the save preparation (file,
 // header, the project's stream, the start of the write) against the write itself, and the whole save
-// with and without a 640 x 480 thumbnail drawn by the project's 3D designer.
+// with and without a 640 x 480 thumbnail drawn by the project's 3D designer. The preparation's figure is
+// the call to the save; its counter ui_pause_ms is the longest pause of the user-interface thread from
+// that call until the write has ended, which holds whatever the save leaves to the next turns of the
+// event loop (the interface thread's share of the save, whichever turn it falls in); ui_busy_ms is that
+// share summed over the turns longer than 2 ms, per save. BM_FirstSave saves projects just made, whose
+// models' stored shapes the save makes; the repeated saves of BM_SavePreparation find them made.
 // Run on a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/mainframe_save_bench
 
 #include "benchwidgetmain.h"
+#include "stallprobe.h"
 
 #include "mainframeprojectsupport.h"
 
@@ -14,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,15 +72,52 @@ void BM_SavePreparation(benchmark::State& state)
 {
     setThumbnails(false);
     Bench b(int(state.range(0)));
+    double pause = 0;
+    double busy = 0;
     for (auto _ : state) {
+        benchsupport::StallProbe probe;
+        probe.start();
         b.project->updateChangedFlag(Project::CHANGED_3D_VIEW);
-        b.window->saveProject(b.project, false);
+        if (!b.window->saveProject(b.project, false))
+            state.SkipWithError("the save did not start");
         state.PauseTiming();
         waitForWrites(b.window.get());
+        pause = std::max(pause, probe.stop());
+        busy += probe.busyMs();
         state.ResumeTiming();
     }
+    state.counters["ui_pause_ms"] = pause;
+    state.counters["ui_busy_ms"] = benchmark::Counter(busy, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SavePreparation)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePreparation)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The first save of each project, until its write has ended; the project is made and shown untimed.
+void BM_FirstSave(benchmark::State& state)
+{
+    setThumbnails(false);
+    double pause = 0;
+    double busy = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto b = std::make_unique<Bench>(int(state.range(0)));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        benchsupport::StallProbe probe;
+        probe.start();
+        b->project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+        if (!b->window->saveProject(b->project, false))
+            state.SkipWithError("the save did not start");
+        waitForWrites(b->window.get());
+        pause = std::max(pause, probe.stop());
+        busy += probe.busyMs();
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ui_pause_ms"] = pause;
+    state.counters["ui_busy_ms"] = benchmark::Counter(busy, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstSave)->Arg(2000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The whole save until the end of the write has been handled, without (0) and with (1) a thumbnail.
 void BM_SaveAndWait(benchmark::State& state)
@@ -92,6 +136,7 @@ BENCHMARK(BM_SaveAndWait)
     ->Args({500, 1})
     ->Args({2000, 0})
     ->Args({2000, 1})
+    ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -35,6 +35,7 @@ public:
     void start()
     {
         longest = 0;
+        busy = 0;
         clock.start();
         last = 0;
         timer.start();
@@ -48,6 +49,11 @@ public:
         return longest / 1e6;
     }
 
+    /// The time the thread spent in turns longer than BUSY_TURN_MS, summed, in milliseconds: its share of
+    /// an action whose work is spread over many turns (shorter gaps are the timer's own ticks).
+    double busyMs() const { return busy / 1e6; }
+    static constexpr qint64 BUSY_TURN_MS = 2;
+
     /// The longest pause so far, in milliseconds.
     double longestMs() const { return longest / 1e6; }
 
@@ -60,6 +66,8 @@ private:
     {
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
+        if (now - last > BUSY_TURN_MS * 1000000)
+            busy += now - last;
         last = now;
     }
 
@@ -67,6 +75,7 @@ private:
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 busy = 0;
 };
 
 /// The longest pause, in milliseconds, of the action and the events it leaves for the next turn.

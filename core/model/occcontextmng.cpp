@@ -44,11 +44,18 @@ OCCContextMng::Batch::Batch(const opencascade::handle<AIS_InteractiveContext>& c
     batched = context.get();
 }
 
+OCCContextMng::Batch::Batch(const opencascade::handle<AIS_InteractiveContext>& context, const OCCContextMng&)
+    : previous(batched)
+{
+    if (!context.IsNull())
+        batched = context.get();
+}
+
 OCCContextMng::Batch::~Batch()
 {
+    batched = previous;
     if (!guard)
         return;
-    batched = previous;
     guard->popState();
     delete guard;
 }
@@ -64,6 +71,19 @@ void OCCContextMng::activate(const opencascade::handle<AIS_InteractiveContext>& 
     context->Activate(object, mode);
 }
 
+AIS_ListOfInteractive OCCContextMng::displayedShapesAmong(const opencascade::handle<AIS_InteractiveContext>& context,
+                                                          const AIS_ListOfInteractive& presentations)
+{
+    AIS_ListOfInteractive shapes;
+    if (context.IsNull())
+        return shapes;
+    for (AIS_ListOfInteractive::Iterator it(presentations); it.More(); it.Next()) {
+        if (!it.Value().IsNull() && it.Value()->IsKind(STANDARD_TYPE(AIS_Shape)) && context->IsDisplayed(it.Value()))
+            shapes.Append(it.Value());
+    }
+    return shapes;
+}
+
 OCCContextMng::OCCContextMng(opencascade::handle<AIS_InteractiveContext> context) : context(std::move(context)) {}
 
 OCCContextMng::~OCCContextMng() = default;
@@ -72,9 +92,38 @@ void OCCContextMng::pushState()
 {
     if (context.IsNull() || batched == context.get())
         return;
+    record(displayedShapes(context));
+}
+
+bool OCCContextMng::pushState(const AIS_ListOfInteractive& presentations)
+{
+    if (context.IsNull() || batched == context.get())
+        return false;
+    const AIS_ListOfInteractive shapes = displayedShapesAmong(context, presentations);
+    if (shapes.IsEmpty())
+        return false;
+    record(shapes);
+    return true;
+}
+
+void OCCContextMng::popState()
+{
+    if (context.IsNull() || nothingSaved || batched == context.get())
+        return;
+    restore(displayedShapes(context));
+}
+
+void OCCContextMng::popState(const AIS_ListOfInteractive& presentations)
+{
+    if (context.IsNull() || nothingSaved || batched == context.get())
+        return;
+    restore(displayedShapesAmong(context, presentations));
+}
+
+void OCCContextMng::record(const AIS_ListOfInteractive& shapes)
+{
     nothingSaved = true;
     savedModes.Clear();
-    const AIS_ListOfInteractive shapes = displayedShapes(context);
     for (AIS_ListOfInteractive::Iterator it(shapes); it.More(); it.Next()) {
         TColStd_ListOfInteger modes;
         context->ActivatedModes(it.Value(), modes);
@@ -86,11 +135,8 @@ void OCCContextMng::pushState()
     nothingSaved = savedModes.IsEmpty();
 }
 
-void OCCContextMng::popState()
+void OCCContextMng::restore(const AIS_ListOfInteractive& shapes)
 {
-    if (context.IsNull() || nothingSaved || batched == context.get())
-        return;
-    const AIS_ListOfInteractive shapes = displayedShapes(context);
     for (AIS_ListOfInteractive::Iterator it(shapes); it.More(); it.Next()) {
         for (NCollection_List<Standard_Integer>::Iterator mode(savedModes); mode.More(); mode.Next())
             activate(context, it.Value(), mode.Value());

@@ -3,6 +3,7 @@
 #include "corpus_export.h"
 
 #include <AIS_InteractiveContext.hxx>
+#include <AIS_ListOfInteractive.hxx>
 #include <NCollection_List.hxx>
 #include <Standard_Handle.hxx>
 
@@ -23,6 +24,11 @@ public:
     {
     public:
         explicit Batch(const opencascade::handle<AIS_InteractiveContext>& context);
+        /// A batch whose modes the caller's guard keeps: the guards made meanwhile do nothing, and this one
+        /// neither records nor activates; the caller gives the recorded modes to the presentations it
+        /// changed (popState with a list). For a change made in parts over several turns of the event loop,
+        /// where a walk over every displayed object in each part would make the whole change quadratic.
+        Batch(const opencascade::handle<AIS_InteractiveContext>& context, const OCCContextMng& keeper);
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
@@ -44,11 +50,25 @@ public:
 
     /// Records the modes other than 0 active on the displayed shape presentations.
     void pushState();
+    /// Records the modes other than 0 active on those of the presentations that are displayed shape
+    /// presentations, in place of the record before; false, keeping the record before, when none is.
+    bool pushState(const AIS_ListOfInteractive& presentations);
     /// Activates the recorded modes on every displayed shape presentation; nothing when none were
     /// recorded. The record stays, so a second popState does the same again.
     void popState();
+    /// Activates the recorded modes on those of the presentations that are displayed shape presentations.
+    void popState(const AIS_ListOfInteractive& presentations);
+    /// Whether the record holds a mode to activate.
+    bool hasSavedModes() const { return !nothingSaved; }
+
+    /// Those of the presentations that the context displays and that are shape presentations.
+    static AIS_ListOfInteractive displayedShapesAmong(const opencascade::handle<AIS_InteractiveContext>& context,
+                                                      const AIS_ListOfInteractive& presentations);
 
 private:
+    void record(const AIS_ListOfInteractive& shapes);
+    void restore(const AIS_ListOfInteractive& shapes);
+
     bool nothingSaved = true;
     opencascade::handle<AIS_InteractiveContext> context;
     NCollection_List<Standard_Integer> savedModes;

@@ -641,10 +641,21 @@ QIODevice* BaseFile::getDeviceToWriteFromSerializable(std::shared_ptr<Serializab
     try {
         if (!object)
             ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_MISSING, 2, QStringLiteral("Object is NULL"));
-        QDataStream stream(device);
-        stream.setVersion(STREAM_VERSION);
-        object->serialize(stream);
-        if (stream.status() != QDataStream::Ok || !device->flush())
+        // The record is made in memory and goes to the temporary file in one write: each of its blocks
+        // seeks back to its head when it ends, and on the file every such seek is a flush and system calls
+        // (most of a large project's save on the calling thread).
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QDataStream stream(&buffer);
+            stream.setVersion(STREAM_VERSION);
+            object->serialize(stream);
+            if (stream.status() != QDataStream::Ok)
+                ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 4,
+                          QStringLiteral("Temporary file could not be written: %1").arg(buffer.errorString()));
+        }
+        if (device->write(bytes) != bytes.size() || !device->flush())
             ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 4,
                       QStringLiteral("Temporary file could not be written: %1").arg(device->errorString()));
     } catch (abi::__forced_unwind&) {

@@ -17,7 +17,6 @@
 #include <Standard_Failure.hxx>
 #include <V3d_Viewer.hxx>
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QSet>
 
@@ -105,64 +104,6 @@ void Project::updateContext()
     ContextFill fill(*this);
     fill.start();
     fill.displayNext(std::numeric_limits<int>::max(), -1);
-}
-
-ContextFill::ContextFill(Project& project) : project(project) {}
-
-void ContextFill::start()
-{
-    waiting.clear();
-    done = false;
-    opencascade::handle<AIS_InteractiveContext> context = project.getContext();
-    // The kernel keeps no local selection contexts any more, so the early return for one of them
-    // never applies.
-    if (context.IsNull())
-        return;
-    OptionalLock lock(project.getContextMutex());
-    context->RemoveAll(false);
-    for (const auto& object : project.getObjects3D())
-        waiting.append(object);
-}
-
-bool ContextFill::displayNext(int count, int budgetMs)
-{
-    if (done)
-        return false;
-    opencascade::handle<AIS_InteractiveContext> context = project.getContext();
-    if (!context.IsNull()) {
-        OptionalLock lock(project.getContextMutex());
-        QSet<const Object3D*> members;
-        for (const auto& object : project.getObjects3D())
-            members.insert(object.get());
-        QElapsedTimer clock;
-        clock.start();
-        int shown = 0;
-        {
-            OCCContextMng::Batch displays(context);
-            while (!waiting.isEmpty() && shown < count && (budgetMs < 0 || shown == 0 || clock.elapsed() < budgetMs)) {
-                const std::shared_ptr<Object3D> object = waiting.takeFirst().lock();
-                if (!object || !members.contains(object.get()))
-                    continue;
-                object->setContext(context, project.getContextMutex());
-                object->updateContext(false);
-                ++shown;
-            }
-        }
-        if (!waiting.isEmpty())
-            return true;
-        context->UpdateCurrentViewer();
-    }
-    finish();
-    return false;
-}
-
-void ContextFill::finish()
-{
-    waiting.clear();
-    done = true;
-    project.parseBondsConnectionStatus();
-    if (project.areFrontElementsHidden())
-        project.hideFrontElements();
 }
 
 void Project::clearContext()

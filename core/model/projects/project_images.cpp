@@ -17,6 +17,7 @@
 
 #include <QMutex>
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
 
@@ -112,8 +113,13 @@ public:
     /// Hides the visible compositions that are not shown and shows the listed sub-compositions.
     void isolate(const QList<std::shared_ptr<Composition>>& all, const QList<std::shared_ptr<Composition>>& shown)
     {
+        // A set, not the list: a thumbnail of every composition asks once for each of them.
+        QSet<const Composition*> kept;
+        kept.reserve(shown.size());
+        for (const auto& composition : shown)
+            kept.insert(composition.get());
         for (const auto& composition : all) {
-            if (composition->isVisible() && !shown.contains(composition)) {
+            if (composition->isVisible() && !kept.contains(composition.get())) {
                 composition->hide();
                 hidden.append(composition);
             }

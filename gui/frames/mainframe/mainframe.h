@@ -899,6 +899,8 @@ public:
     /// The longest wait of saveProjectAndWaitForFinished for its write, in ms (180,000 by default).
     void setSaveWaitLimit(int ms) { saveWaitLimitMs = ms; }
     int getSaveWaitLimit() const { return saveWaitLimitMs; }
+    /// How long one slice of a save's preparation may run, in ms (10 by default; 0: one model a turn).
+    void setSaveSliceLimit(int ms) { saveSliceMs = ms; }
     /// The longest wait of quit for running writes, in ms (30,000 by default).
     void setQuitWriteWaitLimit(int ms) { quitWriteWaitLimitMs = ms; }
 
@@ -941,7 +943,18 @@ private:
         bool ok = false;
     };
     /// The preparation of a project save and the start of its write; null when nothing was started.
+    /// The models' stored shapes are made first, in slices of about saveSliceMs between which the
+    /// window goes on with its events; the record is then taken in one go and the write started. A
+    /// preparation that fits into one slice starts the write before this returns.
     std::shared_ptr<PendingWrite> startProjectSave(ProjectPtr project, bool saveAs);
+    /// A save whose models' stored shapes are still being made.
+    struct SavePreparation;
+    /// One slice of the preparation; when it has made every shape, the write starts.
+    void continueSavePreparation(const std::shared_ptr<SavePreparation>& preparation);
+    /// Takes the project's record and starts its write (the last step of the preparation).
+    void beginProjectWrite(const std::shared_ptr<PendingWrite>& pending, const ProjectPtr& project);
+    /// Ends a save whose write never started as a failed write: the warning and the end signal.
+    void endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pending, const QString& error);
     /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty
     /// when cancelled.
     QString askProjectSavePath(ProjectPtr project);
@@ -957,6 +970,10 @@ private:
     bool waitForRunningWrites(int limitMs);
 
     std::unordered_map<const BaseFile*, std::shared_ptr<PendingWrite>> pendingProjectWrites;
+    /// Saves still preparing (their writes have not started yet).
+    int preparingSaves = 0;
+    /// A slice of a save's preparation ends once it has run this long (one model's shape at least).
+    int saveSliceMs = 10;
     std::unordered_map<const BaseFile*, QString> pendingCompositionWrites;
     std::vector<std::weak_ptr<Project>> waitingSaves;
     int saveWaitLimitMs = 180000;

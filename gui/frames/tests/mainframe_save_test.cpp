@@ -10,6 +10,9 @@
 #include "core/model/projects/cuid.h"
 #include "core/model/selectionmanager.h"
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -427,3 +430,99 @@ TEST_F(MainFrameSave, FailedCompositionWriteWarnsAndNeverSaysSaved)
 }
 
 } // namespace
+
+namespace {
+
+/// What a project's record is when the session writer takes it: the project serialised into memory.
+QByteArray sessionRecordOf(const ProjectPtr& project)
+{
+    QByteArray record;
+    QDataStream out(&record, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    project->serialize(out);
+    return record;
+}
+
+/// The body of a written project container: the bytes after its header record.
+QByteArray bodyOf(const QString& path)
+{
+    auto file = std::make_shared<ZOKFile>(ZOKFile::ProjectFile);
+    if (file->read(path, BaseFile::Callback(), BaseFile::OPTION_SYNCHRONOUS) != 0 ||
+        !(file->getStatus() & BaseFile::STATUS_COMPLETE))
+        return QByteArray();
+    std::unique_ptr<QDataStream> in(file->getDataStreamToRead());
+    return in->device()->readAll();
+}
+
+} // namespace
+
+// The window's save writes the very bytes the session writer takes for the same project, for projects
+// whose records are made of many nested blocks (each block's length is filled in when it ends).
+TEST_F(MainFrameSave, TheSavedBodyIsTheRecordTheSessionWriterTakes)
+{
+    // sliceMs 0: the first save makes one model's stored shape per turn of the event loop.
+    struct Case
+    {
+        const char* name;
+        int count;
+        int sliceMs;
+    };
+    const std::vector<Case> cases = {{"Empty", 0, 10}, {"One", 1, 10}, {"Many", 300, 10}, {"Sliced", 40, 0}};
+    for (const auto& [name, count, sliceMs] : cases) {
+        SCOPED_TRACE(name);
+        frame()->setSaveSliceLimit(sliceMs);
+        const QString file = path(QStringLiteral("%1.ykp").arg(QLatin1String(name)));
+        auto project = changedProject(QLatin1String(name), file);
+        for (int i = 0; i < count; ++i) {
+            auto composition = namedComposition(QStringLiteral("Part %1").arg(i));
+            auto model = addModel(composition);
+            model->setTopoShape(BRepPrimAPI_MakeBox(5.0 + i % 7, 5.0, 5.0).Shape());
+            if (i % 3 == 1) {
+                auto child = namedComposition(QStringLiteral("Child %1").arg(i));
+                addModel(child);
+                composition->addComposition(child, false, true);
+            }
+            project->addComposition(composition, false);
+        }
+        project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+        ASSERT_TRUE(frame()->saveProjectAndWaitForFinished(project));
+        const QByteArray body = bodyOf(file);
+        ASSERT_FALSE(body.isEmpty());
+        EXPECT_TRUE(body == sessionRecordOf(project)) << body.size() << " bytes saved";
+    }
+}
+
+// A first save makes its models' stored shapes over several turns of the event loop; what the user edits
+// meanwhile is in the record, which is taken in one go at the end, and the saved project carries no mark.
+TEST_F(MainFrameSave, AnEditWhileTheFirstSaveIsPreparedIsWrittenWhole)
+{
+    frame()->setSaveSliceLimit(0);
+    const QString file = path(QStringLiteral("Edited.ykp"));
+    auto project = changedProject(QStringLiteral("Edited"), file);
+    QList<ModelPtr> models;
+    for (int i = 0; i < 6; ++i) {
+        auto composition = namedComposition(QStringLiteral("Part %1").arg(i));
+        models.append(addModel(composition));
+        models.last()->setTopoShape(BRepPrimAPI_MakeBox(4.0 + i, 4.0, 4.0).Shape());
+        project->addComposition(composition, false);
+    }
+    project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+
+    ASSERT_TRUE(frame()->saveProject(project, false));
+    ASSERT_TRUE(frame()->isWriteRunning());
+    // One turn: the first models' shapes are made, the rest wait. The edits change a model whose shape
+    // was made already and add a composition.
+    QCoreApplication::processEvents();
+    models.first()->setTopoShape(BRepPrimAPI_MakeCylinder(3.0, 9.0).Shape());
+    auto added = namedComposition(QStringLiteral("Added"));
+    addModel(added)->setTopoShape(BRepPrimAPI_MakeBox(2.0, 2.0, 2.0).Shape());
+    project->addComposition(added, false);
+    project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+
+    ZOK_TRY_VERIFY(!frame()->isWriteRunning(), 30000);
+    EXPECT_TRUE(bodyOf(file) == sessionRecordOf(project)) << "the file holds the project as edited";
+    const savetest::ReadBack back = readProject(file);
+    ASSERT_TRUE(back.ok);
+    EXPECT_EQ(back.project->getCompositions(false).size(), 7);
+    EXPECT_FALSE(project->isChangedAny()) << "the edits were saved";
+}

@@ -1,17 +1,20 @@
 // The main window: saving projects and compositions, and the ends of their writes.
 //
 // A project save has two phases: the preparation on the user-interface thread (file, name, header,
-// start of the write) and the write on the file task's thread. Everything that depends on the
-// outcome - the change flags and the tab's "*", the new project identity, the thumbnail and the
-// last-opened list - is applied when the write has ended and only when it succeeded. Each write is
-// tracked by its own record, so a waiting caller gets the result of its own write, never the one of
-// another write that happened to end last.
+// start of the write) and the write on the file task's thread. The preparation makes the models'
+// stored shapes (a first save's costly part) in slices between turns of the event loop, then takes
+// the record in one go, so the record shows the project at one moment, edits made meanwhile
+// included. Everything that depends on the outcome - the change flags and the tab's "*", the new
+// project identity, the thumbnail and the last-opened list - is applied when the write has ended and
+// only when it succeeded. Each write is tracked by its own record, so a waiting caller gets the
+// result of its own write, never the one of another write that happened to end last.
 
 #include "gui/frames/mainframe/choicesetting.h"
 #include "gui/frames/mainframe/mainframe.h"
 
 #include "ui_mainframe.h"
 
+#include "core/model/models/model.h"
 #include "core/model/projects/complexScheme/complexscheme.h"
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/composition.h"
@@ -138,7 +141,7 @@ ProjectGUI* MainFrame::projectTabOf(const ProjectPtr& project) const
 
 bool MainFrame::isWriteRunning() const
 {
-    return !pendingProjectWrites.empty() || !pendingCompositionWrites.empty();
+    return preparingSaves > 0 || !pendingProjectWrites.empty() || !pendingCompositionWrites.empty();
 }
 
 // ---------------------------------------------------------------------------------------- menu slots
@@ -295,6 +298,17 @@ bool MainFrame::confirmSaveOverDamagedFile(const ProjectPtr& project, QString& p
     return true;
 }
 
+/// The models whose stored shapes a save makes before it takes the record, and how far it got.
+struct MainFrame::SavePreparation
+{
+    std::shared_ptr<PendingWrite> pending;
+    ProjectPtr project;
+    QList<std::shared_ptr<Model>> models;
+    int prepared = 0;
+    /// Set once a slice has handed the rest to a later turn: the caller of the save has returned.
+    bool deferred = false;
+};
+
 std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr project, bool saveAs)
 {
     ZOK_LOG(EMessage::INFO, QStringLiteral("Saving project"));
@@ -316,6 +330,80 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
         return nullptr;
     }
 
+    auto pending = std::make_shared<PendingWrite>();
+    pending->project = project;
+    pending->path = path;
+    auto preparation = std::make_shared<SavePreparation>();
+    preparation->pending = pending;
+    preparation->project = project;
+    // A project of another kind has nothing to prepare: its write refuses it at once.
+    if (project->isSwitchboard() || project->isComplex())
+        preparation->models = project->getStoredModels();
+    ++preparingSaves;
+    continueSavePreparation(preparation);
+    return pending;
+}
+
+void MainFrame::continueSavePreparation(const std::shared_ptr<SavePreparation>& preparation)
+{
+    SavePreparation& step = *preparation;
+    QElapsedTimer slice;
+    slice.start();
+    // The stored shapes are the costly part of a first save's record. A shape edited after it was made
+    // here is made again when the record is taken, so the record shows the project at that one moment.
+    while (step.prepared < step.models.size()) {
+        try {
+            step.models.at(step.prepared)->prepareStoredShape();
+        } catch (...) {
+            // The record meets the same fault when it is taken, and the write reports it.
+            break;
+        }
+        ++step.prepared;
+        if (step.prepared < step.models.size() && slice.elapsed() >= saveSliceMs) {
+            step.deferred = true;
+            QTimer::singleShot(0, this, [this, preparation] { continueSavePreparation(preparation); });
+            return;
+        }
+    }
+    --preparingSaves;
+    step.models.clear();
+    if (!step.deferred) {
+        beginProjectWrite(step.pending, step.project);
+        return;
+    }
+    // No caller is left to take an exception: the save ends as a failed write.
+    QString error;
+    try {
+        beginProjectWrite(step.pending, step.project);
+        return;
+    } catch (const BaseException& e) {
+        error = e.getMessage();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    const std::shared_ptr<PendingWrite>& pending = step.pending;
+    for (auto it = pendingProjectWrites.begin(); it != pendingProjectWrites.end();) {
+        if (it->second == pending)
+            it = pendingProjectWrites.erase(it);
+        else
+            ++it;
+    }
+    if (pending->previousGuid)
+        *step.project->getPGUID() = *pending->previousGuid;
+    endUnstartedProjectWrite(pending, error);
+}
+
+void MainFrame::endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pending, const QString& error)
+{
+    pending->ended = true;
+    pending->ok = false;
+    lastProjectWriteOk = false;
+    UserInfo::warning(tr("Save project"), tr("Project is not saved!\n%1").arg(error));
+    emit signalFinishedWriteProject();
+}
+
+void MainFrame::beginProjectWrite(const std::shared_ptr<PendingWrite>& pending, const ProjectPtr& project)
+{
     ProjectWriter writer(project);
     const std::shared_ptr<ZOKFile> file = writer.getFile();
     ZOK_LOG(EMessage::INFO, project->isComplex() ? QStringLiteral("Utworzono obiekt Complex ZOKFile")
@@ -328,9 +416,6 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
     taskManager->addTask(file.get());
     connect(file.get(), SIGNAL(userInfo(QString, bool)), statusTip, SLOT(showMessageInfo(QString, bool)));
 
-    auto pending = std::make_shared<PendingWrite>();
-    pending->project = project;
-    pending->path = path;
     pending->previousGuid = std::make_shared<PGUID>(*project->getPGUID());
     // A changed project is written with a new identity; the project takes it when the write succeeded.
     if (project->isChangedAny())
@@ -341,7 +426,7 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
 
     // The bytes are taken here, by write; what is edited while the task writes them is not in the file.
     pending->written = project->savePoint();
-    const int started = writer.start(path, this, SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)));
+    const int started = writer.start(pending->path, this, SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)));
     // The project stream is complete once write returns: until the write has succeeded the project
     // keeps its previous identity.
     if (!pending->ended)
@@ -349,15 +434,10 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
     if (started != 0 && !pending->ended) {
         // Refused before the task could report: nothing will end it, so it ends here.
         pendingProjectWrites.erase(file.get());
-        pending->ended = true;
-        pending->ok = false;
-        lastProjectWriteOk = false;
-        UserInfo::warning(tr("Save project"), tr("Project is not saved!\n%1").arg(errorTextOf(file)));
-        emit signalFinishedWriteProject();
-        return pending;
+        endUnstartedProjectWrite(pending, errorTextOf(file));
+        return;
     }
     ZOK_LOG(EMessage::INFO, QStringLiteral("Rozpoczęto operacją zapisu"));
-    return pending;
 }
 
 bool MainFrame::saveProjectAndWaitForFinished(ProjectPtr project)
