@@ -1039,65 +1039,22 @@ struct LibraryPage::SearchPhrase
 
 namespace {
 
-bool isAscii(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-/// levenshtein (title word in upper case, search word) for an ASCII title word, without copies.
-int asciiDistance(const QStringRef& titleWord, const QString& searchWord)
-{
-    const int n = qMin(int(titleWord.size()), searchWord.size());
-    int count = 0;
-    for (int i = 0; i < n; ++i) {
-        ushort c = titleWord.at(i).unicode();
-        if (c >= 'a' && c <= 'z')
-            c = ushort(c - 'a' + 'A');
-        if (c != searchWord.at(i).unicode())
-            ++count;
-    }
-    if (searchWord.size() > titleWord.size())
-        count += searchWord.size() - int(titleWord.size());
-    return count;
-}
-
-/// Every upper-case search word is within the tolerance of some title word.
+/// Every upper-case search word is within the tolerance of the beginning of some title word.
 bool tolerantTitleMatch(const QString& title, const QStringList& words, int tolerance)
 {
     if (words.isEmpty())
         return true;
-    if (isAscii(title)) {
-        QVector<QStringRef> titleWords;
-        for (const QStringRef& part : title.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringRef trimmed = part.trimmed();
-            if (!trimmed.isEmpty())
-                titleWords.append(trimmed);
-        }
-        for (const QString& word : words) {
-            bool satisfied = false;
-            for (const QStringRef& titleWord : titleWords)
-                if (asciiDistance(titleWord, word) <= tolerance) {
-                    satisfied = true;
-                    break;
-                }
-            if (!satisfied)
-                return false;
-        }
-        return true;
-    }
-    QStringList titleWords;
-    for (const QString& part : title.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString trimmed = part.trimmed();
+    const QString upper = title.toUpper();
+    QVector<QStringRef> titleWords;
+    for (const QStringRef& part : upper.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringRef trimmed = part.trimmed();
         if (!trimmed.isEmpty())
             titleWords.append(trimmed);
     }
     for (const QString& word : words) {
         bool satisfied = false;
-        for (const QString& titleWord : titleWords)
-            if (levenshtein(titleWord, word) <= tolerance) {
+        for (const QStringRef& titleWord : titleWords)
+            if (anchoredPrefixDistance(titleWord, word, tolerance) <= tolerance) {
                 satisfied = true;
                 break;
             }
