@@ -272,6 +272,37 @@ TEST_F(LibrarySearchTest, retitledItemsAreSearchedByTheirNewTitles)
     qDeleteAll(groups);
 }
 
+TEST_F(LibrarySearchTest, aSortedTreeFindsTheSameAndChangesAfterTheSortCount)
+{
+    const QString serial = Parameter::getSerialNumberParameterKey();
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    page.search = 1 | 4;
+    auto lib = pagetest::library(QStringLiteral("Lib"));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Zbreaker"), {}, {{serial, QStringLiteral("5SY6")}}));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Breaker"), {}, {{serial, QStringLiteral("5SX2")}}));
+    auto names = [](const QList<LibraryTreeWidgetItem*>& groups) {
+        QStringList result;
+        for (auto* group : groups)
+            for (int i = 0; i < group->childCount(); ++i)
+                result << group->child(i)->text(0);
+        qDeleteAll(groups);
+        return result;
+    };
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sy"), 0, false)), QStringList{QStringLiteral("Zbreaker")});
+    page.sortItems();
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sy"), 0, false)), QStringList{QStringLiteral("Zbreaker")});
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("braker"), 1, false)), QStringList{QStringLiteral("Breaker")})
+        << "the sorted order, each item with its own texts";
+    page.addItem(lib, pagetest::entry(QStringLiteral("Brakerr"), {}, {{serial, QStringLiteral("5SY9")}}));
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sy"), 0, false)),
+              (QStringList{QStringLiteral("Zbreaker"), QStringLiteral("Brakerr")}));
+    page.sortItems();
+    page.mode = 1;
+    page.updateCompositionNameMode();
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sx"), 0, false)), QStringList{QStringLiteral("5SX2")});
+    EXPECT_TRUE(names(page.cloneMatched(QStringLiteral("braker"), 1, false)).isEmpty()) << "the old titles are gone";
+}
+
 TEST_F(LibrarySearchTest, matchesOfOneLibraryShareAGroupWithTheirPathsAsToolTips)
 {
     TestPage page(LibraryPage::General | LibraryPage::Model3D);
