@@ -1159,32 +1159,40 @@ void LibraryPage::updateParameterMatches(const SearchPhrase& phrase)
     parameterWords = phrase.parameterWords;
     parameterMatches = QBitArray(snapshotItems.size());
     for (int i = 0; i < snapshotItems.size(); ++i)
-        if (containParameter(snapshotItems.at(i), *snapshotTexts.at(i), phrase))
+        if (containParameter(snapshotItems.at(i), snapshotTexts[size_t(i)], phrase))
             parameterMatches.setBit(i);
 }
 
 void LibraryPage::updateLowLevelSnapshot()
 {
     // The passes of one search and the narrowing keystrokes walk the same items. Their folded texts
-    // are kept while the items and titles stay as they are, a new order included: sorting only
-    // walks the items again.
+    // are kept while the items and titles stay as they are, a new order included: after a sort the
+    // items are only walked again and take their texts along.
     if (snapshotGeneration == treeGeneration && snapshotOrder == orderGeneration)
         return;
-    if (textsGeneration != treeGeneration) {
-        textsGeneration = treeGeneration;
-        textsByItem.clear();
-    }
+    const bool reordered = snapshotGeneration == treeGeneration;
     snapshotGeneration = treeGeneration;
     snapshotOrder = orderGeneration;
-    snapshotItems = getLowLevelItems(ui->treeWidget->invisibleRootItem());
-    snapshotTexts.clear();
-    snapshotTexts.reserve(snapshotItems.size());
-    for (LibraryTreeWidgetItem* item : snapshotItems) {
-        const auto found = textsByItem.emplace(item, SearchTexts{});
-        if (found.second)
-            found.first->second.titles = searchTitles(item);
-        snapshotTexts.append(&found.first->second);
+    QList<LibraryTreeWidgetItem*> items = getLowLevelItems(ui->treeWidget->invisibleRootItem());
+    std::vector<SearchTexts> texts(size_t(items.size()));
+    if (reordered) {
+        QHash<const QTreeWidgetItem*, int> before;
+        before.reserve(snapshotItems.size());
+        for (int i = 0; i < snapshotItems.size(); ++i)
+            before.insert(snapshotItems.at(i), i);
+        for (int i = 0; i < items.size(); ++i) {
+            const auto found = before.constFind(items.at(i));
+            if (found != before.constEnd())
+                texts[size_t(i)] = std::move(snapshotTexts[size_t(found.value())]);
+            else
+                texts[size_t(i)].titles = searchTitles(items.at(i));
+        }
+    } else {
+        for (int i = 0; i < items.size(); ++i)
+            texts[size_t(i)].titles = searchTitles(items.at(i));
     }
+    snapshotItems = std::move(items);
+    snapshotTexts = std::move(texts);
 }
 
 QList<LibraryTreeWidgetItem*> LibraryPage::matchingLowLevelItems(const SearchPhrase& phrase, bool matching)
@@ -1196,7 +1204,7 @@ QList<LibraryTreeWidgetItem*> LibraryPage::matchingLowLevelItems(const SearchPhr
     QList<LibraryTreeWidgetItem*> result;
     for (int i = 0; i < snapshotItems.size(); ++i) {
         const int parameterMatch = parameters ? int(parameterMatches.testBit(i)) : 0;
-        if (containPrepared(snapshotItems.at(i), *snapshotTexts.at(i), phrase, parameterMatch) == matching)
+        if (containPrepared(snapshotItems.at(i), snapshotTexts[size_t(i)], phrase, parameterMatch) == matching)
             result.append(snapshotItems.at(i));
     }
     return result;

@@ -15,7 +15,7 @@
 #include <QWidget>
 
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class CompositionData;
 class LibrariesExplorer;
@@ -228,12 +228,10 @@ private:
     // titles counts up treeGeneration, a sort only orderGeneration: the texts outlive a new order.
     int treeGeneration = 0;
     int orderGeneration = 0;
-    int textsGeneration = -1;
-    std::unordered_map<const QTreeWidgetItem*, SearchTexts> textsByItem; ///< valid at textsGeneration
     int snapshotGeneration = -1;
     int snapshotOrder = -1;
     QList<LibraryTreeWidgetItem*> snapshotItems; ///< getLowLevelItems of the tree at snapshotGeneration
-    QVector<SearchTexts*> snapshotTexts;         ///< their texts, in textsByItem
+    std::vector<SearchTexts> snapshotTexts;      ///< their texts, in the same order
     int parameterGeneration = -1;
     int parameterOrder = -1;
     int parameterModes = 0;
