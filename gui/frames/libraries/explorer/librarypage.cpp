@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <exception>
 

@@ -11,7 +11,6 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 #include <QWidget>
 
 #include <memory>
