@@ -1,8 +1,9 @@
 // Library search on the pages, 20,000 entries of the big fixture library on one 3D page: each search
 // pass of the explorer (whole phrase, words, tolerance 1, tolerance 2) with the copying of its
 // matches, a whole keystroke that runs the passes until one finds something and shows the results,
-// and a narrowing keystroke on the results page ("term" -> "termi"). Target: below 100 ms per
-// keystroke.
+// and a narrowing keystroke on the results page ("term" -> "termi"). Targets for a whole keystroke:
+// at most 60 ms with the default modes (name and catalogue number), at most 30 ms by name only; a
+// narrowing keystroke no slower than a tenth of those.
 
 #include "benchwidgetmain.h"
 

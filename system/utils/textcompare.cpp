@@ -1,5 +1,7 @@
 #include "system/utils/textcompare.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 QChar at(const QString& s, int i)
@@ -106,6 +108,46 @@ int levenshtein(QString s1, QString s2)
     if (s2.size() > s1.size())
         count += s2.size() - s1.size();
     return count;
+}
+
+int anchoredPrefixDistance(QStringView text, QStringView word, int limit)
+{
+    const int over = limit + 1;
+    if (word.isEmpty())
+        return 0;
+    if (text.isEmpty())
+        return qMin(int(word.size()), over);
+    const int first = text.at(0) != word.at(0) ? 1 : 0;
+    const int left = limit - first;
+    if (left < 0)
+        return over;
+    // Edit distance of the rest of the word to the best beginning of the rest of the text: row i holds
+    // the distances of the word's first i letters to each beginning; a beginning longer than the word
+    // by more than the edits left cannot be close enough.
+    const QStringView rest = word.mid(1);
+    const QStringView tail = text.mid(1, qMin(int(text.size()) - 1, int(rest.size()) + left));
+    const int width = int(tail.size()) + 1;
+    QVarLengthArray<int, 64> row(width);
+    for (int j = 0; j < width; ++j)
+        row[j] = j;
+    for (int i = 1; i <= rest.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        int best = row[0];
+        const QChar c = rest.at(i - 1);
+        for (int j = 1; j < width; ++j) {
+            const int above = row[j];
+            row[j] = qMin(qMin(above, row[j - 1]) + 1, diagonal + (tail.at(j - 1) != c ? 1 : 0));
+            diagonal = above;
+            best = qMin(best, row[j]);
+        }
+        if (best > left)
+            return over;
+    }
+    int best = row[0];
+    for (int j = 1; j < width; ++j)
+        best = qMin(best, row[j]);
+    return qMin(first + best, over);
 }
 
 QString foldedForSearch(const QString& text)

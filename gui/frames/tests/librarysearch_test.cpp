@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 using pagetest::TestPage;
 
@@ -91,6 +92,73 @@ TEST(LibrarySearchTitleTest, titlesAndPhrasesCompareWithoutCaseOrDiacritics)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(page.contain(item, QString::fromUtf8(c.phrase), c.tolerance, false), c.match)
             << c.title << " / " << c.phrase << " at " << c.tolerance;
+    }
+}
+
+TEST(LibrarySearchTitleTest, oneLetterDroppedAddedOrChangedInsideAWordIsFoundAtToleranceOne)
+{
+    struct Case
+    {
+        const char* phrase;
+        bool match;
+    };
+    const Case cases[] = {
+        {"rozlcznik izolacyjny", true}, // a letter dropped early in the word
+        {"rozącznik izolacyjny", true}, // the stroked letter dropped, the other one folded
+        {"rozlaczik izolacyjny", true},          {"rozlaczznik izolacyjny", true}, // a letter added
+        {"rozlacznik izolacyjmy", true},                                           // a letter changed
+        {"roxlcznik izolacyjny", false},                                           // two edits in one word
+        {"rozlcznik izolacyjny wkładka", false},                                   // a word the title lacks
+    };
+    for (const Case& c : cases) {
+        TestPage page(LibraryPage::General | LibraryPage::Model3D);
+        LibraryTreeWidgetItem* item = page.addItem(pagetest::library(QStringLiteral("Lib")),
+                                                   pagetest::entry(QString::fromUtf8("Rozłącznik izolacyjny 3P 63A")));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(page.contain(item, QString::fromUtf8(c.phrase), 1, false), c.match) << c.phrase;
+    }
+}
+
+TEST(LibrarySearchTitleTest, aTypoInOneWordIsFoundWhenTheOtherWordsMatch)
+{
+    // Seeded: titles of random words; the phrase is two of them, one with a letter dropped, added or
+    // changed at a random place (a drop or an addition after the first letter, which holds the word
+    // to the start of a title word).
+    std::mt19937 random(1410);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto letter = [&] { return QChar(ushort('a' + pick(0, 25))); };
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    const auto lib = pagetest::library(QStringLiteral("Lib"));
+    for (int round = 0; round < 300; ++round) {
+        QStringList words;
+        for (int w = 0; w < 4; ++w) {
+            QString word;
+            for (int i = pick(3, 10); i > 0; --i)
+                word += letter();
+            words << word;
+        }
+        LibraryTreeWidgetItem* item = page.addItem(lib, pagetest::entry(words.join(QLatin1Char(' '))));
+        ASSERT_NE(item, nullptr);
+        const int typoWord = pick(0, 3);
+        QString typo = words.at(typoWord);
+        switch (round % 3) {
+        case 0:
+            typo.remove(pick(1, typo.size() - 1), 1);
+            break;
+        case 1:
+            typo.insert(pick(1, typo.size()), letter());
+            break;
+        default: {
+            const int at = pick(0, typo.size() - 1);
+            QChar other = letter();
+            while (other == typo.at(at))
+                other = letter();
+            typo[at] = other;
+        }
+        }
+        const QString phrase = typo.toUpper() + QLatin1Char(' ') + words.at((typoWord + pick(1, 3)) % 4);
+        EXPECT_TRUE(page.contain(item, phrase, 1, false))
+            << words.join(QLatin1Char(' ')).toStdString() << " / " << phrase.toStdString();
     }
 }
 
@@ -202,6 +270,37 @@ TEST_F(LibrarySearchTest, retitledItemsAreSearchedByTheirNewTitles)
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0]->child(0)->text(0), QStringLiteral("5SY6"));
     qDeleteAll(groups);
+}
+
+TEST_F(LibrarySearchTest, aSortedTreeFindsTheSameAndChangesAfterTheSortCount)
+{
+    const QString serial = Parameter::getSerialNumberParameterKey();
+    TestPage page(LibraryPage::General | LibraryPage::Model3D);
+    page.search = 1 | 4;
+    auto lib = pagetest::library(QStringLiteral("Lib"));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Zbreaker"), {}, {{serial, QStringLiteral("5SY6")}}));
+    page.addItem(lib, pagetest::entry(QStringLiteral("Breaker"), {}, {{serial, QStringLiteral("5SX2")}}));
+    auto names = [](const QList<LibraryTreeWidgetItem*>& groups) {
+        QStringList result;
+        for (auto* group : groups)
+            for (int i = 0; i < group->childCount(); ++i)
+                result << group->child(i)->text(0);
+        qDeleteAll(groups);
+        return result;
+    };
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sy"), 0, false)), QStringList{QStringLiteral("Zbreaker")});
+    page.sortItems();
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sy"), 0, false)), QStringList{QStringLiteral("Zbreaker")});
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("braker"), 1, false)), QStringList{QStringLiteral("Breaker")})
+        << "the sorted order, each item with its own texts";
+    page.addItem(lib, pagetest::entry(QStringLiteral("Brakerr"), {}, {{serial, QStringLiteral("5SY9")}}));
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sy"), 0, false)),
+              (QStringList{QStringLiteral("Zbreaker"), QStringLiteral("Brakerr")}));
+    page.sortItems();
+    page.mode = 1;
+    page.updateCompositionNameMode();
+    EXPECT_EQ(names(page.cloneMatched(QStringLiteral("5sx"), 0, false)), QStringList{QStringLiteral("5SX2")});
+    EXPECT_TRUE(names(page.cloneMatched(QStringLiteral("braker"), 1, false)).isEmpty()) << "the old titles are gone";
 }
 
 TEST_F(LibrarySearchTest, matchesOfOneLibraryShareAGroupWithTheirPathsAsToolTips)

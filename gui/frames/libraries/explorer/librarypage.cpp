@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QUuid>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <exception>
 
@@ -131,17 +132,6 @@ QString withoutDot(QString extension)
     if (extension.startsWith(QLatin1Char('.')))
         extension.remove(0, 1);
     return extension.toLower();
-}
-
-/// Every word (trimmed, empty ones ignored) occurs in the text, case ignored; true without words.
-bool containsAllWords(const QString& text, const QStringList& words)
-{
-    for (const QString& word : words) {
-        const QString trimmed = word.trimmed();
-        if (!trimmed.isEmpty() && !text.contains(trimmed, Qt::CaseInsensitive))
-            return false;
-    }
-    return true;
 }
 
 inline ushort asciiLower(ushort c)
@@ -742,7 +732,7 @@ bool LibraryPage::isEmpty() const
 
 void LibraryPage::sortItems()
 {
-    ++treeGeneration;
+    ++orderGeneration;
     ui->treeWidget->sortItems(0, Qt::AscendingOrder);
 }
 
@@ -1011,12 +1001,7 @@ struct LibraryPage::SearchPhrase
                 if (!trimmed.isEmpty())
                     titleWords.append(trimmed);
             }
-            bool ascii = tolerance <= 0;
-            for (const QString& word : titleWords)
-                for (const QChar c : word)
-                    if (c.unicode() >= 0x80)
-                        ascii = false;
-            if (ascii)
+            if (tolerance <= 0 && isAscii(titleWords))
                 for (const QString& word : titleWords)
                     asciiLowerTitleWords.append(word.toLower());
         }
@@ -1027,77 +1012,52 @@ struct LibraryPage::SearchPhrase
                 if (!trimmed.isEmpty())
                     parameterWords.append(trimmed);
             }
+            if (isAscii(parameterWords))
+                for (const QString& word : parameterWords)
+                    asciiLowerParameterWords.append(word.toLower());
         }
+    }
+
+    static bool isAscii(const QStringList& words)
+    {
+        for (const QString& word : words)
+            for (const QChar c : word)
+                if (c.unicode() >= 0x80)
+                    return false;
+        return true;
     }
 
     int tolerance;
     int modes;
-    QStringList titleWords;           ///< trimmed, not empty; upper case for a positive tolerance
-    QStringList asciiLowerTitleWords; ///< tolerance 0: the title words in lower case when all are ASCII
-    QStringList parameterWords;       ///< split at white space, trimmed, not empty
+    QStringList titleWords;               ///< trimmed, not empty; upper case for a positive tolerance
+    QStringList asciiLowerTitleWords;     ///< tolerance 0: the title words in lower case when all are ASCII
+    QStringList parameterWords;           ///< split at white space, trimmed, not empty
+    QStringList asciiLowerParameterWords; ///< the same in lower case when all are ASCII
+};
+
+/// What an item is searched by, folded once while the tree's items and titles stay as they are; the
+/// parts a pass does not need are prepared on its first use.
+struct LibraryPage::SearchTexts
+{
+    QStringList titles; ///< searchTitles
+    bool wordsReady = false;
+    QVector<QStringList> upperTitleWords; ///< per title: its words in upper case, for the tolerant passes
+    bool parametersReady = false;
+    bool hasKeywords = false;
+    bool hasNumber = false;
+    QString keywords; ///< folded short description of the keywords parameter
+    QString number;   ///< folded short description of the catalogue number
 };
 
 namespace {
 
-bool isAscii(const QString& text)
+/// Every upper-case search word is within the tolerance of the beginning of some title word.
+bool tolerantTitleMatch(const QStringList& titleWords, const QStringList& words, int tolerance)
 {
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-/// levenshtein (title word in upper case, search word) for an ASCII title word, without copies.
-int asciiDistance(const QStringRef& titleWord, const QString& searchWord)
-{
-    const int n = qMin(int(titleWord.size()), searchWord.size());
-    int count = 0;
-    for (int i = 0; i < n; ++i) {
-        ushort c = titleWord.at(i).unicode();
-        if (c >= 'a' && c <= 'z')
-            c = ushort(c - 'a' + 'A');
-        if (c != searchWord.at(i).unicode())
-            ++count;
-    }
-    if (searchWord.size() > titleWord.size())
-        count += searchWord.size() - int(titleWord.size());
-    return count;
-}
-
-/// Every upper-case search word is within the tolerance of some title word.
-bool tolerantTitleMatch(const QString& title, const QStringList& words, int tolerance)
-{
-    if (words.isEmpty())
-        return true;
-    if (isAscii(title)) {
-        QVector<QStringRef> titleWords;
-        for (const QStringRef& part : title.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QStringRef trimmed = part.trimmed();
-            if (!trimmed.isEmpty())
-                titleWords.append(trimmed);
-        }
-        for (const QString& word : words) {
-            bool satisfied = false;
-            for (const QStringRef& titleWord : titleWords)
-                if (asciiDistance(titleWord, word) <= tolerance) {
-                    satisfied = true;
-                    break;
-                }
-            if (!satisfied)
-                return false;
-        }
-        return true;
-    }
-    QStringList titleWords;
-    for (const QString& part : title.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString trimmed = part.trimmed();
-        if (!trimmed.isEmpty())
-            titleWords.append(trimmed);
-    }
     for (const QString& word : words) {
         bool satisfied = false;
         for (const QString& titleWord : titleWords)
-            if (levenshtein(titleWord, word) <= tolerance) {
+            if (anchoredPrefixDistance(titleWord, word, tolerance) <= tolerance) {
                 satisfied = true;
                 break;
             }
@@ -1111,12 +1071,11 @@ bool tolerantTitleMatch(const QString& title, const QStringList& words, int tole
 
 bool LibraryPage::contain(LibraryTreeWidgetItem* item, QString phrase, int tolerance, bool wholePhrase)
 {
-    return containPrepared(item, SearchPhrase(phrase, tolerance, wholePhrase, searchModes()));
-}
-
-bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch)
-{
-    return item && containPrepared(item, searchTitles(item), phrase, parameterMatch);
+    if (!item)
+        return false;
+    SearchTexts texts;
+    texts.titles = searchTitles(item);
+    return containPrepared(item, texts, SearchPhrase(phrase, tolerance, wholePhrase, searchModes()), -1);
 }
 
 QStringList LibraryPage::searchTitles(LibraryTreeWidgetItem* item)
@@ -1133,87 +1092,145 @@ QStringList LibraryPage::searchTitles(LibraryTreeWidgetItem* item)
     return titles;
 }
 
-bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, const QStringList& titles, const SearchPhrase& phrase,
+void LibraryPage::prepareTitleWords(SearchTexts& texts)
+{
+    if (texts.wordsReady)
+        return;
+    texts.wordsReady = true;
+    for (const QString& title : texts.titles) {
+        QStringList words;
+        for (const QString& part : title.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString trimmed = part.trimmed();
+            if (!trimmed.isEmpty())
+                words.append(trimmed);
+        }
+        texts.upperTitleWords.append(words);
+    }
+}
+
+void LibraryPage::prepareParameterTexts(LibraryTreeWidgetItem* item, SearchTexts& texts) const
+{
+    if (texts.parametersReady)
+        return;
+    texts.parametersReady = true;
+    const std::shared_ptr<CompositionData> entry = entryOf(item);
+    if (!entry)
+        return;
+    if (std::shared_ptr<Parameter> keywords = entry->findParameter(KEYWORDS_KEY)) {
+        texts.hasKeywords = true;
+        texts.keywords = foldedForSearch(keywords->getShortContainDesc());
+    }
+    if (std::shared_ptr<Parameter> number = entry->findParameter(serialNumberKey)) {
+        texts.hasNumber = true;
+        texts.number = foldedForSearch(number->getShortContainDesc());
+    }
+}
+
+bool LibraryPage::containPrepared(LibraryTreeWidgetItem* item, SearchTexts& texts, const SearchPhrase& phrase,
                                   int parameterMatch)
 {
     if (phrase.modes & 1) {
-        for (const QString& title : titles)
-            if (phrase.tolerance <= 0 ? containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords)
-                                      : tolerantTitleMatch(title, phrase.titleWords, phrase.tolerance))
-                return true;
+        if (phrase.tolerance <= 0) {
+            for (const QString& title : texts.titles)
+                if (containsAllWords(title, phrase.titleWords, phrase.asciiLowerTitleWords))
+                    return true;
+        } else {
+            prepareTitleWords(texts);
+            for (const QStringList& words : texts.upperTitleWords)
+                if (tolerantTitleMatch(words, phrase.titleWords, phrase.tolerance))
+                    return true;
+        }
     }
     if (parameterMatch >= 0)
         return parameterMatch != 0;
-    return containParameter(item, phrase.parameterWords, phrase.modes);
+    return containParameter(item, texts, phrase);
 }
 
-void LibraryPage::updateParameterMatches(const QList<LibraryTreeWidgetItem*>& items, const SearchPhrase& phrase)
+void LibraryPage::updateParameterMatches(const SearchPhrase& phrase)
 {
     // Keywords and catalogue numbers do not depend on the tolerance or the whole-phrase flag, so the
-    // passes of one search share one look-up per item (the description texts are translated texts).
+    // passes of one search share one test per item.
     const int modes = phrase.modes & (2 | 4);
-    if (parameterGeneration == treeGeneration && parameterModes == modes && parameterWords == phrase.parameterWords &&
-        parameterMatches.size() == items.size())
+    if (parameterGeneration == snapshotGeneration && parameterOrder == snapshotOrder && parameterModes == modes &&
+        parameterWords == phrase.parameterWords && parameterMatches.size() == snapshotItems.size())
         return;
-    parameterGeneration = treeGeneration;
+    parameterGeneration = snapshotGeneration;
+    parameterOrder = snapshotOrder;
     parameterModes = modes;
     parameterWords = phrase.parameterWords;
-    parameterMatches = QBitArray(items.size());
-    for (int i = 0; i < items.size(); ++i)
-        if (containParameter(items.at(i), phrase.parameterWords, modes))
+    parameterMatches = QBitArray(snapshotItems.size());
+    for (int i = 0; i < snapshotItems.size(); ++i)
+        if (containParameter(snapshotItems.at(i), snapshotTexts[size_t(i)], phrase))
             parameterMatches.setBit(i);
 }
 
 void LibraryPage::updateLowLevelSnapshot()
 {
-    // The passes of one search and the narrowing keystrokes walk the same items; their list and
-    // titles are taken once while the tree is unchanged.
-    if (snapshotGeneration == treeGeneration)
+    // The passes of one search and the narrowing keystrokes walk the same items. Their folded texts
+    // are kept while the items and titles stay as they are, a new order included: after a sort the
+    // items are only walked again and take their texts along.
+    if (snapshotGeneration == treeGeneration && snapshotOrder == orderGeneration)
         return;
+    const bool reordered = snapshotGeneration == treeGeneration;
     snapshotGeneration = treeGeneration;
-    snapshotItems = getLowLevelItems(ui->treeWidget->invisibleRootItem());
-    snapshotTitles.clear();
-    snapshotTitles.reserve(snapshotItems.size());
-    for (LibraryTreeWidgetItem* item : snapshotItems)
-        snapshotTitles.append(searchTitles(item));
+    snapshotOrder = orderGeneration;
+    QList<LibraryTreeWidgetItem*> items = getLowLevelItems(ui->treeWidget->invisibleRootItem());
+    std::vector<SearchTexts> texts(size_t(items.size()));
+    if (reordered) {
+        QHash<const QTreeWidgetItem*, int> before;
+        before.reserve(snapshotItems.size());
+        for (int i = 0; i < snapshotItems.size(); ++i)
+            before.insert(snapshotItems.at(i), i);
+        for (int i = 0; i < items.size(); ++i) {
+            const auto found = before.constFind(items.at(i));
+            if (found != before.constEnd())
+                texts[size_t(i)] = std::move(snapshotTexts[size_t(found.value())]);
+            else
+                texts[size_t(i)].titles = searchTitles(items.at(i));
+        }
+    } else {
+        for (int i = 0; i < items.size(); ++i)
+            texts[size_t(i)].titles = searchTitles(items.at(i));
+    }
+    snapshotItems = std::move(items);
+    snapshotTexts = std::move(texts);
 }
 
 QList<LibraryTreeWidgetItem*> LibraryPage::matchingLowLevelItems(const SearchPhrase& phrase, bool matching)
 {
     updateLowLevelSnapshot();
-    const QList<LibraryTreeWidgetItem*>& items = snapshotItems;
     const bool parameters = (phrase.modes & (2 | 4)) && !phrase.parameterWords.isEmpty();
     if (parameters)
-        updateParameterMatches(items, phrase);
+        updateParameterMatches(phrase);
     QList<LibraryTreeWidgetItem*> result;
-    for (int i = 0; i < items.size(); ++i) {
+    for (int i = 0; i < snapshotItems.size(); ++i) {
         const int parameterMatch = parameters ? int(parameterMatches.testBit(i)) : 0;
-        if (containPrepared(items.at(i), snapshotTitles.at(i), phrase, parameterMatch) == matching)
-            result.append(items.at(i));
+        if (containPrepared(snapshotItems.at(i), snapshotTexts[size_t(i)], phrase, parameterMatch) == matching)
+            result.append(snapshotItems.at(i));
     }
     return result;
 }
 
 bool LibraryPage::isContainParameter(LibraryTreeWidgetItem* item, QString phrase, int searchModes)
 {
-    return containParameter(item, SearchPhrase(phrase, 0, false, searchModes & (2 | 4)).parameterWords, searchModes);
+    if (!item)
+        return false;
+    SearchTexts texts;
+    return containParameter(item, texts, SearchPhrase(phrase, 0, false, searchModes & (2 | 4)));
 }
 
-bool LibraryPage::containParameter(LibraryTreeWidgetItem* item, const QStringList& words, int searchModes)
+bool LibraryPage::containParameter(LibraryTreeWidgetItem* item, SearchTexts& texts, const SearchPhrase& phrase) const
 {
-    if (!item || !(searchModes & (2 | 4)) || words.isEmpty())
+    const int modes = phrase.modes;
+    if (!(modes & (2 | 4)) || phrase.parameterWords.isEmpty())
         return false;
-    const std::shared_ptr<CompositionData> entry = entryOf(item);
-    if (!entry)
-        return false;
-    if (searchModes & 2)
-        if (std::shared_ptr<Parameter> keywords = entry->findParameter(KEYWORDS_KEY))
-            if (containsAllWords(foldedForSearch(keywords->getShortContainDesc()), words))
-                return true;
-    if (searchModes & 4)
-        if (std::shared_ptr<Parameter> number = entry->findParameter(serialNumberKey))
-            if (containsAllWords(foldedForSearch(number->getShortContainDesc()), words))
-                return true;
+    prepareParameterTexts(item, texts);
+    if ((modes & 2) && texts.hasKeywords &&
+        containsAllWords(texts.keywords, phrase.parameterWords, phrase.asciiLowerParameterWords))
+        return true;
+    if ((modes & 4) && texts.hasNumber &&
+        containsAllWords(texts.number, phrase.parameterWords, phrase.asciiLowerParameterWords))
+        return true;
     return false;
 }
 

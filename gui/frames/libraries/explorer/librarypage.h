@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class CompositionData;
 class LibrariesExplorer;
@@ -171,17 +172,19 @@ protected:
 
 private:
     struct SearchPhrase;
+    struct SearchTexts;
     /// parameterMatch: the keyword / catalogue-number result when known (0 or 1), else -1.
-    bool containPrepared(LibraryTreeWidgetItem* item, const SearchPhrase& phrase, int parameterMatch = -1);
+    bool containPrepared(LibraryTreeWidgetItem* item, SearchTexts& texts, const SearchPhrase& phrase,
+                         int parameterMatch);
     /// The titles an item is searched by, folded (foldedForSearch).
     static QStringList searchTitles(LibraryTreeWidgetItem* item);
-    bool containPrepared(LibraryTreeWidgetItem* item, const QStringList& titles, const SearchPhrase& phrase,
-                         int parameterMatch);
+    static void prepareTitleWords(SearchTexts& texts);
+    void prepareParameterTexts(LibraryTreeWidgetItem* item, SearchTexts& texts) const;
     void updateLowLevelSnapshot();
-    void updateParameterMatches(const QList<LibraryTreeWidgetItem*>& items, const SearchPhrase& phrase);
+    void updateParameterMatches(const SearchPhrase& phrase);
     /// The low-level items of the tree that match (matching true) or do not match the phrase.
     QList<LibraryTreeWidgetItem*> matchingLowLevelItems(const SearchPhrase& phrase, bool matching);
-    bool containParameter(LibraryTreeWidgetItem* item, const QStringList& words, int searchModes);
+    bool containParameter(LibraryTreeWidgetItem* item, SearchTexts& texts, const SearchPhrase& phrase) const;
 
     LibraryTreeWidgetItem* createLibraryBranch(std::shared_ptr<Library> library);
     LibraryTreeWidgetItem* createLibraryBranch(QStringList path, bool& created);
@@ -219,14 +222,17 @@ private:
     /// Set while a picture that is read on first use is signalled.
     bool lazyPicture = false;
 
-    // The low-level items with their titles, and the keyword and catalogue-number results of the last
-    // search phrase (one bit per low-level item in tree order); valid while the tree is unchanged
-    // (every change of items or titles counts up treeGeneration).
+    // The low-level items with their folded texts, and the keyword and catalogue-number results of
+    // the last search phrase (one bit per low-level item in tree order). Every change of items or
+    // titles counts up treeGeneration, a sort only orderGeneration: the texts outlive a new order.
     int treeGeneration = 0;
+    int orderGeneration = 0;
     int snapshotGeneration = -1;
+    int snapshotOrder = -1;
     QList<LibraryTreeWidgetItem*> snapshotItems; ///< getLowLevelItems of the tree at snapshotGeneration
-    QList<QStringList> snapshotTitles;           ///< their search titles (searchTitles)
+    std::vector<SearchTexts> snapshotTexts;      ///< their texts, in the same order
     int parameterGeneration = -1;
+    int parameterOrder = -1;
     int parameterModes = 0;
     QStringList parameterWords;
     QBitArray parameterMatches;
