@@ -4,6 +4,7 @@
 // printed scheme (read back by poppler's pdftoppm) shows them apart.
 
 #include "starterkit/startersymbols.h"
+#include "starterkit/tests/runprogram.h"
 
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
@@ -145,17 +146,6 @@ bool sharesStretch(const QLineF& a, const QLineF& b)
     return false;
 }
 
-QString runToEnd(const QString& program, const QStringList& arguments, bool* ok)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    *ok = process.waitForStarted(30000) && process.waitForFinished(120000) &&
-          process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    const QString output = QString::fromUtf8(process.readAll());
-    return *ok ? output : QStringLiteral("%1 failed: %2 %3").arg(program, process.errorString(), output);
-}
-
 /// The dark pixels of the scheme printed to a PDF page and rasterised by pdftoppm.
 QSet<QPair<int, int>> printedSchemeInk(const std::shared_ptr<ElectricScheme>& scheme, const QString& folder,
                                        const QString& name, QString* error)
@@ -168,7 +158,7 @@ QSet<QPair<int, int>> printedSchemeInk(const std::shared_ptr<ElectricScheme>& sc
     }
     bool ok = false;
     const QString png = folder + QLatin1Char('/') + name;
-    *error = runToEnd(
+    *error = startertest::runProgram(
         QStringLiteral("pdftoppm"),
         {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png},
         &ok);

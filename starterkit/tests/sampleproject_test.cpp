@@ -8,6 +8,7 @@
 #include "starterkit/sampleproject.h"
 #include "starterkit/samplethumbnails.h"
 #include "starterkit/starterlibrary.h"
+#include "starterkit/tests/runprogram.h"
 
 #include "command/cmd/cupdate.h"
 #include "core/model/projects/composition.h"
@@ -125,17 +126,7 @@ qint64 cents(const QString& text)
     return match.captured(1).toLongLong() * 100 + match.captured(2).toLongLong();
 }
 
-/// Runs a program to its end; its standard output, or the reason it did not run.
-QString runProgram(const QString& program, const QStringList& arguments, bool* ok)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    *ok = process.waitForStarted(30000) && process.waitForFinished(120000) &&
-          process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    const QString output = QString::fromUtf8(process.readAll());
-    return *ok ? output : QStringLiteral("%1 failed: %2 %3").arg(program, process.errorString(), output);
-}
+using startertest::runProgram;
 
 /// The settings the program would run the sample with: its library beside it, projections without
 /// OpenGL (no display here), sheets and schemes calibrated as the main window does.

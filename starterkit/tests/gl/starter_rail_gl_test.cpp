@@ -15,6 +15,7 @@
 #include "core/model/projects/railplacement.h"
 #include "core/x/designer/designer3d.h"
 #include "gui/widgets/qtoverload/treewidgetonlabel.h"
+#include "starterkit/samplefile.h"
 
 #include <BRepAlgoAPI_Common.hxx>
 #include <BRepGProp.hxx>
@@ -24,8 +25,6 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Quaternion.hxx>
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -47,13 +46,7 @@ struct DragAccess : Designer
 
 QByteArray storedBytes(const ProjectPtr& project)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(QDataStream::Qt_4_6);
-    project->serialize(stream);
-    return bytes;
+    return starterkit::projectBody(project);
 }
 
 /// The solids of the composition's tree, placed, as one compound.
@@ -329,6 +322,19 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
             const gp_Vec across = gp_Vec(0, 0, 1).Crossed(along).Normalized();
             const gp_Pnt target = segment->getFirstPoint().Translated(along * fraction + across);
 
+            // Selected alone, the part's clip is carried to the target and a little along the rail, as a
+            // drag of the mouse would carry it.
+            const auto moveOnto = [&](const CompositionPtr& moved, const BondPtr& clip, const gp_Pnt& target,
+                                      const gp_Vec& along) {
+                project->selector()->unselectAll();
+                project->selector()->selectObject3D(moved, SelectionModes::ControlSelection);
+                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
+                CompositionBond::setSnappingRadius(2.0f);
+                project->initializeSnappingLists();
+                designer->resetSummaryTranslation();
+                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
+                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+            };
             messages.clear();
             const bool drop = devices(project).size() < 6 || random() % 2 == 0;
             if (drop) {
@@ -342,14 +348,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                     part->rotate(gp_Quaternion(gp_Vec(0, 0, 1), angle), part->getBoundingBox(false, true).CornerMin());
                 const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
-                project->selector()->unselectAll();
-                project->selector()->selectObject3D(part, SelectionModes::ControlSelection);
-                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
-                CompositionBond::setSnappingRadius(2.0f);
-                project->initializeSnappingLists();
-                designer->resetSummaryTranslation();
-                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
-                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+                moveOnto(part, clip, target, along);
                 dropWith(data);
                 if (!messages.isEmpty())
                     ++refused;
@@ -363,14 +362,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 const BondPtr clip = bondOfType(device, starterkit::bondtype::ON_RAIL);
                 ASSERT_TRUE(clip);
                 const QByteArray before = storedBytes(project);
-                project->selector()->unselectAll();
-                project->selector()->selectObject3D(device, SelectionModes::ControlSelection);
-                CompositionBond::setProjectionVector(gp_Vec(0, 0, 1));
-                CompositionBond::setSnappingRadius(2.0f);
-                project->initializeSnappingLists();
-                designer->resetSummaryTranslation();
-                designer->translateSelectedCompositions(gp_Vec(clip->asPoint()->getPoint(), target));
-                designer->translateSelectedCompositions(along.Normalized() * 0.1);
+                moveOnto(device, clip, target, along);
                 const bool refusedHere =
                     !messages.isEmpty() && CompositionBond::getBondState() != CompositionBond::Snapped;
                 designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
