@@ -21,9 +21,9 @@ TabTextFit::TabTextFit(QTabWidget* tabs) : QObject(tabs), tabs(tabs)
         if (tabs->tabToolTip(i).isEmpty())
             tabs->setTabToolTip(i, tabs->tabText(i));
     }
-    // A title that still does not fit (a tab without an icon) is shortened at its end, never scrolled off.
+    // A title that still does not fit (a tab without an icon) is shortened at its end. The bar keeps its scroll
+    // buttons: without them its least width would be that of every whole title, and the dock would widen to it.
     tabs->tabBar()->setElideMode(Qt::ElideRight);
-    tabs->tabBar()->setUsesScrollButtons(false);
     tabs->installEventFilter(this);
     connect(tabs, &QTabWidget::currentChanged, this, &TabTextFit::fit);
     fit();
