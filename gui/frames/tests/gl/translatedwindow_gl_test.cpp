@@ -455,6 +455,9 @@ private:
         QStyleOptionTab option;
         option.initFrom(tabs);
         const int frame = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, tabs);
+        bool inToolDock = false;
+        for (QWidget* above = tabs->parentWidget(); above && !inToolDock; above = above->parentWidget())
+            inToolDock = above->objectName() == QLatin1String("toolboxPanel");
         for (int i = 0; i < tabs->count(); ++i) {
             const QString text = tabs->tabText(i);
             if (text.isEmpty() || !tabs->isTabVisible(i))
@@ -468,6 +471,17 @@ private:
                         needed += vertical ? button->sizeHint().height() : button->sizeHint().width();
             const QRect rect = tabs->tabRect(i);
             compare(text, needed, vertical ? rect.height() : rect.width(), place, QStringLiteral(" (tab)"));
+            // In the tool dock's panels, whose few tabs must all show, a tab scrolled partly past the bar's end
+            // (behind its scroll buttons) reads as cut as well. (The designers' bar scrolls through its many
+            // documents on purpose.)
+            if (!inToolDock)
+                continue;
+            const int end = vertical ? rect.bottom() + 1 : rect.right() + 1;
+            const int start = vertical ? rect.top() : rect.left();
+            const int length = vertical ? tabs->height() : tabs->width();
+            if (end > length || start < 0)
+                compare(text, needed, std::min(end, length) - std::max(start, 0), place,
+                        QStringLiteral(" (tab beyond the bar)"));
         }
     }
 
