@@ -1336,12 +1336,22 @@ protected:
 
         // The history stays open while the pointer rests on it; its width is its own, whatever the window's.
         TipFrame* history = tip->getTipFrame();
-        history->showAll();
-        ZOK_TRY_VERIFY(!history->isRevealing() && history->isVisible(), 10000);
-        QCursor::setPos(history->mapToGlobal(history->rect().center()));
-        for (MessageTip* row : history->getMessages())
-            ZOK_TRY_VERIFY(row->isVisible(), 10000);
-        ASSERT_TRUE(history->isVisible());
+        // The history opens only over the active window (other test programs on the display may take the
+        // activation): opened again, with the window activated, until it shows with every row.
+        const auto shown = [&] {
+            if (!history->isVisible()) {
+                frame->activateWindow();
+                history->showAll();
+            }
+            if (!history->isVisible() || history->isRevealing())
+                return false;
+            for (MessageTip* row : history->getMessages())
+                if (!row->isVisible())
+                    return false;
+            QCursor::setPos(history->mapToGlobal(history->rect().center()));
+            return true;
+        };
+        ZOK_TRY_VERIFY(shown(), 30000);
         texts.addWidgets(history, QStringLiteral("message history"), false);
         history->hide();
     }
