@@ -12,7 +12,9 @@ MessageTip::MessageTip(QString message, QString title, QString detailed, Message
     : QGroupBox(parent), level(kind)
 {
     setTitle(title);
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    // As wide as the history's area and as tall as the wrapped text needs: a row wider than the area would
+    // run past its right edge mid-word.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     rowLayout = new QVBoxLayout(this);
     auto* topLayout = new QHBoxLayout();
@@ -68,7 +70,11 @@ QString MessageTip::colourOf(StyleLevel kind)
 void MessageTip::setStyle(QStyle::StandardPixmap pixmap, MessageTip::StyleLevel kind)
 {
     const QString colour = colourOf(kind);
+    // A styled group box keeps no room for its title unless the sheet gives it some: the title goes in the
+    // margin above the coloured box, not over the message text.
+    const QString titleRoom = title().isEmpty() ? QString() : QStringLiteral("margin-top: 1.4em;");
     setStyleSheet(QStringLiteral("QGroupBox {background-color: ") + colour + QStringLiteral(";border: 2px solid ") +
-                  colour + QStringLiteral(";border-radius: 5px;}QGroupBox::title {subcontrol-position: top center;}"));
+                  colour + QStringLiteral(";border-radius: 5px;") + titleRoom +
+                  QStringLiteral("}QGroupBox::title {subcontrol-origin: margin; subcontrol-position: top center;}"));
     iconLabel->setPixmap(QApplication::style()->standardPixmap(pixmap));
 }

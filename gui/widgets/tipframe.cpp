@@ -53,6 +53,8 @@ TipFrame::TipFrame(StatusDockWidget* statusDock) : QFrame(statusDock), dock(stat
     scrollArea->setFixedHeight(200);
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
+    // The rows wrap their texts to the area's width; nothing lies beyond it.
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mainLayout->addWidget(scrollArea);
     mainLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
 
@@ -279,7 +281,10 @@ void TipFrame::show()
 
 void TipFrame::calculateSize()
 {
-    const int height = qMin(rowsWidget->sizeHint().height(), MAX_AREA_HEIGHT);
+    // The rows' wrapped texts take the height they need at the area's width.
+    const int needed = rowsWidget->hasHeightForWidth() ? rowsWidget->heightForWidth(scrollArea->width())
+                                                       : rowsWidget->sizeHint().height();
+    const int height = qMin(needed, MAX_AREA_HEIGHT);
     scrollArea->setMinimumHeight(height);
     scrollArea->setMaximumHeight(height);
     adjustSize();

@@ -76,6 +76,7 @@ protected:
                   }
               } else if (auto* files = qobject_cast<QFileDialog*>(widget)) {
                   fileTitles << files->windowTitle();
+                  fileProposed << files->selectedFiles().value(0);
                   if (file.isEmpty()) {
                       static_cast<QDialog*>(files)->reject();
                   } else {
@@ -107,7 +108,7 @@ protected:
     QString typed;
     QString file;
     QMessageBox::StandardButton boxAnswer = QMessageBox::Ok;
-    QStringList boxTexts, boxTitles, saveTitles, proposed, fileTitles;
+    QStringList boxTexts, boxTitles, saveTitles, proposed, fileTitles, fileProposed;
     zoktest::WidgetAnswerer answerer;
 };
 
@@ -261,6 +262,33 @@ TEST_F(MainFrameProjectionExport, anOrthogonalProjectionAloneGoesToADxfThatEzdxf
     EXPECT_EQ(exitCode, 0) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("LINE 0\n"))) << out.toStdString();
     EXPECT_TRUE(messages.warnings.isEmpty());
+}
+
+TEST_F(MainFrameProjectionExport, theFileDialogProposesTheProjectsNameBesideItsFileElseInTheFolderLastUsed)
+{
+    // The fixture's folder stands for the one the last export went to.
+    const QString projectFolder = path(QStringLiteral("project"));
+    ASSERT_TRUE(QDir().mkpath(projectFolder));
+    struct Case
+    {
+        const char* what;
+        QString projectFile;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a saved project", projectFolder + QStringLiteral("/Drawn.ykp"), projectFolder + QStringLiteral("/Drawn.dxf")},
+        {"a project not saved yet", QString(), folder + QStringLiteral("/Drawn.dxf")},
+    };
+    select({front});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        project->setFilePath(c.projectFile);
+        fileProposed.clear();
+
+        window->slotSheetModel3DProjectionExport();
+
+        EXPECT_EQ(fileProposed, QStringList{c.expected});
+    }
 }
 
 TEST_F(MainFrameProjectionExport, aWrongSelectionWarnsBeforeAnyDialogAndWritesNothing)

@@ -7,6 +7,7 @@
 #include "system/settings/settings.h"
 
 #include "gui/toolbox/composition/parameter/compositionproperties.h"
+#include "gui/widgets/tabtextfit.h"
 
 #include <QObject>
 #include <QStackedWidget>
@@ -68,8 +69,11 @@ inline void storeTabs(QTabWidget* single, const QString& singleKey, QTabWidget* 
     storeTab(few, fewKey);
 }
 
+/// Also keeps both tab bars' titles whole in the narrow tool dock (TabTextFit).
 inline void openStoredTabs(QTabWidget* single, const QString& singleKey, QTabWidget* few, const QString& fewKey)
 {
+    TabTextFit::install(single);
+    TabTextFit::install(few);
     openStoredTab(single, singleKey);
     openStoredTab(few, fewKey);
 }

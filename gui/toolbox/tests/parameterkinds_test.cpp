@@ -227,6 +227,29 @@ TEST(WPLabelEditor, updateCurrentValueShowsTheShortTextWithoutSignalling)
     EXPECT_EQ(changes.count(), 0);
 }
 
+TEST(WPLabelEditor, aValueWiderThanItsFieldShowsItsBeginningAndTellsTheWholeInATip)
+{
+    // A long catalogue number in a narrow properties column: the field scrolled to its end would show
+    // "-RCD-4P-40-30" with the maker's prefix cut away.
+    const QString number = QStringLiteral("KV-ST-RCD-4P-40-30-AC-TYPE-A");
+    for (const Parameter::ModifyType modify : {Parameter::Constant, Parameter::Unlimited}) {
+        SCOPED_TRACE(modify);
+        auto p = label(modify, QStringLiteral("A1"));
+        WPLabel editor(p, true, nullptr);
+        QLineEdit* field = editor.getLineEdit();
+        field->setFixedWidth(90);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        p->setLabelText(number);
+        editor.updateCurrentValue();
+        ASSERT_GT(field->fontMetrics().horizontalAdvance(number), field->width());
+        field->grab(); // the field scrolls its text when it is drawn
+        // The character at the field's left edge is the first one.
+        EXPECT_EQ(field->cursorPositionAt(QPoint(field->contentsRect().left() + 4, field->height() / 2)), 0);
+        EXPECT_EQ(field->toolTip(), number);
+    }
+}
+
 TEST(WPDescriptionEditor, editsAreStoredAsPlainText)
 {
     auto p = std::make_shared<PDescripton>(Parameter::CombinationList, Parameter::OwnerAll, false, QStringLiteral("d"),

@@ -95,13 +95,26 @@ QString ExportDialog::directoryKey(int designerType)
     }
 }
 
+QString ExportDialog::startDirectory(const Project* project, const QString& key)
+{
+    QString projectFolder;
+    if (project && !project->getFilePath().isEmpty())
+        projectFolder = QFileInfo(project->getFilePath()).absolutePath();
+    return UserFolders::startFolder(projectFolder, Settings::getInstance()->getValue(key).toString());
+}
+
+QString ExportDialog::proposedFileName(const Project* project)
+{
+    return project ? ZOKFile::correctFileName(project->getProjectName()) : QString();
+}
+
 ExportDialog::ExportDialog(Designer* designer, QWidget* parent)
     : QDialog(parent), designer(designer), exportDirectory(QString()), ui(new Ui::ExportDialog)
 {
     ui->setupUi(this);
 
     if (designer && designer->getProject())
-        ui->lineEditFileName->setText(ZOKFile::correctFileName(designer->getProject()->getProjectName()));
+        ui->lineEditFileName->setText(proposedFileName(designer->getProject().get()));
 
     // A yes-role button makes the box emit accepted(), which the form connects to accept(): a second
     // connection of its own would export again and then ask about the file just written.
@@ -109,15 +122,8 @@ ExportDialog::ExportDialog(Designer* designer, QWidget* parent)
 
     const int type = designer ? int(designer->getDesignerType()) : -1;
     const QString key = directoryKey(type);
-    if (!key.isEmpty()) {
-        // A saved project's documents go beside its file; a project not saved yet: the folder of the last
-        // export of the kind, else the documents.
-        QString projectFolder;
-        if (designer->getProject() && !designer->getProject()->getFilePath().isEmpty())
-            projectFolder = QFileInfo(designer->getProject()->getFilePath()).absolutePath();
-        exportDirectory =
-            QDir(UserFolders::startFolder(projectFolder, Settings::getInstance()->getValue(key).toString()));
-    }
+    if (!key.isEmpty())
+        exportDirectory = QDir(startDirectory(designer->getProject().get(), key));
 
     const std::vector<Entry> images = {{tr("Image JPG"), QStringLiteral("jpg")},
                                        {tr("Image PNG"), QStringLiteral("png")},

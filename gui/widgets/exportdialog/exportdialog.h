@@ -8,6 +8,7 @@
 #include <QString>
 
 class Designer;
+class Project;
 
 namespace Ui {
 class ExportDialog;
@@ -31,6 +32,12 @@ public:
 
     /// The settings key of the export folder of a designer type; empty for types without export.
     static QString directoryKey(int designerType);
+
+    /// The folder an export of the kind (a directoryKey) starts in: beside a saved project's file, else
+    /// the folder of the last export of the kind, else the documents.
+    static QString startDirectory(const Project* project, const QString& key);
+    /// The file name proposed for the project's documents (the project's name made safe), without suffix.
+    static QString proposedFileName(const Project* project);
 
 public slots:
     void accept() override;

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOption>
 #include <QThread>
 #include <QToolButton>
 
@@ -479,6 +480,54 @@ TEST(TipFrameRows, aWarningRowIsPaintedInItsColourAndDetailsFold)
     EXPECT_FALSE(detailed->getDetailLabel()->isHidden());
     detailed->getDetailButton()->click();
     EXPECT_TRUE(detailed->getDetailLabel()->isHidden());
+}
+
+TEST(TipFrameRows, aLongMessageWrapsWithinTheAreaAndItsTitleStandsAboveItsText)
+{
+    // Seen in the Polish window: a rail message ran past the area's right edge ("…wolnego miejsca d"), and a
+    // row's title ("Eksportuj wycenę") was painted over the message text below it.
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString title;
+    };
+    const Case cases[] = {
+        {"a long message without a title",
+         QStringLiteral("Na szynie nie ma wolnego miejsca dla „Wyłącznik różnicowoprądowy 4P 40A 30mA typ A”: "
+                        "pozostaje tam, gdzie była."),
+         QString()},
+        {"a titled message", QStringLiteral("Wycena wyeksportowana do pliku Rozdzielnica RM-1.csv"),
+         QStringLiteral("Eksportuj wycenę")},
+        {"a long word", QStringLiteral("Nie zapisano: /home/jan/Dokumenty/Rozdzielnica-RM-1-wycena-ostateczna.csv"),
+         QStringLiteral("Eksportuj wycenę")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Centre centre(false);
+        ASSERT_TRUE(showActive(&centre.window));
+        centre.tip->showMessageWarn(c.text, QString(), c.title);
+        centre.frame()->showAll();
+        MessageTip* row = centre.frame()->getMessages().first();
+        QWidget* viewport = centre.frame()->getScrollArea()->viewport();
+        QLabel* label = row->getMessageLabel();
+        ASSERT_TRUE(zoktest::waitUntil([&]() { return row->isVisible() && label->width() > 0; }, 10000));
+        for (int round = 0; round < 8; ++round) // the layouts follow the rows made visible
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        const QRect rowInView(row->mapTo(viewport, QPoint(0, 0)), row->size());
+        EXPECT_TRUE(viewport->rect().contains(rowInView)) << "the row lies beyond the area";
+        EXPECT_LE(label->heightForWidth(label->width()), label->height() + 2) << "wrapped lines are cut";
+        EXPECT_LE(label->minimumSizeHint().width(), label->width() + 2) << "a word is wider than the row";
+        if (c.title.isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(row);
+        option.text = row->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title = row->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, row);
+        EXPECT_LE(title.bottom(), label->geometry().top()) << "the title is painted over the text";
+    }
 }
 
 TEST(TipFrameRows, clearingEmptiesTheHistoryAndAlwaysSignals)

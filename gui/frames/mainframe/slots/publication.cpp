@@ -11,6 +11,7 @@
 #include "core/x/designer/designersheet.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/publication.h"
+#include "gui/widgets/exportdialog/exportdialog.h"
 #include "gui/widgets/filesavedialog.h"
 #include "gui/widgets/statustip.h"
 #include "io/dxf/dxfwriter.h"
@@ -18,10 +19,10 @@
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
-#include "system/userfolders.h"
 #include "system/userinfo.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -30,7 +31,6 @@
 namespace {
 
 const QString TEMPLATE_DIR_KEY = QStringLiteral("Sheet.Default template user directory");
-const QString EXPORT_SHEET_DIR_KEY = QStringLiteral("_SETTING_EXPORT_SHEET_DIR");
 /// The sheet type of a template.
 constexpr Sheet::SheetType TEMPLATE_SHEET = 1;
 
@@ -110,8 +110,12 @@ void MainFrame::slotSheetModel3DProjectionExport()
         return;
     }
 
-    const QString folder = UserFolders::startFolder(Settings::getInstance()->getValue(EXPORT_SHEET_DIR_KEY).toString());
-    const QString path = QFileDialog::getSaveFileName(this, title, folder, QStringLiteral("DXF (*.dxf)"));
+    // As the sheet's export: beside a saved project under its name, not in whatever folder was used last.
+    const QString folder =
+        ExportDialog::startDirectory(project.get(), ExportDialog::directoryKey(Designer::DESIGNER_SHEET));
+    const QString proposed =
+        QDir(folder).filePath(ExportDialog::proposedFileName(project.get()) + QStringLiteral(".dxf"));
+    const QString path = QFileDialog::getSaveFileName(this, title, proposed, QStringLiteral("DXF (*.dxf)"));
     if (path.isEmpty())
         return;
 

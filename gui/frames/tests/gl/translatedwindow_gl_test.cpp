@@ -18,9 +18,16 @@
 // ZOK2_TEST_TRACE_ACTIONS prints each action before it is triggered. The cases carry the ctest label
 // "translations" (gui/frames/CMakeLists.txt).
 
+#include "core/model/projects/parameters/plabel.h"
 #include "gui/frames/tests/mainframelibaddsupport.h"
+#include "gui/widgets/exportdialog/exportdialog.h"
+#include "gui/widgets/messagetip.h"
+#include "gui/widgets/statustip.h"
+#include "gui/widgets/tipframe.h"
 #include "gui/widgets/windowtitlewidth.h"
+#include "io/files/basefile.h"
 #include "mainframetestsupport.h"
+#include "testsupport/testenv.h"
 
 #include "core/x/designer/designer.h"
 #include "gui/frames/projectgui.h"
@@ -280,6 +287,8 @@ public:
                 compare(button->text(), button->sizeHint().width(), button->width(), place);
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             checkGroupBox(group, place);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            checkLineEdit(edit, place);
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
             checkTabBar(tabs, place);
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
@@ -297,7 +306,7 @@ public:
     {
         bool inToolPanel = false;
         for (QWidget* above = widget->parentWidget(); above && !inToolPanel; above = above->parentWidget())
-            inToolPanel = above->inherits("TBWidget");
+            inToolPanel = above->inherits("TBWidget") || above->inherits("TipFrame");
         if (!inToolPanel)
             return;
         QString text;
@@ -404,6 +413,39 @@ private:
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         int needed = label.right() + 1; // the label starts after the indent and the check box
         compare(group->title(), needed, group->width(), place);
+        // A styled group box paints its title where the sheet puts it, over its contents unless the sheet
+        // keeps room for it.
+        for (QWidget* child : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow() && child->geometry().intersects(label)) {
+                const QRect overlap = child->geometry().intersected(label);
+                compare(group->title(), label.height(), label.height() - overlap.height(), place,
+                        QStringLiteral(" (title over the contents)"));
+            }
+    }
+
+    /// A field the program fills whose value is wider than the field shows the value's beginning (a catalogue
+    /// number without its prefix reads as another one) and has the whole value as its tip.
+    void checkLineEdit(QLineEdit* edit, const QString& place)
+    {
+        if (edit->text().isEmpty() || edit->hasFocus() || edit->echoMode() != QLineEdit::Normal)
+            return;
+        // Fields the program fills: read-only ones, and those of the tool dock's panels.
+        bool inToolPanel = edit->isReadOnly();
+        for (QWidget* above = edit->parentWidget(); above && !inToolPanel; above = above->parentWidget())
+            inToolPanel = above->inherits("TBWidget") || above->objectName() == QLatin1String("toolboxPanel");
+        if (!inToolPanel)
+            return;
+        const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+        const int room = edit->contentsRect().width() - 8; // the frame's and the text's margins
+        if (needed <= room)
+            return;
+        edit->grab(); // a field scrolls its text when it is drawn
+        const bool beginningShown =
+            edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 4, edit->height() / 2)) == 0;
+        if (!beginningShown)
+            compare(edit->text(), needed, room, place, QStringLiteral(" (field, its beginning out of sight)"));
+        else if (edit->toolTip() != edit->text())
+            compare(edit->text(), needed, room, place, QStringLiteral(" (field, without the whole value as tip)"));
     }
 
     void checkTabBar(QTabBar* tabs, const QString& place)
@@ -413,6 +455,9 @@ private:
         QStyleOptionTab option;
         option.initFrom(tabs);
         const int frame = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, tabs);
+        bool inToolDock = false;
+        for (QWidget* above = tabs->parentWidget(); above && !inToolDock; above = above->parentWidget())
+            inToolDock = above->objectName() == QLatin1String("toolboxPanel");
         for (int i = 0; i < tabs->count(); ++i) {
             const QString text = tabs->tabText(i);
             if (text.isEmpty() || !tabs->isTabVisible(i))
@@ -426,6 +471,17 @@ private:
                         needed += vertical ? button->sizeHint().height() : button->sizeHint().width();
             const QRect rect = tabs->tabRect(i);
             compare(text, needed, vertical ? rect.height() : rect.width(), place, QStringLiteral(" (tab)"));
+            // In the tool dock's panels, whose few tabs must all show, a tab scrolled partly past the bar's end
+            // (behind its scroll buttons) reads as cut as well. (The designers' bar scrolls through its many
+            // documents on purpose.)
+            if (!inToolDock)
+                continue;
+            const int end = vertical ? rect.bottom() + 1 : rect.right() + 1;
+            const int start = vertical ? rect.top() : rect.left();
+            const int length = vertical ? tabs->height() : tabs->width();
+            if (end > length || start < 0)
+                compare(text, needed, std::min(end, length) - std::max(start, 0), place,
+                        QStringLiteral(" (tab beyond the bar)"));
         }
     }
 
@@ -1138,6 +1194,10 @@ protected:
 
         texts.addWidgets(frame, QStringLiteral("project window"), true);
         ASSERT_NO_FATAL_FAILURE(readAtLargeSize(frame, texts, frame, QStringLiteral("project window")));
+        // What the menus do not show: a part whose catalogue number is longer than the properties column, rail
+        // messages and the report of a valuation export in the message history.
+        ASSERT_NO_FATAL_FAILURE(readLongCatalogueNumber(frame, tab, project, texts));
+        ASSERT_NO_FATAL_FAILURE(readMessages(window, frame, tab, project, reader, texts));
         QList<QPointer<Designer>> walked;
         for (int i = 0; i < designers->count(); ++i)
             if (auto* designer = qobject_cast<Designer*>(designers->widget(i)))
@@ -1151,17 +1211,7 @@ protected:
             tab->setCurrentTab(designer);
             QCoreApplication::processEvents();
             const QString where = QStringLiteral("designer ") + readable(designers->tabText(i));
-            // The parts of the project tree selected, as a user selects them, so that their actions open.
-            const auto select = [frame] {
-                if (QTreeWidget* tree = frame->getCurrentProjectTree()) {
-                    if (QTreeWidgetItem* root = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr) {
-                        tree->clearSelection();
-                        for (int child = 0; child < root->childCount(); ++child)
-                            root->child(child)->setSelected(true);
-                    }
-                    frame->updateMenu(); // as the tree's own clicks do
-                }
-            };
+            const auto select = [frame] { selectTreeParts(frame); };
             select();
             QCoreApplication::processEvents();
             texts.addWidgets(frame, where, false);
@@ -1172,6 +1222,138 @@ protected:
         addMessageBoxes(texts, window.boxAnswerer.seen);
         expectTranslated(texts, catalogue, language);
         expectUncut(texts, language);
+    }
+
+    /// The parts of the project tree selected, as a user selects them, so that their panels and actions open.
+    static void selectTreeParts(MainFrame* frame)
+    {
+        if (QTreeWidget* tree = frame->getCurrentProjectTree()) {
+            if (QTreeWidgetItem* root = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr) {
+                tree->clearSelection();
+                for (int child = 0; child < root->childCount(); ++child)
+                    root->child(child)->setSelected(true);
+            }
+            frame->updateMenu(); // as the tree's own clicks do
+        }
+    }
+
+    static Designer* designerOfType(ProjectGUI* tab, int type)
+    {
+        QTabWidget* designers = tab->getTabWidget();
+        for (int i = 0; i < designers->count(); ++i)
+            if (auto* designer = qobject_cast<Designer*>(designers->widget(i)))
+                if (int(designer->getDesignerType()) == type)
+                    return designer;
+        return nullptr;
+    }
+
+    /// The widgets read at the small and at the large window size.
+    static void readAtBothSizes(MainFrame* frame, ShownTexts& texts, QWidget* widget, const QString& where)
+    {
+        ASSERT_NO_FATAL_FAILURE(resizeWindow(frame, SMALL_WINDOW));
+        texts.addWidgets(widget, where + QStringLiteral(" (1280×800)"), false);
+        ASSERT_NO_FATAL_FAILURE(readAtLargeSize(frame, texts, widget, where));
+    }
+
+    /// The 3D designer with the part selected and its properties open in the tool dock, the part's catalogue
+    /// number made longer than the properties column.
+    static void readLongCatalogueNumber(MainFrame* frame, ProjectGUI* tab, const ProjectPtr& project, ShownTexts& texts)
+    {
+        const QString number = QStringLiteral("KV-5SY6-RCD-4P-40-30-AC-TYP-A");
+        std::shared_ptr<PLabel> serial;
+        for (const CompositionPtr& composition : project->getAllCompositions())
+            if (composition)
+                for (const std::shared_ptr<Parameter>& parameter : composition->getAllParameters())
+                    if (!serial && parameter && parameter->getKey() == QLatin1String("serialNumber"))
+                        serial = std::dynamic_pointer_cast<PLabel>(parameter);
+        ASSERT_TRUE(serial) << "the library's terminal has a catalogue number";
+        serial->setLabelText(number);
+        Designer* model = designerOfType(tab, Designer::DESIGNER_3D);
+        ASSERT_TRUE(model);
+        tab->setCurrentTab(model);
+        QCoreApplication::processEvents();
+        selectTreeParts(frame);
+        const auto shownSingle = [frame]() -> QTabWidget* {
+            for (QTabWidget* tabs : frame->findChildren<QTabWidget*>(QStringLiteral("tabWidgetSingle")))
+                if (tabs->isVisible())
+                    return tabs;
+            return nullptr;
+        };
+        ZOK_TRY_VERIFY(shownSingle() != nullptr, 10000); // the one-part panel
+        QTabWidget* single = shownSingle();
+        ASSERT_TRUE(single);
+        QWidget* page = single->findChild<QWidget*>(QStringLiteral("Properties"));
+        ASSERT_TRUE(page);
+        single->setCurrentWidget(page);
+        const auto field = [&]() -> QLineEdit* {
+            for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+                if (edit->isVisible() && edit->text() == number)
+                    return edit;
+            return nullptr;
+        };
+        ZOK_TRY_VERIFY(field() != nullptr, 10000);
+        QWidget* dock = frame->findChild<QDockWidget*>(QStringLiteral("toolboxPanel"));
+        ASSERT_TRUE(dock);
+        ASSERT_NO_FATAL_FAILURE(
+            readAtBothSizes(frame, texts, dock, QStringLiteral("part with a long catalogue number")));
+    }
+
+    /// Rail messages and the valuation export's report (its dialog opened and accepted) in the message history.
+    static void readMessages(libaddtest::Window& window, MainFrame* frame, ProjectGUI* tab, const ProjectPtr& project,
+                             DialogReader& reader, ShownTexts& texts)
+    {
+        StatusTip* tip = StatusTip::getInstance();
+        ASSERT_TRUE(tip);
+        QString part;
+        for (const CompositionPtr& composition : project->getAllCompositions())
+            if (part.isEmpty() && composition)
+                part = composition->getCompositionName();
+        tip->showMessageWarn(QCoreApplication::translate(
+                                 "RailPlacement", "The rail has no free place for \"%1\": it stays where it was.")
+                                 .arg(part));
+        tip->showMessageWarn(QCoreApplication::translate(
+            "RailPlacement", "The rail has no free place for the part: it stays where it was."));
+
+        Designer* valuation = designerOfType(tab, Designer::DESIGNER_PRICE);
+        ASSERT_TRUE(valuation);
+        tab->setCurrentTab(valuation);
+        QCoreApplication::processEvents();
+        const QString folder = zoktest::sandboxRoot() + QStringLiteral("/translated-window-export");
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        window.scope.set(ExportDialog::directoryKey(Designer::DESIGNER_PRICE), folder);
+        const int before = tip->getTipFrame()->messageCount();
+        reader.setPlace(QStringLiteral("valuation export"));
+        reader.accepted << QStringLiteral("ExportDialog");
+        {
+            ExportDialog dialog(valuation, frame);
+            dialog.exec();
+        }
+        reader.accepted.removeAll(QStringLiteral("ExportDialog"));
+        ZOK_TRY_VERIFY(tip->getTipFrame()->messageCount() > before, 10000);
+        ZOK_TRY_VERIFY(BaseFile::getFilesToWriteInWorking().isEmpty(), 30000);
+        ZOK_TRY_VERIFY(window.loadersIdle(), 30000);
+
+        // The history stays open while the pointer rests on it; its width is its own, whatever the window's.
+        TipFrame* history = tip->getTipFrame();
+        // The history opens only over the active window (other test programs on the display may take the
+        // activation): opened again, with the window activated, until it shows with every row.
+        const auto shown = [&] {
+            if (!history->isVisible()) {
+                frame->activateWindow();
+                history->showAll();
+            }
+            if (!history->isVisible() || history->isRevealing())
+                return false;
+            for (MessageTip* row : history->getMessages())
+                if (!row->isVisible())
+                    return false;
+            QCursor::setPos(history->mapToGlobal(history->rect().center()));
+            return true;
+        };
+        ZOK_TRY_VERIFY(shown(), 30000);
+        texts.addWidgets(history, QStringLiteral("message history"), false);
+        history->hide();
     }
 
     QByteArray savedService;

@@ -14,7 +14,7 @@ WPLabel::WPLabel(std::shared_ptr<Parameter> parameter, bool inPlace, QWidget* pa
     setTempParameter(label);
 
     lineEdit = new QLineEdit(this);
-    lineEdit->setText(label->getLabelText());
+    showText(label->getLabelText());
     switch (label->getModifyType()) {
     case Parameter::Constant:
     case Parameter::CombinationList:
@@ -48,7 +48,16 @@ void WPLabel::updateCurrentValue()
         return;
     // Showing the value is no user edit: the parameter already holds it.
     const QSignalBlocker blocker(lineEdit);
-    lineEdit->setText(label->getShortContainDesc());
+    showText(label->getShortContainDesc());
+}
+
+void WPLabel::showText(const QString& text)
+{
+    lineEdit->setText(text);
+    // A field narrower than its value shows the value's beginning (a catalogue number's maker prefix), not its
+    // end where setText leaves the cursor; the whole value is in the tip.
+    lineEdit->setCursorPosition(0);
+    lineEdit->setToolTip(text);
 }
 
 void WPLabel::changeParameter()
@@ -56,5 +65,6 @@ void WPLabel::changeParameter()
     if (!label)
         return;
     label->setLabelText(lineEdit->text());
+    lineEdit->setToolTip(lineEdit->text());
     emit sigChange();
 }

@@ -26,6 +26,9 @@ public slots:
     void changeParameter() override;
 
 private:
+    /// Shows a value set by the program (not typed).
+    void showText(const QString& text);
+
     std::shared_ptr<PLabel> label;
     QLineEdit* lineEdit = nullptr;
 };
