@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     }
     bool number = false;
     const int type = QString::fromLocal8Bit(argv[1]).toInt(&number);
-    if (!number || type < ZOKFile::ProjectFile || type > ZOKFile::LibrarySymbolsFile || type == ZOKFile::UnsupportedFile) {
+    if (!number || type < ZOKFile::ProjectFile || type > ZOKFile::LibrarySymbolsFile ||
+        type == ZOKFile::UnsupportedFile) {
         std::fprintf(stderr, "container_body: %s is not a container type number\n", argv[1]);
         return 2;
     }
