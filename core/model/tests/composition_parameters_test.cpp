@@ -46,8 +46,10 @@ QString valueOf(const ParameterList& list, const QString& key)
 } // namespace
 
 // The price list singleton reads its file once, on the first look-up of this process: the file
-// must be in place before any composition asks for a price.
-TEST(CompositionParameters, dynamicParametersWithAndWithoutPrice)
+// must be in place before any composition asks for a price, so the suite runs in a process of its own
+// (see CMakeLists.txt); in one process with the other suites a price looked up earlier keeps the list
+// that was in place then.
+TEST(CompositionPriceParameters, dynamicParametersWithAndWithoutPrice)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("prices.csv"));

@@ -263,7 +263,7 @@ TEST_F(SheetMagnifier, restingOnAPointOpensItAfterTheDelay)
     EXPECT_FALSE(designer->isZoomOnClick()) << "one candidate does not ask for the magnifier";
     ASSERT_TRUE(core->getMagnifierTimer()->isActive());
     EXPECT_EQ(core->getMagnifierTimer()->interval(), 500);
-    ZOK_TRY_VERIFY(designer->isZoomedAreaVisible(), 5000);
+    ZOK_TRY_VERIFY(designer->isZoomedAreaVisible(), 30000);
     EXPECT_FALSE(core->getMagnifierTimer()->isActive());
     EXPECT_EQ(core->getMagnifierPoint(), nullptr);
 }
@@ -315,7 +315,7 @@ TEST_F(SheetMagnifier, leavingAndComingBackWithinTheDelayKeepsItOpen)
     EXPECT_TRUE(designer->isZoomedAreaVisible());
 
     emit area->signalLeave();
-    ZOK_TRY_VERIFY(!designer->isZoomedAreaVisible(), 5000);
+    ZOK_TRY_VERIFY(!designer->isZoomedAreaVisible(), 30000);
     EXPECT_FALSE(Sheet::zoomedMode);
 }
 

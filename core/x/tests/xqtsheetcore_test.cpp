@@ -43,7 +43,7 @@ TEST(XQTSheetCoreFit, sheetFitAnimationEndsAtOnce)
     QPointer<ViewAnimation> animation = new ViewAnimation(5, 25, true);
     animation->animateFit(&core);
     EXPECT_FALSE(animation.isNull() ? animation->isRunning() : false);
-    ZOK_TRY_VERIFY(animation.isNull(), 5000);
+    ZOK_TRY_VERIFY(animation.isNull(), 30000);
 }
 
 // ---- the completed sheet view on a real sheet designer

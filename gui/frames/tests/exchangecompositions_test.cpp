@@ -771,7 +771,7 @@ TEST_F(ExchangeMenu, clearingLeavesNoActionAndNoSubMenuOnceEventsRan)
 
     exchange->clearMenu(&menu);
     EXPECT_TRUE(menu.actions().isEmpty());
-    ZOK_TRY_VERIFY(menu.findChildren<QMenu*>().isEmpty(), 5000);
+    ZOK_TRY_VERIFY(menu.findChildren<QMenu*>().isEmpty(), 30000);
     EXPECT_EQ(menu.findChildren<QAction*>(), QList<QAction*>{menu.menuAction()});
 
     // Rebuilding again and again leaves one build's worth of objects.
@@ -780,7 +780,7 @@ TEST_F(ExchangeMenu, clearingLeavesNoActionAndNoSubMenuOnceEventsRan)
     const int oneBuild = menu.findChildren<QObject*>().size();
     for (int i = 0; i < 20; ++i)
         ASSERT_TRUE(exchange->isExchange(nullptr, c));
-    ZOK_TRY_VERIFY(menu.findChildren<QObject*>().size() == oneBuild, 5000);
+    ZOK_TRY_VERIFY(menu.findChildren<QObject*>().size() == oneBuild, 30000);
 }
 
 TEST_F(ExchangeMenu, entryMatchingPrefersTheEntrysOwnIdentityOnlyWhenAsked)

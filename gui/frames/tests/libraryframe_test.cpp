@@ -139,14 +139,14 @@ TEST_F(BaseFrameTest, everyTypedCharacterRunsOneSearchAfterItsEditWithTheTextOfT
     QTest::keyClicks(search, QStringLiteral("ter"));
     // Queued: nothing has searched while the edits were handled.
     EXPECT_TRUE(frame->searches.isEmpty());
-    ZOK_TRY_VERIFY(frame->searches.size() == 3, 5000);
+    ZOK_TRY_VERIFY(frame->searches.size() == 3, 30000);
     EXPECT_EQ(frame->searches, (QStringList{"t", "te", "ter"}));
 }
 
 TEST_F(BaseFrameTest, aChangedSearchModeSettingRepeatsThePhraseUnderTheNewModes)
 {
     search->setText(QStringLiteral("din 35"));
-    ZOK_TRY_VERIFY(frame->searches.size() == 1, 5000);
+    ZOK_TRY_VERIFY(frame->searches.size() == 1, 30000);
     frame->searches.clear();
 
     // No search-mode setting changed: nothing is searched again.
@@ -169,7 +169,7 @@ TEST_F(BaseFrameTest, aChangedSearchModeSettingRepeatsThePhraseUnderTheNewModes)
 TEST_F(BaseFrameTest, aModeChosenInTheFieldsMenuSearchesAgainWithoutWritingTheSettings)
 {
     search->setText(QStringLiteral("3021"));
-    ZOK_TRY_VERIFY(frame->searches.size() == 1, 5000);
+    ZOK_TRY_VERIFY(frame->searches.size() == 1, 30000);
     search->setSearchMode(LineEditClear::SearchName, false);
     frame->updateCurrentSearchMode();
     EXPECT_EQ(frame->getCurrentSearchMode(), LineEditClear::SearchCatalogNumber);

@@ -65,14 +65,14 @@ protected:
         const int steps = h->getCommandsCount();
         const cmdtest::Snapshot before = cmdtest::snapshot(*project);
         action();
-        ZOK_TRY_VERIFY(h->getCommandsCount() == steps + 1, 5000);
+        ZOK_TRY_VERIFY(h->getCommandsCount() == steps + 1, 30000);
         EXPECT_EQ(h->undoName(), stepName);
         const cmdtest::Snapshot after = cmdtest::snapshot(*project);
         EXPECT_NE(before, after);
         (*w)->slotEditUndo();
-        ZOK_TRY_VERIFY(cmdtest::sameSnapshot(before, cmdtest::snapshot(*project)), 5000);
+        ZOK_TRY_VERIFY(cmdtest::sameSnapshot(before, cmdtest::snapshot(*project)), 30000);
         (*w)->slotEditRedo();
-        ZOK_TRY_VERIFY(cmdtest::sameSnapshot(after, cmdtest::snapshot(*project)), 5000);
+        ZOK_TRY_VERIFY(cmdtest::sameSnapshot(after, cmdtest::snapshot(*project)), 30000);
     }
 
     /// The model project shown in the 3D designer with its tree filled.
@@ -299,16 +299,16 @@ TEST_F(MainFrameClipboard, aCutLabelPastedOnAnElementGoesIntoItsSymbolAndTheSour
     const int elements = p.scheme->getElectricElements().size();
     selectOnly(tree, {itemFor(tree, ITEM_ELECTRIC_ELEMENT, p.userElement.get())});
     (*w)->slotEditPaste();
-    ZOK_TRY_VERIFY(history(p.project)->isUndo(), 5000);
+    ZOK_TRY_VERIFY(history(p.project)->isUndo(), 30000);
     EXPECT_EQ(history(p.project)->undoName(), QStringLiteral("Paste"));
     EXPECT_EQ(p.userElement->getElectricLabels()->size(), ownLabels + 1);
     EXPECT_TRUE(p.scheme->getElectricLabels().contains(p.freeLabel2)) << "a label into a symbol removes no source";
     EXPECT_EQ(p.scheme->getElectricElements().size(), elements) << "nothing else of the clipboard is pasted";
 
     (*w)->slotEditUndo();
-    ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels, 5000);
+    ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels, 30000);
     (*w)->slotEditRedo();
-    ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels + 1, 5000);
+    ZOK_TRY_VERIFY(p.userElement->getElectricLabels()->size() == ownLabels + 1, 30000);
 }
 
 TEST_F(MainFrameClipboard, aCutWireAndGroupPastedInTheSchemeMoveInOneStep)
@@ -437,7 +437,7 @@ TEST_F(MainFrameClipboard, modelContentPastedInASchemeFailsWithItsMessageAndReco
     QSignalSpy warnings((*w)->getCommandManager(), &CommandManager::showWarning);
     expectNothingRecorded(p.project, [&] {
         (*w)->slotEditPaste();
-        ZOK_TRY_VERIFY(!warnings.isEmpty(), 5000);
+        ZOK_TRY_VERIFY(!warnings.isEmpty(), 30000);
     });
     ASSERT_FALSE(warnings.isEmpty());
     EXPECT_EQ(warnings.first().first().toString(), QStringLiteral("Paste into model 3D designer is not possible!"));

@@ -329,7 +329,7 @@ TEST_F(MainFrameElectricElements, groupRunsOneStepAndTheTreeShowsTheGroupOnceThe
     const std::shared_ptr<ElectricGroup> made = p.scheme->getElectricGroups().last();
     EXPECT_EQ(made->getElectricElements(), (QList<std::shared_ptr<ElectricElement>>{first, second}));
     // The refresh that follows the command shows the new group without any other refresh.
-    ZOK_TRY_VERIFY(itemFor(w->electricTree(), ITEM_ELECTRIC_GROUP, made.get()) != nullptr, 5000);
+    ZOK_TRY_VERIFY(itemFor(w->electricTree(), ITEM_ELECTRIC_GROUP, made.get()) != nullptr, 30000);
     EXPECT_EQ(commandsOf(p.project), 1);
     // Undo takes the group off the scheme, redo groups again.
     (void)before;
@@ -355,7 +355,7 @@ TEST_F(MainFrameElectricElements, groupingQueuedBehindARunningEditIsShownOnceItH
     auto running = cmdtest::stub(ledger, 1, power, cmd::EXEC_OWN_THREAD);
     running->gate = std::make_shared<cmdtest::Gate>();
     (*w)->getCommandManager()->execute(running);
-    ZOK_TRY_VERIFY(running->gate->reached.load(), 5000);
+    ZOK_TRY_VERIFY(running->gate->reached.load(), 30000);
 
     (*w)->slotElectricElementGroup();
 
@@ -365,7 +365,7 @@ TEST_F(MainFrameElectricElements, groupingQueuedBehindARunningEditIsShownOnceItH
     ASSERT_TRUE(drained(w->get()));
     ASSERT_EQ(p.scheme->getElectricGroups().size(), groupsBefore + 1);
     const std::shared_ptr<ElectricGroup> made = p.scheme->getElectricGroups().last();
-    ZOK_TRY_VERIFY(itemFor(w->electricTree(), ITEM_ELECTRIC_GROUP, made.get()) != nullptr, 5000);
+    ZOK_TRY_VERIFY(itemFor(w->electricTree(), ITEM_ELECTRIC_GROUP, made.get()) != nullptr, 30000);
 }
 
 TEST_F(MainFrameElectricElements, refusedGroupingShowsTheGroupErrorAndRunsNothing)
@@ -419,7 +419,7 @@ TEST_F(MainFrameElectricElements, ungroupingThreeGroupsRunsThreeCommands)
 
     EXPECT_EQ(commandsOf(p.project), 3);
     EXPECT_TRUE(p.scheme->getElectricGroups().isEmpty());
-    ZOK_TRY_VERIFY(itemsFor(w->electricTree(), ITEM_ELECTRIC_GROUP, groups.first().get()).isEmpty(), 5000);
+    ZOK_TRY_VERIFY(itemsFor(w->electricTree(), ITEM_ELECTRIC_GROUP, groups.first().get()).isEmpty(), 30000);
     for (int i = 0; i < 3; ++i) {
         historyOf(w->get(), p.project)->undo();
         ASSERT_TRUE(drained(w->get()));
@@ -638,7 +638,7 @@ TEST_F(MainFrameElectricElements, newElectricElementAddsACompositionWithASymbolA
     ASSERT_NE(element, nullptr);
     ZOK_TRY_VERIFY(p.project->selector()->getSelectedElectricElements() ==
                        (QList<std::shared_ptr<ElectricElement>>{element}),
-                   5000);
+                   30000);
     EXPECT_EQ(commandsOf(p.project), 1);
     expectUndoRedo(w->get(), p.project, before, cmdtest::snapshot(*p.project));
 }

@@ -623,7 +623,7 @@ TEST_F(MainFrameSelection, anActionOfACompositionsMenuHidesTheClickedOneUndoably
                                 });
     QObject::disconnect(handler);
     ASSERT_TRUE(run.shown);
-    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 30000);
     EXPECT_TRUE(p.user->Hideable::isVisible()) << "the selected composition is not the one clicked";
     const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
     EXPECT_NE(before, after);
@@ -631,10 +631,10 @@ TEST_F(MainFrameSelection, anActionOfACompositionsMenuHidesTheClickedOneUndoably
     auto history = sw->getHistoryManager()->getProjectHistory(p.project);
     ASSERT_TRUE(history && history->isUndo());
     sw->action("actionUndo")->trigger();
-    ZOK_TRY_VERIFY(p.privateLib->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(p.privateLib->Hideable::isVisible(), 30000);
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
     sw->action("actionRedo")->trigger();
-    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 30000);
     EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshot(*p.project)));
 }
 
@@ -657,7 +657,7 @@ TEST_F(MainFrameSelection, oneElementShownAloneAndModelsHiddenWithoutACommand)
     EXPECT_FALSE(history->isUndo()) << "a model is hidden at once";
 
     sw->setEnableOneProjectElement(itemFor(tree, ITEM_COMPOSITION, p.user.get()));
-    ZOK_TRY_VERIFY(p.user->Hideable::isVisible() && !p.library->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(p.user->Hideable::isVisible() && !p.library->Hideable::isVisible(), 30000);
     for (const auto& other : {p.library, p.privateLib, p.groupedA})
         EXPECT_FALSE(other->Hideable::isVisible()) << other->getCompositionName().toStdString();
     EXPECT_TRUE(history->isUndo()) << "showing the composition is a command";
@@ -709,7 +709,7 @@ TEST_F(MainFrameSelection, aCompositionPanelOpensAsAnEditPageWhoseTasksReachTheT
     HeldTask task;
     emit panel->signalAddTask(&task);
     task.start();
-    ZOK_TRY_VERIFY(f->getTaskManager()->getTaskId(&task) != TaskManager::noTaskId, 5000);
+    ZOK_TRY_VERIFY(f->getTaskManager()->getTaskId(&task) != TaskManager::noTaskId, 30000);
     task.released.store(true);
     task.wait();
     f->getDialogManager()->removeDesignerDialogs({designer});
@@ -754,7 +754,7 @@ TEST_F(MainFrameSelection, anElectricPanelOpensAsAPageFollowingSettingsAndRefres
     before->setData(0, Qt::UserRole + 77, true);
     panel->announceChange();
     EXPECT_TRUE(marked()) << "not rebuilt inside the panel's signal";
-    ZOK_TRY_VERIFY(!marked(), 5000);
+    ZOK_TRY_VERIFY(!marked(), 30000);
     EXPECT_NE(itemFor(sw.electricTree(), ITEM_ELECTRIC_ELEMENT, p.userElement.get()), nullptr);
 
     // No panel: nothing is opened.

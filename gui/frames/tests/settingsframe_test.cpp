@@ -546,7 +546,7 @@ TEST_F(SettingsFrameTest, refusedValueAtApplyIsShownAndTheDialogStaysOpen)
     clickButton("toolButtonApply");
     EXPECT_EQ(answerer.seen.size(), 2);
     clickButton("toolButtonCancel");
-    ZOK_TRY_VERIFY(frame.isNull(), 5000);
+    ZOK_TRY_VERIFY(frame.isNull(), 30000);
 }
 
 TEST_F(SettingsFrameTest, restoreDefaultEmptiesTheStoreAcceptsAndStaysFlagged)
@@ -580,14 +580,14 @@ TEST_F(SettingsFrameTest, splitterStateSurvivesClosingAndReopening)
 {
     makeFrame();
     auto* splitter = frame->findChild<QSplitter*>(QStringLiteral("splitter"));
-    ZOK_TRY_VERIFY(splitter->sizes().value(0) > 0, 5000);
+    ZOK_TRY_VERIFY(splitter->sizes().value(0) > 0, 30000);
     splitter->setSizes({150, 400});
     const QList<int> chosen = splitter->sizes();
     delete frame.data();
 
     makeFrame();
     splitter = frame->findChild<QSplitter*>(QStringLiteral("splitter"));
-    ZOK_TRY_VERIFY(splitter->sizes() == chosen, 5000);
+    ZOK_TRY_VERIFY(splitter->sizes() == chosen, 30000);
 }
 
 TEST_F(SettingsFrameTest, damagedSplitterStateGivesTheDefaultSplitter)

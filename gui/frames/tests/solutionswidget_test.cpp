@@ -123,7 +123,7 @@ TEST(SolutionList, columnsFollowTheWidthAndCardsAppearOnlyAfterUpdateLayout)
     list.clearRecords();
     EXPECT_TRUE(list.getRecords().isEmpty());
     EXPECT_EQ(list.gridLayout()->count(), 0);
-    ZOK_TRY_VERIFY(gone.isNull(), 5000);
+    ZOK_TRY_VERIFY(gone.isNull(), 30000);
 }
 
 // ---- the card

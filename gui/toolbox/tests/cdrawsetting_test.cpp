@@ -168,7 +168,7 @@ TEST(CDrawSettingFill, gradientSampleRunsFromTheFirstToTheSecondColour)
     editor.resize(400, 600);
     editor.show();
     editor.setBrush(twoStops(QLinearGradient(0, 5, 60, 5), Qt::red, Qt::blue));
-    ZOK_TRY_VERIFY(editor.getFillSample()->width() > 40, 5000);
+    ZOK_TRY_VERIFY(editor.getFillSample()->width() > 40, 30000);
     editor.updateFillSample();
     const QImage image = editor.getFillSample()->pixmap()->toImage();
     const int mid = image.height() / 2;

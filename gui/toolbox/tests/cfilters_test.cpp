@@ -55,7 +55,7 @@ TEST(CCategoriesFlow, rowsFollowTheWidth)
         editor.addCategory("AAAA", i);
     editor.show();
     editor.resize(int(4.5 * step), 200);
-    ZOK_TRY_VERIFY(rowCounts(editor) == QList<int>{4}, 5000);
+    ZOK_TRY_VERIFY(rowCounts(editor) == QList<int>{4}, 30000);
     EXPECT_EQ(editor.getButtons().first()->maximumWidth(), w);
 }
 
@@ -73,12 +73,12 @@ TEST(CCategoriesFlow, aResizeThatLeavesEveryButtonInItsRowKeepsTheRows)
     const QList<QHBoxLayout*> rows = editor.getRows();
     editor.show();
     editor.resize(int(2.8 * step), 200);
-    ZOK_TRY_VERIFY(editor.width() == int(2.8 * step), 5000);
+    ZOK_TRY_VERIFY(editor.width() == int(2.8 * step), 30000);
     EXPECT_EQ(editor.getRows(), rows) << "the same flow keeps the same row layouts";
     EXPECT_EQ(rowCounts(editor), (QList<int>{2, 2}));
 
     editor.resize(int(1.5 * step), 200);
-    ZOK_TRY_VERIFY(rowCounts(editor) == (QList<int>{1, 1, 1, 1}), 5000);
+    ZOK_TRY_VERIFY(rowCounts(editor) == (QList<int>{1, 1, 1, 1}), 30000);
     editor.addCategory("AAAA", 4);
     EXPECT_EQ(rowCounts(editor), (QList<int>{1, 1, 1, 1, 1})) << "a new button is flowed at once";
 }

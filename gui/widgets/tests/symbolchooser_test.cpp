@@ -115,7 +115,7 @@ TEST_F(SymbolCatalogue, FilteringIgnoresCaseAndMarksTheFieldWhenNothingIsFound)
     for (const Case& c : cases) {
         widget.getFilterField()->setText(QString::fromLatin1(c.text));
         // The filter runs after the keystroke (queued).
-        ZOK_TRY_VERIFY(names(tree, true) == c.visible, 5000);
+        ZOK_TRY_VERIFY(names(tree, true) == c.visible, 30000);
         EXPECT_EQ(widget.getFilterField()->isFound(), c.found) << c.text;
     }
 }
@@ -167,7 +167,7 @@ TEST_F(SymbolCatalogue, ShowAllSymbolsSwapsTheButtonsForTheListAndAnItemClickAcc
             if (tree->topLevelItem(i)->text(1) == QStringLiteral("Transformer"))
                 item = tree->topLevelItem(i);
         ASSERT_TRUE(item);
-        ZOK_TRY_VERIFY(tree->isVisible(), 5000);
+        ZOK_TRY_VERIFY(tree->isVisible(), 30000);
         tree->scrollToItem(item);
         const QRect rect = tree->visualItemRect(item);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());

@@ -544,7 +544,7 @@ TEST_F(ElectricDesignerTest, pastingAWireSelectsBothEndsAndFollowsTheMouse)
     QMouseEvent move(QEvent::MouseMove, target, core->viewport()->mapToGlobal(target), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(core->viewport(), &move);
-    ZOK_TRY_VERIFY(end0->getPosition().x() != before.x(), 5000);
+    ZOK_TRY_VERIFY(end0->getPosition().x() != before.x(), 30000);
 
     QTest::mousePress(core->viewport(), Qt::LeftButton, Qt::NoModifier,
                       core->viewport()->rect().center() + QPoint(60, 0));

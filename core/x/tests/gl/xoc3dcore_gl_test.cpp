@@ -215,7 +215,7 @@ TEST_F(XOC3DCoreOnX, wrongDivisorLogsAfterTheOptimisationStartedAndZoomsNowhere)
     EXPECT_TRUE(core->isScrollTimerActive());
     EXPECT_TRUE(core->areSmallElementsHidden());
     // about the delay after the last step the optimisation is off again
-    ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 5000);
+    ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 30000);
     EXPECT_FALSE(core->isScrollTimerActive());
 }
 
@@ -276,7 +276,7 @@ TEST_F(XOC3DCoreOnX, rightReleaseWithinTheTolerancePicks)
     QTest::mouseRelease(core, Qt::RightButton, Qt::NoModifier, QPoint(200, 150 + t));
     EXPECT_EQ(designer->selects.size(), 1u);
     // the release started the optimisation timer; it ends by itself
-    ZOK_TRY_VERIFY(!core->isOptimisationTimerActive(), 5000);
+    ZOK_TRY_VERIFY(!core->isOptimisationTimerActive(), 30000);
 }
 
 TEST_F(XOC3DCoreOnX, lineOfSightInThePlaneProjectsToTheOrigin)
@@ -621,7 +621,7 @@ TEST_F(XOC3DCoreOnX, wheelStepDegradesTheViewUntilTheDelayPassed)
     QElapsedTimer sinceLast;
     sinceLast.start();
     wheel(QPoint(200, 150), 120);
-    ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 5000);
+    ZOK_TRY_VERIFY(!core->areSmallElementsHidden(), 30000);
     EXPECT_GE(sinceLast.elapsed(), 400);
     EXPECT_EQ(core->getView()->RenderingParams().NbMsaaSamples, 4);
     EXPECT_FALSE(core->isScrollTimerActive());

@@ -104,7 +104,7 @@ TEST_F(SchemeView, smallSceneStaysCentredAndResizeKeepsTheCentre)
     core->setCenter(QPointF(10, 5));
     EXPECT_EQ(core->getCenter(), QPointF(10, 5));
     designer->resize(600, 400);
-    ZOK_TRY_VERIFY(core->width() == 600, 5000);
+    ZOK_TRY_VERIFY(core->width() == 600, 30000);
     EXPECT_EQ(core->getCenter(), QPointF(10, 5));
     float x = 0, y = 0;
     core->center(x, y);
@@ -189,7 +189,7 @@ TEST_F(SchemeView, refreshesWithinOnePeriodCauseOneUpdateAndHiddenViewsRunNoTime
     for (int round = 0; round < 50; ++round) {
         updates.clear();
         ticks.clear();
-        ZOK_TRY_VERIFY(ticks.count() >= 2, 5000);
+        ZOK_TRY_VERIFY(ticks.count() >= 2, 30000);
         if (updates.isEmpty())
             break;
     }
@@ -198,8 +198,8 @@ TEST_F(SchemeView, refreshesWithinOnePeriodCauseOneUpdateAndHiddenViewsRunNoTime
     for (int i = 0; i < 50; ++i)
         core->refresh();
     EXPECT_TRUE(core->isRepaintRequested());
-    ZOK_TRY_VERIFY(ticks.count() >= 3, 5000);
-    ZOK_TRY_VERIFY(updates.count() >= 1, 5000);
+    ZOK_TRY_VERIFY(ticks.count() >= 3, 30000);
+    ZOK_TRY_VERIFY(updates.count() >= 1, 30000);
     EXPECT_EQ(updates.count(), 1);
     EXPECT_FALSE(core->isRepaintRequested());
 

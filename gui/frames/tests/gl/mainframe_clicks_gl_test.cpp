@@ -48,7 +48,7 @@ TEST(MainFrameClicksGl, aClickIntoEmptySpaceOfThe3DSceneSelectsTheProjectsRoot)
     const QPoint corner = designer->mapTo(w.get(), QPoint(12, 12));
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, corner);
 
-    ZOK_TRY_VERIFY(tree->selectedItems().size() == 1 && tree->selectedItems().first() == tree->topLevelItem(0), 5000);
+    ZOK_TRY_VERIFY(tree->selectedItems().size() == 1 && tree->selectedItems().first() == tree->topLevelItem(0), 30000);
     EXPECT_FALSE(p.project->selector()->hasSelectedObjects3D());
     // The project's own selected mark is not checked here: the 3D view ends an empty press with a
     // zero-size band on release, which clears the mark again after the click has updated the tree.

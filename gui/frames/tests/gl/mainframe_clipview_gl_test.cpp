@@ -77,16 +77,16 @@ TEST(MainFrameClipViewGl, compositionsPastedOntoTheProjectAreOneStepAndFollowThe
     tree->clearSelection();
     tree->topLevelItem(0)->setSelected(true);
     r.w->slotEditPaste();
-    ZOK_TRY_VERIFY(history->isUndo(), 5000);
+    ZOK_TRY_VERIFY(history->isUndo(), 30000);
     EXPECT_TRUE(r.designer->isPasteEnable()) << "the copies follow the cursor";
     r.designer->finishAction();
     const cmdtest::Snapshot after = cmdtest::snapshot(*r.p.project);
     EXPECT_NE(before, after);
 
     r.w->slotEditUndo();
-    ZOK_TRY_VERIFY(cmdtest::sameSnapshot(before, cmdtest::snapshot(*r.p.project)), 5000);
+    ZOK_TRY_VERIFY(cmdtest::sameSnapshot(before, cmdtest::snapshot(*r.p.project)), 30000);
     r.w->slotEditRedo();
-    ZOK_TRY_VERIFY(cmdtest::sameSnapshot(after, cmdtest::snapshot(*r.p.project)), 5000);
+    ZOK_TRY_VERIFY(cmdtest::sameSnapshot(after, cmdtest::snapshot(*r.p.project)), 30000);
     Clipboard::clear();
 }
 

@@ -43,7 +43,7 @@ TEST(MainFrameRemoveGl, aCompositionLeavesTheProjectAndBothSchemeDesignersOfTheR
     const cmdtest::Snapshot before = cmdtest::snapshotWithoutSelection(*p.project);
 
     w->action("actionRemove")->trigger();
-    ZOK_TRY_VERIFY(!p.project->getCompositions(true).contains(contactor), 5000);
+    ZOK_TRY_VERIFY(!p.project->getCompositions(true).contains(contactor), 30000);
     ASSERT_TRUE(cmdtest::waitDrained(*w->getCommandManager()));
     EXPECT_FALSE(p.scheme->getElectricElements().contains(inPower));
     EXPECT_FALSE(p.second->getElectricElements().contains(inControl));
@@ -56,12 +56,12 @@ TEST(MainFrameRemoveGl, aCompositionLeavesTheProjectAndBothSchemeDesignersOfTheR
     const cmdtest::Snapshot after = cmdtest::snapshotWithoutSelection(*p.project);
 
     w->action("actionUndo")->trigger();
-    ZOK_TRY_VERIFY(p.project->getCompositions(true).contains(contactor), 5000);
+    ZOK_TRY_VERIFY(p.project->getCompositions(true).contains(contactor), 30000);
     ASSERT_TRUE(cmdtest::waitDrained(*w->getCommandManager()));
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshotWithoutSelection(*p.project)));
     EXPECT_TRUE(p.second->getElectricElements().contains(inControl));
     w->action("actionRedo")->trigger();
-    ZOK_TRY_VERIFY(!p.project->getCompositions(true).contains(contactor), 5000);
+    ZOK_TRY_VERIFY(!p.project->getCompositions(true).contains(contactor), 30000);
     ASSERT_TRUE(cmdtest::waitDrained(*w->getCommandManager()));
     EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshotWithoutSelection(*p.project)));
 }

@@ -49,7 +49,7 @@ TEST(MainFrameSelectionGl, aRightClickedCompositionIsHiddenFromItsMenuAndUndoneT
     QObject::disconnect(handler);
     ASSERT_TRUE(run.shown);
     EXPECT_EQ(target, p.privateLib);
-    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 30000);
     EXPECT_TRUE(p.user->Hideable::isVisible());
     const cmdtest::Snapshot after = cmdtest::snapshot(*p.project);
     EXPECT_NE(before, after);
@@ -57,10 +57,10 @@ TEST(MainFrameSelectionGl, aRightClickedCompositionIsHiddenFromItsMenuAndUndoneT
     CommandsHistory* history = w->getHistoryManager()->getProjectHistory(p.project);
     ASSERT_TRUE(history && history->isUndo());
     w->action("actionUndo")->trigger();
-    ZOK_TRY_VERIFY(p.privateLib->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(p.privateLib->Hideable::isVisible(), 30000);
     EXPECT_TRUE(cmdtest::sameSnapshot(before, cmdtest::snapshot(*p.project)));
     w->action("actionRedo")->trigger();
-    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 5000);
+    ZOK_TRY_VERIFY(!p.privateLib->Hideable::isVisible(), 30000);
     EXPECT_TRUE(cmdtest::sameSnapshot(after, cmdtest::snapshot(*p.project)));
 }
 

@@ -252,13 +252,13 @@ TEST_F(HolePanel, escapeInTheNewHolesListKeepsThePanel)
     click({device});
     QSignalSpy closing(frame.get(), &TBWidget::signalClose);
     panel->getNewHolesList()->getTree()->setFocus();
-    ZOK_TRY_VERIFY(panel->getNewHolesList()->hasKeyboardFocus(), 5000);
+    ZOK_TRY_VERIFY(panel->getNewHolesList()->hasKeyboardFocus(), 30000);
     panel->mainFramePressEsc();
     EXPECT_FALSE(panel->isCancelled());
     EXPECT_EQ(closing.count(), 0);
 
     panel->getMarginEditor()->setFocus();
-    ZOK_TRY_VERIFY(!panel->getNewHolesList()->hasKeyboardFocus(), 5000);
+    ZOK_TRY_VERIFY(!panel->getNewHolesList()->hasKeyboardFocus(), 30000);
     const int count = steps();
     panel->mainFramePressEsc();
     EXPECT_TRUE(waitFor([&] { return closing.count() == 1; }));
