@@ -8,11 +8,11 @@
 #include "core/model/tests/projector/projectionfixtures.h"
 #include "core/model/tests/projector/projectiontestsupport.h"
 #include "system/task.h"
+#include "testsupport/testenv.h"
 
 #include <QCoreApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QSignalSpy>
 
 #include <gp_Ax1.hxx>
 
@@ -55,12 +55,18 @@ private:
     double progress = 0.0;
 };
 
+/// Serves events until the task has finished. A spy on QThread::finished would record it on the task's
+/// own thread while this one reads the spy.
+bool serveUntilFinished(ProjectionTask& task)
+{
+    return zoktest::waitUntil([&] { return task.isFinished(); }, 120000);
+}
+
 /// Runs the task and serves events until it has finished.
 bool runToEnd(ProjectionTask& task)
 {
-    QSignalSpy finished(&task, &QThread::finished);
     task.start();
-    return finished.wait(120000) || task.isFinished();
+    return serveUntilFinished(task);
 }
 
 /// A bitmap projector whose pass from the front fails.
@@ -194,14 +200,13 @@ TEST_F(ProjectionThreads, projectionOnTheInterfaceThreadWhileAWorkerProjects)
         started = true;
         workerItem = std::make_unique<ModelviewProjectionGraphicsItem>(worked, true, 0.0f, false);
     });
-    QSignalSpy finished(&task, &QThread::finished);
     task.start();
     while (!started)
         QThread::yieldCurrentThread();
     // The worker's projectors wait for this thread to make their surfaces while this thread waits
     // for the projection lock: the wait serves events, so both finish.
     const ModelviewProjectionGraphicsItem here(composition, true, 0.0f, false);
-    ASSERT_TRUE(finished.wait(120000) || task.isFinished());
+    ASSERT_TRUE(serveUntilFinished(task));
     ASSERT_TRUE(workerItem);
     EXPECT_FALSE(workerItem->isEmpty());
     EXPECT_FALSE(here.isEmpty());
