@@ -9,6 +9,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/tests/projector/kernelreference.h"
 #include "core/model/tests/projector/projectionfixtures.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/typeint.h"
 
@@ -17,6 +18,11 @@
 #include <gp_Quaternion.hxx>
 
 #include <gtest/gtest.h>
+
+#include "testsupport/testenv.h"
+
+#include <future>
+#include <memory>
 
 // Inside the namespace of the fixtures: other test files of a unity batch bring helpers of the same
 // names into the global namespace.
@@ -205,6 +211,33 @@ TEST_F(HiddenLineProjectionTest, nothingToProjectGivesNoSegments)
 // The board of the projection benchmark at 50 copies, in the software mode, against the kernel's
 // polygonal algorithm run on the whole board as a user of the kernel would: total visible length
 // within 1 %, and no visible line of ours longer than 0.5 mm at sheet scale where the kernel hides it.
+// A part the kernel does not finish projecting (on a damaged stored shape it may loop) fails the
+// computation at the bound, naming the part, and its thread is left to end on its own; once it has,
+// the same part is projected whole.
+TEST_F(HiddenLineProjectionTest, aPartTheKernelDoesNotFinishInTimeFailsTheComputationNamingIt)
+{
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 200, [released] { released.wait(); });
+    HiddenLineProjection projection;
+    projection.addPart({box(0, 0, 0, 10, 10, 10)}, gp_Trsf(), QStringLiteral("enclosure"));
+    std::string failure;
+    try {
+        projection.compute(gp_Trsf());
+    } catch (const Standard_Failure& error) {
+        failure = error.GetMessageString();
+    }
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 0, nullptr);
+    EXPECT_NE(failure.find("did not finish the projection of \"enclosure\" in time"), std::string::npos) << failure;
+    EXPECT_TRUE(projection.getSegments().empty());
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+    projection.compute(gp_Trsf());
+    EXPECT_FALSE(projection.getSegments().empty()) << "the box's outline";
+}
+
 TEST_F(HiddenLineProjectionTest, benchBoardAgreesWithTheKernelInLengthAndInWhatItHides)
 {
     const float calibration = Sheet::calibrationMultiplier;

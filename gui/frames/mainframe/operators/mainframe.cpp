@@ -27,6 +27,7 @@
 #include "gui/widgets/statustip.h"
 #include "io/checkmovrel.h"
 #include "io/files/basefile.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "library/libraries/librarymanager.h"
 #include "runner/splash/frameprogramstart.h"
 #include "system/exceptions/baseexception.h"
@@ -37,10 +38,12 @@
 #include "tools/shapesimplifier/shapesimplifier.h"
 
 #include <QDockWidget>
+#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QSplitter>
+#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -100,12 +103,32 @@ private:
     std::function<void()> call;
 };
 
+/// Test builds only: with ZOK2_TEST_STALL_PROJECTION naming a file, the kernel's projection of a view
+/// creates that file and then never ends, under a bound of a second, as a projection looping on a
+/// damaged stored shape would; the tests show what the program does about it. The program a user runs
+/// is built without it.
+void stallProjectionsForTest()
+{
+#ifdef ZOK2_TEST_HOOKS
+    const QByteArray marker = qgetenv("ZOK2_TEST_STALL_PROJECTION");
+    if (!marker.isEmpty())
+        KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 1000, [marker] {
+            QFile touched(QFile::decodeName(marker));
+            touched.open(QIODevice::WriteOnly);
+            touched.close();
+            for (;;)
+                QThread::sleep(1); // deaf to any request to stop
+        });
+#endif
+}
+
 } // namespace
 
 MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipLibraries, bool preview, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::MainFrame), splash(splash), previewMode(preview)
 {
     ui->setupUi(this);
+    stallProjectionsForTest();
 
     setStatusBar(nullptr);
     ui->informationPanel->init();
