@@ -299,16 +299,18 @@ QStringList MainFrame::exportToDxf(QStringList paths)
                          .arg(path, sheet->getSheetName(), e.getMessage()));
             }
             // A view the kernel gave no drawing of (a damaged stored shape, or work it did not finish in
-            // time) leaves the sheet without that view's lines: the sheet is written, and said to lack them.
+            // time) leaves the sheet without that view's lines: the sheet is written, and said to lack them,
+            // once for each cause (views of one composition fail alike).
+            QStringList failures;
             for (const std::shared_ptr<ModelviewProjection>& projection : sheet->getModelviewProjections()) {
                 const ModelviewProjectionGraphicsItem* item = projection ? projection->getProjectionItem() : nullptr;
-                if (!item || item->getFailure().isEmpty())
-                    continue;
-                note(SHEET_NOT_REFRESHED,
-                     QStringLiteral("%1: %2: %3").arg(path, sheet->getSheetName(), item->getFailure()),
-                     QStringLiteral("%1: sheet \"%2\" lacks a view the kernel did not draw: %3")
-                         .arg(path, sheet->getSheetName(), item->getFailure()));
+                if (item && !item->getFailure().isEmpty() && !failures.contains(item->getFailure()))
+                    failures << item->getFailure();
             }
+            for (const QString& failure : qAsConst(failures))
+                note(SHEET_NOT_REFRESHED, QStringLiteral("%1: %2: %3").arg(path, sheet->getSheetName(), failure),
+                     QStringLiteral("%1: sheet \"%2\" lacks a view the kernel did not draw: %3")
+                         .arg(path, sheet->getSheetName(), failure));
             metadata.title = sheet->getSheetName();
             const QString output = batchDxfPath(path, index);
             if (QFileInfo(output) == QFileInfo(path)) {
