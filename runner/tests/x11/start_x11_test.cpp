@@ -476,7 +476,8 @@ TEST_F(TerminationX11Test, AReadThatNeverEndsDoesNotKeepTheEndedProgram)
 // The shapes that would run the kernel away (a compound doubling the level below 60 times, a trimmed
 // curve's NaN parameter) in a model, of a project and of a composition file, opened at the window with
 // its address space capped: a walk of their 2^60 occurrences would never end and a read allocating for
-// them would fail; the file opens with the model refused and the window goes on.
+// them would fail; the file opens with the model refused (a project's open says so in its box) and the
+// window goes on.
 TEST_F(TerminationX11Test, ARunawayShapeOpensRefusedAtTheWindowInBoundedMemory)
 {
     using namespace damagedprojects;
@@ -511,7 +512,23 @@ TEST_F(TerminationX11Test, ARunawayShapeOpensRefusedAtTheWindowInBoundedMemory)
 
             child.capAddressSpace(cap);
             start({path}, folder + QStringLiteral("/ZOK2"));
-            EXPECT_TRUE(waitForSessionOf(1)) << "the file did not open; output:\n" << outputTail();
+            if (inProject) {
+                // The open's one box about the damage, which waits for the user.
+                const QString title = QStringLiteral("Open project %1").arg(path);
+                bool told = false;
+                zoktest::waitUntil(
+                    [&] {
+                        for (const auto& w : viewable())
+                            told = told || w.title == title;
+                        return told || child.state() == QProcess::NotRunning;
+                    },
+                    CHILD_TIMEOUT_MS);
+                EXPECT_TRUE(told) << "no box about the damage; windows: " << describe(viewable()).toStdString()
+                                  << "; output:\n"
+                                  << outputTail();
+            } else {
+                EXPECT_TRUE(waitForSessionOf(1)) << "the file did not open; output:\n" << outputTail();
+            }
             EXPECT_EQ(child.state(), QProcess::Running) << outputTail();
             EXPECT_TRUE(QString::fromStdString(outputTail()).contains(QStringLiteral("enclosure"))) << outputTail();
             child.kill();
