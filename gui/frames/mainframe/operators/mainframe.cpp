@@ -17,6 +17,7 @@
 #include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/mainframe/loadframe.h"
 #include "gui/frames/mainframe/operators/windowstatecheck.h"
+#include "gui/frames/mainframe/teststall.h"
 #include "gui/frames/management/exchangecompositions.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/welcomewidget.h"
@@ -38,12 +39,10 @@
 #include "tools/shapesimplifier/shapesimplifier.h"
 
 #include <QDockWidget>
-#include <QFile>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QSplitter>
-#include <QThread>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -112,13 +111,7 @@ void stallProjectionsForTest()
 #ifdef ZOK2_TEST_HOOKS
     const QByteArray marker = qgetenv("ZOK2_TEST_STALL_PROJECTION");
     if (!marker.isEmpty())
-        KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 1000, [marker] {
-            QFile touched(QFile::decodeName(marker));
-            touched.open(QIODevice::WriteOnly);
-            touched.close();
-            for (;;)
-                QThread::sleep(1); // deaf to any request to stop
-        });
+        KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 1000, [marker] { TestStall::holdForGood(marker); });
 #endif
 }
 
