@@ -212,30 +212,40 @@ TEST_F(HiddenLineProjectionTest, nothingToProjectGivesNoSegments)
 // polygonal algorithm run on the whole board as a user of the kernel would: total visible length
 // within 1 %, and no visible line of ours longer than 0.5 mm at sheet scale where the kernel hides it.
 // A part the kernel does not finish projecting (on a damaged stored shape it may loop) fails the
-// computation at the bound, naming the part, and its thread is left to end on its own; once it has,
-// the same part is projected whole.
+// computation at the bound, naming the part, and its thread is left to end on its own. Its shapes are
+// damaged from then on: another view of them fails at once, leaving no thread behind, while other
+// parts are projected whole.
 TEST_F(HiddenLineProjectionTest, aPartTheKernelDoesNotFinishInTimeFailsTheComputationNamingIt)
 {
     auto release = std::make_shared<std::promise<void>>();
     const std::shared_future<void> released = release->get_future().share();
     KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 200, [released] { released.wait(); });
-    HiddenLineProjection projection;
-    projection.addPart({box(0, 0, 0, 10, 10, 10)}, gp_Trsf(), QStringLiteral("enclosure"));
-    std::string failure;
-    try {
-        projection.compute(gp_Trsf());
-    } catch (const Standard_Failure& error) {
-        failure = error.GetMessageString();
-    }
-    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 0, nullptr);
+    const TopoDS_Shape damaged = box(0, 0, 0, 10, 10, 10);
+    const auto failureOf = [&damaged](const gp_Trsf& view) {
+        HiddenLineProjection projection;
+        projection.addPart({damaged}, gp_Trsf(), QStringLiteral("enclosure"));
+        try {
+            projection.compute(view);
+        } catch (const Standard_Failure& error) {
+            EXPECT_TRUE(projection.getSegments().empty());
+            return std::string(error.GetMessageString());
+        }
+        return std::string();
+    };
+    const std::string failure = failureOf(gp_Trsf());
     EXPECT_NE(failure.find("did not finish the projection of \"enclosure\" in time"), std::string::npos) << failure;
-    EXPECT_TRUE(projection.getSegments().empty());
     EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 0, nullptr);
+
+    EXPECT_EQ(failureOf(turned(gp_Vec(0, 1, 0), 0.5)), failure) << "another view of the damaged shape";
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+    HiddenLineProjection sound;
+    sound.addPart({box(0, 0, 0, 10, 10, 10)}, gp_Trsf(), QStringLiteral("plate"));
+    sound.compute(gp_Trsf());
+    EXPECT_FALSE(sound.getSegments().empty()) << "the box's outline";
 
     release->set_value();
     EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
-    projection.compute(gp_Trsf());
-    EXPECT_FALSE(projection.getSegments().empty()) << "the box's outline";
 }
 
 TEST_F(HiddenLineProjectionTest, benchBoardAgreesWithTheKernelInLengthAndInWhatItHides)
