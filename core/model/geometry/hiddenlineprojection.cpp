@@ -2,6 +2,7 @@
 
 #include "io/files/occ/kerneldeadline.h"
 #include "io/files/occ/occsignalguard.h"
+#include "io/files/occ/overrunshapes.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -514,39 +515,6 @@ bool hiddenByTriangle(const Point3& p, const Point3& q, const Point3* corner, do
     return to > from;
 }
 
-/// The shapes whose projection the kernel did not finish in time: they are damaged for the rest of the
-/// run, and a later projection of any of them fails at once, so that the views and refreshes of one
-/// damaged part do not each leave a thread behind (and the bound's overrun threads run out). The
-/// handles keep the shapes, so that their addresses are never taken by others.
-class OverrunShapes
-{
-public:
-    bool holdsAnyOf(const QList<TopoDS_Shape>& shapes)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (const TopoDS_Shape& shape : shapes)
-            if (held.contains(shape.TShape().get()))
-                return true;
-        return false;
-    }
-    void add(const QList<TopoDS_Shape>& shapes)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        for (const TopoDS_Shape& shape : shapes)
-            held.insert(shape.TShape().get(), shape.TShape());
-    }
-
-private:
-    std::mutex mutex;
-    QHash<const void*, Handle(TopoDS_TShape)> held;
-};
-
-OverrunShapes& overrunShapes()
-{
-    static OverrunShapes shapes;
-    return shapes;
-}
-
 /// The projection under the kernel's time bound: the polygonal algorithm can loop on the triangles of a
 /// damaged stored shape. The work holds the shapes it reads and writes results of its own, which an
 /// overrun leaves to the stray thread; they are taken only when it ended in time.
@@ -557,7 +525,7 @@ void projectInTime(Prototype& p)
         return Standard_Failure(
             QStringLiteral("the kernel did not finish the projection of %1 in time").arg(what).toStdString().c_str());
     };
-    if (overrunShapes().holdsAnyOf(p.shapes))
+    if (OverrunShapes::of(KernelDeadline::PROJECTION).holdsAnyOf(p.shapes))
         throw overrun();
     auto own = std::make_shared<Prototype>();
     own->shapes = p.shapes;
@@ -566,7 +534,7 @@ void projectInTime(Prototype& p)
     const KernelDeadline::Outcome outcome =
         KernelDeadline::runKernel(KernelDeadline::PROJECTION, KernelDeadline::READ_LIMIT_MS, [own] { project(*own); });
     if (!outcome.inTime) {
-        overrunShapes().add(p.shapes);
+        OverrunShapes::of(KernelDeadline::PROJECTION).add(p.shapes);
         throw overrun();
     }
     if (!outcome.failure.empty())

@@ -12,6 +12,7 @@
 #include "core/model/projects/composition.h"
 #include "io/files/occ/kerneldeadline.h"
 #include "io/files/occ/occsignalguard.h"
+#include "io/files/occ/overrunshapes.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
@@ -825,6 +826,18 @@ bool Model::updateHoleShape(TopoDS_Shape cutter)
             return true;
         // The boolean operation can loop on a damaged stored shape: it runs under the kernel's bound, on
         // a thread that holds what it reads and a result of its own.
+        const auto parent = getParentComposition();
+        const QString name = parent ? parent->getCompositionName() : QStringLiteral("a model");
+        const QString overrun =
+            QStringLiteral("The kernel did not finish cutting the holes of %1 in time: the model is shown without them")
+                .arg(name);
+        // A model whose cut overran once is damaged for the rest of the run: its later cuts are refused
+        // at once instead of leaving a thread behind each.
+        OverrunShapes& overran = OverrunShapes::of(KernelDeadline::HOLE_CUT);
+        if (overran.holdsAnyOf({placed})) {
+            ZOK_LOG(EMessage::WARN, overrun);
+            return false;
+        }
         auto result = std::make_shared<TopoDS_Shape>();
         auto errorCode = std::make_shared<int>(-1); // -1 for a result
         const KernelDeadline::Outcome outcome = KernelDeadline::runKernel(
@@ -836,10 +849,8 @@ bool Model::updateHoleShape(TopoDS_Shape cutter)
                     *result = cut.Shape();
             });
         if (!outcome.inTime) {
-            const auto parent = getParentComposition();
-            ZOK_LOG(EMessage::WARN, QStringLiteral("The kernel did not finish cutting the holes of %1 in time: the "
-                                                   "model is shown without them")
-                                        .arg(parent ? parent->getCompositionName() : QStringLiteral("a model")));
+            overran.add({placed});
+            ZOK_LOG(EMessage::WARN, overrun);
             return false;
         }
         if (!outcome.failure.empty())

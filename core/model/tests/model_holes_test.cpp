@@ -90,8 +90,9 @@ TEST_F(ModelHoles, nullCutterReportsThatNothingWasCut)
 }
 
 // A cut the kernel does not finish (on a damaged stored shape a boolean operation may loop) leaves the
-// model as it was at the bound, names its composition in the log, and is left to its thread; once that
-// has ended, the same cut is made.
+// model as it was at the bound, names its composition in the log, and is left to its thread. The model
+// is damaged from then on: its next cut is refused at once, leaving no thread behind, while another
+// model is cut.
 TEST_F(ModelHoles, aCutTheKernelDoesNotFinishInTimeLeavesTheModelAndNamesItsComposition)
 {
     auto parent = composition(1000, 0, 0);
@@ -105,14 +106,20 @@ TEST_F(ModelHoles, aCutTheKernelDoesNotFinishInTimeLeavesTheModelAndNamesItsComp
     KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 0, nullptr);
     EXPECT_FALSE(cut);
     EXPECT_FALSE(model->hasModifiedShape());
-    EXPECT_TRUE(log.text().contains(QStringLiteral("did not finish cutting the holes of mounting plate in time")))
-        << log.text().toStdString();
+    const QString told = QStringLiteral("did not finish cutting the holes of mounting plate in time");
+    EXPECT_EQ(log.text().count(told), 1) << log.text().toStdString();
     EXPECT_EQ(transformationUpdates(*parent), 0);
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    EXPECT_FALSE(model->updateHoleShape(drill(1070, 25)));
+    EXPECT_EQ(log.text().count(told), 2) << log.text().toStdString();
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+    auto other = modelIn(parent, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+    ASSERT_TRUE(other->updateHoleShape(drill(1020, 25)));
+    EXPECT_NEAR(volumeOf(other->getCurrentTopoShape()), PLATE - M_PI * 25 * 20, 1e-3);
 
     release->set_value();
-    ASSERT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
-    ASSERT_TRUE(model->updateHoleShape(drill(1020, 25)));
-    EXPECT_NEAR(volumeOf(model->getCurrentTopoShape()), PLATE - M_PI * 25 * 20, 1e-3);
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
 }
 
 TEST_F(ModelHoles, areaEnclosingOneOfThreeSolidsMovesThatSolidWhole)
