@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <Standard_Failure.hxx>
+
 #include <atomic>
 #include <future>
 #include <memory>
@@ -41,4 +43,28 @@ TEST(KernelDeadline, workThatDoesNotEndIsLeftBehindAndEnoughOfItRefusesMore)
     EXPECT_EQ(stuck->load(), KernelDeadline::MAX_OVERRUN_THREADS);
     EXPECT_TRUE(KernelDeadline::run(30000, [ran] { *ran = true; }));
     EXPECT_TRUE(*ran);
+}
+
+TEST(KernelDeadline, kernelWorkGivesBackTheKernelsComplaintAndOnlyWorkOfTheStalledKindStalls)
+{
+    const KernelDeadline::Outcome failed = KernelDeadline::runKernel(
+        KernelDeadline::READ, 30000, [] { throw Standard_Failure("BRep_API: command not done"); });
+    EXPECT_TRUE(failed.inTime);
+    EXPECT_EQ(failed.failure, "BRep_API: command not done");
+    const KernelDeadline::Outcome done = KernelDeadline::runKernel(KernelDeadline::READ, 30000, [] {});
+    EXPECT_TRUE(done.inTime);
+    EXPECT_EQ(done.failure, "");
+
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 50, [released] { released.wait(); });
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    EXPECT_TRUE(KernelDeadline::run(KernelDeadline::HOLE_CUT, 30000, [ran] { *ran = true; }));
+    EXPECT_TRUE(*ran) << "another kind runs as it would";
+    EXPECT_FALSE(KernelDeadline::runKernel(KernelDeadline::PROJECTION, 30000, [] {}).inTime)
+        << "the stalled kind runs under the test's bound";
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 0, nullptr);
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+    EXPECT_TRUE(KernelDeadline::runKernel(KernelDeadline::PROJECTION, 30000, [] {}).inTime);
 }

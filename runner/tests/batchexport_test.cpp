@@ -29,13 +29,20 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+
+#include <BRepPrimAPI_MakeBox.hxx>
 
 #include <sys/file.h>
 
 namespace {
 
 constexpr int CHILD_TIMEOUT_MS = 240000;
+/// The address space the program is given where a test shows that a file costs it no memory of its
+/// own: a sound export of the sample solution fits in 700 MiB, and the small projects of these tests
+/// in less.
+constexpr qint64 ADDRESS_SPACE_CAP = qint64(2) << 30;
 
 /// ZOK2 and its translations copied into a folder of their own, beside a stub "ZOK2_er" that leaves
 /// a file for each start.
@@ -144,6 +151,18 @@ protected:
         return files.write(name, ZOKFile::ProjectFile, opentest::body(made));
     }
 
+    /// A switchboard project's body of one text sheet and the compositions.
+    static QByteArray projectOf(const QList<CompositionPtr>& compositions)
+    {
+        const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Damaged"));
+        auto sheet = std::make_shared<Sheet>(made.get(), 4);
+        sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Plan"), QFont(), QColor(Qt::black)));
+        made->addSheet(sheet);
+        for (const CompositionPtr& composition : compositions)
+            made->addComposition(composition, false);
+        return opentest::body(made);
+    }
+
     /// The sample solution as the build installed it, under another name.
     QString sampleCopy(const QString& name)
     {
@@ -171,7 +190,7 @@ protected:
     ProgramCopy programs;
     zoktest::SettingsScope settings;
     opentest::Files files;
-    QProcess child;
+    runnertest::CappedProcess child;
     QString output;
     QString errors;
 };
@@ -359,21 +378,61 @@ TEST_F(BatchExportHeadless, aReadThatNeverEndsIsALineAndTheRunStillEnds)
     EXPECT_TRUE(dxfFiles().isEmpty());
 }
 
+// A view the kernel does not finish drawing (as a projection looping on a damaged stored shape would)
+// fails its sheet's refresh: a line naming the sheet, the sheet under its heading in the report, the
+// other sheets written as they are, and a non-zero exit, although the projection's thread never ends.
+TEST_F(BatchExportHeadless, aSheetWhoseViewsAreNotDrawnInTimeIsNamedTheOthersAreWrittenAndTheRunFails)
+{
+    const QString board = sampleCopy(QStringLiteral("board.ykp"));
+    const QString plan = textProject(QStringLiteral("plan.ykp"), 2);
+    ASSERT_FALSE(board.isEmpty());
+    ASSERT_FALSE(plan.isEmpty());
+    const QString stalled = files.path(QStringLiteral("projection-stalled"));
+    QProcessEnvironment extra;
+    extra.insert(QStringLiteral("ZOK2_TEST_STALL_PROJECTION"), stalled);
+
+    EXPECT_EQ(run({QStringLiteral("--exportToDxf"), board, plan}, CHILD_TIMEOUT_MS, extra), 1)
+        << output.toStdString() << errors.toStdString();
+
+    EXPECT_TRUE(QFile::exists(stalled)) << "the projection did stall";
+    const QStringList lines = errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList named = lines.filter(QStringLiteral("ZOK2: %1: sheet \"").arg(board));
+    ASSERT_FALSE(named.isEmpty()) << errors.toStdString();
+    for (const QString& line : named)
+        EXPECT_TRUE(line.contains(QStringLiteral("did not finish the projection"))) << line.toStdString();
+    EXPECT_EQ(named.size(), QSet<QString>(named.begin(), named.end()).size()) << "each problem once";
+    EXPECT_TRUE(lines.filter(plan).isEmpty()) << errors.toStdString();
+    const QString reported = QString::fromUtf8(report());
+    EXPECT_TRUE(reported.startsWith(
+        QString::fromUtf8("Arkusze, których nie udało się odświeżyć (zapisane bez odświeżenia):\n")))
+        << reported.toStdString();
+    EXPECT_TRUE(reported.contains(board + QStringLiteral(": "))) << reported.toStdString();
+    EXPECT_FALSE(reported.contains(plan)) << reported.toStdString();
+
+    EXPECT_EQ(dxfFiles(),
+              (QStringList{QStringLiteral("board.dxf"), QStringLiteral("plan.dxf"), QStringLiteral("plan1.dxf")}));
+    for (int i = 0; i < 2; ++i) {
+        const QString name = i == 0 ? QStringLiteral("plan.dxf") : QStringLiteral("plan1.dxf");
+        int exitCode = -1;
+        const QString texts = sheetdxftest::runPython(R"(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("|".join(e.dxf.text for e in doc.modelspace() if e.dxftype() in ("TEXT", "MTEXT")))
+)",
+                                                      {QDir(folder()).filePath(name)}, &exitCode);
+        EXPECT_EQ(exitCode, 0) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Plan %1").arg(i)))
+            << name.toStdString() << ": " << texts.toStdString();
+    }
+    EXPECT_TRUE(programs.reportProgramNeverStarted());
+}
+
 // A composition block damaged in each of three ways, and a model holding a shape that would run the
 // kernel away (a compound doubling the level below 60 times, a trimmed curve's NaN parameter): each
 // file's DXF of the rest is written, each damaged part is one line naming it, and the run exits 1.
 TEST_F(BatchExportHeadless, aDamagedPartIsALineNamingItTheRestIsExportedAndTheRunFails)
 {
     using namespace damagedprojects;
-    const auto projectOf = [](const QList<CompositionPtr>& compositions) {
-        const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Damaged"));
-        auto sheet = std::make_shared<Sheet>(made.get(), 4);
-        sheet->addComponent(std::make_shared<TextSheet>(QStringLiteral("Plan"), QFont(), QColor(Qt::black)));
-        made->addSheet(sheet);
-        for (const CompositionPtr& composition : compositions)
-            made->addComposition(composition, false);
-        return opentest::body(made);
-    };
     struct Case
     {
         QString file;
@@ -401,6 +460,7 @@ TEST_F(BatchExportHeadless, aDamagedPartIsALineNamingItTheRestIsExportedAndTheRu
         expectedDxf << QFileInfo(c.file).completeBaseName() + QStringLiteral(".dxf");
     }
 
+    child.capAddressSpace(ADDRESS_SPACE_CAP);
     EXPECT_EQ(run(arguments), 1) << output.toStdString() << errors.toStdString();
 
     EXPECT_EQ(dxfFiles(), expectedDxf) << "the rest of every file is exported";
@@ -416,6 +476,49 @@ TEST_F(BatchExportHeadless, aDamagedPartIsALineNamingItTheRestIsExportedAndTheRu
     EXPECT_TRUE(reported.startsWith(
         QString::fromUtf8("Wykryto uszkodzone dane w projektach (pominięte lub niepełne kompozycje):\n")))
         << reported.toStdString();
+    EXPECT_TRUE(programs.reportProgramNeverStarted());
+}
+
+// The shapes that would run the kernel away, each in a model of a project, with the address space
+// capped: each costs its run less than a second of processor time more than a sound model's project
+// does (a walk of 2^60 occurrences, a constructor that never returns or a read allocating for them
+// would take the bound's 20 s or the cap), and the rest of its project is exported.
+TEST_F(BatchExportHeadless, runawayShapesAreRefusedInBoundedMemoryWithinASecondEach)
+{
+    using namespace damagedprojects;
+    const auto withModel = [this](const QString& name, const StoredSet& set) {
+        auto enclosure = coded(QStringLiteral("enclosure"));
+        enclosure->addModel(modelHolding(set));
+        return files.write(name, ZOKFile::ProjectFile, projectOf({enclosure}));
+    };
+    const StoredSet box = setOf(BRepPrimAPI_MakeBox(100, 200, 300).Shape());
+    const QStringList sound{withModel(QStringLiteral("sound0.ykp"), box), withModel(QStringLiteral("sound1.ykp"), box),
+                            withModel(QStringLiteral("sound2.ykp"), box)};
+    const QStringList hostile{withModel(QStringLiteral("doubling.ykp"), setOf(doublingCompound(60))),
+                              withModel(QStringLiteral("nan.ykp"), nanTrimmedCurve())};
+    for (const QString& path : sound + hostile)
+        ASSERT_FALSE(path.isEmpty());
+    child.capAddressSpace(ADDRESS_SPACE_CAP);
+
+    double before = runnertest::endedChildrenCpuSeconds();
+    ASSERT_EQ(run(QStringList{QStringLiteral("--exportToDxf")} + sound), 0) << errors.toStdString();
+    const double soundSeconds = runnertest::endedChildrenCpuSeconds() - before;
+
+    before = runnertest::endedChildrenCpuSeconds();
+    EXPECT_EQ(run(QStringList{QStringLiteral("--exportToDxf"), sound.first()} + hostile), 1) << errors.toStdString();
+    const double hostileSeconds = runnertest::endedChildrenCpuSeconds() - before;
+
+    for (const QString& path : hostile) {
+        EXPECT_EQ(errors.split(QLatin1Char('\n'))
+                      .filter(QStringLiteral("ZOK2: %1: composition \"enclosure\": ").arg(path))
+                      .size(),
+                  1)
+            << errors.toStdString();
+        EXPECT_TRUE(dxfFiles().contains(QFileInfo(path).completeBaseName() + QStringLiteral(".dxf")))
+            << path.toStdString();
+    }
+    EXPECT_LT(hostileSeconds - soundSeconds, (runnertest::builtWithSanitizer() ? 5.0 : 1.0) * hostile.size())
+        << "sound projects " << soundSeconds << " s, with the runaway shapes " << hostileSeconds << " s";
     EXPECT_TRUE(programs.reportProgramNeverStarted());
 }
 

@@ -8,10 +8,33 @@
 #include "testsupport/zokfile_testutil.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QVariant>
 
+#include <sys/resource.h>
+#include <sys/time.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZOK_RUNNER_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZOK_RUNNER_TEST_SANITIZED 1
+#endif
+#endif
+
 namespace runnertest {
+
+/// Whether the tests, and so the programs they start, were built with a sanitizer: such a program
+/// maps terabytes of shadow memory and runs several times slower.
+constexpr bool builtWithSanitizer()
+{
+#ifdef ZOK_RUNNER_TEST_SANITIZED
+    return true;
+#else
+    return false;
+#endif
+}
 
 /// A library data base file whose header gives the library version.
 inline QByteArray libraryWithVersion(int version)
@@ -38,6 +61,40 @@ inline QVariant updateCheckNever()
                               .value<SelectionList>();
     never.setCurrent(-1);
     return QVariant::fromValue(never);
+}
+
+/// A child process whose address space is capped as `ulimit -v` caps it: an allocation past the cap
+/// fails in the child, so that a read that would take memory in proportion to a damaged count fails
+/// there instead of taking the machine's.
+class CappedProcess : public QProcess
+{
+public:
+    /// No cap for 0, nor in a sanitized build, whose shadow memory alone is far larger than any cap.
+    void capAddressSpace(qint64 bytes) { capBytes = builtWithSanitizer() ? 0 : bytes; }
+
+protected:
+    void setupChildProcess() override
+    {
+        if (capBytes <= 0)
+            return;
+        rlimit cap{};
+        cap.rlim_cur = rlim_t(capBytes);
+        cap.rlim_max = rlim_t(capBytes);
+        setrlimit(RLIMIT_AS, &cap);
+    }
+
+private:
+    qint64 capBytes = 0;
+};
+
+/// The processor time, of all their threads, of this process's children that have ended and been
+/// waited for, in seconds.
+inline double endedChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 } // namespace runnertest

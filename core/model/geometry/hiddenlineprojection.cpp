@@ -1,6 +1,8 @@
 #include "core/model/geometry/hiddenlineprojection.h"
 
+#include "io/files/occ/kerneldeadline.h"
 #include "io/files/occ/occsignalguard.h"
+#include "io/files/occ/overrunshapes.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -224,6 +226,7 @@ struct Prototype
     QList<TopoDS_Shape> shapes;
     QList<QVector<int>> faces; // per shape: the faces taken (indices of its face map), empty for all
     gp_Trsf rotation;          // view turn and placement turn, no translation
+    QString name;              // of the first part placing it, for a failure's message
     std::vector<Line> lines;
     std::vector<Point3> triangles; // three corners each, in the frame of the projection
     Box box;
@@ -512,6 +515,35 @@ bool hiddenByTriangle(const Point3& p, const Point3& q, const Point3* corner, do
     return to > from;
 }
 
+/// The projection under the kernel's time bound: the polygonal algorithm can loop on the triangles of a
+/// damaged stored shape. The work holds the shapes it reads and writes results of its own, which an
+/// overrun leaves to the stray thread; they are taken only when it ended in time.
+void projectInTime(Prototype& p)
+{
+    const auto overrun = [&p] {
+        const QString what = p.name.isEmpty() ? QStringLiteral("a part") : QStringLiteral("\"%1\"").arg(p.name);
+        return Standard_Failure(
+            QStringLiteral("the kernel did not finish the projection of %1 in time").arg(what).toStdString().c_str());
+    };
+    if (OverrunShapes::of(KernelDeadline::PROJECTION).holdsAnyOf(p.shapes))
+        throw overrun();
+    auto own = std::make_shared<Prototype>();
+    own->shapes = p.shapes;
+    own->faces = p.faces;
+    own->rotation = p.rotation;
+    const KernelDeadline::Outcome outcome =
+        KernelDeadline::runKernel(KernelDeadline::PROJECTION, KernelDeadline::READ_LIMIT_MS, [own] { project(*own); });
+    if (!outcome.inTime) {
+        OverrunShapes::of(KernelDeadline::PROJECTION).add(p.shapes);
+        throw overrun();
+    }
+    if (!outcome.failure.empty())
+        throw Standard_Failure(outcome.failure.c_str());
+    p.lines = std::move(own->lines);
+    p.triangles = std::move(own->triangles);
+    p.box = own->box;
+}
+
 /// Runs work(i) for every i in [0, count) on up to threads threads, the caller's among them. A kernel
 /// failure (a signal included) on any of them stops the rest and is thrown again on the caller's.
 template <typename Work> void parallelFor(int count, int threads, Work work)
@@ -594,6 +626,7 @@ struct HiddenLineProjection::Data
         QList<TopoDS_Shape> shapes;
         QList<QVector<int>> faces; // per shape, empty for all of its faces
         gp_Trsf placement;
+        QString name;
     };
     struct FreeShape
     {
@@ -612,10 +645,11 @@ HiddenLineProjection::~HiddenLineProjection() = default;
 HiddenLineProjection::HiddenLineProjection(HiddenLineProjection&&) noexcept = default;
 HiddenLineProjection& HiddenLineProjection::operator=(HiddenLineProjection&&) noexcept = default;
 
-void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement)
+void HiddenLineProjection::addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement, const QString& name)
 {
     Data::Part part;
     part.placement = placement;
+    part.name = name;
     QList<TopoDS_Shape> free;
     for (const TopoDS_Shape& shape : shapes)
         if (!shape.IsNull())
@@ -712,6 +746,7 @@ void HiddenLineProjection::compute(const gp_Trsf& view)
             prototypes.back().shapes = part.shapes;
             prototypes.back().faces = part.faces;
             prototypes.back().rotation = rotation;
+            prototypes.back().name = part.name;
         } else {
             index = found.value();
         }
@@ -723,7 +758,7 @@ void HiddenLineProjection::compute(const gp_Trsf& view)
     d->projections = int(prototypes.size());
 
     const int threads = maxThreads();
-    parallelFor(int(prototypes.size()), threads, [&](int i) { project(prototypes[size_t(i)]); });
+    parallelFor(int(prototypes.size()), threads, [&](int i) { projectInTime(prototypes[size_t(i)]); });
 
     // Which parts can hide lines of which: boxes overlapping on the view plane, the hider in front
     // somewhere.

@@ -3,6 +3,7 @@
 #include "corpus_export.h"
 
 #include <QList>
+#include <QString>
 #include <QVector>
 
 #include <TopoDS_Shape.hxx>
@@ -46,8 +47,9 @@ public:
     HiddenLineProjection& operator=(const HiddenLineProjection&) = delete;
 
     /// Adds a part: its faces hide, its edges and outlines are drawn where they can be seen. Edges and
-    /// wires that stand on their own among the shapes are drawn whole, as free edges.
-    void addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement);
+    /// wires that stand on their own among the shapes are drawn whole, as free edges. The name (of the
+    /// composition) is what a failure of the kernel on the part names.
+    void addPart(const QList<TopoDS_Shape>& shapes, const gp_Trsf& placement, const QString& name = QString());
     /// Adds a part of some faces of its shapes: for each shape the indices (from 1, in the kernel's
     /// indexed map order of the shape's faces) of the faces taken; a shape of no face is left out, a
     /// shape of which at least half the faces are taken goes whole. Only the faces taken hide and are
@@ -59,7 +61,8 @@ public:
 
     /// Computes the visible segments with the view rotation applied before every placement. The work
     /// is spread over a few worker threads; a kernel failure on any of them comes out here as a
-    /// Standard_Failure, and the segments are then empty.
+    /// Standard_Failure, and the segments are then empty. A part the kernel does not finish in time
+    /// (KernelDeadline) is such a failure, naming the part.
     void compute(const gp_Trsf& view);
 
     /// The visible segments: the sharp lines of every part first (parts in the order they were

@@ -12,6 +12,7 @@
 #include "core/model/projects/composition.h"
 #include "io/files/occ/kerneldeadline.h"
 #include "io/files/occ/occsignalguard.h"
+#include "io/files/occ/overrunshapes.h"
 #include "system/exceptions/baseexception.h"
 #include "system/logger/emessage.h"
 #include "system/settings/settings.h"
@@ -823,12 +824,42 @@ bool Model::updateHoleShape(TopoDS_Shape cutter)
         const TopoDS_Shape placed = getCurrentTopoShape().Located(TopLoc_Location(T));
         if (!Geometry::bboxCollision(boxOf(placed), boxOf(cutter)))
             return true;
-        BRepAlgoAPI_Cut cut(placed, cutter);
-        if (cut.HasErrors() || !cut.IsDone()) {
-            logInfo(QStringLiteral("Error while cutting shapes. Error code: %1").arg(cut.HasErrors() ? 1 : 0));
+        // The boolean operation can loop on a damaged stored shape: it runs under the kernel's bound, on
+        // a thread that holds what it reads and a result of its own.
+        const auto parent = getParentComposition();
+        const QString name = parent ? parent->getCompositionName() : QStringLiteral("a model");
+        const QString overrun =
+            QStringLiteral("The kernel did not finish cutting the holes of %1 in time: the model is shown without them")
+                .arg(name);
+        // A model whose cut overran once is damaged for the rest of the run: its later cuts are refused
+        // at once instead of leaving a thread behind each.
+        OverrunShapes& overran = OverrunShapes::of(KernelDeadline::HOLE_CUT);
+        if (overran.holdsAnyOf({placed})) {
+            ZOK_LOG(EMessage::WARN, overrun);
             return false;
         }
-        TopoDS_Shape local = bakeLocation(cut.Shape().Moved(TopLoc_Location(T.Inverted())));
+        auto result = std::make_shared<TopoDS_Shape>();
+        auto errorCode = std::make_shared<int>(-1); // -1 for a result
+        const KernelDeadline::Outcome outcome = KernelDeadline::runKernel(
+            KernelDeadline::HOLE_CUT, KernelDeadline::READ_LIMIT_MS, [placed, cutter, result, errorCode] {
+                BRepAlgoAPI_Cut cut(placed, cutter);
+                if (cut.HasErrors() || !cut.IsDone())
+                    *errorCode = cut.HasErrors() ? 1 : 0;
+                else
+                    *result = cut.Shape();
+            });
+        if (!outcome.inTime) {
+            overran.add({placed});
+            ZOK_LOG(EMessage::WARN, overrun);
+            return false;
+        }
+        if (!outcome.failure.empty())
+            throw Standard_Failure(outcome.failure.c_str());
+        if (*errorCode >= 0) {
+            logInfo(QStringLiteral("Error while cutting shapes. Error code: %1").arg(*errorCode));
+            return false;
+        }
+        TopoDS_Shape local = bakeLocation(result->Moved(TopLoc_Location(T.Inverted())));
         if (!local.IsNull()) {
             ShapeUpgrade_RemoveLocations remover;
             remover.Remove(local);

@@ -9,6 +9,7 @@
 #include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/model/tests/projector/kernelreference.h"
 #include "core/model/tests/projector/projectionfixtures.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/typeint.h"
 
@@ -17,6 +18,11 @@
 #include <gp_Quaternion.hxx>
 
 #include <gtest/gtest.h>
+
+#include "testsupport/testenv.h"
+
+#include <future>
+#include <memory>
 
 // Inside the namespace of the fixtures: other test files of a unity batch bring helpers of the same
 // names into the global namespace.
@@ -205,6 +211,43 @@ TEST_F(HiddenLineProjectionTest, nothingToProjectGivesNoSegments)
 // The board of the projection benchmark at 50 copies, in the software mode, against the kernel's
 // polygonal algorithm run on the whole board as a user of the kernel would: total visible length
 // within 1 %, and no visible line of ours longer than 0.5 mm at sheet scale where the kernel hides it.
+// A part the kernel does not finish projecting (on a damaged stored shape it may loop) fails the
+// computation at the bound, naming the part, and its thread is left to end on its own. Its shapes are
+// damaged from then on: another view of them fails at once, leaving no thread behind, while other
+// parts are projected whole.
+TEST_F(HiddenLineProjectionTest, aPartTheKernelDoesNotFinishInTimeFailsTheComputationNamingIt)
+{
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 200, [released] { released.wait(); });
+    const TopoDS_Shape damaged = box(0, 0, 0, 10, 10, 10);
+    const auto failureOf = [&damaged](const gp_Trsf& view) {
+        HiddenLineProjection projection;
+        projection.addPart({damaged}, gp_Trsf(), QStringLiteral("enclosure"));
+        try {
+            projection.compute(view);
+        } catch (const Standard_Failure& error) {
+            EXPECT_TRUE(projection.getSegments().empty());
+            return std::string(error.GetMessageString());
+        }
+        return std::string();
+    };
+    const std::string failure = failureOf(gp_Trsf());
+    EXPECT_NE(failure.find("did not finish the projection of \"enclosure\" in time"), std::string::npos) << failure;
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+    KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 0, nullptr);
+
+    EXPECT_EQ(failureOf(turned(gp_Vec(0, 1, 0), 0.5)), failure) << "another view of the damaged shape";
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+    HiddenLineProjection sound;
+    sound.addPart({box(0, 0, 0, 10, 10, 10)}, gp_Trsf(), QStringLiteral("plate"));
+    sound.compute(gp_Trsf());
+    EXPECT_FALSE(sound.getSegments().empty()) << "the box's outline";
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
+}
+
 TEST_F(HiddenLineProjectionTest, benchBoardAgreesWithTheKernelInLengthAndInWhatItHides)
 {
     const float calibration = Sheet::calibrationMultiplier;

@@ -1,10 +1,15 @@
 #include "core/model/tests/modeltestsupport.h"
+#include "io/files/occ/kerneldeadline.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <BRepBndLib.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Solid.hxx>
+
+#include <future>
+#include <memory>
 
 using namespace modeltest;
 
@@ -82,6 +87,39 @@ TEST_F(ModelHoles, nullCutterReportsThatNothingWasCut)
     EXPECT_FALSE(model->hasModifiedShape());
     EXPECT_TRUE(log.text().contains(QStringLiteral("Cutting shape is null")));
     EXPECT_EQ(transformationUpdates(*parent), 0);
+}
+
+// A cut the kernel does not finish (on a damaged stored shape a boolean operation may loop) leaves the
+// model as it was at the bound, names its composition in the log, and is left to its thread. The model
+// is damaged from then on: its next cut is refused at once, leaving no thread behind, while another
+// model is cut.
+TEST_F(ModelHoles, aCutTheKernelDoesNotFinishInTimeLeavesTheModelAndNamesItsComposition)
+{
+    auto parent = composition(1000, 0, 0);
+    parent->setCompositionName(QStringLiteral("mounting plate"));
+    auto model = modelIn(parent, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 200, [released] { released.wait(); });
+    LogWatch log;
+    const bool cut = model->updateHoleShape(drill(1020, 25));
+    KernelDeadline::stallForTest(KernelDeadline::HOLE_CUT, 0, nullptr);
+    EXPECT_FALSE(cut);
+    EXPECT_FALSE(model->hasModifiedShape());
+    const QString told = QStringLiteral("did not finish cutting the holes of mounting plate in time");
+    EXPECT_EQ(log.text().count(told), 1) << log.text().toStdString();
+    EXPECT_EQ(transformationUpdates(*parent), 0);
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    EXPECT_FALSE(model->updateHoleShape(drill(1070, 25)));
+    EXPECT_EQ(log.text().count(told), 2) << log.text().toStdString();
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+    auto other = modelIn(parent, BRepPrimAPI_MakeBox(100, 50, 20).Shape());
+    ASSERT_TRUE(other->updateHoleShape(drill(1020, 25)));
+    EXPECT_NEAR(volumeOf(other->getCurrentTopoShape()), PLATE - M_PI * 25 * 20, 1e-3);
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
 }
 
 TEST_F(ModelHoles, areaEnclosingOneOfThreeSolidsMovesThatSolidWhole)

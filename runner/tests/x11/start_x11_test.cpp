@@ -15,6 +15,7 @@
 
 #include "core/model/projects/complexproject.h"
 #include "core/model/projects/pmsession.h"
+#include "core/model/tests/damagedprojectsupport.h"
 #include "system/application.h"
 #include "system/settings/settings.h"
 #include "system/settings/types/selectionlist.h"
@@ -115,7 +116,7 @@ protected:
 
     x11test::PrivateDisplay display;
     zoktest::SettingsScope settings;
-    QProcess child;
+    runnertest::CappedProcess child;
 };
 
 TEST_F(StartX11Test, MainWindowMapsPaintedAndAnInterruptEndsTheSessionInOrder)
@@ -470,6 +471,70 @@ TEST_F(TerminationX11Test, AReadThatNeverEndsDoesNotKeepTheEndedProgram)
 
     terminateInOrder();
     EXPECT_TRUE(QString::fromStdString(outputTail()).contains(QStringLiteral("it ends at once"))) << outputTail();
+}
+
+// The shapes that would run the kernel away (a compound doubling the level below 60 times, a trimmed
+// curve's NaN parameter) in a model, of a project and of a composition file, opened at the window with
+// its address space capped: a walk of their 2^60 occurrences would never end and a read allocating for
+// them would fail; the file opens with the model refused (a project's open says so in its box) and the
+// window goes on.
+TEST_F(TerminationX11Test, ARunawayShapeOpensRefusedAtTheWindowInBoundedMemory)
+{
+    using namespace damagedprojects;
+    // The window with its threads, its OpenGL driver and the web engine of the news view maps about
+    // 8 GiB of address space at its start; a read allocating for a doubled compound needs exabytes.
+    constexpr qint64 cap = qint64(16) << 30;
+    const struct
+    {
+        const char* what;
+        StoredSet set;
+    } shapes[] = {{"the doubling compound", setOf(doublingCompound(60))}, {"a NaN trimmed curve", nanTrimmedCurve()}};
+    int n = 0;
+    for (const auto& shape : shapes) {
+        for (const bool inProject : {true, false}) {
+            SCOPED_TRACE(std::string(shape.what) + (inProject ? " in a project" : " in a composition file"));
+            auto enclosure = damagedprojects::coded(QStringLiteral("enclosure"));
+            enclosure->addModel(modelHolding(shape.set));
+            QString path;
+            if (inProject) {
+                const ProjectPtr made = opentest::makeProject(Project::SWITCHBOARD_PROJECT, QStringLiteral("Runaway"));
+                made->addComposition(enclosure, false);
+                path =
+                    files.write(QStringLiteral("runaway%1.ykp").arg(++n), ZOKFile::ProjectFile, opentest::body(made));
+            } else {
+                path = files.write(QStringLiteral("runaway%1.ycf").arg(++n), ZOKFile::CompositionFile,
+                                   filestest::body(enclosure));
+            }
+            ASSERT_FALSE(path.isEmpty());
+            removeSessions();
+            settings.set("System.Last session close ok", true);
+            Settings::getInstance()->sync();
+
+            child.capAddressSpace(cap);
+            start({path}, folder + QStringLiteral("/ZOK2"));
+            if (inProject) {
+                // The open's one box about the damage, which waits for the user.
+                const QString title = QStringLiteral("Open project %1").arg(path);
+                bool told = false;
+                zoktest::waitUntil(
+                    [&] {
+                        for (const auto& w : viewable())
+                            told = told || w.title == title;
+                        return told || child.state() == QProcess::NotRunning;
+                    },
+                    CHILD_TIMEOUT_MS);
+                EXPECT_TRUE(told) << "no box about the damage; windows: " << describe(viewable()).toStdString()
+                                  << "; output:\n"
+                                  << outputTail();
+            } else {
+                EXPECT_TRUE(waitForSessionOf(1)) << "the file did not open; output:\n" << outputTail();
+            }
+            EXPECT_EQ(child.state(), QProcess::Running) << outputTail();
+            EXPECT_TRUE(QString::fromStdString(outputTail()).contains(QStringLiteral("enclosure"))) << outputTail();
+            child.kill();
+            ASSERT_TRUE(child.waitForFinished(CHILD_TIMEOUT_MS));
+        }
+    }
 }
 
 TEST_F(StartX11Test, CheckRunningMapsNoWindow)

@@ -27,6 +27,7 @@
 #include "core/x/designer/designer3d.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/mainframe/itemtype.h"
+#include "gui/frames/mainframe/teststall.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/projectgui.h"
 #include "gui/frames/welcomewidget.h"
@@ -146,13 +147,7 @@ BaseFile::Callback stalledForTest(BaseFile::Callback build)
 #ifdef ZOK2_TEST_HOOKS
     const QByteArray marker = qgetenv("ZOK2_TEST_STALL_PROJECT_READ");
     if (!marker.isEmpty())
-        return [marker](std::shared_ptr<BaseFile>) {
-            QFile touched(QFile::decodeName(marker));
-            touched.open(QIODevice::WriteOnly);
-            touched.close();
-            for (;;)
-                QThread::sleep(1); // deaf to any request to stop
-        };
+        return [marker](std::shared_ptr<BaseFile>) { TestStall::holdForGood(marker); };
 #endif
     return build;
 }

@@ -17,6 +17,7 @@
 #include "gui/frames/libraries/libraryframe2.h"
 #include "gui/frames/mainframe/loadframe.h"
 #include "gui/frames/mainframe/operators/windowstatecheck.h"
+#include "gui/frames/mainframe/teststall.h"
 #include "gui/frames/management/exchangecompositions.h"
 #include "gui/frames/management/tasks/taskmanager.h"
 #include "gui/frames/welcomewidget.h"
@@ -27,6 +28,7 @@
 #include "gui/widgets/statustip.h"
 #include "io/checkmovrel.h"
 #include "io/files/basefile.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "library/libraries/librarymanager.h"
 #include "runner/splash/frameprogramstart.h"
 #include "system/exceptions/baseexception.h"
@@ -100,12 +102,26 @@ private:
     std::function<void()> call;
 };
 
+/// Test builds only: with ZOK2_TEST_STALL_PROJECTION naming a file, the kernel's projection of a view
+/// creates that file and then never ends, under a bound of a second, as a projection looping on a
+/// damaged stored shape would; the tests show what the program does about it. The program a user runs
+/// is built without it.
+void stallProjectionsForTest()
+{
+#ifdef ZOK2_TEST_HOOKS
+    const QByteArray marker = qgetenv("ZOK2_TEST_STALL_PROJECTION");
+    if (!marker.isEmpty())
+        KernelDeadline::stallForTest(KernelDeadline::PROJECTION, 1000, [marker] { TestStall::holdForGood(marker); });
+#endif
+}
+
 } // namespace
 
 MainFrame::MainFrame(FrameProgramStart* splash, CheckMovrel* updater, bool skipLibraries, bool preview, QWidget* parent)
     : QMainWindow(parent), ui(new Ui::MainFrame), splash(splash), previewMode(preview)
 {
     ui->setupUi(this);
+    stallProjectionsForTest();
 
     setStatusBar(nullptr);
     ui->informationPanel->init();

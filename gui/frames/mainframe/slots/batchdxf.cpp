@@ -14,7 +14,9 @@
 #include "command/cmd/cupdate.h"
 #include "command/commandmanager.h"
 #include "core/model/projects/projectmanager.h"
+#include "core/model/projects/sheetElements/modelviewprojection.h"
 #include "core/model/projects/sheetElements/sheet.h"
+#include "core/model/projects/sheetElements/sheetGraphicsItems/modelviewprojectiongraphicsitem.h"
 #include "core/x/designer/designersheet.h"
 #include "gui/frames/compositionloadingmanager.h"
 #include "gui/frames/projectgui.h"
@@ -296,6 +298,19 @@ QStringList MainFrame::exportToDxf(QStringList paths)
                      QStringLiteral("%1: sheet \"%2\" could not be refreshed and is written as stored: %3")
                          .arg(path, sheet->getSheetName(), e.getMessage()));
             }
+            // A view the kernel gave no drawing of (a damaged stored shape, or work it did not finish in
+            // time) leaves the sheet without that view's lines: the sheet is written, and said to lack them,
+            // once for each cause (views of one composition fail alike).
+            QStringList failures;
+            for (const std::shared_ptr<ModelviewProjection>& projection : sheet->getModelviewProjections()) {
+                const ModelviewProjectionGraphicsItem* item = projection ? projection->getProjectionItem() : nullptr;
+                if (item && !item->getFailure().isEmpty() && !failures.contains(item->getFailure()))
+                    failures << item->getFailure();
+            }
+            for (const QString& failure : qAsConst(failures))
+                note(SHEET_NOT_REFRESHED, QStringLiteral("%1: %2: %3").arg(path, sheet->getSheetName(), failure),
+                     QStringLiteral("%1: sheet \"%2\" lacks a view the kernel did not draw: %3")
+                         .arg(path, sheet->getSheetName(), failure));
             metadata.title = sheet->getSheetName();
             const QString output = batchDxfPath(path, index);
             if (QFileInfo(output) == QFileInfo(path)) {

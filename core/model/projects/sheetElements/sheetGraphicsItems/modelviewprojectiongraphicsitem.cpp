@@ -176,7 +176,7 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(const Modelview
       // The hidden lines travel with the hidden path: a copy exports them as the original does.
       hiddenLines(other.hiddenLines), points(other.points), hiddenPoints(other.hiddenPoints), path(other.path),
       hiddenPath(other.hiddenPath), drawHiddenLines(other.drawHiddenLines), lineWidth(other.lineWidth),
-      color(other.color)
+      color(other.color), failure(other.failure)
 {
 }
 

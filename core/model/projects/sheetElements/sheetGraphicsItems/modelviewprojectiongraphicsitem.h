@@ -146,6 +146,9 @@ public:
     ProjectionPointSet* getPointsPtr() { return &points; }
     ProjectionPointSet* getHiddenPointsPtr() { return &hiddenPoints; }
     bool isEmpty() const { return path.isEmpty(); }
+    /// Why the kernel gave no drawing of the composition (a failure, or work it did not finish in
+    /// time); empty when the drawing was computed.
+    QString getFailure() const { return failure; }
 
     /// Highlights the rectangle (in the coordinates of the visible path) with the label beside it.
     void mark(const QRectF& rect, const QString& text);
@@ -201,4 +204,5 @@ private:
     bool anyVisibleEnd = false;
     bool anyHiddenEnd = false;
     QColor color = QColor(0, 0, 0, 255);
+    QString failure;
 };

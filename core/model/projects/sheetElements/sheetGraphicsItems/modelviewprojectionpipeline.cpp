@@ -158,7 +158,8 @@ void addParts(const CompositionPtr& composition, bool separateSeeThrough, Hidden
     if (composition->hadleProvider() && !composition->isCurrentProvider())
         return;
     const gp_Trsf placement = composition->getPlacement().getTransformation();
-    projection.addPart(composition->getTopoShapes(false, false, false, true, !separateSeeThrough), placement);
+    projection.addPart(composition->getTopoShapes(false, false, false, true, !separateSeeThrough), placement,
+                       composition->getCompositionName());
     if (separateSeeThrough)
         for (const TopoDS_Shape& shape : composition->getTopoShapes(false, false, false, false, true))
             projection.addFreeEdges(shape, placement);
@@ -262,10 +263,12 @@ ModelviewProjectionGraphicsItem::ModelviewProjectionGraphicsItem(std::shared_ptr
             }
         } catch (const Standard_Failure& failure) {
             const QString message = failureText(failure);
+            this->failure = message;
             ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") + message +
                                         QStringLiteral("Opencascade exception while creating modelview projection: ") +
                                         message);
         } catch (const BaseException& exception) {
+            this->failure = exception.getMessage();
             ZOK_LOG(EMessage::INFO, QStringLiteral("!!!HANDLE: ") +
                                         QStringLiteral("Error while creating modelview projection") +
                                         exception.getMessage());
