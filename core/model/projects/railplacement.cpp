@@ -638,6 +638,48 @@ QList<gp_Vec> RailPlacement::settleEach(const QList<CompositionPtr>& composition
     return shifts;
 }
 
+gp_Vec RailPlacement::clipShift(const CompositionPtr& original, const CompositionPtr& replacement,
+                                const QList<CompositionPtr>& all)
+{
+    const gp_Vec none(0, 0, 0);
+    if (!original || !replacement)
+        return none;
+    const RailPlacer placer({original}, all, nullptr);
+    if (placer.clips.isEmpty() || placer.clips.first().isEmpty())
+        return none;
+    const RailLine& line = placer.rails.at(placer.clips.first().first().first);
+    gp_Pnt from;
+    bool found = false;
+    for (const BondPtr& point : bondsOfKind(original, Figure::POINT)) {
+        double t = 0;
+        if (mayClip(point, line.bond) && positionOnRail(point->asPoint()->getPoint(), line, t)) {
+            from = point->asPoint()->getPoint();
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return none;
+    // Of several clips the replacement may have, the one nearest to where the original's sits.
+    double nearest = std::numeric_limits<double>::max();
+    gp_Vec shift = none;
+    for (const BondPtr& point : bondsOfKind(replacement, Figure::POINT)) {
+        if (!mayClip(point, line.bond))
+            continue;
+        const gp_Pnt clip = point->asPoint()->getPoint();
+        if (clip.Distance(from) < nearest) {
+            nearest = clip.Distance(from);
+            shift = gp_Vec(clip, from);
+        }
+    }
+    return shift;
+}
+
+QString RailPlacement::refusal(const QString& name)
+{
+    return refusalFor(name);
+}
+
 bool RailPlacement::overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all)
 {
     const QList<CompositionPtr> movers = outermost(moving);

@@ -77,6 +77,16 @@ public:
     static bool nearestFreeShift(const QList<Stretch>& bodies, const QList<Stretch>& taken, double minShift,
                                  double maxShift, double& shift);
 
+    /// The shift that brings the rail clip of `replacement` onto the rail where the clip of `original`
+    /// sits, at the same place along it: a part exchanged for one whose clip lies elsewhere in its body
+    /// stays on the rail. Zero when the original sits on no rail of `all` or the replacement has no clip
+    /// that the rail takes.
+    static gp_Vec clipShift(const CompositionPtr& original, const CompositionPtr& replacement,
+                            const QList<CompositionPtr>& all);
+
+    /// What to tell the user when the part of that name finds no free place (any part when empty).
+    static QString refusal(const QString& name);
+
     /// Whether the body of a moving device (a composition with a clip) shares more than a touch with
     /// the body of another device of `all`, both measured by their boxes in the moving one's own frame.
     static bool overlapsAnother(const QList<CompositionPtr>& moving, const QList<CompositionPtr>& all);

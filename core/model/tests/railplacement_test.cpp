@@ -187,6 +187,33 @@ TEST_F(RailPlacementTest, settlingOneAfterAnotherCountsTheOnesAlreadyPlaced)
     expectNoOverlap();
 }
 
+// An exchanged variant set where the old part's centre was has its clip elsewhere (a taller body whose
+// clip is not at its middle): the shift brings its clip onto the rail where the old clip sat, so that
+// the placement sees it on the rail; a part off every rail, or one without a clip, gets no shift.
+TEST_F(RailPlacementTest, clipShiftPutsTheReplacementsClipWhereTheOriginalsSat)
+{
+    addRail(16 * MODULE);
+    const auto old = device(36, 1);
+    // Taller by 40 below, its clip 20 above its centre, and put 5 along the rail beside the old clip.
+    auto fresh = ShapedComposition::withBox(gp_Pnt(41, -80, 0), MODULE, 120, 60);
+    bond(fresh, std::make_shared<Point3>(gp_Pnt(41 + MODULE / 2, 0 - 20, 0)), QStringLiteral("onrail"),
+         QStringLiteral("rail"));
+    QList<CompositionPtr> others = project->getCompositions(true);
+    others.removeAll(old);
+    const gp_Vec shift = RailPlacement::clipShift(old, fresh, others);
+    EXPECT_NEAR(shift.X(), -5, 1e-9);
+    EXPECT_NEAR(shift.Y(), 20, 1e-9);
+    EXPECT_NEAR(shift.Z(), 0, 1e-9);
+    fresh->translate(shift, true);
+    EXPECT_EQ(RailPlacement::findPlace({fresh}, others).outcome, RailPlacement::Placed);
+
+    // No clip that the rail takes, or an original off the rail: nothing to bring.
+    auto bare = ShapedComposition::withBox(gp_Pnt(36, -40, 0), MODULE, 80, 60);
+    EXPECT_LT(RailPlacement::clipShift(old, bare, others).Magnitude(), 1e-12);
+    const auto loose = device(36, 1, 200, false);
+    EXPECT_LT(RailPlacement::clipShift(loose, fresh, others).Magnitude(), 1e-12);
+}
+
 TEST_F(RailPlacementTest, nearestFreeShiftTreatsTouchingAsFree)
 {
     double s = 99;

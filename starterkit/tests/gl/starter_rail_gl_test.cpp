@@ -1,19 +1,25 @@
 // Library parts dragged into the 3D view of the sample board, as a panel designer drags them from the
-// library dock: every kind of part arrives, in one undo step; and random drops and drags of breakers,
-// residual-current devices, comb busbars and terminals onto the board's rails, also with the board
-// turned in its plane, never leave two bodies sharing volume (measured on the solids), while every drag
-// whose rail had no room leaves the project's stored bytes as they were before it.
+// library dock: every kind of part, and every entry of the dock's own tree, arrives in one undo step;
+// and random drops, drags, pastes and exchanges of breakers, residual-current devices, comb busbars and
+// terminals onto the board's rails, also with the board turned in its plane, never leave two bodies
+// sharing volume (measured on the solids), while every drag or exchange whose rail had no room leaves
+// the project's stored bytes as they were before it.
 //
 // ZOK2_RAIL_SEEDS (a number) runs that many seeds of the random steps instead of one.
 
 #include "starterwindowsupport.h"
 
+#include "command/clipboard.h"
 #include "command/commandmanager.h"
 #include "command/commandshistory.h"
 #include "core/model/models/figures/point3.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/railplacement.h"
 #include "core/x/designer/designer3d.h"
+#include "gui/frames/libraries/libraryframe2.h"
+#include "gui/frames/mainframe/itemtype.h"
+#include "gui/frames/management/exchangecompositions.h"
+#include "gui/widgets/qtoverload/treewidget.h"
 #include "gui/widgets/qtoverload/treewidgetonlabel.h"
 #include "starterkit/samplefile.h"
 
@@ -25,9 +31,11 @@
 #include <TopoDS_Compound.hxx>
 #include <gp_Quaternion.hxx>
 
+#include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTreeWidgetItemIterator>
 
 #include <cmath>
 #include <iostream>
@@ -42,6 +50,7 @@ struct DragAccess : Designer
 {
     static void enter(Designer* designer, QDragEnterEvent* event) { (designer->*(&DragAccess::dragEnterEvent))(event); }
     static void drop(Designer* designer, QDropEvent* event) { (designer->*(&DragAccess::dropEvent))(event); }
+    static void move(Designer* designer, QDragMoveEvent* event) { (designer->*(&DragAccess::dragMoveEvent))(event); }
 };
 
 QByteArray storedBytes(const ProjectPtr& project)
@@ -256,6 +265,93 @@ TEST_F(StarterRailGl, everyKindOfLibraryPartDraggedIntoThe3DViewArrivesInOneUndo
     }
 }
 
+TEST_F(StarterRailGl, everyLibraryEntryDraggedFromTheDocksTreeArrivesInOneUndoStep)
+{
+    ASSERT_EQ(window->getLibraryManager()->getStatus(), LibraryManager::StatusOk);
+    // The provider comes from the locale as the program starts; the dock then lists its entries.
+    System::getInstance()->initLocale();
+    window->getLibraryFrame()->createLibraryTree();
+    const ProjectPtr project = openSample();
+    ASSERT_TRUE(project && designer);
+    QList<starterkit::TablePart> parts;
+    QString error;
+    ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
+    QSet<QString> withBody;
+    for (const starterkit::TablePart& part : parts)
+        if (part.family != starterkit::Family::BaseSymbols && part.kind != starterkit::PartKind::SchemeOnly)
+            withBody.insert(part.name);
+
+    // The dock's own items of those entries, each once, as the panel designer finds them.
+    auto* explorer = window->findChild<LibrariesExplorer*>();
+    ASSERT_TRUE(explorer);
+    QList<QPair<TreeWidgetOnLabel*, QTreeWidgetItem*>> items;
+    QSet<QString> found;
+    for (LibraryPage* page : explorer->findChildren<LibraryPage*>()) {
+        if (page->isElectric() || page->isFound())
+            continue;
+        TreeWidgetOnLabel* tree = page->getTreeWidget();
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            const auto libraryEntry = (*it)->data(0, LibraryPage::EntryRole).value<std::shared_ptr<CompositionData>>();
+            if ((*it)->type() != LibraryPage::EntryType || !libraryEntry ||
+                !withBody.contains(libraryEntry->getname()) || found.contains(libraryEntry->getname()))
+                continue;
+            found.insert(libraryEntry->getname());
+            items.append({tree, *it});
+        }
+    }
+    EXPECT_EQ(found, withBody) << "every entry with a body is in the dock";
+
+    QStringList failed;
+    for (const auto& [tree, item] : items) {
+        const QString name = item->data(0, LibraryPage::EntryRole).value<std::shared_ptr<CompositionData>>()->getname();
+        SCOPED_TRACE(name.toStdString());
+        const int count = project->getCompositions(true).size();
+        const auto top = [&](int below) {
+            CommandsHistory* steps = history(project);
+            return steps->commandAt(steps->getCurrentIndex() - 1 - below);
+        };
+        const auto last = top(0);
+        // The press on the item makes it current; the tree's drag carries the mime data it writes.
+        tree->setCurrentItem(item);
+        std::unique_ptr<QMimeData> data(librarytree::buildDragData(item, true));
+        ASSERT_TRUE(data);
+        designer->setDragSourceOverride(tree);
+        const QPoint at(designer->width() / 2, designer->height() / 2);
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        DragAccess::enter(designer, &enter);
+        for (int step = 1; step <= 3; ++step) {
+            QDragMoveEvent move(at + QPoint(4 * step, 3 * step), Qt::MoveAction, data.get(), Qt::LeftButton,
+                                Qt::NoModifier);
+            DragAccess::move(designer, &move);
+            QCoreApplication::processEvents();
+        }
+        // The drop may come before the part the drag brings has arrived: a quick hand.
+        QDropEvent drop(at + QPoint(12, 9), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        DragAccess::drop(designer, &drop);
+        designer->setDragSourceOverride(nullptr);
+        zoktest::waitUntil([&] { return project->getCompositions(true).size() > count && top(0) != last; }, 30000);
+        drain();
+        if (project->getCompositions(true).size() != count + 1 || top(1) != last) {
+            failed << QStringLiteral("%1: %2 parts, %3 steps")
+                          .arg(name)
+                          .arg(project->getCompositions(true).size() - count)
+                          .arg(top(0) == last   ? 0
+                               : top(1) == last ? 1
+                                                : 2);
+            project->selector()->unselectAll();
+            continue;
+        }
+        const QByteArray dropped = storedBytes(project);
+        history(project)->undo();
+        EXPECT_EQ(project->getCompositions(true).size(), count);
+        history(project)->redo();
+        EXPECT_EQ(storedBytes(project), dropped) << "the redo puts the part where the drop left it";
+        project->selector()->unselectAll();
+    }
+    EXPECT_TRUE(failed.isEmpty()) << "one part and one undo step per drop, not so for:\n"
+                                  << failed.join(QLatin1Char('\n')).toStdString();
+}
+
 struct BoardTurn
 {
     double degrees;
@@ -295,7 +391,13 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     int seeds = qEnvironmentVariableIntValue("ZOK2_RAIL_SEEDS");
     if (seeds < 1)
         seeds = 1;
-    int refused = 0, placed = 0, onRail = 0;
+    int refused = 0, placed = 0, onRail = 0, pasted = 0, exchanged = 0;
+    QList<starterkit::TablePart> parts;
+    QString error;
+    ASSERT_TRUE(starterkit::readTable(QStringLiteral(ZOK2_STARTER_TABLE), &parts, &error)) << error.toStdString();
+    QHash<QString, double> widths;
+    for (const starterkit::TablePart& part : parts)
+        widths.insert(part.name, part.width);
     // Whether the part's clip ended on the rail's line.
     const auto clippedOn = [](const CompositionPtr& part, const BondPtr& rail) {
         const BondPtr clip = bondOfType(part, starterkit::bondtype::ON_RAIL);
@@ -310,7 +412,7 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     };
     for (int seed = 1; seed <= seeds; ++seed) {
         std::mt19937 random(unsigned(seed * 7919 + int(GetParam().degrees)));
-        for (int step = 0; step < 10; ++step) {
+        for (int step = 0; step < 14; ++step) {
             SCOPED_TRACE(QStringLiteral("seed %1 step %2").arg(seed).arg(step).toStdString());
             // Where on which rail: the clip brought a millimetre off the rail's axis (in the board's
             // plane), then nudged along it as the pointer does.
@@ -336,8 +438,87 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
                 designer->translateSelectedCompositions(along.Normalized() * 0.1);
             };
             messages.clear();
-            const bool drop = devices(project).size() < 6 || random() % 2 == 0;
-            if (drop) {
+            // Drops fill the board first; then drops, drags, pastes and exchanges in turn at random.
+            const unsigned kind = devices(project).size() < 6 ? 0 : unsigned(random() % 4);
+            SCOPED_TRACE(
+                QStringLiteral("%1").arg(QStringList{"drop", "drag", "paste", "exchange"}.at(int(kind))).toStdString());
+            if (kind == 2) {
+                // A placed device copied and pasted: the copy follows the pointer onto the target.
+                const QList<CompositionPtr> on = devices(project);
+                const CompositionPtr device = on.at(int(random() % unsigned(on.size())));
+                window->refreshProjectTree();
+                QTreeWidget* tree = window->getCurrentProjectTree();
+                ASSERT_TRUE(tree);
+                QTreeWidgetItem* item = nullptr;
+                for (QTreeWidgetItemIterator it(tree); *it && !item; ++it)
+                    if ((*it)->type() == ITEM_COMPOSITION &&
+                        (*it)->data(0, ITEM_COMPOSITION).value<CompositionPtr>() == device)
+                        item = *it;
+                ASSERT_TRUE(item) << "the device is in the project tree";
+                tree->clearSelection();
+                item->setSelected(true);
+                window->slotEditCopy();
+                tree->clearSelection();
+                tree->topLevelItem(0)->setSelected(true);
+                const QList<CompositionPtr> before = project->getCompositions(true);
+                window->slotEditPaste();
+                ASSERT_TRUE(zoktest::waitUntil([&] { return designer->isPasteEnable(); }, 30000)) << "pasted";
+                drain();
+                CompositionPtr copy;
+                for (const CompositionPtr& c : project->getCompositions(true))
+                    if (!before.contains(c))
+                        copy = c;
+                ASSERT_TRUE(copy);
+                const BondPtr clip = bondOfType(copy, starterkit::bondtype::ON_RAIL);
+                ASSERT_TRUE(clip);
+                moveOnto(copy, clip, target, along);
+                designer->mouseRelease(QPoint(1, 1), Qt::LeftButton);
+                designer->finishAction();
+                drain();
+                if (!messages.isEmpty())
+                    ++refused;
+                else
+                    ++placed;
+                ++pasted;
+                if (clippedOn(copy, rail))
+                    ++onRail;
+                Clipboard::clear();
+            } else if (kind == 3) {
+                // A placed device exchanged for a starter part of another width: a wider one takes the
+                // nearest free place of its rail, or the exchange is refused and nothing changes.
+                const QList<CompositionPtr> on = devices(project);
+                const CompositionPtr device = on.at(int(random() % unsigned(on.size())));
+                const double width = widths.value(device->getCompositionName(), -1);
+                QList<const char*> others;
+                for (const char* name : kinds)
+                    if (std::abs(widths.value(QString::fromUtf8(name), -1) - width) > 0.1)
+                        others << name;
+                ASSERT_FALSE(others.isEmpty());
+                const auto libraryEntry = entry(others.at(int(random() % unsigned(others.size()))));
+                ASSERT_TRUE(libraryEntry);
+                ExchangeCompositions* exchange = window->getExchangeCompositions();
+                ASSERT_TRUE(exchange);
+                const QByteArray before = storedBytes(project);
+                bool finished = false;
+                const QMetaObject::Connection done = QObject::connect(
+                    exchange, &ExchangeCompositions::signalExchangeFinished, &context, [&] { finished = true; });
+                // As the exchange menu's action carries it.
+                QAction action;
+                action.setData(
+                    QVariant::fromValue(ExchangeCompositions::ActionPack{{libraryEntry}, {device}, nullptr}));
+                exchange->isExchange(designer, QList<CompositionPtr>{device});
+                exchange->slotExchange(&action);
+                EXPECT_TRUE(zoktest::waitUntil([&] { return finished; }, 60000)) << "the exchange ends";
+                QObject::disconnect(done);
+                drain();
+                if (!messages.isEmpty()) {
+                    ++refused;
+                    EXPECT_EQ(storedBytes(project), before) << "a refused exchange changes nothing";
+                } else {
+                    ++placed;
+                }
+                ++exchanged;
+            } else if (kind == 0) {
                 const char* name = kinds[random() % (sizeof(kinds) / sizeof(kinds[0]))];
                 const auto libraryEntry = entry(name);
                 ASSERT_TRUE(libraryEntry) << name;
@@ -387,7 +568,8 @@ TEST_P(StarterRailPropertyGl, randomDropsAndDragsOntoTheRailsNeverLeaveTwoBodies
     }
     EXPECT_GT(placed, 0) << "some steps found room";
     EXPECT_GT(onRail, 0) << "some parts ended on a rail";
-    std::cout << "steps placed " << placed << ", refused " << refused << ", ended on a rail " << onRail << std::endl;
+    std::cout << "steps placed " << placed << ", refused " << refused << ", ended on a rail " << onRail << ", pasted "
+              << pasted << ", exchanged " << exchanged << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, StarterRailPropertyGl, ::testing::Values(BoardTurn{0}, BoardTurn{30}),
