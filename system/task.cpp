@@ -104,6 +104,8 @@ Task::~Task()
                 Task::runTerminated();
             emit sigTerminated(this);
         }
+    } else if (QThread::currentThread() != this) {
+        wait(); // joined at once; see cmd::Base's destructor
     }
 }
 

@@ -168,6 +168,10 @@ Base::~Base()
         }
         if (QThread::currentThread() != this)
             wait();
+    } else if (QThread::currentThread() != this) {
+        // A finished thread is joined too (at once): its end is then ordered before what this frees for
+        // every observer, the thread checker included, and not only for Qt's own hand-over.
+        wait();
     }
 }
 

@@ -71,8 +71,9 @@ BaseFile::BaseFile() : Task(tr("File"), QString(), -1, nullptr)
 
 BaseFile::~BaseFile()
 {
-    // The transfer uses this object: let it end rather than cut a file off in the middle.
-    if (isRunning() && QThread::currentThread() != this)
+    // The transfer uses this object: let it end rather than cut a file off in the middle. A finished
+    // transfer is joined too (at once), so that its end is ordered before what is freed here.
+    if (QThread::currentThread() != this)
         wait();
     discardWrite();
     releaseDevices();
