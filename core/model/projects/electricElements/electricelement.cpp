@@ -17,6 +17,26 @@
 
 ElectricElement::ElectricElement() : ElectricComponent(ELECTRIC_ELEMENT_TYPE) {}
 
+namespace {
+/// The identities a reader's element holds until its record is read: drawn once, not per element.
+const CUID& placeholderCUID()
+{
+    static const CUID placeholder;
+    return placeholder;
+}
+const ZOKID& placeholderZOKID()
+{
+    static const ZOKID placeholder;
+    return placeholder;
+}
+} // namespace
+
+ElectricElement::ElectricElement(FromRecord)
+    : ElectricComponent(ELECTRIC_ELEMENT_TYPE), cuid(placeholderCUID()), zokid(placeholderZOKID()),
+      zokidPlaceholder(true)
+{
+}
+
 std::shared_ptr<ElectricElement> ElectricElement::forComposition(std::shared_ptr<Composition> composition,
                                                                  std::shared_ptr<ElectricSymbol> symbol)
 {
@@ -333,7 +353,10 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
         zokid.deserialize(stream, v);
         zokidChanged();
         streamlimits::requireOk(stream);
+    } else if (zokidPlaceholder) {
+        zokid = ZOKID();
     }
+    zokidPlaceholder = false;
     float x = 0.0f;
     float y = 0.0f;
     float angle = 0.0f;

@@ -30,6 +30,13 @@ public:
     static constexpr int COMPATIBLE_VERSION = 108;
 
     ElectricElement();
+    /// For a reader that fills the element from its record at once: as the default constructor, except
+    /// that the identities are placeholders for the record's own (no random salt is drawn for them); a
+    /// record too old to hold a ZOKID gets a fresh one as the default constructor gives it.
+    struct FromRecord
+    {
+    };
+    explicit ElectricElement(FromRecord);
     ElectricElement(const CUID& cuid, std::shared_ptr<ElectricSymbol> symbol);
     /// A fresh component sharing the symbol, with cloned labels; no path, no parent, no nodes.
     ElectricElement(const ElectricElement& other);
@@ -160,6 +167,8 @@ protected:
 
     CUID cuid;
     ZOKID zokid;
+    /// The ZOKID is the placeholder of a reader's element until a record replaces it.
+    bool zokidPlaceholder = false;
     int holders = 0;
     CompositionPath compositionPath;
     std::weak_ptr<Composition> parentComposition;
