@@ -358,6 +358,7 @@ TEST(ElectricElementRecord, anElementMadeForItsRecordReadsAsADefaultOne)
             EXPECT_EQ(read->getCUID()->getSaltKey(), QStringLiteral("salt"));
             EXPECT_EQ(read->getElectricComponentID(), QStringLiteral("e_3"));
             fresh.append(read->getZOKID());
+            fresh.append(read->getCompositionPath().zokid);
         }
     }
     for (int i = 0; i < fresh.size(); ++i)
@@ -375,6 +376,7 @@ TEST(ElectricElementRecord, anElementMadeForItsRecordReadsAsADefaultOne)
     objectstest::readBytes(forRecord, bytes, ElectricElement::VERSION);
     EXPECT_TRUE(forRecord.getZOKID() == stored->getZOKID());
     EXPECT_TRUE(*forRecord.getCUID() == *stored->getCUID());
+    EXPECT_TRUE(forRecord.getCompositionPath() == stored->getCompositionPath());
     EXPECT_EQ(objectstest::storedBytes(forRecord), objectstest::storedBytes(plain));
 }
 

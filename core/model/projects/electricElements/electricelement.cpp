@@ -29,11 +29,16 @@ const ZOKID& placeholderZOKID()
     static const ZOKID placeholder;
     return placeholder;
 }
+const CompositionPath& placeholderPath()
+{
+    static const CompositionPath placeholder;
+    return placeholder;
+}
 } // namespace
 
 ElectricElement::ElectricElement(FromRecord)
     : ElectricComponent(ELECTRIC_ELEMENT_TYPE), cuid(placeholderCUID()), zokid(placeholderZOKID()),
-      zokidPlaceholder(true)
+      compositionPath(placeholderPath()), identityPlaceholders(true)
 {
 }
 
@@ -353,10 +358,9 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
         zokid.deserialize(stream, v);
         zokidChanged();
         streamlimits::requireOk(stream);
-    } else if (zokidPlaceholder) {
+    } else if (identityPlaceholders) {
         zokid = ZOKID();
     }
-    zokidPlaceholder = false;
     float x = 0.0f;
     float y = 0.0f;
     float angle = 0.0f;
@@ -384,7 +388,10 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
     if (v > 18) {
         compositionPath.deserialize(stream, v);
         streamlimits::requireOk(stream);
+    } else if (identityPlaceholders) {
+        compositionPath = CompositionPath();
     }
+    identityPlaceholders = false;
     if (v > 105) {
         readChecked(stream, verticalMirror);
     }

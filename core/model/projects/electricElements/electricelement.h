@@ -32,7 +32,8 @@ public:
     ElectricElement();
     /// For a reader that fills the element from its record at once: as the default constructor, except
     /// that the identities are placeholders for the record's own (no random salt is drawn for them); a
-    /// record too old to hold a ZOKID gets a fresh one as the default constructor gives it.
+    /// record too old to hold a ZOKID or a composition path gets fresh ones as the default constructor
+    /// gives them.
     struct FromRecord
     {
     };
@@ -167,10 +168,11 @@ protected:
 
     CUID cuid;
     ZOKID zokid;
-    /// The ZOKID is the placeholder of a reader's element until a record replaces it.
-    bool zokidPlaceholder = false;
     int holders = 0;
     CompositionPath compositionPath;
+    /// The identities (CUID, ZOKID, composition path) are the placeholders of a reader's element until a
+    /// record replaces them.
+    bool identityPlaceholders = false;
     std::weak_ptr<Composition> parentComposition;
     std::shared_ptr<ElectricSymbol> electricSymbol;
     ElectricPlacement placement;
