@@ -301,20 +301,22 @@ void BM_CheckAtOpeningInSlices(benchmark::State& state)
         state.PauseTiming();
         auto copy = std::make_unique<Copy>(count);
         state.ResumeTiming();
-        cmd::WiringCleanCheck check(copy->scheme);
+        // The check holds the scheme: it goes with the copy, outside the timing.
+        auto check = std::make_unique<cmd::WiringCleanCheck>(copy->scheme);
         slices = 0;
         for (;;) {
             QElapsedTimer slice;
             slice.start();
-            const auto outcome = check.step(20);
+            const auto outcome = check->step(20);
             longest = std::max(longest, double(slice.nsecsElapsed()) / 1e6);
             ++slices;
             if (outcome != cmd::WiringCleanCheck::RUNNING)
                 break;
         }
         state.PauseTiming();
-        if (check.outcome() != cmd::WiringCleanCheck::MARKED)
+        if (check->outcome() != cmd::WiringCleanCheck::MARKED)
             state.SkipWithError("the clean drawing was not found clean");
+        check.reset();
         copy.reset();
         state.ResumeTiming();
     }
