@@ -6,7 +6,7 @@
 // as the first edit of the scheme (its pass looks at the whole scheme) and as a later edit, after an
 // earlier edit and its pass left the scheme known clean (its pass looks near the edit), and as the first
 // edit after the check that the opening of a project runs (known clean as well); the pass near the edit
-// alone, in both of these cases; and that check alone.
+// alone, in both of these cases; and that check alone, at once and in the slices the opening walks it in.
 // Each iteration works on a fresh copy of the scheme, made (and destroyed) outside the timing.
 
 #include "benchdrawing.h"
@@ -15,11 +15,15 @@
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
+#include "command/cmd/designer/designerElectric/wiringcleancheck.h"
 #include "command/cmd/move.h"
 #include "core/x/tests/viewtestsupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -285,6 +289,41 @@ void BM_CheckAtOpening(benchmark::State& state)
     }
 }
 
+/// The same check walked in slices of 20 ms, as the opening of a project walks it over later turns: the
+/// whole walk is timed, and the longest slice is the longest step the interface thread takes for it.
+void BM_CheckAtOpeningInSlices(benchmark::State& state)
+{
+    const int count = -int(state.range(0));
+    drawing(count);
+    double longest = 0.0;
+    int slices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto copy = std::make_unique<Copy>(count);
+        state.ResumeTiming();
+        // The check holds the scheme: it goes with the copy, outside the timing.
+        auto check = std::make_unique<cmd::WiringCleanCheck>(copy->scheme);
+        slices = 0;
+        for (;;) {
+            QElapsedTimer slice;
+            slice.start();
+            const auto outcome = check->step(20);
+            longest = std::max(longest, double(slice.nsecsElapsed()) / 1e6);
+            ++slices;
+            if (outcome != cmd::WiringCleanCheck::RUNNING)
+                break;
+        }
+        state.PauseTiming();
+        if (check->outcome() != cmd::WiringCleanCheck::MARKED)
+            state.SkipWithError("the clean drawing was not found clean");
+        check.reset();
+        copy.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest slice ms"] = longest;
+    state.counters["slices"] = slices;
+}
+
 BENCHMARK(BM_FixWireWholeScheme)
     ->Args({1000, 0})
     ->Args({1000, 1})
@@ -329,6 +368,7 @@ BENCHMARK(BM_DragHundredElements)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckAtOpening)->Arg(5000)->Arg(20000)->Arg(80000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckAtOpeningInSlices)->Arg(20000)->Arg(80000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

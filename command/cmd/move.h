@@ -11,6 +11,7 @@
 #include <memory>
 
 class ElectricComponent;
+class ElectricScheme;
 class Object3D;
 class SheetComponent;
 

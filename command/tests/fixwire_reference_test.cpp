@@ -11,6 +11,7 @@
 #include "command/cmd/designer/designerElectric/schemeTools/removeclosedwireloop.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
 #include "command/cmd/designer/designerElectric/schemeTools/wiresegmentsedit.h"
+#include "command/cmd/designer/designerElectric/wiringcleancheck.h"
 #include "command/cmd/move.h"
 #include "core/model/models/figures/segment.h"
 
@@ -716,4 +717,78 @@ TEST(FixWireReference, aSchemeReadIsKnownCleanOnlyWhenThereIsNothingToMendAwayFr
     }
     EXPECT_TRUE(cmd::PostEditElectricComponent::markCleanWhenNothingToMend(std::make_shared<ElectricScheme>()))
         << "a new scheme";
+}
+
+// The check at opening walked in slices gives the answer of the check walked at once, on random schemes
+// with and without something to mend; an edit between two slices ends it without a mark, whether it ran
+// as a command or went straight to the scheme.
+TEST(FixWireReference, wiringCheckInSlicesAnswersAsTheCheckAtOnceAndDropsItsAnswerAfterAnEdit)
+{
+    const auto slicedOutcome = [](const std::shared_ptr<ElectricScheme>& scheme, int& slices) {
+        cmd::WiringCleanCheck check(scheme);
+        slices = 0;
+        // No budget: every slice ends at the first reading of the clock.
+        while (check.step(0) == cmd::WiringCleanCheck::RUNNING)
+            ++slices;
+        return check.outcome();
+    };
+    const auto noOther = [](const ElectricComponent*) { return false; };
+    QRandomGenerator pick(2027u);
+    int slicedSomewhere = 0;
+    int markedSomewhere = 0;
+    for (quint32 seed = 1; seed <= 9; ++seed) {
+        auto drawn = schemetest::randomDrawing(seed, 120 + int(seed) * 10);
+        cmdtest::SchemeDesigner designer(viewtest::makeProject(), drawn);
+        passAfter(true, everything(*drawn), &designer);
+        // Every third scheme keeps a fault of one of the kinds the check looks for.
+        switch (seed % 3) {
+        case 1:
+            drawn->addElectricNode(std::make_shared<ElectricNode>(middleOfSomeWire(*drawn).second));
+            break;
+        case 2:
+            doubleWire(*drawn, drawn->getElectricWires().at(int(pick.bounded(drawn->getElectricWires().size()))));
+            break;
+        default:
+            break;
+        }
+        drawn->updateSegmentsList();
+        const QByteArray file = schemetest::schemeBytes(*drawn);
+        auto atOnce = schemetest::readScheme(file, ElectricScheme::VERSION);
+        auto sliced = schemetest::readScheme(file, ElectricScheme::VERSION);
+        atOnce->updateSegmentsList();
+        sliced->updateSegmentsList();
+        const bool marked = cmd::PostEditElectricComponent::markCleanWhenNothingToMend(atOnce);
+        int slices = 0;
+        const auto outcome = slicedOutcome(sliced, slices);
+        slicedSomewhere += slices > 1 ? 1 : 0;
+        EXPECT_EQ(outcome, marked ? cmd::WiringCleanCheck::MARKED : cmd::WiringCleanCheck::NOT_CLEAN) << seed;
+        EXPECT_EQ(sliced->isWiringCleanApartFrom(cmd::Base::editRuns(), noOther), marked) << seed;
+        if (seed % 3 != 0)
+            EXPECT_FALSE(marked) << seed << ": a fault was not found";
+        markedSomewhere += marked ? 1 : 0;
+        EXPECT_EQ(schemetest::schemeBytes(*sliced), file) << seed << ": the check changed the scheme";
+    }
+    EXPECT_GT(slicedSomewhere, 0) << "no scheme was walked in more than one slice";
+    EXPECT_GT(markedSomewhere, 0) << "no scheme was found clean";
+
+    // An edit between two slices: a command run, or a node added straight to the scheme.
+    for (const bool asCommand : {true, false}) {
+        auto drawn = schemetest::randomDrawing(7u, 400);
+        cmdtest::SchemeDesigner designer(viewtest::makeProject(), drawn);
+        passAfter(true, everything(*drawn), &designer);
+        drawn->updateSegmentsList();
+        ASSERT_TRUE(cmd::PostEditElectricComponent::markCleanWhenNothingToMend(copyOf(*drawn)));
+        auto scheme = copyOf(*drawn);
+        cmdtest::SchemeDesigner schemeDesigner(viewtest::makeProject(), scheme);
+        cmd::WiringCleanCheck check(scheme);
+        ASSERT_EQ(check.step(0), cmd::WiringCleanCheck::RUNNING);
+        if (asCommand) {
+            const Components moved{scheme->getElectricElements().first()};
+            std::make_shared<cmd::Move>(moved, gp_Vec(2, 1, 0), &schemeDesigner, true, false)->executeNow();
+        } else {
+            scheme->addElectricNode(std::make_shared<ElectricNode>(middleOfSomeWire(*scheme).second));
+        }
+        EXPECT_EQ(check.step(-1), cmd::WiringCleanCheck::DROPPED) << asCommand;
+        EXPECT_FALSE(scheme->isWiringCleanApartFrom(cmd::Base::editRuns(), noOther)) << asCommand;
+    }
 }

@@ -3,7 +3,7 @@
 #include "command/cmd/adddesigner.h"
 #include "command/cmd/designer/designerElectric/addelectriccomponent.h"
 #include "command/cmd/designer/designerElectric/groupelectricalelements.h"
-#include "command/cmd/designer/designerElectric/postaddelectriccomponent.h"
+#include "command/cmd/designer/designerElectric/wiringcleancheck.h"
 #include "command/cmd/designer/editvaluation.h"
 #include "command/cmd/removedesigner.h"
 #include "command/cmd/rename.h"
@@ -45,6 +45,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -317,7 +318,7 @@ void ProjectGUI::addNextPendingDesigner()
         addDesigner(designer, getElectricIcon(), designer->getDesignerName());
         // A scheme with nothing to mend is known clean from its opening on: the clean-up after its first
         // edit looks near the edit.
-        cmd::PostEditElectricComponent::markCleanWhenNothingToMend(pending.schemes.at(index));
+        checkOpenedSchemeWiring(pending.schemes.at(index));
         break;
     }
     case PendingDesigners::SHEETS: {
@@ -362,6 +363,37 @@ void ProjectGUI::addNextPendingDesigner()
     case PendingDesigners::NONE:
         break;
     }
+}
+
+namespace {
+/// A slice of a scheme's wiring check: well within a frame's worth of the interface thread.
+constexpr qint64 WIRING_CHECK_SLICE_MS = 20;
+} // namespace
+
+void ProjectGUI::checkOpenedSchemeWiring(const std::shared_ptr<ElectricScheme>& scheme)
+{
+    auto check = std::make_shared<cmd::WiringCleanCheck>(scheme);
+    // Checks walk one after another: the first slice of a later one waits for the earlier ones.
+    if (wiringChecks.isEmpty() && check->step(WIRING_CHECK_SLICE_MS) != cmd::WiringCleanCheck::RUNNING)
+        return;
+    wiringChecks.append(check);
+    if (!wiringCheckTurn) {
+        wiringCheckTurn = new QTimer(this);
+        wiringCheckTurn->setSingleShot(true);
+        wiringCheckTurn->setInterval(0);
+        connect(wiringCheckTurn, &QTimer::timeout, this, &ProjectGUI::continueWiringChecks);
+    }
+    wiringCheckTurn->start();
+}
+
+void ProjectGUI::continueWiringChecks()
+{
+    if (wiringChecks.isEmpty())
+        return;
+    if (wiringChecks.first()->step(WIRING_CHECK_SLICE_MS) != cmd::WiringCleanCheck::RUNNING)
+        wiringChecks.removeFirst();
+    if (!wiringChecks.isEmpty())
+        wiringCheckTurn->start();
 }
 
 bool ProjectGUI::addPendingDesigner()
@@ -743,7 +775,7 @@ DesignerElectric* ProjectGUI::addElectricDesigner(bool onlySelected)
     if (!designer)
         return nullptr; // nothing placed: nothing to fill
     fillElectricScheme(designer, onlySelected, selected);
-    cmd::PostEditElectricComponent::markCleanWhenNothingToMend(scheme);
+    checkOpenedSchemeWiring(scheme);
     emit sigAddElectricScheme();
     return designer;
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CommandManager;
+class QTimer;
 class DesignerElectric;
 class DesignerExport;
 class DesignerPrice;
@@ -23,11 +24,16 @@ struct ValuationEdit;
 class DesignerSheet;
 class DesignerSheetTool;
 class ElectricElement;
+class ElectricScheme;
 class Project;
 class QGridLayout;
 class QMenu;
 class QMouseEvent;
 class Sheet;
+
+namespace cmd {
+class WiringCleanCheck;
+}
 
 /// The tab bar of a project's designer tabs: right clicks and double clicks on a tab become signals
 /// carrying the tab's index; clicks beside every tab emit nothing.
@@ -85,6 +91,9 @@ public:
     bool addPendingDesigner();
     /// Whether some of the project's other designers wait for addPendingDesigner.
     bool hasPendingDesigners() const { return pendingDesigners != nullptr; }
+    /// Whether the wiring check of a scheme opened with the project still walks it, in slices of later
+    /// turns (checkOpenedSchemeWiring).
+    bool isCheckingSchemeWiring() const { return !wiringChecks.isEmpty(); }
     ~ProjectGUI() override;
 
     /// Every living project tab in order of construction.
@@ -181,6 +190,11 @@ private:
     bool findPendingDesigner();
     /// Builds and adds the designer pendingDesigners points at, and steps past it.
     void addNextPendingDesigner();
+    /// Marks a scheme just opened or made clean when nothing is to mend in its wiring, so that the pass
+    /// after its first edit looks near the edit. A first slice of the check runs now; a scheme too large
+    /// for it is walked on in slices of later turns of the event loop.
+    void checkOpenedSchemeWiring(const std::shared_ptr<ElectricScheme>& scheme);
+    void continueWiringChecks();
     Designer* designerOfTab(int index) const;
     int tabOf(Designer* designer) const;
     void recordCurrentDesigner();
@@ -206,6 +220,9 @@ private:
     /// The designers of the project's schemes, sheets, exports and valuations still to be built; null
     /// when none is.
     std::unique_ptr<PendingDesigners> pendingDesigners;
+    /// The wiring checks of opened schemes still to walk, the first one walking; and the timer of their turns.
+    QList<std::shared_ptr<cmd::WiringCleanCheck>> wiringChecks;
+    QTimer* wiringCheckTurn = nullptr;
     Designer* currentDesigner = nullptr;
     QHash<DesignerSheet*, DesignerSheetTool*> sheetTools;
     /// The designers whose destruction is followed, by their object; the sheet designers among them

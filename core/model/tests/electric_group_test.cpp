@@ -335,6 +335,51 @@ TEST(ElectricGroupRecord, olderRecordsGiveZokidsOrPathsAndNoMembers)
     }
 }
 
+// An element a scheme reader makes for its record holds placeholder identities until the record is read:
+// the record's own replace them, and a record too old to hold a ZOKID leaves each element a fresh one of
+// its own, as an element made by the default constructor has.
+TEST(ElectricElementRecord, anElementMadeForItsRecordReadsAsADefaultOne)
+{
+    const auto oldRecord = [](qint32 compositionKey) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        writeOldCuid(out, 9, compositionKey);
+        out << 2.5f << -4.0f << 90.0f << QStringLiteral("e_3");
+        return bytes;
+    };
+    QList<ZOKID> fresh;
+    for (const bool forRecord : {false, true}) {
+        for (const qint32 key : {5, 6}) {
+            auto read = forRecord ? std::make_shared<ElectricElement>(ElectricElement::FromRecord())
+                                  : std::make_shared<ElectricElement>();
+            objectstest::readBytes(*read, oldRecord(key), 9);
+            EXPECT_EQ(read->getCUID()->getCompositionKey(), key);
+            EXPECT_EQ(read->getCUID()->getSaltKey(), QStringLiteral("salt"));
+            EXPECT_EQ(read->getElectricComponentID(), QStringLiteral("e_3"));
+            fresh.append(read->getZOKID());
+            fresh.append(read->getCompositionPath().zokid);
+        }
+    }
+    for (int i = 0; i < fresh.size(); ++i)
+        for (int j = i + 1; j < fresh.size(); ++j)
+            EXPECT_FALSE(fresh.at(i) == fresh.at(j)) << i << " and " << j << " share a ZOKID";
+
+    // A current record: the element made for it stores what the default one stores.
+    auto stored = std::make_shared<ElectricElement>();
+    stored->setElectricSymbol(twoTerminalSymbol());
+    stored->setZOKId(ZOKID(CUID(), 77));
+    const QByteArray bytes = objectstest::storedBytes(*stored);
+    ElectricElement plain;
+    ElectricElement forRecord{ElectricElement::FromRecord()};
+    objectstest::readBytes(plain, bytes, ElectricElement::VERSION);
+    objectstest::readBytes(forRecord, bytes, ElectricElement::VERSION);
+    EXPECT_TRUE(forRecord.getZOKID() == stored->getZOKID());
+    EXPECT_TRUE(*forRecord.getCUID() == *stored->getCUID());
+    EXPECT_TRUE(forRecord.getCompositionPath() == stored->getCompositionPath());
+    EXPECT_EQ(objectstest::storedBytes(forRecord), objectstest::storedBytes(plain));
+}
+
 TEST(ElectricGroupRecord, damagedRecordsAreReadErrorsAndCountsAreBounded)
 {
     ElectricGroup group;

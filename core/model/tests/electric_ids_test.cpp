@@ -356,3 +356,46 @@ TEST(ElectricIDManager, seededEditsKeepIdsUniqueAndFreeNumbersOutOfUse)
         }
     }
 }
+
+// The id test answers as splitting the id at the separator does, for random texts of the characters ids
+// are made of and a few that they are not.
+TEST(ElectricIDManager, parseAnswersAsASplitAtTheSeparatorOverRandomTexts)
+{
+    ElectricIDManager ids;
+    const QString alphabet = QStringLiteral("enwgbl_0123456789-+ x");
+    const ElectricComponent::ElectricComponentType kinds[] = {
+        ElectricComponent::ELECTRIC_NODE_TYPE, ElectricComponent::ELECTRIC_WIRE_TYPE,
+        ElectricComponent::ELECTRIC_ELEMENT_TYPE, ElectricComponent::ELECTRIC_GROUP_TYPE};
+    std::mt19937 random(141u);
+    for (int round = 0; round < 20000; ++round) {
+        QString id;
+        const int length = int(random() % 9);
+        for (int i = 0; i < length; ++i)
+            id += alphabet.at(int(random() % unsigned(alphabet.size())));
+        const auto kind = kinds[random() % 4];
+        const auto component = carrier(kind, id);
+
+        // The answer of a split at the separator, with the outputs it would leave.
+        QString expectedPrefix = QStringLiteral("before");
+        int expectedNumber = -7;
+        bool expected = false;
+        const QStringList parts = id.split(QStringLiteral("_"));
+        if (parts.size() == 2) {
+            bool ok = false;
+            expectedNumber = parts.at(1).toInt(&ok, 10);
+            expectedPrefix = parts.at(0);
+            // The kind's own prefix, from the id a fresh manager hands out.
+            ElectricIDManager fresh;
+            const auto named = carrier(kind, QString());
+            fresh.registerComponent(named);
+            const QString prefixOfKind = named->getElectricComponentID().split(QStringLiteral("_")).value(0);
+            expected = ok && expectedNumber > 0 && expectedNumber <= ElectricIDManager::MAX_NUMBER &&
+                       expectedPrefix == prefixOfKind;
+        }
+        QString prefix = QStringLiteral("before");
+        int number = -7;
+        EXPECT_EQ(ids.parseComponentID(component, prefix, number), expected) << qPrintable(id);
+        EXPECT_EQ(prefix, expectedPrefix) << qPrintable(id);
+        EXPECT_EQ(number, expectedNumber) << qPrintable(id);
+    }
+}

@@ -5,6 +5,7 @@
 #include "command/cmd/designer/designerElectric/schemeTools/fixwire.h"
 #include "command/cmd/designer/designerElectric/schemeTools/mergeoverlappingnodes.h"
 #include "command/cmd/designer/designerElectric/schemeTools/schemetoolsupport.h"
+#include "command/cmd/designer/designerElectric/wiringcleancheck.h"
 #include "core/model/models/figures/segment.h"
 #include "core/model/projects/electricElements/segmentplaces.h"
 #include "system/logger/emessage.h"
@@ -543,48 +544,7 @@ void PostEditElectricComponent::firstRun()
 
 bool PostEditElectricComponent::markCleanWhenNothingToMend(const std::shared_ptr<ElectricScheme>& scheme)
 {
-    if (!scheme)
-        return false;
-    const quint64 runsBefore = editRuns();
-    const QList<WirePtr> wires = scheme->getElectricWires();
-    {
-        // What the split step over every wire would find (a node the names refuse counts too).
-        ElectricComponentTools tools(scheme);
-        QList<NodePtr> nodes;
-        for (const auto& wire : wires)
-            if (wire && tools.findNodesOnWire(wire, nodes))
-                return false;
-        if (tools.getNameRefusals() != 0)
-            return false;
-    }
-    // What the closed-loop removal over the whole scheme would take out.
-    for (const auto& wire : wires) {
-        if (!wire)
-            continue;
-        for (int end = 0; end < 2; ++end)
-            if (const auto node = wire->getNodeNo(end))
-                for (const auto& other : node->getElectricWires())
-                    if (other && other != wire && wire->closedLoop(other) && wire->compareSegments(other))
-                        return false;
-    }
-    // A free node between two wires that may join: the joins over the whole scheme would take it. Read
-    // through a const copy: walking the returned list itself would copy every entry.
-    const QList<NodePtr> nodes = scheme->getElectricNodes();
-    for (const auto& node : nodes) {
-        if (!node || node->getConnectedComponentsCount() != 2 || node->isElementChild())
-            continue;
-        QList<WirePtr> pair;
-        for (const auto& component : *node->getConnectedComponents())
-            if (component && component->getType() == ElectricComponent::ELECTRIC_WIRE_TYPE)
-                pair.append(std::static_pointer_cast<ElectricWire>(component));
-        if (pair.size() == 2 && MergeWires::canMerge(pair.at(0), pair.at(1), node))
-            return false;
-    }
-    // A command of another thread ran meanwhile: the scheme may not be as it was read.
-    if (editRuns() != runsBefore)
-        return false;
-    scheme->markWiringClean(runsBefore);
-    return true;
+    return WiringCleanCheck(scheme).step(-1) == WiringCleanCheck::MARKED;
 }
 
 QList<std::shared_ptr<ElectricWire>> PostEditElectricComponent::takeRenamed()

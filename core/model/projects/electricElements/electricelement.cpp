@@ -17,6 +17,31 @@
 
 ElectricElement::ElectricElement() : ElectricComponent(ELECTRIC_ELEMENT_TYPE) {}
 
+namespace {
+/// The identities a reader's element holds until its record is read: drawn once, not per element.
+const CUID& placeholderCUID()
+{
+    static const CUID placeholder;
+    return placeholder;
+}
+const ZOKID& placeholderZOKID()
+{
+    static const ZOKID placeholder;
+    return placeholder;
+}
+const CompositionPath& placeholderPath()
+{
+    static const CompositionPath placeholder;
+    return placeholder;
+}
+} // namespace
+
+ElectricElement::ElectricElement(FromRecord)
+    : ElectricComponent(ELECTRIC_ELEMENT_TYPE), cuid(placeholderCUID()), zokid(placeholderZOKID()),
+      compositionPath(placeholderPath()), identityPlaceholders(true)
+{
+}
+
 std::shared_ptr<ElectricElement> ElectricElement::forComposition(std::shared_ptr<Composition> composition,
                                                                  std::shared_ptr<ElectricSymbol> symbol)
 {
@@ -333,6 +358,8 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
         zokid.deserialize(stream, v);
         zokidChanged();
         streamlimits::requireOk(stream);
+    } else if (identityPlaceholders) {
+        zokid = ZOKID();
     }
     float x = 0.0f;
     float y = 0.0f;
@@ -361,7 +388,10 @@ void ElectricElement::deserialize(QDataStream& stream, int version)
     if (v > 18) {
         compositionPath.deserialize(stream, v);
         streamlimits::requireOk(stream);
+    } else if (identityPlaceholders) {
+        compositionPath = CompositionPath();
     }
+    identityPlaceholders = false;
     if (v > 105) {
         readChecked(stream, verticalMirror);
     }

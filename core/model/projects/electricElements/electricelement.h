@@ -30,6 +30,14 @@ public:
     static constexpr int COMPATIBLE_VERSION = 108;
 
     ElectricElement();
+    /// For a reader that fills the element from its record at once: as the default constructor, except
+    /// that the identities are placeholders for the record's own (no random salt is drawn for them); a
+    /// record too old to hold a ZOKID or a composition path gets fresh ones as the default constructor
+    /// gives them.
+    struct FromRecord
+    {
+    };
+    explicit ElectricElement(FromRecord);
     ElectricElement(const CUID& cuid, std::shared_ptr<ElectricSymbol> symbol);
     /// A fresh component sharing the symbol, with cloned labels; no path, no parent, no nodes.
     ElectricElement(const ElectricElement& other);
@@ -162,6 +170,9 @@ protected:
     ZOKID zokid;
     int holders = 0;
     CompositionPath compositionPath;
+    /// The identities (CUID, ZOKID, composition path) are the placeholders of a reader's element until a
+    /// record replaces them.
+    bool identityPlaceholders = false;
     std::weak_ptr<Composition> parentComposition;
     std::shared_ptr<ElectricSymbol> electricSymbol;
     ElectricPlacement placement;

@@ -27,6 +27,12 @@ ElectricGroup::ElectricGroup()
     adoptCountLabel(std::make_shared<ElectricLabel>(QString(), QFont(QStringLiteral("Arial"), 12)));
 }
 
+ElectricGroup::ElectricGroup(FromRecord tag) : ElectricElement(tag)
+{
+    type = ELECTRIC_GROUP_TYPE;
+    adoptCountLabel(std::make_shared<ElectricLabel>(QString(), QFont(QStringLiteral("Arial"), 12)));
+}
+
 ElectricGroup::ElectricGroup(const ElectricGroup& other)
     : ElectricElement(other), memberPaths(other.memberPaths), groupName(other.groupName)
 {
@@ -267,7 +273,7 @@ void ElectricGroup::serialize(QDataStream& stream)
 
 void ElectricGroup::deserialize(QDataStream& stream, int version)
 {
-    ElectricElement part;
+    ElectricElement part{FromRecord()};
     part.deserialize(stream, version);
     set(part);
     // The identities are kept too, so that a group read and saved again writes what it read.

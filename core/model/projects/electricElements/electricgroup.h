@@ -21,6 +21,8 @@ public:
     static constexpr int COMPATIBLE_VERSION = 108;
 
     ElectricGroup();
+    /// For a reader that fills the group from its record at once (see ElectricElement::FromRecord).
+    explicit ElectricGroup(FromRecord);
     /// The element's copy with the group name, the member paths and a clone of the count label; no members,
     /// no ZOKIDs.
     ElectricGroup(const ElectricGroup& other);

@@ -53,12 +53,17 @@ bool ElectricIDManager::parseComponentID(const std::shared_ptr<ElectricComponent
 {
     if (!component)
         return false;
-    const QStringList parts = component->getElectricComponentID().split(separator);
-    if (parts.size() != 2)
+    // The two parts a split at the separator gives, without the list: a scheme read registers every one
+    // of its components through here.
+    const QString id = component->getElectricComponentID();
+    if (separator.isEmpty())
+        return false;
+    const int at = id.indexOf(separator);
+    if (at < 0 || id.indexOf(separator, at + separator.size()) >= 0)
         return false;
     bool ok = false;
-    number = parts.at(1).toInt(&ok, 10);
-    prefix = parts.at(0);
+    number = id.midRef(at + separator.size()).toInt(&ok, 10);
+    prefix = id.left(at);
     const int slot = slotOf(component->getType());
     QMutexLocker locker(&lock);
     return ok && number > 0 && number <= MAX_NUMBER && slot >= 0 && prefix == prefixes.at(slot);

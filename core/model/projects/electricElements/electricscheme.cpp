@@ -243,12 +243,14 @@ void ElectricScheme::markWiringClean(quint64 editRuns)
 
 void ElectricScheme::dropWiringCleanMark()
 {
+    ++wiringChangeCount;
     wiringClean.set = false;
     wiringClean.changed.clear();
 }
 
 void ElectricScheme::noteEditedComponent(const ElectricComponent* component)
 {
+    ++wiringChangeCount;
     if (!wiringClean.set)
         return;
     // An edit of many components is cleaned over the whole scheme anyway.

@@ -153,6 +153,10 @@ public:
     /// True when the wiring was marked clean at this count of edit runs and every component changed
     /// through the scheme since is one of those the check accepts.
     bool isWiringCleanApartFrom(quint64 editRuns, const std::function<bool(const ElectricComponent*)>& accepts) const;
+    /// Grows with every change the scheme's own operations make or are told of (each one that drops the
+    /// clean mark or notes a component), marked or not: a reader that walks the scheme over several turns
+    /// compares it between them to notice an edit.
+    quint64 wiringChanges() const { return wiringChangeCount; }
 
     // Temporary figures of editing tools: not owned.
     void addTemporaryFigure(TemporaryFigure* figure);
@@ -460,6 +464,7 @@ private:
         QSet<const ElectricComponent*> changed;
     };
     WiringCleanMark wiringClean;
+    quint64 wiringChangeCount = 0;
     /// The segments a wire had when the segment table last looked at it, by address (the table's keys
     /// keep them alive), and the wire's segments stamp then.
     struct TabledWire

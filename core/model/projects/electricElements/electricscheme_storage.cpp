@@ -229,7 +229,7 @@ void ElectricScheme::readComponents(QDataStream& stream, int v)
 
     const qint32 elementCount = streamlimits::readCount(stream, minRecord + 4);
     for (qint32 i = 0; i < elementCount; ++i) {
-        auto element = std::make_shared<ElectricElement>();
+        auto element = std::make_shared<ElectricElement>(ElectricElement::FromRecord());
         element->deserialize(stream, v);
         linkIndices(*element);
         registerComponent(element);
@@ -274,7 +274,7 @@ void ElectricScheme::readComponents(QDataStream& stream, int v)
     if (v > 13) {
         const qint32 groupCount = streamlimits::readCount(stream, minRecord + 4);
         for (qint32 i = 0; i < groupCount; ++i) {
-            auto group = std::make_shared<ElectricGroup>();
+            auto group = std::make_shared<ElectricGroup>(ElectricElement::FromRecord());
             group->deserialize(stream, v);
             linkIndices(*group);
             registerComponent(group);

@@ -101,7 +101,9 @@ private:
         held.clear();
         slotOf.clear();
         twice = false;
-        held.reserve(size_t(list.size()));
+        // Room for the appends the count tree has room for (grow): a vector of exactly the list's size
+        // would copy itself whole on the first append after every round.
+        held.reserve(size_t(std::max(16, int(list.size()) * 2)));
         slotOf.reserve(list.size());
         for (const auto& entry : list) {
             const T* object = entry.get();
