@@ -443,6 +443,9 @@ bool MainFrame::advanceSavePreparation(const std::shared_ptr<SavePreparation>& p
             pending->newGuid = std::make_shared<PGUID>();
         pending->written = project->savePoint();
         withSavedIdentity(*pending, *project, [&] { step.record = std::make_unique<ProjectRecord>(project); });
+        // The record's slice starts after the header: a project whose record fits into one slice has its
+        // bytes taken, and its write started, before the save returns, however long the thumbnail took.
+        slice.restart();
     }
     while (!step.record->isTaken()) {
         step.record->takeNext();
