@@ -9,6 +9,7 @@
 
 #include "core/model/projects/cuid.h"
 #include "core/model/selectionmanager.h"
+#include "system/exceptions/baseexception.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -151,6 +152,52 @@ TEST_F(MainFrameSave, FailedWriteKeepsTheProjectChangedAndReportsFailure)
     EXPECT_TRUE(lastOpened().isEmpty());
     EXPECT_FALSE(frame()->getLastProjectWriteOk());
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+/// A composition whose record cannot be written.
+class UnwritableComposition : public Composition
+{
+public:
+    void serialize(QDataStream&) override
+    {
+        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0, QStringLiteral("unwritable part"));
+    }
+};
+
+// A fault met while the record is taken - before the save returns or in a later turn - ends the save as
+// a failed write: the warning with the reason, the project changed with its identity, the file as it was.
+TEST_F(MainFrameSave, AFaultOfTheRecordIsAFailedWriteThatLeavesTheFile)
+{
+    for (const int sliceMs : {10, 0}) {
+        SCOPED_TRACE(sliceMs);
+        boxes.seen.clear();
+        frame()->setSaveSliceLimit(sliceMs);
+        const QString file = path(QStringLiteral("Unwritable %1.ykp").arg(sliceMs));
+        {
+            QFile former(file);
+            ASSERT_TRUE(former.open(QIODevice::WriteOnly));
+            former.write("former");
+        }
+        auto project = changedProject(QStringLiteral("Unwritable %1").arg(sliceMs), file);
+        for (int i = 0; i < 3; ++i)
+            project->addComposition(namedComposition(QStringLiteral("Part %1").arg(i)), false);
+        auto unwritable = std::make_shared<UnwritableComposition>();
+        unwritable->setCompositionName(QStringLiteral("Unwritable"));
+        project->addComposition(unwritable, false);
+        project->updateChangedFlag(Project::CHANGED_3D_VIEW);
+        const PGUID before = *project->getPGUID();
+
+        EXPECT_FALSE(frame()->saveProjectAndWaitForFinished(project));
+        ZOK_TRY_VERIFY(!frame()->isWriteRunning(), 30000);
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_EQ(boxes.seen.first().title, QStringLiteral("Save project"));
+        EXPECT_EQ(boxes.seen.first().text, QStringLiteral("Project is not saved!\nunwritable part"));
+        EXPECT_TRUE(project->isChangedAny());
+        EXPECT_EQ(*project->getPGUID(), before);
+        QFile former(file);
+        ASSERT_TRUE(former.open(QIODevice::ReadOnly));
+        EXPECT_EQ(former.readAll(), QByteArray("former"));
+    }
 }
 
 TEST_F(MainFrameSave, WaitGetsTheResultOfItsOwnWriteWhenAnotherFailsMeanwhile)

@@ -122,6 +122,28 @@ template <typename Pending, typename Take> void withSavedIdentity(const Pending&
     take();
 }
 
+/// A fault met while the record was taken: the save ends as a failed write, as a fault of the write
+/// itself would, also when the record was taken before the save returned.
+struct RecordFailure
+{
+    QString message;
+};
+
+template <typename Take> void takeRecord(Take&& take)
+{
+    try {
+        take();
+    } catch (const BaseException& e) {
+        throw RecordFailure{e.getMessage()};
+    } catch (const std::exception& e) {
+        throw RecordFailure{QString::fromLocal8Bit(e.what())};
+    } catch (const RecordFailure&) {
+        throw;
+    } catch (...) {
+        throw RecordFailure{QStringLiteral("unknown")};
+    }
+}
+
 } // namespace
 
 // ------------------------------------------------------------------------------------------ queries
@@ -371,25 +393,29 @@ void MainFrame::continueSavePreparation(const std::shared_ptr<SavePreparation>& 
             --preparingSaves;
         step.counted = false;
     };
-    if (!step.deferred) {
-        // The caller of the save takes what the preparation throws (an unknown project type).
-        try {
-            advanceSavePreparation(preparation);
-        } catch (...) {
-            uncount();
-            throw;
-        }
-        return;
-    }
-    // No caller is left to take an exception: the save ends as a failed write.
+    // A fault of the record ends the save as a failed write. Anything else goes to the caller of the
+    // save (an unknown project type); once no caller is left, the save ends as a failed write too.
     QString error;
     try {
         advanceSavePreparation(preparation);
         return;
+    } catch (const RecordFailure& failure) {
+        error = failure.message;
     } catch (const BaseException& e) {
+        if (!step.deferred) {
+            uncount();
+            throw;
+        }
         error = e.getMessage();
     } catch (const std::exception& e) {
+        if (!step.deferred) {
+            uncount();
+            throw;
+        }
         error = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        uncount();
+        throw;
     }
     uncount();
     const std::shared_ptr<PendingWrite>& pending = step.pending;
@@ -442,13 +468,15 @@ bool MainFrame::advanceSavePreparation(const std::shared_ptr<SavePreparation>& p
         if (project->isChangedAny())
             pending->newGuid = std::make_shared<PGUID>();
         pending->written = project->savePoint();
-        withSavedIdentity(*pending, *project, [&] { step.record = std::make_unique<ProjectRecord>(project); });
+        takeRecord([&] {
+            withSavedIdentity(*pending, *project, [&] { step.record = std::make_unique<ProjectRecord>(project); });
+        });
         // The record's slice starts after the header: a project whose record fits into one slice has its
         // bytes taken, and its write started, before the save returns, however long the thumbnail took.
         slice.restart();
     }
     while (!step.record->isTaken()) {
-        step.record->takeNext();
+        takeRecord([&] { step.record->takeNext(); });
         if (!step.record->isTaken() && slice.elapsed() >= saveSliceMs)
             return handOn();
     }
@@ -481,7 +509,7 @@ void MainFrame::beginProjectWrite(SavePreparation& step)
     // while this record was taken).
     pending->previousGuid = std::make_shared<PGUID>(*project->getPGUID());
     QByteArray record;
-    withSavedIdentity(*pending, *project, [&] { record = step.record->finish(); });
+    takeRecord([&] { withSavedIdentity(*pending, *project, [&] { record = step.record->finish(); }); });
     step.record.reset();
     const std::unique_ptr<ProjectWriter> writer = std::move(step.writer);
     const std::shared_ptr<ZOKFile> file = writer->getFile();
