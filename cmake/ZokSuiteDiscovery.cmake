@@ -24,12 +24,24 @@ if(NOT EXISTS "${ZOK_EXE}")
     return()
 endif()
 
+# Environment variables that change which cases a program lists (the number of seeded sessions, which
+# scripts/test.sh lowers for an ordinary run): a listing made under other values is not reused.
+set(_listing_environment "")
+foreach(_variable ZOK2_EDIT_SESSION_SEEDS ZOK2_EDIT_SESSION_FIRST_SEED)
+    string(APPEND _listing_environment "${_variable}=$ENV{${_variable}} ")
+endforeach()
+set(_stamp "# listed with ${_listing_environment}\n")
+
 # The listing is kept beside the generated commands and redone only when the executable, the settings
-# written at configure time (ZOK_SELF) or this script changed.
+# written at configure time (ZOK_SELF), this script or the environment above changed.
 if(EXISTS "${ZOK_OUT}" AND NOT "${ZOK_EXE}" IS_NEWER_THAN "${ZOK_OUT}"
         AND NOT "${ZOK_SELF}" IS_NEWER_THAN "${ZOK_OUT}" AND NOT "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${ZOK_OUT}")
-    include("${ZOK_OUT}")
-    return()
+    file(READ "${ZOK_OUT}" _previous LIMIT 1000)
+    string(FIND "${_previous}" "${_stamp}" _at)
+    if(_at EQUAL 0)
+        include("${ZOK_OUT}")
+        return()
+    endif()
 endif()
 
 execute_process(COMMAND "${ZOK_EXE}" --gtest_list_tests
@@ -65,7 +77,7 @@ foreach(_line IN LISTS _lines)
     endif()
 endforeach()
 
-set(_script "")
+set(_script "${_stamp}")
 set(_count 0)
 macro(_zok_add NAME FILTER CASES)
     string(MAKE_C_IDENTIFIER "${NAME}" _xml)

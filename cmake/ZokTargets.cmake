@@ -129,13 +129,15 @@ function(zok_label_tests TARGET)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_file}")
 endfunction()
 
-# zok_precompile(<target> [GUI] [OCCT] [TESTS])
+# zok_precompile(<target> [GUI] [OCCT] [TESTS] [WINDOWS])
 # Precompiles the toolkit headers most sources of a target include (Qt, Open CASCADE, GoogleTest):
 # parsing them took more than half of each compile. Only outside headers go in, so editing our own
-# headers never rebuilds the precompiled one. ZOK2_PCH=OFF turns it off (e.g. to check that every
-# file includes what it uses).
+# headers never rebuilds the precompiled one. WINDOWS adds what the tests on real windows and views
+# include besides (widgets, events, the 3D viewer, QtTest): with only the smaller set their header
+# parsing stayed most of each compile. ZOK2_PCH=OFF turns it off (e.g. to check that every file
+# includes what it uses).
 function(zok_precompile NAME)
-    cmake_parse_arguments(ARG "GUI;OCCT;TESTS" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "GUI;OCCT;TESTS;WINDOWS" "" "" ${ARGN})
     if(NOT ZOK2_PCH OR NOT TARGET ${NAME})
         return()
     endif()
@@ -156,6 +158,19 @@ function(zok_precompile NAME)
     endif()
     if(ARG_TESTS)
         list(APPEND _headers <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    if(ARG_WINDOWS)
+        list(APPEND _headers <cstdlib> <random> <QBuffer> <QDate> <QDateTime> <QDeadlineTimer> <QElapsedTimer>
+            <QEvent> <QLineF> <QLocale> <QMetaType> <QMultiHash> <QPair> <QPoint> <QPointF> <QPointer>
+            <QRect> <QRectF> <QSemaphore> <QSize> <QThread> <QTimer> <QTranslator> <QUuid> <QWaitCondition>
+            <QtGlobal> <QBrush> <QDragEnterEvent> <QDropEvent> <QFont> <QGuiApplication> <QPainterPath>
+            <QPen> <QPolygonF> <QVector2D> <QWheelEvent> <QAbstractButton> <QAction> <QApplication>
+            <QColorDialog> <QDialog> <QFileDialog> <QGraphicsProxyWidget> <QGraphicsRectItem>
+            <QGraphicsView> <QLineEdit> <QMenu> <QMessageBox> <QPushButton> <QTreeWidget> <QTreeWidgetItem>
+            <QSignalSpy> <QTest> <gp_Circ.hxx> <gp_Quaternion.hxx> <Geom_Plane.hxx> <TopoDS_Compound.hxx>
+            <TopoDS_Solid.hxx> <TopoDS_Vertex.hxx> <BRepGProp.hxx> <GProp_GProps.hxx>
+            <BRepPrimAPI_MakeCylinder.hxx> <Select3D_SensitiveBox.hxx> <AIS_RubberBand.hxx> <V3d_View.hxx>
+            <Aspect_DisplayConnection.hxx> <OpenGl_GraphicDriver.hxx>)
     endif()
     target_precompile_headers(${NAME} PRIVATE ${_headers})
 endfunction()

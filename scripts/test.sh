@@ -15,6 +15,16 @@ echo "install $((SECONDS - start))" >>"$phases"
 ZOK2_PHASE_LOG=$phases "$root/scripts/build.sh" "$build" -DZOK2_BUILD_TESTS=ON
 
 export QT_QPA_PLATFORM=offscreen
+# The seeded editing sessions through the main window spend their time repeating the same kinds of step;
+# an ordinary run takes the first few seeds, a run with --repeat (the load check) takes all of them, and
+# a ZOK2_EDIT_SESSION_SEEDS of the caller's own always wins.
+if [ -z "${ZOK2_EDIT_SESSION_SEEDS:-}" ]; then
+    seeds=4
+    for arg in "$@"; do
+        case $arg in --repeat | --repeat=* | --repeat-until-fail*) seeds=20 ;; esac
+    done
+    export ZOK2_EDIT_SESSION_SEEDS=$seeds
+fi
 rm -rf "$build/test-results"
 tests_start=$SECONDS
 status=0
