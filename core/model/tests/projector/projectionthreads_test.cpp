@@ -56,10 +56,11 @@ private:
 };
 
 /// Serves events until the task has finished. A spy on QThread::finished would record it on the task's
-/// own thread while this one reads the spy.
+/// own thread while this one reads the spy. isFinished is already true while the thread still emits
+/// finished; the join after it returns once the thread is gone, so what its body wrote is seen whole.
 bool serveUntilFinished(ProjectionTask& task)
 {
-    return zoktest::waitUntil([&] { return task.isFinished(); }, 120000);
+    return zoktest::waitUntil([&] { return task.isFinished(); }, 120000) && task.QThread::wait();
 }
 
 /// Runs the task and serves events until it has finished.
