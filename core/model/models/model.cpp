@@ -37,6 +37,7 @@
 #include <ShapeUpgrade_RemoveLocations.hxx>
 #include <Standard_ErrorHandler.hxx>
 #include <Standard_Failure.hxx>
+#include <StdPrs_ToolTriangulatedShape.hxx>
 #include <TopExp.hxx>
 #include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -1121,6 +1122,10 @@ void Model::display(bool edges, bool, bool applyAspects)
         const bool outlines = Settings::getInstance()->getValue(QStringLiteral("Designer3D/Display outlines")).toBool();
         setVisualAspects(aspect, outlines && edges, false);
     }
+    if (!meshedForDisplay(object)) {
+        state.popState();
+        return;
+    }
     const int priority = currentMaterial->getTransparency() > 1e-5f ? 10 : 1;
     context->SetDisplayPriority(object, priority);
     context->Display(object, false);
@@ -1131,6 +1136,61 @@ void Model::display(bool edges, bool, bool applyAspects)
     if (auto parent = getParentComposition())
         Composition::connect(object, parent);
     state.popState();
+}
+
+bool Model::meshedForDisplay(const opencascade::handle<AIS_InteractiveObject>& object) const
+{
+    // The display meshes every face that lacks a triangulation fine enough for its drawer, on the
+    // calling thread, and the kernel's mesher can loop on a damaged stored shape. The same meshing is
+    // done here first, under the kernel's bound; the display then finds the shape meshed and keeps it.
+    opencascade::handle<AIS_InteractiveObject> drawn = object;
+    const opencascade::handle<AIS_ConnectedInteractive> connected =
+        opencascade::handle<AIS_ConnectedInteractive>::DownCast(object);
+    if (!connected.IsNull())
+        drawn = connected->ConnectedTo();
+    const TopoDS_Shape shape = shapeOf(drawn);
+    if (shape.IsNull())
+        return true;
+    const auto parent = getParentComposition();
+    const QString overrun =
+        QStringLiteral("The kernel did not finish meshing the shape of %1 in time: the model is not shown")
+            .arg(parent ? parent->getCompositionName() : QStringLiteral("a model"));
+    // A shape whose meshing overran may still be written by the abandoned thread: nothing shows it.
+    OverrunShapes& overran = OverrunShapes::of(KernelDeadline::DISPLAY_MESH);
+    if (overran.holdsAnyOf({shape})) {
+        ZOK_LOG(EMessage::WARN, overrun);
+        return false;
+    }
+    // The drawer takes the context's deflection through its link, which the display would make.
+    if (!drawn->HasInteractiveContext())
+        drawn->SetContext(context);
+    const opencascade::handle<Prs3d_Drawer>& drawer = drawn->Attributes();
+    if (!drawer->IsAutoTriangulation())
+        return true;
+    StdPrs_ToolTriangulatedShape::ClearOnOwnDeflectionChange(shape, drawer, true);
+    if (StdPrs_ToolTriangulatedShape::IsTessellated(shape, drawer))
+        return true;
+    // The thread gets a drawer of its own with the values the display meshes with: the presentation's
+    // drawer and the context's it links to are the user-interface thread's.
+    opencascade::handle<Prs3d_Drawer> values = new Prs3d_Drawer();
+    values->SetTypeOfDeflection(drawer->TypeOfDeflection());
+    values->SetDeviationCoefficient(drawer->DeviationCoefficient());
+    values->SetMaximalChordialDeviation(drawer->MaximalChordialDeviation());
+    values->SetDeviationAngle(drawer->DeviationAngle());
+    values->SetAutoTriangulation(true);
+    const KernelDeadline::Outcome outcome =
+        KernelDeadline::runKernel(KernelDeadline::DISPLAY_MESH, KernelDeadline::READ_LIMIT_MS,
+                                  [shape, values] { StdPrs_ToolTriangulatedShape::Tessellate(shape, values); });
+    if (!outcome.inTime) {
+        overran.add({shape});
+        ZOK_LOG(EMessage::WARN, overrun);
+        return false;
+    }
+    // A mesher failure leaves the faces as they were; the display meets them as it did before.
+    if (!outcome.failure.empty())
+        logInfo(QStringLiteral("OpenCASCADE exception while meshing a model for display: ") +
+                QString::fromStdString(outcome.failure));
+    return true;
 }
 
 void Model::setVisualAspects(Graphic3d_MaterialAspect& aspect, bool outlines, bool)

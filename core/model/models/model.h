@@ -203,6 +203,9 @@ private:
     /// The reshaped compound becomes the modified shape; the parent's box goes out of date when asked.
     void replaceByPieces(const TopoDS_Shape& compound, bool updateParent);
     void notifyParent();
+    /// Meshes the shape a presentation draws before the display would, under the kernel's bound; false
+    /// when the shape must not be drawn.
+    bool meshedForDisplay(const opencascade::handle<AIS_InteractiveObject>& object) const;
     void readShapeSet(QDataStream& stream);
     void readLegacy(QDataStream& stream, int version);
     void warnInvalidModel();

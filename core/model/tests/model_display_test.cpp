@@ -1,11 +1,19 @@
 #include "core/model/color.h"
 #include "core/model/tests/modeltestsupport.h"
 #include "core/model/tests/viewerfixture.h"
+#include "io/files/occ/kerneldeadline.h"
 #include "system/settings/settings.h"
+#include "testsupport/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <AIS_ConnectedInteractive.hxx>
+#include <AIS_Shape.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Poly_Triangulation.hxx>
 #include <Prs3d_Drawer.hxx>
 #include <Prs3d_ShadingAspect.hxx>
 #include <TopoDS.hxx>
@@ -13,7 +21,10 @@
 #include <QMutex>
 
 #include <atomic>
+#include <future>
+#include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace modeltest;
@@ -64,6 +75,32 @@ protected:
     QMutex mutex{QMutex::Recursive};
     std::vector<std::shared_ptr<TestComposition>> parents;
 };
+
+/// Curved solids the display has to mesh, new (without any triangulation) at every call.
+TopoDS_Shape curvedSolids()
+{
+    TopoDS_Compound compound;
+    BRep_Builder builder;
+    builder.MakeCompound(compound);
+    builder.Add(compound, BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, 0), gp::DZ()), 12, 40).Shape());
+    builder.Add(compound, BRepPrimAPI_MakeSphere(gp_Pnt(60, 0, 0), 15).Shape());
+    builder.Add(compound, BRepPrimAPI_MakeTorus(gp_Ax2(gp_Pnt(0, 80, 0), gp::DX()), 20, 4).Shape());
+    return compound;
+}
+
+/// Nodes and triangles of each face in map order; -1 for a face without a triangulation.
+std::vector<std::pair<int, int>> triangulationOf(const TopoDS_Shape& shape)
+{
+    std::vector<std::pair<int, int>> counts;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(shape, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        TopLoc_Location location;
+        const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(TopoDS::Face(faces(i)), location);
+        counts.emplace_back(mesh.IsNull() ? -1 : mesh->NbNodes(), mesh.IsNull() ? -1 : mesh->NbTriangles());
+    }
+    return counts;
+}
 
 Material transparentMaterial(float transparency)
 {
@@ -343,4 +380,87 @@ TEST_F(ModelDisplay, copiesMadeOnALoaderThreadOfModelsOnShowLeaveTheContextToThe
     }
     // On the view's own thread a share still shares the presentation.
     EXPECT_EQ(referenceOf(*share->makeSharedModel()), reference);
+}
+
+TEST_F(ModelDisplay, aShapeMeshedBeforeItsDisplayIsDrawnWithTheMeshTheDisplayMakesItself)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    struct Case
+    {
+        double coefficient;
+        double angle;
+    };
+    // The kernel's own defaults, and a coarser deflection set on the context as the designer does.
+    const Case cases[] = {{0.001, 20.0 * M_PI / 180.0}, {0.004, 0.3}};
+    for (const Case& c : cases) {
+        f->context->SetDeviationCoefficient(c.coefficient);
+        f->context->SetDeviationAngle(c.angle);
+        auto meshed = std::make_shared<std::atomic<int>>(0);
+        KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, KernelDeadline::READ_LIMIT_MS,
+                                     [meshed] { ++*meshed; });
+        auto model = shownModel(*f, curvedSolids());
+        model->fillContext();
+        EXPECT_EQ(meshed->load(), 1) << "meshed under the bound, " << c.coefficient;
+        ASSERT_TRUE(f->context->IsDisplayed(model->getAISShape()));
+
+        // Today's drawing: the display meshes the shape itself.
+        Handle(AIS_Shape) plain = new AIS_Shape(curvedSolids());
+        f->context->Display(plain, false);
+        const auto expected = triangulationOf(plain->Shape());
+        ASSERT_FALSE(expected.empty());
+        EXPECT_NE(expected.front().first, -1);
+        EXPECT_EQ(triangulationOf(model->getCurrentTopoShape()), expected) << c.coefficient;
+
+        // A shape meshed for the display starts no thread again: a redisplay, a share, a model of it.
+        model->updateContext(false);
+        const std::shared_ptr<Model> share = model->makeSharedModel();
+        share->setParentComposition(model->getParentComposition());
+        share->setContext(f->context, &mutex);
+        share->fillContext();
+        auto again = shownModel(*f, model->getCurrentTopoShape());
+        again->fillContext();
+        KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 0, nullptr);
+        EXPECT_EQ(meshed->load(), 1) << c.coefficient;
+        EXPECT_TRUE(f->context->IsDisplayed(again->getAISShape()));
+        EXPECT_EQ(triangulationOf(model->getCurrentTopoShape()), expected) << c.coefficient;
+        f->context->Remove(plain, false);
+    }
+}
+
+TEST_F(ModelDisplay, aMeshTheKernelDoesNotFinishInTimeShowsNothingOfTheShapeAndNamesItsComposition)
+{
+    ZOK_REQUIRE_VIEWER(f, false);
+    f->context->SetDisplayMode(AIS_Shaded, false);
+    auto model = shownModel(*f, curvedSolids());
+    model->getParentComposition()->setCompositionName(QStringLiteral("cable duct"));
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 200, [released] { released.wait(); });
+    LogWatch log;
+    model->fillContext();
+    KernelDeadline::stallForTest(KernelDeadline::DISPLAY_MESH, 0, nullptr);
+    const QString told = QStringLiteral("did not finish meshing the shape of cable duct in time");
+    EXPECT_FALSE(f->context->IsDisplayed(model->getAISShape()));
+    EXPECT_EQ(log.text().count(told), 1) << log.text().toStdString();
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1);
+
+    // The abandoned thread may still write into the shape: later displays of it are refused at once.
+    model->updateContext(false);
+    model->updateMaterial();
+    const std::shared_ptr<Model> share = model->makeSharedModel();
+    share->setParentComposition(model->getParentComposition());
+    share->setContext(f->context, &mutex);
+    share->fillContext();
+    EXPECT_FALSE(f->context->IsDisplayed(model->getAISShape()));
+    EXPECT_FALSE(f->context->IsDisplayed(share->getAISShape()));
+    EXPECT_EQ(log.text().count(told), 4) << log.text().toStdString();
+    EXPECT_EQ(KernelDeadline::overrunThreads(), 1) << "no thread more";
+
+    auto other = shownModel(*f, curvedSolids());
+    other->fillContext();
+    EXPECT_TRUE(f->context->IsDisplayed(other->getAISShape()));
+
+    release->set_value();
+    EXPECT_TRUE(zoktest::waitUntil([] { return KernelDeadline::overrunThreads() == 0; }));
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int MAX_OVERRUN_THREADS = 4;
 
     /// The kinds of kernel work bounded, so that a test can make one of them stall.
-    enum Kind { READ, PROJECTION, HOLE_CUT };
+    enum Kind { READ, PROJECTION, HOLE_CUT, DISPLAY_MESH };
 
     /// How kernel work run by runKernel ended.
     struct Outcome
