@@ -58,9 +58,7 @@ zok_unity_exclude(core/model
     tests/dimension_test.cpp
     tests/electric_dxfexport_test.cpp
     # compiled alone so that the batches after them stay as they were
-    projects/projectrecord.cpp
     projects/storedmembers.cpp
-    tests/projectrecord_test.cpp
     tests/electric_nodeplaces_test.cpp
     tests/project_damage_test.cpp
     tests/runawayshape_test.cpp

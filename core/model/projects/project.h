@@ -110,14 +110,6 @@ public:
 
     /// Writes the project block (version 107, oldest reader 107).
     void serialize(QDataStream& stream) override;
-    /// The bytes of serialize in three parts, for a writer that takes them over several turns of the
-    /// event loop: the head with the count of the top-level objects (getObjects3D) as they stand now,
-    /// which returns where the block starts on the device; one entry per object, in that order; and the
-    /// tail, which closes the block that starts there (other blocks of the project may be written
-    /// between the parts).
-    qint64 serializeHead(QDataStream& stream);
-    void serializeObject(QDataStream& stream, const std::shared_ptr<Object3D>& object);
-    void serializeTail(QDataStream& stream, qint64 blockStart);
     /// Reads a project block of any version up to 107 into this project, adding to what it holds.
     /// version is the format version of the container.
     void deserialize(QDataStream& stream, int version) override;
@@ -538,6 +530,7 @@ private:
     /// Hides, makes transparent and adds a composition just read.
     void takeReadComposition(const std::shared_ptr<Composition>& composition, bool transparent, bool visible);
     void readExports(QDataStream& stream, int version);
+    void writeObjects(QDataStream& stream);
 
     // Display, snapping lists, moves and images
     gp_Vec translateSnapping(const gp_Vec& requested, gp_Vec& applied);

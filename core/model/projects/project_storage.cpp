@@ -77,43 +77,11 @@ int Project::compositionVersionFor(int projectVersion)
 
 void Project::serialize(QDataStream& stream)
 {
-    const qint64 start = serializeHead(stream);
-    for (const auto& object : objects3D)
-        serializeObject(stream, object);
-    serializeTail(stream, start);
-}
-
-qint64 Project::serializeHead(QDataStream& stream)
-{
     write_begin(stream, VERSION, COMPATIBLE_VERSION);
-    const qint64 start = stream.device()->pos() - HEAD_SIZE;
     pguid->serialize(stream);
     stream << projectName;
-    stream << qint32(objects3D.size());
-    return start;
-}
+    writeObjects(stream);
 
-void Project::serializeObject(QDataStream& stream, const std::shared_ptr<Object3D>& object)
-{
-    const auto composition = object->getObject3DType() == Object3D::COMPOSITION_TYPE
-                                 ? std::dynamic_pointer_cast<Composition>(object)
-                                 : nullptr;
-    bool transparent = false;
-    bool visible = true;
-    if (composition) {
-        transparent = composition->isTransparencyOn();
-        // A front element hidden only because the project hides front elements is stored as
-        // visible: the flag hides it again when the project is read. The flag is asked first: the
-        // element's parameter is looked up by name, for every composition of the record.
-        visible = (frontElementsHidden && composition->getUserVisibility() && composition->isFrontElement()) ||
-                  composition->isVisible();
-    }
-    stream << qint32(object->getObject3DType()) << transparent << visible;
-    object->serialize(stream);
-}
-
-void Project::serializeTail(QDataStream& stream, qint64 blockStart)
-{
     stream << qint32(electricSchemes.size());
     for (const auto& scheme : electricSchemes)
         scheme->serialize(stream);
@@ -138,18 +106,28 @@ void Project::serializeTail(QDataStream& stream, qint64 blockStart)
     for (const auto& valuation : valuations)
         valuation->serialize(stream);
     stream << providerId;
-    // The head is written again in place (the same bytes), so that the block this object closes is the
-    // one that starts there, whatever the object has written since the head.
-    QIODevice* device = stream.device();
-    const qint64 end = device->pos();
-    if (!device->seek(blockStart))
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, SUBCODE_WRITE_FAILED,
-                  QStringLiteral("The project block cannot be closed: %1").arg(device->errorString()));
-    write_begin(stream, VERSION, COMPATIBLE_VERSION);
-    if (!device->seek(end))
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, SUBCODE_WRITE_FAILED,
-                  QStringLiteral("The project block cannot be closed: %1").arg(device->errorString()));
     write_end(stream);
+}
+
+void Project::writeObjects(QDataStream& stream)
+{
+    stream << qint32(objects3D.size());
+    for (const auto& object : objects3D) {
+        const auto composition = object->getObject3DType() == Object3D::COMPOSITION_TYPE
+                                     ? std::dynamic_pointer_cast<Composition>(object)
+                                     : nullptr;
+        bool transparent = false;
+        bool visible = true;
+        if (composition) {
+            transparent = composition->isTransparencyOn();
+            // A front element hidden only because the project hides front elements is stored as
+            // visible: the flag hides it again when the project is read.
+            visible = (composition->isFrontElement() && frontElementsHidden && composition->getUserVisibility()) ||
+                      composition->isVisible();
+        }
+        stream << qint32(object->getObject3DType()) << transparent << visible;
+        object->serialize(stream);
+    }
 }
 
 // ---- reading

@@ -7,30 +7,6 @@
 #include "io/files/zokfile.h"
 #include "system/exceptions/baseexception.h"
 
-#include <QDataStream>
-
-namespace {
-
-/// A record taken beforehand, handed to the container as the object it writes: the container's road
-/// for an object (its announcement, its temporary file) stays the one every project write takes.
-class TakenRecord : public Serializable
-{
-public:
-    explicit TakenRecord(const QByteArray& record) : record(record) {}
-
-    void serialize(QDataStream& stream) override { stream.writeRawData(record.constData(), record.size()); }
-    void deserialize(QDataStream&, int) override
-    {
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_NOT_IMPLEMENTED, 0,
-                  QStringLiteral("A taken record is written, never read"));
-    }
-
-private:
-    QByteArray record;
-};
-
-} // namespace
-
 ProjectWriter::ProjectWriter(ProjectPtr project, const QImage& thumbnail) : project(std::move(project))
 {
     if (this->project && this->project->isSwitchboard()) {
@@ -56,11 +32,6 @@ ProjectWriter::ProjectWriter(ProjectPtr project, const QImage& thumbnail) : proj
 int ProjectWriter::start(const QString& path, const QObject* receiver, const char* member)
 {
     return file->write(path, std::static_pointer_cast<Serializable>(project), receiver, member, 0);
-}
-
-int ProjectWriter::start(const QString& path, const QByteArray& record, const QObject* receiver, const char* member)
-{
-    return file->write(path, std::make_shared<TakenRecord>(record), receiver, member, 0);
 }
 
 bool ProjectWriter::writeNow(const QString& path, QString* error)

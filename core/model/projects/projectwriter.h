@@ -4,7 +4,6 @@
 
 #include "core/model/projects/project.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -32,9 +31,6 @@ public:
     /// Starts the write on the container's own thread; the receiver's member is called with the file
     /// when it has ended. The result is that of BaseFile::write (0 started).
     int start(const QString& path, const QObject* receiver, const char* member);
-    /// start with the project's record already taken (see ProjectRecord): the file holds the same bytes
-    /// as if the write had taken the record itself.
-    int start(const QString& path, const QByteArray& record, const QObject* receiver, const char* member);
 
     /// Writes at once in the caller's thread. False, with the reason in error, when the file was not
     /// written whole.

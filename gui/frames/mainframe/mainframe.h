@@ -943,19 +943,16 @@ private:
         bool ok = false;
     };
     /// The preparation of a project save and the start of its write; null when nothing was started.
-    /// The models' stored shapes are made first, then the header with its thumbnail, then the record
-    /// one top-level object after another, in slices of about saveSliceMs between which the window
-    /// goes on with its events; a project changed meanwhile has its header and record taken again in
-    /// one go at the end. A preparation that fits into one slice starts the write before this returns.
+    /// The models' stored shapes are made first, in slices of about saveSliceMs between which the
+    /// window goes on with its events; the record is then taken in one go and the write started. A
+    /// preparation that fits into one slice starts the write before this returns.
     std::shared_ptr<PendingWrite> startProjectSave(ProjectPtr project, bool saveAs);
-    /// A save whose preparation is under way.
+    /// A save whose models' stored shapes are still being made.
     struct SavePreparation;
-    /// One slice of the preparation; when it has taken the whole record, the write starts.
+    /// One slice of the preparation; when it has made every shape, the write starts.
     void continueSavePreparation(const std::shared_ptr<SavePreparation>& preparation);
-    /// The work of one slice; false when it handed the rest to a later turn.
-    bool advanceSavePreparation(const std::shared_ptr<SavePreparation>& preparation);
-    /// Starts the write of the record taken (the last step of the preparation).
-    void beginProjectWrite(SavePreparation& step);
+    /// Takes the project's record and starts its write (the last step of the preparation).
+    void beginProjectWrite(const std::shared_ptr<PendingWrite>& pending, const ProjectPtr& project);
     /// Ends a save whose write never started as a failed write: the warning and the end signal.
     void endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pending, const QString& error);
     /// Asks for the file of a project save (the save-as road) and applies the renaming rule; empty

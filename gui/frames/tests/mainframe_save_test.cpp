@@ -9,7 +9,6 @@
 
 #include "core/model/projects/cuid.h"
 #include "core/model/selectionmanager.h"
-#include "system/exceptions/baseexception.h"
 
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
@@ -20,7 +19,6 @@
 
 #include <QImage>
 #include <atomic>
-#include <random>
 
 namespace {
 
@@ -152,52 +150,6 @@ TEST_F(MainFrameSave, FailedWriteKeepsTheProjectChangedAndReportsFailure)
     EXPECT_TRUE(lastOpened().isEmpty());
     EXPECT_FALSE(frame()->getLastProjectWriteOk());
     EXPECT_FALSE(QFileInfo::exists(file));
-}
-
-/// A composition whose record cannot be written.
-class UnwritableComposition : public Composition
-{
-public:
-    void serialize(QDataStream&) override
-    {
-        ZOK_THROW(BaseException::LEVEL_ERROR, BaseException::TYPE_OUTPUT, 0, QStringLiteral("unwritable part"));
-    }
-};
-
-// A fault met while the record is taken - before the save returns or in a later turn - ends the save as
-// a failed write: the warning with the reason, the project changed with its identity, the file as it was.
-TEST_F(MainFrameSave, AFaultOfTheRecordIsAFailedWriteThatLeavesTheFile)
-{
-    for (const int sliceMs : {10, 0}) {
-        SCOPED_TRACE(sliceMs);
-        boxes.seen.clear();
-        frame()->setSaveSliceLimit(sliceMs);
-        const QString file = path(QStringLiteral("Unwritable %1.ykp").arg(sliceMs));
-        {
-            QFile former(file);
-            ASSERT_TRUE(former.open(QIODevice::WriteOnly));
-            former.write("former");
-        }
-        auto project = changedProject(QStringLiteral("Unwritable %1").arg(sliceMs), file);
-        for (int i = 0; i < 3; ++i)
-            project->addComposition(namedComposition(QStringLiteral("Part %1").arg(i)), false);
-        auto unwritable = std::make_shared<UnwritableComposition>();
-        unwritable->setCompositionName(QStringLiteral("Unwritable"));
-        project->addComposition(unwritable, false);
-        project->updateChangedFlag(Project::CHANGED_3D_VIEW);
-        const PGUID before = *project->getPGUID();
-
-        EXPECT_FALSE(frame()->saveProjectAndWaitForFinished(project));
-        ZOK_TRY_VERIFY(!frame()->isWriteRunning(), 30000);
-        ASSERT_EQ(boxes.seen.size(), 1);
-        EXPECT_EQ(boxes.seen.first().title, QStringLiteral("Save project"));
-        EXPECT_EQ(boxes.seen.first().text, QStringLiteral("Project is not saved!\nunwritable part"));
-        EXPECT_TRUE(project->isChangedAny());
-        EXPECT_EQ(*project->getPGUID(), before);
-        QFile former(file);
-        ASSERT_TRUE(former.open(QIODevice::ReadOnly));
-        EXPECT_EQ(former.readAll(), QByteArray("former"));
-    }
 }
 
 TEST_F(MainFrameSave, WaitGetsTheResultOfItsOwnWriteWhenAnotherFailsMeanwhile)
@@ -542,58 +494,6 @@ TEST_F(MainFrameSave, TheSavedBodyIsTheRecordTheSessionWriterTakes)
 
 // A first save makes its models' stored shapes over several turns of the event loop; what the user edits
 // meanwhile is in the record, which is taken in one go at the end, and the saved project carries no mark.
-// The record is taken one top-level object a turn (slice 0): an edit in any turn of the preparation -
-// while the shapes are made, between the header and the record, between the record's pieces - is in
-// the file whole, header and body, and the saved project carries no mark.
-TEST_F(MainFrameSave, AnEditInAnyTurnOfTheSlicedSaveIsWrittenWhole)
-{
-    frame()->setSaveSliceLimit(0);
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 random(seed);
-        const QString file = path(QStringLiteral("Sliced %1.ykp").arg(seed));
-        auto project = changedProject(QStringLiteral("Sliced %1").arg(seed), file);
-        const int count = 3 + int(random() % 6);
-        for (int i = 0; i < count; ++i) {
-            auto composition = namedComposition(QStringLiteral("Part %1").arg(i));
-            addModel(composition)->setTopoShape(BRepPrimAPI_MakeBox(3.0 + i, 4.0, 5.0).Shape());
-            project->addComposition(composition, false);
-        }
-        project->updateChangedFlag(Project::CHANGED_3D_VIEW);
-
-        ASSERT_TRUE(frame()->saveProject(project, false));
-        // The call made the first shape; each turn makes one more, then the header with the first
-        // object's entry, then one entry a turn: the write starts in the turn of the last entry.
-        const int editTurn = 1 + int(random() % (2 * count - 2));
-        for (int turn = 1; turn < editTurn; ++turn)
-            QCoreApplication::processEvents();
-        ASSERT_TRUE(frame()->isWriteRunning());
-        const auto parts = project->getCompositions(false);
-        const auto part = parts.at(int(random() % parts.size()));
-        switch (random() % 3) {
-        case 0:
-            part->setCompositionName(QStringLiteral("Renamed"));
-            break;
-        case 1:
-            project->addComposition(namedComposition(QStringLiteral("Added")), false);
-            break;
-        default:
-            project->removeComposition(part, false);
-            break;
-        }
-        project->updateChangedFlag(Project::CHANGED_3D_VIEW);
-
-        ZOK_TRY_VERIFY(!frame()->isWriteRunning(), 30000);
-        EXPECT_TRUE(bodyOf(file) == sessionRecordOf(project)) << "edited in turn " << editTurn;
-        const savetest::ReadBack back = readProject(file);
-        ASSERT_TRUE(back.ok);
-        EXPECT_EQ(back.project->getCompositions(false).size(), project->getCompositions(false).size());
-        ASSERT_TRUE(back.header);
-        EXPECT_EQ(back.header->count, project->getCompositions(true).size()) << "the header is the project's too";
-        EXPECT_FALSE(project->isChangedAny()) << "the edit was saved";
-    }
-}
-
 TEST_F(MainFrameSave, AnEditWhileTheFirstSaveIsPreparedIsWrittenWhole)
 {
     frame()->setSaveSliceLimit(0);

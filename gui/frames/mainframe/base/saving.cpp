@@ -22,7 +22,6 @@
 #include "core/model/projects/electricElements/electricelement.h"
 #include "core/model/projects/pguid.h"
 #include "core/model/projects/projectmanager.h"
-#include "core/model/projects/projectrecord.h"
 #include "core/model/projects/projectwriter.h"
 #include "core/model/projects/sheetElements/sheet.h"
 #include "core/model/projects/switchboardproject.h"
@@ -55,7 +54,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -108,40 +106,6 @@ QString thumbnailPathFor(const QString& projectPath)
         suffix.compare(ZOKFile::getComplexProjectExtension(), Qt::CaseInsensitive) != 0)
         return QString();
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".png"));
-}
-
-/// Runs take with the project holding the identity the write stores (a changed project's new one),
-/// and gives the project back the identity it had, whichever way take ends: until the write has
-/// succeeded the project keeps its own.
-template <typename Pending, typename Take> void withSavedIdentity(const Pending& pending, Project& project, Take&& take)
-{
-    const PGUID own = *project.getPGUID();
-    const auto restore = qScopeGuard([&] { *project.getPGUID() = own; });
-    if (pending.newGuid)
-        *project.getPGUID() = *pending.newGuid;
-    take();
-}
-
-/// A fault met while the record was taken: the save ends as a failed write, as a fault of the write
-/// itself would, also when the record was taken before the save returned.
-struct RecordFailure
-{
-    QString message;
-};
-
-template <typename Take> void takeRecord(Take&& take)
-{
-    try {
-        take();
-    } catch (const BaseException& e) {
-        throw RecordFailure{e.getMessage()};
-    } catch (const std::exception& e) {
-        throw RecordFailure{QString::fromLocal8Bit(e.what())};
-    } catch (const RecordFailure&) {
-        throw;
-    } catch (...) {
-        throw RecordFailure{QStringLiteral("unknown")};
-    }
 }
 
 } // namespace
@@ -334,20 +298,15 @@ bool MainFrame::confirmSaveOverDamagedFile(const ProjectPtr& project, QString& p
     return true;
 }
 
-/// A project save under way: the models whose stored shapes it makes first and how far it got, then
-/// the header and the record taken so far.
+/// The models whose stored shapes a save makes before it takes the record, and how far it got.
 struct MainFrame::SavePreparation
 {
     std::shared_ptr<PendingWrite> pending;
     ProjectPtr project;
     QList<std::shared_ptr<Model>> models;
     int prepared = 0;
-    std::unique_ptr<ProjectWriter> writer;
-    std::unique_ptr<ProjectRecord> record;
     /// Set once a slice has handed the rest to a later turn: the caller of the save has returned.
     bool deferred = false;
-    /// Counted in preparingSaves until the write has started or the save has failed.
-    bool counted = true;
 };
 
 std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr project, bool saveAs)
@@ -388,36 +347,40 @@ std::shared_ptr<MainFrame::PendingWrite> MainFrame::startProjectSave(ProjectPtr 
 void MainFrame::continueSavePreparation(const std::shared_ptr<SavePreparation>& preparation)
 {
     SavePreparation& step = *preparation;
-    const auto uncount = [this, &step] {
-        if (step.counted)
-            --preparingSaves;
-        step.counted = false;
-    };
-    // A fault of the record ends the save as a failed write. Anything else goes to the caller of the
-    // save (an unknown project type); once no caller is left, the save ends as a failed write too.
+    QElapsedTimer slice;
+    slice.start();
+    // The stored shapes are the costly part of a first save's record. A shape edited after it was made
+    // here is made again when the record is taken, so the record shows the project at that one moment.
+    while (step.prepared < step.models.size()) {
+        try {
+            step.models.at(step.prepared)->prepareStoredShape();
+        } catch (...) {
+            // The record meets the same fault when it is taken, and the write reports it.
+            break;
+        }
+        ++step.prepared;
+        if (step.prepared < step.models.size() && slice.elapsed() >= saveSliceMs) {
+            step.deferred = true;
+            QTimer::singleShot(0, this, [this, preparation] { continueSavePreparation(preparation); });
+            return;
+        }
+    }
+    --preparingSaves;
+    step.models.clear();
+    if (!step.deferred) {
+        beginProjectWrite(step.pending, step.project);
+        return;
+    }
+    // No caller is left to take an exception: the save ends as a failed write.
     QString error;
     try {
-        advanceSavePreparation(preparation);
+        beginProjectWrite(step.pending, step.project);
         return;
-    } catch (const RecordFailure& failure) {
-        error = failure.message;
     } catch (const BaseException& e) {
-        if (!step.deferred) {
-            uncount();
-            throw;
-        }
         error = e.getMessage();
     } catch (const std::exception& e) {
-        if (!step.deferred) {
-            uncount();
-            throw;
-        }
         error = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        uncount();
-        throw;
     }
-    uncount();
     const std::shared_ptr<PendingWrite>& pending = step.pending;
     for (auto it = pendingProjectWrites.begin(); it != pendingProjectWrites.end();) {
         if (it->second == pending)
@@ -430,68 +393,6 @@ void MainFrame::continueSavePreparation(const std::shared_ptr<SavePreparation>& 
     endUnstartedProjectWrite(pending, error);
 }
 
-bool MainFrame::advanceSavePreparation(const std::shared_ptr<SavePreparation>& preparation)
-{
-    SavePreparation& step = *preparation;
-    QElapsedTimer slice;
-    slice.start();
-    const auto handOn = [this, &step, &preparation] {
-        step.deferred = true;
-        QTimer::singleShot(0, this, [this, preparation] { continueSavePreparation(preparation); });
-        return false;
-    };
-    // The stored shapes are the costly part of a first save's record. A shape edited after it was made
-    // here is made again when the record is taken, so the record shows the project at that one moment.
-    const bool shapesLeft = step.prepared < step.models.size();
-    while (step.prepared < step.models.size()) {
-        try {
-            step.models.at(step.prepared)->prepareStoredShape();
-        } catch (...) {
-            // The record meets the same fault when it is taken, and the write reports it.
-            step.prepared = step.models.size();
-            break;
-        }
-        ++step.prepared;
-        if (step.prepared < step.models.size() && slice.elapsed() >= saveSliceMs)
-            return handOn();
-    }
-    step.models.clear();
-
-    const std::shared_ptr<PendingWrite>& pending = step.pending;
-    const ProjectPtr& project = step.project;
-    if (!step.writer) {
-        // The header draws the thumbnail: a turn of its own after the shapes.
-        if (shapesLeft && slice.elapsed() >= saveSliceMs)
-            return handOn();
-        step.writer = std::make_unique<ProjectWriter>(project);
-        // A changed project is written with a new identity; the project takes it when the write succeeded.
-        if (project->isChangedAny())
-            pending->newGuid = std::make_shared<PGUID>();
-        pending->written = project->savePoint();
-        takeRecord([&] {
-            withSavedIdentity(*pending, *project, [&] { step.record = std::make_unique<ProjectRecord>(project); });
-        });
-        // The record's slice starts after the header: a project whose record fits into one slice has its
-        // bytes taken, and its write started, before the save returns, however long the thumbnail took.
-        slice.restart();
-    }
-    while (!step.record->isTaken()) {
-        takeRecord([&] { step.record->takeNext(); });
-        if (!step.record->isTaken() && slice.elapsed() >= saveSliceMs)
-            return handOn();
-    }
-    if (!step.record->isCurrent()) {
-        // Changed while the record was taken: the header and the record are taken again, whole, as the
-        // project stands now.
-        step.writer = std::make_unique<ProjectWriter>(project);
-        if (!pending->newGuid && project->isChangedAny())
-            pending->newGuid = std::make_shared<PGUID>();
-        pending->written = project->savePoint();
-    }
-    beginProjectWrite(step);
-    return true;
-}
-
 void MainFrame::endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pending, const QString& error)
 {
     pending->ended = true;
@@ -501,18 +402,10 @@ void MainFrame::endUnstartedProjectWrite(const std::shared_ptr<PendingWrite>& pe
     emit signalFinishedWriteProject();
 }
 
-void MainFrame::beginProjectWrite(SavePreparation& step)
+void MainFrame::beginProjectWrite(const std::shared_ptr<PendingWrite>& pending, const ProjectPtr& project)
 {
-    const std::shared_ptr<PendingWrite>& pending = step.pending;
-    const ProjectPtr& project = step.project;
-    // The identity a failed write leaves: the project's own now (another save of it may have ended
-    // while this record was taken).
-    pending->previousGuid = std::make_shared<PGUID>(*project->getPGUID());
-    QByteArray record;
-    takeRecord([&] { withSavedIdentity(*pending, *project, [&] { record = step.record->finish(); }); });
-    step.record.reset();
-    const std::unique_ptr<ProjectWriter> writer = std::move(step.writer);
-    const std::shared_ptr<ZOKFile> file = writer->getFile();
+    ProjectWriter writer(project);
+    const std::shared_ptr<ZOKFile> file = writer.getFile();
     ZOK_LOG(EMessage::INFO, project->isComplex() ? QStringLiteral("Utworzono obiekt Complex ZOKFile")
                                                  : QStringLiteral("Utworzono obiekt ZOKFile"));
     ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt ProjectHeaderData"));
@@ -522,13 +415,22 @@ void MainFrame::beginProjectWrite(SavePreparation& step)
     ZOK_LOG(EMessage::INFO, QStringLiteral("Utworzono obiekt BaseFile"));
     taskManager->addTask(file.get());
     connect(file.get(), SIGNAL(userInfo(QString, bool)), statusTip, SLOT(showMessageInfo(QString, bool)));
-    pendingProjectWrites[file.get()] = pending;
-    if (step.counted)
-        --preparingSaves;
-    step.counted = false;
 
-    const int started =
-        writer->start(pending->path, record, this, SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)));
+    pending->previousGuid = std::make_shared<PGUID>(*project->getPGUID());
+    // A changed project is written with a new identity; the project takes it when the write succeeded.
+    if (project->isChangedAny())
+        pending->newGuid = std::make_shared<PGUID>();
+    if (pending->newGuid)
+        *project->getPGUID() = *pending->newGuid;
+    pendingProjectWrites[file.get()] = pending;
+
+    // The bytes are taken here, by write; what is edited while the task writes them is not in the file.
+    pending->written = project->savePoint();
+    const int started = writer.start(pending->path, this, SLOT(slotFinishedWriteProject(std::shared_ptr<BaseFile>)));
+    // The project stream is complete once write returns: until the write has succeeded the project
+    // keeps its previous identity.
+    if (!pending->ended)
+        *project->getPGUID() = *pending->previousGuid;
     if (started != 0 && !pending->ended) {
         // Refused before the task could report: nothing will end it, so it ends here.
         pendingProjectWrites.erase(file.get());
