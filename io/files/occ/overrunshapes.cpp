@@ -5,7 +5,6 @@
 #include <TopoDS_TShape.hxx>
 
 #include <map>
-#include <memory>
 #include <mutex>
 
 struct OverrunShapes::Data
@@ -16,13 +15,15 @@ struct OverrunShapes::Data
 
 OverrunShapes& OverrunShapes::of(int kind)
 {
-    static std::mutex kindsMutex;
-    static std::map<int, std::unique_ptr<OverrunShapes>> kinds;
-    std::lock_guard<std::mutex> lock(kindsMutex);
-    std::unique_ptr<OverrunShapes>& shapes = kinds[kind];
+    // Never freed and never destroyed at exit, since a stray thread may still ask then; held from
+    // these statics, so that the leak check sees it reachable for the whole run.
+    static auto* kindsMutex = new std::mutex;
+    static auto* kinds = new std::map<int, OverrunShapes*>;
+    std::lock_guard<std::mutex> lock(*kindsMutex);
+    OverrunShapes*& shapes = (*kinds)[kind];
     if (!shapes) {
-        shapes.reset(new OverrunShapes());
-        shapes->d = new Data(); // lives as long as the process: a stray thread may still ask
+        shapes = new OverrunShapes();
+        shapes->d = new Data();
     }
     return *shapes;
 }
