@@ -105,7 +105,8 @@ Task::~Task()
             emit sigTerminated(this);
         }
     } else if (QThread::currentThread() != this) {
-        wait(); // joined at once; see cmd::Base's destructor
+        // A finished thread is joined too (at once), so that its end is ordered before what this frees.
+        wait();
     }
 }
 
